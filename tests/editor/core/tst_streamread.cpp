@@ -64,6 +64,18 @@ void WriteLinearFields(QDataStream& s, quint32 stops, const QList<QPair<double, 
     s << QPointF(startX, 0) << QPointF(10, 10);
 }
 
+// A value followed by the end mark as Qt's writer writes them, in big- or
+// little-endian order.
+template<typename T>
+QByteArray WrittenWithMark(const T& value, bool littleEndian)
+{
+    return StreamBytes([&](QDataStream& s) {
+        if (littleEndian)
+            s.setByteOrder(QDataStream::LittleEndian);
+        s << value << EndMark;
+    });
+}
+
 // What Qt's own reader makes of the bytes.
 template<typename T>
 T ReadByQt(const QByteArray& bytes)
@@ -225,13 +237,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("littleEndian");
         QTest::addColumn<int>("status");
-        const auto written = [](const QColor& colour, bool little) {
-            return StreamBytes([&](QDataStream& s) {
-                if (little)
-                    s.setByteOrder(QDataStream::LittleEndian);
-                s << colour << EndMark;
-            });
-        };
+        const auto written = [](const QColor& colour, bool little) { return WrittenWithMark(colour, little); };
         const auto fields = [](qint8 model, quint16 pad) {
             return StreamBytes([&](QDataStream& s) {
                 s << model << quint16(0xFFFF) << quint16(1) << quint16(0x1234) << quint16(3) << pad << EndMark;
@@ -322,13 +328,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("littleEndian");
         QTest::addColumn<bool>("failedBefore");
-        const auto written = [](const QRect& rect, bool little) {
-            return StreamBytes([&](QDataStream& s) {
-                if (little)
-                    s.setByteOrder(QDataStream::LittleEndian);
-                s << rect << EndMark;
-            });
-        };
+        const auto written = [](const QRect& rect, bool little) { return WrittenWithMark(rect, little); };
         const QRect plain(10, 20, 300, 40);
         const QRect far(-70000, 123456, 2, 1 << 20);
         for (const bool little : {false, true}) {
