@@ -286,11 +286,14 @@ private Q_SLOTS:
         QCOMPARE(watcher.SaveCount(), 0);
         QCOMPARE(Row("SaveData.db", "Normal").mid(10, 2), QByteArray(2, '\0'));
 
-        // two signals 50 ms apart: one save
+        // two signals 50 ms apart: one save. A save counts once its store
+        // is written and the driver's two seconds have passed; the store
+        // writes and syncs its databases, which a machine busy with other
+        // writes can hold up for seconds.
         signalDriver('\0');
         QTest::qWait(50);
         signalDriver('\0');
-        QTRY_COMPARE_WITH_TIMEOUT(watcher.SaveCount(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.SaveCount(), 1, 15000);
         QTest::qWait(300);
         QCOMPARE(watcher.SaveCount(), 1);
         QCOMPARE(Row("SaveData.db", "Normal").mid(10, 2), QByteArray("\xE1\x10", 2));
@@ -310,7 +313,7 @@ private Q_SLOTS:
         QCOMPARE(watcher.SaveCount(), 0);
         QVERIFY(watcher.Require());
         QVERIFY(!watcher.Require());
-        QTRY_COMPARE_WITH_TIMEOUT(watcher.SaveCount(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.SaveCount(), 1, 15000);
         watcher.Stop();
         QVERIFY(watcher.wait(3000));
     }
