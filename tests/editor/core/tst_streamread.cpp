@@ -295,7 +295,16 @@ private Q_SLOTS:
             QCOMPARE(s.device()->pos(), qint64(0));
         } else if (status == QDataStream::Ok) {
             QCOMPARE(read, expected);
-            QCOMPARE(read.spec(), expected.spec());
+            // the same model and components as Qt's reader made: written
+            // again, both give the same bytes
+            const auto written = [](const QColor& colour) {
+                QByteArray out;
+                QDataStream w(&out, QIODevice::WriteOnly);
+                PanelFormat::Pin(w);
+                w << colour;
+                return out;
+            };
+            QCOMPARE(written(read), written(expected));
             QCOMPARE(read.rgba64(), expected.rgba64());
             quint32 mark = 0;
             s >> mark;
