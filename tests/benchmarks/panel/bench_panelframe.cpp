@@ -35,8 +35,10 @@
 // it measures only the busy tick (a tenth of the registers changing), that
 // many rounds of the same length (3 by default), each printed: for
 // comparing two builds of the panel's painting run after run, and then the
-// replay of their wake-ups, moves and paints on plain widgets; "idle
-// [rounds]" does the same with nothing changing. Run as "bench_panelframe kinds
+// replay of their wake-ups, moves and paints on plain widgets, and how many
+// pixels of the window as shown, once the registers stopped, differ from
+// the window painted anew (with BENCH_PANELFRAME_GRAB, both pictures are
+// left there); "idle [rounds]" does the same with nothing changing. Run as "bench_panelframe kinds
 // [rounds [type...]]" it prints only the kinds one by one (those types
 // alone, when named), the screens of 40 and the empty ones; "screens
 // [rounds [type...]]" only the screens, after showing each once. With
@@ -81,9 +83,11 @@
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <algorithm>
 #include <atomic>
@@ -485,6 +489,46 @@ PerTick CpuPerTick(QWidget& host, int ms)
     return {cpu / (seconds * 1000.0 / TickMs), events / seconds};
 }
 
+// What the window shows, as its backing store holds it, beside the whole
+// window painted anew, once the registers stopped changing and every
+// repaint asked for is done: a repaint left out for a region whose pixels
+// were thought not to change shows here as pixels that differ. With
+// BENCH_PANELFRAME_GRAB set, both are left there as <name>-shown.png and
+// <name>-repainted.png, for comparing builds.
+void CompareSettled(QWidget& host, const char* name)
+{
+    RunEvents(500);
+    QCoreApplication::sendPostedEvents();
+    QScreen* screen = host.windowHandle() ? host.windowHandle()->screen() : QGuiApplication::primaryScreen();
+    const QImage shown = screen->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage repainted = host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    qint64 differing = -1;
+    if (shown.size() == repainted.size()) {
+        differing = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(repainted.constScanLine(y));
+            for (int x = 0; x < shown.width(); ++x)
+                differing += a[x] != b[x] ? 1 : 0;
+        }
+    }
+    std::printf("the window as shown once the registers stopped, beside it painted anew: %lld pixels differ (of %dx%d)\n",
+                differing, shown.width(), shown.height());
+    const QString grabs = qEnvironmentVariable("BENCH_PANELFRAME_GRAB");
+    if (!grabs.isEmpty()) {
+        QDir().mkpath(grabs);
+        shown.save(grabs + QStringLiteral("/%1-shown.png").arg(QLatin1String(name)));
+        repainted.save(grabs + QStringLiteral("/%1-repainted.png").arg(QLatin1String(name)));
+    }
+}
+
+// The timed rounds of the busy and idle runs, in a function of their own so
+// that a profiler can take them alone (valgrind --toggle-collect='*TimedTicks*').
+__attribute__((noinline)) PerTick TimedTicks(QWidget& host, int ms)
+{
+    return CpuPerTick(host, ms);
+}
+
 struct Timing
 {
     double wall = 1e9;
@@ -662,6 +706,12 @@ QString ClassOf(const QWidget& screen)
 // A recording's processor time per 5 ms, played on its copy; 0 when there
 // is nothing to play. Played with no host window left, so that only the
 // copy runs.
+// The replay's timed play, for a profiler as TimedTicks (--toggle-collect='*TimedPlay*').
+__attribute__((noinline)) void TimedPlay(WakeReplay& replay, int ms)
+{
+    replay.Play(ms);
+}
+
 double PlayedPerTick(WakeReplay& replay)
 {
     if (!replay.Show())
@@ -669,7 +719,7 @@ double PlayedPerTick(WakeReplay& replay)
     QElapsedTimer clock;
     clock.start();
     const double start = ThreadSeconds();
-    replay.Play(MeasureMs);
+    TimedPlay(replay, MeasureMs);
     return (ThreadSeconds() - start) / (clock.elapsed() / double(TickMs));
 }
 
@@ -1177,7 +1227,7 @@ int main(int argc, char** argv)
         PrintPaints(when, paints);
         QVector<double> ticks;
         for (int i = 0; i < rounds; ++i) {
-            const PerTick tick = CpuPerTick(*host, MeasureMs);
+            const PerTick tick = TimedTicks(*host, MeasureMs);
             ticks << tick.cpu;
             std::printf("host window, processor per 5 ms, %s: %7.1f us  (%.0f timer events a second)\n",
                         busyOnly ? "a tenth of the registers changing every tick" : "nothing changing",
@@ -1187,6 +1237,7 @@ int main(int argc, char** argv)
         WakeReplay replay;
         replay.Record(*host, MeasureMs / 2);
         changing.Stop();
+        CompareSettled(*host, busyOnly ? "busy" : "idle");
         host.reset();
         const double median = Timing::MedianOf(ticks);
         std::printf("median of the rounds: %.1f us\n", median * 1e6);
