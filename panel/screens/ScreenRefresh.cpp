@@ -1,5 +1,6 @@
 #include "ScreenRefresh.h"
 
+#include "NamedConnection.h"
 #include "ObjectAccessible.h"
 #include "ScreenReads.h"
 #include "RefreshDemand.h"
@@ -53,9 +54,9 @@ ScreenRefresh* ScreenRefresh::Of(QWidget* screen, QObject* host)
     if (!refresh) {
         refresh = new ScreenRefresh(screen);
         screen->setProperty(ScreenRefreshProperty::Name, QVariant::fromValue<QObject*>(refresh));
-        connect(host, SIGNAL(signalUpControl()), refresh, SLOT(slotTimeUpdate()));
-        if (host->metaObject()->indexOfSignal("signalUpInputs(quint8)") >= 0)
-            connect(host, SIGNAL(signalUpInputs(quint8)), refresh, SLOT(slotInputsUpdate(quint8)));
+        NamedConnection::Connect(host, SIGNAL(signalUpControl()), refresh, SLOT(slotTimeUpdate()));
+        if (NamedConnection::MethodIndex(host->metaObject(), SIGNAL(signalUpInputs(quint8))) >= 0)
+            NamedConnection::Connect(host, SIGNAL(signalUpInputs(quint8)), refresh, SLOT(slotInputsUpdate(quint8)));
     }
     lastScreen = screen;
     lastRefresh = refresh;
@@ -84,11 +85,16 @@ bool ScreenRefresh::ShowRefreshed(QWidget* screen)
 
 bool ScreenRefresh::Add(QObject* object)
 {
-    const int method = object->metaObject()->indexOfSlot("slotTimeUpdate()");
+    const int method = RefreshSlot(object);
     if (method < 0)
         return false;
     m_Objects.append({object, method});
     return true;
+}
+
+int ScreenRefresh::RefreshSlot(const QObject* object)
+{
+    return NamedConnection::MethodIndex(object->metaObject(), SLOT(slotTimeUpdate()));
 }
 
 bool ScreenRefresh::Refresh(int i, const QPointer<ScreenRefresh>& alive)

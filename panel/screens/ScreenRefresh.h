@@ -40,6 +40,10 @@ public:
     // it has none.
     bool Add(QObject* object);
 
+    // The method index of the object's slotTimeUpdate(), -1 when its class
+    // has none.
+    static int RefreshSlot(const QObject* object);
+
     int Objects() const { return int(m_Objects.size()); }
 
 public Q_SLOTS:

@@ -33,12 +33,13 @@
 // only n frame changes (30 by default) and prints their best, median and
 // worst: quick enough to profile. Run as "bench_panelframe busy [rounds]"
 // it measures only the busy tick (a tenth of the registers changing), that
-// many rounds of the same length (3 by default), each printed: for
-// comparing two builds of the panel's painting run after run, and then the
-// replay of their wake-ups, moves and paints on plain widgets, and how many
-// pixels of the window as shown, once the registers stopped, differ from
-// the window painted anew (with BENCH_PANELFRAME_GRAB, both pictures are
-// left there); "idle [rounds]" does the same with nothing changing. Run as "bench_panelframe kinds
+// many rounds of the same length (3 by default), each printed beside the
+// replay of its wake-ups, moves and paints on plain widgets, taken in turn
+// with it: for comparing two builds of the panel's painting run after run;
+// after the last round it prints how many pixels of the window as shown,
+// once the registers stopped, differ from the window painted anew (with
+// BENCH_PANELFRAME_GRAB, both pictures are left there); "idle [rounds]"
+// does the same with nothing changing. Run as "bench_panelframe kinds
 // [rounds [type...]]" it prints only the kinds one by one (those types
 // alone, when named), the screens of 40 and the empty ones; "screens
 // [rounds [type...]]" only the screens, after showing each once. With
@@ -552,6 +553,18 @@ struct Timing
     double CpuMedian() const { return MedianOf(cpus); }
     double Worst() const { return walls.isEmpty() ? 0 : *std::max_element(walls.begin(), walls.end()); }
 };
+
+// The middle of a few rounds' figures: the median, or for an even count
+// the mean of the two middle ones (two rounds give their mean, not the
+// higher of the two).
+double MiddleOf(QVector<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const int half = values.size() / 2;
+    return values.size() % 2 ? values.at(half) : (values.at(half - 1) + values.at(half)) / 2;
+}
 
 // The places of a screen's widgets (its objects and its banner), and which
 // of them show: what a page of plain widgets copies.
@@ -1225,23 +1238,48 @@ int main(int argc, char** argv)
         RunEvents(2000);
         qApp->removeEventFilter(&paints);
         PrintPaints(when, paints);
-        QVector<double> ticks;
+        // The host window and its replay are taken in turn, round after
+        // round: each round measures a host window, records its wake-ups,
+        // removes it, plays them on the copy and builds the window anew for
+        // the next. A change of the machine's load then reaches both sides
+        // of a round's ratio alike, which one replay after all the rounds
+        // of the host did not.
+        QVector<double> ticks, copies, ratios;
+        std::unique_ptr<WakeReplay> replay;
         for (int i = 0; i < rounds; ++i) {
+            if (!host) {
+                host = std::make_unique<BakWidget>();
+                host->resize(emulator.panelSize);
+                host->show();
+                if (!QTest::qWaitForWindowExposed(host.get()) || !host->GetInitStatus() || !host->CurrentFrame()) {
+                    std::printf("the panel did not show frame 0 again\n");
+                    return 1;
+                }
+                RunEvents(1000);
+            }
             const PerTick tick = TimedTicks(*host, MeasureMs);
+            replay = std::make_unique<WakeReplay>();
+            replay->Record(*host, MeasureMs);
+            if (i == rounds - 1) {
+                changing.Stop();
+                CompareSettled(*host, busyOnly ? "busy" : "idle");
+            }
+            host.reset();
+            const double copy = PlayedPerTick(*replay);
             ticks << tick.cpu;
-            std::printf("host window, processor per 5 ms, %s: %7.1f us  (%.0f timer events a second)\n",
-                        busyOnly ? "a tenth of the registers changing every tick" : "nothing changing",
-                        tick.cpu * 1e6, tick.timersPerSecond);
+            copies << copy;
+            ratios << (copy > 0 ? tick.cpu / copy : 0);
+            std::printf("round %d: host window, processor per 5 ms, %s: %7.1f us  (%.0f timer events a second); "
+                        "its replay on plain widgets %7.1f us: %.2f x\n",
+                        i + 1, busyOnly ? "a tenth of the registers changing every tick" : "nothing changing",
+                        tick.cpu * 1e6, tick.timersPerSecond, copy * 1e6, ratios.last());
             std::fflush(stdout);
         }
-        WakeReplay replay;
-        replay.Record(*host, MeasureMs / 2);
         changing.Stop();
-        CompareSettled(*host, busyOnly ? "busy" : "idle");
-        host.reset();
-        const double median = Timing::MedianOf(ticks);
-        std::printf("median of the rounds: %.1f us\n", median * 1e6);
-        PrintReplay(when, replay, PlayedPerTick(replay), median, 0);
+        std::printf("middle of the rounds (the mean of the two middle ones for an even count): host %.1f us, "
+                    "replay %.1f us, ratio %.2f x\n",
+                    MiddleOf(ticks) * 1e6, MiddleOf(copies) * 1e6, MiddleOf(ratios));
+        PrintReplay(when, *replay, copies.last(), ticks.last(), 0);
         ProcessRunner::SetInstance(nullptr);
         return 0;
     }
