@@ -63,6 +63,24 @@ ScreenRefresh* ScreenRefresh::Of(QWidget* screen, QObject* host)
     return refresh;
 }
 
+void ScreenRefresh::MarkWhole(QWidget* screen)
+{
+    // A screen shown over what it covers (a window on its frame) has each
+    // of its objects, and each part of them, ask to be painted on its own
+    // as they show and refresh; at the next paint Qt clips and merges every
+    // one of those rectangles with the others, costing a window of forty
+    // objects more than painting its title bar and frame. Marked as a whole
+    // first, the screen's rectangle holds them all and they are dropped as
+    // they come. Lowered and raised again, the topmost child marks its
+    // rectangle so and keeps its place above its siblings; one under others
+    // is left as it is.
+    QWidget* parent = screen->parentWidget();
+    if (!parent || screen->isWindow() || parent->children().constLast() != screen)
+        return;
+    screen->lower();
+    screen->raise();
+}
+
 bool ScreenRefresh::ShowRefreshed(QWidget* screen)
 {
     const QPointer<QWidget> alive(screen);
@@ -70,6 +88,7 @@ bool ScreenRefresh::ShowRefreshed(QWidget* screen)
     // accessible interfaces at once
     ObjectAccessible::Install();
     screen->show();
+    MarkWhole(screen);
     if (auto* refresh = qobject_cast<ScreenRefresh*>(screen->property(ScreenRefreshProperty::Name).value<QObject*>()))
         refresh->slotTimeUpdate();
     if (!alive)

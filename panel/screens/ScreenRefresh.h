@@ -59,6 +59,9 @@ public Q_SLOTS:
 private:
     explicit ScreenRefresh(QWidget* screen);
 
+    // Marks the whole of a screen just shown for its first paint.
+    static void MarkWhole(QWidget* screen);
+
     // Refreshes the i-th object; false when this refresh went with it.
     // alive is this refresh, guarded once for a whole round rather than
     // for each of its objects.

@@ -29,6 +29,7 @@
 #include "RegisterMemory.h"
 #include "ScreenFile.h"
 #include "ScreenReads.h"
+#include "ScreenRefresh.h"
 #include "SpcData.h"
 #include "SysWarning.h"
 #include "WriteFaults.h"
@@ -554,6 +555,87 @@ private Q_SLOTS:
         QVERIFY2(qAbs(shown.red() - expected.red()) <= 1 && qAbs(shown.green() - expected.green()) <= 1
                      && qAbs(shown.blue() - expected.blue()) <= 1,
                  qPrintable(shown.name() + QLatin1Char(' ') + expected.name()));
+    }
+
+    // A window shown over its frame's objects is on the screen as it and
+    // its objects draw themselves, whatever parts of them ask to be painted
+    // as they show and refresh, and it keeps its place among the frame's
+    // children: above them all, or under a child made after it.
+    void aWindowShownIsOnTheScreenAsItDraws_data()
+    {
+        QTest::addColumn<bool>("topmost");
+        QTest::addColumn<QBrush>("background");
+        QTest::newRow("topmost, solid") << true << QBrush(Qt::yellow);
+        QTest::newRow("topmost, see-through") << true << QBrush(QColor(0, 0, 255, 100));
+        QTest::newRow("under a later child") << false << QBrush(Qt::yellow);
+    }
+
+    void aWindowShownIsOnTheScreenAsItDraws()
+    {
+        QFETCH(bool, topmost);
+        QFETCH(QBrush, background);
+        struct Ink : QWidget
+        {
+            Ink(QWidget* parent, const QRect& at, QColor colour, bool opaque)
+                : QWidget(parent)
+                , colour(colour)
+            {
+                setGeometry(at);
+                setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+            }
+            QColor colour;
+            void paintEvent(QPaintEvent*) override
+            {
+                QPainter painter(this);
+                painter.fillRect(rect().adjusted(0, 0, opaque() ? 0 : -4, opaque() ? 0 : -4), colour);
+            }
+            bool opaque() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
+        };
+        QWidget host;
+        host.resize(800, 480);
+        const QByteArray page = Bytes([](QDataStream& s) { s << true << QBrush(Qt::green); });
+        QDataStream pageStream(page);
+        auto* frame = new Frame(pageStream, &host);
+        new Ink(frame, QRect(90, 90, 60, 60), Qt::black, true);
+        new Ink(frame, QRect(250, 150, 80, 40), Qt::magenta, false);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QApplication::processEvents();
+
+        const QByteArray header = WindowHeader(QRect(0, 0, 300, 200), true, true, false, QPoint(100, 100), background);
+        QDataStream stream(header);
+        auto* window = new Dialog(0, stream, frame);
+        window->setFixedHeight(window->height() + MyTitleBar::Height);
+        window->InitTitle();
+        new Ink(window, QRect(10, 40, 50, 50), Qt::red, true);
+        auto* seeThrough = new Ink(window, QRect(100, 60, 120, 90), Qt::cyan, false);
+        auto* inner = new Ink(seeThrough, QRect(20, 20, 40, 40), Qt::darkBlue, true);
+        // an object whose first refresh changes what it shows and marks
+        // only a corner of itself
+        Host objectsHost;
+        QList<RectObject*> objects = BuildRectObjects(objectsHost, *window, 1);
+        QCOMPARE(objects.size(), 1);
+        objects.first()->onRefresh = [inner] {
+            inner->colour = Qt::darkGreen;
+            inner->update(0, 0, 5, 5);
+        };
+        if (!topmost) {
+            auto* later = new Ink(frame, QRect(80, 200, 200, 60), Qt::darkGray, true);
+            later->show();
+        }
+        const QObjectList order = frame->children();
+
+        QVERIFY(ScreenRefresh::ShowRefreshed(window));
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QCOMPARE(objects.first()->refreshes, 1);
+        QCOMPARE(frame->children(), order);
+        const QImage shown = host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), drawn.size());
+        QVERIFY(shown == drawn);
+        QCOMPARE(shown.pixelColor(window->mapTo(&host, inner->geometry().center() + seeThrough->pos())),
+                 QColor(Qt::darkGreen));
     }
 
     // A window paints its rectangle filled with its brush and outlined with
