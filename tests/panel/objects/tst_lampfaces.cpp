@@ -24,7 +24,7 @@
 #include "faces/LampFnc_FlowBlock.h"
 #include "faces/FacePicture.h"
 #include "faces/FramedCell.h"
-#include "faces/LaidOutText.h"
+#include "LaidOutText.h"
 #include "faces/PaintLamp.h"
 #include "faces/RenderedPicture.h"
 #include "PanelState.h"
