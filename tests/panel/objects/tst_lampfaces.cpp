@@ -24,7 +24,7 @@
 #include "faces/LampFnc_FlowBlock.h"
 #include "faces/FacePicture.h"
 #include "faces/FramedCell.h"
-#include "faces/LaidOutText.h"
+#include "LaidOutText.h"
 #include "faces/PaintLamp.h"
 #include "faces/RenderedPicture.h"
 #include "PanelState.h"
@@ -858,6 +858,10 @@ private Q_SLOTS:
         number.limits = true;
         number.upper = 10;
         QTest::newRow("number") << Bytes([&](QDataStream& s) { WriteNumber(s, number); });
+        QList<Day> days;
+        for (int i = 0; i < 7; ++i)
+            days << Day{{}, QStringList{QStringLiteral("Kw%1").arg(i), QStringLiteral("Kx%1").arg(i)}, i % 2 ? other : look};
+        QTest::newRow("weekday") << Bytes([&](QDataStream& s) { WriteWeek(s, 1, days); });
     }
 
     void recurringFacesAreCopiedAsRead()
