@@ -60,7 +60,7 @@
 #include "faces/BaseLampFnc.h"
 #include "faces/Lamp_ASCIIShow.h"
 #include "faces/Lamp_NumberShow.h"
-#include "faces/LaidOutText.h"
+#include "LaidOutText.h"
 #include "Button.h"
 #include "CommandRecorder.h"
 #include "Dialog.h"
