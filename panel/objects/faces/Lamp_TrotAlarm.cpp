@@ -129,9 +129,9 @@ void Lamp_TrotAlarm::Draw(QPainter* painter, QRectF rect)
     m_Blink.Draw(painter, *m_Look, m_Shape, rect, inner, [&] {
         if (!m_AlarmBar) {
             if (const QString* text = m_Look->CurrentText())
-                ScrollingStrip::Draw(painter, *m_Look, inner, *text, m_Offset, m_ToTheRight, back);
+                ScrollingStrip::Draw(painter, *m_Look, inner, *text, m_Offset, m_ToTheRight, back, m_Copied);
         } else if (m_Scrolling) {
-            ScrollingStrip::Draw(painter, *m_Look, inner, AlarmText(), m_Offset, m_ToTheRight, back);
+            ScrollingStrip::Draw(painter, *m_Look, inner, AlarmText(), m_Offset, m_ToTheRight, back, m_Copied);
         }
     });
 }

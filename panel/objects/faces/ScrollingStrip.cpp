@@ -13,7 +13,20 @@
 #include <QPixmap>
 #include <cmath>
 
+// A text's picture, taken at the step whose box had its anchor (the left
+// edge of a text moving left, the right edge of one moving right) at
+// `anchor`, its top left then at `at`. A null picture: the text is drawn.
+struct ScrollingStrip::Strip
+{
+    QImage image;
+    QPointF at;
+    qreal anchor = 0;
+};
+
 namespace ScrollingStripPlace {
+
+using ScrollingStrip::Strip;
+using KeptStrip = std::shared_ptr<const Strip>;
 
 // A face's background as painted for the check, and the one colour it has
 // all over the text's clip, when it has one.
@@ -24,25 +37,15 @@ struct Background
     quint32 pixel = 0;
 };
 
-// A text's picture, taken at the step whose box had its anchor (the left
-// edge of a text moving left, the right edge of one moving right) at
-// `anchor`, its top left then at `at`. A null picture: the text is drawn.
-struct Strip
-{
-    QImage image;
-    QPointF at;
-    qreal anchor = 0;
-};
-
 QCache<QByteArray, Background>& Backgrounds()
 {
     static QCache<QByteArray, Background> backgrounds(ScrollingStrip::KeptPixels);
     return backgrounds;
 }
 
-QCache<QByteArray, Strip>& Strips()
+QCache<QByteArray, KeptStrip>& Strips()
 {
-    static QCache<QByteArray, Strip> strips(ScrollingStrip::KeptPixels);
+    static QCache<QByteArray, KeptStrip> strips(ScrollingStrip::KeptPixels);
     return strips;
 }
 
@@ -177,8 +180,10 @@ Strip* Take(QPainter* painter, PaintLamp& look, const QRectF& inner, const QStri
     const QSize size(int(std::ceil(right) - at.x()), int(bottom - top));
     if (size.width() < 1 || size.height() < 1 || size.width() * qint64(size.height()) > ScrollingStrip::KeptPixels)
         return strip;
-    QImage image(size, background.image.format());
-    image.fill(background.pixel);
+    // opaque: a picture without alpha is copied onto 32-bit pixels, not
+    // blended, and holds the same values
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(background.pixel | 0xff000000u);
     {
         QPainter drawn(&image);
         drawn.setRenderHints(painter->renderHints());
@@ -188,8 +193,8 @@ Strip* Take(QPainter* painter, PaintLamp& look, const QRectF& inner, const QStri
     }
     // the glyphs end well inside the picture: none of them was cut
     const int margin = int(pad / 2);
-    if (!Plain(image, 0, margin, background.pixel)
-        || !Plain(image, size.width() - margin, size.width(), background.pixel))
+    if (!Plain(image, 0, margin, background.pixel | 0xff000000u)
+        || !Plain(image, size.width() - margin, size.width(), background.pixel | 0xff000000u))
         return strip;
     // this step drawn both ways on the face's background
     QImage drawn = background.image.copy();
@@ -215,27 +220,22 @@ Strip* Take(QPainter* painter, PaintLamp& look, const QRectF& inner, const QStri
     return strip;
 }
 
-bool Copied(QPainter* painter, PaintLamp& look, const QRectF& inner, const QString& text, bool rightwards,
-            const QRectF& box, int flags, const ScrollingStrip::Back& back)
+// The picture for the step, taken now when it is not kept; none where
+// the text is to be drawn at this step.
+KeptStrip Find(QPainter* painter, PaintLamp& look, const QRectF& inner, const QString& text, bool rightwards,
+               const QRectF& box, int flags, const ScrollingStrip::Back& back, QImage::Format format)
 {
-    if (back.name.isEmpty() || !back.draw || text.isEmpty())
-        return false;
-    const QImage::Format format = TargetFormat(painter);
-    if (format == QImage::Format_Invalid || !WholePixels::ShiftsOnly(painter->deviceTransform())
-        || painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver
-        || !painter->device() || painter->device()->devicePixelRatioF() != 1.0)
-        return false;
     QPointF origin;
     bool clipped = false;
     if (!LaidOutText::Place(painter, box, flags, text, origin, clipped))
-        return false;
+        return nullptr;
     // entering from the left, a text moving right is cut at the face's
     // edge, which does not move with it
     if (rightwards && clipped)
-        return false;
+        return nullptr;
     Background* background = BackgroundOf(painter, back, inner, format);
     if (!background || !background->uniform)
-        return false;
+        return nullptr;
     // What the picture depends on. The line's origin is cut to the glyph
     // grid towards zero, which shifts with the text by whole pixels on
     // either side of zero, not across it; a text moving left starts on a
@@ -254,12 +254,45 @@ bool Copied(QPainter* painter, PaintLamp& look, const QRectF& inner, const QStri
     Append(key, qint32(painter->renderHints()));
     Append(key, qint32(format));
     Append(key, background->pixel);
-    Strip* strip = Strips().object(key);
-    if (!strip) {
-        strip = Take(painter, look, inner, text, rightwards, box, flags, *background);
-        const int cost = strip->image.isNull() ? 1 : strip->image.width() * strip->image.height();
-        if (!Strips().insert(key, strip, cost))
+    if (const KeptStrip* kept = Strips().object(key))
+        return *kept;
+    KeptStrip taken(Take(painter, look, inner, text, rightwards, box, flags, *background));
+    const int cost = taken->image.isNull() ? 1 : taken->image.width() * taken->image.height();
+    Strips().insert(key, new KeptStrip(taken), cost);
+    return taken;
+}
+
+// Whether the step's inputs are those of the face's last one.
+bool Unchanged(const ScrollingStrip::Last& last, const QPainter* painter, const QString& text, int flags,
+               const QRectF& inner, QImage::Format format, const ScrollingStrip::Back& back)
+{
+    return last.strip && last.flags == flags && last.format == int(format)
+        && last.hints == int(painter->renderHints()) && last.pen == painter->pen().color().rgba()
+        && last.inner == inner && last.size == back.size && last.text == text && last.backName == back.name
+        && last.font == painter->font();
+}
+
+bool Copied(QPainter* painter, PaintLamp& look, const QRectF& inner, const QString& text, bool rightwards,
+            const QRectF& box, int flags, const ScrollingStrip::Back& back, ScrollingStrip::Last& last)
+{
+    if (back.name.isEmpty() || !back.draw || text.isEmpty())
+        return false;
+    const QImage::Format format = TargetFormat(painter);
+    if (format == QImage::Format_Invalid || !WholePixels::ShiftsOnly(painter->deviceTransform())
+        || painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver
+        || !painter->device() || painter->device()->devicePixelRatioF() != 1.0)
+        return false;
+    KeptStrip strip;
+    // a text moving left is placed and clipped alike at every step, so
+    // the same inputs find the same picture
+    if (!rightwards && Unchanged(last, painter, text, flags, inner, format, back)) {
+        strip = last.strip;
+    } else {
+        strip = Find(painter, look, inner, text, rightwards, box, flags, back, format);
+        if (!strip)
             return false;
+        last = {text,       painter->font(), painter->pen().color().rgba(), flags, inner, int(painter->renderHints()),
+                int(format), back.name,      back.size,                     strip};
     }
     const qreal shift = (rightwards ? box.right() : box.left()) - strip->anchor;
     if (strip->image.isNull() || !WholePixels::Whole(shift))
@@ -272,14 +305,14 @@ bool Copied(QPainter* painter, PaintLamp& look, const QRectF& inner, const QStri
 } // namespace ScrollingStripPlace
 
 void ScrollingStrip::Draw(QPainter* painter, PaintLamp& look, const QRectF& inner, const QString& text,
-                          unsigned short& offset, bool rightwards, const Back& back)
+                          unsigned short& offset, bool rightwards, const Back& back, Last& last)
 {
     QRectF box;
     int flags = 0;
     if (!look.ScrollBox(inner, text, offset, rightwards, box, flags))
         return;
     look.StartScrolled(painter, inner);
-    if (!ScrollingStripPlace::Copied(painter, look, inner, text, rightwards, box, flags, back))
+    if (!ScrollingStripPlace::Copied(painter, look, inner, text, rightwards, box, flags, back, last))
         LaidOutText::Draw(painter, box, flags, text);
 }
 

@@ -14,12 +14,15 @@
 // all, shared by the faces whose text, look and rectangle are the same;
 // those least recently asked for go first. GUI thread only.
 #include <QByteArray>
+#include <QColor>
+#include <QFont>
 #include <QRectF>
+#include <QString>
 #include <functional>
+#include <memory>
 
 class PaintLamp;
 class QPainter;
-class QString;
 
 namespace ScrollingStrip {
 
@@ -33,11 +36,30 @@ struct Back
     std::function<void(QPainter*)> draw;
 };
 
+struct Strip;
+
+// What a face's text was copied from at its last step: while the next
+// step's text, look, rectangle and background are those, a text moving
+// left takes the same picture without looking it up again.
+struct Last
+{
+    QString text;
+    QFont font;
+    QRgb pen = 0;
+    int flags = 0;
+    QRectF inner;
+    int hints = 0;
+    int format = 0;
+    QByteArray backName;
+    QSizeF size;
+    std::shared_ptr<const Strip> strip;
+};
+
 // One step of text scrolling through inner, as PaintLamp's scrolling
 // DrawText with that text, offset and direction draws it (offset starts
-// over at 0 once the text has left inner).
+// over at 0 once the text has left inner). last is the face's own.
 void Draw(QPainter* painter, PaintLamp& look, const QRectF& inner, const QString& text, unsigned short& offset,
-          bool rightwards, const Back& back);
+          bool rightwards, const Back& back, Last& last);
 
 constexpr int KeptPixels = 4 << 20;
 // The pictures of texts taken so far, and the steps copied from one.
