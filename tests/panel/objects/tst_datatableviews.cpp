@@ -1214,6 +1214,52 @@ private Q_SLOTS:
         QCOMPARE(view->currentIndex(), firstCellCurrent ? view->model()->index(0, 0) : QModelIndex());
     }
 
+    // A damaged record whose place has sides an int cannot hold, or larger
+    // than any screen, is refused before the table takes the place: the
+    // table, and a view made at once for a record cut short after it, keep
+    // sizes that can be measured.
+    void aPlaceBeyondMeasureIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        const auto alarms = [](const QRect& place, bool cutShort) {
+            AlarmLook look;
+            look.rect = place;
+            QByteArray record = AlarmRecord(look);
+            // without its colours the table has no look to draw: its view is made at once
+            if (cutShort)
+                record.chop(60);
+            return record;
+        };
+        const auto log = [](const QRect& place) {
+            QFile fixture(PanelFixtures::Path("datatables/logtable_V109.bin"));
+            if (!fixture.open(QIODevice::ReadOnly))
+                return QByteArray();
+            QByteArray record = fixture.readAll().append(char(PanelFormat::EndMarker));
+            // the place follows the marker and the kind
+            return record.replace(2, 16, PanelFiles::Bytes([&](QDataStream& s) { s << place; }));
+        };
+        const QRect lowestLeft(QPoint(INT_MIN, 0), QPoint(0, 0));
+        const QRect endsOfInt(QPoint(0, INT_MIN), QPoint(10, INT_MAX - 1));
+        const QRect wide(0, 0, 5000, 20);
+        QTest::newRow("alarms, left at the lowest int") << alarms(lowestLeft, false);
+        QTest::newRow("alarms cut short, top and bottom at the ends of int") << alarms(endsOfInt, true);
+        QTest::newRow("alarms cut short, wider than any screen") << alarms(wide, true);
+        QTest::newRow("log, top and bottom at the ends of int") << log(endsOfInt);
+        QTest::newRow("log, wider than any screen") << log(wide);
+    }
+
+    void aPlaceBeyondMeasureIsRefused()
+    {
+        QFETCH(QByteArray, record);
+        QVERIFY(!record.isEmpty());
+        QVERIFY(!ReadRecord(record));
+        const QList<DeferredTable*> tables = m_Page.findChildren<DeferredTable*>();
+        QCOMPARE(tables.size(), 1);
+        QVERIFY(ObjectFactory::SizeFits(tables.first()->geometry()));
+        if (QTableView* view = tables.first()->View())
+            QVERIFY(ObjectFactory::SizeFits(view->geometry()));
+    }
+
     // The history newest first with its raise and clear times, the text
     // with the value stored at the raise, and the colour of its state: the
     // alarm's own while open, acknowledged, cleared. A row of an alarm the
