@@ -1,6 +1,7 @@
 #include "charts/RealTimeBar.h"
 
 #include "BarsBuff.h"
+#include "charts/ChartPlot.h"
 #include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "ObjectFactory.h"
@@ -92,6 +93,9 @@ RealTimeBar::RealTimeBar(QDataStream& stream, const ObjectContext& context)
     using StreamRead::Checked;
     setGeometry(RealTimeBarLook::ReadRect(stream));
     m_Plot->setGeometry(rect());
+    // the bars in a buffer of their own: the background, grid and axes
+    // below and above them are drawn from the pictures kept for the run
+    m_Plot->layer(QString::fromLatin1(ChartPlot::CurvesLayer()))->setMode(QCPLayer::lmBuffered);
     BaseExDisplayFnc* display = nullptr;
     const bool conditionRead = NewExDisplayFnc(stream, display);
     m_Display.reset(display);

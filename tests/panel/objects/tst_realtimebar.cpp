@@ -35,6 +35,8 @@ struct BarRecord
     bool valueAxis = true;
     qint8 values = 5;
     qint8 groups = 3;
+    QColor fill = Qt::red;
+    bool grid = true;
 
     QByteArray Bytes() const
     {
@@ -43,16 +45,16 @@ struct BarRecord
             s << QColor(Qt::gray) << QColor(Qt::yellow) << QColor(Qt::black) << QColor(Qt::green) << valueAxis;
             if (valueAxis) {
                 s << QVector<double>{0, 50, 100} << QVector<QString>{"0", "5.0", "10"} << qint8(2) << qint8(1)
-                  << true << QFont() << true << QString("mm") << true << true << 0.0 << 100.0;
+                  << true << QFont() << true << QString("mm") << true << grid << 0.0 << 100.0;
             }
             QVector<QString> labels;
             for (int i = 0; i < values; ++i)
                 labels << QString("Group%1").arg(i);
-            s << values << groups << labels << true << QFont() << true << true;
+            s << values << groups << labels << true << QFont() << true << grid;
             for (int i = 0; i < groups; ++i) {
                 s << QPen(Qt::blue) << (i != 1);
                 if (i != 1)
-                    s << QColor(Qt::red);
+                    s << fill;
             }
             s << qint8(PanelFormat::EndMarker);
         });
@@ -342,6 +344,64 @@ private Q_SLOTS:
         const QImage again = shown(record);
         QCOMPARE(ChartCanvas::Kept(), 0);
         QCOMPARE(again, fresh);
+    }
+
+    // The bars are drawn in a buffer of their own, between the pictures of
+    // what lies below and above them: the chart shows, sample after sample,
+    // what the plot drawn in one buffer shows.
+    void barsInABufferOfTheirOwnShowAsInOne_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        BarRecord plain;
+        BarRecord bare;
+        bare.valueAxis = false;
+        bare.values = 1;
+        bare.groups = 1;
+        BarRecord many;
+        many.values = 9;
+        many.groups = 6;
+        many.grid = false;
+        BarRecord seeThrough;
+        seeThrough.fill = QColor(0, 128, 255, 120);
+        QTest::newRow("scale and grid") << plain.Bytes();
+        QTest::newRow("a bare axis, one bar") << bare.Bytes();
+        QTest::newRow("six series, no grid") << many.Bytes();
+        QTest::newRow("see-through bars over the grid") << seeThrough.Bytes();
+    }
+
+    void barsInABufferOfTheirOwnShowAsInOne()
+    {
+        QFETCH(QByteArray, record);
+        LoadBuffers(BarBlock(6, 9, U16));
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        RealTimeBar* chart = Read(record);
+        QVERIFY(chart);
+        QCPLayer* bars = chart->Plot()->layer("main");
+        const auto sample = [&](int base) {
+            for (int group = 0; group < 6; ++group) {
+                for (int value = 0; value < 9; ++value)
+                    DataWrite<unsigned short>(300 + 10 * group + value, 0, U16, quint16((base + 13 * group + 7 * value) % 101));
+            }
+            DataWrite<bool>(BarReadBit, 0, BitType, true);
+            QVERIFY(m_Bars.Refresh());
+            chart->slotBarUpdate();
+            QCoreApplication::processEvents();
+        };
+        const auto whole = [&] {
+            bars->setMode(QCPLayer::lmLogical);
+            chart->Plot()->replot();
+            const QImage picture = chart->grab().toImage();
+            bars->setMode(QCPLayer::lmBuffered);
+            chart->Plot()->replot();
+            return picture;
+        };
+        QCoreApplication::processEvents();
+        for (int base : {20, 55, 90}) {
+            sample(base);
+            const QImage shown = chart->grab().toImage();
+            QCOMPARE(shown, whole());
+        }
     }
 
     void damagedRecordsStopTheList_data()
