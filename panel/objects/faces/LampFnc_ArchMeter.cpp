@@ -137,6 +137,7 @@ double LampFnc_ArchMeter<T>::ValueAngle() const
 template<typename T>
 void LampFnc_ArchMeter<T>::Draw(QPainter* painter, QRectF rect)
 {
+    m_Name.Painted();
     using namespace ArchMeterFace;
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
@@ -261,6 +262,25 @@ void LampFnc_ArchMeter<T>::ShareFixedLayers(const QByteArray& record, qint64 sta
     const QByteArray name = m_Registers.Masked(record, start);
     m_Under.Share(name + char(1));
     m_Over.Share(name + char(2));
+    m_Name.SetRecord(name);
+}
+
+template<typename T>
+bool LampFnc_ArchMeter<T>::NamePicture(QByteArray& name, bool& opaque) const
+{
+    // its record draws the dial and its layers; the value moves only what
+    // the name ends with
+    if (!m_Name.Name(name, 'a'))
+        return false;
+    opaque = false;
+    const bool shown = m_Valid && m_Blink.visible;
+    name.append(char(shown));
+    if (!shown)
+        return true;
+    FirstPaintName::Append(name, CoverSixteenths());
+    const QString text = ValueText();
+    name.append(reinterpret_cast<const char*>(text.constData()), text.size() * int(sizeof(QChar)));
+    return true;
 }
 
 template class LampFnc_ArchMeter<unsigned short>;

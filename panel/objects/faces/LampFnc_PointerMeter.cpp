@@ -119,6 +119,7 @@ double LampFnc_PointerMeter<T>::NeedleRotation() const
 template<typename T>
 void LampFnc_PointerMeter<T>::Draw(QPainter* painter, QRectF rect)
 {
+    m_Name.Painted();
     if (!m_Valid || !m_Blink.visible)
         return;
     painter->setRenderHint(QPainter::Antialiasing);
@@ -235,6 +236,23 @@ void LampFnc_PointerMeter<T>::ShareFixedLayers(const QByteArray& record, qint64 
     const QByteArray name = m_Registers.Masked(record, start);
     m_Under.Share(name + char(1));
     m_Over.Share(name + char(2));
+    m_Name.SetRecord(name);
+}
+
+template<typename T>
+bool LampFnc_PointerMeter<T>::NamePicture(QByteArray& name, bool& opaque) const
+{
+    // its record draws the dial and its layers; the value moves only what
+    // the name ends with
+    if (!m_Name.Name(name, 'm'))
+        return false;
+    opaque = false;
+    const bool shown = m_Valid && m_Blink.visible;
+    name.append(char(shown));
+    if (!shown)
+        return true;
+    FirstPaintName::Append(name, NeedleRotation());
+    return true;
 }
 
 template class LampFnc_PointerMeter<unsigned short>;

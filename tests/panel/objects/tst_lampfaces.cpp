@@ -1035,6 +1035,85 @@ private Q_SLOTS:
         }
     }
 
+    // A face that lets what lies under it through keeps its picture where
+    // one colour lies under it: drawn over that colour once for its copies,
+    // it shows what each paints over it, and over another colour its own.
+    // Where a widget under the owner reaches into its place, or the screen
+    // is not one colour there, the face paints itself; a widget over it
+    // changes nothing.
+    void aFaceOverOneColourShowsOnePicture_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("static, rounded") << 0 << 3 << true;
+        QTest::newRow("static, ellipse in a frame") << 0 << 4 << true;
+        QTest::newRow("static, text alone") << 0 << 1 << false;
+        QTest::newRow("picture, ellipse") << 16 << 19 << true;
+    }
+
+    void aFaceOverOneColourShowsOnePicture()
+    {
+        QFETCH(int, code);
+        QFETCH(int, shape);
+        QFETCH(bool, filled);
+        Look look = WithText(Filled(Green));
+        if (!filled)
+            look.fill = QBrush();
+        const auto make = [&] {
+            return Face([&](QDataStream& s) {
+                if (code == 0)
+                    WriteStatic(s, qint8(shape), Blink(), look);
+                else
+                    WritePicture(s, qint8(shape), Blink(), look);
+            });
+        };
+        auto first = make();
+        auto second = make();
+        QVERIFY(first && second);
+        first->Refresh();
+        second->Refresh();
+        QByteArray name;
+        QVERIFY(!first->PictureName(name));
+        OneColourScreen screen(QColor(30, 60, 200), QRect(13, 21, 90, 40));
+        screen.show();
+        const int renders = FacePicture::Renders();
+        const QImage drawn = screen.Paint(*first, false);
+        // the colour shows through the face's rectangle
+        QVERIFY(Count(drawn, screen.colour) > screen.width() * screen.height() - 90 * 40);
+        QCOMPARE(screen.Paint(*first, true), drawn);
+        QCOMPARE(FacePicture::Renders() - renders, 0);
+        QCOMPARE(screen.Paint(*second, true), drawn);
+        QCOMPARE(screen.Paint(*first, true), drawn);
+        QCOMPARE(FacePicture::Renders() - renders, 1);
+
+        screen.colour = QColor(250, 200, 0);
+        const QImage yellow = screen.Paint(*first, false);
+        QCOMPARE(screen.Paint(*first, true), yellow);
+        QCOMPARE(screen.Paint(*second, true), yellow);
+        QCOMPARE(FacePicture::Renders() - renders, 2);
+
+        auto* under = new QWidget(&screen);
+        under->setGeometry(0, 0, 20, 30);
+        under->lower();
+        under->show();
+        const QImage covered = screen.Paint(*second, false);
+        QVERIFY(covered != yellow);
+        QCOMPARE(screen.Paint(*second, true), covered);
+        QCOMPARE(screen.Paint(*first, true), covered);
+        under->hide();
+        auto* over = new QWidget(&screen);
+        over->setGeometry(0, 0, 20, 30);
+        over->show();
+        QCOMPARE(screen.Paint(*second, true), yellow);
+        QCOMPARE(FacePicture::Renders() - renders, 2);
+
+        screen.plain = false;
+        QCOMPARE(screen.Paint(*first, true), yellow);
+        QCOMPARE(screen.Paint(*second, true), yellow);
+        QCOMPARE(FacePicture::Renders() - renders, 2);
+    }
+
     void blinkingByBitIsSteadyWhileTheBitIsZero()
     {
         Blink blink;
