@@ -132,6 +132,7 @@ void Dialog::paintEvent(QPaintEvent*)
     // rows come out only when filled whole) and four black strips over it,
     // the same pixels cost a fraction of a wide pen's stroke.
     QPainter painter(this);
+    NotePaint(painter);
     const int w = width(), h = height();
     if (w <= 0 || h <= 0)
         return;

@@ -104,6 +104,7 @@ void Frame::mouseReleaseEvent(QMouseEvent*)
 void Frame::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    NotePaint(painter);
     const QRect page(QPoint(0, 0), size());
     const bool flash = g_PublicFnc.InFAlarm();
     const bool filled = flash || m_Plain;

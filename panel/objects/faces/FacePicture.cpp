@@ -65,14 +65,15 @@ bool Copies(const QPainter* painter, const QRectF& rect)
 }
 
 // The brush under owner when it is one opaque colour: owner stands on a
-// screen that paints that colour all over its place, and no widget before
-// it among its siblings (those painted before it) reaches into its place.
-bool Backdrop(const QWidget& owner, QBrush& brush)
+// screen that paints that colour all over its place, painted under the
+// painter's paint, and no widget before it among its siblings (those
+// painted before it) reaches into its place.
+bool Backdrop(const QPainter& painter, const QWidget& owner, QBrush& brush)
 {
     const QWidget* screen = owner.parentWidget();
     const auto* plain = dynamic_cast<const PlainBackdrop*>(screen);
     const QRect place = owner.geometry();
-    if (!plain || !plain->PlainWithin(place, brush))
+    if (!plain || !plain->PaintedUnder(painter, place.topLeft()) || !plain->PlainWithin(place, brush))
         return false;
     for (const QObject* child : screen->children()) {
         if (child == &owner)
@@ -103,7 +104,7 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face,
         return;
     }
     QBrush backdrop;
-    if (!opaque && !(owner && Backdrop(*owner, backdrop))) {
+    if (!opaque && !(owner && Backdrop(*painter, *owner, backdrop))) {
         face.Draw(painter, rect);
         return;
     }

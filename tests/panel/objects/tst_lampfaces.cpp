@@ -1086,6 +1086,9 @@ private Q_SLOTS:
         QCOMPARE(screen.Paint(*second, true), drawn);
         QCOMPARE(screen.Paint(*first, true), drawn);
         QCOMPARE(FacePicture::Renders() - renders, 1);
+        // the owner painted by itself has nothing of the screen under it
+        QCOMPARE(screen.PaintAlone(*second, true), screen.PaintAlone(*second, false));
+        QCOMPARE(FacePicture::Renders() - renders, 1);
 
         screen.colour = QColor(250, 200, 0);
         const QImage yellow = screen.Paint(*first, false);

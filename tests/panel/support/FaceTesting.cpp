@@ -77,11 +77,13 @@ bool OneColourScreen::PlainWithin(const QRect& rect, QBrush& brush) const
     return true;
 }
 
-QImage OneColourScreen::Paint(BaseLampFnc& face, bool picture) const
+QImage OneColourScreen::Paint(BaseLampFnc& face, bool picture)
 {
     QImage image(size(), QImage::Format_RGB32);
     image.fill(colour);
     QPainter painter(&image);
+    // the screen paints itself under its children, as a page does
+    NotePaint(painter);
     for (const QObject* child : children()) {
         if (child == m_Owner)
             break;
@@ -90,6 +92,19 @@ QImage OneColourScreen::Paint(BaseLampFnc& face, bool picture) const
             painter.fillRect(under->geometry(), Qt::black);
     }
     painter.translate(m_Owner->pos());
+    const QRectF rect(QPointF(0, 0), m_Owner->size());
+    if (picture)
+        FacePicture::Draw(&painter, rect, face, m_Owner);
+    else
+        face.Draw(&painter, rect);
+    return image;
+}
+
+QImage OneColourScreen::PaintAlone(BaseLampFnc& face, bool picture) const
+{
+    QImage image(m_Owner->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
     const QRectF rect(QPointF(0, 0), m_Owner->size());
     if (picture)
         FacePicture::Draw(&painter, rect, face, m_Owner);

@@ -61,7 +61,10 @@ public:
     // The screen's pixels after face painted into the owner's rectangle over
     // the colour, through FacePicture or by itself; the widgets under the
     // owner (shown before it) are black.
-    QImage Paint(BaseLampFnc& face, bool picture) const;
+    QImage Paint(BaseLampFnc& face, bool picture);
+    // The owner's pixels after face painted into them alone, as a picture
+    // taken of the owner by itself shows them: over white.
+    QImage PaintAlone(BaseLampFnc& face, bool picture) const;
 
     QColor colour;
     bool plain = true;
