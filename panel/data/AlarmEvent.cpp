@@ -61,6 +61,7 @@ int UsedPercent(const QString& path)
 
 AlarmEvent::~AlarmEvent()
 {
+    m_NewestHistory.Forget();
     m_Db.close();
 }
 
@@ -111,6 +112,7 @@ void AlarmEvent::OpenDatabase()
     const QString connection = QString::fromLatin1(AlarmEventFile::Connection);
     m_Db = QSqlDatabase::contains(connection) ? QSqlDatabase::database(connection, false)
                                               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    m_NewestHistory.Forget();
     m_Db.close();
     m_Db.setDatabaseName(Utility::s_DataBasePath + QStringLiteral("/HsAlarm.db"));
     if (!m_Db.open()) {

@@ -10,6 +10,7 @@
 #include "ActiveAlarms.h"
 #include "AlarmData.h"
 #include "AlarmExport.h"
+#include "KeptStatement.h"
 
 #include <QDataStream>
 #include <QList>
@@ -72,6 +73,10 @@ public:
         return number < m_Alarms.size() ? &m_Alarms.at(number) : nullptr;
     }
     QSqlDatabase GetAlarmDB() const { return m_Db; }
+    // The history rows of the history alarm tables, newest raise first,
+    // rows of one second too; run on GetAlarmDB(). Reading the rows leaves
+    // the engine as it is.
+    KeptStatement& NewestHistory() const { return m_NewestHistory; }
     bool Configured() const { return m_Configured; }
 
     // The disk use of the database folder in percent; tests give their own.
@@ -95,6 +100,9 @@ private:
     bool m_Emptied = false;
     int m_Language = 0;
     QSqlDatabase m_Db;
+    mutable KeptStatement m_NewestHistory{
+        QStringLiteral("select stime, etime, alarm as message, alarm, id, ackType, data0, data1, data2, data3, data4, "
+                       "data5, data6, data7 from HsAlarm order by stime desc, id desc")};
     std::function<int()> m_UsedSpace;
     AlarmExport m_Export;
 };

@@ -30,6 +30,7 @@ using namespace LogVarEventFile;
 
 LogVarEvent::~LogVarEvent()
 {
+    m_Newest.Forget();
     m_Db.close();
 }
 
@@ -72,6 +73,7 @@ void LogVarEvent::OpenDatabase()
     const QString connection = QString::fromLatin1(Connection);
     m_Db = QSqlDatabase::contains(connection) ? QSqlDatabase::database(connection, false)
                                               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    m_Newest.Forget();
     m_Db.close();
     // a fresh emulator folder has no database folder yet
     QDir().mkpath(Utility::s_DataBasePath);

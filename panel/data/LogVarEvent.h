@@ -5,6 +5,7 @@
 // log variable are stored by CheckLog; login and logout store their own
 // entries. The table keeps the newest 5000 entries. Everything runs on the
 // GUI thread.
+#include "KeptStatement.h"
 #include "StcRegTriple.h"
 #include "UserLog.h"
 
@@ -60,6 +61,9 @@ public:
 
     QString GetLogVarName(int index) const;
     QSqlDatabase GetLogDB() const { return m_Db; }
+    // The entries newest first, entries of one second too; run on
+    // GetLogDB().
+    KeptStatement& NewestEntries() { return m_Newest; }
     bool Enabled() const { return m_Enabled; }
     const QList<StcLogVariable>& Variables() const { return m_Variables; }
 
@@ -68,6 +72,7 @@ private:
 
     bool m_Enabled = false;
     QSqlDatabase m_Db;
+    KeptStatement m_Newest{QStringLiteral("SELECT * FROM HsLogTable order by stime desc, id desc")};
     QList<StcLogVariable> m_Variables;
     bool m_NewEntry = false;
     quint8 m_LastLanguage = 0;

@@ -1,5 +1,6 @@
 #include "ObjectFactory.h"
 
+#include "NamedConnection.h"
 #include "NotBuiltObject.h"
 #include "PanelFormat.h"
 #include "PanelLog.h"
@@ -58,6 +59,33 @@ QString Where(const ObjectContext& context)
     return (context.isFrame ? QStringLiteral("frame %1") : QStringLiteral("window %1")).arg(context.screen);
 }
 
+// Create, with the refresh of context.parent found before (null at the
+// first object of a list: found then, and kept for the objects after it).
+QWidget* Create(int kind, QDataStream& stream, const ObjectContext& context, ScreenRefresh*& refresh)
+{
+    if (!InRange(kind))
+        return nullptr;
+    const Kind& entry = Kinds()[size_t(kind)];
+    if (!entry.make)
+        return nullptr;
+    QWidget* object = entry.make(stream, context);
+    if (object && !ObjectFactory::SizeFits(object->geometry()))
+        stream.setStatus(QDataStream::ReadCorruptData);
+    if (!object || !context.host)
+        return object;
+    // An object without a refresh slot is left out of its screen's refresh.
+    if (context.parent) {
+        if (!refresh)
+            refresh = ScreenRefresh::Of(context.parent, context.host);
+        refresh->Add(object);
+    } else if (ScreenRefresh::RefreshSlot(object) >= 0) {
+        NamedConnection::Connect(context.host, SIGNAL(signalUpControl()), object, SLOT(slotTimeUpdate()));
+    }
+    if (entry.hostSignal)
+        NamedConnection::Connect(context.host, entry.hostSignal, object, entry.slot);
+    return object;
+}
+
 } // namespace ObjectFactoryTable
 
 bool ObjectFactory::Register(int kind, Maker make, const char* hostSignal, const char* slot)
@@ -82,28 +110,13 @@ QString ObjectFactory::ClassName(int kind)
 
 QWidget* ObjectFactory::Create(int kind, QDataStream& stream, const ObjectContext& context)
 {
-    if (!ObjectFactoryTable::InRange(kind))
-        return nullptr;
-    const ObjectFactoryTable::Kind& entry = ObjectFactoryTable::Kinds()[size_t(kind)];
-    if (!entry.make)
-        return nullptr;
-    QWidget* object = entry.make(stream, context);
-    if (object && !SizeFits(object->geometry()))
-        stream.setStatus(QDataStream::ReadCorruptData);
-    if (!object || !context.host)
-        return object;
-    // An object without a refresh slot is left out of its screen's refresh.
-    if (context.parent)
-        ScreenRefresh::Of(context.parent, context.host)->Add(object);
-    else if (object->metaObject()->indexOfSlot("slotTimeUpdate()") >= 0)
-        QObject::connect(context.host, SIGNAL(signalUpControl()), object, SLOT(slotTimeUpdate()));
-    if (entry.hostSignal)
-        QObject::connect(context.host, entry.hostSignal, object, entry.slot);
-    return object;
+    ScreenRefresh* refresh = nullptr;
+    return ObjectFactoryTable::Create(kind, stream, context, refresh);
 }
 
 bool ObjectFactory::ReadList(QDataStream& stream, ObjectContext context)
 {
+    ScreenRefresh* refresh = nullptr;
     qint8 marker = 0;
     stream >> marker;
     while (stream.status() == QDataStream::Ok && quint8(marker) == PanelFormat::ObjectMarker) {
@@ -116,7 +129,7 @@ bool ObjectFactory::ReadList(QDataStream& stream, ObjectContext context)
         }
         if (kind == RecipeSelectorKind)
             stream >> context.selector;
-        if (!Create(kind, stream, context)) {
+        if (!ObjectFactoryTable::Create(kind, stream, context, refresh)) {
             ReportNotBuilt(kind, ObjectFactoryTable::Where(context));
             new NotBuiltObject(kind, context.parent);
             return ObjectFactoryTable::FileEndsWithMarker(stream);

@@ -1,5 +1,6 @@
 #include "ScreenRefresh.h"
 
+#include "NamedConnection.h"
 #include "ObjectAccessible.h"
 #include "ScreenReads.h"
 #include "RefreshDemand.h"
@@ -53,13 +54,31 @@ ScreenRefresh* ScreenRefresh::Of(QWidget* screen, QObject* host)
     if (!refresh) {
         refresh = new ScreenRefresh(screen);
         screen->setProperty(ScreenRefreshProperty::Name, QVariant::fromValue<QObject*>(refresh));
-        connect(host, SIGNAL(signalUpControl()), refresh, SLOT(slotTimeUpdate()));
-        if (host->metaObject()->indexOfSignal("signalUpInputs(quint8)") >= 0)
-            connect(host, SIGNAL(signalUpInputs(quint8)), refresh, SLOT(slotInputsUpdate(quint8)));
+        NamedConnection::Connect(host, SIGNAL(signalUpControl()), refresh, SLOT(slotTimeUpdate()));
+        if (NamedConnection::MethodIndex(host->metaObject(), SIGNAL(signalUpInputs(quint8))) >= 0)
+            NamedConnection::Connect(host, SIGNAL(signalUpInputs(quint8)), refresh, SLOT(slotInputsUpdate(quint8)));
     }
     lastScreen = screen;
     lastRefresh = refresh;
     return refresh;
+}
+
+void ScreenRefresh::MarkWhole(QWidget* screen)
+{
+    // A screen shown over what it covers (a window on its frame) has each
+    // of its objects, and each part of them, ask to be painted on its own
+    // as they show and refresh; at the next paint Qt clips and merges every
+    // one of those rectangles with the others, costing a window of forty
+    // objects more than painting its title bar and frame. Marked as a whole
+    // first, the screen's rectangle holds them all and they are dropped as
+    // they come. Lowered and raised again, the topmost child marks its
+    // rectangle so and keeps its place above its siblings; one under others
+    // is left as it is.
+    QWidget* parent = screen->parentWidget();
+    if (!parent || screen->isWindow() || parent->children().constLast() != screen)
+        return;
+    screen->lower();
+    screen->raise();
 }
 
 bool ScreenRefresh::ShowRefreshed(QWidget* screen)
@@ -69,6 +88,7 @@ bool ScreenRefresh::ShowRefreshed(QWidget* screen)
     // accessible interfaces at once
     ObjectAccessible::Install();
     screen->show();
+    MarkWhole(screen);
     if (auto* refresh = qobject_cast<ScreenRefresh*>(screen->property(ScreenRefreshProperty::Name).value<QObject*>()))
         refresh->slotTimeUpdate();
     if (!alive)
@@ -84,11 +104,16 @@ bool ScreenRefresh::ShowRefreshed(QWidget* screen)
 
 bool ScreenRefresh::Add(QObject* object)
 {
-    const int method = object->metaObject()->indexOfSlot("slotTimeUpdate()");
+    const int method = RefreshSlot(object);
     if (method < 0)
         return false;
     m_Objects.append({object, method});
     return true;
+}
+
+int ScreenRefresh::RefreshSlot(const QObject* object)
+{
+    return NamedConnection::MethodIndex(object->metaObject(), SLOT(slotTimeUpdate()));
 }
 
 bool ScreenRefresh::Refresh(int i, const QPointer<ScreenRefresh>& alive)

@@ -40,6 +40,10 @@ public:
     // it has none.
     bool Add(QObject* object);
 
+    // The method index of the object's slotTimeUpdate(), -1 when its class
+    // has none.
+    static int RefreshSlot(const QObject* object);
+
     int Objects() const { return int(m_Objects.size()); }
 
 public Q_SLOTS:
@@ -54,6 +58,9 @@ public Q_SLOTS:
 
 private:
     explicit ScreenRefresh(QWidget* screen);
+
+    // Marks the whole of a screen just shown for its first paint.
+    static void MarkWhole(QWidget* screen);
 
     // Refreshes the i-th object; false when this refresh went with it.
     // alive is this refresh, guarded once for a whole round rather than

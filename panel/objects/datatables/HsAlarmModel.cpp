@@ -10,11 +10,9 @@
 #include <QBrush>
 #include <QDataStream>
 #include <QDateTime>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 HsAlarmModel::HsAlarmModel(QDataStream& stream, const AlarmEvent* alarms, QObject* parent)
-    : SqlRowModel(parent)
+    : FetchedRowsModel(parent)
     , m_Alarms(alarms)
 {
     stream >> StreamRead::Checked(m_Background) >> StreamRead::Checked(m_Cleared)
@@ -29,12 +27,7 @@ void HsAlarmModel::slotUpdate()
 {
     if (!m_Alarms || !m_Alarms->GetAlarmDB().isOpen())
         return;
-    QSqlQuery running = query();
-    running.finish();
-    // rows of one second newest first as well
-    setQuery(QStringLiteral("select stime, etime, alarm as message, alarm, id, ackType, data0, data1, data2, data3, "
-                            "data4, data5, data6, data7 from HsAlarm order by stime desc, id desc"),
-             m_Alarms->GetAlarmDB());
+    Fetch(&m_Alarms->NewestHistory(), m_Alarms->GetAlarmDB());
 }
 
 int HsAlarmModel::columnCount(const QModelIndex& parent) const
@@ -97,7 +90,7 @@ QVariant HsAlarmModel::data(const QModelIndex& index, int role) const
     default:
         break;
     }
-    return QSqlQueryModel::data(index, role);
+    return FetchedRowsModel::data(index, role);
 }
 
 QVariant HsAlarmModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -106,7 +99,7 @@ QVariant HsAlarmModel::headerData(int section, Qt::Orientation orientation, int 
     if (role == Qt::FontRole)
         return TableLook::HeaderFont(m_HeaderFonts, m_Titles, m_TitleWidths, language, section, orientation);
     if (role != Qt::DisplayRole)
-        return QSqlQueryModel::headerData(section, orientation, role);
+        return FetchedRowsModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical)
         return section + 1;
     const QStringList titles = m_Titles.value(section);

@@ -8,7 +8,7 @@
 // the acknowledged colour, any other in its alarm's colour. A row whose
 // alarm number the project no longer has keeps its times and id and shows
 // no message. The header titles and the fonts follow the project language.
-#include "datatables/SqlRowModel.h"
+#include "datatables/FetchedRowsModel.h"
 
 #include <QColor>
 #include <QFont>
@@ -19,7 +19,7 @@
 class AlarmEvent;
 class QDataStream;
 
-class HsAlarmModel : public SqlRowModel
+class HsAlarmModel : public FetchedRowsModel
 {
     Q_OBJECT
 public:

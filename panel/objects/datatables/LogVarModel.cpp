@@ -11,8 +11,6 @@
 
 #include <QBrush>
 #include <QDateTime>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace LogVarModelRecord {
 
@@ -44,7 +42,7 @@ using TableRecord::ReadFonts;
 using TableRecord::ReadTitles;
 
 LogVarModel::LogVarModel(QDataStream& stream, LogVarEvent* log, QObject* parent)
-    : SqlRowModel(parent)
+    : FetchedRowsModel(parent)
     , m_Log(log)
 {
     slotUpdate();
@@ -57,12 +55,8 @@ LogVarModel::LogVarModel(QDataStream& stream, LogVarEvent* log, QObject* parent)
 
 void LogVarModel::slotUpdate()
 {
-    if (!m_Log)
-        return;
-    QSqlQuery running = query();
-    running.finish();
-    // entries of one second newest first as well
-    setQuery(QStringLiteral("SELECT * FROM HsLogTable order by stime desc, id desc"), m_Log->GetLogDB());
+    if (m_Log)
+        Fetch(&m_Log->NewestEntries(), m_Log->GetLogDB());
 }
 
 int LogVarModel::columnCount(const QModelIndex&) const
@@ -116,7 +110,7 @@ QVariant LogVarModel::data(const QModelIndex& index, int role) const
     default:
         break;
     }
-    return QSqlQueryModel::data(index, role);
+    return FetchedRowsModel::data(index, role);
 }
 
 QVariant LogVarModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -128,5 +122,5 @@ QVariant LogVarModel::headerData(int section, Qt::Orientation orientation, int r
         return language < m_Titles.at(section).size() ? QVariant(m_Titles.at(section).at(language)) : QVariant();
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return QVariant();
-    return QSqlQueryModel::headerData(section, orientation, role);
+    return FetchedRowsModel::headerData(section, orientation, role);
 }

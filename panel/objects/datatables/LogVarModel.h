@@ -3,7 +3,7 @@
 // three columns: the time, the user and what was done ("<variable> change
 // to <value>", or the text alone for a login or logout). The header titles
 // and fonts follow the project language.
-#include "datatables/SqlRowModel.h"
+#include "datatables/FetchedRowsModel.h"
 
 #include <QColor>
 #include <QFont>
@@ -13,7 +13,7 @@
 class LogVarEvent;
 class QDataStream;
 
-class LogVarModel : public SqlRowModel
+class LogVarModel : public FetchedRowsModel
 {
     Q_OBJECT
 public:

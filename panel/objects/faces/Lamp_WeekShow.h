@@ -3,15 +3,13 @@
 // per language for each day of the week, Monday (0) to Sunday (6); the day
 // shown is the panel clock's.
 #include "BaseLampFnc.h"
+#include "PaintLamp.h"
 #include "TextFaceBlink.h"
 
 #include <QDataStream>
 #include <QList>
 #include <QStringList>
-#include <memory>
 #include <vector>
-
-class PaintLamp;
 
 class Lamp_WeekShow : public BaseLampFnc
 {
@@ -20,6 +18,7 @@ public:
 
     explicit Lamp_WeekShow(QDataStream& stream);
     ~Lamp_WeekShow() override;
+    BaseLampFnc* Copy() const override { return new Lamp_WeekShow(*this); }
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
@@ -42,7 +41,7 @@ private:
     {
         TextFaceBlink blink;
         QStringList texts;
-        std::unique_ptr<PaintLamp> look;
+        HeldLook look;
     };
 
     quint8 m_Shape = 0;

@@ -49,6 +49,8 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -294,6 +296,39 @@ class TestDataTableViews : public QObject
         return found.size() == 1 ? found.first() : nullptr;
     }
 
+    // Entries of variable 0 straight into the log, three to a second from
+    // `first` on, the oldest first.
+    void StoreLogEntries(int count, qint64 first)
+    {
+        QSqlDatabase db = g_LogVarEvent.GetLogDB();
+        QVERIFY(db.transaction());
+        QSqlQuery insert(db);
+        QVERIFY(insert.prepare("insert into HsLogTable(stime, user, content, logid) values(?, ?, ?, 0)"));
+        for (int i = 0; i < count; ++i) {
+            insert.addBindValue(first + i / 3);
+            insert.addBindValue(QString("user %1").arg(i));
+            insert.addBindValue(QString::number(i));
+            QVERIFY(insert.exec());
+        }
+        QVERIFY(db.commit());
+    }
+
+    // Each row as the select gave it, its first columns: what a model
+    // gives for the edit role is the select's own value.
+    static QStringList Fetched(const QAbstractItemModel& model, int columns)
+    {
+        QStringList rows;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QStringList values;
+            for (int column = 0; column < columns; ++column) {
+                const QVariant value = model.index(row, column).data(Qt::EditRole);
+                values << (value.isNull() ? QString("null") : value.toString());
+            }
+            rows << values.join('|');
+        }
+        return rows;
+    }
+
     void Sample(int value)
     {
         DataWrite<quint16>(10, 0, 0, quint16(value));
@@ -495,6 +530,116 @@ private Q_SLOTS:
                  QDateTime::fromSecsSinceEpoch(0).toString("yyyy/MM/dd hh:mm:ss"));
         QCOMPARE(model->data(model->index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(5, 6, 7));
         QCOMPARE(model->data(model->index(0, 0), Qt::BackgroundRole).value<QBrush>().color(), QColor(224, 224, 224));
+    }
+
+    // The log and history alarm tables fetch their rows as Qt's query model
+    // over the same select fetches them: as many rows at first, as many
+    // more at each fetch, the same rows in the same order (several of one
+    // second included), until neither has more.
+    void rowsComeAsTheQueryModelFetchesThem_data()
+    {
+        QTest::addColumn<bool>("log");
+        QTest::addColumn<int>("rows");
+        for (bool log : {true, false}) {
+            for (int rows : {0, 1, 255, 256, 257, 511, 512, 700})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(log ? "log" : "alarms").arg(rows))) << log << rows;
+        }
+    }
+
+    void rowsComeAsTheQueryModelFetchesThem()
+    {
+        QFETCH(bool, log);
+        QFETCH(int, rows);
+        QAbstractItemModel* model = nullptr;
+        QSqlQueryModel reference;
+        if (log) {
+            StoreLogEntries(rows, 0);
+            QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
+            QVERIFY(Only<LogVarTable>());
+            model = Only<LogVarTable>()->Model();
+            reference.setQuery("SELECT * FROM HsLogTable order by stime desc, id desc", g_LogVarEvent.GetLogDB());
+        } else {
+            QSqlDatabase db = g_AlarmEvent.GetAlarmDB();
+            QVERIFY(db.transaction());
+            QSqlQuery insert(db);
+            QVERIFY(insert.prepare("insert into HsAlarm(stime, etime, alarm, ackType, data0) values(?, ?, 0, ?, ?)"));
+            for (int i = 0; i < rows; ++i) {
+                insert.addBindValue(i / 3);
+                insert.addBindValue(i % 2 ? QVariant(i) : QVariant(QVariant::LongLong));
+                insert.addBindValue(i % 5 == 0 ? 1 : 0);
+                insert.addBindValue(QString::number(i));
+                QVERIFY(insert.exec());
+            }
+            QVERIFY(db.commit());
+            QVERIFY(ReadFixture("datatables/historyalarmtable_V109.bin"));
+            QVERIFY(Only<AlarmTable>());
+            model = Only<AlarmTable>()->HistoryModel();
+            reference.setQuery("select stime, etime, alarm as message, alarm, id, ackType, data0, data1, data2, "
+                               "data3, data4, data5, data6, data7 from HsAlarm order by stime desc, id desc",
+                               db);
+        }
+        QVERIFY(model);
+        for (int fetch = 0;; ++fetch) {
+            QCOMPARE(model->rowCount(), reference.rowCount());
+            QCOMPARE(model->canFetchMore(QModelIndex()), reference.canFetchMore());
+            QCOMPARE(Fetched(*model, model->columnCount()), Fetched(reference, model->columnCount()));
+            if (!reference.canFetchMore())
+                break;
+            QSignalSpy inserts(model, &QAbstractItemModel::rowsInserted);
+            QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+            const int before = model->rowCount();
+            model->fetchMore(QModelIndex());
+            reference.fetchMore();
+            QCOMPARE(resets.count(), 0);
+            QCOMPARE(inserts.count(), model->rowCount() > before ? 1 : 0);
+            QVERIFY(fetch < 10);
+        }
+        QCOMPARE(model->rowCount(), rows);
+    }
+
+    // An entry stored after the first rows were fetched: the next fetch
+    // shows the log as it is now, no entry twice, none left out, and tells
+    // the view that the rows it showed changed (a reset), not that rows
+    // came after them.
+    void aLogThatChangedIsFetchedAsItIsNow()
+    {
+        StoreLogEntries(300, 0);
+        QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
+        LogVarTable* table = Only<LogVarTable>();
+        QVERIFY(table);
+        LogVarModel& model = *table->Model();
+        QCOMPARE(model.rowCount(), 256);
+        QVERIFY(g_LogVarEvent.UpdateLogSql({0, 100000, "late", "9"}));
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+        model.fetchMore(QModelIndex());
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(inserts.count(), 0);
+        QSqlQueryModel now;
+        now.setQuery("SELECT * FROM HsLogTable order by stime desc, id desc", g_LogVarEvent.GetLogDB());
+        while (now.canFetchMore())
+            now.fetchMore();
+        QCOMPARE(now.rowCount(), 301);
+        QCOMPARE(Fetched(model, 3), Fetched(now, 3));
+    }
+
+    // The log's database opened again (a new project, a new database
+    // folder): the tables read the entries of the database open now.
+    void aReopenedLogIsReadAgain()
+    {
+        QVERIFY(g_LogVarEvent.UpdateLogSql({0, 100, "boss", "1"}));
+        QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
+        LogVarTable* table = Only<LogVarTable>();
+        QVERIFY(table);
+        QCOMPARE(table->Model()->rowCount(), 1);
+        QVERIFY(g_LogVarEvent.Init());
+        QVERIFY(g_LogVarEvent.UpdateLogSql({0, 200, "boss", "2"}));
+        table->slotLogUpdate();
+        QCOMPARE(table->Model()->rowCount(), 2);
+        QCOMPARE(table->Model()->data(table->Model()->index(0, 1)).toString(), QString("boss"));
+        qDeleteAll(m_Page.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+        QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
+        QCOMPARE(Only<LogVarTable>()->Model()->rowCount(), 2);
     }
 
     // A table shows the record's colours: its cells' background, its frame
@@ -1067,6 +1212,52 @@ private Q_SLOTS:
         QVERIFY(view);
         QVERIFY(view->hasFocus());
         QCOMPARE(view->currentIndex(), firstCellCurrent ? view->model()->index(0, 0) : QModelIndex());
+    }
+
+    // A damaged record whose place has sides an int cannot hold, or larger
+    // than any screen, is refused before the table takes the place: the
+    // table, and a view made at once for a record cut short after it, keep
+    // sizes that can be measured.
+    void aPlaceBeyondMeasureIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        const auto alarms = [](const QRect& place, bool cutShort) {
+            AlarmLook look;
+            look.rect = place;
+            QByteArray record = AlarmRecord(look);
+            // without its colours the table has no look to draw: its view is made at once
+            if (cutShort)
+                record.chop(60);
+            return record;
+        };
+        const auto log = [](const QRect& place) {
+            QFile fixture(PanelFixtures::Path("datatables/logtable_V109.bin"));
+            if (!fixture.open(QIODevice::ReadOnly))
+                return QByteArray();
+            QByteArray record = fixture.readAll().append(char(PanelFormat::EndMarker));
+            // the place follows the marker and the kind
+            return record.replace(2, 16, PanelFiles::Bytes([&](QDataStream& s) { s << place; }));
+        };
+        const QRect lowestLeft(QPoint(INT_MIN, 0), QPoint(0, 0));
+        const QRect endsOfInt(QPoint(0, INT_MIN), QPoint(10, INT_MAX - 1));
+        const QRect wide(0, 0, 5000, 20);
+        QTest::newRow("alarms, left at the lowest int") << alarms(lowestLeft, false);
+        QTest::newRow("alarms cut short, top and bottom at the ends of int") << alarms(endsOfInt, true);
+        QTest::newRow("alarms cut short, wider than any screen") << alarms(wide, true);
+        QTest::newRow("log, top and bottom at the ends of int") << log(endsOfInt);
+        QTest::newRow("log, wider than any screen") << log(wide);
+    }
+
+    void aPlaceBeyondMeasureIsRefused()
+    {
+        QFETCH(QByteArray, record);
+        QVERIFY(!record.isEmpty());
+        QVERIFY(!ReadRecord(record));
+        const QList<DeferredTable*> tables = m_Page.findChildren<DeferredTable*>();
+        QCOMPARE(tables.size(), 1);
+        QVERIFY(ObjectFactory::SizeFits(tables.first()->geometry()));
+        if (QTableView* view = tables.first()->View())
+            QVERIFY(ObjectFactory::SizeFits(view->geometry()));
     }
 
     // The history newest first with its raise and clear times, the text

@@ -14,6 +14,7 @@
 #include "ErrorMemu.h"
 #include "Frame.h"
 #include "MyTitleBar.h"
+#include "NamedConnection.h"
 #include "NotBuiltObject.h"
 #include "ObjectAccessible.h"
 #include "ObjectFactory.h"
@@ -28,6 +29,7 @@
 #include "RegisterMemory.h"
 #include "ScreenFile.h"
 #include "ScreenReads.h"
+#include "ScreenRefresh.h"
 #include "SpcData.h"
 #include "SysWarning.h"
 #include "WriteFaults.h"
@@ -131,6 +133,51 @@ public:
         : QLabel(QStringLiteral("text"), parent)
     {
     }
+};
+
+// The two ends of connections made by names: each call is written in the
+// log shared by all, with the class of the slot that ran.
+class Talker : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void ping();
+    void count(int n);
+};
+class Listener : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Listener(QStringList* log)
+        : log(log)
+    {
+    }
+    QStringList* log;
+public Q_SLOTS:
+    void onPing() { *log << QStringLiteral("Listener::onPing"); }
+    void onCount(int n) { *log << QStringLiteral("Listener::onCount %1").arg(n); }
+    void onOther() { *log << QStringLiteral("Listener::onOther"); }
+Q_SIGNALS:
+    void relayed();
+};
+// A class that hides a slot of its base by one of its own (not virtual):
+// the slot a name finds depends on the receiver's class.
+class LoudListener : public Listener
+{
+    Q_OBJECT
+public:
+    using Listener::Listener;
+public Q_SLOTS:
+    void onPing() { *log << QStringLiteral("LoudListener::onPing"); }
+};
+
+// A connection of the rows below: receiver 0 the listener, 1 the loud one.
+struct NamedLink
+{
+    int receiver;
+    const char* signal;
+    const char* slot;
+    Qt::ConnectionType type;
 };
 
 QWidget* NewRectObject(QDataStream& stream, const ObjectContext& context)
@@ -317,6 +364,8 @@ private:
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(QVector<NamedLink>)
 
 class TestScreens : public QObject
 {
@@ -506,6 +555,87 @@ private Q_SLOTS:
         QVERIFY2(qAbs(shown.red() - expected.red()) <= 1 && qAbs(shown.green() - expected.green()) <= 1
                      && qAbs(shown.blue() - expected.blue()) <= 1,
                  qPrintable(shown.name() + QLatin1Char(' ') + expected.name()));
+    }
+
+    // A window shown over its frame's objects is on the screen as it and
+    // its objects draw themselves, whatever parts of them ask to be painted
+    // as they show and refresh, and it keeps its place among the frame's
+    // children: above them all, or under a child made after it.
+    void aWindowShownIsOnTheScreenAsItDraws_data()
+    {
+        QTest::addColumn<bool>("topmost");
+        QTest::addColumn<QBrush>("background");
+        QTest::newRow("topmost, solid") << true << QBrush(Qt::yellow);
+        QTest::newRow("topmost, see-through") << true << QBrush(QColor(0, 0, 255, 100));
+        QTest::newRow("under a later child") << false << QBrush(Qt::yellow);
+    }
+
+    void aWindowShownIsOnTheScreenAsItDraws()
+    {
+        QFETCH(bool, topmost);
+        QFETCH(QBrush, background);
+        struct Ink : QWidget
+        {
+            Ink(QWidget* parent, const QRect& at, QColor colour, bool opaque)
+                : QWidget(parent)
+                , colour(colour)
+            {
+                setGeometry(at);
+                setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+            }
+            QColor colour;
+            void paintEvent(QPaintEvent*) override
+            {
+                QPainter painter(this);
+                painter.fillRect(rect().adjusted(0, 0, opaque() ? 0 : -4, opaque() ? 0 : -4), colour);
+            }
+            bool opaque() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
+        };
+        QWidget host;
+        host.resize(800, 480);
+        const QByteArray page = Bytes([](QDataStream& s) { s << true << QBrush(Qt::green); });
+        QDataStream pageStream(page);
+        auto* frame = new Frame(pageStream, &host);
+        new Ink(frame, QRect(90, 90, 60, 60), Qt::black, true);
+        new Ink(frame, QRect(250, 150, 80, 40), Qt::magenta, false);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QApplication::processEvents();
+
+        const QByteArray header = WindowHeader(QRect(0, 0, 300, 200), true, true, false, QPoint(100, 100), background);
+        QDataStream stream(header);
+        auto* window = new Dialog(0, stream, frame);
+        window->setFixedHeight(window->height() + MyTitleBar::Height);
+        window->InitTitle();
+        new Ink(window, QRect(10, 40, 50, 50), Qt::red, true);
+        auto* seeThrough = new Ink(window, QRect(100, 60, 120, 90), Qt::cyan, false);
+        auto* inner = new Ink(seeThrough, QRect(20, 20, 40, 40), Qt::darkBlue, true);
+        // an object whose first refresh changes what it shows and marks
+        // only a corner of itself
+        Host objectsHost;
+        QList<RectObject*> objects = BuildRectObjects(objectsHost, *window, 1);
+        QCOMPARE(objects.size(), 1);
+        objects.first()->onRefresh = [inner] {
+            inner->colour = Qt::darkGreen;
+            inner->update(0, 0, 5, 5);
+        };
+        if (!topmost) {
+            auto* later = new Ink(frame, QRect(80, 200, 200, 60), Qt::darkGray, true);
+            later->show();
+        }
+        const QObjectList order = frame->children();
+
+        QVERIFY(ScreenRefresh::ShowRefreshed(window));
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QCOMPARE(objects.first()->refreshes, 1);
+        QCOMPARE(frame->children(), order);
+        const QImage shown = host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), drawn.size());
+        QVERIFY(shown == drawn);
+        QCOMPARE(shown.pixelColor(window->mapTo(&host, inner->geometry().center() + seeThrough->pos())),
+                 QColor(Qt::darkGreen));
     }
 
     // A window paints its rectangle filled with its brush and outlined with
@@ -1409,6 +1539,74 @@ private Q_SLOTS:
             for (RectObject* built : page.findChildren<RectObject*>())
                 QCOMPARE(built->refreshes, 1);
         }
+    }
+
+    // Connections made through the names found once per class are the ones
+    // Qt makes by the names: the same slots run, of the receiver's own
+    // class, in the order connected (also mixed with Qt's own), queued when
+    // asked, and a name the class lacks fails with Qt's report.
+    void namedConnectionsAreQtsConnectionsByName_data()
+    {
+        QTest::addColumn<QVector<NamedLink>>("links");
+        const auto auto_ = Qt::AutoConnection;
+        QTest::newRow("a slot") << QVector<NamedLink>{{0, SIGNAL(ping()), SLOT(onPing()), auto_}};
+        QTest::newRow("the slot of the receiver's class, either way round")
+            << QVector<NamedLink>{{0, SIGNAL(ping()), SLOT(onPing()), auto_},
+                                  {1, SIGNAL(ping()), SLOT(onPing()), auto_},
+                                  {0, SIGNAL(ping()), SLOT(onPing()), auto_}};
+        QTest::newRow("the derived class first")
+            << QVector<NamedLink>{{1, SIGNAL(ping()), SLOT(onPing()), auto_},
+                                  {0, SIGNAL(ping()), SLOT(onPing()), auto_}};
+        QTest::newRow("in the order connected, with an argument and fewer")
+            << QVector<NamedLink>{{0, SIGNAL(count(int)), SLOT(onCount(int)), auto_},
+                                  {1, SIGNAL(count(int)), SLOT(onOther()), auto_},
+                                  {1, SIGNAL(ping()), SLOT(onCount(int)), auto_},
+                                  {0, SIGNAL(count(int)), SLOT(onPing()), auto_}};
+        QTest::newRow("names not normalised")
+            << QVector<NamedLink>{{0, "2count( int )", "1onCount(int )", auto_}};
+        QTest::newRow("to a signal") << QVector<NamedLink>{{0, SIGNAL(ping()), SIGNAL(relayed()), auto_},
+                                                           {0, SIGNAL(relayed()), SLOT(onOther()), auto_}};
+        QTest::newRow("queued") << QVector<NamedLink>{{0, SIGNAL(ping()), SLOT(onPing()), Qt::QueuedConnection},
+                                                      {1, SIGNAL(ping()), SLOT(onOther()), auto_}};
+        QTest::newRow("once only") << QVector<NamedLink>{{0, SIGNAL(ping()), SLOT(onPing()), Qt::UniqueConnection},
+                                                         {0, SIGNAL(ping()), SLOT(onPing()), Qt::UniqueConnection}};
+        QTest::newRow("a slot the class lacks")
+            << QVector<NamedLink>{{0, SIGNAL(ping()), SLOT(missing()), auto_},
+                                  {1, SIGNAL(ping()), SLOT(onPing()), auto_}};
+        QTest::newRow("a slot a signal does not fit")
+            << QVector<NamedLink>{{0, SIGNAL(ping()), SLOT(onCount(int)), auto_}};
+    }
+
+    void namedConnectionsAreQtsConnectionsByName()
+    {
+        QFETCH(QVector<NamedLink>, links);
+        // what each way gives: the calls at once, those after the queued
+        // ones ran, which connections were made, and Qt's reports
+        const auto run = [&links](bool throughNames) {
+            QStringList log;
+            Talker talker;
+            Listener listener(&log);
+            LoudListener loud(&log);
+            QObject* receivers[] = {&listener, &loud};
+            s_Warnings.clear();
+            const QtMessageHandler previous = qInstallMessageHandler(&CollectWarnings);
+            QList<bool> made;
+            for (const NamedLink& link : links) {
+                QObject* receiver = receivers[link.receiver];
+                made << bool(throughNames ? NamedConnection::Connect(&talker, link.signal, receiver, link.slot, link.type)
+                                          : QObject::connect(&talker, link.signal, receiver, link.slot, link.type));
+            }
+            qInstallMessageHandler(previous);
+            Q_EMIT talker.ping();
+            Q_EMIT talker.count(3);
+            log << QStringLiteral("|");
+            QCoreApplication::processEvents();
+            return QStringList{log.join(QLatin1Char(',')), QString::number(made.count(true)), s_Warnings.join(QLatin1Char('\n'))};
+        };
+        const QStringList byQt = run(false);
+        // twice: the second time through the names found the first time
+        QCOMPARE(run(true), byQt);
+        QCOMPARE(run(true), byQt);
     }
 
     // The objects of a screen follow the host's refresh through one

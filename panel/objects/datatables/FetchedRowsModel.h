@@ -1,0 +1,67 @@
+#pragma once
+// A table model over the rows of a kept select (KeptStatement), fetched as
+// Qt's query model fetches them: the first 256 rows when the select runs,
+// then 255 more each time the view asks for more (it does while its last
+// row is in sight), so that a table shows, scrolls and grows as one over
+// QSqlQueryModel does. The first rows are read out at once and the kept
+// statement let go, so that one statement serves every table of its
+// database; a table asked for more runs the select on a query of its own,
+// held until its last row is read or the rows are fetched anew. GUI
+// thread only.
+#include <QAbstractTableModel>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+
+class KeptStatement;
+class QSqlQuery;
+
+class FetchedRowsModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    ~FetchedRowsModel() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    bool canFetchMore(const QModelIndex& parent = QModelIndex()) const override;
+    void fetchMore(const QModelIndex& parent = QModelIndex()) override;
+    // As the query model: the select's own value of the column for the
+    // display and edit roles, nothing for the others.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+protected:
+    explicit FetchedRowsModel(QObject* parent = nullptr);
+
+    // Runs the select again from its first rows (a reset of the model);
+    // without a statement or an open database the model is empty.
+    void Fetch(KeptStatement* statement, const QSqlDatabase& db);
+    // One field of a fetched row by its name; invalid where the select has
+    // none.
+    QVariant Field(int row, const QString& name) const;
+
+private:
+    struct Rows
+    {
+        QStringList names;
+        // row after row
+        QVector<QVariant> values;
+        int count = 0;
+    };
+    // Up to `rows` more rows of `query` into `into`.
+    static void Read(QSqlQuery& query, int rows, Rows& into);
+    bool OpenMore();
+
+    KeptStatement* m_Statement = nullptr;
+    QSqlDatabase m_Db;
+    Rows m_Rows;
+    // the last row the model may hold before it fetches more, as the query
+    // model counts it
+    int m_Limit = -1;
+    bool m_AtEnd = true;
+    // the select run for the rows after the first ones, standing after the
+    // rows held
+    std::unique_ptr<QSqlQuery> m_More;
+};
