@@ -17,19 +17,23 @@ public:
     // The face painted itself: it names no picture from now on.
     void Painted() { m_Painted = true; }
 
-    // Appends the face's kind and its record; false once the face painted
-    // itself (or has to name its record but has none). The face appends
-    // what its value shows.
-    bool Name(QByteArray& name, char kind, bool withRecord = true) const
+    // Appends the face's kind, its record and whether it shows (a hidden
+    // face draws nothing), and takes the face's picture as one that lets
+    // what lies under it through; false once the face painted itself (or
+    // has to name its record but has none). A shown face then appends what
+    // its value shows.
+    bool Name(QByteArray& name, bool& opaque, char kind, bool shown, bool withRecord = true) const
     {
         if (m_Painted || (withRecord && m_Record.isEmpty()))
             return false;
+        opaque = false;
         name.append(kind);
         if (withRecord) {
             const qint32 size = m_Record.size();
             name.append(reinterpret_cast<const char*>(&size), sizeof size);
             name.append(m_Record);
         }
+        name.append(char(shown));
         return true;
     }
 

@@ -270,11 +270,9 @@ bool LampFnc_ArchMeter<T>::NamePicture(QByteArray& name, bool& opaque) const
 {
     // its record draws the dial and its layers; the value moves only what
     // the name ends with
-    if (!m_Name.Name(name, 'a'))
-        return false;
-    opaque = false;
     const bool shown = m_Valid && m_Blink.visible;
-    name.append(char(shown));
+    if (!m_Name.Name(name, opaque, 'a', shown))
+        return false;
     if (!shown)
         return true;
     FirstPaintName::Append(name, CoverSixteenths());

@@ -117,11 +117,9 @@ template<typename T>
 bool LampFnc_Pie<T>::NamePicture(QByteArray& name, bool& opaque) const
 {
     // the slices' arcs and colours are all it draws
-    if (!m_Name.Name(name, 'p', false))
-        return false;
-    opaque = false;
     const bool shown = m_Valid && m_Blink.visible;
-    name.append(char(shown));
+    if (!m_Name.Name(name, opaque, 'p', shown, false))
+        return false;
     if (!shown)
         return true;
     const QVector<int> arcs = Arcs();

@@ -244,11 +244,9 @@ bool LampFnc_PointerMeter<T>::NamePicture(QByteArray& name, bool& opaque) const
 {
     // its record draws the dial and its layers; the value moves only what
     // the name ends with
-    if (!m_Name.Name(name, 'm'))
-        return false;
-    opaque = false;
     const bool shown = m_Valid && m_Blink.visible;
-    name.append(char(shown));
+    if (!m_Name.Name(name, opaque, 'm', shown))
+        return false;
     if (!shown)
         return true;
     FirstPaintName::Append(name, NeedleRotation());

@@ -79,6 +79,21 @@ std::unique_ptr<PaintLamp> PlainLook()
     return std::make_unique<PaintLamp>(s);
 }
 
+// A static face (code 0) or a picture face (16) of a green look with a
+// text, or with no fill.
+std::unique_ptr<BaseLampFnc> StaticOrPicture(int code, int shape, const Blink& blink, bool filled)
+{
+    Look look = WithText(Filled(Green));
+    if (!filled)
+        look.fill = QBrush();
+    return Face([&](QDataStream& s) {
+        if (code == 0)
+            WriteStatic(s, qint8(shape), blink, look);
+        else
+            WritePicture(s, qint8(shape), blink, look);
+    });
+}
+
 } // namespace
 
 class TestFaces : public QObject
@@ -998,17 +1013,7 @@ private Q_SLOTS:
         QFETCH(bool, namedOff);
         Blink blink;
         blink.mode = qint8(mode);
-        Look look = WithText(Filled(Green));
-        if (!filled)
-            look.fill = QBrush();
-        const auto make = [&] {
-            return Face([&](QDataStream& s) {
-                if (code == 0)
-                    WriteStatic(s, qint8(shape), blink, look);
-                else
-                    WritePicture(s, qint8(shape), blink, look);
-            });
-        };
+        const auto make = [&] { return StaticOrPicture(code, shape, blink, filled); };
         auto first = make();
         auto second = make();
         QVERIFY(first && second);
@@ -1069,17 +1074,7 @@ private Q_SLOTS:
         QFETCH(int, code);
         QFETCH(int, shape);
         QFETCH(bool, filled);
-        Look look = WithText(Filled(Green));
-        if (!filled)
-            look.fill = QBrush();
-        const auto make = [&] {
-            return Face([&](QDataStream& s) {
-                if (code == 0)
-                    WriteStatic(s, qint8(shape), Blink(), look);
-                else
-                    WritePicture(s, qint8(shape), Blink(), look);
-            });
-        };
+        const auto make = [&] { return StaticOrPicture(code, shape, Blink(), filled); };
         auto first = make();
         auto second = make();
         QVERIFY(first && second);

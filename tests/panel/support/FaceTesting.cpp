@@ -92,11 +92,7 @@ QImage OneColourScreen::Paint(BaseLampFnc& face, bool picture)
             painter.fillRect(under->geometry(), Qt::black);
     }
     painter.translate(m_Owner->pos());
-    const QRectF rect(QPointF(0, 0), m_Owner->size());
-    if (picture)
-        FacePicture::Draw(&painter, rect, face, m_Owner);
-    else
-        face.Draw(&painter, rect);
+    DrawOnOwner(painter, face, picture);
     return image;
 }
 
@@ -105,12 +101,17 @@ QImage OneColourScreen::PaintAlone(BaseLampFnc& face, bool picture) const
     QImage image(m_Owner->size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
+    DrawOnOwner(painter, face, picture);
+    return image;
+}
+
+void OneColourScreen::DrawOnOwner(QPainter& painter, BaseLampFnc& face, bool picture) const
+{
     const QRectF rect(QPointF(0, 0), m_Owner->size());
     if (picture)
         FacePicture::Draw(&painter, rect, face, m_Owner);
     else
         face.Draw(&painter, rect);
-    return image;
 }
 
 void TurnPhase()

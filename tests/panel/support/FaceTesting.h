@@ -70,6 +70,8 @@ public:
     bool plain = true;
 
 private:
+    void DrawOnOwner(QPainter& painter, BaseLampFnc& face, bool picture) const;
+
     QWidget* m_Owner;
 };
 
