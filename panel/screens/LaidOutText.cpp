@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QSet>
 #include <QTextLayout>
 #include <QVector>
 #include <cmath>
@@ -47,13 +46,6 @@ struct Line
     qreal width = 0;
 };
 
-// Texts drawn once and not kept yet; forgotten all together when full.
-QSet<Key>& SeenOnce()
-{
-    static QSet<Key> seen;
-    return seen;
-}
-
 QCache<Key, Line>& Lines()
 {
     static QCache<Key, Line> lines(LaidOutText::KeptTexts);
@@ -61,10 +53,7 @@ QCache<Key, Line>& Lines()
     // taken from the program may change what drawText picks
     static const bool followed = [] {
         if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] {
-                Lines().clear();
-                SeenOnce().clear();
-            });
+            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { Lines().clear(); });
         }
         return true;
     }();
@@ -102,6 +91,9 @@ Line* LayOut(QPainter* painter, const Key& key)
 {
     QTextLayout layout(key.text, key.font, painter->device());
     layout.setTextOption(LineOption(painter));
+    // the glyphs shaped for the line are kept for taking its runs, rather
+    // than shaped a second time (drawText keeps them too while it draws)
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(0x01000000);
@@ -158,16 +150,6 @@ void LaidOutText::Draw(QPainter* painter, const QRectF& rect, int flags, const Q
     const Key key{text, painter->font(), device ? device->logicalDpiY() : 0, flags};
     Line* line = Lines().object(key);
     if (!line) {
-        QSet<Key>& seen = SeenOnce();
-        if (!seen.contains(key)) {
-            // seen once: drawn directly, kept if it comes again
-            if (seen.size() >= KeptTexts)
-                seen.clear();
-            seen.insert(key);
-            painter->drawText(rect, flags, text);
-            return;
-        }
-        seen.remove(key);
         line = LayOut(painter, key);
         Lines().insert(key, line);
     }

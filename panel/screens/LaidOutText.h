@@ -2,9 +2,11 @@
 // One text drawn as QPainter::drawText(rect, flags, text) draws it, but
 // laid out once for the run: while a text, its font and flags recur, on any
 // object and in any rectangle, a paint places the kept glyphs instead of
-// shaping the text anew. A text is kept from its second paint on, so that a
-// text seen once (a value that changes at every paint) costs what it cost
-// before; the texts kept are bounded, those least recently drawn go first.
+// shaping the text anew. Laid out at its first paint, whose glyphs it
+// draws: that costs less than drawText, which lays the text out and draws
+// it line by line, so a text seen once (a value that changes at every
+// paint) costs no more than before. The texts kept are bounded, those least
+// recently drawn go first.
 // Texts and flags whose placement this does not reproduce (several lines,
 // tabs, mnemonics, wrapping, justification, decorated fonts, a right-to-
 // left painter, a painter that does more than shift by whole pixels) go to

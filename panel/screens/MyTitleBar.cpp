@@ -1,5 +1,6 @@
 #include "MyTitleBar.h"
 
+#include "LaidOutText.h"
 #include "SheetLooks.h"
 #include "Utility.h"
 
@@ -15,7 +16,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
+#include <QSpacerItem>
 #include <QStyleOptionButton>
+#include <QTextDocument>
+#include <cstring>
 #include <vector>
 
 namespace MyTitleBarIcon {
@@ -175,10 +179,21 @@ uint qHash(const TitleHintKey& key, uint seed = 0)
         ^ ::qHash(key.font.pixelSize() * 4096 + key.font.weight() * 4 + int(key.font.italic()), seed);
 }
 
+// Whether the style draws an enabled label's text as its own base styles
+// do: in the label's text colour, with the painter's drawText.
+bool DrawsItemTextPlainly(const QStyle* style)
+{
+    const char* name = style ? style->metaObject()->className() : "";
+    return std::strcmp(name, "QFusionStyle") == 0 || std::strcmp(name, "QWindowsStyle") == 0
+        || std::strcmp(name, "QCommonStyle") == 0;
+}
+
 // The title: a label whose size hints are worked out once per run for each
 // font and title. A label lays its text out three times for its hints, and
 // each window's new title bar asks for them again as its layout is first
-// set, where a run shows a few titles in one font.
+// set, where a run shows a few titles in one font. A plain one-line title
+// is drawn as the label draws it, from the layouts kept for the run: every
+// window of the run shaped its title anew otherwise.
 class TitleLabel : public QLabel
 {
 public:
@@ -187,7 +202,57 @@ public:
     QSize sizeHint() const override { return Hints().first; }
     QSize minimumSizeHint() const override { return Hints().second; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const QString shown = text();
+        if (!DrawnAsKept(shown)) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        // what QLabel paints for a plain text: its frame, then the text in
+        // its contents less its margin and indent, in its text colour
+        QPainter painter(this);
+        drawFrame(&painter);
+        QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        const int align = int(QStyle::visualAlignment(Qt::LeftToRight, alignment()));
+        int in = indent();
+        if (in < 0 && frameWidth())
+            in = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+        if (in > 0) {
+            if (align & Qt::AlignLeft)
+                room.setLeft(room.left() + in);
+            if (align & Qt::AlignRight)
+                room.setRight(room.right() - in);
+            if (align & Qt::AlignTop)
+                room.setTop(room.top() + in);
+            if (align & Qt::AlignBottom)
+                room.setBottom(room.bottom() - in);
+        }
+        if (shown.isEmpty())
+            return;
+        painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+        // the label makes its alignment absolute, forces its text's left-
+        // to-right direction and expands tabs: the same on a left-to-right
+        // painter, for a text without tabs
+        LaidOutText::Draw(&painter, QRectF(room), align & ~Qt::AlignAbsolute, shown);
+    }
+
 private:
+    // Whether the label draws the text as a plain, enabled, left-to-right
+    // line that its style draws plainly (anything else the label draws).
+    bool DrawnAsKept(const QString& shown) const
+    {
+        if (!isEnabled() || wordWrap() || buddy() || layoutDirection() != Qt::LeftToRight
+            || movie() || !pixmap(Qt::ReturnByValue).isNull() || textFormat() == Qt::RichText
+            || (textFormat() == Qt::AutoText && Qt::mightBeRichText(shown)) || shown.isRightToLeft()
+            || shown.contains(QLatin1Char('\t')) || !DrawsItemTextPlainly(style()))
+            return false;
+        const Qt::TextInteractionFlags selectable =
+            Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
+        return !(textInteractionFlags() & selectable);
+    }
+
     QPair<QSize, QSize> Hints() const
     {
         // a plain one-line title is all a title bar shows; anything else
@@ -217,6 +282,30 @@ private:
     }
 };
 
+// The room an empty label takes in a layout in this font and style, or an
+// empty size where it would not keep to that room when the layout is short
+// of it. Worked out once for the run's font and style (GUI thread only).
+QSize EmptyLabelRoom(const QFont& font, QStyle* style)
+{
+    static QFont lastFont;
+    static QStyle* lastStyle = nullptr;
+    static QSize lastRoom;
+    if (lastStyle && lastStyle == style && font == lastFont && font.resolve() == lastFont.resolve())
+        return lastRoom;
+    // a child: a window takes no room in a layout
+    QWidget holder;
+    QLabel probe(&holder);
+    probe.setFont(font);
+    if (style != probe.style())
+        probe.setStyle(style);
+    QWidgetItem item(&probe);
+    const QSize room = item.sizeHint();
+    lastFont = font;
+    lastStyle = style;
+    lastRoom = item.minimumSize().width() == room.width() ? room : QSize();
+    return lastRoom;
+}
+
 } // namespace
 
 MyTitleBar::MyTitleBar(QWidget* parent)
@@ -226,7 +315,14 @@ MyTitleBar::MyTitleBar(QWidget* parent)
     // a parent is a window until the layout takes it, and turning it into
     // a child costs more than making it.
     auto* layout = new QHBoxLayout(this);
-    m_Icon = new QLabel(this);
+    // The icon's label shows nothing until an icon is set: until then its
+    // room in the layout stands in for it, saving every window a widget to
+    // make, show and paint.
+    const QSize iconRoom = EmptyLabelRoom(font(), style());
+    if (iconRoom.isEmpty())
+        m_Icon = new QLabel(this);
+    else
+        m_IconRoom = new QSpacerItem(iconRoom.width(), iconRoom.height(), QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_TitleLabel = new TitleLabel(this);
     m_Close = new MyTitleBarIcon::CloseButton(this);
     m_TitleLabel->setObjectName(QStringLiteral("TitleContent"));
@@ -252,7 +348,10 @@ MyTitleBar::MyTitleBar(QWidget* parent)
         m_Close->setStyleSheet(MyTitleBarIcon::CloseSheet());
     }
 
-    layout->addWidget(m_Icon);
+    if (m_Icon)
+        layout->addWidget(m_Icon);
+    else
+        layout->addItem(m_IconRoom);
     layout->addWidget(m_TitleLabel);
     layout->addWidget(m_Close);
     layout->setContentsMargins(5, 0, 0, 0);
@@ -261,6 +360,9 @@ MyTitleBar::MyTitleBar(QWidget* parent)
 
     setFixedHeight(Height);
     setWindowFlags(Qt::FramelessWindowHint);
+    // Filled with its colour, the bar covers its window's top: Qt paints the
+    // window only below it.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_Transparent);
     connect(m_Close, &QPushButton::clicked, this, &MyTitleBar::slotButtonCloseClicked);
 }
 
@@ -288,6 +390,7 @@ void MyTitleBar::SetBackgroundColor(int r, int g, int b, bool transparent)
 {
     m_Background = QColor(r, g, b);
     m_Transparent = transparent;
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
     update();
 }
 
@@ -298,6 +401,16 @@ void MyTitleBar::SetWindowBorderWidth(int width)
 
 void MyTitleBar::SetTitleIcon(const QString& path, const QSize& size)
 {
+    if (!m_Icon) {
+        m_Icon = new QLabel(this);
+        auto* bar = static_cast<QBoxLayout*>(layout());
+        bar->removeItem(m_IconRoom);
+        delete m_IconRoom;
+        m_IconRoom = nullptr;
+        bar->insertWidget(0, m_Icon);
+        if (isVisible())
+            m_Icon->show();
+    }
     m_Icon->setPixmap(QPixmap(path).scaled(size));
 }
 

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QPushButton;
+class QSpacerItem;
 
 enum EnumButtonType { ButtonClose = 0, ButtonNone = 1 };
 
@@ -42,7 +43,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // made when an icon is set; its room in the layout stands for it before
     QLabel* m_Icon = nullptr;
+    QSpacerItem* m_IconRoom = nullptr;
     QLabel* m_TitleLabel = nullptr;
     QPushButton* m_Close = nullptr;
     QColor m_Background = QColor(243, 229, 255);

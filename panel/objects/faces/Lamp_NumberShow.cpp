@@ -40,6 +40,7 @@ Lamp_NumberShow<T>::Lamp_NumberShow(QDataStream& stream)
     m_Shape = quint8(shape);
     m_Decimals = quint8(decimals);
     m_Look.reset(new PaintLamp(stream));
+    m_ShownNow = WorkOut();
 }
 
 template<typename T>
@@ -57,6 +58,7 @@ template<typename T>
 bool Lamp_NumberShow<T>::Refresh()
 {
     bool changed = false;
+    bool moved = false;
     if (m_Limits && m_LimitRegisters) {
         const T upper = DataRead<T>(m_UpperReg.address, m_UpperReg.sendCode, m_UpperReg.attribute);
         const T lower = DataRead<T>(m_LowerReg.address, m_LowerReg.sendCode, m_LowerReg.attribute);
@@ -64,26 +66,28 @@ bool Lamp_NumberShow<T>::Refresh()
             m_Upper = upper;
             m_Lower = lower;
             changed = true;
+            moved = true;
         }
     }
     const T value = DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute);
     changed |= m_Blink.Refresh(*m_Look);
     if (value != m_Shown) {
+        m_Shown = value;
+        moved = true;
+    }
+    if (moved) {
         // A new value that shows the text and range shown (a scaled value
         // that rounds as the last one did, a float changing below its
         // decimals) draws the same picture: it is kept, not painted again.
-        const NumberShown before = changed ? NumberShown() : Shown();
-        m_Shown = value;
-        if (!changed) {
-            const NumberShown now = Shown();
-            changed = now.text != before.text || now.range != before.range;
-        }
+        NumberShown now = WorkOut();
+        changed |= now.text != m_ShownNow.text || now.range != m_ShownNow.range;
+        m_ShownNow = std::move(now);
     }
     return changed;
 }
 
 template<typename T>
-NumberShown Lamp_NumberShow<T>::Shown() const
+NumberShown Lamp_NumberShow<T>::WorkOut() const
 {
     using namespace NumberShowFace;
     double v = double(m_Shown);
@@ -126,7 +130,7 @@ NumberShown Lamp_NumberShow<T>::Shown() const
 template<typename T>
 void Lamp_NumberShow<T>::Draw(QPainter* painter, QRectF rect)
 {
-    const NumberShown shown = Shown();
+    const NumberShown& shown = Shown();
     const QRectF inner = PaintLamp::EffRect(rect, m_Shape);
     if (shown.range != NumberShown::Normal) {
         const bool above = shown.range == NumberShown::Above;
@@ -140,7 +144,7 @@ void Lamp_NumberShow<T>::Draw(QPainter* painter, QRectF rect)
 template<typename T>
 bool Lamp_NumberShow<T>::Opaque() const
 {
-    const NumberShown shown = Shown();
+    const NumberShown& shown = Shown();
     if (shown.range == NumberShown::Normal)
         return m_Blink.Covers(*m_Look, m_Shape);
     return m_Look->BackCovers(m_Shape, shown.range == NumberShown::Above ? m_AboveBrush : m_BelowBrush);
@@ -151,7 +155,7 @@ bool Lamp_NumberShow<T>::PictureName(QByteArray& name) const
 {
     if (!Opaque())
         return false;
-    const NumberShown shown = Shown();
+    const NumberShown& shown = Shown();
     if (shown.range != NumberShown::Normal)
         return false;
     name.append('N');

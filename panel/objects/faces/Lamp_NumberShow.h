@@ -39,9 +39,13 @@ public:
     bool PictureName(QByteArray& name) const override;
 
     // The text and range of the value last read.
-    NumberShown Shown() const;
+    const NumberShown& Shown() const { return m_ShownNow; }
 
 private:
+    // The text and range of the value and limits held: worked out when they
+    // change, since every paint asks for them twice (the picture's name and
+    // the drawing).
+    NumberShown WorkOut() const;
     // Whether the face as it stands paints every pixel opaquely.
     bool Opaque() const;
     void ReadLimit(QDataStream& stream, T& limit);
@@ -66,4 +70,5 @@ private:
     T m_Shown {};
     T m_Upper {};
     T m_Lower {};
+    NumberShown m_ShownNow;
 };

@@ -36,7 +36,12 @@
 // many rounds of the same length (3 by default), each printed beside the
 // replay of its wake-ups, moves and paints on plain widgets, taken in turn
 // with it: for comparing two builds of the panel's painting run after run;
-// "idle [rounds]" does the same with nothing changing. Run as "bench_panelframe kinds
+// after the last round it prints what plain widgets at the places of the
+// number and character objects cost a paint drawing the texts those showed
+// with drawText (the replay draws no text), and how many pixels of the window as shown,
+// once the registers stopped, differ from the window painted anew (with
+// BENCH_PANELFRAME_GRAB, both pictures are left there); "idle [rounds]"
+// does the same with nothing changing. Run as "bench_panelframe kinds
 // [rounds [type...]]" it prints only the kinds one by one (those types
 // alone, when named), the screens of 40 and the empty ones; "screens
 // [rounds [type...]]" only the screens, after showing each once. With
@@ -53,6 +58,10 @@
 // what it shows changed.
 #include "BakWidget.h"
 #include "faces/BaseLampFnc.h"
+#include "faces/Lamp_ASCIIShow.h"
+#include "faces/Lamp_NumberShow.h"
+#include "LaidOutText.h"
+#include "Button.h"
 #include "CommandRecorder.h"
 #include "Dialog.h"
 #include "ComDataFile.h"
@@ -80,10 +89,13 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QPaintEngine>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <algorithm>
 #include <atomic>
@@ -485,6 +497,260 @@ PerTick CpuPerTick(QWidget& host, int ms)
     return {cpu / (seconds * 1000.0 / TickMs), events / seconds};
 }
 
+// What the window shows, as its backing store holds it, beside the whole
+// window painted anew, once the registers stopped changing and every
+// repaint asked for is done: a repaint left out for a region whose pixels
+// were thought not to change shows here as pixels that differ. With
+// BENCH_PANELFRAME_GRAB set, both are left there as <name>-shown.png and
+// <name>-repainted.png, for comparing builds.
+void CompareSettled(QWidget& host, const char* name)
+{
+    RunEvents(500);
+    QCoreApplication::sendPostedEvents();
+    QScreen* screen = host.windowHandle() ? host.windowHandle()->screen() : QGuiApplication::primaryScreen();
+    const QImage shown = screen->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage repainted = host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    qint64 differing = -1;
+    if (shown.size() == repainted.size()) {
+        differing = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(repainted.constScanLine(y));
+            for (int x = 0; x < shown.width(); ++x)
+                differing += a[x] != b[x] ? 1 : 0;
+        }
+    }
+    std::printf("the window as shown once the registers stopped, beside it painted anew: %lld pixels differ (of %dx%d)\n",
+                differing, shown.width(), shown.height());
+    const QString grabs = qEnvironmentVariable("BENCH_PANELFRAME_GRAB");
+    if (!grabs.isEmpty()) {
+        QDir().mkpath(grabs);
+        shown.save(grabs + QStringLiteral("/%1-shown.png").arg(QLatin1String(name)));
+        repainted.save(grabs + QStringLiteral("/%1-repainted.png").arg(QLatin1String(name)));
+    }
+}
+
+// The text a number or character face shows, false for other faces.
+bool FaceText(const BaseLampFnc* face, QString& text)
+{
+    if (const auto* ascii = dynamic_cast<const Lamp_ASCIIShow*>(face)) {
+        text = ascii->Text();
+        return true;
+    }
+    if (const auto* number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(face))
+        text = number->Shown().text;
+    else if (const auto* number = dynamic_cast<const Lamp_NumberShow<short>*>(face))
+        text = number->Shown().text;
+    else if (const auto* number = dynamic_cast<const Lamp_NumberShow<unsigned int>*>(face))
+        text = number->Shown().text;
+    else if (const auto* number = dynamic_cast<const Lamp_NumberShow<int>*>(face))
+        text = number->Shown().text;
+    else if (const auto* number = dynamic_cast<const Lamp_NumberShow<float>*>(face))
+        text = number->Shown().text;
+    else
+        return false;
+    return true;
+}
+
+// A paint device that keeps the font of the last text drawn on it: what a
+// face draws its text in.
+class FontProbe : public QPaintDevice
+{
+public:
+    QFont font;
+    bool found = false;
+    QPaintEngine* paintEngine() const override { return &m_Engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 1000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(FontProbe& probe)
+            : m_Probe(probe)
+        {
+        }
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override
+        {
+            m_Probe.font = item.font();
+            m_Probe.found = true;
+        }
+        Type type() const override { return User; }
+
+    private:
+        FontProbe& m_Probe;
+    };
+    mutable Engine m_Engine{*this};
+};
+
+// A plain widget that paints a text with drawText, or nothing.
+class PlainText : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    enum Drawing { Nothing, DrawText, LaidOut };
+    QFont textFont;
+    QString text;
+    Drawing drawing = DrawText;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        if (drawing == Nothing)
+            return;
+        painter.setFont(textFont);
+        painter.setPen(Qt::black);
+        if (drawing == LaidOut)
+            LaidOutText::Draw(&painter, rect(), Qt::AlignCenter, text);
+        else
+            painter.drawText(rect(), Qt::AlignCenter, text);
+    }
+};
+
+// What plain widgets at the places of the number and character objects
+// cost per paint when each paints the texts those objects showed, in the
+// fonts they showed them in, with QPainter::drawText: the paints and texts
+// of `ms` of the main loop recorded, then repainted one by one on the plain
+// widgets (with and without the text). Printed as information beside the
+// replay, which paints no text.
+void PrintPlainTexts(QWidget& screen, int ms)
+{
+    struct Shown
+    {
+        const QWidget* widget;
+        const BaseLampFnc* face;
+        QFont font;
+    };
+    QVector<Shown> objects;
+    QHash<const QObject*, int> index;
+    for (QObject* child : screen.children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        const BaseLampFnc* face = nullptr;
+        if (const auto* lamp = qobject_cast<Lamp*>(child))
+            face = lamp->Face();
+        else if (const auto* button = qobject_cast<Button*>(child))
+            face = button->Face();
+        QString text;
+        if (!widget || !face || !FaceText(face, text))
+            continue;
+        // drawn under a painter that scales, the face leaves its text to
+        // drawText, which hands the probe its font
+        FontProbe probe;
+        {
+            QPainter painter(&probe);
+            painter.scale(1.5, 1.5);
+            widget->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+        }
+        if (!probe.found)
+            continue;
+        index.insert(widget, objects.size());
+        objects.append({widget, face, probe.font});
+    }
+    struct Paint
+    {
+        int object;
+        QString text;
+    };
+    QVector<Paint> paints;
+    class Recorder : public QObject
+    {
+    public:
+        Recorder(const QHash<const QObject*, int>& index, const QVector<Shown>& objects, QVector<Paint>& paints)
+            : m_Index(index), m_Objects(objects), m_Paints(paints)
+        {
+        }
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                const int i = m_Index.value(object, -1);
+                QString text;
+                if (i >= 0 && FaceText(m_Objects.at(i).face, text))
+                    m_Paints.append({i, text});
+            }
+            return false;
+        }
+
+    private:
+        const QHash<const QObject*, int>& m_Index;
+        const QVector<Shown>& m_Objects;
+        QVector<Paint>& m_Paints;
+    } recorder(index, objects, paints);
+    qApp->installEventFilter(&recorder);
+    RunEvents(ms);
+    qApp->removeEventFilter(&recorder);
+    if (paints.isEmpty()) {
+        std::printf("  no number or character object painted\n");
+        return;
+    }
+    QWidget page;
+    page.resize(screen.size());
+    QVector<PlainText*> plain;
+    for (const Shown& shown : qAsConst(objects)) {
+        auto* widget = new PlainText(&page);
+        widget->setGeometry(shown.widget->geometry());
+        widget->textFont = shown.font;
+        plain << widget;
+    }
+    page.show();
+    QTest::qWaitForWindowExposed(&page);
+    RunEvents(100);
+    const auto play = [&](PlainText::Drawing drawing) {
+        // the texts kept by an earlier play are let go, as when fonts change
+        QMetaObject::invokeMethod(qApp, "fontDatabaseChanged");
+        const double start = ThreadSeconds();
+        for (const Paint& paint : qAsConst(paints)) {
+            PlainText* widget = plain.at(paint.object);
+            widget->drawing = drawing;
+            widget->text = paint.text;
+            widget->repaint();
+        }
+        return (ThreadSeconds() - start) / paints.size();
+    };
+    play(PlainText::DrawText);
+    const double withText = play(PlainText::DrawText);
+    const double without = play(PlainText::Nothing);
+    const double laidOut = play(PlainText::LaidOut);
+    std::printf("  plain widgets at the places of the %d number and character objects, painting the %d texts they "
+                "showed in %d ms with drawText in their fonts: %.1f us a paint (%.1f us without the text, %.1f us "
+                "with the panel's kept layouts), %.1f us per 5 ms at the rate they painted\n",
+                int(objects.size()), int(paints.size()), ms, withText * 1e6, without * 1e6, laidOut * 1e6,
+                withText * 1e6 * paints.size() / (ms / double(TickMs)));
+}
+
+// The timed rounds of the busy and idle runs, in a function of their own so
+// that a profiler can take them alone (valgrind --toggle-collect='*TimedTicks*').
+__attribute__((noinline)) PerTick TimedTicks(QWidget& host, int ms)
+{
+    return CpuPerTick(host, ms);
+}
+
 struct Timing
 {
     double wall = 1e9;
@@ -674,6 +940,12 @@ QString ClassOf(const QWidget& screen)
 // A recording's processor time per 5 ms, played on its copy; 0 when there
 // is nothing to play. Played with no host window left, so that only the
 // copy runs.
+// The replay's timed play, for a profiler as TimedTicks (--toggle-collect='*TimedPlay*').
+__attribute__((noinline)) void TimedPlay(WakeReplay& replay, int ms)
+{
+    replay.Play(ms);
+}
+
 double PlayedPerTick(WakeReplay& replay)
 {
     if (!replay.Show())
@@ -681,7 +953,7 @@ double PlayedPerTick(WakeReplay& replay)
     QElapsedTimer clock;
     clock.start();
     const double start = ThreadSeconds();
-    replay.Play(MeasureMs);
+    TimedPlay(replay, MeasureMs);
     return (ThreadSeconds() - start) / (clock.elapsed() / double(TickMs));
 }
 
@@ -1206,9 +1478,15 @@ int main(int argc, char** argv)
                 }
                 RunEvents(1000);
             }
-            const PerTick tick = CpuPerTick(*host, MeasureMs);
+            const PerTick tick = TimedTicks(*host, MeasureMs);
             replay = std::make_unique<WakeReplay>();
             replay->Record(*host, MeasureMs);
+            if (i == rounds - 1) {
+                if (busyOnly)
+                    PrintPlainTexts(*host->CurrentFrame(), MeasureMs / 3);
+                changing.Stop();
+                CompareSettled(*host, busyOnly ? "busy" : "idle");
+            }
             host.reset();
             const double copy = PlayedPerTick(*replay);
             ticks << tick.cpu;

@@ -530,10 +530,11 @@ private Q_SLOTS:
         }
     }
 
-    // A text drawn twice is laid out once for the run: placed again, in the
-    // same rectangle, a moved one or one of another size, on a painter that
-    // stands where a widget does on its window, it looks pixel for pixel as
-    // drawText draws it; so do the texts and flags it leaves to drawText.
+    // A text is laid out once for the run: drawn the first time, and placed
+    // again, in the same rectangle, a moved one or one of another size, on a
+    // painter that stands where a widget does on its window, it looks pixel
+    // for pixel as drawText draws it; so do the texts and flags it leaves to
+    // drawText.
     void keptTextLooksAsDrawnAnew_data()
     {
         QTest::addColumn<QString>("text");
@@ -621,17 +622,20 @@ private Q_SLOTS:
         }
         const QImage drawn = paint(rect, false);
         QVERIFY(drawn != paint(QRectF(), false));
-        QCOMPARE(paint(rect, true), drawn);   // seen once: drawn directly
+        // every row starts with texts of its own: the layouts kept so far
+        // are let go as when the program's fonts change
+        QVERIFY(QMetaObject::invokeMethod(qApp, "fontDatabaseChanged"));
         const int layouts = LaidOutText::Layouts();
-        QCOMPARE(paint(rect, true), drawn);   // laid out and placed
+        QCOMPARE(paint(rect, true), drawn);   // first seen: laid out and drawn
+        QCOMPARE(paint(rect, true), drawn);   // its glyphs placed
         const QRectF moved = rect.translated(37.25, 51.5);
         QCOMPARE(paint(moved, true), paint(moved, false));
         const QRectF wider(rect.x(), rect.y(), rect.width() + 23.5, rect.height() + 7);
         QCOMPARE(paint(wider, true), paint(wider, false));
         const QPoint widget(41, 57);
         QCOMPARE(paint(rect, true, widget), paint(rect, false, widget));
-        // laid out at most once, whichever rectangle and widget drew it
-        QVERIFY(LaidOutText::Layouts() - layouts <= (kept ? 1 : 0));
+        // laid out once, whichever rectangle and widget drew it
+        QCOMPARE(LaidOutText::Layouts() - layouts, kept ? 1 : 0);
     }
 
     // A font added to the program may change the font drawText picks for
@@ -642,18 +646,22 @@ private Q_SLOTS:
         QPainter painter(&image);
         const QRectF rect(0, 0, 200, 60);
         const QString text = QStringLiteral("Kept when fonts change");
-        const auto draw = [&] { LaidOutText::Draw(&painter, rect, Qt::AlignCenter, text); };
-        draw();
-        draw();
+        const auto draw = [&](const QString& which) { LaidOutText::Draw(&painter, rect, Qt::AlignCenter, which); };
+        draw(text);
+        draw(text);
+        // a text drawn once before the change is laid out anew after it too
+        const QString once = QStringLiteral("Seen once before");
+        draw(once);
         const int layouts = LaidOutText::Layouts();
-        draw();
+        draw(text);
         QCOMPARE(LaidOutText::Layouts(), layouts);
         const int font = QFontDatabase::addApplicationFont(PanelFixtures::Path("../fonts/QNFixture.ttf"));
         QVERIFY(font >= 0);
-        draw();
-        draw();
+        draw(text);
+        draw(text);
+        draw(once);
         QFontDatabase::removeApplicationFont(font);
-        QCOMPARE(LaidOutText::Layouts(), layouts + 1);
+        QCOMPARE(LaidOutText::Layouts(), layouts + 2);
     }
 
     // A plain cell drawn from the pixels kept for its shape looks pixel for

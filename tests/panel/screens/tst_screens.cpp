@@ -41,6 +41,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -1996,6 +1997,88 @@ private Q_SLOTS:
         QCOMPARE(shown(red), QColor(Qt::red));
         QCOMPARE(shown(blue), QColor(Qt::blue));
         QCOMPARE(shown(red), QColor(Qt::red));
+    }
+
+    // A title bar places and draws its title and icon as a bar of plain
+    // widgets does (a label for the icon, a label for the title, a 30 x 30
+    // button, margins 5, 0, 0, 0 and no spacing), at every paint of the run.
+    void aTitleBarShowsItsTitleAsPlainWidgetsDo_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<bool>("icon");
+        QTest::newRow("English") << QStringLiteral("Alarms") << 9 << false;
+        QTest::newRow("Chinese") << QStringLiteral("窗口 Window") << 9 << false;
+        QTest::newRow("higher than the bar") << QStringLiteral("Recipe") << 30 << false;
+        QTest::newRow("wider than the bar") << QStringLiteral("A title far too long for its bar") << 16 << false;
+        QTest::newRow("an ampersand") << QStringLiteral("Line 1 & 2") << 9 << false;
+        QTest::newRow("a tab") << QStringLiteral("A\tB") << 9 << false;
+        QTest::newRow("rich text") << QStringLiteral("<b>Bold</b>") << 9 << false;
+        QTest::newRow("none") << QString() << 9 << false;
+        QTest::newRow("with an icon") << QStringLiteral("Alarms") << 9 << true;
+    }
+
+    void aTitleBarShowsItsTitleAsPlainWidgetsDo()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, pointSize);
+        QFETCH(bool, icon);
+        QTemporaryDir folder;
+        const QString iconPath = folder.filePath(QStringLiteral("icon.png"));
+        QImage iconPicture(20, 20, QImage::Format_ARGB32);
+        iconPicture.fill(Qt::transparent);
+        QPainter(&iconPicture).fillRect(3, 5, 12, 9, QColor(30, 120, 200));
+        QVERIFY(iconPicture.save(iconPath));
+
+        QWidget window;
+        window.resize(200, 80);
+        auto* bar = new MyTitleBar(&window);
+        bar->SetTitleContent(title, pointSize);
+        bar->SetTitleWidth(200);
+        auto* shown = bar->findChild<QLabel*>(QStringLiteral("TitleContent"));
+        QVERIFY(shown);
+
+        auto* plain = new QWidget(&window);
+        plain->setGeometry(0, 40, 200, MyTitleBar::Height);
+        QPalette colour = plain->palette();
+        colour.setColor(QPalette::Window, QColor(243, 229, 255));
+        plain->setPalette(colour);
+        plain->setAutoFillBackground(true);
+        auto* layout = new QHBoxLayout(plain);
+        auto* plainIcon = new QLabel(plain);
+        auto* plainTitle = new QLabel(plain);
+        auto* plainClose = new QPushButton(plain);
+        plainClose->setFixedSize(30, 30);
+        layout->addWidget(plainIcon);
+        layout->addWidget(plainTitle);
+        layout->addWidget(plainClose);
+        layout->setContentsMargins(5, 0, 0, 0);
+        layout->setSpacing(0);
+        plainTitle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        plainTitle->setFont(shown->font());
+        plainTitle->setText(title);
+        if (icon) {
+            bar->SetTitleIcon(iconPath, QSize(16, 16));
+            plainIcon->setPixmap(QPixmap(iconPath).scaled(QSize(16, 16)));
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::processEvents();
+        QCOMPARE(shown->geometry(), plainTitle->geometry());
+        // what lies left of the close button, painted again and again
+        const QRect left(0, 0, plainClose->x(), MyTitleBar::Height);
+        const QImage expected = plain->grab(left).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int paint = 0; paint < 3; ++paint)
+            QCOMPARE(bar->grab(left).toImage().convertToFormat(QImage::Format_ARGB32), expected);
+        if (icon) {
+            // set on a bar already shown, the icon shows at once
+            bar->SetTitleIcon(iconPath, QSize(12, 12));
+            plainIcon->setPixmap(QPixmap(iconPath).scaled(QSize(12, 12)));
+            QApplication::processEvents();
+            QCOMPARE(shown->geometry(), plainTitle->geometry());
+            QCOMPARE(bar->grab(left).toImage().convertToFormat(QImage::Format_ARGB32),
+                     plain->grab(left).toImage().convertToFormat(QImage::Format_ARGB32));
+        }
     }
 
     // A window's title asks for the room its text takes in its font, as a
