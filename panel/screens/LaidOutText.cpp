@@ -135,6 +135,59 @@ bool LaidOutText::Keepable(const QPainter* painter, int flags, const QString& te
     return true;
 }
 
+namespace LaidOutTextPlace {
+
+// drawText's placement of one line: the line's height and advance against
+// the rectangle, clipped to it when the text overflows.
+struct Placed
+{
+    QPointF at;
+    bool clip = false;
+};
+Placed PlaceLine(const Line& line, const QRectF& rect, int flags)
+{
+    qreal x = 0, y = 0, boundsX = 0;
+    if (flags & Qt::AlignBottom)
+        y = rect.height() - line.height;
+    else if (flags & Qt::AlignVCenter)
+        y = (rect.height() - line.height) / 2;
+    if (flags & Qt::AlignRight) {
+        x = rect.width() - line.advance;
+        boundsX = rect.width() - line.width;
+    } else if (flags & Qt::AlignHCenter) {
+        x = (rect.width() - line.advance) / 2;
+        boundsX = (rect.width() - line.width) / 2;
+    }
+    const QRectF bounds(rect.x() + boundsX, rect.y() + y, line.width, line.height);
+    return {QPointF(OnGrid(rect.x() + x), OnGrid(rect.y() + y)), !(flags & Qt::TextDontClip) && !rect.contains(bounds)};
+}
+
+Key KeyOf(const QPainter* painter, int flags, const QString& text)
+{
+    const QPaintDevice* device = painter->device();
+    return Key{text, painter->font(), device ? device->logicalDpiY() : 0, flags};
+}
+
+} // namespace LaidOutTextPlace
+
+bool LaidOutText::Place(QPainter* painter, const QRectF& rect, int flags, const QString& text, QPointF& origin,
+                        bool& clipped)
+{
+    using namespace LaidOutTextPlace;
+    if (!Keepable(painter, flags, text))
+        return false;
+    const Key key = KeyOf(painter, flags, text);
+    Line* line = Lines().object(key);
+    if (!line) {
+        line = LayOut(painter, key);
+        Lines().insert(key, line);
+    }
+    const Placed placed = PlaceLine(*line, rect, flags);
+    origin = placed.at;
+    clipped = placed.clip;
+    return true;
+}
+
 void LaidOutText::Draw(QPainter* painter, const QRectF& rect, int flags, const QString& text)
 {
     using namespace LaidOutTextPlace;
@@ -146,36 +199,19 @@ void LaidOutText::Draw(QPainter* painter, const QRectF& rect, int flags, const Q
         painter->drawText(rect, flags, text);
         return;
     }
-    const QPaintDevice* device = painter->device();
-    const Key key{text, painter->font(), device ? device->logicalDpiY() : 0, flags};
+    const Key key = KeyOf(painter, flags, text);
     Line* line = Lines().object(key);
     if (!line) {
         line = LayOut(painter, key);
         Lines().insert(key, line);
     }
-    // drawText's placement of one line: the line's height and advance
-    // against the rectangle, clipped to it when the text overflows.
-    qreal x = 0, y = 0, boundsX = 0;
-    if (flags & Qt::AlignBottom)
-        y = rect.height() - line->height;
-    else if (flags & Qt::AlignVCenter)
-        y = (rect.height() - line->height) / 2;
-    if (flags & Qt::AlignRight) {
-        x = rect.width() - line->advance;
-        boundsX = rect.width() - line->width;
-    } else if (flags & Qt::AlignHCenter) {
-        x = (rect.width() - line->advance) / 2;
-        boundsX = (rect.width() - line->width) / 2;
-    }
-    const QRectF bounds(rect.x() + boundsX, rect.y() + y, line->width, line->height);
-    const bool clip = !(flags & Qt::TextDontClip) && !rect.contains(bounds);
-    if (clip) {
+    const Placed placed = PlaceLine(*line, rect, flags);
+    if (placed.clip) {
         painter->save();
         painter->setClipRect(rect, Qt::IntersectClip);
     }
-    const QPointF at(OnGrid(rect.x() + x), OnGrid(rect.y() + y));
     for (const QGlyphRun& run : qAsConst(line->glyphs))
-        painter->drawGlyphRun(at, run);
-    if (clip)
+        painter->drawGlyphRun(placed.at, run);
+    if (placed.clip)
         painter->restore();
 }

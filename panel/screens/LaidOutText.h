@@ -14,11 +14,17 @@
 #include <QString>
 
 class QPainter;
+class QPointF;
 class QRectF;
 
 namespace LaidOutText {
 
 void Draw(QPainter* painter, const QRectF& rect, int flags, const QString& text);
+
+// Where Draw places the line of a text it keeps (lays it out now when it
+// is not kept yet): the line's origin, and whether it is clipped to rect.
+// False for a text Draw hands to drawText.
+bool Place(QPainter* painter, const QRectF& rect, int flags, const QString& text, QPointF& origin, bool& clipped);
 
 // Whether drawText's placement of text with flags is the one kept.
 bool Keepable(const QPainter* painter, int flags, const QString& text);

@@ -6,6 +6,7 @@
 #include "PaintLamp.h"
 #include "PanelServices.h"
 #include "PublicFnc.h"
+#include "ScrollingStrip.h"
 
 #include <algorithm>
 
@@ -114,11 +115,24 @@ QString Lamp_TrotAlarm::AlarmText() const
 void Lamp_TrotAlarm::Draw(QPainter* painter, QRectF rect)
 {
     const QRectF inner = PaintLamp::EffRect(rect, m_Shape);
+    // the text moves over a background that stays: where it covers the
+    // face, a kept picture of the text may be copied instead
+    ScrollingStrip::Back back;
+    if (Covers()) {
+        back.size = rect.size();
+        back.name.append('T');
+        m_Blink.PictureName(*m_Look, m_Shape, back.name);
+        back.draw = [this, rect, inner](QPainter* drawn) {
+            m_Blink.Draw(drawn, *m_Look, m_Shape, rect, inner, [] {});
+        };
+    }
     m_Blink.Draw(painter, *m_Look, m_Shape, rect, inner, [&] {
-        if (!m_AlarmBar)
-            m_Look->DrawText(painter, inner, m_Offset, m_ToTheRight);
-        else if (m_Scrolling)
-            m_Look->DrawText(painter, inner, AlarmText(), m_Offset, m_ToTheRight);
+        if (!m_AlarmBar) {
+            if (const QString* text = m_Look->CurrentText())
+                ScrollingStrip::Draw(painter, *m_Look, inner, *text, m_Offset, m_ToTheRight, back, m_Copied);
+        } else if (m_Scrolling) {
+            ScrollingStrip::Draw(painter, *m_Look, inner, AlarmText(), m_Offset, m_ToTheRight, back, m_Copied);
+        }
     });
 }
 

@@ -6,6 +6,7 @@
 // texts of the active alarms whose numbers lie in its range, and moves only
 // while one of them is active. It blinks as the number display face does.
 #include "BaseLampFnc.h"
+#include "ScrollingStrip.h"
 #include "TextFaceBlink.h"
 
 #include <QDataStream>
@@ -53,4 +54,5 @@ private:
     quint16 m_Offset = 0;
     bool m_Scrolling = false;
     quint8 m_Ticks = 0;
+    ScrollingStrip::Last m_Copied;
 };

@@ -300,10 +300,11 @@ void PaintLamp::DrawText(QPainter* painter, QRectF rect, QStringList& texts)
     PaintText(painter, rect, texts.at(m_Language), m_Fonts.at(m_Language), m_TextColor);
 }
 
-void PaintLamp::DrawText(QPainter* painter, QRectF rect, const QString& text, unsigned short& offset, bool rightwards)
+bool PaintLamp::ScrollBox(QRectF rect, const QString& text, unsigned short& offset, bool rightwards, QRectF& box,
+                          int& flags)
 {
     if (m_Language >= m_Fonts.size())
-        return;
+        return false;
     const QFont& font = m_Fonts.at(m_Language);
     const int width = int(rect.width());
     if (m_MeasuredLanguage != m_Language || m_MeasuredText != text) {
@@ -314,19 +315,34 @@ void PaintLamp::DrawText(QPainter* painter, QRectF rect, const QString& text, un
     const int textWidth = m_MeasuredWidth;
     if (offset >= textWidth + width) {
         offset = 0;
-        return;
+        return false;
     }
-    painter->setPen(m_TextColor);
-    painter->setFont(font);
-    painter->setClipRect(rect);
     if (rightwards) {
-        LaidOutText::Draw(painter, QRectF(rect.x(), rect.y(), offset, rect.height()), Qt::AlignRight | Qt::AlignVCenter,
-                       text);
+        box = QRectF(rect.x(), rect.y(), offset, rect.height());
+        flags = Qt::AlignRight | Qt::AlignVCenter;
     } else {
         const qreal left = int(rect.x()) + width - offset;
-        LaidOutText::Draw(painter, QRectF(left, rect.y(), textWidth, rect.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                       text);
+        box = QRectF(left, rect.y(), textWidth, rect.height());
+        flags = Qt::AlignLeft | Qt::AlignVCenter;
     }
+    return true;
+}
+
+void PaintLamp::StartScrolled(QPainter* painter, QRectF rect) const
+{
+    painter->setPen(m_TextColor);
+    painter->setFont(m_Fonts.at(m_Language));
+    painter->setClipRect(rect);
+}
+
+void PaintLamp::DrawText(QPainter* painter, QRectF rect, const QString& text, unsigned short& offset, bool rightwards)
+{
+    QRectF box;
+    int flags = 0;
+    if (!ScrollBox(rect, text, offset, rightwards, box, flags))
+        return;
+    StartScrolled(painter, rect);
+    LaidOutText::Draw(painter, box, flags, text);
 }
 
 void PaintLamp::DrawText(QPainter* painter, QRectF rect, unsigned short& offset, bool rightwards)

@@ -85,6 +85,17 @@ public:
     // false moves the text to the left.
     void DrawText(QPainter* painter, QRectF rect, const QString& text, unsigned short& offset, bool rightwards);
     void DrawText(QPainter* painter, QRectF rect, unsigned short& offset, bool rightwards);
+    // The two halves of the step: where the text goes (the box and the
+    // alignment flags LaidOutText places it with; false when this step
+    // draws nothing, offset then starting over), and the painter's pen,
+    // font and clip for it.
+    bool ScrollBox(QRectF rect, const QString& text, unsigned short& offset, bool rightwards, QRectF& box,
+                   int& flags);
+    void StartScrolled(QPainter* painter, QRectF rect) const;
+    // The scrolling text's width, as ScrollBox measured it last.
+    int ScrolledWidth() const { return m_MeasuredWidth; }
+    // The text of the current language, null when the look has none.
+    const QString* CurrentText() const { return m_Language < m_Texts.size() ? &m_Texts.at(m_Language) : nullptr; }
     // A plain cell with a one-pixel pen of the frame colour.
     void DrawRect(QPainter* painter, QRectF rect, QBrush brush);
     void DrawRect(QPainter* painter, QRectF rect);

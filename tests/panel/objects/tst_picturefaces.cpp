@@ -25,12 +25,15 @@
 #include "faces/LampFnc_StatesShow.h"
 #include "faces/LampFnc_TimeStates.h"
 #include "faces/Lamp_TrotAlarm.h"
+#include "faces/PaintLamp.h"
+#include "faces/ScrollingStrip.h"
 #include "RefreshDemand.h"
 #include "faces/StaticImage.h"
 #include "pictures/MovieFrames.h"
 #include "pictures/SpcGif.h"
 
 #include <QDir>
+#include <QLinearGradient>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -526,6 +529,122 @@ private Q_SLOTS:
             QCOMPARE(over(Qt::red), over(Qt::green));
         }
         QCOMPARE(covered, phasesCovered);
+    }
+
+    // A scrolling text copied from a kept picture of it shows, step after
+    // step for a whole pass and the start of the next, the pixels it shows
+    // drawn anew, on a painter shifted as a lamp's in its window is; the
+    // picture is taken only over a background of one colour, and a face
+    // whose background changes between steps (a blinking fill) copies its
+    // text from the picture of the background it shows.
+    void aScrollingTextCopiedShowsWhatItShowsDrawn_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QBrush>("fill");
+        QTest::addColumn<bool>("rightwards");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<bool>("alternating");
+        QTest::addColumn<bool>("copied");
+        const QBrush white(Qt::white);
+        QLinearGradient gradient(0, 0, 200, 0);
+        gradient.setColorAt(0, Qt::white);
+        gradient.setColorAt(1, Qt::yellow);
+        const QString hanzi = QString::fromUtf8("\xe6\xb8\xa9\xe5\xba\xa6\xe8\xbf\x87\xe9\xab\x98 Temp");
+        QTest::newRow("moving left") << QSize(200, 40) << 1 << white << false << 10 << "MMMM ij" << false << false
+                                     << true;
+        QTest::newRow("moving right") << QSize(200, 40) << 1 << white << true << 10 << "MMMM ij" << false << false
+                                      << true;
+        // frame shape 0 insets the face by fractions of a pixel
+        QTest::newRow("moving left inside a frame")
+            << QSize(203, 47) << 0 << white << false << 7 << "Wy, fj" << false << false << true;
+        QTest::newRow("moving right inside a frame")
+            << QSize(203, 47) << 0 << white << true << 7 << "Wy, fj" << false << false << true;
+        QTest::newRow("italic moving right")
+            << QSize(203, 47) << 0 << white << true << 3 << "fff Wj" << true << false << true;
+        QTest::newRow("longer than the face") << QSize(120, 40) << 13 << white << false << 9
+                                              << "A long alarm text, wider than the face" << false << false << true;
+        QTest::newRow("Chinese moving right")
+            << QSize(201, 43) << 0 << QBrush(Qt::cyan) << true << 5 << hanzi << false << false << true;
+        QTest::newRow("moving left over a blinking fill")
+            << QSize(203, 47) << 0 << white << false << 7 << "Wy, fj" << false << true << true;
+        QTest::newRow("moving right over a blinking fill")
+            << QSize(203, 47) << 0 << white << true << 7 << "Wy, fj" << false << true << true;
+        // corners of the frame colour, or a fill that changes, under the text
+        QTest::newRow("rounded corners") << QSize(200, 40) << 2 << white << false << 10 << "MMMM ij" << false << false
+                                         << false;
+        QTest::newRow("a gradient") << QSize(200, 40) << 1 << QBrush(gradient) << true << 10 << "MMMM ij" << false
+                                    << false << false;
+    }
+    void aScrollingTextCopiedShowsWhatItShowsDrawn()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, shape);
+        QFETCH(QBrush, fill);
+        QFETCH(bool, rightwards);
+        QFETCH(int, step);
+        QFETCH(QString, text);
+        QFETCH(bool, italic);
+        QFETCH(bool, alternating);
+        QFETCH(bool, copied);
+        // the face's look, and the one of its other blink phase
+        const auto read = [&](const QBrush& brush) {
+            FaceRecords::Look record = FaceRecords::WithText({}, text);
+            record.fonts.first().setPixelSize(22);
+            record.fonts.first().setItalic(italic);
+            record.fill = brush;
+            record.text = QColor(20, 40, 160);
+            const QByteArray bytes = PanelFiles::Bytes([&](QDataStream& s) { FaceRecords::WriteLook(s, record); });
+            QDataStream stream(bytes);
+            PanelFormat::Pin(stream);
+            auto look = std::make_unique<PaintLamp>(stream);
+            return stream.status() == QDataStream::Ok ? std::move(look) : nullptr;
+        };
+        const std::unique_ptr<PaintLamp> looks[] = {read(fill), read(QBrush(QColor(250, 230, 90)))};
+        QVERIFY(looks[0] && looks[1]);
+        const QRectF rect(QPointF(0, 0), size);
+        const QRectF inner = PaintLamp::EffRect(rect, quint8(shape));
+        const QByteArray row = QByteArray("test ") + QTest::currentDataTag();
+        ScrollingStrip::Last last;
+        // a lamp at (37, 11) of its window
+        const auto paint = [&](PaintLamp& look, const std::function<void(QPainter&)>& drawText) {
+            QImage image(size + QSize(60, 30), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::darkGray);
+            QPainter painter(&image);
+            painter.translate(37, 11);
+            look.DrawBack(&painter, quint8(shape), rect, inner);
+            drawText(painter);
+            return image;
+        };
+        const int copiesBefore = ScrollingStrip::Copies();
+        unsigned short drawnOffset = 0, copiedOffset = 0;
+        int passes = 0, steps = 0, differing = 0;
+        while (passes < 2 && steps < 2000) {
+            const int phase = alternating ? (steps / 3) % 2 : 0;
+            PaintLamp& look = *looks[phase];
+            ScrollingStrip::Back back;
+            back.size = rect.size();
+            back.name = row + char('0' + phase);
+            back.draw = [&](QPainter* painter) { look.DrawBack(painter, quint8(shape), rect, inner); };
+            const QImage drawn =
+                paint(look, [&](QPainter& p) { look.DrawText(&p, inner, text, drawnOffset, rightwards); });
+            const QImage copy = paint(look, [&](QPainter& p) {
+                ScrollingStrip::Draw(&p, look, inner, text, copiedOffset, rightwards, back, last);
+            });
+            QCOMPARE(copiedOffset, drawnOffset);
+            if (drawn != copy)
+                ++differing;
+            if (drawnOffset == 0 && steps > 0)
+                ++passes;
+            drawnOffset = quint16(drawnOffset + step);
+            copiedOffset = quint16(copiedOffset + step);
+            ++steps;
+        }
+        QCOMPARE(passes, 2);
+        QCOMPARE(differing, 0);
+        QCOMPARE(ScrollingStrip::Copies() > copiesBefore, copied);
     }
 
     void stepZeroNeverMoves()
