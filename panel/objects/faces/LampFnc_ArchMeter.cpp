@@ -2,6 +2,7 @@
 
 #include "DataAccess.h"
 #include "DialFace.h"
+#include "KeptFonts.h"
 #include "LaidOutText.h"
 #include "LampFncFactory.h"
 #include "PanelLog.h"
@@ -63,7 +64,7 @@ LampFnc_ArchMeter<T>::LampFnc_ArchMeter(QDataStream& stream)
         >> StreamRead::Checked(m_NormalColour) >> StreamRead::Checked(m_SpareColour)
         >> StreamRead::Checked(m_ValueColour) >> StreamRead::Checked(m_MajorColour)
         >> StreamRead::Checked(m_MinorColour) >> StreamRead::Checked(m_NumberColour) >> m_ShowTicks
-        >> m_ShowNumbers >> decimals >> m_NumberFont >> m_ValueFont >> start >> span;
+        >> m_ShowNumbers >> decimals >> KeptFonts::Font(m_NumberFont) >> KeptFonts::Font(m_ValueFont) >> start >> span;
     m_LowEnd = float(lowEnd);
     m_HighStart = float(highStart);
     m_ScaleStart = float(scaleStart);

@@ -2,6 +2,7 @@
 
 #include "DataAccess.h"
 #include "DialFace.h"
+#include "KeptFonts.h"
 #include "LampFncFactory.h"
 #include "PanelLog.h"
 #include "StreamRead.h"
@@ -53,7 +54,7 @@ LampFnc_PointerMeter<T>::LampFnc_PointerMeter(QDataStream& stream)
     double scaleStart = 0, scaleEnd = 0;
     stream >> major >> minor >> scaleStart >> scaleEnd >> m_Clockwise >> m_NoFill >> StreamRead::Checked(m_DialColour)
         >> StreamRead::Checked(m_HubColour) >> dialType >> StreamRead::Checked(m_MajorColour)
-        >> StreamRead::Checked(m_MinorColour) >> StreamRead::Checked(m_NumberColour) >> m_NumberFont >> m_SpareFont
+        >> StreamRead::Checked(m_MinorColour) >> StreamRead::Checked(m_NumberColour) >> KeptFonts::Font(m_NumberFont) >> KeptFonts::Font(m_SpareFont)
         >> m_ShowTicks >> m_ShowNumbers >> StreamRead::Checked(m_NeedleColour) >> decimals;
     m_MajorTicks = quint8(major);
     m_MinorDivisions = quint8(minor);

@@ -24,6 +24,7 @@
 #include "faces/LampFnc_FlowBlock.h"
 #include "faces/FacePicture.h"
 #include "faces/FramedCell.h"
+#include "faces/KeptFonts.h"
 #include "LaidOutText.h"
 #include "faces/PaintLamp.h"
 #include "faces/RenderedPicture.h"
@@ -845,6 +846,109 @@ private Q_SLOTS:
         QVERIFY(plain);
         QCOMPARE(Render(*differing), Render(*plain));
         QVERIFY(Render(*differing) != Render(*again));
+    }
+
+    // Fonts read through the fonts kept are the fonts Qt reads from the
+    // same bytes, also where one was read before, another of the same
+    // length differs from it, the stream runs out in the middle of one or
+    // cannot be looked at again; the stream stands where Qt's stands.
+    void keptFontsAreTheFontsQtReads_data()
+    {
+        QTest::addColumn<QList<QFont>>("fonts");
+        QTest::addColumn<int>("byteOrder");
+        QTest::addColumn<bool>("sequential");
+        const auto font = [](const QString& family, int pointSize, int weight, bool italic) {
+            QFont f(family, pointSize, weight, italic);
+            return f;
+        };
+        QFont pixels = font(QStringLiteral("Times New Roman"), 9, QFont::Normal, false);
+        pixels.setPixelSize(17);
+        pixels.setUnderline(true);
+        pixels.setStretch(QFont::Condensed);
+        pixels.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+        pixels.setWordSpacing(2);
+        pixels.setCapitalization(QFont::SmallCaps);
+        pixels.setHintingPreference(QFont::PreferNoHinting);
+        QFont styled = font(QStringLiteral("Arial"), 12, QFont::Bold, false);
+        styled.setStyleName(QStringLiteral("Bold"));
+        const QList<QFont> recurring{font(QStringLiteral("SimSun"), 16, QFont::Normal, false),
+                                     font(QString::fromUtf8("宋体"), 12, QFont::Normal, false),
+                                     font(QStringLiteral("SimSun"), 16, QFont::Normal, false),
+                                     pixels,
+                                     font(QString::fromUtf8("宋体"), 12, QFont::Normal, false),
+                                     pixels};
+        // one byte apart, the length kept first
+        const QList<QFont> sameLength{font(QStringLiteral("Arial"), 12, QFont::Bold, false),
+                                      font(QStringLiteral("Arial"), 12, QFont::Bold, true),
+                                      font(QStringLiteral("Arial"), 13, QFont::Bold, false),
+                                      font(QStringLiteral("Arial"), 12, QFont::Bold, false), styled};
+        for (const int order : {int(QDataStream::BigEndian), int(QDataStream::LittleEndian)}) {
+            const char* name = order == QDataStream::BigEndian ? "big-endian" : "little-endian";
+            QTest::addRow("recurring, %s", name) << recurring << order << false;
+            QTest::addRow("same lengths, %s", name) << sameLength << order << false;
+        }
+        QTest::newRow("recurring, sequential") << recurring << int(QDataStream::BigEndian) << true;
+    }
+
+    void keptFontsAreTheFontsQtReads()
+    {
+        QFETCH(QList<QFont>, fonts);
+        QFETCH(int, byteOrder);
+        QFETCH(bool, sequential);
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            PanelFormat::Pin(out);
+            out.setByteOrder(QDataStream::ByteOrder(byteOrder));
+            for (const QFont& f : fonts)
+                out << f << qint8(0x5A);
+        }
+        // A buffer that cannot be looked at again: its bytes read once.
+        class Sequential : public QBuffer
+        {
+        public:
+            using QBuffer::QBuffer;
+            bool isSequential() const override { return true; }
+        };
+        // what each way reads of every font, and where the stream stands
+        const auto read = [&](const QByteArray& part, bool kept) {
+            QByteArray held = part;
+            Sequential once(&held);
+            QBuffer buffer(&held);
+            QIODevice& device = sequential ? static_cast<QIODevice&>(once) : buffer;
+            device.open(QIODevice::ReadOnly);
+            QDataStream in(&device);
+            PanelFormat::Pin(in);
+            in.setByteOrder(QDataStream::ByteOrder(byteOrder));
+            QStringList seen;
+            for (int i = 0; i < fonts.size(); ++i) {
+                QFont f;
+                qint8 mark = 0;
+                if (kept)
+                    in >> KeptFonts::Font(f) >> mark;
+                else
+                    in >> f >> mark;
+                // the font as Qt writes it again: every field it reads
+                QByteArray again;
+                QDataStream out(&again, QIODevice::WriteOnly);
+                PanelFormat::Pin(out);
+                out << f;
+                seen << QStringLiteral("%1|%2|%3|%4|%5")
+                            .arg(QString::fromLatin1(again.toHex()))
+                            .arg(f.resolve())
+                            .arg(int(in.status()))
+                            .arg(device.pos())
+                            .arg(mark);
+            }
+            return seen;
+        };
+        // twice: the second time every font is a kept one
+        for (int round = 0; round < 2; ++round)
+            QCOMPARE(read(bytes, true), read(bytes, false));
+        for (int size = 0; size < bytes.size(); ++size) {
+            const QByteArray cut = bytes.left(size);
+            QCOMPARE(read(cut, true), read(cut, false));
+        }
     }
 
     // A face whose record was read before is copied from the face as it
