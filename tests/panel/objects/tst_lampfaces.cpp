@@ -95,6 +95,20 @@ std::unique_ptr<BaseLampFnc> StaticOrPicture(int code, int shape, const Blink& b
     });
 }
 
+// An object list of one bit lamp (red while LampBit is on, green while
+// off) at (10, 20, 100, 60), shown while LampShowBit is on.
+QByteArray ShownByBitLampList()
+{
+    return Bytes([](QDataStream& s) {
+        s << qint8(0xAB) << qint8(0) << QRect(10, 20, 100, 60);
+        s << qint8(2);
+        WriteBit(s, LampShowBit);
+        s << true;
+        WriteBitFace(s, 1, LampBit, {}, {}, Filled(Red), Filled(Green));
+        s << qint8(PanelFormat::EndMarker);
+    });
+}
+
 } // namespace
 
 class TestFaces : public QObject
@@ -1318,14 +1332,7 @@ private Q_SLOTS:
 
     void lampFollowsItsConditionAndItsBit()
     {
-        const QByteArray list = Bytes([](QDataStream& s) {
-            s << qint8(0xAB) << qint8(0) << QRect(10, 20, 100, 60);
-            s << qint8(2);
-            WriteBit(s, LampShowBit);
-            s << true;
-            WriteBitFace(s, 1, LampBit, {}, {}, Filled(Red), Filled(Green));
-            s << qint8(PanelFormat::EndMarker);
-        });
+        const QByteArray list = ShownByBitLampList();
         QWidget page;
         page.resize(800, 480);
         QDataStream s(list);
@@ -1377,14 +1384,7 @@ private Q_SLOTS:
         QFETCH(bool, holds);
         QFETCH(bool, screenShownFirst);
         SetBit(LampShowBit, holds);
-        const QByteArray list = Bytes([](QDataStream& s) {
-            s << qint8(0xAB) << qint8(0) << QRect(10, 20, 100, 60);
-            s << qint8(2);
-            WriteBit(s, LampShowBit);
-            s << true;
-            WriteBitFace(s, 1, LampBit, {}, {}, Filled(Red), Filled(Green));
-            s << qint8(PanelFormat::EndMarker);
-        });
+        const QByteArray list = ShownByBitLampList();
         // the events a lamp is given as it is shown, counted until the
         // screen shows
         struct Showing : QObject
