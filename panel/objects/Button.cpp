@@ -375,7 +375,7 @@ void Button::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRectF rect(0, 0, width(), height());
     if (m_Face)
-        FacePicture::Draw(&painter, rect, *m_Face);
+        FacePicture::Draw(&painter, rect, *m_Face, this);
     if (m_State & Barred) {
         if (m_Touch)
             m_Touch->DrawSige(&painter, rect);

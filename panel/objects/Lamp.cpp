@@ -83,5 +83,5 @@ void Lamp::paintEvent(QPaintEvent*)
     if (!m_Face)
         return;
     QPainter painter(this);
-    FacePicture::Draw(&painter, QRectF(0, 0, width(), height()), *m_Face);
+    FacePicture::Draw(&painter, QRectF(0, 0, width(), height()), *m_Face, this);
 }
