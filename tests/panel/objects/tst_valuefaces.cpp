@@ -34,6 +34,7 @@
 #include <QPainter>
 #include <QTextCodec>
 #include <QtTest>
+#include <limits>
 
 using namespace FaceRecords;
 using namespace FaceTesting;
@@ -454,6 +455,17 @@ private Q_SLOTS:
                                               << double(0x0101) << "101" << A;
         QTest::newRow("BCD digit above 9 keeps the normal range")
             << 0 << (U16 | Bcd) << 0 << 0.0 << 0.0 << true << 100.0 << 0.0 << double(0x25A9) << "####" << N;
+        // scaled beyond 64 bits, or by a gain that is no number: held at the
+        // range's ends and 0, as the panel's processor converts them
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("scaled above 64 bits") << 2 << (U32 | Decimal) << 0 << 1e10 << 0.0 << false << 0.0 << 0.0
+                                              << 4000000000.0 << "9223372036854775807" << N;
+        QTest::newRow("scaled below 64 bits") << 3 << (S32 | Decimal) << 0 << 1e10 << 0.0 << false << 0.0 << 0.0
+                                              << -2000000000.0 << "-9223372036854775808" << N;
+        QTest::newRow("gain that is no number") << 0 << (U16 | Decimal) << 0 << nan << 0.0 << true << 100.0 << 10.0
+                                                << 5.0 << "0" << N;
+        QTest::newRow("BCD of a gain that is no number") << 0 << (U16 | Bcd) << 0 << nan << 0.0 << false << 0.0
+                                                         << 0.0 << 5.0 << "0" << N;
     }
 
     void numberTextOverEveryType()
