@@ -3,6 +3,7 @@
 #include <QImageReader>
 #include <QIODevice>
 #include <QTransform>
+#include <cstring>
 #include <limits>
 
 namespace StreamReadImpl {
@@ -107,6 +108,32 @@ bool ReadGradient(QDataStream& s, Qt::BrushStyle style, QBrush& brush)
         finish(gradient);
     }
     return true;
+}
+
+// A QTransform in Qt's form (nine doubles, row by row), taken in one read
+// rather than nine: every brush ends with one. It reads what Qt's reader
+// reads, a transform cut short included (its missing fields 0).
+void ReadTransform(QDataStream& s, QTransform& transform)
+{
+    if (s.floatingPointPrecision() != QDataStream::DoublePrecision) {
+        s >> transform;
+        return;
+    }
+    constexpr int Fields = 9;
+    uchar bytes[Fields * 8];
+    const int got = s.readRawData(reinterpret_cast<char*>(bytes), int(sizeof bytes));
+    const bool big = s.byteOrder() == QDataStream::BigEndian;
+    double m[Fields] = {};
+    for (int i = 0; i < Fields && 8 * (i + 1) <= got; ++i) {
+        const uchar* at = bytes + 8 * i;
+        quint64 bits = 0;
+        for (int b = 0; b < 8; ++b)
+            bits |= quint64(at[big ? b : 7 - b]) << (8 * (7 - b));
+        std::memcpy(&m[i], &bits, sizeof bits);
+    }
+    if (got != int(sizeof bytes) && s.device() && s.status() == QDataStream::Ok)
+        s.setStatus(QDataStream::ReadPastEnd);
+    transform.setMatrix(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]);
 }
 
 } // namespace StreamReadImpl
@@ -261,7 +288,7 @@ QDataStream& StreamRead::operator>>(QDataStream& s, CheckedValue<QBrush> brush)
         StreamReadImpl::Corrupt(s);
     }
     QTransform transform;
-    s >> transform;
+    StreamReadImpl::ReadTransform(s, transform);
     if (s.status() != QDataStream::Ok)
         return s;
     read.setTransform(transform);

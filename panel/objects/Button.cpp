@@ -76,7 +76,7 @@ Button::Button(QDataStream& stream, const ObjectContext& context)
     m_State = 0;
     if (m_Face)
         m_Face->Refresh();
-    setVisible(DisplayCondition::Holds(m_Display.get()));
+    DisplayCondition::Apply(this, m_Display.get());
     m_LongPress = false;
     m_HoldTicks = 0;
     UpdateDemand();
@@ -375,7 +375,7 @@ void Button::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRectF rect(0, 0, width(), height());
     if (m_Face)
-        FacePicture::Draw(&painter, rect, *m_Face);
+        FacePicture::Draw(&painter, rect, *m_Face, this);
     if (m_State & Barred) {
         if (m_Touch)
             m_Touch->DrawSige(&painter, rect);

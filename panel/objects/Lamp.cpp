@@ -34,7 +34,7 @@ Lamp::Lamp(QDataStream& stream, const ObjectContext& context)
         m_Face->Refresh();
     HoldForFace();
     FollowCover();
-    setVisible(DisplayCondition::Holds(m_Display.get()));
+    DisplayCondition::Apply(this, m_Display.get());
 }
 
 Lamp::~Lamp() = default;
@@ -83,5 +83,5 @@ void Lamp::paintEvent(QPaintEvent*)
     if (!m_Face)
         return;
     QPainter painter(this);
-    FacePicture::Draw(&painter, QRectF(0, 0, width(), height()), *m_Face);
+    FacePicture::Draw(&painter, QRectF(0, 0, width(), height()), *m_Face, this);
 }

@@ -114,6 +114,15 @@ void Dialog::mouseReleaseEvent(QMouseEvent*)
     m_Dragging = false;
 }
 
+bool Dialog::PlainWithin(const QRect& rect, QBrush& brush) const
+{
+    if (m_Brush.style() != Qt::SolidPattern || !OpaqueFill::Opaque(m_Brush)
+        || !QRect(QPoint(0, 0), size()).adjusted(1, 1, -1, -1).contains(rect))
+        return false;
+    brush = m_Brush;
+    return true;
+}
+
 void Dialog::paintEvent(QPaintEvent*)
 {
     // The window's rectangle filled with its brush and outlined with a
@@ -123,6 +132,7 @@ void Dialog::paintEvent(QPaintEvent*)
     // rows come out only when filled whole) and four black strips over it,
     // the same pixels cost a fraction of a wide pen's stroke.
     QPainter painter(this);
+    NotePaint(painter);
     const int w = width(), h = height();
     if (w <= 0 || h <= 0)
         return;

@@ -5,6 +5,7 @@
 // finger drags it within its frame. Closing it only asks the screen state
 // to close it: the main loop removes it at its next tick.
 #include "BaseDialog.h"
+#include "PlainBackdrop.h"
 
 #include <QBrush>
 #include <QPoint>
@@ -12,7 +13,7 @@
 
 class QDataStream;
 
-class Dialog : public BaseDialog
+class Dialog : public BaseDialog, public PlainBackdrop
 {
     Q_OBJECT
 public:
@@ -25,6 +26,8 @@ public:
     bool HasCloseButton() const { return m_CloseButton; }
     quint8 Number() const { return m_Number; }
     QString Title() const { return m_Title; }
+    // Inside its black outline a window of a plain brush is that brush.
+    bool PlainWithin(const QRect& rect, QBrush& brush) const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -49,6 +49,17 @@ bool Frame::CoversPage() const
     return !m_Picture.isNull() && !m_Picture.hasAlphaChannel();
 }
 
+bool Frame::PlainWithin(const QRect& rect, QBrush& brush) const
+{
+    const bool flash = g_PublicFnc.InFAlarm();
+    if (!flash && !m_Plain)
+        return false;
+    brush = flash ? QBrush(g_PublicFnc.GetAFColor(), Qt::SolidPattern) : m_Brush;
+    // the outline's pixels along the page's edges are the default pen's
+    return brush.style() == Qt::SolidPattern && OpaqueFill::Opaque(brush)
+        && QRect(QPoint(0, 0), size()).adjusted(1, 1, -1, -1).contains(rect);
+}
+
 QString Frame::PicturePath(const QString& stored)
 {
     static const QLatin1String prefix("./RunTime/");
@@ -93,6 +104,7 @@ void Frame::mouseReleaseEvent(QMouseEvent*)
 void Frame::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    NotePaint(painter);
     const QRect page(QPoint(0, 0), size());
     const bool flash = g_PublicFnc.InFAlarm();
     const bool filled = flash || m_Plain;

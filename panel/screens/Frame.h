@@ -4,6 +4,8 @@
 // and banner as children, and opens the system menu after a long press in
 // its top-right corner. Built from the header of a frame file; the stream
 // is then at the page's object list.
+#include "PlainBackdrop.h"
+
 #include <QBrush>
 #include <QPixmap>
 #include <QString>
@@ -12,7 +14,7 @@
 class QDataStream;
 class QTimer;
 
-class Frame : public QWidget
+class Frame : public QWidget, public PlainBackdrop
 {
     Q_OBJECT
 public:
@@ -29,6 +31,9 @@ public:
     // Whether the page paints all its pixels opaquely, whatever the flash
     // phase.
     bool CoversPage() const;
+    // Inside its outline a plain page is its brush, or the flash colour in
+    // the flash phase.
+    bool PlainWithin(const QRect& rect, QBrush& brush) const override;
 
 public Q_SLOTS:
     void slotMouseRelease();

@@ -73,9 +73,10 @@ void ScreenRefresh::MarkWhole(QWidget* screen)
     // first, the screen's rectangle holds them all and they are dropped as
     // they come. Lowered and raised again, the topmost child marks its
     // rectangle so and keeps its place above its siblings; one under others
-    // is left as it is.
+    // is left as it is. A frame, shown in the host window in the place of
+    // the one deleted before it, is painted as a whole already.
     QWidget* parent = screen->parentWidget();
-    if (!parent || screen->isWindow() || parent->children().constLast() != screen)
+    if (!parent || screen->isWindow() || parent->isWindow() || parent->children().constLast() != screen)
         return;
     screen->lower();
     screen->raise();

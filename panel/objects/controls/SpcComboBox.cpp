@@ -1,5 +1,6 @@
 #include "controls/SpcComboBox.h"
 
+#include "faces/KeptFonts.h"
 #include "controls/MyLabel.h"
 #include "DisplayCondition.h"
 #include "ObjectFactory.h"
@@ -162,7 +163,7 @@ SpcComboBox::SpcComboBox(QDataStream& stream, const ObjectContext& context)
     using StreamRead::Counted;
     using StreamValues::MaxLanguageLists;
     stream >> attribute >> address >> sendCode >> Counted(m_Texts, MaxLanguageLists, StreamValues::MaxListEntries)
-        >> Counted(m_Fonts, MaxLanguageLists);
+        >> Counted(m_Fonts, MaxLanguageLists, &KeptFonts::Read);
     m_Attribute = quint16(attribute);
     m_Address = quint16(address);
     m_SendCode = quint16(sendCode);

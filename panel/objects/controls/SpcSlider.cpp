@@ -7,6 +7,7 @@
 #include "ExDisplayFnc.h"
 #include "ExInform.h"
 #include "ExTouchFnc.h"
+#include "faces/KeptFonts.h"
 #include "LogVarEvent.h"
 #include "ObjectFactory.h"
 #include "PanelLog.h"
@@ -114,7 +115,7 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     qint8 direction = 0, major = 0, minor = 0;
     double labelMin = 0, labelMax = 0;
     stream >> m_ShowScale >> m_ShowLabels >> direction >> major >> minor >> StreamRead::Checked(m_ScaleColour)
-        >> labelMin >> labelMax >> m_Increasing >> m_ScaleFont >> m_Decimals;
+        >> labelMin >> labelMax >> m_Increasing >> KeptFonts::Font(m_ScaleFont) >> m_Decimals;
     m_Direction = quint8(direction);
     m_Major = quint8(major);
     m_Minor = quint8(minor);

@@ -38,19 +38,28 @@ public:
     // pixel of its owner's rectangle opaquely: the owner then spares the
     // repaint of what lies under it whenever it repaints.
     virtual bool Covers() const { return false; }
-    // For a face that, as it stands, paints every pixel of its rectangle
-    // opaquely: appends to name everything its picture depends on but the
-    // rectangle's size, and returns true. Faces of one name show one
-    // picture, which their owners copy rather than paint anew (FacePicture).
-    // False: the face names none (or does not paint every pixel) and is
-    // painted on every repaint. A face that names its picture changes
-    // nothing of itself while drawing. Unlike Covers, this spares nothing
-    // under the face: an opaque widget makes every repaint of its window
-    // work out what it hides, which costs more than it spares.
-    virtual bool PictureName(QByteArray& name) const
+    // For a face whose picture, as it stands, follows from what it names:
+    // appends to name everything its picture depends on but the rectangle's
+    // size and what lies under it, sets opaque when it paints every pixel of
+    // its rectangle opaquely, and returns true. Faces of one name show one
+    // picture, which their owners copy rather than paint anew (FacePicture):
+    // an opaque one anywhere, any other one where one colour lies under it.
+    // False: the face names none and is painted on every repaint. A face
+    // that names its picture changes nothing of itself while drawing.
+    // Unlike Covers, this spares nothing under the face: an opaque widget
+    // makes every repaint of its window work out what it hides, which costs
+    // more than it spares.
+    virtual bool NamePicture(QByteArray& name, bool& opaque) const
     {
         Q_UNUSED(name)
+        Q_UNUSED(opaque)
         return false;
+    }
+    // Whether the face names a picture that it paints opaquely.
+    bool PictureName(QByteArray& name) const
+    {
+        bool opaque = false;
+        return NamePicture(name, opaque) && opaque;
     }
     // The face's whole record as read from position `start` of its stream,
     // which names what its fixed layers show: a face that keeps some shares

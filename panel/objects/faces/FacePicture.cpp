@@ -2,6 +2,7 @@
 
 #include "BaseLampFnc.h"
 #include "FixedLayer.h"
+#include "PlainBackdrop.h"
 #include "WholePixels.h"
 
 #include <QCache>
@@ -10,13 +11,36 @@
 #include <QPixmap>
 #include <QSet>
 #include <QTransform>
+#include <QWidget>
 #include <cmath>
 
 namespace FacePicturePlace {
 
-QCache<QByteArray, QPixmap>& Pictures()
+// A kept picture, and the painter's state as the face's drawing left it:
+// what its owner paints after the face (a button's pressed edges) is drawn
+// as it is after the face painted itself.
+struct Kept
 {
-    static QCache<QByteArray, QPixmap> pictures(FacePicture::KeptPixels);
+    QPixmap picture;
+    QPainter::RenderHints hints;
+    QPen pen;
+    QBrush brush;
+    QFont font;
+};
+
+void Show(QPainter* painter, const Kept& kept)
+{
+    painter->drawPixmap(QPointF(0, 0), kept.picture);
+    painter->setRenderHints(kept.hints);
+    painter->setRenderHints(~kept.hints, false);
+    painter->setPen(kept.pen);
+    painter->setBrush(kept.brush);
+    painter->setFont(kept.font);
+}
+
+QCache<QByteArray, Kept>& Pictures()
+{
+    static QCache<QByteArray, Kept> pictures(FacePicture::KeptPixels);
     return pictures;
 }
 
@@ -40,6 +64,29 @@ bool Copies(const QPainter* painter, const QRectF& rect)
         && painter->compositionMode() == QPainter::CompositionMode_SourceOver && !painter->hasClipping();
 }
 
+// The brush under owner when it is one opaque colour: owner stands on a
+// screen that paints that colour all over its place, painted under the
+// painter's paint, and no widget before it among its siblings (those
+// painted before it) reaches into its place.
+bool Backdrop(const QPainter& painter, const QWidget& owner, QBrush& brush)
+{
+    const QWidget* screen = owner.parentWidget();
+    const auto* plain = dynamic_cast<const PlainBackdrop*>(screen);
+    const QRect place = owner.geometry();
+    if (!plain || !plain->PaintedUnder(painter, place.topLeft()) || !plain->PlainWithin(place, brush))
+        return false;
+    for (const QObject* child : screen->children()) {
+        if (child == &owner)
+            return true;
+        if (!child->isWidgetType())
+            continue;
+        const auto* sibling = static_cast<const QWidget*>(child);
+        if (sibling->isVisible() && sibling->geometry().intersects(place))
+            return false;
+    }
+    return false;
+}
+
 } // namespace FacePicturePlace
 
 int FacePicture::Renders()
@@ -47,11 +94,17 @@ int FacePicture::Renders()
     return FacePicturePlace::s_Renders;
 }
 
-void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face)
+void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face, const QWidget* owner)
 {
     using namespace FacePicturePlace;
     QByteArray name;
-    if (!Copies(painter, rect) || !face.PictureName(name)) {
+    bool opaque = false;
+    if (!Copies(painter, rect) || !face.NamePicture(name, opaque)) {
+        face.Draw(painter, rect);
+        return;
+    }
+    QBrush backdrop;
+    if (!opaque && !(owner && Backdrop(*painter, *owner, backdrop))) {
         face.Draw(painter, rect);
         return;
     }
@@ -64,8 +117,14 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face)
     name.append(FixedLayer::FontKey(painter->font()));
     const QRgb pen = painter->pen().color().rgba();
     name.append(reinterpret_cast<const char*>(&pen), sizeof pen);
-    if (const QPixmap* kept = Pictures().object(name)) {
-        painter->drawPixmap(QPointF(0, 0), *kept);
+    if (!opaque) {
+        // what shows through is the colour under the face
+        const QRgb under = backdrop.color().rgba();
+        name.append('U');
+        name.append(reinterpret_cast<const char*>(&under), sizeof under);
+    }
+    if (const Kept* kept = Pictures().object(name)) {
+        Show(painter, *kept);
         return;
     }
     // A picture is kept from its second showing on: one that shows once
@@ -80,21 +139,30 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face)
     }
     seen.remove(name);
     const QSize pixels(int(std::ceil(rect.width() * ratio)), int(std::ceil(rect.height() * ratio)));
-    auto* picture = new QPixmap(pixels);
+    auto* kept = new Kept;
+    QPixmap* picture = &kept->picture;
+    *picture = QPixmap(pixels);
     picture->setDevicePixelRatio(ratio);
-    // the face paints every pixel opaquely: a picture without an alpha
-    // channel is copied, not blended, onto the owner's window
+    // the face paints every pixel opaquely, or over the colour filled in as
+    // the screen fills it: a picture without an alpha channel is copied, not
+    // blended, onto the owner's window
     picture->fill(Qt::black);
     {
         QPainter drawn(picture);
+        if (!opaque)
+            drawn.fillRect(QRectF(QPointF(0, 0), rect.size()), backdrop);
         drawn.setRenderHints(painter->renderHints());
         drawn.setLayoutDirection(painter->layoutDirection());
         drawn.setFont(painter->font());
         drawn.setPen(painter->pen());
         drawn.setBrush(painter->brush());
         face.Draw(&drawn, rect);
+        kept->hints = drawn.renderHints();
+        kept->pen = drawn.pen();
+        kept->brush = drawn.brush();
+        kept->font = drawn.font();
     }
     ++s_Renders;
-    painter->drawPixmap(QPointF(0, 0), *picture);
-    Pictures().insert(name, picture, pixels.width() * pixels.height());
+    Show(painter, *kept);
+    Pictures().insert(name, kept, pixels.width() * pixels.height());
 }

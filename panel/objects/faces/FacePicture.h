@@ -1,23 +1,28 @@
 #pragma once
-// The picture of a face that paints every pixel of its owner's rectangle
-// opaquely and names what its picture depends on (BaseLampFnc::PictureName):
-// drawn once into a pixmap of the rectangle's size and copied from there by
-// every owner whose face has that name and size, for the run. An opaque
-// picture depends on nothing under it, so the copy is the painting pixel
-// for pixel. A picture is kept from its second showing on, so that one
-// shown once costs what it cost before. Where a copy would not land pixel
-// for pixel (a painter that scales, rotates or shifts by a fraction of a
+// The picture of a face that names what its picture depends on
+// (BaseLampFnc::NamePicture): drawn once into a pixmap of the rectangle's
+// size and copied from there by every owner whose face has that name and
+// size, for the run. An opaque picture depends on nothing under it, so the
+// copy is the painting pixel for pixel. A face that lets what lies under it
+// through is kept the same way where nothing but one opaque colour lies
+// under it (a plain page or window, and no object under the owner): drawn
+// onto that colour, the picture is what the face paints there, pixel for
+// pixel. A picture is kept from its second showing on, so that one shown
+// once costs what it cost before. Where a copy would not land pixel for
+// pixel (a painter that scales, rotates or shifts by a fraction of a
 // pixel) the face paints itself. The pictures kept take at most KeptPixels
 // pixels in all, those least recently asked for go first. GUI thread only.
 #include <QRectF>
 
 class BaseLampFnc;
 class QPainter;
+class QWidget;
 
 namespace FacePicture {
 
-// Paints face into rect, its owner's whole rectangle from (0, 0).
-void Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face);
+// Paints face into rect, its owner's whole rectangle from (0, 0); owner,
+// when given, is the widget painted, whose place tells what lies under it.
+void Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face, const QWidget* owner = nullptr);
 
 constexpr int KeptPixels = 4 << 20;
 // Names shown once remembered, at most.

@@ -2,6 +2,7 @@
 
 #include "DataAccess.h"
 #include "DialFace.h"
+#include "KeptFonts.h"
 #include "LaidOutText.h"
 #include "LampFncFactory.h"
 #include "PanelLog.h"
@@ -63,7 +64,7 @@ LampFnc_ArchMeter<T>::LampFnc_ArchMeter(QDataStream& stream)
         >> StreamRead::Checked(m_NormalColour) >> StreamRead::Checked(m_SpareColour)
         >> StreamRead::Checked(m_ValueColour) >> StreamRead::Checked(m_MajorColour)
         >> StreamRead::Checked(m_MinorColour) >> StreamRead::Checked(m_NumberColour) >> m_ShowTicks
-        >> m_ShowNumbers >> decimals >> m_NumberFont >> m_ValueFont >> start >> span;
+        >> m_ShowNumbers >> decimals >> KeptFonts::Font(m_NumberFont) >> KeptFonts::Font(m_ValueFont) >> start >> span;
     m_LowEnd = float(lowEnd);
     m_HighStart = float(highStart);
     m_ScaleStart = float(scaleStart);
@@ -137,6 +138,7 @@ double LampFnc_ArchMeter<T>::ValueAngle() const
 template<typename T>
 void LampFnc_ArchMeter<T>::Draw(QPainter* painter, QRectF rect)
 {
+    m_Name.Painted();
     using namespace ArchMeterFace;
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
@@ -261,6 +263,23 @@ void LampFnc_ArchMeter<T>::ShareFixedLayers(const QByteArray& record, qint64 sta
     const QByteArray name = m_Registers.Masked(record, start);
     m_Under.Share(name + char(1));
     m_Over.Share(name + char(2));
+    m_Name.SetRecord(name);
+}
+
+template<typename T>
+bool LampFnc_ArchMeter<T>::NamePicture(QByteArray& name, bool& opaque) const
+{
+    // its record draws the dial and its layers; the value moves only what
+    // the name ends with
+    const bool shown = m_Valid && m_Blink.visible;
+    if (!m_Name.Name(name, opaque, 'a', shown))
+        return false;
+    if (!shown)
+        return true;
+    FirstPaintName::Append(name, CoverSixteenths());
+    const QString text = ValueText();
+    name.append(reinterpret_cast<const char*>(text.constData()), text.size() * int(sizeof(QChar)));
+    return true;
 }
 
 template class LampFnc_ArchMeter<unsigned short>;

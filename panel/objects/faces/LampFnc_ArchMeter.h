@@ -8,6 +8,7 @@
 // float. A record with no major or no minor ticks is not shown and is
 // reported once.
 #include "BaseLampFnc.h"
+#include "FirstPaintName.h"
 #include "FixedLayer.h"
 #include "RegisterPlaces.h"
 #include "ScaleNumbers.h"
@@ -30,6 +31,7 @@ public:
     void Draw(QPainter* painter, QRectF rect) override;
     bool HasFixedLayers() const override { return true; }
     void ShareFixedLayers(const QByteArray& record, qint64 start) override;
+    bool NamePicture(QByteArray& name, bool& opaque) const override;
 
     // The value's place on the scale.
     double Position() const { return m_Position; }
@@ -89,4 +91,5 @@ private:
     RegisterPlaces m_Registers;
     FixedLayer m_Under;
     FixedLayer m_Over;
+    FirstPaintName m_Name;
 };

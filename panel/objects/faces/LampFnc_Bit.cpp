@@ -83,10 +83,9 @@ bool LampFnc_Bit::Opaque() const
     }
 }
 
-bool LampFnc_Bit::PictureName(QByteArray& name) const
+bool LampFnc_Bit::NamePicture(QByteArray& name, bool& opaque) const
 {
-    if (!Opaque())
-        return false;
+    opaque = Opaque();
     const ValueLook& shown = m_Values[m_Shown];
     const PaintLamp* other = m_Values[!m_Shown].look.get();
     if (!shown.look || !other)
@@ -103,8 +102,7 @@ bool LampFnc_Bit::PictureName(QByteArray& name) const
         const QRgb colour = shown.blinkBrush.color().rgba();
         name.append(reinterpret_cast<const char*>(&colour), sizeof colour);
     }
-    (mode == 3 && !m_BackVisible ? *other : *shown.look).PictureName(name);
-    return true;
+    return (mode == 3 && !m_BackVisible ? *other : *shown.look).PictureName(name);
 }
 
 // Face code 1.

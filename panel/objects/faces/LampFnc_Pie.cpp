@@ -102,6 +102,7 @@ QList<double> LampFnc_Pie<T>::Angles() const
 template<typename T>
 void LampFnc_Pie<T>::Draw(QPainter* painter, QRectF rect)
 {
+    m_Name.Painted();
     if (!m_Valid || !m_Blink.visible)
         return;
     const QVector<int> arcs = Arcs();
@@ -110,6 +111,24 @@ void LampFnc_Pie<T>::Draw(QPainter* painter, QRectF rect)
         painter->setBrush(QBrush(m_Colours.at(i / 2), Qt::SolidPattern));
         painter->drawPie(rect, arcs.at(i), arcs.at(i + 1));
     }
+}
+
+template<typename T>
+bool LampFnc_Pie<T>::NamePicture(QByteArray& name, bool& opaque) const
+{
+    // the slices' arcs and colours are all it draws
+    const bool shown = m_Valid && m_Blink.visible;
+    if (!m_Name.Name(name, opaque, 'p', shown, false))
+        return false;
+    if (!shown)
+        return true;
+    const QVector<int> arcs = Arcs();
+    for (int i = 0; i + 1 < arcs.size(); i += 2) {
+        FirstPaintName::Append(name, arcs.at(i));
+        FirstPaintName::Append(name, arcs.at(i + 1));
+        FirstPaintName::Append(name, m_Colours.at(i / 2).rgba64());
+    }
+    return true;
 }
 
 template<typename T>

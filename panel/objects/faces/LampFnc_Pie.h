@@ -8,6 +8,7 @@
 // than twelve slices or fewer colours than slices is not shown and is
 // reported once.
 #include "BaseLampFnc.h"
+#include "FirstPaintName.h"
 #include "VisibilityBlink.h"
 
 #include <QColor>
@@ -23,6 +24,7 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    bool NamePicture(QByteArray& name, bool& opaque) const override;
 
     // The slices' spans in degrees, in slice order.
     QList<double> Angles() const;
@@ -43,4 +45,5 @@ private:
     // the arcs of the last paint asked for
     QVector<int> m_Arcs;
     bool m_Valid = true;
+    FirstPaintName m_Name;
 };

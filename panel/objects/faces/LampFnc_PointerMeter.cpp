@@ -2,6 +2,7 @@
 
 #include "DataAccess.h"
 #include "DialFace.h"
+#include "KeptFonts.h"
 #include "LampFncFactory.h"
 #include "PanelLog.h"
 #include "StreamRead.h"
@@ -53,7 +54,7 @@ LampFnc_PointerMeter<T>::LampFnc_PointerMeter(QDataStream& stream)
     double scaleStart = 0, scaleEnd = 0;
     stream >> major >> minor >> scaleStart >> scaleEnd >> m_Clockwise >> m_NoFill >> StreamRead::Checked(m_DialColour)
         >> StreamRead::Checked(m_HubColour) >> dialType >> StreamRead::Checked(m_MajorColour)
-        >> StreamRead::Checked(m_MinorColour) >> StreamRead::Checked(m_NumberColour) >> m_NumberFont >> m_SpareFont
+        >> StreamRead::Checked(m_MinorColour) >> StreamRead::Checked(m_NumberColour) >> KeptFonts::Font(m_NumberFont) >> KeptFonts::Font(m_SpareFont)
         >> m_ShowTicks >> m_ShowNumbers >> StreamRead::Checked(m_NeedleColour) >> decimals;
     m_MajorTicks = quint8(major);
     m_MinorDivisions = quint8(minor);
@@ -119,6 +120,7 @@ double LampFnc_PointerMeter<T>::NeedleRotation() const
 template<typename T>
 void LampFnc_PointerMeter<T>::Draw(QPainter* painter, QRectF rect)
 {
+    m_Name.Painted();
     if (!m_Valid || !m_Blink.visible)
         return;
     painter->setRenderHint(QPainter::Antialiasing);
@@ -235,6 +237,21 @@ void LampFnc_PointerMeter<T>::ShareFixedLayers(const QByteArray& record, qint64 
     const QByteArray name = m_Registers.Masked(record, start);
     m_Under.Share(name + char(1));
     m_Over.Share(name + char(2));
+    m_Name.SetRecord(name);
+}
+
+template<typename T>
+bool LampFnc_PointerMeter<T>::NamePicture(QByteArray& name, bool& opaque) const
+{
+    // its record draws the dial and its layers; the value moves only what
+    // the name ends with
+    const bool shown = m_Valid && m_Blink.visible;
+    if (!m_Name.Name(name, opaque, 'm', shown))
+        return false;
+    if (!shown)
+        return true;
+    FirstPaintName::Append(name, NeedleRotation());
+    return true;
 }
 
 template class LampFnc_PointerMeter<unsigned short>;

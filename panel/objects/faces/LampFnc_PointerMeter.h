@@ -9,6 +9,7 @@
 // or minor ticks, a single major tick) has no place for the needle: it is
 // not shown and is reported once.
 #include "BaseLampFnc.h"
+#include "FirstPaintName.h"
 #include "FixedLayer.h"
 #include "RegisterPlaces.h"
 #include "ScaleNumbers.h"
@@ -29,6 +30,7 @@ public:
     void Draw(QPainter* painter, QRectF rect) override;
     bool HasFixedLayers() const override { return true; }
     void ShareFixedLayers(const QByteArray& record, qint64 start) override;
+    bool NamePicture(QByteArray& name, bool& opaque) const override;
 
     // The needle's share of the scale, 0 at its start, 1 at its end.
     double Fraction() const { return m_Fraction; }
@@ -75,4 +77,5 @@ private:
     RegisterPlaces m_Registers;
     FixedLayer m_Under;
     FixedLayer m_Over;
+    FirstPaintName m_Name;
 };

@@ -169,16 +169,15 @@ bool LampFnc_StatesShow<T>::Opaque() const
 }
 
 template<typename T>
-bool LampFnc_StatesShow<T>::PictureName(QByteArray& name) const
+bool LampFnc_StatesShow<T>::NamePicture(QByteArray& name, bool& opaque) const
 {
-    if (!Opaque())
-        return false;
     if (m_Current == NoState)
         return false;
     const StateLook& state = m_States[size_t(m_Current)];
     // a scrolling text moves at every paint
     if (m_Scrolls && state.scrollKind != 0)
         return false;
+    opaque = Opaque();
     const quint8 mode = state.blinkMode;
     const qint32 current = m_Current;
     name.append('S');
@@ -194,8 +193,7 @@ bool LampFnc_StatesShow<T>::PictureName(QByteArray& name) const
         const QRgb colour = state.blinkBrush.color().rgba();
         name.append(reinterpret_cast<const char*>(&colour), sizeof colour);
     }
-    m_Looks[size_t(m_Current)]->PictureName(name);
-    return true;
+    return m_Looks[size_t(m_Current)]->PictureName(name);
 }
 
 template class LampFnc_StatesShow<unsigned short>;

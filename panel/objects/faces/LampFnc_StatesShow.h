@@ -30,7 +30,7 @@ public:
     int TicksToNextMove() const override;
     void SkipTicks(int ticks) override { m_Ticks = quint8(m_Ticks + ticks); }
     void Draw(QPainter* painter, QRectF rect) override;
-    bool PictureName(QByteArray& name) const override;
+    bool NamePicture(QByteArray& name, bool& opaque) const override;
 
     static constexpr int NoState = -1;
     // NoState until a value chooses a state, and while none does.

@@ -39,14 +39,12 @@ void LampFnc_Static::Draw(QPainter* painter, QRectF rect)
         m_Look->DrawStaticText(painter, inner);
 }
 
-bool LampFnc_Static::PictureName(QByteArray& name) const
+bool LampFnc_Static::NamePicture(QByteArray& name, bool& opaque) const
 {
-    // the background as Draw chooses it covers the rectangle, or the
-    // picture depends on what lies under the face
+    // whether the background as Draw chooses it covers the rectangle
     const bool blinkColour = m_Blink.mode >= 3 && !m_BackVisible;
-    if (m_Blink.mode >= 3 ? !m_Look->BackCovers(m_Shape, blinkColour ? m_BlinkBrush : m_Look->BackBrush())
-                          : !(m_BackVisible && m_Look->BackCovers(m_Shape)))
-        return false;
+    opaque = m_Blink.mode >= 3 ? m_Look->BackCovers(m_Shape, blinkColour ? m_BlinkBrush : m_Look->BackBrush())
+                               : m_BackVisible && m_Look->BackCovers(m_Shape);
     name.append('S');
     name.append(char(m_Shape));
     name.append(char(m_Blink.mode));
@@ -56,8 +54,7 @@ bool LampFnc_Static::PictureName(QByteArray& name) const
         const QRgb colour = m_BlinkBrush.color().rgba();
         name.append(reinterpret_cast<const char*>(&colour), sizeof colour);
     }
-    m_Look->PictureName(name);
-    return true;
+    return m_Look->PictureName(name);
 }
 
 // Face code 0.

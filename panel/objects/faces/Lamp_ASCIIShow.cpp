@@ -97,16 +97,15 @@ bool Lamp_ASCIIShow::Opaque() const
     return m_Look && m_Blink.Covers(*m_Look, m_Shape);
 }
 
-bool Lamp_ASCIIShow::PictureName(QByteArray& name) const
+bool Lamp_ASCIIShow::NamePicture(QByteArray& name, bool& opaque) const
 {
-    if (!Opaque())
-        return false;
     if (!m_Look)
         return false;
+    opaque = Opaque();
     name.append('A');
-    m_Blink.PictureName(*m_Look, m_Shape, name);
+    const bool settled = m_Blink.PictureName(*m_Look, m_Shape, name);
     name.append(reinterpret_cast<const char*>(m_Text.constData()), m_Text.size() * int(sizeof(QChar)));
-    return true;
+    return settled;
 }
 
 // Face code 6.

@@ -22,7 +22,7 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
-    bool PictureName(QByteArray& name) const override;
+    bool NamePicture(QByteArray& name, bool& opaque) const override;
 
     // Reads the registers into the buffer; true when the text shown changed.
     bool ArrayRefresh();

@@ -39,17 +39,16 @@ void Lamp_DateTime::Draw(QPainter* painter, QRectF rect)
     m_Blink.Draw(painter, *m_Look, m_Shape, rect, inner, [&] { m_Look->DrawText(painter, inner, text); });
 }
 
-bool Lamp_DateTime::PictureName(QByteArray& name) const
+bool Lamp_DateTime::NamePicture(QByteArray& name, bool& opaque) const
 {
-    if (!m_Blink.Covers(*m_Look, m_Shape))
-        return false;
+    opaque = m_Blink.Covers(*m_Look, m_Shape);
     name.append('D');
-    m_Blink.PictureName(*m_Look, m_Shape, name);
+    const bool settled = m_Blink.PictureName(*m_Look, m_Shape, name);
     // the clock's text, counted: it ends the name
     const qint32 length = m_Text.size();
     name.append(reinterpret_cast<const char*>(&length), sizeof length);
     name.append(reinterpret_cast<const char*>(m_Text.constData()), length * int(sizeof(QChar)));
-    return true;
+    return settled;
 }
 
 // Face code 7.

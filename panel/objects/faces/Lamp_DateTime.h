@@ -19,7 +19,7 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
-    bool PictureName(QByteArray& name) const override;
+    bool NamePicture(QByteArray& name, bool& opaque) const override;
 
     QString Text() const { return m_Text; }
 

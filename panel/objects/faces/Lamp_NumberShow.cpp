@@ -151,17 +151,16 @@ bool Lamp_NumberShow<T>::Opaque() const
 }
 
 template<typename T>
-bool Lamp_NumberShow<T>::PictureName(QByteArray& name) const
+bool Lamp_NumberShow<T>::NamePicture(QByteArray& name, bool& opaque) const
 {
-    if (!Opaque())
-        return false;
     const NumberShown& shown = Shown();
     if (shown.range != NumberShown::Normal)
         return false;
+    opaque = Opaque();
     name.append('N');
-    m_Blink.PictureName(*m_Look, m_Shape, name);
+    const bool settled = m_Blink.PictureName(*m_Look, m_Shape, name);
     name.append(reinterpret_cast<const char*>(shown.text.constData()), shown.text.size() * int(sizeof(QChar)));
-    return true;
+    return settled;
 }
 
 template class Lamp_NumberShow<unsigned short>;

@@ -36,7 +36,7 @@ public:
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
     // A number beyond its limits paints itself.
-    bool PictureName(QByteArray& name) const override;
+    bool NamePicture(QByteArray& name, bool& opaque) const override;
 
     // The text and range of the value last read.
     const NumberShown& Shown() const { return m_ShownNow; }

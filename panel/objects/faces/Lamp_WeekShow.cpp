@@ -164,18 +164,17 @@ bool Lamp_WeekShow::Opaque() const
     return day.blink.Covers(*day.look, m_Shape);
 }
 
-bool Lamp_WeekShow::PictureName(QByteArray& name) const
+bool Lamp_WeekShow::NamePicture(QByteArray& name, bool& opaque) const
 {
-    if (!Opaque())
-        return false;
     if (!Drawn())
         return false;
+    opaque = Opaque();
     const DayLook& day = m_Days[size_t(Shown())];
     name.append('W');
-    day.blink.PictureName(*day.look, m_Shape, name);
+    const bool settled = day.blink.PictureName(*day.look, m_Shape, name);
     const QString text = day.texts.value(day.look->Language());
     name.append(reinterpret_cast<const char*>(text.constData()), text.size() * int(sizeof(QChar)));
-    return true;
+    return settled;
 }
 
 // Face code 8.

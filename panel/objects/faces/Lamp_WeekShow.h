@@ -22,7 +22,7 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
-    bool PictureName(QByteArray& name) const override;
+    bool NamePicture(QByteArray& name, bool& opaque) const override;
 
     int Day() const { return m_Day; }
     // The text shown: the day's entry in the language its look shows (none

@@ -141,12 +141,13 @@ void PaintLamp::Read(QDataStream& stream)
         m_Language = g_PublicFnc.GetLanguage();
 }
 
-void PaintLamp::PictureName(QByteArray& name) const
+bool PaintLamp::PictureName(QByteArray& name) const
 {
     const quint32 reading = m_Reading;
     name.append(reinterpret_cast<const char*>(&reading), sizeof reading);
     name.append(char(m_Language));
     name.append(char(m_TextPhase));
+    return PictureSettled();
 }
 
 QRectF PaintLamp::EffRect(QRectF rect, unsigned char shape)

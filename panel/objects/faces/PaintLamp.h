@@ -105,7 +105,9 @@ public:
 
     // Appends to name what the look's drawing depends on: which reading it
     // comes from (copies of one share it), its language and text phase.
-    void PictureName(QByteArray& name) const;
+    // False while its picture is not settled: not shown yet, or a library
+    // picture that did not open and is tried again at the next paint.
+    bool PictureName(QByteArray& name) const;
 
     QBrush BackBrush() const { return m_BackBrush; }
     QColor TextColor() const { return m_TextColor; }
@@ -124,6 +126,9 @@ private:
     void DrawShape(QPainter* painter, unsigned char shape, const QRectF& rect, const QRectF& inner,
                    const QBrush& brush);
     bool SplitPicturePath(QString& folder, QString& name) const;
+    // Whether the picture path names a picture, split once.
+    bool PictureSplit() const;
+    bool PictureSettled() const;
 
     bool m_Vector = false;
     QString m_PicturePath;
@@ -144,11 +149,11 @@ private:
     quint8 m_Language = 0;
     bool m_TextPhase = false;
     RenderedPicture m_Rendered;
-    // The picture path's library folder and file name, split at the first
-    // paint that shows the picture (1; -1: the path names none).
-    qint8 m_PictureSplit = 0;
-    QString m_PictureFolder;
-    QString m_PictureName;
+    // The picture path's library folder and file name, split when first
+    // asked for (1; -1: the path names none).
+    mutable qint8 m_PictureSplit = 0;
+    mutable QString m_PictureFolder;
+    mutable QString m_PictureName;
     // The width of the scrolling text last measured, in the font of the
     // language it was measured for: a scrolling text is measured at every
     // step, and measuring it lays it out.

@@ -258,15 +258,30 @@ bool PaintLamp::SplitPicturePath(QString& folder, QString& name) const
     return true;
 }
 
+bool PaintLamp::PictureSplit() const
+{
+    // the path splits the same way at every paint
+    if (m_PictureSplit == 0)
+        m_PictureSplit = SplitPicturePath(m_PictureFolder, m_PictureName) ? 1 : -1;
+    return m_PictureSplit > 0;
+}
+
+bool PaintLamp::PictureSettled() const
+{
+    if (m_PicturePath.isEmpty() || !PictureSplit())
+        return true;
+    // the caches hold a picture, or its failure to load, for the run
+    QSvgRenderer* renderer = nullptr;
+    QPixmap pixmap;
+    return m_Vector ? g_WinControl.GetSVGmap(m_PictureName, renderer) : g_WinControl.GetPixmap(m_PictureName, pixmap);
+}
+
 void PaintLamp::DrawImage(QPainter* painter, QRectF rect)
 {
     using namespace PaintLampBack;
     if (m_PicturePath.isEmpty())
         return;
-    // the path splits the same way at every paint
-    if (m_PictureSplit == 0)
-        m_PictureSplit = SplitPicturePath(m_PictureFolder, m_PictureName) ? 1 : -1;
-    if (m_PictureSplit < 0)
+    if (!PictureSplit())
         return;
     const QString& folder = m_PictureFolder;
     const QString& name = m_PictureName;

@@ -28,14 +28,14 @@ void StaticImage::Draw(QPainter* painter, QRectF rect)
         m_Look->DrawBack(painter, m_Shape, rect, PaintLamp::EffRect(rect, m_Shape));
 }
 
-bool StaticImage::PictureName(QByteArray& name) const
+bool StaticImage::NamePicture(QByteArray& name, bool& opaque) const
 {
-    if (!m_Visible || !m_Look->BackCovers(m_Shape))
-        return false;
+    // hidden in its off phase, it draws nothing at all
+    opaque = m_Visible && m_Look->BackCovers(m_Shape);
     name.append('I');
     name.append(char(m_Shape));
-    m_Look->PictureName(name);
-    return true;
+    name.append(char(m_Visible));
+    return m_Look->PictureName(name);
 }
 
 // Face code 16.

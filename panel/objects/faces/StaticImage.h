@@ -18,7 +18,7 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
-    bool PictureName(QByteArray& name) const override;
+    bool NamePicture(QByteArray& name, bool& opaque) const override;
 
 private:
     quint8 m_Shape = 0;

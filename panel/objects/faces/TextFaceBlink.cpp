@@ -42,7 +42,7 @@ bool TextFaceBlink::Covers(const PaintLamp& look, unsigned char shape) const
     return backVisible && look.BackCovers(shape);
 }
 
-void TextFaceBlink::PictureName(const PaintLamp& look, unsigned char shape, QByteArray& name) const
+bool TextFaceBlink::PictureName(const PaintLamp& look, unsigned char shape, QByteArray& name) const
 {
     const QRgb colour = brush.color().rgba();
     name.append(char(shape));
@@ -50,5 +50,5 @@ void TextFaceBlink::PictureName(const PaintLamp& look, unsigned char shape, QByt
     name.append(char(textVisible));
     name.append(char(backVisible));
     name.append(reinterpret_cast<const char*>(&colour), sizeof colour);
-    look.PictureName(name);
+    return look.PictureName(name);
 }

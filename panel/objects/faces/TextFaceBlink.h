@@ -33,5 +33,5 @@ struct TextFaceBlink
     bool Covers(const PaintLamp& look, unsigned char shape) const;
     // Appends to name what Draw with look and shape depends on, but the
     // text drawText draws.
-    void PictureName(const PaintLamp& look, unsigned char shape, QByteArray& name) const;
+    bool PictureName(const PaintLamp& look, unsigned char shape, QByteArray& name) const;
 };

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QPainter>
 #include <QPixmap>
 
 // Object kind 7.
@@ -83,6 +84,19 @@ void SpcStaticShape::showEvent(QShowEvent* event)
 {
     DrawPicture();
     QLabel::showEvent(event);
+}
+
+void SpcStaticShape::paintEvent(QPaintEvent* event)
+{
+    const QPixmap shown = pixmap(Qt::ReturnByValue);
+    if (shown.isNull() || shown.size() != size() || shown.devicePixelRatio() != 1 || !isEnabled()
+        || contentsRect() != rect() || margin() != 0 || hasScaledContents() || !text().isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    // the call the style makes for a picture that fills the label
+    painter.drawPixmap(0, 0, shown, 0, 0, shown.width(), shown.height());
 }
 
 void SpcStaticShape::slotTimeUpdate()

@@ -32,6 +32,12 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // What the label paints, put straight on the widget: the picture is
+    // drawn at the label's own size, so the label's frame (it has none),
+    // margins and alignment through the style leave it where it is. A
+    // label that is disabled or given a frame, margins or another picture
+    // paints as a label.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Gives the label the picture's pixels, once.

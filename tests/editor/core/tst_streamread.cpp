@@ -143,6 +143,74 @@ private Q_SLOTS:
         QCOMPARE(read.textureImage(), expected.textureImage());
     }
 
+    // A brush's transform reads as Qt reads it in either byte order and
+    // either precision of its numbers; cut anywhere inside, the brush is
+    // left alone and the stream ends where Qt's reader ends it.
+    void brushTransformsReadAsQtReadsThem_data()
+    {
+        QTest::addColumn<QTransform>("transform");
+        QTest::addColumn<int>("byteOrder");
+        QTest::addColumn<int>("precision");
+        const QTransform projecting(1.5, -0.25, 0.001, 2e-3, -3.75, -0.002, 640.125, -1e9, 1.0);
+        const QList<QPair<const char*, QTransform>> transforms{
+            {"identity", QTransform()},
+            {"rotated and scaled", QTransform::fromScale(2, 3).rotate(30)},
+            {"projecting", projecting},
+        };
+        for (const auto& transform : transforms) {
+            for (const int order : {int(QDataStream::BigEndian), int(QDataStream::LittleEndian)}) {
+                for (const int precision : {int(QDataStream::DoublePrecision), int(QDataStream::SinglePrecision)}) {
+                    QTest::addRow("%s, %s, %s", transform.first, order == QDataStream::BigEndian ? "big" : "little",
+                                  precision == QDataStream::DoublePrecision ? "doubles" : "floats")
+                        << transform.second << order << precision;
+                }
+            }
+        }
+    }
+    void brushTransformsReadAsQtReadsThem()
+    {
+        QFETCH(QTransform, transform);
+        QFETCH(int, byteOrder);
+        QFETCH(int, precision);
+        const auto pinned = [&](QDataStream& s) {
+            PanelFormat::Pin(s);
+            s.setByteOrder(QDataStream::ByteOrder(byteOrder));
+            s.setFloatingPointPrecision(QDataStream::FloatingPointPrecision(precision));
+        };
+        QBrush brush(Qt::darkCyan, Qt::DiagCrossPattern);
+        brush.setTransform(transform);
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            pinned(out);
+            out << brush << EndMark;
+        }
+        // status, place and transform after the brush and the mark, read
+        // by Qt's reader or the checked one
+        const auto read = [&](const QByteArray& part, bool checked) {
+            QDataStream in(part);
+            pinned(in);
+            QBrush read(Qt::magenta);
+            if (checked)
+                in >> StreamRead::Checked(read);
+            else
+                in >> read;
+            const qint64 place = in.device()->pos();
+            quint32 end = 0;
+            in >> end;
+            return QVariantList{int(in.status()), place, end, checked || in.status() == QDataStream::Ok
+                                    ? QVariant(read.transform()) : QVariant()};
+        };
+        QCOMPARE(read(bytes, true), read(bytes, false));
+        const QBrush untouched(Qt::magenta);
+        for (int size = 1 + 2 * 5 + 1; size < bytes.size() - 4; ++size) {
+            const QVariantList byChecked = read(bytes.left(size), true);
+            const QVariantList byQt = read(bytes.left(size), false);
+            QCOMPARE(byChecked.mid(0, 3), byQt.mid(0, 3));
+            QCOMPARE(byChecked.at(3).value<QTransform>(), untouched.transform());
+        }
+    }
+
     // A damaged brush sets the stream's status and leaves the brush alone;
     // a stop count that would ask for gigabytes never reaches an allocation.
     void damagedBrushes_data()

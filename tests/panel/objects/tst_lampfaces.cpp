@@ -24,6 +24,7 @@
 #include "faces/LampFnc_FlowBlock.h"
 #include "faces/FacePicture.h"
 #include "faces/FramedCell.h"
+#include "faces/KeptFonts.h"
 #include "LaidOutText.h"
 #include "faces/PaintLamp.h"
 #include "faces/RenderedPicture.h"
@@ -77,6 +78,35 @@ std::unique_ptr<PaintLamp> PlainLook()
     QDataStream s(record);
     PanelFormat::Pin(s);
     return std::make_unique<PaintLamp>(s);
+}
+
+// A static face (code 0) or a picture face (16) of a green look with a
+// text, or with no fill.
+std::unique_ptr<BaseLampFnc> StaticOrPicture(int code, int shape, const Blink& blink, bool filled)
+{
+    Look look = WithText(Filled(Green));
+    if (!filled)
+        look.fill = QBrush();
+    return Face([&](QDataStream& s) {
+        if (code == 0)
+            WriteStatic(s, qint8(shape), blink, look);
+        else
+            WritePicture(s, qint8(shape), blink, look);
+    });
+}
+
+// An object list of one bit lamp (red while LampBit is on, green while
+// off) at (10, 20, 100, 60), shown while LampShowBit is on.
+QByteArray ShownByBitLampList()
+{
+    return Bytes([](QDataStream& s) {
+        s << qint8(0xAB) << qint8(0) << QRect(10, 20, 100, 60);
+        s << qint8(2);
+        WriteBit(s, LampShowBit);
+        s << true;
+        WriteBitFace(s, 1, LampBit, {}, {}, Filled(Red), Filled(Green));
+        s << qint8(PanelFormat::EndMarker);
+    });
 }
 
 } // namespace
@@ -832,6 +862,109 @@ private Q_SLOTS:
         QVERIFY(Render(*differing) != Render(*again));
     }
 
+    // Fonts read through the fonts kept are the fonts Qt reads from the
+    // same bytes, also where one was read before, another of the same
+    // length differs from it, the stream runs out in the middle of one or
+    // cannot be looked at again; the stream stands where Qt's stands.
+    void keptFontsAreTheFontsQtReads_data()
+    {
+        QTest::addColumn<QList<QFont>>("fonts");
+        QTest::addColumn<int>("byteOrder");
+        QTest::addColumn<bool>("sequential");
+        const auto font = [](const QString& family, int pointSize, int weight, bool italic) {
+            QFont f(family, pointSize, weight, italic);
+            return f;
+        };
+        QFont pixels = font(QStringLiteral("Times New Roman"), 9, QFont::Normal, false);
+        pixels.setPixelSize(17);
+        pixels.setUnderline(true);
+        pixels.setStretch(QFont::Condensed);
+        pixels.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+        pixels.setWordSpacing(2);
+        pixels.setCapitalization(QFont::SmallCaps);
+        pixels.setHintingPreference(QFont::PreferNoHinting);
+        QFont styled = font(QStringLiteral("Arial"), 12, QFont::Bold, false);
+        styled.setStyleName(QStringLiteral("Bold"));
+        const QList<QFont> recurring{font(QStringLiteral("SimSun"), 16, QFont::Normal, false),
+                                     font(QString::fromUtf8("宋体"), 12, QFont::Normal, false),
+                                     font(QStringLiteral("SimSun"), 16, QFont::Normal, false),
+                                     pixels,
+                                     font(QString::fromUtf8("宋体"), 12, QFont::Normal, false),
+                                     pixels};
+        // one byte apart, the length kept first
+        const QList<QFont> sameLength{font(QStringLiteral("Arial"), 12, QFont::Bold, false),
+                                      font(QStringLiteral("Arial"), 12, QFont::Bold, true),
+                                      font(QStringLiteral("Arial"), 13, QFont::Bold, false),
+                                      font(QStringLiteral("Arial"), 12, QFont::Bold, false), styled};
+        for (const int order : {int(QDataStream::BigEndian), int(QDataStream::LittleEndian)}) {
+            const char* name = order == QDataStream::BigEndian ? "big-endian" : "little-endian";
+            QTest::addRow("recurring, %s", name) << recurring << order << false;
+            QTest::addRow("same lengths, %s", name) << sameLength << order << false;
+        }
+        QTest::newRow("recurring, sequential") << recurring << int(QDataStream::BigEndian) << true;
+    }
+
+    void keptFontsAreTheFontsQtReads()
+    {
+        QFETCH(QList<QFont>, fonts);
+        QFETCH(int, byteOrder);
+        QFETCH(bool, sequential);
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            PanelFormat::Pin(out);
+            out.setByteOrder(QDataStream::ByteOrder(byteOrder));
+            for (const QFont& f : fonts)
+                out << f << qint8(0x5A);
+        }
+        // A buffer that cannot be looked at again: its bytes read once.
+        class Sequential : public QBuffer
+        {
+        public:
+            using QBuffer::QBuffer;
+            bool isSequential() const override { return true; }
+        };
+        // what each way reads of every font, and where the stream stands
+        const auto read = [&](const QByteArray& part, bool kept) {
+            QByteArray held = part;
+            Sequential once(&held);
+            QBuffer buffer(&held);
+            QIODevice& device = sequential ? static_cast<QIODevice&>(once) : buffer;
+            device.open(QIODevice::ReadOnly);
+            QDataStream in(&device);
+            PanelFormat::Pin(in);
+            in.setByteOrder(QDataStream::ByteOrder(byteOrder));
+            QStringList seen;
+            for (int i = 0; i < fonts.size(); ++i) {
+                QFont f;
+                qint8 mark = 0;
+                if (kept)
+                    in >> KeptFonts::Font(f) >> mark;
+                else
+                    in >> f >> mark;
+                // the font as Qt writes it again: every field it reads
+                QByteArray again;
+                QDataStream out(&again, QIODevice::WriteOnly);
+                PanelFormat::Pin(out);
+                out << f;
+                seen << QStringLiteral("%1|%2|%3|%4|%5")
+                            .arg(QString::fromLatin1(again.toHex()))
+                            .arg(f.resolve())
+                            .arg(int(in.status()))
+                            .arg(device.pos())
+                            .arg(mark);
+            }
+            return seen;
+        };
+        // twice: the second time every font is a kept one
+        for (int round = 0; round < 2; ++round)
+            QCOMPARE(read(bytes, true), read(bytes, false));
+        for (int size = 0; size < bytes.size(); ++size) {
+            const QByteArray cut = bytes.left(size);
+            QCOMPARE(read(cut, true), read(cut, false));
+        }
+    }
+
     // A face whose record was read before is copied from the face as it
     // was read, not from one in use: the copy shows what a face read now
     // shows (the current language and bit), and each goes on alone.
@@ -998,17 +1131,7 @@ private Q_SLOTS:
         QFETCH(bool, namedOff);
         Blink blink;
         blink.mode = qint8(mode);
-        Look look = WithText(Filled(Green));
-        if (!filled)
-            look.fill = QBrush();
-        const auto make = [&] {
-            return Face([&](QDataStream& s) {
-                if (code == 0)
-                    WriteStatic(s, qint8(shape), blink, look);
-                else
-                    WritePicture(s, qint8(shape), blink, look);
-            });
-        };
+        const auto make = [&] { return StaticOrPicture(code, shape, blink, filled); };
         auto first = make();
         auto second = make();
         QVERIFY(first && second);
@@ -1045,6 +1168,78 @@ private Q_SLOTS:
             QCOMPARE(FacePicture::Renders() - renders, named && !kept ? 1 : 0);
             TurnPhase();
         }
+    }
+
+    // A face that lets what lies under it through keeps its picture where
+    // one colour lies under it: drawn over that colour once for its copies,
+    // it shows what each paints over it, and over another colour its own.
+    // Where a widget under the owner reaches into its place, or the screen
+    // is not one colour there, the face paints itself; a widget over it
+    // changes nothing.
+    void aFaceOverOneColourShowsOnePicture_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("static, rounded") << 0 << 3 << true;
+        QTest::newRow("static, ellipse in a frame") << 0 << 4 << true;
+        QTest::newRow("static, text alone") << 0 << 1 << false;
+        QTest::newRow("picture, ellipse") << 16 << 19 << true;
+    }
+
+    void aFaceOverOneColourShowsOnePicture()
+    {
+        QFETCH(int, code);
+        QFETCH(int, shape);
+        QFETCH(bool, filled);
+        const auto make = [&] { return StaticOrPicture(code, shape, Blink(), filled); };
+        auto first = make();
+        auto second = make();
+        QVERIFY(first && second);
+        first->Refresh();
+        second->Refresh();
+        QByteArray name;
+        QVERIFY(!first->PictureName(name));
+        OneColourScreen screen(QColor(30, 60, 200), QRect(13, 21, 90, 40));
+        screen.show();
+        const int renders = FacePicture::Renders();
+        const QImage drawn = screen.Paint(*first, false);
+        // the colour shows through the face's rectangle
+        QVERIFY(Count(drawn, screen.colour) > screen.width() * screen.height() - 90 * 40);
+        QCOMPARE(screen.Paint(*first, true), drawn);
+        QCOMPARE(FacePicture::Renders() - renders, 0);
+        QCOMPARE(screen.Paint(*second, true), drawn);
+        QCOMPARE(screen.Paint(*first, true), drawn);
+        QCOMPARE(FacePicture::Renders() - renders, 1);
+        // the owner painted by itself has nothing of the screen under it
+        QCOMPARE(screen.PaintAlone(*second, true), screen.PaintAlone(*second, false));
+        QCOMPARE(FacePicture::Renders() - renders, 1);
+
+        screen.colour = QColor(250, 200, 0);
+        const QImage yellow = screen.Paint(*first, false);
+        QCOMPARE(screen.Paint(*first, true), yellow);
+        QCOMPARE(screen.Paint(*second, true), yellow);
+        QCOMPARE(FacePicture::Renders() - renders, 2);
+
+        auto* under = new QWidget(&screen);
+        under->setGeometry(0, 0, 20, 30);
+        under->lower();
+        under->show();
+        const QImage covered = screen.Paint(*second, false);
+        QVERIFY(covered != yellow);
+        QCOMPARE(screen.Paint(*second, true), covered);
+        QCOMPARE(screen.Paint(*first, true), covered);
+        under->hide();
+        auto* over = new QWidget(&screen);
+        over->setGeometry(0, 0, 20, 30);
+        over->show();
+        QCOMPARE(screen.Paint(*second, true), yellow);
+        QCOMPARE(FacePicture::Renders() - renders, 2);
+
+        screen.plain = false;
+        QCOMPARE(screen.Paint(*first, true), yellow);
+        QCOMPARE(screen.Paint(*second, true), yellow);
+        QCOMPARE(FacePicture::Renders() - renders, 2);
     }
 
     void blinkingByBitIsSteadyWhileTheBitIsZero()
@@ -1137,14 +1332,7 @@ private Q_SLOTS:
 
     void lampFollowsItsConditionAndItsBit()
     {
-        const QByteArray list = Bytes([](QDataStream& s) {
-            s << qint8(0xAB) << qint8(0) << QRect(10, 20, 100, 60);
-            s << qint8(2);
-            WriteBit(s, LampShowBit);
-            s << true;
-            WriteBitFace(s, 1, LampBit, {}, {}, Filled(Red), Filled(Green));
-            s << qint8(PanelFormat::EndMarker);
-        });
+        const QByteArray list = ShownByBitLampList();
         QWidget page;
         page.resize(800, 480);
         QDataStream s(list);
@@ -1174,6 +1362,61 @@ private Q_SLOTS:
         SetBit(LampShowBit, false);
         lamp->slotTimeUpdate();
         QVERIFY(lamp->isHidden());
+    }
+
+    // A lamp built on a screen not shown yet is shown by the screen's one
+    // show, not on its own before it (Qt would polish it and tell it it is
+    // shown while the screen is still hidden, and show it again with the
+    // screen); on a screen shown already it shows at once. Either way its
+    // condition decides whether it is seen.
+    void aLampIsShownWithItsScreen_data()
+    {
+        QTest::addColumn<bool>("holds");
+        QTest::addColumn<bool>("screenShownFirst");
+        QTest::newRow("shown, screen shown later") << true << false;
+        QTest::newRow("hidden, screen shown later") << false << false;
+        QTest::newRow("shown, on a screen shown") << true << true;
+        QTest::newRow("hidden, on a screen shown") << false << true;
+    }
+
+    void aLampIsShownWithItsScreen()
+    {
+        QFETCH(bool, holds);
+        QFETCH(bool, screenShownFirst);
+        SetBit(LampShowBit, holds);
+        const QByteArray list = ShownByBitLampList();
+        // the events a lamp is given as it is shown, counted until the
+        // screen shows
+        struct Showing : QObject
+        {
+            int events = 0;
+            bool eventFilter(QObject* object, QEvent* event) override
+            {
+                if (qobject_cast<Lamp*>(object)
+                    && (event->type() == QEvent::Polish || event->type() == QEvent::ShowToParent))
+                    ++events;
+                return false;
+            }
+        } showing;
+        QWidget page;
+        page.resize(200, 100);
+        if (screenShownFirst) {
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+        }
+        qApp->installEventFilter(&showing);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        ObjectContext context;
+        context.parent = &page;
+        QVERIFY(ObjectFactory::ReadList(s, context));
+        qApp->removeEventFilter(&showing);
+        const QList<Lamp*> lamps = page.findChildren<Lamp*>();
+        QCOMPARE(lamps.size(), 1);
+        QCOMPARE(showing.events > 0, screenShownFirst && holds);
+        page.show();
+        QCOMPARE(lamps.first()->isVisible(), holds);
+        QCOMPARE(lamps.first()->isHidden(), !holds);
     }
 
     // The host skips a lamp's refresh while nothing it shows changed; only

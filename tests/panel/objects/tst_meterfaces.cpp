@@ -18,6 +18,7 @@
 #include "PanelFormat.h"
 #include "PublicFnc.h"
 #include "RegisterMemory.h"
+#include "faces/FacePicture.h"
 #include "faces/FixedLayer.h"
 #include "faces/LampFnc_ArchMeter.h"
 #include "faces/LampFnc_Pie.h"
@@ -959,6 +960,67 @@ private Q_SLOTS:
         p.colours = 0;
         auto none = FaceOf(PieRecord(p));
         QVERIFY(Blank(Render(*none)));
+    }
+
+    // A dial or pie on one colour keeps the picture of its first paint for
+    // the faces of its record that show the same value, each as it paints
+    // itself; another value shows its own. A face that painted itself names
+    // no picture from then on.
+    void aFirstPaintOverOneColourIsKeptForTheSameValue_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("pointer") << 0;
+        QTest::newRow("arch") << 1;
+        QTest::newRow("pie") << 2;
+    }
+
+    void aFirstPaintOverOneColourIsKeptForTheSameValue()
+    {
+        QFETCH(int, kind);
+        Arch arch;
+        arch.ticks = arch.numbers = true;
+        // a scale end no other test draws, so that no earlier picture is found
+        arch.scaleEnd = 187;
+        Pointer pointer;
+        pointer.ticks = pointer.numbers = true;
+        pointer.scaleEnd = 187;
+        const QByteArray record = kind == 0 ? PointerRecord(pointer) : kind == 1 ? ArchRecord(arch) : PieRecord(Pie());
+        OneColourScreen screen(QColor(30, 60, 200), QRect(10, 10, 150, 150), QSize(170, 170));
+        screen.show();
+        const auto shown = [&](std::initializer_list<quint32> values) {
+            Values(values, false);
+            std::vector<std::unique_ptr<BaseLampFnc>> faces;
+            for (int i = 0; i < 3; ++i) {
+                faces.push_back(FaceOf(record));
+                if (!faces.back())
+                    return faces;
+                faces.back()->Refresh();
+            }
+            return faces;
+        };
+        const int renders = FacePicture::Renders();
+        auto faces = shown({40, 10, 30});
+        QCOMPARE(int(faces.size()), 3);
+        QVERIFY(faces.at(2));
+        const QImage drawn = screen.Paint(*faces.at(0), false);
+        QByteArray name;
+        bool opaque = true;
+        QVERIFY(!faces.at(0)->NamePicture(name, opaque));
+        QVERIFY(faces.at(1)->NamePicture(name, opaque));
+        QVERIFY(!opaque);
+        QCOMPARE(screen.Paint(*faces.at(1), true), drawn);
+        QCOMPARE(screen.Paint(*faces.at(2), true), drawn);
+        QCOMPARE(FacePicture::Renders() - renders, 1);
+
+        auto moved = shown({70, 50, 30});
+        QVERIFY(moved.at(2));
+        const QImage other = screen.Paint(*moved.at(0), false);
+        QVERIFY(other != drawn);
+        QCOMPARE(screen.Paint(*moved.at(1), true), other);
+        QCOMPARE(screen.Paint(*moved.at(2), true), other);
+        QCOMPARE(FacePicture::Renders() - renders, 2);
+        // a face that painted itself paints itself again
+        QVERIFY(!moved.at(2)->NamePicture(name, opaque));
     }
 
     // ---- repaints ----

@@ -22,10 +22,12 @@
 #include "shapes/DrawnPictures.h"
 #include "shapes/SpcStaticShape.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPicture>
 #include <QTemporaryDir>
 #include <limits>
+#include <memory>
 #include <QtTest>
 
 using namespace FaceRecords;
@@ -164,6 +166,60 @@ private Q_SLOTS:
         const QImage image = other->grab().toImage();
         QCOMPARE(image.pixelColor(20, 10), FaceTesting::Red);
         QCOMPARE(image.pixelColor(39, 19), FaceTesting::Red);
+    }
+
+    // A shape paints what a label of its picture paints, on a page of
+    // colour under its see-through pixels: as it is, and
+    // disabled, framed or given margins (then painted as a label does).
+    void aShapePaintsAsALabelOfItsPicture_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("as it is") << 0;
+        QTest::newRow("disabled") << 1;
+        QTest::newRow("framed") << 2;
+        QTest::newRow("with margins") << 3;
+    }
+
+    void aShapePaintsAsALabelOfItsPicture()
+    {
+        QFETCH(int, change);
+        const auto changed = [change](QLabel& label) {
+            if (change == 1)
+                label.setEnabled(false);
+            else if (change == 2)
+                label.setFrameShape(QFrame::Box);
+            else if (change == 3)
+                label.setMargin(3);
+        };
+        const auto Page = [] {
+            auto page = std::make_unique<QWidget>();
+            page->resize(80, 60);
+            page->setAutoFillBackground(true);
+            QPalette palette = page->palette();
+            palette.setColor(QPalette::Window, QColor(0, 90, 200));
+            page->setPalette(palette);
+            return page;
+        };
+        // red over the left half of the shape, the right half see-through
+        StaticShape half;
+        QPainter drawing(&half.picture);
+        drawing.fillRect(QRect(0, 0, 20, 20), QColor(255, 0, 0));
+        drawing.end();
+        const auto shapePage = Page();
+        SpcStaticShape* shape = Read(half, shapePage.get());
+        QVERIFY(shape);
+        const auto labelPage = Page();
+        auto* label = new QLabel(labelPage.get());
+        label->setGeometry(shape->geometry());
+        label->setPixmap(shape->pixmap(Qt::ReturnByValue));
+        changed(*shape);
+        changed(*label);
+        const QImage painted = shapePage->grab().toImage();
+        const QImage expected = labelPage->grab().toImage();
+        QCOMPARE(painted, expected);
+        QCOMPARE(painted.pixelColor(shape->x() + 30, shape->y() + 10), QColor(0, 90, 200));
+        if (change == 0)
+            QCOMPARE(painted.pixelColor(shape->x() + 5, shape->y() + 10), FaceTesting::Red);
     }
 
     // The kept pictures are bounded by their bytes, the recorded ones

@@ -1008,6 +1008,52 @@ private Q_SLOTS:
         QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
     }
 
+    // Where a page says it paints one colour, every pixel it paints there is
+    // that colour: within the edges of a page of a solid opaque brush; not
+    // on its edges, nor on a page of a pattern, a see-through colour or a
+    // picture.
+    void aPageSaysWhereItIsOneColour_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<bool>("plain");
+        const auto plain = [](const QBrush& brush) { return Bytes([&](QDataStream& s) { s << true << brush; }); };
+        // a colour of this test alone: the page's edges of another test's
+        // colour are kept for that test
+        const QByteArray solid = plain(QBrush(QColor(17, 171, 93)));
+        QTest::newRow("solid, within the edges") << solid << QRect(1, 1, 798, 478) << true;
+        QTest::newRow("solid, a place") << solid << QRect(300, 200, 90, 40) << true;
+        QTest::newRow("solid, on the left edge") << solid << QRect(0, 100, 50, 50) << false;
+        QTest::newRow("solid, on the bottom edge") << solid << QRect(100, 430, 50, 50) << false;
+        QTest::newRow("pattern") << plain(QBrush(Qt::blue, Qt::Dense4Pattern)) << QRect(100, 100, 50, 50) << false;
+        QTest::newRow("see-through") << plain(QBrush(QColor(0, 0, 255, 128))) << QRect(100, 100, 50, 50) << false;
+        QTest::newRow("picture") << Bytes([](QDataStream& s) { s << false << QStringLiteral("./RunTime/page.png"); })
+                                 << QRect(100, 100, 50, 50) << false;
+    }
+
+    void aPageSaysWhereItIsOneColour()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(QRect, rect);
+        QFETCH(bool, plain);
+        QDataStream stream(header);
+        Frame page(stream, nullptr);
+        QBrush brush;
+        QCOMPARE(page.PlainWithin(rect, brush), plain);
+        if (!plain)
+            return;
+        QImage image(page.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        page.render(&image);
+        int others = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                others += image.pixel(x, y) != brush.color().rgb();
+        }
+        QCOMPARE(others, 0);
+        QCOMPARE(brush.color(), QColor(17, 171, 93));
+    }
+
     void aPortraitPanelGetsItsLandscapeCalibrationForTheSystemMenu()
     {
         WriteFile(Path("hmi/ScreenType/NowAngle"), "90\n");

@@ -4,6 +4,7 @@
 #include "PanelFormat.h"
 #include "PublicFnc.h"
 #include "faces/BaseLampFnc.h"
+#include "faces/FacePicture.h"
 
 #include <QPainter>
 
@@ -58,6 +59,59 @@ int Count(const QImage& image, const QColor& colour)
 bool Blank(const QImage& image)
 {
     return Count(image, Qt::white) == image.width() * image.height();
+}
+
+OneColourScreen::OneColourScreen(const QColor& c, const QRect& place, QSize size)
+    : colour(c)
+    , m_Owner(new QWidget(this))
+{
+    resize(size);
+    m_Owner->setGeometry(place);
+}
+
+bool OneColourScreen::PlainWithin(const QRect& rect, QBrush& brush) const
+{
+    if (!plain || !this->rect().contains(rect))
+        return false;
+    brush = QBrush(colour);
+    return true;
+}
+
+QImage OneColourScreen::Paint(BaseLampFnc& face, bool picture)
+{
+    QImage image(size(), QImage::Format_RGB32);
+    image.fill(colour);
+    QPainter painter(&image);
+    // the screen paints itself under its children, as a page does
+    NotePaint(painter);
+    for (const QObject* child : children()) {
+        if (child == m_Owner)
+            break;
+        const auto* under = qobject_cast<const QWidget*>(child);
+        if (under && under->isVisible())
+            painter.fillRect(under->geometry(), Qt::black);
+    }
+    painter.translate(m_Owner->pos());
+    DrawOnOwner(painter, face, picture);
+    return image;
+}
+
+QImage OneColourScreen::PaintAlone(BaseLampFnc& face, bool picture) const
+{
+    QImage image(m_Owner->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawOnOwner(painter, face, picture);
+    return image;
+}
+
+void OneColourScreen::DrawOnOwner(QPainter& painter, BaseLampFnc& face, bool picture) const
+{
+    const QRectF rect(QPointF(0, 0), m_Owner->size());
+    if (picture)
+        FacePicture::Draw(&painter, rect, face, m_Owner);
+    else
+        face.Draw(&painter, rect);
 }
 
 void TurnPhase()

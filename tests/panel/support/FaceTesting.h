@@ -3,12 +3,14 @@
 // the panel's face tests: the factory's outcome and whether it read exactly
 // the record, rendered images and their colours, and the flicker phase.
 #include "faces/LampFncFactory.h"
+#include "PlainBackdrop.h"
 #include "RecordSentinel.h"
 
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QRectF>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
@@ -46,6 +48,32 @@ QImage Render(BaseLampFnc& face, QSize size = QSize(100, 60));
 int Count(const QImage& image, const QColor& colour);
 // Only white.
 bool Blank(const QImage& image);
+
+// A screen of one colour with an owner widget on it, as a plain page or
+// window carries an object: FacePicture keeps there the picture of a face
+// that lets what lies under it through.
+class OneColourScreen : public QWidget, public PlainBackdrop
+{
+public:
+    OneColourScreen(const QColor& colour, const QRect& place, QSize size = QSize(200, 120));
+    bool PlainWithin(const QRect& rect, QBrush& brush) const override;
+    QWidget* Owner() const { return m_Owner; }
+    // The screen's pixels after face painted into the owner's rectangle over
+    // the colour, through FacePicture or by itself; the widgets under the
+    // owner (shown before it) are black.
+    QImage Paint(BaseLampFnc& face, bool picture);
+    // The owner's pixels after face painted into them alone, as a picture
+    // taken of the owner by itself shows them: over white.
+    QImage PaintAlone(BaseLampFnc& face, bool picture) const;
+
+    QColor colour;
+    bool plain = true;
+
+private:
+    void DrawOnOwner(QPainter& painter, BaseLampFnc& face, bool picture) const;
+
+    QWidget* m_Owner;
+};
 
 // Turns the runtime's flicker phase.
 void TurnPhase();

@@ -1,0 +1,44 @@
+#pragma once
+// A screen that can tell where it paints nothing but one opaque colour
+// (a page or window of a plain brush): a face drawn over such a spot shows
+// the same pixels wherever that colour is under it, so its picture can be
+// kept with the colour under it and copied.
+#include <QBrush>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+
+class PlainBackdrop
+{
+public:
+    // Whether the screen, as it paints now, fills every pixel of rect (in its
+    // own coordinates) with brush, a solid opaque colour, and with nothing
+    // else.
+    virtual bool PlainWithin(const QRect& rect, QBrush& brush) const = 0;
+
+    // Whether the screen's last paint went where a painter of one of its
+    // children at `place` paints: the screen lies under what the child
+    // paints there. Not so where the child is painted by itself (a picture
+    // taken of the child alone), which paints nothing of the screen.
+    bool PaintedUnder(const QPainter& painter, const QPoint& place) const
+    {
+        const QPaintEngine* engine = painter.paintEngine();
+        return engine && engine->paintDevice() == m_Device
+            && painter.deviceTransform().map(QPointF(0, 0)) == QPointF(m_Origin + place);
+    }
+
+protected:
+    ~PlainBackdrop() = default;
+    // The screen notes each paint of itself with its painter.
+    void NotePaint(const QPainter& painter)
+    {
+        const QPaintEngine* engine = painter.paintEngine();
+        m_Device = engine ? engine->paintDevice() : nullptr;
+        m_Origin = painter.deviceTransform().map(QPointF(0, 0)).toPoint();
+    }
+
+private:
+    const QPaintDevice* m_Device = nullptr;
+    QPoint m_Origin;
+};
