@@ -32,8 +32,10 @@
 #include "RegisterMemory.h"
 
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTextCodec>
 #include <QtTest>
+#include <ctime>
 #include <limits>
 
 using namespace FaceRecords;
@@ -841,6 +843,57 @@ private Q_SLOTS:
         QCOMPARE(face->Refresh(), changed);
         QCOMPARE(static_cast<Lamp_DateTime*>(face.get())->Text(), text);
         QVERIFY(Count(Render(*face), Black) > 50);
+    }
+
+    // On the panel's own clock, date-time faces of one format and one that
+    // names the zone follow a change of the time zone from the next second
+    // on, each showing the local time of the zone.
+    void dateTimeFollowsTheTimeZoneOfThePanelsClock()
+    {
+        FaceClock::SetSource({});
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        const QByteArray zone = qgetenv("TZ");
+        const auto restore = qScopeGuard([&] {
+            if (hadZone)
+                qputenv("TZ", zone);
+            else
+                qunsetenv("TZ");
+            tzset();
+            FaceClock::SetSource([this] { return m_Now; });
+        });
+        const QStringList formats{"hh", "hh", "hh t"};
+        std::vector<std::unique_ptr<BaseLampFnc>> faces;
+        for (const QString& format : formats) {
+            faces.push_back(Face([&](QDataStream& s) { WriteDateTime(s, 1, {}, format, Lettered(Green)); }));
+            QVERIFY(faces.back());
+        }
+        const auto inZone = [&](const char* tz) {
+            qputenv("TZ", tz);
+            tzset();
+            // the panel's clock turns to local time once a second
+            const qint64 second = QDateTime::currentSecsSinceEpoch();
+            while (QDateTime::currentSecsSinceEpoch() == second)
+                QTest::qWait(20);
+            QStringList texts;
+            for (const auto& face : faces) {
+                face->Refresh();
+                texts << static_cast<Lamp_DateTime*>(face.get())->Text();
+            }
+            return texts;
+        };
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const QStringList utc = inZone("UTC0");
+            const QString utcHour = QDateTime::currentDateTimeUtc().toString("hh");
+            const QStringList east = inZone("XYZ-5");
+            const QString eastHour = QDateTime::currentDateTimeUtc().addSecs(5 * 3600).toString("hh");
+            // an hour turning between the readings: once more
+            if (utc.first() != utcHour || east.first() != eastHour)
+                continue;
+            QCOMPARE(utc, (QStringList{utcHour, utcHour, utcHour + " UTC"}));
+            QCOMPARE(east, (QStringList{eastHour, eastHour, eastHour + " XYZ"}));
+            return;
+        }
+        QFAIL("the faces did not show the hour of the zone");
     }
 
     void weekdayShowsTheDayOfTheClock()
