@@ -5,6 +5,20 @@
 #include <QLocale>
 #include <array>
 
+namespace FaceClockText {
+
+// Whether two times read the same on a clock: the same moment at the same
+// offset from UTC. Times of one moment compare equal at any offset, and a
+// source of the clock may tell the moment at another offset from one call
+// to the next; two local times of one moment are at the system's offset.
+bool SameLocalTime(const QDateTime& a, const QDateTime& b)
+{
+    return a == b && a.timeSpec() == b.timeSpec()
+        && (a.timeSpec() == Qt::LocalTime || a.offsetFromUtc() == b.offsetFromUtc());
+}
+
+} // namespace FaceClockText
+
 namespace FaceClock {
 
 QDateTime Now()
@@ -34,7 +48,7 @@ QString Text(const QString& format)
     static std::size_t next = 0;
     const QLocale locale = QLocale::system();
     for (const Made& m : made) {
-        if (m.at.isValid() && m.at == now && m.format == format && m.locale == locale)
+        if (m.at.isValid() && FaceClockText::SameLocalTime(m.at, now) && m.format == format && m.locale == locale)
             return m.text;
     }
     Made& slot = made[next];

@@ -34,6 +34,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QTextCodec>
+#include <QTimeZone>
 #include <QtTest>
 #include <ctime>
 #include <limits>
@@ -894,6 +895,37 @@ private Q_SLOTS:
             return;
         }
         QFAIL("the faces did not show the hour of the zone");
+    }
+
+    // A date-time face shows the clock's time as the clock tells it: a face
+    // made after the clock turned to another offset at the same moment
+    // shows that offset's local time, not the text another face of the
+    // format made for the moment before.
+    void dateTimeShowsTheOffsetTheClockTells_data()
+    {
+        QTest::addColumn<QDateTime>("before");
+        QTest::addColumn<QDateTime>("after");
+        const QDateTime moment(QDate(2026, 12, 18), QTime(10, 15, 5), Qt::UTC);
+        QTest::newRow("UTC, then an hour east") << moment << moment.toOffsetFromUtc(3600);
+        QTest::newRow("two hours west, then UTC") << moment.toOffsetFromUtc(-7200) << moment;
+        QTest::newRow("an hour east, then a zone's") << moment.toOffsetFromUtc(3600)
+                                                     << moment.toTimeZone(QTimeZone(QByteArrayLiteral("UTC+05:30")));
+    }
+    void dateTimeShowsTheOffsetTheClockTells()
+    {
+        QFETCH(QDateTime, before);
+        QFETCH(QDateTime, after);
+        QCOMPARE(before, after);
+        const auto Shown = [this](const QDateTime& now) {
+            m_Now = now;
+            auto face = Face([&](QDataStream& s) { WriteDateTime(s, 1, {}, QStringLiteral("hh:mm"), Lettered(Green)); });
+            if (!face)
+                return QStringLiteral("no face");
+            face->Refresh();
+            return static_cast<Lamp_DateTime*>(face.get())->Text();
+        };
+        QCOMPARE(Shown(before), before.toString(QStringLiteral("hh:mm")));
+        QCOMPARE(Shown(after), after.toString(QStringLiteral("hh:mm")));
     }
 
     void weekdayShowsTheDayOfTheClock()
