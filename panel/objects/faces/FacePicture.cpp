@@ -87,6 +87,23 @@ bool BlendsAsDrawn(const QPainter& painter)
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
 }
 
+// Whether each pixel of a picture drawn over transparent pixels is opaque
+// or transparent.
+bool OpaqueOrClear(const QImage& through)
+{
+    if (through.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    for (int y = 0; y < through.height(); ++y) {
+        const auto* t = reinterpret_cast<const QRgb*>(through.constScanLine(y));
+        for (int x = 0; x < through.width(); ++x) {
+            const int alpha = qAlpha(t[x]);
+            if (alpha != 0 && alpha != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
 // Whether each pixel the face drew over transparent pixels is opaque and
 // the same over white and over black, or transparent and left white and
 // black as they were: the face then paints those opaque pixels over
@@ -230,11 +247,18 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face,
         // opaque pixels and leaves the rest as it was: blended as it is
         // drawn, such a picture shows what the face paints over anything
         QPixmap through = Render(*painter, rect, face, pixels, ratio, QBrush(), true, *kept);
-        Kept again;
-        const QImage onWhite = Render(*painter, rect, face, pixels, ratio, QBrush(Qt::white), false, again).toImage();
-        const QImage onBlack = Render(*painter, rect, face, pixels, ratio, QBrush(Qt::black), false, again).toImage();
-        if (OpaqueOrUntouched(through.toImage(), onWhite, onBlack))
-            kept->picture = through;
+        const QImage drawn = through.toImage();
+        // a picture with soft edges (smooth shapes, text over nothing) is
+        // told by its alpha alone
+        if (OpaqueOrClear(drawn)) {
+            Kept again;
+            const QImage onWhite =
+                Render(*painter, rect, face, pixels, ratio, QBrush(Qt::white), false, again).toImage();
+            const QImage onBlack =
+                Render(*painter, rect, face, pixels, ratio, QBrush(Qt::black), false, again).toImage();
+            if (OpaqueOrUntouched(drawn, onWhite, onBlack))
+                kept->picture = through;
+        }
     }
     ++s_Renders;
     if (kept->picture.isNull())
