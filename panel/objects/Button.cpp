@@ -76,7 +76,7 @@ Button::Button(QDataStream& stream, const ObjectContext& context)
     m_State = 0;
     if (m_Face)
         m_Face->Refresh();
-    setVisible(DisplayCondition::Holds(m_Display.get()));
+    DisplayCondition::Apply(this, m_Display.get());
     m_LongPress = false;
     m_HoldTicks = 0;
     UpdateDemand();

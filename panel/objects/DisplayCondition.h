@@ -25,7 +25,11 @@ inline bool HidesObject(QWidget* object, BaseExDisplayFnc* display)
     return true;
 }
 
-// Shows or hides `object` as its condition says; true while shown.
+// Shows or hides `object` as its condition says; true while shown. An
+// object built on a screen not shown yet is not hidden: the screen's one
+// show shows it. Shown on its own first, it would go through Qt's show
+// while the screen is still hidden (polish, marks, events) and be shown
+// again with the screen.
 inline bool Apply(QWidget* object, BaseExDisplayFnc* display)
 {
     const bool shown = Holds(display);

@@ -34,7 +34,7 @@ Lamp::Lamp(QDataStream& stream, const ObjectContext& context)
         m_Face->Refresh();
     HoldForFace();
     FollowCover();
-    setVisible(DisplayCondition::Holds(m_Display.get()));
+    DisplayCondition::Apply(this, m_Display.get());
 }
 
 Lamp::~Lamp() = default;

@@ -290,6 +290,14 @@ QSize EmptyLabelRoom(const QFont& font, QStyle* style)
     static QFont lastFont;
     static QStyle* lastStyle = nullptr;
     static QSize lastRoom;
+    // fonts added to or taken from the program may change the font the
+    // label would measure in
+    static const bool followed = [] {
+        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { lastStyle = nullptr; });
+        return true;
+    }();
+    Q_UNUSED(followed)
     if (lastStyle && lastStyle == style && font == lastFont && font.resolve() == lastFont.resolve())
         return lastRoom;
     // a child: a window takes no room in a layout

@@ -1,6 +1,7 @@
 #include "charts/RealTimeBar.h"
 
 #include "BarsBuff.h"
+#include "charts/ChartPlot.h"
 #include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "ObjectFactory.h"
@@ -85,11 +86,16 @@ QRect ReadRect(QDataStream& stream)
 } // namespace RealTimeBarLook
 
 RealTimeBar::RealTimeBar(QDataStream& stream, const ObjectContext& context)
-    : ChartCanvas(context.parent)
+    : QWidget(context.parent)
+    , m_Plot(ChartCanvas::Take(this))
     , m_Buffers(context.services->bars)
 {
     using StreamRead::Checked;
     setGeometry(RealTimeBarLook::ReadRect(stream));
+    m_Plot->setGeometry(rect());
+    // the bars in a buffer of their own: the background, grid and axes
+    // below and above them are drawn from the pictures kept for the run
+    m_Plot->layer(QString::fromLatin1(ChartPlot::CurvesLayer()))->setMode(QCPLayer::lmBuffered);
     BaseExDisplayFnc* display = nullptr;
     const bool conditionRead = NewExDisplayFnc(stream, display);
     m_Display.reset(display);
@@ -99,8 +105,8 @@ RealTimeBar::RealTimeBar(QDataStream& stream, const ObjectContext& context)
     stream >> m_Buffer >> Checked(chart) >> Checked(plotArea) >> Checked(axisColour) >> Checked(gridColour);
     if (stream.status() != QDataStream::Ok)
         return;
-    setBackground(QBrush(chart));
-    xAxis->axisRect()->setBackground(QBrush(plotArea));
+    m_Plot->setBackground(QBrush(chart));
+    m_Plot->xAxis->axisRect()->setBackground(QBrush(plotArea));
     if (!ReadValueAxis(stream, axisColour, gridColour) || !ReadCategoryAxis(stream, axisColour, gridColour)
         || !ReadBars(stream))
         return;
@@ -109,23 +115,30 @@ RealTimeBar::RealTimeBar(QDataStream& stream, const ObjectContext& context)
 
 RealTimeBar::~RealTimeBar()
 {
-    // the series leave the group before the plot deletes them
-    if (m_Group)
-        m_Group->clear();
+    // the group, the plot's child, goes before the plot is left for the
+    // next chart, which deletes the series
+    m_Group.reset();
+    ChartCanvas::Leave(m_Plot);
+}
+
+void RealTimeBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_Plot->setGeometry(rect());
 }
 
 bool RealTimeBar::ReadValueAxis(QDataStream& stream, const QColor& axisColour, const QColor& gridColour)
 {
     using namespace RealTimeBarLook;
     QSharedPointer<QCPAxisTickerText> ticker(new QCPAxisTickerText);
-    yAxis->setTicker(ticker);
+    m_Plot->yAxis->setTicker(ticker);
     bool scale = false;
     stream >> scale;
     if (stream.status() != QDataStream::Ok)
         return false;
     if (!scale) {
         // a bare axis line: no range to mark
-        yAxis->setBasePen(AxisPen(axisColour));
+        m_Plot->yAxis->setBasePen(AxisPen(axisColour));
         return true;
     }
     QVector<double> positions;
@@ -151,10 +164,10 @@ bool RealTimeBar::ReadValueAxis(QDataStream& stream, const QColor& axisColour, c
     ticker->setTickCount(qMax(1, int(ticks)));
     ticker->setSubTickCount(qMax(0, int(subTicks)));
     ticker->setTickStepStrategy(QCPAxisTicker::tssMeetTickCount);
-    SetLabels(yAxis, withLabels, font, axisColour);
-    SetTicks(yAxis, withTicks, axisColour, true);
-    SetGrid(yAxis, grid, gridColour);
-    yAxis->setRange(minimum, maximum);
+    SetLabels(m_Plot->yAxis, withLabels, font, axisColour);
+    SetTicks(m_Plot->yAxis, withTicks, axisColour, true);
+    SetGrid(m_Plot->yAxis, grid, gridColour);
+    m_Plot->yAxis->setRange(minimum, maximum);
     return true;
 }
 
@@ -186,12 +199,12 @@ bool RealTimeBar::ReadCategoryAxis(QDataStream& stream, const QColor& axisColour
         ticker->addTick(i + 1, i < labels.size() ? labels.at(i) : QString());
     ticker->setSubTickCount(2);
     ticker->setTickStepStrategy(QCPAxisTicker::tssMeetTickCount);
-    xAxis->setTicker(ticker);
-    xAxis->setRange(0, m_ValueCount + 1);
-    xAxis->setOffset(5);
-    SetLabels(xAxis, withLabels, font, axisColour);
-    SetTicks(xAxis, withTicks, axisColour, false);
-    SetGrid(xAxis, grid, gridColour);
+    m_Plot->xAxis->setTicker(ticker);
+    m_Plot->xAxis->setRange(0, m_ValueCount + 1);
+    m_Plot->xAxis->setOffset(5);
+    SetLabels(m_Plot->xAxis, withLabels, font, axisColour);
+    SetTicks(m_Plot->xAxis, withTicks, axisColour, false);
+    SetGrid(m_Plot->xAxis, grid, gridColour);
     return true;
 }
 
@@ -202,7 +215,7 @@ bool RealTimeBar::ReadBars(QDataStream& stream)
         stream.setStatus(QDataStream::ReadCorruptData);
         return false;
     }
-    m_Group.reset(new QCPBarsGroup(this));
+    m_Group.reset(new QCPBarsGroup(m_Plot));
     for (int i = 0; i < m_GroupCount; ++i) {
         QPen pen;
         bool filled = false;
@@ -212,7 +225,7 @@ bool RealTimeBar::ReadBars(QDataStream& stream)
             stream >> Checked(fill);
         if (stream.status() != QDataStream::Ok)
             return false;
-        auto* bars = new QCPBars(xAxis, yAxis);
+        auto* bars = new QCPBars(m_Plot->xAxis, m_Plot->yAxis);
         bars->setAntialiased(false);
         bars->setPen(pen);
         if (filled)
@@ -260,5 +273,5 @@ void RealTimeBar::slotBarUpdate()
     // a cleared buffer shows no bars until its next sample; a buffer read
     // again with the same values leaves the chart as it is
     if (TakeValues(false))
-        replot(QCustomPlot::rpRefreshHint);
+        m_Plot->replot(QCustomPlot::rpRefreshHint);
 }

@@ -7,7 +7,9 @@
 // that changed a buffer. The value axis carries the editor's tick
 // positions and labels (the unit is part of the labels); the category
 // axis has one labelled tick per value, the bars of the series side by
-// side at each. GUI thread only.
+// side at each. The chart draws on a canvas of the run's pool (ChartCanvas),
+// which fills it, as the trend charts do: making a plot and deleting it
+// cost more than drawing it. GUI thread only.
 #include "charts/ChartCanvas.h"
 
 #include <QString>
@@ -20,7 +22,7 @@ class BarsBuff;
 class QDataStream;
 struct ObjectContext;
 
-class RealTimeBar : public ChartCanvas
+class RealTimeBar : public QWidget
 {
     Q_OBJECT
 public:
@@ -28,6 +30,8 @@ public:
     RealTimeBar(QDataStream& stream, const ObjectContext& context);
     ~RealTimeBar() override;
 
+    // The plot the chart draws on.
+    ChartCanvas* Plot() const { return m_Plot; }
     quint16 BufferPosition() const { return m_Buffer; }
     int ValueCount() const { return m_ValueCount; }
     const QVector<QCPBars*>& Bars() const { return m_Bars; }
@@ -41,6 +45,9 @@ public Q_SLOTS:
     // After a sampling pass that changed a bar buffer.
     void slotBarUpdate();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     bool ReadValueAxis(QDataStream& stream, const QColor& axisColour, const QColor& gridColour);
     bool ReadCategoryAxis(QDataStream& stream, const QColor& axisColour, const QColor& gridColour);
@@ -50,6 +57,7 @@ private:
     // a series shows other values than before.
     bool TakeValues(bool zeros);
 
+    ChartCanvas* m_Plot;
     BarsBuff* m_Buffers;
     std::unique_ptr<BaseExDisplayFnc> m_Display;
     quint16 m_Buffer = 0;

@@ -26,7 +26,7 @@ SpcSign::SpcSign(QDataStream& stream, const ObjectContext& context)
     if (stream.status() == QDataStream::Ok)
         NewExTouchFnc(stream, touch);
     m_Touch.reset(touch);
-    setVisible(DisplayCondition::Holds(m_Display.get()));
+    DisplayCondition::Apply(this, m_Display.get());
     // shown from the start where touching is banned already
     slotTimeUpdate();
 }

@@ -95,6 +95,20 @@ std::unique_ptr<BaseLampFnc> StaticOrPicture(int code, int shape, const Blink& b
     });
 }
 
+// An object list of one bit lamp (red while LampBit is on, green while
+// off) at (10, 20, 100, 60), shown while LampShowBit is on.
+QByteArray ShownByBitLampList()
+{
+    return Bytes([](QDataStream& s) {
+        s << qint8(0xAB) << qint8(0) << QRect(10, 20, 100, 60);
+        s << qint8(2);
+        WriteBit(s, LampShowBit);
+        s << true;
+        WriteBitFace(s, 1, LampBit, {}, {}, Filled(Red), Filled(Green));
+        s << qint8(PanelFormat::EndMarker);
+    });
+}
+
 } // namespace
 
 class TestFaces : public QObject
@@ -1387,14 +1401,7 @@ private Q_SLOTS:
 
     void lampFollowsItsConditionAndItsBit()
     {
-        const QByteArray list = Bytes([](QDataStream& s) {
-            s << qint8(0xAB) << qint8(0) << QRect(10, 20, 100, 60);
-            s << qint8(2);
-            WriteBit(s, LampShowBit);
-            s << true;
-            WriteBitFace(s, 1, LampBit, {}, {}, Filled(Red), Filled(Green));
-            s << qint8(PanelFormat::EndMarker);
-        });
+        const QByteArray list = ShownByBitLampList();
         QWidget page;
         page.resize(800, 480);
         QDataStream s(list);
@@ -1424,6 +1431,61 @@ private Q_SLOTS:
         SetBit(LampShowBit, false);
         lamp->slotTimeUpdate();
         QVERIFY(lamp->isHidden());
+    }
+
+    // A lamp built on a screen not shown yet is shown by the screen's one
+    // show, not on its own before it (Qt would polish it and tell it it is
+    // shown while the screen is still hidden, and show it again with the
+    // screen); on a screen shown already it shows at once. Either way its
+    // condition decides whether it is seen.
+    void aLampIsShownWithItsScreen_data()
+    {
+        QTest::addColumn<bool>("holds");
+        QTest::addColumn<bool>("screenShownFirst");
+        QTest::newRow("shown, screen shown later") << true << false;
+        QTest::newRow("hidden, screen shown later") << false << false;
+        QTest::newRow("shown, on a screen shown") << true << true;
+        QTest::newRow("hidden, on a screen shown") << false << true;
+    }
+
+    void aLampIsShownWithItsScreen()
+    {
+        QFETCH(bool, holds);
+        QFETCH(bool, screenShownFirst);
+        SetBit(LampShowBit, holds);
+        const QByteArray list = ShownByBitLampList();
+        // the events a lamp is given as it is shown, counted until the
+        // screen shows
+        struct Showing : QObject
+        {
+            int events = 0;
+            bool eventFilter(QObject* object, QEvent* event) override
+            {
+                if (qobject_cast<Lamp*>(object)
+                    && (event->type() == QEvent::Polish || event->type() == QEvent::ShowToParent))
+                    ++events;
+                return false;
+            }
+        } showing;
+        QWidget page;
+        page.resize(200, 100);
+        if (screenShownFirst) {
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+        }
+        qApp->installEventFilter(&showing);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        ObjectContext context;
+        context.parent = &page;
+        QVERIFY(ObjectFactory::ReadList(s, context));
+        qApp->removeEventFilter(&showing);
+        const QList<Lamp*> lamps = page.findChildren<Lamp*>();
+        QCOMPARE(lamps.size(), 1);
+        QCOMPARE(showing.events > 0, screenShownFirst && holds);
+        page.show();
+        QCOMPARE(lamps.first()->isVisible(), holds);
+        QCOMPARE(lamps.first()->isHidden(), !holds);
     }
 
     // The host skips a lamp's refresh while nothing it shows changed; only

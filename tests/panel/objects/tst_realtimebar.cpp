@@ -35,6 +35,8 @@ struct BarRecord
     bool valueAxis = true;
     qint8 values = 5;
     qint8 groups = 3;
+    QColor fill = Qt::red;
+    bool grid = true;
 
     QByteArray Bytes() const
     {
@@ -43,16 +45,16 @@ struct BarRecord
             s << QColor(Qt::gray) << QColor(Qt::yellow) << QColor(Qt::black) << QColor(Qt::green) << valueAxis;
             if (valueAxis) {
                 s << QVector<double>{0, 50, 100} << QVector<QString>{"0", "5.0", "10"} << qint8(2) << qint8(1)
-                  << true << QFont() << true << QString("mm") << true << true << 0.0 << 100.0;
+                  << true << QFont() << true << QString("mm") << true << grid << 0.0 << 100.0;
             }
             QVector<QString> labels;
             for (int i = 0; i < values; ++i)
                 labels << QString("Group%1").arg(i);
-            s << values << groups << labels << true << QFont() << true << true;
+            s << values << groups << labels << true << QFont() << true << grid;
             for (int i = 0; i < groups; ++i) {
                 s << QPen(Qt::blue) << (i != 1);
                 if (i != 1)
-                    s << QColor(Qt::red);
+                    s << fill;
             }
             s << qint8(PanelFormat::EndMarker);
         });
@@ -167,7 +169,7 @@ private Q_SLOTS:
         QCOMPARE(int(chart->BufferPosition()), buffer);
         QCOMPARE(chart->ValueCount(), values);
         QCOMPARE(chart->Bars().size(), bars);
-        auto ticker = chart->yAxis->ticker().dynamicCast<QCPAxisTickerText>();
+        auto ticker = chart->Plot()->yAxis->ticker().dynamicCast<QCPAxisTickerText>();
         QVERIFY(ticker);
         QCOMPARE(QStringList(ticker->ticks().values()), valueLabels);
         // a buffer the panel does not hold shows zeros
@@ -180,8 +182,8 @@ private Q_SLOTS:
     {
         RealTimeBar* chart = Read(BarRecord().Bytes());
         QVERIFY(chart);
-        QCOMPARE(chart->xAxis->range(), QCPRange(0, 6));
-        auto ticker = chart->xAxis->ticker().dynamicCast<QCPAxisTickerText>();
+        QCOMPARE(chart->Plot()->xAxis->range(), QCPRange(0, 6));
+        auto ticker = chart->Plot()->xAxis->ticker().dynamicCast<QCPAxisTickerText>();
         QVERIFY(ticker);
         QCOMPARE(ticker->ticks().keys(), (QList<double>{1, 2, 3, 4, 5}));
         QCOMPARE(ticker->ticks().value(5), QString("Group4"));
@@ -196,9 +198,9 @@ private Q_SLOTS:
         // an unfilled series keeps the library's brush
         QCOMPARE(chart->Bars().at(0)->brush(), QBrush(Qt::red));
         QVERIFY(chart->Bars().at(1)->brush() != QBrush(Qt::red));
-        QCOMPARE(chart->yAxis->range(), QCPRange(0, 100));
+        QCOMPARE(chart->Plot()->yAxis->range(), QCPRange(0, 100));
         QCOMPARE(chart->Unit(), QString("mm"));
-        QVERIFY(chart->yAxis->grid()->subGridVisible());
+        QVERIFY(chart->Plot()->yAxis->grid()->subGridVisible());
     }
 
     // One value of two series on a 300 pixels wide chart: 75 pixels apart.
@@ -220,10 +222,10 @@ private Q_SLOTS:
         record.valueAxis = false;
         RealTimeBar* chart = Read(record.Bytes());
         QVERIFY(chart);
-        auto ticker = chart->yAxis->ticker().dynamicCast<QCPAxisTickerText>();
+        auto ticker = chart->Plot()->yAxis->ticker().dynamicCast<QCPAxisTickerText>();
         QVERIFY(ticker && ticker->ticks().isEmpty());
-        QCOMPARE(chart->yAxis->basePen().color(), QColor(Qt::black));
-        QCOMPARE(chart->yAxis->basePen().width(), 2);
+        QCOMPARE(chart->Plot()->yAxis->basePen().color(), QColor(Qt::black));
+        QCOMPARE(chart->Plot()->yAxis->basePen().width(), 2);
     }
 
     // The read bit fills the bars at the next sampling pass, BCD
@@ -267,7 +269,7 @@ private Q_SLOTS:
         record.groups = 2;
         RealTimeBar* chart = Read(record.Bytes());
         QVERIFY(chart);
-        QSignalSpy replots(chart, &QCustomPlot::afterReplot);
+        QSignalSpy replots(chart->Plot(), &QCustomPlot::afterReplot);
         const auto sample = [&](quint16 first) {
             DataWrite<unsigned short>(300, 0, U16, first);
             DataWrite<bool>(BarReadBit, 0, BitType, true);
@@ -287,6 +289,119 @@ private Q_SLOTS:
         chart->slotBarUpdate();
         QCOMPARE(replots.count(), 3);
         QVERIFY(Values(chart->Bars().at(0)).isEmpty());
+    }
+
+    // A chart takes the canvas a chart before it left, set back to how a
+    // new one is: what it shows after a chart of another look is what it
+    // shows on a new canvas, pixel for pixel, and when the chart goes, its
+    // canvas is kept for the next one.
+    void aChartOnAKeptCanvasShowsAsOnANewOne_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("record");
+        BarRecord plain;
+        BarRecord bare;
+        bare.valueAxis = false;
+        bare.values = 1;
+        bare.groups = 1;
+        BarRecord many;
+        many.values = 9;
+        many.groups = 6;
+        many.rect = QRect(30, 20, 250, 200);
+        QTest::newRow("same look") << plain.Bytes() << plain.Bytes();
+        QTest::newRow("after a bare axis") << bare.Bytes() << plain.Bytes();
+        QTest::newRow("after more bars, smaller") << many.Bytes() << plain.Bytes();
+        QTest::newRow("a bare axis after a scale") << plain.Bytes() << bare.Bytes();
+    }
+
+    void aChartOnAKeptCanvasShowsAsOnANewOne()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, record);
+        LoadBuffers(BarBlock(6, 9, U16));
+        for (int i = 0; i < 6; ++i)
+            DataWrite<unsigned short>(300 + 10 * i, 0, U16, quint16(10 * i + 5));
+        DataWrite<bool>(BarReadBit, 0, BitType, true);
+        QVERIFY(m_Bars.Refresh());
+        while (ChartCanvas::Kept() > 0)
+            delete ChartCanvas::Take(nullptr);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        const auto shown = [&](const QByteArray& bytes) {
+            RealTimeBar* chart = Read(bytes);
+            if (!chart)
+                return QImage();
+            chart->slotBarUpdate();
+            QCoreApplication::processEvents();
+            return chart->grab().toImage();
+        };
+        const QImage fresh = shown(record);
+        QVERIFY(!fresh.isNull());
+        qDeleteAll(m_Page->findChildren<RealTimeBar*>());
+        QCOMPARE(ChartCanvas::Kept(), 1);
+        QVERIFY(!shown(before).isNull());
+        qDeleteAll(m_Page->findChildren<RealTimeBar*>());
+        const QImage again = shown(record);
+        QCOMPARE(ChartCanvas::Kept(), 0);
+        QCOMPARE(again, fresh);
+    }
+
+    // The bars are drawn in a buffer of their own, between the pictures of
+    // what lies below and above them: the chart shows, sample after sample,
+    // what the plot drawn in one buffer shows.
+    void barsInABufferOfTheirOwnShowAsInOne_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        BarRecord plain;
+        BarRecord bare;
+        bare.valueAxis = false;
+        bare.values = 1;
+        bare.groups = 1;
+        BarRecord many;
+        many.values = 9;
+        many.groups = 6;
+        many.grid = false;
+        BarRecord seeThrough;
+        seeThrough.fill = QColor(0, 128, 255, 120);
+        QTest::newRow("scale and grid") << plain.Bytes();
+        QTest::newRow("a bare axis, one bar") << bare.Bytes();
+        QTest::newRow("six series, no grid") << many.Bytes();
+        QTest::newRow("see-through bars over the grid") << seeThrough.Bytes();
+    }
+
+    void barsInABufferOfTheirOwnShowAsInOne()
+    {
+        QFETCH(QByteArray, record);
+        LoadBuffers(BarBlock(6, 9, U16));
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        RealTimeBar* chart = Read(record);
+        QVERIFY(chart);
+        QCPLayer* bars = chart->Plot()->layer("main");
+        const auto sample = [&](int base) {
+            for (int group = 0; group < 6; ++group) {
+                for (int value = 0; value < 9; ++value)
+                    DataWrite<unsigned short>(300 + 10 * group + value, 0, U16, quint16((base + 13 * group + 7 * value) % 101));
+            }
+            DataWrite<bool>(BarReadBit, 0, BitType, true);
+            QVERIFY(m_Bars.Refresh());
+            chart->slotBarUpdate();
+            QCoreApplication::processEvents();
+        };
+        const auto whole = [&] {
+            bars->setMode(QCPLayer::lmLogical);
+            chart->Plot()->replot();
+            const QImage picture = chart->grab().toImage();
+            bars->setMode(QCPLayer::lmBuffered);
+            chart->Plot()->replot();
+            return picture;
+        };
+        QCoreApplication::processEvents();
+        for (int base : {20, 55, 90}) {
+            sample(base);
+            const QImage shown = chart->grab().toImage();
+            QCOMPARE(shown, whole());
+        }
     }
 
     void damagedRecordsStopTheList_data()
