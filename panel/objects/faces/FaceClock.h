@@ -13,6 +13,12 @@ QDateTime Now();
 // The second Now() stands for, counted from the epoch: it changes when the
 // time shown may change.
 qint64 Second();
+// Now() in a QDateTime format. The date-time faces of a screen mostly share
+// a format or two and all turn to the next second together: the text is
+// made once per time, format and locale for all of them. A format that
+// names the time zone ('t') is made anew for every face, since the same
+// local time may fall in another zone.
+QString Text(const QString& format);
 // An empty function gives the panel's clock back.
 void SetSource(std::function<QDateTime()> source);
 

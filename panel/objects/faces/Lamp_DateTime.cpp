@@ -23,7 +23,7 @@ bool Lamp_DateTime::Refresh()
     const qint64 second = FaceClock::Second();
     if (second != m_ShownSecond) {
         m_ShownSecond = second;
-        QString text = FaceClock::Now().toString(m_Format);
+        QString text = FaceClock::Text(m_Format);
         if (text != m_Text) {
             m_Text = std::move(text);
             changed = true;

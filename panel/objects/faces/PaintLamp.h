@@ -92,6 +92,9 @@ public:
     bool ScrollBox(QRectF rect, const QString& text, unsigned short& offset, bool rightwards, QRectF& box,
                    int& flags);
     void StartScrolled(QPainter* painter, QRectF rect) const;
+    // The font and colour StartScrolled draws with, once ScrollBox placed
+    // a step.
+    const QFont& ScrolledFont() const { return m_Fonts.at(m_Language); }
     // The scrolling text's width, as ScrollBox measured it last.
     int ScrolledWidth() const { return m_MeasuredWidth; }
     // The text of the current language, null when the look has none.

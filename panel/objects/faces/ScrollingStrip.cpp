@@ -263,15 +263,18 @@ KeptStrip Find(QPainter* painter, PaintLamp& look, const QRectF& inner, const QS
 }
 
 // Whether the step's inputs are those of the face's last one.
-bool Unchanged(const ScrollingStrip::Last& last, const QPainter* painter, const QString& text, int flags,
-               const QRectF& inner, QImage::Format format, const ScrollingStrip::Back& back)
+bool Unchanged(const ScrollingStrip::Last& last, const QPainter* painter, PaintLamp& look, const QString& text,
+               int flags, const QRectF& inner, QImage::Format format, const ScrollingStrip::Back& back)
 {
     return last.strip && last.flags == flags && last.format == int(format)
-        && last.hints == int(painter->renderHints()) && last.pen == painter->pen().color().rgba()
-        && last.inner == inner && last.size == back.size && last.text == text && last.backName == back.name
-        && last.font == painter->font();
+        && last.hints == int(painter->renderHints()) && last.pen == look.TextColor().rgba() && last.inner == inner
+        && last.size == back.size && last.dpi == painter->device()->logicalDpiY() && last.text == text
+        && last.backName == back.name && last.font == look.ScrolledFont();
 }
 
+// Draws the step from its picture; false where the text is to be drawn.
+// The painter is left clipped to inner; its pen and font are the step's
+// where it looked a picture up.
 bool Copied(QPainter* painter, PaintLamp& look, const QRectF& inner, const QString& text, bool rightwards,
             const QRectF& box, int flags, const ScrollingStrip::Back& back, ScrollingStrip::Last& last)
 {
@@ -285,14 +288,17 @@ bool Copied(QPainter* painter, PaintLamp& look, const QRectF& inner, const QStri
     KeptStrip strip;
     // a text moving left is placed and clipped alike at every step, so
     // the same inputs find the same picture
-    if (!rightwards && Unchanged(last, painter, text, flags, inner, format, back)) {
+    if (!rightwards && Unchanged(last, painter, look, text, flags, inner, format, back)) {
         strip = last.strip;
+        painter->setClipRect(inner);
     } else {
+        look.StartScrolled(painter, inner);
         strip = Find(painter, look, inner, text, rightwards, box, flags, back, format);
         if (!strip)
             return false;
-        last = {text,       painter->font(), painter->pen().color().rgba(), flags, inner, int(painter->renderHints()),
-                int(format), back.name,      back.size,                     strip};
+        last = {text,      look.ScrolledFont(), look.TextColor().rgba(), flags,
+                inner,     int(painter->renderHints()), int(format),  back.name,
+                back.size, painter->device()->logicalDpiY(), strip};
     }
     const qreal shift = (rightwards ? box.right() : box.left()) - strip->anchor;
     if (strip->image.isNull() || !WholePixels::Whole(shift))
@@ -311,9 +317,10 @@ void ScrollingStrip::Draw(QPainter* painter, PaintLamp& look, const QRectF& inne
     int flags = 0;
     if (!look.ScrollBox(inner, text, offset, rightwards, box, flags))
         return;
+    if (ScrollingStripPlace::Copied(painter, look, inner, text, rightwards, box, flags, back, last))
+        return;
     look.StartScrolled(painter, inner);
-    if (!ScrollingStripPlace::Copied(painter, look, inner, text, rightwards, box, flags, back, last))
-        LaidOutText::Draw(painter, box, flags, text);
+    LaidOutText::Draw(painter, box, flags, text);
 }
 
 int ScrollingStrip::Takes()

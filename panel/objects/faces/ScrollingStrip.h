@@ -52,6 +52,7 @@ struct Last
     int format = 0;
     QByteArray backName;
     QSizeF size;
+    int dpi = 0;
     std::shared_ptr<const Strip> strip;
 };
 

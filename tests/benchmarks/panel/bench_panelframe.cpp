@@ -35,7 +35,7 @@
 // it measures only the busy tick (a tenth of the registers changing), that
 // many rounds of the same length (3 by default), each printed beside the
 // replay of its wake-ups, moves and paints on plain widgets, taken in turn
-// with it: for comparing two builds of the panel's painting run after run;
+// with it three times a round: for comparing two builds of the panel's painting run after run;
 // after the last round it prints what plain widgets at the places of the
 // number and character objects cost a paint drawing the texts those showed
 // with drawText (the replay draws no text), and how many pixels of the window as shown,
@@ -946,14 +946,14 @@ __attribute__((noinline)) void TimedPlay(WakeReplay& replay, int ms)
     replay.Play(ms);
 }
 
-double PlayedPerTick(WakeReplay& replay)
+double PlayedPerTick(WakeReplay& replay, int ms = MeasureMs)
 {
     if (!replay.Show())
         return 0;
     QElapsedTimer clock;
     clock.start();
     const double start = ThreadSeconds();
-    TimedPlay(replay, MeasureMs);
+    TimedPlay(replay, ms);
     return (ThreadSeconds() - start) / (clock.elapsed() / double(TickMs));
 }
 
@@ -1459,43 +1459,51 @@ int main(int argc, char** argv)
         RunEvents(2000);
         qApp->removeEventFilter(&paints);
         PrintPaints(when, paints);
-        // The host window and its replay are taken in turn, round after
-        // round: each round measures a host window, records its wake-ups,
+        // The host window and its replay are taken in turn, Pairs times a
+        // round: each turn measures a host window, records its wake-ups,
         // removes it, plays them on the copy and builds the window anew for
-        // the next. A change of the machine's load then reaches both sides
-        // of a round's ratio alike, which one replay after all the rounds
-        // of the host did not.
+        // the next. A round's ratio is that of its turns' sums: a change of
+        // the machine's load then reaches both of its sides alike, which one
+        // replay after all the rounds of the host did not.
+        constexpr int Pairs = 3;
+        constexpr int TurnMs = MeasureMs / 2;
         QVector<double> ticks, copies, ratios;
         std::unique_ptr<WakeReplay> replay;
         for (int i = 0; i < rounds; ++i) {
-            if (!host) {
-                host = std::make_unique<BakWidget>();
-                host->resize(emulator.panelSize);
-                host->show();
-                if (!QTest::qWaitForWindowExposed(host.get()) || !host->GetInitStatus() || !host->CurrentFrame()) {
-                    std::printf("the panel did not show frame 0 again\n");
-                    return 1;
+            double hostCpu = 0, copyCpu = 0, timersPerSecond = 0;
+            for (int pair = 0; pair < Pairs; ++pair) {
+                if (!host) {
+                    host = std::make_unique<BakWidget>();
+                    host->resize(emulator.panelSize);
+                    host->show();
+                    if (!QTest::qWaitForWindowExposed(host.get()) || !host->GetInitStatus()
+                        || !host->CurrentFrame()) {
+                        std::printf("the panel did not show frame 0 again\n");
+                        return 1;
+                    }
+                    RunEvents(1000);
                 }
-                RunEvents(1000);
+                const PerTick tick = TimedTicks(*host, TurnMs);
+                replay = std::make_unique<WakeReplay>();
+                replay->Record(*host, TurnMs);
+                if (i == rounds - 1 && pair == Pairs - 1) {
+                    if (busyOnly)
+                        PrintPlainTexts(*host->CurrentFrame(), MeasureMs / 3);
+                    changing.Stop();
+                    CompareSettled(*host, busyOnly ? "busy" : "idle");
+                }
+                host.reset();
+                hostCpu += tick.cpu / Pairs;
+                timersPerSecond += tick.timersPerSecond / Pairs;
+                copyCpu += PlayedPerTick(*replay, TurnMs) / Pairs;
             }
-            const PerTick tick = TimedTicks(*host, MeasureMs);
-            replay = std::make_unique<WakeReplay>();
-            replay->Record(*host, MeasureMs);
-            if (i == rounds - 1) {
-                if (busyOnly)
-                    PrintPlainTexts(*host->CurrentFrame(), MeasureMs / 3);
-                changing.Stop();
-                CompareSettled(*host, busyOnly ? "busy" : "idle");
-            }
-            host.reset();
-            const double copy = PlayedPerTick(*replay);
-            ticks << tick.cpu;
-            copies << copy;
-            ratios << (copy > 0 ? tick.cpu / copy : 0);
+            ticks << hostCpu;
+            copies << copyCpu;
+            ratios << (copyCpu > 0 ? hostCpu / copyCpu : 0);
             std::printf("round %d: host window, processor per 5 ms, %s: %7.1f us  (%.0f timer events a second); "
                         "its replay on plain widgets %7.1f us: %.2f x\n",
                         i + 1, busyOnly ? "a tenth of the registers changing every tick" : "nothing changing",
-                        tick.cpu * 1e6, tick.timersPerSecond, copy * 1e6, ratios.last());
+                        hostCpu * 1e6, timersPerSecond, copyCpu * 1e6, ratios.last());
             std::fflush(stdout);
         }
         changing.Stop();

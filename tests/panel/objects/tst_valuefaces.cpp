@@ -32,8 +32,11 @@
 #include "RegisterMemory.h"
 
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTextCodec>
 #include <QtTest>
+#include <ctime>
+#include <limits>
 
 using namespace FaceRecords;
 using namespace FaceTesting;
@@ -454,6 +457,17 @@ private Q_SLOTS:
                                               << double(0x0101) << "101" << A;
         QTest::newRow("BCD digit above 9 keeps the normal range")
             << 0 << (U16 | Bcd) << 0 << 0.0 << 0.0 << true << 100.0 << 0.0 << double(0x25A9) << "####" << N;
+        // scaled beyond 64 bits, or by a gain that is no number: held at the
+        // range's ends and 0, as the panel's processor converts them
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("scaled above 64 bits") << 2 << (U32 | Decimal) << 0 << 1e10 << 0.0 << false << 0.0 << 0.0
+                                              << 4000000000.0 << "9223372036854775807" << N;
+        QTest::newRow("scaled below 64 bits") << 3 << (S32 | Decimal) << 0 << 1e10 << 0.0 << false << 0.0 << 0.0
+                                              << -2000000000.0 << "-9223372036854775808" << N;
+        QTest::newRow("gain that is no number") << 0 << (U16 | Decimal) << 0 << nan << 0.0 << true << 100.0 << 10.0
+                                                << 5.0 << "0" << N;
+        QTest::newRow("BCD of a gain that is no number") << 0 << (U16 | Bcd) << 0 << nan << 0.0 << false << 0.0
+                                                         << 0.0 << 5.0 << "0" << N;
     }
 
     void numberTextOverEveryType()
@@ -829,6 +843,57 @@ private Q_SLOTS:
         QCOMPARE(face->Refresh(), changed);
         QCOMPARE(static_cast<Lamp_DateTime*>(face.get())->Text(), text);
         QVERIFY(Count(Render(*face), Black) > 50);
+    }
+
+    // On the panel's own clock, date-time faces of one format and one that
+    // names the zone follow a change of the time zone from the next second
+    // on, each showing the local time of the zone.
+    void dateTimeFollowsTheTimeZoneOfThePanelsClock()
+    {
+        FaceClock::SetSource({});
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        const QByteArray zone = qgetenv("TZ");
+        const auto restore = qScopeGuard([&] {
+            if (hadZone)
+                qputenv("TZ", zone);
+            else
+                qunsetenv("TZ");
+            tzset();
+            FaceClock::SetSource([this] { return m_Now; });
+        });
+        const QStringList formats{"hh", "hh", "hh t"};
+        std::vector<std::unique_ptr<BaseLampFnc>> faces;
+        for (const QString& format : formats) {
+            faces.push_back(Face([&](QDataStream& s) { WriteDateTime(s, 1, {}, format, Lettered(Green)); }));
+            QVERIFY(faces.back());
+        }
+        const auto inZone = [&](const char* tz) {
+            qputenv("TZ", tz);
+            tzset();
+            // the panel's clock turns to local time once a second
+            const qint64 second = QDateTime::currentSecsSinceEpoch();
+            while (QDateTime::currentSecsSinceEpoch() == second)
+                QTest::qWait(20);
+            QStringList texts;
+            for (const auto& face : faces) {
+                face->Refresh();
+                texts << static_cast<Lamp_DateTime*>(face.get())->Text();
+            }
+            return texts;
+        };
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const QStringList utc = inZone("UTC0");
+            const QString utcHour = QDateTime::currentDateTimeUtc().toString("hh");
+            const QStringList east = inZone("XYZ-5");
+            const QString eastHour = QDateTime::currentDateTimeUtc().addSecs(5 * 3600).toString("hh");
+            // an hour turning between the readings: once more
+            if (utc.first() != utcHour || east.first() != eastHour)
+                continue;
+            QCOMPARE(utc, (QStringList{utcHour, utcHour, utcHour + " UTC"}));
+            QCOMPARE(east, (QStringList{eastHour, eastHour, eastHour + " XYZ"}));
+            return;
+        }
+        QFAIL("the faces did not show the hour of the zone");
     }
 
     void weekdayShowsTheDayOfTheClock()
