@@ -99,7 +99,7 @@ NumberShown Lamp_NumberShow<T>::WorkOut() const
     if (base == NumberText::BcdBase) {
         // the digits are the register's nibbles; a scaled value is cut to
         // the register first
-        quint64 raw = quint64(qint64(v));
+        quint64 raw = quint64(NumberText::Truncated(v));
         if (sizeof(T) == 2)
             raw &= 0xFFFF;
         bool valid = true;
@@ -108,7 +108,7 @@ NumberShown Lamp_NumberShow<T>::WorkOut() const
         else if (valueClass == Unsigned32)
             v = BcdFromDec<unsigned int>((unsigned int)raw, &valid);
         else if (!std::is_floating_point<T>::value)
-            v = double(T(qint64(v)));
+            v = double(T(NumberText::Truncated(v)));
         if (!valid) {
             shown.text = NumberText::InvalidBcd(valueClass == Unsigned32);
             return shown;

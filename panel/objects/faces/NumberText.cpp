@@ -1,6 +1,7 @@
 #include "NumberText.h"
 
 #include <cmath>
+#include <limits>
 
 namespace NumberText {
 
@@ -18,9 +19,22 @@ int Radix(int base)
     }
 }
 
+qint64 Truncated(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    // 2^63, the first double above the range; -2^63 itself is in it
+    constexpr double Beyond = 9223372036854775808.0;
+    if (v >= Beyond)
+        return std::numeric_limits<qint64>::max();
+    if (v < -Beyond)
+        return std::numeric_limits<qint64>::min();
+    return qint64(v);
+}
+
 QString Integer(double v, int radix, quint8 decimals)
 {
-    const qint64 rounded = qint64(std::floor(v + 0.5));
+    const qint64 rounded = Truncated(std::floor(v + 0.5));
     const bool negative = rounded < 0;
     // the magnitude as unsigned: the most negative number has no positive twin
     const quint64 magnitude = negative ? quint64(0) - quint64(rounded) : quint64(rounded);

@@ -18,7 +18,13 @@ inline int Base(quint16 attribute) { return (attribute >> 10) & 0x7; }
 // unassigned bases.
 int Radix(int base);
 
-// v rounded half up (v + 0.5 floored) in radix, the point inserted for
+// v cut toward zero to a 64-bit integer. A value beyond what 64 bits hold
+// (a large gain, an infinite scaled value) is held at the nearer end, and
+// an undefined one is 0: a plain conversion of such a value is undefined,
+// and the PC and the panel's processor give different numbers for it.
+qint64 Truncated(double v);
+
+// v rounded half up (v + 0.5 floored, held as Truncated holds it) in radix, the point inserted for
 // radix 10 and decimals above 0: 2519 with 2 decimals is "25.19", 5 with 3
 // decimals "0.005", -5 "-0.005".
 QString Integer(double v, int radix, quint8 decimals);

@@ -35,7 +35,9 @@
 #include <QScopeGuard>
 #include <QTextCodec>
 #include <QtTest>
+#include <cmath>
 #include <ctime>
+#include <limits>
 
 using namespace FaceRecords;
 using namespace FaceTesting;
@@ -436,6 +438,16 @@ private Q_SLOTS:
                                                      << -5.0 << "-2" << N;
         QTest::newRow("scaled float") << 4 << (F32 | Decimal) << 2 << 0.5 << 1.0 << false << 0.0 << 0.0 << 3.0
                                       << "2.50" << N;
+        // a scaled value beyond what 64 bits hold is held at the nearer end, an undefined one is 0
+        const double infinite = std::numeric_limits<double>::infinity();
+        QTest::newRow("infinite gain") << 0 << (U16 | Decimal) << 0 << infinite << 0.0 << false << 0.0 << 0.0 << 5.0
+                                       << "9223372036854775807" << N;
+        QTest::newRow("gain beyond 64 bits, negative") << 1 << (S16 | Decimal) << 0 << -1e30 << 0.0 << false << 0.0
+                                                       << 0.0 << 5.0 << "-9223372036854775808" << N;
+        QTest::newRow("undefined offset") << 0 << (U16 | Decimal) << 2 << 1.0 << std::nan("") << false << 0.0 << 0.0
+                                          << 5.0 << "0.00" << N;
+        QTest::newRow("BCD of a gain beyond 64 bits") << 0 << (U16 | Bcd) << 0 << 1e30 << 0.0 << false << 0.0 << 0.0
+                                                      << 1.0 << "####" << N;
         QTest::newRow("on the upper limit") << 0 << (U16 | Decimal) << 0 << 0.0 << 0.0 << true << 100.0 << 10.0
                                             << 100.0 << "100" << N;
         QTest::newRow("above the upper limit") << 0 << (U16 | Decimal) << 0 << 0.0 << 0.0 << true << 100.0 << 10.0
