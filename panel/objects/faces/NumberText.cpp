@@ -21,13 +21,13 @@ int Radix(int base)
 
 qint64 Truncated(double v)
 {
+    // 2^63, the first value past the range; -2^63 is in it
+    constexpr double End = 9223372036854775808.0;
     if (std::isnan(v))
         return 0;
-    // 2^63, the first double above the range; -2^63 itself is in it
-    constexpr double Beyond = 9223372036854775808.0;
-    if (v >= Beyond)
+    if (v >= End)
         return std::numeric_limits<qint64>::max();
-    if (v < -Beyond)
+    if (v < -End)
         return std::numeric_limits<qint64>::min();
     return qint64(v);
 }

@@ -18,13 +18,14 @@ inline int Base(quint16 attribute) { return (attribute >> 10) & 0x7; }
 // unassigned bases.
 int Radix(int base);
 
-// v cut toward zero to a 64-bit integer. A value beyond what 64 bits hold
-// (a large gain, an infinite scaled value) is held at the nearer end, and
-// an undefined one is 0: a plain conversion of such a value is undefined,
-// and the PC and the panel's processor give different numbers for it.
+// v cut toward zero to a 64-bit integer as the panel's processor converts
+// it: a value beyond the range held at its end, a NaN (a scaled value whose
+// gain or offset is none) 0. A plain conversion of such a value is left to
+// the machine, and a PC would show a huge positive value as the most
+// negative number.
 qint64 Truncated(double v);
 
-// v rounded half up (v + 0.5 floored, held as Truncated holds it) in radix, the point inserted for
+// v rounded half up (v + 0.5 floored, then Truncated) in radix, the point inserted for
 // radix 10 and decimals above 0: 2519 with 2 decimals is "25.19", 5 with 3
 // decimals "0.005", -5 "-0.005".
 QString Integer(double v, int radix, quint8 decimals);

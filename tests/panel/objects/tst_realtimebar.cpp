@@ -61,6 +61,27 @@ struct BarRecord
     }
 };
 
+// The looks the drawing tests take: the record's defaults, a bare value
+// axis with one bar, six series of nine values smaller and without grid,
+// see-through bars.
+BarRecord BarLook(const QString& name)
+{
+    BarRecord record;
+    if (name == QLatin1String("bare")) {
+        record.valueAxis = false;
+        record.values = 1;
+        record.groups = 1;
+    } else if (name == QLatin1String("many")) {
+        record.values = 9;
+        record.groups = 6;
+        record.rect = QRect(30, 20, 250, 200);
+        record.grid = false;
+    } else if (name == QLatin1String("see-through")) {
+        record.fill = QColor(0, 128, 255, 120);
+    }
+    return record;
+}
+
 // One bar buffer of `groups` groups of `values` 16-bit values each, group
 // i from LW(300 + 10i); the read and clear bits reset themselves.
 QByteArray BarBlock(int groups, int values, quint16 attribute = U16)
@@ -299,18 +320,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("record");
-        BarRecord plain;
-        BarRecord bare;
-        bare.valueAxis = false;
-        bare.values = 1;
-        bare.groups = 1;
-        BarRecord many;
-        many.values = 9;
-        many.groups = 6;
-        many.rect = QRect(30, 20, 250, 200);
+        const BarRecord plain = BarLook("plain"), bare = BarLook("bare"), many = BarLook("many");
         QTest::newRow("same look") << plain.Bytes() << plain.Bytes();
         QTest::newRow("after a bare axis") << bare.Bytes() << plain.Bytes();
-        QTest::newRow("after more bars, smaller") << many.Bytes() << plain.Bytes();
+        QTest::newRow("after more bars, smaller, no grid") << many.Bytes() << plain.Bytes();
         QTest::newRow("a bare axis after a scale") << plain.Bytes() << bare.Bytes();
     }
 
@@ -352,21 +365,10 @@ private Q_SLOTS:
     void barsInABufferOfTheirOwnShowAsInOne_data()
     {
         QTest::addColumn<QByteArray>("record");
-        BarRecord plain;
-        BarRecord bare;
-        bare.valueAxis = false;
-        bare.values = 1;
-        bare.groups = 1;
-        BarRecord many;
-        many.values = 9;
-        many.groups = 6;
-        many.grid = false;
-        BarRecord seeThrough;
-        seeThrough.fill = QColor(0, 128, 255, 120);
-        QTest::newRow("scale and grid") << plain.Bytes();
-        QTest::newRow("a bare axis, one bar") << bare.Bytes();
-        QTest::newRow("six series, no grid") << many.Bytes();
-        QTest::newRow("see-through bars over the grid") << seeThrough.Bytes();
+        QTest::newRow("scale and grid") << BarLook("plain").Bytes();
+        QTest::newRow("a bare axis, one bar") << BarLook("bare").Bytes();
+        QTest::newRow("six series, smaller, no grid") << BarLook("many").Bytes();
+        QTest::newRow("see-through bars over the grid") << BarLook("see-through").Bytes();
     }
 
     void barsInABufferOfTheirOwnShowAsInOne()

@@ -35,7 +35,6 @@
 #include <QScopeGuard>
 #include <QTextCodec>
 #include <QtTest>
-#include <cmath>
 #include <ctime>
 #include <limits>
 
@@ -438,14 +437,11 @@ private Q_SLOTS:
                                                      << -5.0 << "-2" << N;
         QTest::newRow("scaled float") << 4 << (F32 | Decimal) << 2 << 0.5 << 1.0 << false << 0.0 << 0.0 << 3.0
                                       << "2.50" << N;
-        // a scaled value beyond what 64 bits hold is held at the nearer end, an undefined one is 0
+        // an infinite scaled value is held at the range's end; in BCD the
+        // end's low 16 bits are no digits
         const double infinite = std::numeric_limits<double>::infinity();
         QTest::newRow("infinite gain") << 0 << (U16 | Decimal) << 0 << infinite << 0.0 << false << 0.0 << 0.0 << 5.0
                                        << "9223372036854775807" << N;
-        QTest::newRow("gain beyond 64 bits, negative") << 1 << (S16 | Decimal) << 0 << -1e30 << 0.0 << false << 0.0
-                                                       << 0.0 << 5.0 << "-9223372036854775808" << N;
-        QTest::newRow("undefined offset") << 0 << (U16 | Decimal) << 2 << 1.0 << std::nan("") << false << 0.0 << 0.0
-                                          << 5.0 << "0.00" << N;
         QTest::newRow("BCD of a gain beyond 64 bits") << 0 << (U16 | Bcd) << 0 << 1e30 << 0.0 << false << 0.0 << 0.0
                                                       << 1.0 << "####" << N;
         QTest::newRow("on the upper limit") << 0 << (U16 | Decimal) << 0 << 0.0 << 0.0 << true << 100.0 << 10.0
@@ -468,6 +464,17 @@ private Q_SLOTS:
                                               << double(0x0101) << "101" << A;
         QTest::newRow("BCD digit above 9 keeps the normal range")
             << 0 << (U16 | Bcd) << 0 << 0.0 << 0.0 << true << 100.0 << 0.0 << double(0x25A9) << "####" << N;
+        // scaled beyond 64 bits, or by a gain that is no number: held at the
+        // range's ends and 0, as the panel's processor converts them
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("scaled above 64 bits") << 2 << (U32 | Decimal) << 0 << 1e10 << 0.0 << false << 0.0 << 0.0
+                                              << 4000000000.0 << "9223372036854775807" << N;
+        QTest::newRow("scaled below 64 bits") << 3 << (S32 | Decimal) << 0 << 1e10 << 0.0 << false << 0.0 << 0.0
+                                              << -2000000000.0 << "-9223372036854775808" << N;
+        QTest::newRow("gain that is no number") << 0 << (U16 | Decimal) << 0 << nan << 0.0 << true << 100.0 << 10.0
+                                                << 5.0 << "0" << N;
+        QTest::newRow("BCD of a gain that is no number") << 0 << (U16 | Bcd) << 0 << nan << 0.0 << false << 0.0
+                                                         << 0.0 << 5.0 << "0" << N;
     }
 
     void numberTextOverEveryType()
