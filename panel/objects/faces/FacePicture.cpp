@@ -7,6 +7,8 @@
 
 #include <QCache>
 #include <QPaintDevice>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QSet>
@@ -28,8 +30,11 @@ struct Kept
     QFont font;
 };
 
+int s_Copied = 0;
+
 void Show(QPainter* painter, const Kept& kept)
 {
+    ++s_Copied;
     painter->drawPixmap(QPointF(0, 0), kept.picture);
     painter->setRenderHints(kept.hints);
     painter->setRenderHints(~kept.hints, false);
@@ -42,6 +47,85 @@ QCache<QByteArray, Kept>& Pictures()
 {
     static QCache<QByteArray, Kept> pictures(FacePicture::KeptPixels);
     return pictures;
+}
+
+// The face drawn into a pixmap of pixels: over under, or over transparent
+// pixels when alpha; the painter's state as the face leaves it goes to
+// state.
+QPixmap Render(const QPainter& painter, const QRectF& rect, BaseLampFnc& face, const QSize& pixels, qreal ratio,
+               const QBrush& under, bool alpha, Kept& state)
+{
+    QPixmap picture(pixels);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(alpha ? Qt::transparent : Qt::black);
+    QPainter drawn(&picture);
+    if (under.style() != Qt::NoBrush)
+        drawn.fillRect(QRectF(QPointF(0, 0), rect.size()), under);
+    drawn.setRenderHints(painter.renderHints());
+    drawn.setLayoutDirection(painter.layoutDirection());
+    drawn.setFont(painter.font());
+    drawn.setPen(painter.pen());
+    drawn.setBrush(painter.brush());
+    face.Draw(&drawn, rect);
+    state.hints = drawn.renderHints();
+    state.pen = drawn.pen();
+    state.brush = drawn.brush();
+    state.font = drawn.font();
+    return picture;
+}
+
+// Whether a picture of opaque and transparent pixels lands on the painter's
+// device as drawing it there would: the device holds 32-bit colours, in
+// which an opaque pixel is copied and a transparent one leaves the pixel.
+bool BlendsAsDrawn(const QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    const QImage::Format format = static_cast<const QImage*>(device)->format();
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// Whether each pixel of a picture drawn over transparent pixels is opaque
+// or transparent.
+bool OpaqueOrClear(const QImage& through)
+{
+    if (through.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    for (int y = 0; y < through.height(); ++y) {
+        const auto* t = reinterpret_cast<const QRgb*>(through.constScanLine(y));
+        for (int x = 0; x < through.width(); ++x) {
+            const int alpha = qAlpha(t[x]);
+            if (alpha != 0 && alpha != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Whether each pixel the face drew over transparent pixels is opaque and
+// the same over white and over black, or transparent and left white and
+// black as they were: the face then paints those opaque pixels over
+// anything and leaves the rest.
+bool OpaqueOrUntouched(const QImage& through, const QImage& onWhite, const QImage& onBlack)
+{
+    if (through.format() != QImage::Format_ARGB32_Premultiplied || onWhite.format() != QImage::Format_RGB32
+        || onBlack.format() != QImage::Format_RGB32 || through.size() != onWhite.size()
+        || through.size() != onBlack.size())
+        return false;
+    for (int y = 0; y < through.height(); ++y) {
+        const auto* t = reinterpret_cast<const QRgb*>(through.constScanLine(y));
+        const auto* w = reinterpret_cast<const QRgb*>(onWhite.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(onBlack.constScanLine(y));
+        for (int x = 0; x < through.width(); ++x) {
+            const int alpha = qAlpha(t[x]);
+            if (alpha == 255 ? (w[x] != t[x] || b[x] != t[x])
+                             : (alpha != 0 || w[x] != 0xFFFFFFFFu || b[x] != 0xFF000000u))
+                return false;
+        }
+    }
+    return true;
 }
 
 // Names seen once and not kept yet; forgotten all together when full.
@@ -94,6 +178,11 @@ int FacePicture::Renders()
     return FacePicturePlace::s_Renders;
 }
 
+int FacePicture::Copied()
+{
+    return FacePicturePlace::s_Copied;
+}
+
 void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face, const QWidget* owner)
 {
     using namespace FacePicturePlace;
@@ -103,8 +192,11 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face,
         face.Draw(painter, rect);
         return;
     }
+    // What lies under a face that lets it through: one colour, or anything
+    // where the face's picture is made of opaque pixels and untouched ones.
     QBrush backdrop;
-    if (!opaque && !(owner && Backdrop(*painter, *owner, backdrop))) {
+    const bool plainUnder = !opaque && owner && Backdrop(*painter, *owner, backdrop);
+    if (!opaque && !plainUnder && !BlendsAsDrawn(*painter)) {
         face.Draw(painter, rect);
         return;
     }
@@ -117,14 +209,19 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face,
     name.append(FixedLayer::FontKey(painter->font()));
     const QRgb pen = painter->pen().color().rgba();
     name.append(reinterpret_cast<const char*>(&pen), sizeof pen);
-    if (!opaque) {
+    if (plainUnder) {
         // what shows through is the colour under the face
         const QRgb under = backdrop.color().rgba();
         name.append('U');
         name.append(reinterpret_cast<const char*>(&under), sizeof under);
+    } else if (!opaque) {
+        name.append('T');
     }
     if (const Kept* kept = Pictures().object(name)) {
-        Show(painter, *kept);
+        if (kept->picture.isNull())
+            face.Draw(painter, rect);
+        else
+            Show(painter, *kept);
         return;
     }
     // A picture is kept from its second showing on: one that shows once
@@ -140,29 +237,33 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face,
     seen.remove(name);
     const QSize pixels(int(std::ceil(rect.width() * ratio)), int(std::ceil(rect.height() * ratio)));
     auto* kept = new Kept;
-    QPixmap* picture = &kept->picture;
-    *picture = QPixmap(pixels);
-    picture->setDevicePixelRatio(ratio);
-    // the face paints every pixel opaquely, or over the colour filled in as
-    // the screen fills it: a picture without an alpha channel is copied, not
-    // blended, onto the owner's window
-    picture->fill(Qt::black);
-    {
-        QPainter drawn(picture);
-        if (!opaque)
-            drawn.fillRect(QRectF(QPointF(0, 0), rect.size()), backdrop);
-        drawn.setRenderHints(painter->renderHints());
-        drawn.setLayoutDirection(painter->layoutDirection());
-        drawn.setFont(painter->font());
-        drawn.setPen(painter->pen());
-        drawn.setBrush(painter->brush());
-        face.Draw(&drawn, rect);
-        kept->hints = drawn.renderHints();
-        kept->pen = drawn.pen();
-        kept->brush = drawn.brush();
-        kept->font = drawn.font();
+    if (opaque || plainUnder) {
+        // the face paints every pixel opaquely, or over the colour filled in
+        // as the screen fills it: a picture without an alpha channel is
+        // copied, not blended, onto the owner's window
+        kept->picture = Render(*painter, rect, face, pixels, ratio, plainUnder ? backdrop : QBrush(), false, *kept);
+    } else {
+        // kept only when drawn over white and over black it is the same
+        // opaque pixels and leaves the rest as it was: blended as it is
+        // drawn, such a picture shows what the face paints over anything
+        QPixmap through = Render(*painter, rect, face, pixels, ratio, QBrush(), true, *kept);
+        const QImage drawn = through.toImage();
+        // a picture with soft edges (smooth shapes, text over nothing) is
+        // told by its alpha alone
+        if (OpaqueOrClear(drawn)) {
+            Kept again;
+            const QImage onWhite =
+                Render(*painter, rect, face, pixels, ratio, QBrush(Qt::white), false, again).toImage();
+            const QImage onBlack =
+                Render(*painter, rect, face, pixels, ratio, QBrush(Qt::black), false, again).toImage();
+            if (OpaqueOrUntouched(drawn, onWhite, onBlack))
+                kept->picture = through;
+        }
     }
     ++s_Renders;
-    Show(painter, *kept);
-    Pictures().insert(name, kept, pixels.width() * pixels.height());
+    if (kept->picture.isNull())
+        face.Draw(painter, rect);
+    else
+        Show(painter, *kept);
+    Pictures().insert(name, kept, qMax(1, kept->picture.width() * kept->picture.height()));
 }

@@ -27,7 +27,9 @@ void Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face, const QWidge
 constexpr int KeptPixels = 4 << 20;
 // Names shown once remembered, at most.
 constexpr int SeenNames = 4096;
-// The pictures drawn anew so far, all faces together.
+// The pictures drawn anew so far, all faces together, and the copies of
+// kept ones drawn.
 int Renders();
+int Copied();
 
 } // namespace FacePicture

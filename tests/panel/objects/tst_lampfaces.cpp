@@ -1153,9 +1153,14 @@ private Q_SLOTS:
             second->Refresh();
             QByteArray name;
             QCOMPARE(first->PictureName(name), named);
-            // a steady face shows in the off phase what it showed before
-            const bool kept = named && name == before;
-            before = name;
+            // every one names its picture, opaque or not: a steady face
+            // shows in the off phase what it showed before
+            QByteArray any;
+            bool opaque = false;
+            QVERIFY(first->NamePicture(any, opaque));
+            QCOMPARE(opaque, named);
+            const bool kept = any == before;
+            before = any;
             const int renders = FacePicture::Renders();
             const QPoint at(13, 21);
             const QImage drawn = paint(*first, false, at);
@@ -1165,7 +1170,7 @@ private Q_SLOTS:
             QCOMPARE(paint(*second, true, at), drawn);
             QCOMPARE(paint(*second, true, QPoint(50, 70)), paint(*second, false, QPoint(50, 70)));
             QCOMPARE(paint(*first, true, at), drawn);
-            QCOMPARE(FacePicture::Renders() - renders, named && !kept ? 1 : 0);
+            QCOMPARE(FacePicture::Renders() - renders, kept ? 0 : 1);
             TurnPhase();
         }
     }
@@ -1229,17 +1234,81 @@ private Q_SLOTS:
         QVERIFY(covered != yellow);
         QCOMPARE(screen.Paint(*second, true), covered);
         QCOMPARE(screen.Paint(*first, true), covered);
+        QCOMPARE(screen.Paint(*second, true), covered);
         under->hide();
         auto* over = new QWidget(&screen);
         over->setGeometry(0, 0, 20, 30);
         over->show();
+        const int shown = FacePicture::Renders();
         QCOMPARE(screen.Paint(*second, true), yellow);
-        QCOMPARE(FacePicture::Renders() - renders, 2);
+        QCOMPARE(FacePicture::Renders(), shown);
 
         screen.plain = false;
         QCOMPARE(screen.Paint(*first, true), yellow);
         QCOMPARE(screen.Paint(*second, true), yellow);
-        QCOMPARE(FacePicture::Renders() - renders, 2);
+        QCOMPARE(screen.Paint(*first, true), yellow);
+    }
+
+    // A face that lets what lies under it through, over anything else than
+    // one colour, keeps a picture of its opaque pixels and its untouched
+    // ones, each copy showing what it paints itself over whatever lies
+    // there; a face whose edges blend with what lies under it (text over
+    // nothing, a rounded fill's corner drawn smooth) paints itself.
+    void aFaceOverAnythingKeepsOnlyOpaqueAndUntouchedPixels_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<bool>("smooth");
+        QTest::addColumn<bool>("keptPicture");
+        QTest::newRow("static, rounded frame") << 0 << 2 << true << false << true;
+        QTest::newRow("picture, ellipse") << 16 << 19 << true << false << true;
+        QTest::newRow("static, rounded, smooth") << 0 << 3 << true << true << false;
+        QTest::newRow("static, text alone") << 0 << 1 << false << false << false;
+    }
+
+    void aFaceOverAnythingKeepsOnlyOpaqueAndUntouchedPixels()
+    {
+        QFETCH(int, code);
+        QFETCH(int, shape);
+        QFETCH(bool, filled);
+        QFETCH(bool, smooth);
+        QFETCH(bool, keptPicture);
+        auto first = StaticOrPicture(code, shape, Blink(), filled);
+        auto second = StaticOrPicture(code, shape, Blink(), filled);
+        QVERIFY(first && second);
+        first->Refresh();
+        second->Refresh();
+        // stripes of two colours under the face: no one colour
+        const auto paint = [&](BaseLampFnc& face, bool picture, int shift) {
+            QImage image(200, 120, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            for (int x = shift % 7; x < image.width(); x += 7)
+                painter.fillRect(x, 0, 3, image.height(), QColor(200, 40, 90));
+            painter.setRenderHint(QPainter::Antialiasing, smooth);
+            painter.translate(13, 21);
+            // a size of this test alone: no other test kept its picture
+            const QRectF rect(0, 0, 83, 37);
+            if (picture)
+                FacePicture::Draw(&painter, rect, face);
+            else
+                face.Draw(&painter, rect);
+            return image;
+        };
+        const int renders = FacePicture::Renders();
+        const int copied = FacePicture::Copied();
+        for (int shift = 0; shift < 4; ++shift) {
+            QCOMPARE(paint(*first, true, shift), paint(*first, false, shift));
+            QCOMPARE(paint(*second, true, shift), paint(*second, false, shift));
+        }
+        // the picture is made once, kept or not
+        QCOMPARE(FacePicture::Renders() - renders, 1);
+        QByteArray name;
+        bool opaque = true;
+        QVERIFY(first->NamePicture(name, opaque));
+        QVERIFY(!opaque);
+        QCOMPARE(FacePicture::Copied() > copied, keptPicture);
     }
 
     void blinkingByBitIsSteadyWhileTheBitIsZero()

@@ -1059,9 +1059,12 @@ private Q_SLOTS:
         clear->Refresh();
         QByteArray none;
         QVERIFY(!clear->PictureName(none));
+        // its text's edges blend with what lies under it: tried once, its
+        // picture is not kept, and it paints itself from then on
         QCOMPARE(paint(*clear, true, at), paint(*clear, false, at));
         QCOMPARE(paint(*clear, true, at), paint(*clear, false, at));
-        QCOMPARE(FacePicture::Renders() - renders, 4);
+        QCOMPARE(paint(*clear, true, at), paint(*clear, false, at));
+        QCOMPARE(FacePicture::Renders() - renders, 5);
     }
 
     // ---- the multi-state faces ----
