@@ -438,6 +438,13 @@ private Q_SLOTS:
                                                      << -5.0 << "-2" << N;
         QTest::newRow("scaled float") << 4 << (F32 | Decimal) << 2 << 0.5 << 1.0 << false << 0.0 << 0.0 << 3.0
                                       << "2.50" << N;
+        // an infinite scaled value is held at the range's end; in BCD the
+        // end's low 16 bits are no digits
+        const double infinite = std::numeric_limits<double>::infinity();
+        QTest::newRow("infinite gain") << 0 << (U16 | Decimal) << 0 << infinite << 0.0 << false << 0.0 << 0.0 << 5.0
+                                       << "9223372036854775807" << N;
+        QTest::newRow("BCD of a gain beyond 64 bits") << 0 << (U16 | Bcd) << 0 << 1e30 << 0.0 << false << 0.0 << 0.0
+                                                      << 1.0 << "####" << N;
         QTest::newRow("on the upper limit") << 0 << (U16 | Decimal) << 0 << 0.0 << 0.0 << true << 100.0 << 10.0
                                             << 100.0 << "100" << N;
         QTest::newRow("above the upper limit") << 0 << (U16 | Decimal) << 0 << 0.0 << 0.0 << true << 100.0 << 10.0
