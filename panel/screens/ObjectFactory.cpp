@@ -103,6 +103,14 @@ bool ObjectFactory::SizeFits(const QRect& rect)
     return width >= 0 && height >= 0 && width <= MaxObjectSide && height <= MaxObjectSide;
 }
 
+void ObjectFactory::TakePlace(QWidget* object, QDataStream& stream, const QRect& place)
+{
+    if (SizeFits(place))
+        object->setGeometry(place);
+    else
+        stream.setStatus(QDataStream::ReadCorruptData);
+}
+
 QString ObjectFactory::ClassName(int kind)
 {
     return QLatin1String(ObjectFactoryTable::InRange(kind) ? ObjectFactoryTable::ClassNames[kind] : "?");

@@ -59,6 +59,12 @@ public:
     // apart than an int can tell.
     static bool SizeFits(const QRect& rect);
 
+    // Gives an object the place that starts its record. Objects lay their
+    // parts out from their size: a place SizeFits refuses (a damaged
+    // record's corners) is not taken, the stream is marked damaged, and the
+    // object keeps a size that can be measured.
+    static void TakePlace(QWidget* object, QDataStream& stream, const QRect& place);
+
     // The class name of a kind as the screen files know it, for reports;
     // "?" for a kind outside 0 to 19.
     static QString ClassName(int kind);

@@ -91,7 +91,8 @@ RealTimeBar::RealTimeBar(QDataStream& stream, const ObjectContext& context)
     , m_Buffers(context.services->bars)
 {
     using StreamRead::Checked;
-    setGeometry(RealTimeBarLook::ReadRect(stream));
+    // the plot is laid out from the chart's size
+    ObjectFactory::TakePlace(this, stream, RealTimeBarLook::ReadRect(stream));
     m_Plot->setGeometry(rect());
     // the bars in a buffer of their own: the background, grid and axes
     // below and above them are drawn from the pictures kept for the run

@@ -105,13 +105,8 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     using namespace SpcSliderLook;
     QRect rect;
     stream >> StreamRead::Checked(rect);
-    // The control is laid out from the slider's size: a place whose sides
-    // an int cannot hold (a damaged record's corners) is refused before it
-    // is taken, and the slider keeps a size that can be measured.
-    if (ObjectFactory::SizeFits(rect))
-        setGeometry(rect);
-    else
-        stream.setStatus(QDataStream::ReadCorruptData);
+    // the control is laid out from the slider's size
+    ObjectFactory::TakePlace(this, stream, rect);
     qint8 direction = 0, major = 0, minor = 0;
     double labelMin = 0, labelMax = 0;
     stream >> m_ShowScale >> m_ShowLabels >> direction >> major >> minor >> StreamRead::Checked(m_ScaleColour)

@@ -29,7 +29,7 @@ AlarmTable::AlarmTable(QDataStream& stream, const ObjectContext& context)
     setAttribute(Qt::WA_DeleteOnClose);
     QRect rect;
     stream >> rect;
-    TakePlace(stream, rect);
+    ObjectFactory::TakePlace(this, stream, rect);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
     m_Display.reset(display);

@@ -1,9 +1,7 @@
 #include "datatables/DeferredTable.h"
-#include "ObjectFactory.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
-#include <QDataStream>
 #include <QHeaderView>
 #include <QIcon>
 #include <QMouseEvent>
@@ -165,14 +163,6 @@ DeferredTable::~DeferredTable()
 {
     // the view goes before the model and the delegate it shows with
     delete m_View;
-}
-
-void DeferredTable::TakePlace(QDataStream& stream, const QRect& place)
-{
-    if (ObjectFactory::SizeFits(place))
-        setGeometry(place);
-    else
-        stream.setStatus(QDataStream::ReadCorruptData);
 }
 
 void DeferredTable::ColumnsSized(const QList<int>&) {}

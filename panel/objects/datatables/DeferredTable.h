@@ -32,7 +32,6 @@
 
 class QAbstractItemDelegate;
 class QAbstractItemModel;
-class QDataStream;
 class QModelIndex;
 class QPainter;
 class QTableView;
@@ -72,12 +71,6 @@ public:
 protected:
     explicit DeferredTable(QWidget* parent);
 
-    // Takes the place that starts the table's record. The view and the
-    // drawing are laid out from the table's size: a place whose sides an
-    // int cannot hold (a damaged record's corners) is refused before it is
-    // taken (the stream is marked damaged) and the table keeps a size that
-    // can be measured.
-    void TakePlace(QDataStream& stream, const QRect& place);
     // After the record is read: the model and delegate (both the table's
     // children) and the layout. A look the drawing does not cover makes the
     // view here.

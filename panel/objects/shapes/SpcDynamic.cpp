@@ -29,7 +29,8 @@ SpcDynamic::SpcDynamic(QDataStream& stream, const ObjectContext& context)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     QRect rect;
     stream >> StreamRead::Checked(rect);
-    setGeometry(rect);
+    // the cover is laid out from the shape's size
+    ObjectFactory::TakePlace(this, stream, rect);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
     m_Display.reset(display);

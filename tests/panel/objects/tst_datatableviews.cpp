@@ -1235,8 +1235,7 @@ private Q_SLOTS:
             if (!fixture.open(QIODevice::ReadOnly))
                 return QByteArray();
             QByteArray record = fixture.readAll().append(char(PanelFormat::EndMarker));
-            // the place follows the marker and the kind
-            return record.replace(2, 16, PanelFiles::Bytes([&](QDataStream& s) { s << place; }));
+            return PanelFiles::WithPlace(record, place);
         };
         const QRect lowestLeft(QPoint(INT_MIN, 0), QPoint(0, 0));
         const QRect endsOfInt(QPoint(0, INT_MIN), QPoint(10, INT_MAX - 1));

@@ -132,6 +132,32 @@ private Q_SLOTS:
         QCOMPARE(shape->CornerStyle(), qint8(rectangle ? 2 : 0));
     }
 
+    // A damaged record whose place has sides an int cannot hold, or larger
+    // than any screen, is refused before the shape takes the place: the
+    // shape keeps a size its cover can be laid out from.
+    void aPlaceBeyondMeasureIsRefused_data()
+    {
+        QTest::addColumn<QRect>("place");
+        for (const auto& [name, place] : PanelFiles::PlacesBeyondMeasure())
+            QTest::newRow(name) << place;
+    }
+
+    void aPlaceBeyondMeasureIsRefused()
+    {
+        QFETCH(QRect, place);
+        QFile fixture(PanelFixtures::Path("dynamics/dynamicrectangle_V109.bin"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray list =
+            PanelFiles::WithPlace(fixture.readAll().append(char(PanelFormat::EndMarker)), place);
+        QWidget page;
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        QVERIFY(!ObjectFactory::ReadList(s, ObjectContext(&page)));
+        const QList<SpcDynamic*> shapes = page.findChildren<SpcDynamic*>();
+        QCOMPARE(shapes.size(), 1);
+        QVERIFY(ObjectFactory::SizeFits(shapes.first()->geometry()));
+    }
+
     // Where the values put the shape, in the phase that shows it and in the
     // one that hides it, from a shape on (50, 40, 20, 10).
     void theRegistersPlaceTheShape_data()

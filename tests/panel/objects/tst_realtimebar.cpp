@@ -156,6 +156,35 @@ private Q_SLOTS:
         m_Page = nullptr;
     }
 
+    // A damaged record whose place has sides an int cannot hold, or larger
+    // than any screen, is refused before the chart takes the place: the
+    // chart and its plot keep sizes that can be measured.
+    void aPlaceBeyondMeasureIsRefused_data()
+    {
+        QTest::addColumn<QRect>("place");
+        for (const auto& [name, place] : PanelFiles::PlacesBeyondMeasure())
+            QTest::newRow(name) << place;
+    }
+
+    void aPlaceBeyondMeasureIsRefused()
+    {
+        QFETCH(QRect, place);
+        QFile fixture(PanelFixtures::Path("datagroups/datagroup_V109.bin"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray list =
+            PanelFiles::WithPlace(fixture.readAll().append(char(PanelFormat::EndMarker)), place);
+        ObjectContext context(m_Page);
+        context.services = &m_Services;
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        QVERIFY(!ObjectFactory::ReadList(s, context));
+        const QList<RealTimeBar*> charts = m_Page->findChildren<RealTimeBar*>();
+        QCOMPARE(charts.size(), 1);
+        QVERIFY(ObjectFactory::SizeFits(charts.first()->geometry()));
+        for (const QWidget* part : charts.first()->findChildren<QWidget*>())
+            QVERIFY(ObjectFactory::SizeFits(part->geometry()));
+    }
+
     void goldenRecordsAreReadToTheirEnd_data()
     {
         QTest::addColumn<QString>("file");

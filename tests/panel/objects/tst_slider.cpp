@@ -436,9 +436,8 @@ private Q_SLOTS:
     void aPlaceBeyondMeasureIsRefused_data()
     {
         QTest::addColumn<QRect>("place");
-        QTest::newRow("left at the lowest int") << QRect(QPoint(INT_MIN, 0), QPoint(0, 0));
-        QTest::newRow("top and bottom at the ends of int") << QRect(QPoint(0, INT_MIN), QPoint(10, INT_MAX - 1));
-        QTest::newRow("wider than any screen") << QRect(0, 0, 5000, 20);
+        for (const auto& [name, place] : PanelFiles::PlacesBeyondMeasure())
+            QTest::newRow(name) << place;
     }
 
     void aPlaceBeyondMeasureIsRefused()

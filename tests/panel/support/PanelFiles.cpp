@@ -20,6 +20,18 @@ QByteArray FileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+QList<QPair<const char*, QRect>> PlacesBeyondMeasure()
+{
+    return {{"left at the lowest int", QRect(QPoint(INT_MIN, 0), QPoint(0, 0))},
+            {"top and bottom at the ends of int", QRect(QPoint(0, INT_MIN), QPoint(10, INT_MAX - 1))},
+            {"wider than any screen", QRect(0, 0, 5000, 20)}};
+}
+
+QByteArray WithPlace(QByteArray list, const QRect& place)
+{
+    return list.replace(2, 16, Bytes([&](QDataStream& s) { s << place; }));
+}
+
 QByteArray Bytes(const std::function<void(QDataStream&)>& write)
 {
     QByteArray bytes;

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QList>
+#include <QPair>
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -19,6 +21,12 @@ namespace PanelFiles {
 QByteArray Bytes(const std::function<void(QDataStream&)>& write);
 // The bytes of a file the panel wrote, "<missing>" when it cannot be read.
 QByteArray FileBytes(const QString& path);
+// Places a damaged object record may hold that no object may take: sides
+// an int cannot hold, or larger than any screen; each with its row name.
+QList<QPair<const char*, QRect>> PlacesBeyondMeasure();
+// A list whose first record is given another place (it follows the marker
+// and the kind).
+QByteArray WithPlace(QByteArray list, const QRect& place);
 // A register triple of a local word.
 void Triple(QDataStream& s, quint16 address, quint16 attribute = 0);
 
