@@ -162,10 +162,18 @@ Placed PlaceLine(const Line& line, const QRectF& rect, int flags)
     return {QPointF(OnGrid(rect.x() + x), OnGrid(rect.y() + y)), !(flags & Qt::TextDontClip) && !rect.contains(bounds)};
 }
 
-Key KeyOf(const QPainter* painter, int flags, const QString& text)
+// The kept line of a text in the painter's font, laid out now if it is not
+// kept yet.
+Line* KeptLine(QPainter* painter, int flags, const QString& text)
 {
     const QPaintDevice* device = painter->device();
-    return Key{text, painter->font(), device ? device->logicalDpiY() : 0, flags};
+    const Key key{text, painter->font(), device ? device->logicalDpiY() : 0, flags};
+    Line* line = Lines().object(key);
+    if (!line) {
+        line = LayOut(painter, key);
+        Lines().insert(key, line);
+    }
+    return line;
 }
 
 } // namespace LaidOutTextPlace
@@ -176,12 +184,7 @@ bool LaidOutText::Place(QPainter* painter, const QRectF& rect, int flags, const 
     using namespace LaidOutTextPlace;
     if (!Keepable(painter, flags, text))
         return false;
-    const Key key = KeyOf(painter, flags, text);
-    Line* line = Lines().object(key);
-    if (!line) {
-        line = LayOut(painter, key);
-        Lines().insert(key, line);
-    }
+    const Line* line = KeptLine(painter, flags, text);
     const Placed placed = PlaceLine(*line, rect, flags);
     origin = placed.at;
     clipped = placed.clip;
@@ -199,12 +202,7 @@ void LaidOutText::Draw(QPainter* painter, const QRectF& rect, int flags, const Q
         painter->drawText(rect, flags, text);
         return;
     }
-    const Key key = KeyOf(painter, flags, text);
-    Line* line = Lines().object(key);
-    if (!line) {
-        line = LayOut(painter, key);
-        Lines().insert(key, line);
-    }
+    const Line* line = KeptLine(painter, flags, text);
     const Placed placed = PlaceLine(*line, rect, flags);
     if (placed.clip) {
         painter->save();

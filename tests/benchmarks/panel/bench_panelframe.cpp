@@ -520,7 +520,7 @@ void CompareSettled(QWidget& host, const char* name)
                 differing += a[x] != b[x] ? 1 : 0;
         }
     }
-    std::printf("the window as shown once the registers stopped, beside it painted anew: %lld pixels differ (of %dx%d)\n",
+    std::printf("the window as shown at the end of the run, its registers still, beside it painted anew: %lld pixels differ (of %dx%d)\n",
                 differing, shown.width(), shown.height());
     const QString grabs = qEnvironmentVariable("BENCH_PANELFRAME_GRAB");
     if (!grabs.isEmpty()) {
