@@ -18,11 +18,12 @@ inline int Base(quint16 attribute) { return (attribute >> 10) & 0x7; }
 // unassigned bases.
 int Radix(int base);
 
-// v cut toward zero to a 64-bit integer as the panel's processor converts
-// it: a value beyond the range held at its end, a NaN (a scaled value whose
-// gain or offset is none) 0. A plain conversion of such a value is left to
-// the machine, and a PC would show a huge positive value as the most
-// negative number.
+// v cut toward zero to a 64-bit integer: a value beyond the range held at
+// its end, a NaN (a scaled value whose gain or offset is none) 0. A plain
+// conversion of such a value is undefined and differs from machine to
+// machine (a PC shows a huge positive value as the most negative number,
+// the panel's own build as -1 or a wrapped value), so the emulator and the
+// panel would each show something else.
 qint64 Truncated(double v);
 
 // v rounded half up (v + 0.5 floored, then Truncated) in radix, the point inserted for
