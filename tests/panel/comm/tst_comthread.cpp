@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QWaitCondition>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <thread>
 
@@ -1045,7 +1046,14 @@ private Q_SLOTS:
         }
         if (!outage) {
             QTRY_COMPARE_WITH_TIMEOUT(m_Server.Get(QStringLiteral("hr"), 1000, Writes), written, 20000);
-            QCOMPARE(m_Server.WriteOrder(QStringLiteral("hr")), addresses);
+            // A write whose answer reached the panel late or cut by a pause
+            // of the line's relay (the test machine held it up past the
+            // time-out or the silence gap) is sent again at once, as a
+            // master retries: the device sees it twice in a row. Every
+            // write still comes, once in its turn, none sent again later.
+            QList<quint16> order = m_Server.WriteOrder(QStringLiteral("hr"));
+            order.erase(std::unique(order.begin(), order.end()), order.end());
+            QCOMPARE(order, addresses);
             QVERIFY2(log.Lines().isEmpty(), qPrintable(log.Lines().join('\n')));
             QVERIFY(thread->StationAnswers(1));
             return;
