@@ -10,7 +10,9 @@
 #include <QCloseEvent>
 #include <QDataStream>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace DialogHeader {
 
@@ -123,23 +125,46 @@ bool Dialog::PlainWithin(const QRect& rect, QBrush& brush) const
     return true;
 }
 
-void Dialog::paintEvent(QPaintEvent*)
+void Dialog::paintEvent(QPaintEvent* event)
 {
     // The window's rectangle filled with its brush and outlined with a
     // black pen two pixels wide: half of that pen lies outside, so the
     // outline is the window's outermost row and column of pixels on each
-    // side. Drawn as the fill (of the whole rectangle, as a gradient's
-    // rows come out only when filled whole) and four black strips over it,
-    // the same pixels cost a fraction of a wide pen's stroke.
+    // side. Drawn as the fill and four black strips over it, the same
+    // pixels cost a fraction of a wide pen's stroke.
     QPainter painter(this);
     NotePaint(painter);
     const int w = width(), h = height();
     if (w <= 0 || h <= 0)
         return;
-    if (m_Brush.style() != Qt::NoBrush)
-        painter.fillRect(QRect(0, 0, w, h), m_Brush);
-    painter.fillRect(QRect(0, 0, w, 1), Qt::black);
-    painter.fillRect(QRect(0, h - 1, w, 1), Qt::black);
-    painter.fillRect(QRect(0, 0, 1, h), Qt::black);
-    painter.fillRect(QRect(w - 1, 0, 1, h), Qt::black);
+    const QRect whole(0, 0, w, h);
+    const QRect strips[4] = {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)};
+    const bool filled = m_Brush.style() != Qt::NoBrush;
+    // A gradient, pattern or picture is filled over the whole rectangle
+    // through the clip Qt set up, as its pixels come out of that fill.
+    if (filled && m_Brush.style() != Qt::SolidPattern) {
+        painter.fillRect(whole, m_Brush);
+        for (const QRect& strip : strips)
+            painter.fillRect(strip, Qt::black);
+        return;
+    }
+    // One colour is the same pixels however it is clipped. Each part of
+    // what is to be painted (the window less its opaque objects, a region
+    // of many rectangles) is filled through a clip of itself alone: through
+    // the clip of the whole region every fill, the outline's strips as
+    // well, would pass its rows through that region's spans. (A region of
+    // one rectangle is that clip already.)
+    const QRegion& region = event->region();
+    const bool oneRect = region.rectCount() == 1;
+    for (const QRect& part : region) {
+        if (!oneRect)
+            painter.setClipRect(part);
+        if (filled)
+            painter.fillRect(part & whole, m_Brush);
+        for (const QRect& strip : strips) {
+            const QRect shown = part & strip;
+            if (!shown.isEmpty())
+                painter.fillRect(shown, Qt::black);
+        }
+    }
 }
