@@ -8,6 +8,11 @@ void AddList(const QList<unsigned short>& from, QList<unsigned short>& into)
 {
     if (from.isEmpty())
         return;
+    // a list merged into nothing is itself, shared rather than copied
+    if (into.isEmpty()) {
+        into = from;
+        return;
+    }
     // One pass over both lists into a new one: inserting each value in
     // place would move the rest of the list along for every value, which a
     // frame change pays for every channel while the screen waits.
