@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include "Frame.h"
 #include "KeyBuff.h"
 #include "MyTitleBar.h"
 #include "ObjectFactory.h"
@@ -148,16 +149,19 @@ void Dialog::paintEvent(QPaintEvent* event)
             painter.fillRect(strip, Qt::black);
         return;
     }
-    // One colour is the same pixels however it is clipped. Each part of
-    // what is to be painted (the window less its opaque objects, a region
-    // of many rectangles) is filled through a clip of itself alone: through
-    // the clip of the whole region every fill, the outline's strips as
-    // well, would pass its rows through that region's spans. (A region of
-    // one rectangle is that clip already.)
+    // One colour is the same pixels however it is clipped: each part of
+    // what is to be painted (the window less its opaque objects) is filled
+    // and outlined on its own, instead of the whole rectangle and the four
+    // whole strips passing their rows through the spans of the region Qt
+    // clips to. A few parts are each filled through a clip of the part
+    // alone, at full speed; the many small parts of a busy refresh through
+    // the region's clip, as setting a clip intersects the whole region
+    // again for every part. (A region of one rectangle is that clip
+    // already.)
     const QRegion& region = event->region();
-    const bool oneRect = region.rectCount() == 1;
+    const bool clipParts = region.rectCount() > 1 && region.rectCount() <= Frame::ClippedPartsAtMost;
     for (const QRect& part : region) {
-        if (!oneRect)
+        if (clipParts)
             painter.setClipRect(part);
         if (filled)
             painter.fillRect(part & whole, m_Brush);

@@ -683,23 +683,29 @@ private Q_SLOTS:
     }
 
     // A window painted around opaque objects, some across its outline,
-    // shows its fill and outline between them as it does drawn whole.
+    // shows its fill and outline between them as it does drawn whole, in a
+    // few parts and in many.
     void aWindowPaintsAroundItsObjectsAsDrawnWhole_data()
     {
         QTest::addColumn<QBrush>("background");
+        QTest::addColumn<int>("count");
         QImage tile(7, 5, QImage::Format_ARGB32);
         tile.fill(QColor(10, 200, 30, 160));
         tile.setPixelColor(2, 3, Qt::red);
-        QTest::newRow("solid") << QBrush(Qt::yellow);
-        QTest::newRow("half transparent") << QBrush(QColor(0, 0, 255, 128));
-        QTest::newRow("pattern") << QBrush(Qt::blue, Qt::Dense4Pattern);
-        QTest::newRow("picture") << QBrush(tile);
-        QTest::newRow("no brush") << QBrush();
+        for (const int count : {2, 6}) {
+            const char* parts = count == 2 ? "few parts" : "many parts";
+            QTest::addRow("solid, %s", parts) << QBrush(Qt::yellow) << count;
+            QTest::addRow("half transparent, %s", parts) << QBrush(QColor(0, 0, 255, 128)) << count;
+            QTest::addRow("pattern, %s", parts) << QBrush(Qt::blue, Qt::Dense4Pattern) << count;
+            QTest::addRow("picture, %s", parts) << QBrush(tile) << count;
+            QTest::addRow("no brush, %s", parts) << QBrush() << count;
+        }
     }
 
     void aWindowPaintsAroundItsObjectsAsDrawnWhole()
     {
         QFETCH(QBrush, background);
+        QFETCH(int, count);
         struct Opaque : QWidget
         {
             Opaque(QWidget* parent, const QRect& at, QColor colour)
@@ -727,13 +733,17 @@ private Q_SLOTS:
         // over the left edge, the top right corner, the bottom edge, inside,
         // two touching each other and one by the top left corner: shown,
         // the window paints only what they leave of it, in many rectangles
-        const QList<QPair<QRect, QColor>> objects = {
-            {QRect(-10, 40, 50, 30), Qt::red},      {QRect(260, -5, 80, 40), Qt::darkGreen},
+        const QList<QPair<QRect, QColor>> objects = QList<QPair<QRect, QColor>>{
+            {QRect(-10, 40, 50, 30), Qt::red},  {QRect(260, -5, 80, 40), Qt::darkGreen},
             {QRect(120, 190, 60, 30), Qt::magenta}, {QRect(100, 80, 60, 60), Qt::black},
-            {QRect(160, 80, 20, 20), Qt::white},    {QRect(1, 1, 5, 5), Qt::gray},
-        };
-        for (const auto& object : objects)
+            {QRect(160, 80, 20, 20), Qt::white}, {QRect(1, 1, 5, 5), Qt::gray},
+        }.mid(0, count);
+        QRegion left(QRect(QPoint(0, 0), place.size()));
+        for (const auto& object : objects) {
             new Opaque(window, object.first, object.second);
+            left -= object.first;
+        }
+        QCOMPARE(left.rectCount() > Frame::ClippedPartsAtMost, count > 2);
         window->show();
         QApplication::processEvents();
         QApplication::processEvents();
