@@ -41,6 +41,10 @@ protected:
     // One field of a fetched row by its name; invalid where the select has
     // none.
     QVariant Field(int row, const QString& name) const;
+    // The select's columns (none before it ran or where it failed) and
+    // their names.
+    int FieldCount() const { return m_Rows.names.size(); }
+    QString FieldName(int column) const { return m_Rows.names.value(column); }
 
 private:
     struct Rows

@@ -61,25 +61,45 @@ namespace {
 
 // One periodic group of three unsigned items, LW10 to LW12, sampled every
 // second.
-QByteArray ThreeItemGroup()
+// `groups` history-data groups of three items each (LW10..12).
+QByteArray ThreeItemGroup(int groups = 1)
 {
-    return PanelFiles::Bytes([](QDataStream& s) {
-        s << true << qint32(1);
-        s << false << false << true << qint16(1);
-        PanelFiles::Triple(s, 900, 6 << 13);
-        s << false << qint32(1000) << qint32(0);
-        PanelFiles::Triple(s, 901, 6 << 13);
-        s << qint32(3);
-        for (quint16 address : {10, 11, 12})
-            PanelFiles::Triple(s, address);
-        s << QStringLiteral(",?,?,?");
-        s << qint32(1) << qint32(0);
-        s << qint32(1);
-        s << qint32(3) << qint8(0) << qint8(0) << qint8(0);
-        s << qint32(3) << false << false << false;
-        s << qint32(3) << 1.0f << 1.0f << 1.0f;
-        s << qint32(3) << 0.0f << 0.0f << 0.0f;
+    return PanelFiles::Bytes([groups](QDataStream& s) {
+        s << true << qint32(groups);
+        for (int group = 0; group < groups; ++group) {
+            s << false << false << true << qint16(1);
+            PanelFiles::Triple(s, 900, 6 << 13);
+            s << false << qint32(1000) << qint32(0);
+            PanelFiles::Triple(s, 901, 6 << 13);
+            s << qint32(3);
+            for (quint16 address : {10, 11, 12})
+                PanelFiles::Triple(s, address);
+            s << QStringLiteral(",?,?,?");
+        }
+        s << qint32(groups);
+        for (int group = 0; group < groups; ++group)
+            s << qint32(0);
+        s << qint32(groups);
+        for (int group = 0; group < groups; ++group) {
+            s << qint32(3) << qint8(0) << qint8(0) << qint8(0);
+            s << qint32(3) << false << false << false;
+            s << qint32(3) << 1.0f << 1.0f << 1.0f;
+            s << qint32(3) << 0.0f << 0.0f << 0.0f;
+        }
         s << quint8(0xCD);
+    });
+}
+
+// The history-data model's part of a table's record: `group`, its start
+// and end columns and first item titled, the other items not.
+QByteArray HistoryModelRecord(qint16 group)
+{
+    return PanelFiles::Bytes([group](QDataStream& s) {
+        s << group << qint32(3) << qint8(0) << qint8(0) << qint8(0) << qint32(3) << false << false << false;
+        s << qint32(3) << 1.0f << 1.0f << 1.0f << qint32(3) << 0.0f << 0.0f << 0.0f;
+        s << qint32(3) << quint16(0) << quint16(1) << quint16(2);
+        s << qint32(3) << QStringList{"Start"} << QStringList{"End"} << QStringList{"Temp"};
+        s << QStringLiteral("hh:mm:ss") << QStringLiteral("hh:mm:ss");
     });
 }
 
@@ -462,6 +482,79 @@ private Q_SLOTS:
         HsDataSpl::SetEmpty(HsDataSpl::ClearAll);
         m_Sampler->EmptySql();
         QCOMPARE(model->rowCount(), 0);
+    }
+
+    // Each table shows its own group's rows, whichever group's table read
+    // first, and gives its rows, titles and fields as Qt's query model over
+    // the same select gives them; a sampler set up again reads its tables
+    // anew.
+    void historyTablesReadTheirOwnGroup_data()
+    {
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("first group first") << QList<int>{0, 1};
+        QTest::newRow("second group first") << QList<int>{1, 0};
+    }
+
+    void historyTablesReadTheirOwnGroup()
+    {
+        QFETCH(QList<int>, order);
+        QFile hsParam(Utility::s_PathFileFolder + "/HsParam");
+        QVERIFY(hsParam.open(QIODevice::WriteOnly));
+        hsParam.write(ThreeItemGroup(2));
+        hsParam.close();
+        const auto restore = qScopeGuard([] {
+            QFile param(Utility::s_PathFileFolder + "/HsParam");
+            if (param.open(QIODevice::WriteOnly))
+                param.write(ThreeItemGroup());
+        });
+        QVERIFY(m_Sampler->Init());
+        QSqlDatabase db = m_Sampler->Database();
+        const auto store = [&db](int group, qint64 at, int value) {
+            QSqlQuery insert(db);
+            return insert.exec(QString("insert into HsData%1 values(%2, %2, %3, %4, null)")
+                                   .arg(group)
+                                   .arg(at)
+                                   .arg(value)
+                                   .arg(value * 10));
+        };
+        QVERIFY(store(0, 1000, 1) && store(0, 2000, 2) && store(1, 1500, 7));
+        std::map<int, std::unique_ptr<HsSqlModel>> models;
+        for (int group : order) {
+            const QByteArray record = HistoryModelRecord(qint16(group));
+            QDataStream stream(record);
+            PanelFormat::Pin(stream);
+            models[group] = std::make_unique<HsSqlModel>(stream, m_Sampler.get());
+        }
+        const QStringList expected[] = {{"2000|2000|2|20|null", "1000|1000|1|10|null"}, {"1500|1500|7|70|null"}};
+        for (int group : {0, 1}) {
+            HsSqlModel& model = *models.at(group);
+            QCOMPARE(Fetched(model, 5), expected[group]);
+            QSqlQueryModel reference;
+            reference.setQuery(QString("select * from HsData%1 order by stime desc").arg(group), db);
+            QCOMPARE(model.columnCount(), reference.columnCount());
+            QCOMPARE(model.rowCount(), reference.rowCount());
+            for (int column = 0; column < model.columnCount(); ++column) {
+                for (int role : {int(Qt::DisplayRole), int(Qt::EditRole)}) {
+                    const QVariant title = model.headerData(column, Qt::Horizontal, role);
+                    QCOMPARE(title, column < 3 ? QVariant(QStringList{"Start", "End", "Temp"}.at(column))
+                                               : reference.headerData(column, Qt::Horizontal, role));
+                }
+                QCOMPARE(model.record(0).fieldName(column), reference.record(0).fieldName(column));
+                QCOMPARE(model.record(0).value(column), reference.record(0).value(column));
+                QCOMPARE(model.data(model.index(0, column), Qt::ToolTipRole), QVariant());
+            }
+            QCOMPARE(model.headerData(0, Qt::Vertical), reference.headerData(0, Qt::Vertical));
+            QCOMPARE(model.headerData(9, Qt::Horizontal), reference.headerData(9, Qt::Horizontal));
+        }
+
+        // set up again on a database of other rows
+        QVERIFY(m_Sampler->Init());
+        QVERIFY(QSqlQuery(db).exec("delete from HsData1"));
+        QVERIFY(store(1, 3000, 5));
+        models.at(1)->slotUpdate(1);
+        QCOMPARE(Fetched(*models.at(1), 5), QStringList{"3000|3000|5|50|null"});
+        models.at(0)->slotUpdate(0);
+        QCOMPARE(Fetched(*models.at(0), 5), expected[0]);
     }
 
     // The titles and the header's font follow the project language; a
