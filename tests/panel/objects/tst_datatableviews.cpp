@@ -51,6 +51,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QProxyStyle>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -233,6 +234,35 @@ QByteArray AlarmRecord(const AlarmLook& look)
             s << colour;
         s << qint8(PanelFormat::EndMarker);
     });
+}
+
+// A style that draws a plain box as a dashed line.
+class DashedBoxStyle : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element != CE_ShapedFrame) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        painter->save();
+        painter->setPen(QPen(option->palette.color(QPalette::WindowText), 1, Qt::DashLine));
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
+// The pixels of `image` on its outermost ring.
+QVector<QRgb> Ring(const QImage& image)
+{
+    QVector<QRgb> ring;
+    for (int x = 0; x < image.width(); ++x)
+        ring << image.pixel(x, 0) << image.pixel(x, image.height() - 1);
+    for (int y = 1; y + 1 < image.height(); ++y)
+        ring << image.pixel(0, y) << image.pixel(image.width() - 1, y);
+    return ring;
 }
 
 // The view of a drawn table, reached as an operator reaches it: a touch
@@ -1033,6 +1063,49 @@ private Q_SLOTS:
         const QImage shown = table->grab().toImage();
         const QString name = QString("drawn-%1").arg(QTest::currentDataTag()).replace(' ', '-').replace(',', "");
         QCOMPARE(SheetLook::Differences(drawn, shown, name), 0);
+    }
+
+    // A drawn table's frame is the one its style draws for a frame of its
+    // shape, colour and size, whichever style and colour tables drew
+    // theirs with before.
+    void aTableFrameIsTheOneItsStyleDraws_data()
+    {
+        QTest::addColumn<QStringList>("borders");
+        QTest::addColumn<QList<bool>>("dashed");
+        QTest::newRow("the panel's style") << QStringList{"#000000", "#ff0000"} << QList<bool>{false, false};
+        QTest::newRow("a style of dashed boxes after the panel's")
+            << QStringList{"#000000", "#000000"} << QList<bool>{false, true};
+        QTest::newRow("the panel's style after dashed boxes")
+            << QStringList{"#0000ff", "#0000ff"} << QList<bool>{true, false};
+        QTest::newRow("translucent borders") << QStringList{"#80ff0000", "#80ff0000"} << QList<bool>{false, true};
+    }
+
+    void aTableFrameIsTheOneItsStyleDraws()
+    {
+        QFETCH(QStringList, borders);
+        QFETCH(QList<bool>, dashed);
+        DashedBoxStyle dashes;
+        for (int i = 0; i < borders.size(); ++i) {
+            AlarmLook look;
+            look.colours[1] = borders.at(i);
+            QVERIFY(ReadRecord(AlarmRecord(look)));
+            auto* table = m_Page.findChild<DeferredTable*>();
+            QVERIFY(table && !table->View());
+            if (dashed.at(i))
+                table->setStyle(&dashes);
+            const QImage drawn = table->grab().toImage();
+            QFrame frame;
+            frame.setStyle(table->style());
+            frame.setPalette(table->palette());
+            frame.setFrameStyle(table->frameStyle());
+            frame.setLineWidth(table->lineWidth());
+            frame.resize(table->size());
+            QImage expected(table->size(), drawn.format());
+            expected.fill(table->palette().color(QPalette::Window));
+            frame.render(&expected, QPoint(), QRegion(), QWidget::DrawChildren);
+            QCOMPARE(Ring(drawn), Ring(expected));
+            delete table;
+        }
     }
 
     // A drawn table shows what its model says now: a new alarm, a new log
