@@ -746,6 +746,65 @@ private Q_SLOTS:
         QCOMPARE(Fetched(model, 3), Fetched(now, 3));
     }
 
+    // A table made while the log stands as it stood for another table takes
+    // that table's rows; one made after the log changed in any way reads it
+    // as it is now, as does the table before when it reads again.
+    void aTableOfAChangedLogReadsItAsItIsNow_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("nothing") << "" << 2;
+        QTest::newRow("an entry stored") << "store" << 3;
+        QTest::newRow("an entry stored and taken back") << "store, roll back" << 2;
+        QTest::newRow("an entry stored on another connection") << "other" << 3;
+        QTest::newRow("the log made anew") << "anew" << 0;
+        QTest::newRow("the log made anew on another connection") << "other anew" << 0;
+    }
+
+    void aTableOfAChangedLogReadsItAsItIsNow()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, rows);
+        StoreLogEntries(2, 100);
+        QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
+        LogVarTable* first = Only<LogVarTable>();
+        QVERIFY(first);
+        QCOMPARE(first->Model()->rowCount(), 2);
+        QSqlDatabase log = g_LogVarEvent.GetLogDB();
+        const QString other = QStringLiteral("another log connection");
+        {
+            QSqlDatabase second = QSqlDatabase::addDatabase("QSQLITE", other);
+            second.setDatabaseName(log.databaseName());
+            QVERIFY(second.open());
+            const QSqlDatabase on = change.startsWith("other") ? second : log;
+            QSqlQuery query(on);
+            if (change == "store" || change == "other") {
+                QVERIFY(query.exec("insert into HsLogTable(stime, user, content, logid) values(500, 'late', '1', 0)"));
+            } else if (change == "store, roll back") {
+                QVERIFY(log.transaction());
+                QVERIFY(query.exec("insert into HsLogTable(stime, user, content, logid) values(500, 'late', '1', 0)"));
+                QVERIFY(log.rollback());
+            } else if (change.endsWith("anew")) {
+                QSqlRecord columns = log.record("HsLogTable");
+                QVERIFY(query.exec("drop table HsLogTable"));
+                QVERIFY(query.exec("create table HsLogTable(id INTEGER PRIMARY KEY autoincrement, stime INT8, "
+                                   "user VARCHAR(40),content VARCHAR(40),logid INT4)"));
+                QCOMPARE(log.record("HsLogTable").count(), columns.count());
+            }
+            second.close();
+        }
+        QSqlDatabase::removeDatabase(other);
+        QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
+        const QList<LogVarTable*> tables = m_Page.findChildren<LogVarTable*>();
+        QCOMPARE(tables.size(), 2);
+        QSqlQueryModel now;
+        now.setQuery("SELECT * FROM HsLogTable order by stime desc, id desc", log);
+        QCOMPARE(now.rowCount(), rows);
+        QCOMPARE(Fetched(*tables.last()->Model(), 3), Fetched(now, 3));
+        first->slotLogUpdate();
+        QCOMPARE(Fetched(*first->Model(), 3), Fetched(now, 3));
+    }
+
     // The log's database opened again (a new project, a new database
     // folder): the tables read the entries of the database open now.
     void aReopenedLogIsReadAgain()
