@@ -5,6 +5,7 @@
 #include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 
+#include <QHash>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
@@ -182,7 +183,29 @@ void ChartPlot::SetAxisStyle(QCPAxis* axis, bool ticks, bool labels, const QColo
     axis->grid()->setSubGridVisible(false);
 }
 
-QString ChartPlot::YTickLabel(double value, int decimals, const QString& unit)
+namespace ChartPlotLabels {
+
+// A Y label's text is made from these alone.
+struct Key
+{
+    double value;
+    int decimals;
+    QString unit;
+    bool operator==(const Key& other) const
+    {
+        return value == other.value && decimals == other.decimals && unit == other.unit;
+    }
+};
+
+uint qHash(const Key& key, uint seed = 0)
+{
+    return ::qHash(key.value, seed) ^ ::qHash(key.decimals) ^ ::qHash(key.unit);
+}
+
+// Enough for the ranges of a few screens of charts.
+constexpr int MaxKept = 512;
+
+QString Made(double value, int decimals, const QString& unit)
 {
     QString text = QString::number(value / std::pow(10.0, decimals), 'f', 2);
     // the zeros that end the decimals go, and a point left last with them
@@ -198,6 +221,25 @@ QString ChartPlot::YTickLabel(double value, int decimals, const QString& unit)
     if (text == QLatin1String("-0"))
         text = QStringLiteral("0");
     return text + unit;
+}
+
+} // namespace ChartPlotLabels
+
+QString ChartPlot::YTickLabel(double value, int decimals, const QString& unit)
+{
+    // Every chart makes its labels as it is built, and the charts of a run
+    // show a few ranges again and again: a label is made once for the run.
+    using namespace ChartPlotLabels;
+    static QHash<Key, QString> kept;
+    const Key key{value, decimals, unit};
+    const auto found = kept.constFind(key);
+    if (found != kept.constEnd())
+        return found.value();
+    if (kept.size() >= MaxKept)
+        kept.clear();
+    const QString text = Made(value, decimals, unit);
+    kept.insert(key, text);
+    return text;
 }
 
 void ChartPlot::InitYAxisTicker(double minimum, double maximum, int major, int minor)

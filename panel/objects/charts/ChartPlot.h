@@ -53,6 +53,7 @@ public:
 
     // The label of a Y tick at value: value / 10^decimals with two decimals,
     // trailing zeros (and a point before them) removed, then the unit.
+    // GUI thread only (the labels made are kept for the run).
     static QString YTickLabel(double value, int decimals, const QString& unit);
     // The register's value as a number; a 16- or 32-bit BCD register is
     // decoded, and false for a value whose BCD digits are invalid.

@@ -4,6 +4,7 @@
 #include "HsDataSchema.h"
 #include "HsDataSpl.h"
 #include "ObjectFactory.h"
+#include "faces/KeptFonts.h"
 #include "PanelServices.h"
 #include "StreamRead.h"
 
@@ -80,8 +81,8 @@ HistoryCurve::HistoryCurve(QDataStream& stream, const ObjectContext& context)
     qint32 xRange = 0;
     double yMin = 0, yMax = 0;
     stream >> m_CurveControl >> m_CurveReg >> timeFormat >> dateFormat >> xMajor >> xMinor >> xTicks >> xLabels
-        >> xFont >> xRange >> m_XFromRegister >> m_XRangeReg;
-    stream >> yMajor >> yMinor >> yTicks >> yLabels >> yFont >> m_Unit >> totalDigits >> decimals
+        >> KeptFonts::Font(xFont) >> xRange >> m_XFromRegister >> m_XRangeReg;
+    stream >> yMajor >> yMinor >> yTicks >> yLabels >> KeptFonts::Font(yFont) >> m_Unit >> totalDigits >> decimals
         >> m_YFromRegisters >> yMin >> yMax >> m_YMinReg >> m_YMaxReg;
     QColor chart, plotArea, axisColour, gridColour, cursorColour;
     bool xGrid = false, yGrid = false, markers = false, lines = false, scrollBar = false, cursor = false;

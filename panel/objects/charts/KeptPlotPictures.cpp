@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QVarLengthArray>
 #include <QVector>
 #include <qcustomplot.h>
 
@@ -38,10 +39,12 @@ struct AxisSlot : QCPAxis
 
 // What the layers of a buffer draw from: plain values as their bytes, and
 // the fonts apart (equal fonts may differ in what they leave to the
-// device's font, which their bytes do not show).
+// device's font, which their bytes do not show). The bytes of a buffer's
+// key (some hundreds) are gathered in place: a key is made at every first
+// replot, most of them to be looked up and dropped.
 struct Key
 {
-    QByteArray bytes;
+    QVarLengthArray<char, 1024> bytes;
     QVector<QFont> fonts;
 
     bool operator==(const Key& other) const
@@ -118,7 +121,7 @@ struct Key
 
 uint qHash(const Key& key, uint seed = 0)
 {
-    return ::qHash(key.bytes, seed);
+    return qHashBits(key.bytes.constData(), size_t(key.bytes.size()), seed);
 }
 
 struct Kept
@@ -186,7 +189,6 @@ void PutEnding(Key& key, const QCPLineEnding& ending)
 bool KeyOf(const QCustomPlot& plot, const QList<QCPLayer*>& layers, const QCPAbstractPaintBuffer& buffer, Key& key,
            QVector<const QCPAxis*>& axes)
 {
-    key.bytes.reserve(1024);
     key.Put(buffer.size());
     key.Put(buffer.devicePixelRatio());
     key.Put(int(plot.antialiasedElements()));
@@ -243,6 +245,15 @@ bool KeyOf(const QCustomPlot& plot, const QList<QCPLayer*>& layers, const QCPAbs
                 key.Put(painter->tickLabelRotation);
                 key.Put(painter->numberMultiplyCross);
                 axes << axis;
+            } else if (kind == &QCPGraph::staticMetaObject || kind == &QCPCurve::staticMetaObject
+                       || kind == &QCPBars::staticMetaObject) {
+                // a curve or a bar series draws nothing until it has points,
+                // as a chart's curves are at its first showing
+                const auto* plottable = static_cast<const QCPAbstractPlottable*>(child);
+                QCPPlottableInterface1D* points = const_cast<QCPAbstractPlottable*>(plottable)->interface1D();
+                if (!points || points->dataCount() != 0)
+                    return false;
+                key.Put('E');
             } else if (kind == &QCPSelectionRect::staticMetaObject) {
                 if (static_cast<const QCPSelectionRect*>(child)->isActive())
                     return false;

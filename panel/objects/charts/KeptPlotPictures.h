@@ -7,11 +7,13 @@
 //
 // Only buffers whose every shown layerable is one whose drawing is known
 // are kept: the axis rectangle's background (not a picture), the grids,
-// the axes (none selected), an inactive selection rectangle and layouts
-// (which draw nothing). A buffer holding anything else (curves, items, a
-// shown legend) is drawn as always. What a kept buffer's drawing leaves
-// behind is set as the drawing would: the places of each axis's parts (a
-// touch finds an axis by them) and what its painter measures labels with.
+// the axes (none selected), an inactive selection rectangle, layouts, and
+// curves and bar series with no points (which draw nothing: a chart's
+// curves as it is first shown). A buffer holding anything else (curves
+// with points, items, a shown legend) is drawn as always. What a kept
+// buffer's drawing leaves behind is set as the drawing would: the places
+// of each axis's parts (a touch finds an axis by them) and what its
+// painter measures labels with.
 // GUI thread only (pixmaps).
 #include <QList>
 #include <QSharedPointer>

@@ -5,6 +5,7 @@
 #include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "ObjectFactory.h"
+#include "faces/KeptFonts.h"
 #include "PanelServices.h"
 #include "StreamRead.h"
 
@@ -153,7 +154,7 @@ bool RealTimeBar::ReadValueAxis(QDataStream& stream, const QColor& axisColour, c
     StreamRead::ReadStringList(stream, labels);
     stream >> ticks >> subTicks >> withLabels;
     if (withLabels) {
-        stream >> font >> withUnit;
+        stream >> KeptFonts::Font(font) >> withUnit;
         if (withUnit)
             stream >> m_Unit;
     }
@@ -191,7 +192,7 @@ bool RealTimeBar::ReadCategoryAxis(QDataStream& stream, const QColor& axisColour
     QFont font;
     stream >> withLabels;
     if (withLabels)
-        stream >> font;
+        stream >> KeptFonts::Font(font);
     stream >> withTicks >> grid;
     if (stream.status() != QDataStream::Ok)
         return false;

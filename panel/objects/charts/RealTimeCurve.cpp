@@ -2,6 +2,7 @@
 
 #include "GraphBuff.h"
 #include "ObjectFactory.h"
+#include "faces/KeptFonts.h"
 #include "PanelLog.h"
 #include "PanelServices.h"
 #include "StreamRead.h"
@@ -44,8 +45,8 @@ RealTimeCurve::RealTimeCurve(QDataStream& stream, const ObjectContext& context)
     double yMin = 0, yMax = 0;
     stream >> buffer >> Checked(chart) >> Checked(plotArea) >> scrollBar >> cursor >> Checked(axisColour)
         >> Checked(gridColour) >> m_XPattern >> xMajor >> xMinor >> xGrid >> xTicks >> xLabels >> timeFormat
-        >> dateFormat >> xFont >> m_XFromRegister >> xRange >> m_XRangeReg;
-    stream >> yMajor >> yMinor >> yGrid >> yTicks >> yLabels >> yFont >> m_Unit >> totalDigits >> decimals
+        >> dateFormat >> KeptFonts::Font(xFont) >> m_XFromRegister >> xRange >> m_XRangeReg;
+    stream >> yMajor >> yMinor >> yGrid >> yTicks >> yLabels >> KeptFonts::Font(yFont) >> m_Unit >> totalDigits >> decimals
         >> m_YFromRegisters >> yMin >> yMax >> m_YMinReg >> m_YMaxReg >> markers >> lines >> count;
     if (stream.status() != QDataStream::Ok)
         return;

@@ -2,6 +2,7 @@
 
 #include "DataAccess.h"
 #include "ObjectFactory.h"
+#include "faces/KeptFonts.h"
 #include "PanelLog.h"
 #include "PanelServices.h"
 #include "ScreenHost.h"
@@ -63,9 +64,9 @@ XYCurveChart::XYCurveChart(QDataStream& stream, const ObjectContext& context)
     bool xTicks = false, xLabels = false, yTicks = false, yLabels = false;
     QFont xFont, yFont;
     qint32 xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-    stream >> xMajor >> xMinor >> xTicks >> xLabels >> xFont >> xMin >> xMax >> m_XFromRegisters >> m_XMinReg
+    stream >> xMajor >> xMinor >> xTicks >> xLabels >> KeptFonts::Font(xFont) >> xMin >> xMax >> m_XFromRegisters >> m_XMinReg
         >> m_XMaxReg;
-    stream >> yMajor >> yMinor >> yTicks >> yLabels >> yFont >> m_Unit >> totalDigits >> decimals >> yMin >> yMax
+    stream >> yMajor >> yMinor >> yTicks >> yLabels >> KeptFonts::Font(yFont) >> m_Unit >> totalDigits >> decimals >> yMin >> yMax
         >> m_YFromRegisters >> m_YMinReg >> m_YMaxReg;
     QColor chart, plotArea, axisColour, gridColour;
     bool xGrid = false, yGrid = false, markers = false, lines = false;

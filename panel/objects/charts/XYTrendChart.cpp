@@ -2,6 +2,7 @@
 
 #include "GraphBuff.h"
 #include "ObjectFactory.h"
+#include "faces/KeptFonts.h"
 #include "PanelLog.h"
 #include "PanelServices.h"
 #include "StreamRead.h"
@@ -38,9 +39,9 @@ XYTrendChart::XYTrendChart(QDataStream& stream, const ObjectContext& context)
     bool xTicks = false, xLabels = false, yTicks = false, yLabels = false;
     QFont xFont, yFont;
     qint32 xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-    stream >> buffer >> count >> xMajor >> xMinor >> xTicks >> xLabels >> xFont >> xMin >> xMax >> m_XFromRegisters
+    stream >> buffer >> count >> xMajor >> xMinor >> xTicks >> xLabels >> KeptFonts::Font(xFont) >> xMin >> xMax >> m_XFromRegisters
         >> m_XMinReg >> m_XMaxReg;
-    stream >> yMajor >> yMinor >> yTicks >> yLabels >> yFont >> m_Unit >> totalDigits >> decimals
+    stream >> yMajor >> yMinor >> yTicks >> yLabels >> KeptFonts::Font(yFont) >> m_Unit >> totalDigits >> decimals
         >> m_YFromRegisters >> yMin >> yMax >> m_YMinReg >> m_YMaxReg;
     QColor chart, plotArea, axisColour, gridColour;
     bool xGrid = false, yGrid = false, markers = false, lines = false;

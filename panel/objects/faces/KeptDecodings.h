@@ -12,7 +12,7 @@
 //
 // Bytes its device holds in memory (a screen file, a buffer) are compared
 // where they lie; any other seekable device is peeked at, which copies the
-// bytes out once for every length tried.
+// bytes of the longest length tried out once.
 #include "ScreenFile.h"
 #include "Utility.h"
 
@@ -21,7 +21,10 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVector>
+
+#include <algorithm>
 
 #include <cstring>
 
@@ -54,35 +57,70 @@ public:
             return false;
         Follow(stream);
         const qint64 left = device->bytesAvailable();
+        int longest = 0;
+        for (const int length : qAsConst(m_Lengths)) {
+            if (length <= left)
+                longest = qMax(longest, length);
+        }
+        if (longest == 0)
+            return false;
         const QByteArray* held = ScreenFile::HeldBytes(device);
         const qint64 at = device->pos();
-        for (int i = 0; i < m_Lengths.size(); ++i) {
+        QByteArray peeked;
+        const char* bytes = nullptr;
+        if (held && at + longest <= held->size()) {
+            bytes = held->constData() + at;
+        } else {
+            peeked = device->peek(longest);
+            bytes = peeked.constData();
+            longest = peeked.size();
+        }
+        const uint kindHash = ::qHash(kind);
+        // the length that matched last is tried first; then the others, all
+        // beginning at the same byte, hashed in one pass from the shortest
+        enum Found { No, Copied, Failed };
+        const auto found = [&](int i, uint hash) {
             const int length = m_Lengths.at(i);
-            if (length > left)
-                continue;
-            QByteArray peeked;
-            const char* bytes = nullptr;
-            if (held && at + length <= held->size()) {
-                bytes = held->constData() + at;
-            } else {
-                peeked = device->peek(length);
-                if (peeked.size() != length)
-                    continue;
-                bytes = peeked.constData();
-            }
-            const T* kept = m_Parts.object(Key::Probe(kind, bytes, length));
+            const T* kept = m_Parts.object(Key::Probe(kind, bytes, length, hash ^ kindHash));
             if (!kept)
-                continue;
+                return No;
             if (stream.skipRawData(length) != length)
-                return false;
+                return Failed;
             value = *kept;
-            // the length that matched is tried first next time: copies of
-            // one record mostly follow one another
+            // copies of one record mostly follow one another
             if (i > 0)
                 m_Lengths.move(i, 0);
-            return true;
+            return Copied;
+        };
+        if (m_Lengths.first() <= longest) {
+            PartHash hash;
+            hash.Feed(bytes, m_Lengths.first());
+            if (const Found f = found(0, hash.Of(bytes, m_Lengths.first())); f != No)
+                return f == Copied;
+        }
+        QVarLengthArray<int, 16> order;
+        for (int i = 1; i < m_Lengths.size(); ++i) {
+            if (m_Lengths.at(i) <= longest)
+                order.append(i);
+        }
+        std::sort(order.begin(), order.end(), [this](int a, int b) { return m_Lengths.at(a) < m_Lengths.at(b); });
+        PartHash hash;
+        for (const int i : qAsConst(order)) {
+            hash.Feed(bytes, m_Lengths.at(i));
+            if (const Found f = found(i, hash.Of(bytes, m_Lengths.at(i))); f != No)
+                return f == Copied;
         }
         return false;
+    }
+
+    // The hash a part is kept and looked up by: of all its bytes, so that
+    // parts alike at both ends (the faces of a row of buttons, which differ
+    // in their registers only) are told apart without comparing them.
+    static uint HashOf(const QByteArray& kind, const char* bytes, int length)
+    {
+        PartHash hash;
+        hash.Feed(bytes, length);
+        return hash.Of(bytes, length) ^ ::qHash(kind);
     }
 
     // Keeps value, read from position start of stream to where it stands.
@@ -119,6 +157,48 @@ public:
     }
 
 private:
+    // A hash of a part's first bytes, taken eight at a time, that goes on
+    // from one length to a longer one: Feed takes the whole words up to a
+    // length, Of adds the bytes after them and the length.
+    class PartHash
+    {
+    public:
+        void Feed(const char* bytes, int length)
+        {
+            for (; m_Words + 8 <= length; m_Words += 8) {
+                quint64 word = 0;
+                std::memcpy(&word, bytes + m_Words, 8);
+                m_State = Mix(m_State, word);
+            }
+        }
+        uint Of(const char* bytes, int length) const
+        {
+            quint64 rest = 0;
+            std::memcpy(&rest, bytes + m_Words, size_t(length - m_Words));
+            quint64 h = Mix(m_State, rest) ^ quint64(length);
+            // the final mix of MurmurHash3
+            h ^= h >> 33;
+            h *= 0xff51afd7ed558ccdULL;
+            h ^= h >> 33;
+            h *= 0xc4ceb9fe1a85ec53ULL;
+            h ^= h >> 33;
+            return uint(h ^ (h >> 32));
+        }
+
+    private:
+        static quint64 Mix(quint64 h, quint64 word)
+        {
+            word *= 0x87c37b91114253d5ULL;
+            word = (word << 31) | (word >> 33);
+            word *= 0x4cf5ad432745937fULL;
+            h ^= word;
+            h = (h << 27) | (h >> 37);
+            return h * 5 + 0x52dce729;
+        }
+        quint64 m_State = 0;
+        int m_Words = 0;
+    };
+
     // A part's bytes and the kind they were read as. A kept part's key owns
     // its bytes; a key looked up with points at the bytes where they lie.
     struct Key
@@ -129,26 +209,15 @@ private:
         int length = 0;
         uint hash = 0;
 
-        // Parts are looked up once for every length kept, and most are
-        // hundreds of bytes long: the hash takes their length, their first
-        // bytes and their last (where texts are, which differ most), and
-        // the comparison the rest.
-        static uint Hash(const QByteArray& kind, const char* bytes, int length)
+        static Key Probe(const QByteArray& kind, const char* bytes, int length, uint hash)
         {
-            const int head = qMin(length, 16);
-            const int tail = qMin(length - head, 48);
-            return qHashBits(bytes, size_t(head), uint(length)) ^ qHashBits(bytes + length - tail, size_t(tail))
-                ^ ::qHash(kind);
-        }
-        static Key Probe(const QByteArray& kind, const char* bytes, int length)
-        {
-            return Key{kind, QByteArray(), bytes, length, Hash(kind, bytes, length)};
+            return Key{kind, QByteArray(), bytes, length, hash};
         }
         static Key Stored(const QByteArray& kind, const QByteArray& bytes)
         {
             // copies of the key share the bytes' one buffer, which never
             // changes, so the pointer stays good for all of them
-            return Key{kind, bytes, bytes.constData(), bytes.size(), Hash(kind, bytes.constData(), bytes.size())};
+            return Key{kind, bytes, bytes.constData(), bytes.size(), HashOf(kind, bytes.constData(), bytes.size())};
         }
         bool operator==(const Key& o) const
         {

@@ -42,8 +42,11 @@ public:
     // the earlier one. False for a code that names no face.
     static bool Register(int code, Maker make);
 
-    // The faces kept for copying, at most (BaseLampFnc::Copy).
-    static constexpr int KeptFaces = 256;
+    // The faces kept for copying, at most (BaseLampFnc::Copy), of each
+    // face code: more than a screen of a few hundred copies of one object
+    // bound to other registers holds, so that they are all copied when the
+    // screen is shown again instead of pushing one another out.
+    static constexpr int KeptFaces = 1024;
     // The faces read from their bytes so far (not copied).
     static int Reads();
 

@@ -436,6 +436,11 @@ private Q_SLOTS:
         QTest::newRow("two decimals") << 0.0 << 100.0 << 4 << 2 << "" << QStringList{"0", "0.25", "0.5", "0.75", "1"};
         QTest::newRow("unit") << 0.0 << 1000.0 << 5 << 1 << "°C"
                               << QStringList{"0°C", "20°C", "40°C", "60°C", "80°C", "100°C"};
+        // the labels of the rows above are made already: these are not theirs
+        QTest::newRow("another unit") << 0.0 << 100.0 << 4 << 0 << "mm"
+                                      << QStringList{"0mm", "25mm", "50mm", "75mm", "100mm"};
+        QTest::newRow("other decimals") << 0.0 << 1000.0 << 5 << 2 << "°C"
+                                        << QStringList{"0°C", "2°C", "4°C", "6°C", "8°C", "10°C"};
         QTest::newRow("negative") << -50.0 << 50.0 << 2 << 0 << "" << QStringList{"-50", "0", "50"};
         QTest::newRow("no major ticks") << 0.0 << 100.0 << 0 << 0 << "" << QStringList();
         QTest::newRow("full 32-bit range") << -2147483648.0 << 2147483647.0 << 1 << 0 << ""
@@ -632,7 +637,7 @@ private Q_SLOTS:
         for (const char* change : {"size", "range", "axis pen", "tick pen", "label colour", "label font", "label text",
                                    "tick length", "offset", "no sub ticks", "no tick labels", "grid pen", "no grid",
                                    "plot area", "right axis", "time ticker", "legend", "item on the axes",
-                                   "antialiased axes"})
+                                   "antialiased axes", "curve with points", "bars with points"})
             QTest::newRow(change) << QString::fromLatin1(change) << false;
     }
     void aKeptPictureShowsOnlyItsOwnLook()
@@ -669,6 +674,19 @@ private Q_SLOTS:
                 plot->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTickerTime));
             if (change == "legend")
                 plot->legend->setVisible(true);
+            // a chart's curve as it is first shown: no points yet (or bars
+            // in its place, which the key tells from no curve only by
+            // their points)
+            if (change == "bars with points") {
+                auto* bars = new QCPBars(plot->xAxis, plot->yAxis);
+                bars->setBrush(Qt::red);
+                bars->setData({2, 6}, {4, 7});
+            } else {
+                QCPGraph* curve = plot->addGraph();
+                curve->setPen(QPen(Qt::blue, 2));
+                if (change == "curve with points")
+                    curve->setData({1, 5, 9}, {2, 8, 3});
+            }
             if (change == "item on the axes") {
                 auto* line = new QCPItemStraightLine(plot);
                 line->setLayer(QStringLiteral("axes"));
@@ -705,7 +723,8 @@ private Q_SLOTS:
         QCustomPlot* plot = shown(change);
         const QImage picture = plot->grab().toImage();
         // the same look: each of its buffers (the background and grid, the
-        // curves' layer with no curves, the axes) takes the kept picture
+        // curves' layer whose curve has no points, the axes) takes the kept
+        // picture
         if (kept) {
             QCOMPARE(KeptPlotPictures::Count(), pictures);
             QCOMPARE(KeptPlotPictures::Taken(), taken + 3);

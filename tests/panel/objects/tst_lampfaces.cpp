@@ -17,6 +17,7 @@
 #include "PublicFnc.h"
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
+#include "ScreenFile.h"
 #include "Utility.h"
 #include "faces/BaseLampFnc.h"
 #include "faces/LampFncFactory.h"
@@ -24,6 +25,7 @@
 #include "faces/LampFnc_FlowBlock.h"
 #include "faces/FacePicture.h"
 #include "faces/FramedCell.h"
+#include "faces/KeptDecodings.h"
 #include "faces/KeptFonts.h"
 #include "LaidOutText.h"
 #include "faces/PaintLamp.h"
@@ -37,6 +39,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
@@ -860,6 +863,97 @@ private Q_SLOTS:
         QVERIFY(plain);
         QCOMPARE(Render(*differing), Render(*plain));
         QVERIFY(Render(*differing) != Render(*again));
+    }
+
+    // Parts kept for copying are looked up by a hash of all their bytes:
+    // parts alike at both ends that differ in one byte anywhere (the faces
+    // of a row of buttons differ in their registers only) hash apart,
+    // instead of sharing one hash and being compared one after another.
+    void keptPartsHashByEveryByte_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("at");
+        for (int at : {0, 15, 16, 40, 350, 651, 652, 699})
+            QTest::addRow("700 bytes, byte %d", at) << 700 << at;
+        for (int at : {0, 7, 8, 12})
+            QTest::addRow("13 bytes, byte %d", at) << 13 << at;
+        QTest::newRow("5 bytes, the last") << 5 << 4;
+    }
+
+    void keptPartsHashByEveryByte()
+    {
+        QFETCH(int, length);
+        QFETCH(int, at);
+        const QByteArray part(length, 'k');
+        QByteArray other = part;
+        other[at] = 'K';
+        using Kept = KeptDecodings<int>;
+        QVERIFY(Kept::HashOf({}, part.constData(), length) != Kept::HashOf({}, other.constData(), length));
+        QVERIFY(Kept::HashOf({}, part.constData(), length) != Kept::HashOf("x", part.constData(), length));
+    }
+
+    // A kept part is found at every length kept, whichever length was
+    // found last, on a device holding its bytes and on one peeked at; a
+    // part that differs from every kept one is not found and leaves the
+    // stream where it stood.
+    void keptPartsAreFoundAtEveryLength_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("screen file") << true;
+        QTest::newRow("plain file") << false;
+    }
+
+    void keptPartsAreFoundAtEveryLength()
+    {
+        QFETCH(bool, held);
+        const QList<int> lengths{700, 5, 64, 8, 13, 1000, 9};
+        // no part begins with another
+        const auto part = [](int length, char fill) {
+            QByteArray bytes(length, fill);
+            bytes[0] = 'P';
+            return bytes;
+        };
+        QByteArray all;
+        for (int i = 0; i < lengths.size(); ++i)
+            all += part(lengths.at(i), char('a' + i));
+        const QByteArray unknown = part(64, 'z');
+        all += unknown;
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(all);
+        file.close();
+        ScreenFile screen(file.fileName());
+        QFile plain(file.fileName());
+        QIODevice* device = held ? static_cast<QIODevice*>(&screen) : &plain;
+        QVERIFY(held ? screen.OpenToRead() : plain.open(QIODevice::ReadOnly));
+        QCOMPARE(ScreenFile::HeldBytes(device) != nullptr, held);
+        QDataStream stream(device);
+        KeptDecodings<int> kept(64, 2048);
+        for (int length : lengths) {
+            const qint64 start = kept.Start(stream);
+            QCOMPARE(stream.skipRawData(length), length);
+            kept.Keep(stream, start, length);
+        }
+        // in another order than kept, so that each is tried after others
+        for (int round = 0; round < 2; ++round) {
+            for (int i = lengths.size() - 1; i >= 0; i -= 1 + round) {
+                const int length = lengths.at(i);
+                qint64 at = 0;
+                for (int j = 0; j < i; ++j)
+                    at += lengths.at(j);
+                QVERIFY(device->seek(at));
+                int value = -1;
+                QVERIFY2(kept.CopyKept(stream, value), qPrintable(QString::number(length)));
+                QCOMPARE(value, length);
+                QCOMPARE(device->pos(), at + length);
+            }
+        }
+        const qint64 end = all.size() - unknown.size();
+        QVERIFY(device->seek(end));
+        int value = -1;
+        QVERIFY(!kept.CopyKept(stream, value));
+        QCOMPARE(value, -1);
+        QCOMPARE(device->pos(), end);
     }
 
     // Fonts read through the fonts kept are the fonts Qt reads from the

@@ -636,6 +636,32 @@ private Q_SLOTS:
         QCOMPARE(Render(*face), shown);
     }
 
+    // A screen of a few hundred copies of one number display bound to other
+    // registers: each copy shows its own register, and the screen built
+    // again copies every face from the one read before instead of reading
+    // them anew (nor one copy for another: each shows its own register).
+    void copiesBoundToOtherRegistersAreAllKept()
+    {
+        constexpr int Copies = 300;
+        constexpr quint16 First = 1000;
+        for (int i = 0; i < Copies; ++i)
+            Put(0, quint16(First + i), i);
+        for (int round = 0; round < 2; ++round) {
+            const int reads = LampFncFactory::Reads();
+            for (int i = 0; i < Copies; ++i) {
+                Number number;
+                number.value = {quint16(First + i), quint16(U16 | Decimal)};
+                number.look = Lettered(Green);
+                auto face = Face([&](QDataStream& s) { WriteNumber(s, number); });
+                QVERIFY(face);
+                face->Refresh();
+                QCOMPARE(ShownOf(*face).text, QString::number(i));
+            }
+            if (round == 1)
+                QCOMPARE(LampFncFactory::Reads(), reads);
+        }
+    }
+
     void textFacesBlinkInTheOffPhase_data()
     {
         QTest::addColumn<int>("code");   // number, character or date-time display
