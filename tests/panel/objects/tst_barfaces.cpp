@@ -130,7 +130,7 @@ QList<BaseLampFnc*> Faces(const QWidget& page)
 }
 
 // The plain bar's HW0 (one value), or the tank's HW100 and HW10 to HW16.
-void Write(const QList<int>& values)
+void Write(const QList<float>& values)
 {
     if (values.size() == 1) {
         DataWrite<unsigned short>(0, 0, 0, quint16(values.at(0)));
@@ -138,7 +138,7 @@ void Write(const QList<int>& values)
     }
     const quint16 addresses[] = {100, 10, 12, 14, 16};
     for (int i = 0; i < values.size() && i < 5; ++i)
-        DataWrite<int>(addresses[i], 0, 0, values.at(i));
+        DataWrite<int>(addresses[i], 0, 0, int(values.at(i)));
 }
 
 } // namespace
@@ -408,8 +408,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("record");
         QTest::addColumn<QByteArray>("other");
         // the bar's HW0, or the tank's HW100 and its range and limits HW10 to HW16
-        QTest::addColumn<QList<int>>("first");
-        QTest::addColumn<QList<int>>("then");
+        QTest::addColumn<QList<float>>("first");
+        QTest::addColumn<QList<float>>("then");
         const QByteArray bar = Fixture("bars/bar_V109.bin");
         // the track's colour: its spec and alpha, then its red
         QByteArray recoloured = bar;
@@ -417,18 +417,18 @@ private Q_SLOTS:
         recoloured[StyleAt + 1 + 1 + 3] = char(64);
         // solid
         const QByteArray tank = PlainTank(1);
-        QTest::newRow("bar at another value") << bar << bar << QList<int>{20000} << QList<int>{40000};
+        QTest::newRow("bar at another value") << bar << bar << QList<float>{20000} << QList<float>{40000};
         QTest::newRow("tank at the same level below its lower limit")
-            << tank << tank << QList<int>{50, 0, 200, 10, 150} << QList<int>{50, 0, 200, 60, 150};
-        QTest::newRow("bar of another track colour") << bar << recoloured << QList<int>{30000} << QList<int>{30000};
+            << tank << tank << QList<float>{50, 0, 200, 10, 150} << QList<float>{50, 0, 200, 60, 150};
+        QTest::newRow("bar of another track colour") << bar << recoloured << QList<float>{30000} << QList<float>{30000};
     }
 
     void aFirstPaintOverOneColourIsKeptForTheSame()
     {
         QFETCH(QByteArray, record);
         QFETCH(QByteArray, other);
-        QFETCH(QList<int>, first);
-        QFETCH(QList<int>, then);
+        QFETCH(QList<float>, first);
+        QFETCH(QList<float>, then);
         QVERIFY(!record.isEmpty() && !other.isEmpty());
         FaceTesting::OneColourScreen screen(QColor(30, 60, 200), QRect(10, 10, 120, 200), QSize(140, 220));
         screen.show();
