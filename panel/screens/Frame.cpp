@@ -112,20 +112,33 @@ void Frame::paintEvent(QPaintEvent* event)
     if (filled)
         painter.setBrush(brush);
     // Within the page's outline (the default pen's lines along its edges)
-    // a part is only the brush or the picture pixel for pixel. It is filled
-    // through a clip of itself alone: the painter then fills or copies it
-    // row by row at full speed, where through the clip of the whole region
-    // Qt set up it would pass every row through that region's spans, which
-    // costs twice as much on the parts a moving object uncovers. (A region
-    // of one rectangle is that clip already.)
+    // a part is only the brush or the picture pixel for pixel, and a kept
+    // rim paints only within the part: either changes no pixel outside it.
+    // Through a clip of the part alone the painter fills or copies it row
+    // by row at full speed, where through the clip of the whole region Qt
+    // set up it passes every row through that region's spans. Setting that
+    // clip intersects the whole region again, though: it pays on the few
+    // large parts a moving object uncovers, while on the many small parts
+    // of a busy refresh (one or more for each object that changed) those
+    // intersections cost several times the fills. (A region of one
+    // rectangle is that clip already.)
     const QRect inner = page.adjusted(1, 1, -1, -1);
     const bool pictureAsIs = !filled && m_Picture.size() == page.size();
     const QRegion& region = event->region();
-    const bool oneRect = region.rectCount() == 1;
+    const bool clipParts = region.rectCount() > 1 && region.rectCount() <= ClippedPartsAtMost;
+    bool clipped = false;
+    const auto clipTo = [&painter, &clipped](const QRect& part, bool own) {
+        if (own) {
+            painter.setClipRect(part);
+            clipped = true;
+        } else if (clipped) {
+            painter.setClipping(false);
+            clipped = false;
+        }
+    };
     for (const QRect& part : region) {
         if (filled ? inner.contains(part) : pictureAsIs) {
-            if (!oneRect)
-                painter.setClipRect(part);
+            clipTo(part, clipParts);
             if (filled)
                 painter.fillRect(part, brush);
             else
@@ -133,11 +146,14 @@ void Frame::paintEvent(QPaintEvent* event)
             continue;
         }
         // A part on the edges of a page of one opaque colour: its fill and
-        // the kept runs of the edges it takes in, through a clip of itself
-        // alone as above. Otherwise the page drawn whole through that clip.
-        painter.setClipRect(part);
-        if (filled && PageRim::Paint(painter, page.size(), brush, part))
-            continue;
+        // the kept runs of the edges it takes in. Otherwise the page drawn
+        // whole through a clip of the part.
+        if (filled) {
+            clipTo(part, clipParts);
+            if (PageRim::Paint(painter, page.size(), brush, part))
+                continue;
+        }
+        clipTo(part, true);
         if (filled)
             painter.drawRect(page);
         else

@@ -45,6 +45,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A paint of a region of more rectangles fills its parts through the
+    // region's own clip rather than a clip of each part (paintEvent).
+    static constexpr int ClippedPartsAtMost = 6;
+
     QTimer* m_PressTimer = nullptr;
     QString m_ScreenType;
     bool m_SystemMenu = false;

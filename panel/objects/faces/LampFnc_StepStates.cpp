@@ -154,6 +154,37 @@ void LampFnc_StepStates<T>::Draw(QPainter* painter, QRectF rect)
     }
 }
 
+template<typename T>
+bool LampFnc_StepStates<T>::NamePicture(QByteArray& name, bool& opaque) const
+{
+    // the cells keep the spaces between them and the rim clear
+    opaque = false;
+    const auto solid = [&name](const QColor& colour) {
+        const QRgb rgba = colour.rgba();
+        name.append(reinterpret_cast<const char*>(&rgba), sizeof rgba);
+    };
+    const Qt::BrushStyle highlight = m_HighlightBrush.style();
+    if (highlight != Qt::SolidPattern && highlight != Qt::NoBrush)
+        return false;
+    const qint32 current = m_Current;
+    name.append('P');
+    name.append(reinterpret_cast<const char*>(&current), sizeof current);
+    name.append(char(m_Layout));
+    name.append(char(m_Gap));
+    name.append(char(m_BlinkMode));
+    name.append(char(m_Visible));
+    name.append(char(highlight));
+    solid(m_HighlightBrush.color());
+    solid(m_HighlightText);
+    const qint32 count = qint32(m_Looks.size());
+    name.append(reinterpret_cast<const char*>(&count), sizeof count);
+    for (const HeldLook& look : m_Looks) {
+        if (!look || !look->PictureName(name))
+            return false;
+    }
+    return true;
+}
+
 template class LampFnc_StepStates<unsigned short>;
 template class LampFnc_StepStates<unsigned int>;
 

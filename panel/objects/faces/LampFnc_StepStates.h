@@ -27,6 +27,7 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    bool NamePicture(QByteArray& name, bool& opaque) const override;
 
     int CurrentState() const { return m_Current; }
 

@@ -137,6 +137,9 @@ void PaintLamp::Read(QDataStream& stream)
     // runtime's HMI folder.
     if (!path.isEmpty())
         m_PicturePath = Utility::s_HMIPath + path.mid(1);
+    // split once for the reading: the looks copied from it take the parts
+    if (!m_PicturePath.isEmpty())
+        PictureSplit();
     if (PaintLampText::FollowsLanguage(m_TextMode))
         m_Language = g_PublicFnc.GetLanguage();
 }

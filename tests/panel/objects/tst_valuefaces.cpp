@@ -1400,6 +1400,110 @@ private Q_SLOTS:
         QCOMPARE(StateOf(*face), 0);   // the hint no longer matches: the first equal value
     }
 
+    // A step face keeps one picture of what its cells show, copied to the
+    // faces that show the same: a face that differs in any of it (the state
+    // highlighted, the highlight's fill or text colour, the layout, the
+    // spaces between the cells, a cell's text, the language, the current
+    // cell blinked out, the size) is never shown another's picture.
+    void aStepFaceKeepsOnePictureOfWhatItShows_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char* change : {"state", "highlight", "highlight text", "layout", "gap", "cell text", "language",
+                                   "blinked out", "size"})
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+
+    void aStepFaceKeepsOnePictureOfWhatItShows()
+    {
+        QFETCH(QString, change);
+        UseLanguages(2);
+        SetPanelLanguage(0);
+        Steps steps;
+        steps.value = {FaceValueWord, 0};
+        steps.highlight = QBrush(Magenta);
+        steps.highlightText = QColor(255, 255, 0);
+        steps.gap = 10;
+        int i = 0;
+        for (const QColor& colour : {Red, Green, Blue}) {
+            // texts of this test alone: no other test kept their pictures
+            Look look = WithText(Filled(colour), QStringLiteral("Sk%1").arg(i));
+            look.fonts.first().setPixelSize(14);
+            look.fonts << look.fonts.first();
+            look.texts << QStringLiteral("Sl%1").arg(i++);
+            look.textMode = 0x10;   // follows the display language
+            steps.looks << look;
+        }
+        Steps other = steps;
+        quint32 value = 1, otherValue = 1;
+        QSize size(150, 40), otherSize = size;
+        bool blinks = false;
+        if (change == QLatin1String("state"))
+            otherValue = 2;
+        else if (change == QLatin1String("highlight"))
+            other.highlight = QBrush(QColor(0, 255, 255));
+        else if (change == QLatin1String("highlight text"))
+            other.highlightText = QColor(0, 0, 128);
+        else if (change == QLatin1String("layout"))
+            other.layout = 0x01;
+        else if (change == QLatin1String("gap"))
+            other.gap = 20;
+        else if (change == QLatin1String("cell text"))
+            other.looks[0].texts[0] = QStringLiteral("Sm0");
+        else if (change == QLatin1String("size"))
+            otherSize = QSize(151, 40);
+        else if (change == QLatin1String("blinked out"))
+            blinks = true;
+        if (blinks) {
+            steps.blinkMode = 2;
+            other.blinkMode = 2;
+        }
+        const auto make = [](const Steps& record) { return Face([&](QDataStream& s) { WriteSteps(s, record); }); };
+        auto first = make(steps);
+        auto again = make(steps);
+        auto second = make(other);
+        QVERIFY(first && again && second);
+        const auto refresh = [](BaseLampFnc& face, quint32 shown) {
+            Put(0, FaceValueWord, shown);
+            face.Refresh();
+            face.Refresh();
+        };
+        refresh(*first, value);
+        refresh(*again, value);
+        if (blinks)
+            TurnPhase();
+        else if (change == QLatin1String("language"))
+            SetPanelLanguage(1);
+        refresh(*second, otherValue);
+        // stripes under the face: what the cells leave shows through
+        const auto paint = [](BaseLampFnc& face, QSize at, bool picture) {
+            QImage image(200, 80, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            for (int x = 0; x < image.width(); x += 7)
+                painter.fillRect(x, 0, 3, image.height(), QColor(40, 90, 200));
+            painter.translate(11, 17);
+            const QRectF rect(QPointF(0, 0), at);
+            if (picture)
+                FacePicture::Draw(&painter, rect, face);
+            else
+                face.Draw(&painter, rect);
+            return image;
+        };
+        const QImage shown = paint(*first, size, false);
+        const QImage otherShown = paint(*second, otherSize, false);
+        QVERIFY(shown != otherShown);
+        const int copied = FacePicture::Copied();
+        QCOMPARE(paint(*first, size, true), shown);
+        QCOMPARE(paint(*again, size, true), shown);
+        QCOMPARE(paint(*first, size, true), shown);
+        QVERIFY(FacePicture::Copied() > copied);
+        QCOMPARE(paint(*second, otherSize, true), otherShown);
+        QCOMPARE(paint(*second, otherSize, true), otherShown);
+        if (blinks)
+            TurnPhase();
+        SetPanelLanguage(0);
+    }
+
     void stepFaceBlinksItsCurrentCell()
     {
         Steps steps;

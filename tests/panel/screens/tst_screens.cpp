@@ -920,37 +920,54 @@ private Q_SLOTS:
     // object came, however often the object repainted, also where two left
     // at once: a page that lets the host window through (in either flash
     // phase) has the host painted under it, and only a page that paints
-    // every pixel opaquely hides it.
+    // every pixel opaquely hides it. Where many left at once (a region of
+    // many parts, as a busy refresh repaints: rows of objects, each row's
+    // first on the page's left edge, whose part draws the page whole
+    // through a clip of its own between parts within the edges), each part
+    // shows the page again, pictures as brushes.
     void aPageShowsItselfAgainWhereAnObjectWas_data()
     {
         QTest::addColumn<QBrush>("background");
+        QTest::addColumn<QString>("picture");
         QTest::addColumn<bool>("flashing");
         QTest::addColumn<QColor>("flashColour");
         QTest::addColumn<bool>("covers");
+        QTest::addColumn<int>("rows");
         QLinearGradient opaque(0, 0, 800, 0);
         opaque.setColorAt(0, Qt::green);
         opaque.setColorAt(1, Qt::blue);
         QLinearGradient fading = opaque;
         fading.setColorAt(1, QColor(0, 0, 255, 100));
         const QColor red(Qt::red);
-        QTest::newRow("solid") << QBrush(Qt::green) << false << red << true;
-        QTest::newRow("half transparent") << QBrush(QColor(0, 0, 255, 128)) << false << red << false;
-        QTest::newRow("no brush") << QBrush() << false << red << false;
-        QTest::newRow("opaque gradient") << QBrush(opaque) << false << red << true;
-        QTest::newRow("gradient to transparent") << QBrush(fading) << false << red << false;
-        QTest::newRow("pattern") << QBrush(Qt::blue, Qt::Dense4Pattern) << false << red << false;
-        QTest::newRow("opaque flash colour") << QBrush(Qt::green) << true << red << true;
-        QTest::newRow("half transparent flash colour") << QBrush(Qt::green) << true << QColor(255, 0, 0, 128) << false;
+        const QString none;
+        QTest::newRow("solid") << QBrush(Qt::green) << none << false << red << true << 0;
+        QTest::newRow("half transparent") << QBrush(QColor(0, 0, 255, 128)) << none << false << red << false << 0;
+        QTest::newRow("no brush") << QBrush() << none << false << red << false << 0;
+        QTest::newRow("opaque gradient") << QBrush(opaque) << none << false << red << true << 0;
+        QTest::newRow("gradient to transparent") << QBrush(fading) << none << false << red << false << 0;
+        QTest::newRow("pattern") << QBrush(Qt::blue, Qt::Dense4Pattern) << none << false << red << false << 0;
+        QTest::newRow("opaque flash colour") << QBrush(Qt::green) << none << true << red << true << 0;
+        QTest::newRow("half transparent flash colour")
+            << QBrush(Qt::green) << none << true << QColor(255, 0, 0, 128) << false << 0;
         QTest::newRow("half transparent flash colour, no flashing")
-            << QBrush(Qt::green) << false << QColor(255, 0, 0, 128) << true;
+            << QBrush(Qt::green) << none << false << QColor(255, 0, 0, 128) << true << 0;
+        QTest::newRow("solid, many") << QBrush(Qt::green) << none << false << red << true << 4;
+        QTest::newRow("half transparent, many") << QBrush(QColor(0, 0, 255, 128)) << none << false << red << false << 4;
+        QTest::newRow("gradient to transparent, many") << QBrush(fading) << none << false << red << false << 4;
+        QTest::newRow("pattern, many") << QBrush(Qt::blue, Qt::Dense4Pattern) << none << false << red << false << 4;
+        QTest::newRow("opaque flash colour, many") << QBrush(Qt::green) << none << true << red << true << 4;
+        QTest::newRow("picture of the page's size, many") << QBrush() << "page.png" << false << red << true << 4;
+        QTest::newRow("picture of another size, many") << QBrush() << "small.png" << false << red << true << 4;
     }
 
     void aPageShowsItselfAgainWhereAnObjectWas()
     {
         QFETCH(QBrush, background);
+        QFETCH(QString, picture);
         QFETCH(bool, flashing);
         QFETCH(QColor, flashColour);
         QFETCH(bool, covers);
+        QFETCH(int, rows);
         const QByteArray settings = Bytes([&](QDataStream& s) {
             s << qint8(0) << qint8(0) << qint8(1) << QStringLiteral("English") << false << qint8(5) << false << flashing
               << flashColour << false << qint8(3) << false << QString() << false << QString();
@@ -958,46 +975,71 @@ private Q_SLOTS:
         QDataStream settingsStream(settings);
         g_PublicFnc.Init(settingsStream);
         QVERIFY(settingsStream.atEnd());
+        if (!picture.isEmpty()) {
+            QImage stripes(800, 480, QImage::Format_RGB32);
+            for (int y = 0; y < stripes.height(); ++y) {
+                for (int x = 0; x < stripes.width(); ++x)
+                    stripes.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+            }
+            QVERIFY(QDir().mkpath(Path("hmi/RunTime")));
+            QVERIFY(stripes.save(Path("hmi/RunTime/page.png")));
+            QVERIFY(stripes.scaled(300, 200).save(Path("hmi/RunTime/small.png")));
+        }
         QWidget host;
         OneColourWindow::Set(host, QColor(200, 0, 100), QSize(800, 480));
-        const QByteArray header = Bytes([&](QDataStream& s) { s << true << background; });
+        const QByteArray header = Bytes([&](QDataStream& s) {
+            if (picture.isEmpty())
+                s << true << background;
+            else
+                s << false << QStringLiteral("./RunTime/") + picture;
+        });
         QDataStream stream(header);
         auto* page = new Frame(stream, &host);
         QCOMPARE(page->CoversPage(), covers);
-        // an object that paints black over the page
+        // objects that paint black over the page
         struct Ink : QWidget
         {
             using QWidget::QWidget;
             void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::black); }
         };
-        auto* object = new Ink(page);
-        object->setGeometry(100, 100, 50, 50);
-        object->hide();
-        // a second one far from it: both go in one paint of the page
-        auto* other = new Ink(page);
-        other->setGeometry(600, 350, 50, 50);
-        other->hide();
+        QVector<QRect> places;
+        if (rows == 0) {
+            // a second one far from the first: both go in one paint of the page
+            places = {QRect(100, 100, 50, 50), QRect(600, 350, 50, 50)};
+        }
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < 6; ++column)
+                places << QRect(column * 130, 40 + row * 110, column == 0 ? 40 : 35, 18);
+        }
+        QVector<Ink*> objects;
+        for (const QRect& place : qAsConst(places)) {
+            objects << new Ink(page);
+            objects.last()->setGeometry(place);
+            objects.last()->hide();
+        }
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        const auto picture = [&] {
+        const auto shown = [&] {
             QApplication::processEvents();
             QApplication::processEvents();
             const QImage window = host.screen()->grabWindow(host.winId()).toImage();
-            QImage both(140, 70, window.format());
-            QPainter(&both).drawImage(0, 0, window.copy(90, 90, 70, 70));
-            QPainter(&both).drawImage(70, 0, window.copy(590, 340, 70, 70));
-            return both;
+            QImage around(70 * places.size(), 70, window.format());
+            around.fill(Qt::white);
+            QPainter painter(&around);
+            for (int i = 0; i < places.size(); ++i)
+                painter.drawImage(70 * i, 0, window.copy(places.at(i).adjusted(-10, -10, 10, 10)));
+            return around;
         };
-        const QImage before = picture();
-        object->show();
-        other->show();
-        QVERIFY(picture() != before);
+        const QImage before = shown();
+        for (Ink* object : qAsConst(objects))
+            object->show();
+        QVERIFY(shown() != before);
         for (int i = 0; i < 4; ++i)
-            object->repaint();
-        object->hide();
-        other->hide();
+            objects.first()->repaint();
+        for (Ink* object : qAsConst(objects))
+            object->hide();
         // a gradient painted again in part may differ in its last bit
-        const QImage after = picture();
+        const QImage after = shown();
         int worst = 0;
         for (int y = 0; y < before.height(); ++y) {
             for (int x = 0; x < before.width(); ++x) {
