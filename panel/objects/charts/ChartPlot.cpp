@@ -6,6 +6,7 @@
 #include "ExDisplayFnc.h"
 
 #include <QHash>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
@@ -144,10 +145,13 @@ void ChartPlot::SetPoints(QCPCurve* curve, const QVector<double>& xs, const QVec
 
 void ChartPlot::SetAppearance(const QColor& chart, const QColor& plotArea)
 {
-    QPalette palette = this->palette();
-    palette.setBrush(QPalette::All, QPalette::Window, QBrush(chart));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    // The chart's colour fills it as Qt fills a background of the palette's
+    // colour, without a palette of its own, which costs more to set than
+    // the fill (its children's palettes are resolved again with it) and
+    // which the plot draws nothing from; like such a background, an opaque
+    // colour covers what lies under the chart.
+    m_Background = QBrush(chart);
+    setAttribute(Qt::WA_OpaquePaintEvent, m_Background.isOpaque());
     m_Plot->xAxis->axisRect()->setBackground(QBrush(plotArea));
     m_Plot->setBackground(QBrush(Qt::transparent));
     // The plot paints no background of its own, so the chart's shows
@@ -155,6 +159,15 @@ void ChartPlot::SetAppearance(const QColor& chart, const QColor& plotArea)
     // sheet of a transparent background does the same at a price).
     m_Plot->setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_Layout->addWidget(m_Plot);
+}
+
+void ChartPlot::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    if (m_Background.style() == Qt::NoBrush)
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect(), m_Background);
 }
 
 void ChartPlot::SetAxisStyle(QCPAxis* axis, bool ticks, bool labels, const QColor& colour, const QFont& font,

@@ -17,6 +17,7 @@
 #include "charts/ChartCanvas.h"
 #include "StcRegTriple.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QMap>
@@ -87,6 +88,10 @@ protected:
     virtual void SkipSteps(int steps) { Q_UNUSED(steps) }
 
     void SetAppearance(const QColor& chart, const QColor& plotArea);
+    // What fills the chart around its plot area (nothing before
+    // SetAppearance).
+    const QBrush& Background() const { return m_Background; }
+    void paintEvent(QPaintEvent* event) override;
     static void SetAxisStyle(QCPAxis* axis, bool ticks, bool labels, const QColor& colour, const QFont& font, bool grid,
                              const QColor& gridColour);
     void InitYAxisTicker(double minimum, double maximum, int major, int minor);
@@ -127,6 +132,7 @@ protected:
     StcRegTriple m_YMinReg, m_YMaxReg;
 
 private:
+    QBrush m_Background{Qt::NoBrush};
     std::unique_ptr<BaseExDisplayFnc> m_Display;
     QMap<int, quint16> m_BcdCurves;
     // the Y range last applied, so that the same range again costs nothing
