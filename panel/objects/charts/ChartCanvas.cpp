@@ -20,6 +20,12 @@ ChartCanvas::ChartCanvas(QWidget* parent)
     yAxis2->setTicker(none);
     for (QCPAxis* axis : axisRect()->axes())
         SharedLabelPainter::Install(axis);
+    // Only the axis rectangle measures its margins; the plot's layout, the
+    // rectangle's inset layout and the legend have no minimum margins, so
+    // measuring gives each the margins it has: they keep them unmeasured.
+    plotLayout()->setAutoMargins(QCP::msNone);
+    axisRect()->insetLayout()->setAutoMargins(QCP::msNone);
+    legend->setAutoMargins(QCP::msNone);
     m_Queued = mReplotQueued ? 1 : 0;
 }
 

@@ -6,6 +6,7 @@
 #include "ExDisplayFnc.h"
 
 #include <QHash>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
@@ -36,11 +37,8 @@ constexpr int BcdBase = 4;
 ChartPlot::ChartPlot(QWidget* parent, const QRect& rect)
     : QWidget(parent)
     , m_Plot(ChartCanvas::Take(this))
-    , m_Layout(new QVBoxLayout(this))
 {
     setGeometry(rect);
-    m_Layout->setContentsMargins(0, 0, 0, 5);
-    m_Layout->setSpacing(0);
     // a buffer of its own, so that the curves can be drawn again alone
     m_Plot->layer(QString::fromLatin1(CurvesLayer()))->setMode(QCPLayer::lmBuffered);
     // a replot of the whole plot draws the ranges as they are
@@ -144,17 +142,53 @@ void ChartPlot::SetPoints(QCPCurve* curve, const QVector<double>& xs, const QVec
 
 void ChartPlot::SetAppearance(const QColor& chart, const QColor& plotArea)
 {
-    QPalette palette = this->palette();
-    palette.setBrush(QPalette::All, QPalette::Window, QBrush(chart));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    // The chart's colour fills it as Qt fills a background of the palette's
+    // colour, without a palette of its own, which costs more to set than
+    // the fill (its children's palettes are resolved again with it) and
+    // which the plot draws nothing from; like such a background, an opaque
+    // colour covers what lies under the chart.
+    m_Background = QBrush(chart);
+    setAttribute(Qt::WA_OpaquePaintEvent, m_Background.isOpaque());
     m_Plot->xAxis->axisRect()->setBackground(QBrush(plotArea));
     m_Plot->setBackground(QBrush(Qt::transparent));
     // The plot paints no background of its own, so the chart's shows
     // through it: it must not claim to cover what it paints over (a style
     // sheet of a transparent background does the same at a price).
     m_Plot->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    m_Layout->addWidget(m_Plot);
+    m_PlotPlaced = true;
+    m_Plot->setGeometry(PlotPlace(size()));
+}
+
+QRect ChartPlot::PlotPlace(const QSize& size)
+{
+    return QRect(0, 0, size.width(), qMax(0, size.height() - PlotMargin));
+}
+
+void ChartPlot::AddBelowPlot(QWidget* widget)
+{
+    if (!m_Layout) {
+        m_Layout = new QVBoxLayout(this);
+        m_Layout->setContentsMargins(0, 0, 0, PlotMargin);
+        m_Layout->setSpacing(0);
+        m_Layout->addWidget(m_Plot);
+    }
+    m_Layout->addWidget(widget);
+}
+
+void ChartPlot::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_PlotPlaced && !m_Layout)
+        m_Plot->setGeometry(PlotPlace(size()));
+}
+
+void ChartPlot::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    if (m_Background.style() == Qt::NoBrush)
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect(), m_Background);
 }
 
 void ChartPlot::SetAxisStyle(QCPAxis* axis, bool ticks, bool labels, const QColor& colour, const QFont& font,

@@ -19,7 +19,12 @@ TrendPlot::TrendPlot(QWidget* parent, const QRect& rect)
 void TrendPlot::AddScrollBar()
 {
     m_ScrollBar = new HorizontalScrollBar(this);
-    m_Layout->addWidget(m_ScrollBar);
+    // the scroll bar's window colour is the chart's, as when the chart's
+    // palette held it
+    QPalette palette = m_ScrollBar->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, Background());
+    m_ScrollBar->setPalette(palette);
+    AddBelowPlot(m_ScrollBar);
     connect(m_ScrollBar, &HorizontalScrollBar::SignalValueChanged, this, &TrendPlot::SlotSliderValueChanged);
 }
 

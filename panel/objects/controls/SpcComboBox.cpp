@@ -26,6 +26,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <cmath>
+#include <memory>
 
 // Object kind 2.
 [[maybe_unused]] static const bool s_SpcComboBoxRegistered =
@@ -48,6 +49,14 @@ QCache<QByteArray, QPixmap>& Frames()
 {
     static QCache<QByteArray, QPixmap> frames(MaxFramePixels);
     return frames;
+}
+
+// The frames with the shown entry's text over them, kept the same way: a
+// screen shown again finds its boxes' pictures whole.
+QCache<QByteArray, QPixmap>& Faces()
+{
+    static QCache<QByteArray, QPixmap> faces(MaxFramePixels);
+    return faces;
 }
 
 // What the frame is drawn from besides the box's state and size: its
@@ -148,6 +157,51 @@ QByteArray FrameKey(const QByteArray& look, const QStyleOptionComboBox& option, 
     key.append(reinterpret_cast<const char*>(&ratio), sizeof ratio);
     key.append(look);
     return key;
+}
+
+// The key of the frame with the shown entry's text over it.
+QByteArray FaceKey(const QByteArray& frame, const QStyleOptionComboBox& option)
+{
+    QByteArray key = frame;
+    const qint64 icon = option.currentIcon.cacheKey();
+    key.append(reinterpret_cast<const char*>(&icon), sizeof icon);
+    key.append(reinterpret_cast<const char*>(option.currentText.constData()), 2 * option.currentText.size());
+    return key;
+}
+
+// A transparent picture of the box's rectangle and pixel ratio.
+QPixmap EmptyPicture(const QRect& all, qreal ratio)
+{
+    QPixmap picture(QSize(int(std::ceil((all.x() + all.width()) * ratio)),
+                          int(std::ceil((all.y() + all.height()) * ratio))));
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
+void Keep(QCache<QByteArray, QPixmap>& pictures, const QByteArray& key, const QPixmap& picture)
+{
+    const int pixels = picture.width() * picture.height();
+    if (pixels <= MaxFramePixels)
+        pictures.insert(key, new QPixmap(picture), pixels);
+}
+
+// True when every pixel that `over` touches is opaque in `under`.
+bool CoveredByOpaque(const QImage& over, const QImage& under)
+{
+    const QImage a = over.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = under.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* top = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* below = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (qAlpha(top[x]) != 0 && qAlpha(below[x]) != 255)
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace SpcComboBoxLook
@@ -285,7 +339,8 @@ void SpcComboBox::changeEvent(QEvent* event)
 
 void SpcComboBox::paintEvent(QPaintEvent*)
 {
-    // what the combo box paints, with the frame from the shared pixmaps
+    // what the combo box paints: its frame, and over it the shown entry's
+    // text, both from the shared pixmaps where they can be kept
     QStylePainter painter(this);
     painter.setPen(palette().color(QPalette::Text));
     QStyleOptionComboBox option;
@@ -296,31 +351,59 @@ void SpcComboBox::paintEvent(QPaintEvent*)
         m_LookKeyKnown = true;
     }
     const QByteArray key = m_LookKey.isEmpty() ? QByteArray() : SpcComboBoxLook::FrameKey(m_LookKey, option, ratio);
+    // a placeholder's text is drawn each time
+    const QByteArray faceKey =
+        key.isEmpty() || currentIndex() < 0 ? QByteArray() : SpcComboBoxLook::FaceKey(key, option);
+    // a face refused once is kept as a null picture
+    bool faceRefused = false;
+    if (!faceKey.isEmpty()) {
+        if (const QPixmap* kept = SpcComboBoxLook::Faces().object(faceKey)) {
+            if (!kept->isNull()) {
+                painter.drawPixmap(0, 0, *kept);
+                return;
+            }
+            faceRefused = true;
+        }
+    }
     QPixmap frame;
     if (!key.isEmpty()) {
         if (const QPixmap* kept = SpcComboBoxLook::Frames().object(key))
             frame = *kept;
     }
+    const auto layerOf = [&painter, this](QPixmap* picture) {
+        auto layer = std::make_unique<QPainter>(picture);
+        layer->setPen(painter.pen());
+        layer->setFont(painter.font());
+        layer->setBackground(painter.background());
+        layer->setLayoutDirection(layoutDirection());
+        return layer;
+    };
     if (frame.isNull() && !key.isEmpty()) {
-        const QRect all = option.rect;
-        frame = QPixmap(QSize(int(std::ceil((all.x() + all.width()) * ratio)),
-                              int(std::ceil((all.y() + all.height()) * ratio))));
-        frame.setDevicePixelRatio(ratio);
-        frame.fill(Qt::transparent);
-        QPainter layer(&frame);
-        layer.setPen(painter.pen());
-        layer.setFont(painter.font());
-        layer.setBackground(painter.background());
-        style()->drawComplexControl(QStyle::CC_ComboBox, &option, &layer, this);
-        layer.end();
-        const int pixels = frame.width() * frame.height();
-        if (pixels <= SpcComboBoxLook::MaxFramePixels)
-            SpcComboBoxLook::Frames().insert(key, new QPixmap(frame), pixels);
+        frame = SpcComboBoxLook::EmptyPicture(option.rect, ratio);
+        style()->drawComplexControl(QStyle::CC_ComboBox, &option, layerOf(&frame).get(), this);
+        SpcComboBoxLook::Keep(SpcComboBoxLook::Frames(), key, frame);
     }
-    if (!frame.isNull())
-        painter.drawPixmap(0, 0, frame);
-    else
+    if (frame.isNull()) {
         painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    } else {
+        if (!faceKey.isEmpty() && !faceRefused) {
+            // The text is kept with the frame where every pixel it touches
+            // lies on an opaque pixel of the frame: it blends there as it
+            // would over the frame on the screen.
+            QPixmap text = SpcComboBoxLook::EmptyPicture(option.rect, ratio);
+            style()->drawControl(QStyle::CE_ComboBoxLabel, &option, layerOf(&text).get(), this);
+            if (SpcComboBoxLook::CoveredByOpaque(text.toImage(), frame.toImage())) {
+                QPixmap face = frame.copy();
+                face.setDevicePixelRatio(ratio);
+                style()->drawControl(QStyle::CE_ComboBoxLabel, &option, layerOf(&face).get(), this);
+                SpcComboBoxLook::Keep(SpcComboBoxLook::Faces(), faceKey, face);
+                painter.drawPixmap(0, 0, face);
+                return;
+            }
+            SpcComboBoxLook::Faces().insert(faceKey, new QPixmap, 1);
+        }
+        painter.drawPixmap(0, 0, frame);
+    }
     if (currentIndex() < 0 && !placeholderText().isEmpty()) {
         option.palette.setBrush(QPalette::ButtonText, option.palette.brush(QPalette::ButtonText).color().lighter());
         option.currentText = placeholderText();

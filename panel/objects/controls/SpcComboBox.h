@@ -11,7 +11,10 @@
 // made when the operator first opens it: most boxes of a screen are never
 // opened. Until then the box shares the work of its style sheet with the
 // boxes of its look (SheetLooks), and takes the sheet itself when its list
-// is made, which the sheet styles too. GUI thread only.
+// is made, which the sheet styles too. Its frame, and the frame with the
+// shown entry's text over it, are drawn from pictures kept for the run by
+// look, size, state and text, so a screen shown again draws each box in
+// one copy. GUI thread only.
 #include "controls/ControlConditions.h"
 
 #include <QComboBox>

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 class QPainter;
+struct ObjectContext;
 
 class BaseLampFnc
 {
@@ -55,6 +56,13 @@ public:
         Q_UNUSED(opaque)
         return false;
     }
+    // For a face that names a picture letting what lies under it through:
+    // whether that picture is sure to have soft edges (shapes it draws
+    // smooth), which blend with what lies under them. Such a picture is kept
+    // only where one colour lies under it; anywhere else the face paints
+    // itself at once, rather than first being drawn over white and over
+    // black to find that out.
+    virtual bool SoftEdged() const { return false; }
     // Whether the face names a picture that it paints opaquely.
     bool PictureName(QByteArray& name) const
     {
@@ -76,9 +84,13 @@ public:
     // A copy of the face as it was read, for another object of the same
     // record, made before it is first refreshed: it shows and does what a
     // face read from the same bytes does. Null for a face whose making
-    // depends on more than its bytes (registers it reads as it is made, its
-    // owner's services, layers it shares), which is read anew every time.
+    // depends on more than its bytes and its services (registers it reads
+    // as it is made, layers it shares), which is read anew every time.
     virtual BaseLampFnc* Copy() const { return nullptr; }
+    // A copy takes its object's services here, before it is first
+    // refreshed: a face that takes nothing but its services from its
+    // context is copied too, and serves the object it was copied for.
+    virtual void TakeContext(const ObjectContext& context) { Q_UNUSED(context) }
 
     // The state an owner with a state of its own (a button) exchanges with
     // its face.

@@ -145,6 +145,8 @@ FaceRecord NewLampFnc(QDataStream& stream, BaseLampFnc*& face, const ObjectConte
     BaseLampFnc* made = nullptr;
     if (faces.CopyKept(stream, kept, kind)) {
         made = kept.face->Copy();
+        if (made)
+            made->TakeContext(context);
     } else {
         const qint64 partStart = faces.Start(stream);
         ++s_Reads;

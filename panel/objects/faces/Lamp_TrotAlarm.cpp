@@ -37,6 +37,11 @@ Lamp_TrotAlarm::Lamp_TrotAlarm(QDataStream& stream, const ObjectContext& context
 
 Lamp_TrotAlarm::~Lamp_TrotAlarm() = default;
 
+void Lamp_TrotAlarm::TakeContext(const ObjectContext& context)
+{
+    m_Alarms = context.services->alarms;
+}
+
 bool Lamp_TrotAlarm::Refresh()
 {
     using namespace TrotAlarmFace;

@@ -6,6 +6,7 @@
 // texts of the active alarms whose numbers lie in its range, and moves only
 // while one of them is active. It blinks as the number display face does.
 #include "BaseLampFnc.h"
+#include "PaintLamp.h"
 #include "ScrollingStrip.h"
 #include "TextFaceBlink.h"
 
@@ -14,7 +15,6 @@
 #include <memory>
 
 class AlarmEvent;
-class PaintLamp;
 struct ObjectContext;
 
 class Lamp_TrotAlarm : public BaseLampFnc
@@ -23,6 +23,8 @@ public:
     // The alarm bar takes its alarms from the context's alarm service.
     Lamp_TrotAlarm(QDataStream& stream, const ObjectContext& context);
     ~Lamp_TrotAlarm() override;
+    BaseLampFnc* Copy() const override { return new Lamp_TrotAlarm(*this); }
+    void TakeContext(const ObjectContext& context) override;
 
     bool Refresh() override;
     bool MovesWithTicks() const override { return true; }
@@ -48,7 +50,7 @@ private:
     bool m_AlarmBar = false;
     quint16 m_FirstAlarm = 0;
     quint16 m_LastAlarm = 0;
-    std::unique_ptr<PaintLamp> m_Look;
+    HeldLook m_Look;
     AlarmEvent* m_Alarms = nullptr;
 
     quint16 m_Offset = 0;

@@ -182,20 +182,29 @@ private Q_SLOTS:
     }
 
     // A box is painted as a combo box of its style sheet paints itself,
-    // whichever boxes of other looks and sizes were painted before it.
+    // whichever boxes of other looks and sizes were painted before it, and
+    // after a box of its own look and size that showed another entry.
     void aBoxLooksAsItsStyleSheetPaintsIt_data()
     {
         QTest::addColumn<QString>("background");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("value");
-        QTest::newRow("black on white") << "#ffffff" << "#000000" << QSize(120, 30) << 10;
-        QTest::newRow("orange on navy") << "#0a141e" << "#c86432" << QSize(120, 30) << 10;
-        QTest::newRow("navy, taller") << "#0a141e" << "#c86432" << QSize(120, 44) << 20;
-        QTest::newRow("the error entry") << "#0a141e" << "#c86432" << QSize(90, 30) << 99;
-        QTest::newRow("lower than its text") << "#ffffff" << "#000000" << QSize(120, 12) << 10;
-        QTest::newRow("narrower than its arrow") << "#ffffff" << "#000000" << QSize(24, 30) << 20;
-        QTest::newRow("a name cut short") << "#ffffff" << "#000000" << QSize(40, 30) << 20;
+        // the entry a box of the same look painted first shows; -1: a box
+        // of another look shows the same entry
+        QTest::addColumn<int>("sameLookValue");
+        QTest::newRow("black on white") << "#ffffff" << "#000000" << QSize(120, 30) << 10 << -1;
+        QTest::newRow("orange on navy") << "#0a141e" << "#c86432" << QSize(120, 30) << 10 << -1;
+        QTest::newRow("navy, taller") << "#0a141e" << "#c86432" << QSize(120, 44) << 20 << -1;
+        QTest::newRow("the error entry") << "#0a141e" << "#c86432" << QSize(90, 30) << 99 << -1;
+        QTest::newRow("lower than its text") << "#ffffff" << "#000000" << QSize(120, 12) << 10 << -1;
+        QTest::newRow("narrower than its arrow") << "#ffffff" << "#000000" << QSize(24, 30) << 20 << -1;
+        QTest::newRow("a name cut short") << "#ffffff" << "#000000" << QSize(40, 30) << 20 << -1;
+        // looks of their own: a picture the rows above left is no help
+        QTest::newRow("after its look showed another entry") << "#203040" << "#e0e0a0" << QSize(120, 30) << 10 << 20;
+        QTest::newRow("after its look showed the error entry") << "#f0f0f0" << "#102030" << QSize(120, 30) << 0 << 99;
+        QTest::newRow("see-through, after another entry")
+            << "rgba(10, 20, 30, 90)" << "#c86432" << QSize(120, 30) << 10 << 20;
     }
     void aBoxLooksAsItsStyleSheetPaintsIt()
     {
@@ -203,17 +212,21 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QSize, size);
         QFETCH(int, value);
+        QFETCH(int, sameLookValue);
         m_Page->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_Page));
-        LocalWord[ComboValueWord] = quint16(value);
-        // a box of another look painted first
+        LocalWord[ComboValueWord] = quint16(sameLookValue < 0 ? value : sameLookValue);
+        // a box of another look painted first, or of its own look showing
+        // another entry
         ComboRecord other;
-        other.background = "#336699";
-        other.text = "#ffff00";
+        other.background = sameLookValue < 0 ? QString("#336699") : background;
+        other.text = sameLookValue < 0 ? QString("#ffff00") : text;
         other.rect = QRect(QPoint(200, 10), size);
         SpcComboBox* first = Make(other);
         QVERIFY(first);
         first->grab();
+        first->grab();
+        LocalWord[ComboValueWord] = quint16(value);
         ComboRecord record;
         record.background = background;
         record.text = text;
@@ -242,8 +255,14 @@ private Q_SLOTS:
         plain.setCurrentIndex(box->currentIndex());
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        for (int paint = 0; paint < 2; ++paint)
+        // the box of the other entry painted in the state the box is
+        // painted in now (its window no longer the active one)
+        first->grab();
+        for (int paint = 0; paint < 2; ++paint) {
             QCOMPARE(box->grab().toImage(), plain.grab().toImage());
+            // over the page, where a see-through box lets it show
+            QCOMPARE(m_Page->grab(box->geometry()).toImage(), page.grab(plain.geometry()).toImage());
+        }
         // the open list, and the box after it was first opened, too
         QListView* rows = OpenList(box);
         QVERIFY(rows);

@@ -700,6 +700,37 @@ private Q_SLOTS:
         QCOMPARE(Count(Render(*first, QSize(200, 40)), Black), 0);
     }
 
+    // An alarm bar of a record read before is copied from the one read, on
+    // a screen of other services too, and shows the alarms of its own.
+    void aCopiedAlarmBarShowsItsOwnServicesAlarms()
+    {
+        ActiveAlarmEngine one, other;
+        QVERIFY(one.loaded && other.loaded);
+        one.active = {1};
+        other.active = {2};
+        PanelServices first = PanelServices::Process();
+        first.alarms = &one;
+        PanelServices second = PanelServices::Process();
+        second.alarms = &other;
+        QVERIFY(ReadList(MarqueeLamp(true, 10), &first));
+        const int reads = LampFncFactory::Reads();
+        QVERIFY(ReadList(MarqueeLamp(true, 10), &second));
+        QCOMPARE(LampFncFactory::Reads(), reads);
+        const QList<Lamp*> lamps = m_Page.findChildren<Lamp*>();
+        QCOMPARE(lamps.size(), 2);
+        auto* read = dynamic_cast<Lamp_TrotAlarm*>(lamps.at(0)->Face());
+        auto* copied = dynamic_cast<Lamp_TrotAlarm*>(lamps.at(1)->Face());
+        QVERIFY(read && copied && copied->IsAlarmBar());
+        QCOMPARE(read->AlarmText(), QStringLiteral(" A1"));
+        QCOMPARE(copied->AlarmText(), QStringLiteral(" A2"));
+        // each takes the change of its own services
+        other.SetAlarmChange(true);
+        QVERIFY(copied->Refresh());
+        QVERIFY(!other.GetAlarmChange());
+        QCOMPARE(copied->Offset(), quint16(10));
+        QCOMPARE(read->Offset(), quint16(0));
+    }
+
     // ---- Sleeping between the steps ----
 
     // An object that steps every so many ticks lets the window sleep until
