@@ -746,17 +746,17 @@ private Q_SLOTS:
         QCOMPARE(Fetched(model, 3), Fetched(now, 3));
     }
 
-    // A table made while the log stands as it stood for another table takes
-    // that table's rows; one made after the log changed in any way reads it
-    // as it is now, as does the table before when it reads again.
+    // A table made while the log stands as it stood for the tables before
+    // takes their rows; one made after the log changed in any way reads it
+    // as it is now, as does a table before when it reads again.
     void aTableOfAChangedLogReadsItAsItIsNow_data()
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<int>("rows");
-        QTest::newRow("nothing") << "" << 2;
-        QTest::newRow("an entry stored") << "store" << 3;
-        QTest::newRow("an entry stored and taken back") << "store, roll back" << 2;
-        QTest::newRow("an entry stored on another connection") << "other" << 3;
+        QTest::newRow("nothing") << "" << 12;
+        QTest::newRow("an entry stored") << "store" << 13;
+        QTest::newRow("an entry stored and taken back") << "store, roll back" << 12;
+        QTest::newRow("an entry stored on another connection") << "other" << 13;
         QTest::newRow("the log made anew") << "anew" << 0;
         QTest::newRow("the log made anew on another connection") << "other anew" << 0;
     }
@@ -765,11 +765,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, change);
         QFETCH(int, rows);
-        StoreLogEntries(2, 100);
+        // more entries than a table would rather read again than ask
+        // whether they changed, read by two tables
+        StoreLogEntries(12, 100);
         QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
-        LogVarTable* first = Only<LogVarTable>();
+        QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
+        LogVarTable* first = m_Page.findChildren<LogVarTable*>().value(0);
         QVERIFY(first);
-        QCOMPARE(first->Model()->rowCount(), 2);
+        QCOMPARE(first->Model()->rowCount(), 12);
         QSqlDatabase log = g_LogVarEvent.GetLogDB();
         const QString other = QStringLiteral("another log connection");
         {
@@ -796,7 +799,7 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase(other);
         QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
         const QList<LogVarTable*> tables = m_Page.findChildren<LogVarTable*>();
-        QCOMPARE(tables.size(), 2);
+        QCOMPARE(tables.size(), 3);
         QSqlQueryModel now;
         now.setQuery("SELECT * FROM HsLogTable order by stime desc, id desc", log);
         QCOMPARE(now.rowCount(), rows);
