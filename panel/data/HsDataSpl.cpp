@@ -40,6 +40,8 @@ HsDataSpl::HsDataSpl(QObject* parent)
 
 HsDataSpl::~HsDataSpl()
 {
+    // no statement outlives the connection it runs on
+    m_NewestRows.clear();
     QMutexLocker lock(&m_ConnectionLock);
     for (const QString& name : qAsConst(m_Connections))
         QSqlDatabase::removeDatabase(name);
@@ -49,6 +51,7 @@ bool HsDataSpl::Init()
 {
     m_Groups.clear();
     m_Open = false;
+    m_NewestRows.clear();
     if (!ParamFile::Read(QStringLiteral("HsParam"), [this](QDataStream& stream) { return Init(stream); }))
         return false;
     OpenDatabase();
@@ -134,6 +137,15 @@ QSqlDatabase HsDataSpl::Database() const
         m_Connections << name;
     }
     return HsDataSchema::Connection(name);
+}
+
+KeptStatement& HsDataSpl::NewestRows(quint16 group) const
+{
+    std::unique_ptr<KeptStatement>& kept = m_NewestRows[group];
+    if (!kept)
+        kept = std::make_unique<KeptStatement>(
+            QStringLiteral("select * from %1 order by stime desc").arg(HsDataSchema::TableName(group)));
+    return *kept;
 }
 
 void HsDataSpl::OpenDatabase()

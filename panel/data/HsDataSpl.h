@@ -20,6 +20,7 @@
 // and a clear) take turns under one lock, which also keeps the row counts
 // true. The row counts are taken once at Init and followed from then on,
 // so that no pass counts a table whole.
+#include "KeptStatement.h"
 #include "StcRegTriple.h"
 
 #include <QDataStream>
@@ -35,6 +36,8 @@
 #include <QVector>
 #include <atomic>
 #include <functional>
+#include <map>
+#include <memory>
 
 struct StcHsParam
 {
@@ -104,6 +107,11 @@ public:
     // for the tables and charts that show the groups; a closed connection
     // when the database could not be opened.
     QSqlDatabase Database() const;
+    // The select of a group's rows, newest first, that the history-data
+    // tables run on the GUI thread's connection: prepared once for every
+    // table of the group, forgotten before the database is set up again or
+    // its connections go. GUI thread only.
+    KeptStatement& NewestRows(quint16 group) const;
 
     // One sampling pass, once a second on the timer thread.
     void Refresh();
@@ -204,6 +212,7 @@ private:
     QString m_ConnectionPrefix;
     mutable QMutex m_ConnectionLock;
     mutable QStringList m_Connections;
+    mutable std::map<quint16, std::unique_ptr<KeptStatement>> m_NewestRows;
     std::function<QDateTime()> m_Clock;
     std::function<int()> m_UsedPercent;
 

@@ -31,7 +31,49 @@ QSqlQuery* KeptStatement::Run(const QSqlDatabase& db)
     return m_Query.get();
 }
 
+QVariantList KeptStatement::Moment(const QSqlDatabase& db)
+{
+    if (!db.isOpen()) {
+        Forget();
+        return {};
+    }
+    if (!m_Moment) {
+        m_Moment = std::make_unique<QSqlQuery>(db);
+        m_Moment->setForwardOnly(true);
+        // rows this connection changed, commits of the others, the schema
+        if (!m_Moment->prepare(QStringLiteral("select total_changes(), data_version, (select schema_version from "
+                                              "pragma_schema_version) from pragma_data_version"))) {
+            m_Moment.reset();
+            return {};
+        }
+    }
+    QVariantList moment;
+    if (m_Moment->exec() && m_Moment->next()) {
+        for (int i = 0; i < 3; ++i)
+            moment << m_Moment->value(i);
+    }
+    m_Moment->finish();
+    if (moment.size() != 3)
+        m_Moment.reset();
+    return moment.size() == 3 ? moment : QVariantList();
+}
+
+const KeptStatement::Rows* KeptStatement::KeptRows(const QVariantList& moment, int wanted) const
+{
+    return !moment.isEmpty() && moment == m_RowsMoment && wanted == m_Wanted ? &m_Rows : nullptr;
+}
+
+void KeptStatement::KeepRows(const QVariantList& moment, int wanted, const Rows& rows)
+{
+    m_RowsMoment = moment;
+    m_Wanted = wanted;
+    m_Rows = rows;
+}
+
 void KeptStatement::Forget()
 {
     m_Query.reset();
+    m_Moment.reset();
+    m_RowsMoment.clear();
+    m_Rows = Rows();
 }

@@ -2,11 +2,17 @@
 // A select of one database that is prepared once and run again from then
 // on: parsing the statement and naming its columns cost the panel more
 // than running it over a table of a few hundred rows, and the log and alarm
-// tables read their table again at every frame that shows them. The owner
-// of the database forgets the statement before the database closes or
-// opens another file. GUI thread only.
+// tables read their table again at every frame that shows them. The first
+// rows a reader read can be kept with the moment of the database they were
+// read at, for the next reader at the same moment: a frame of tables, or
+// the next frame, reads a table that did not change once. The owner of the
+// database forgets the statement before the database closes or opens
+// another file. GUI thread only.
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
 
 #include <memory>
 
@@ -26,10 +32,33 @@ public:
     // and calls finish(), which lets go of the database's read lock.
     QSqlQuery* Run(const QSqlDatabase& db);
     const QString& Text() const { return m_Text; }
-    // The database goes: no statement is kept on it.
+
+    // Where the database `db` stands: another moment once this connection
+    // changed rows (even in a transaction it then rolls back), another
+    // connection committed, or any connection changed the schema. Empty
+    // when it cannot be told (the database not open, the question failing).
+    QVariantList Moment(const QSqlDatabase& db);
+
+    // Rows a reader read, row after row.
+    struct Rows
+    {
+        QStringList names;
+        QVector<QVariant> values;
+        int count = 0;
+    };
+    // The first `wanted` rows read at `moment` (fewer where the select
+    // gave no more), kept by a reader then; null where none were.
+    const Rows* KeptRows(const QVariantList& moment, int wanted) const;
+    void KeepRows(const QVariantList& moment, int wanted, const Rows& rows);
+
+    // The database goes: no statement or rows are kept on it.
     void Forget();
 
 private:
     QString m_Text;
     std::unique_ptr<QSqlQuery> m_Query;
+    std::unique_ptr<QSqlQuery> m_Moment;
+    QVariantList m_RowsMoment;
+    int m_Wanted = 0;
+    Rows m_Rows;
 };

@@ -37,11 +37,8 @@ constexpr int BcdBase = 4;
 ChartPlot::ChartPlot(QWidget* parent, const QRect& rect)
     : QWidget(parent)
     , m_Plot(ChartCanvas::Take(this))
-    , m_Layout(new QVBoxLayout(this))
 {
     setGeometry(rect);
-    m_Layout->setContentsMargins(0, 0, 0, 5);
-    m_Layout->setSpacing(0);
     // a buffer of its own, so that the curves can be drawn again alone
     m_Plot->layer(QString::fromLatin1(CurvesLayer()))->setMode(QCPLayer::lmBuffered);
     // a replot of the whole plot draws the ranges as they are
@@ -158,7 +155,31 @@ void ChartPlot::SetAppearance(const QColor& chart, const QColor& plotArea)
     // through it: it must not claim to cover what it paints over (a style
     // sheet of a transparent background does the same at a price).
     m_Plot->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    m_Layout->addWidget(m_Plot);
+    m_PlotPlaced = true;
+    m_Plot->setGeometry(PlotPlace(size()));
+}
+
+QRect ChartPlot::PlotPlace(const QSize& size)
+{
+    return QRect(0, 0, size.width(), qMax(0, size.height() - PlotMargin));
+}
+
+void ChartPlot::AddBelowPlot(QWidget* widget)
+{
+    if (!m_Layout) {
+        m_Layout = new QVBoxLayout(this);
+        m_Layout->setContentsMargins(0, 0, 0, PlotMargin);
+        m_Layout->setSpacing(0);
+        m_Layout->addWidget(m_Plot);
+    }
+    m_Layout->addWidget(widget);
+}
+
+void ChartPlot::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_PlotPlaced && !m_Layout)
+        m_Plot->setGeometry(PlotPlace(size()));
 }
 
 void ChartPlot::paintEvent(QPaintEvent* event)

@@ -92,6 +92,15 @@ protected:
     // SetAppearance).
     const QBrush& Background() const { return m_Background; }
     void paintEvent(QPaintEvent* event) override;
+    // The plot fills the chart but for a margin at the bottom; something
+    // below the plot (a scroll bar) shares the rest with it in a vertical
+    // box. A plot alone is placed where such a box places it, without one:
+    // laying a box out costs more than the plot's place, the whole width
+    // over all but the margin (nothing in a chart lower than the margin).
+    static constexpr int PlotMargin = 5;
+    static QRect PlotPlace(const QSize& size);
+    void AddBelowPlot(QWidget* widget);
+    void resizeEvent(QResizeEvent* event) override;
     static void SetAxisStyle(QCPAxis* axis, bool ticks, bool labels, const QColor& colour, const QFont& font, bool grid,
                              const QColor& gridColour);
     void InitYAxisTicker(double minimum, double maximum, int major, int minor);
@@ -123,7 +132,6 @@ protected:
     void RedrawIfRequested();
 
     ChartCanvas* m_Plot;
-    QVBoxLayout* m_Layout;
     QSharedPointer<QCPAxisTickerText> m_YTicker;
     QString m_Unit;
     quint8 m_TotalDigits = 4;
@@ -133,6 +141,10 @@ protected:
 
 private:
     QBrush m_Background{Qt::NoBrush};
+    // the plot is shown (the record was read as far as the look), and the
+    // box that shares the chart between it and what lies below it
+    bool m_PlotPlaced = false;
+    QVBoxLayout* m_Layout = nullptr;
     std::unique_ptr<BaseExDisplayFnc> m_Display;
     QMap<int, quint16> m_BcdCurves;
     // the Y range last applied, so that the same range again costs nothing

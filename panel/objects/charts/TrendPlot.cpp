@@ -24,7 +24,7 @@ void TrendPlot::AddScrollBar()
     QPalette palette = m_ScrollBar->palette();
     palette.setBrush(QPalette::All, QPalette::Window, Background());
     m_ScrollBar->setPalette(palette);
-    m_Layout->addWidget(m_ScrollBar);
+    AddBelowPlot(m_ScrollBar);
     connect(m_ScrollBar, &HorizontalScrollBar::SignalValueChanged, this, &TrendPlot::SlotSliderValueChanged);
 }
 

@@ -8,7 +8,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QHash>
+#include <QImage>
+#include <QPointer>
 #include <QSet>
+#include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
 #include <QStyleOptionSlider>
 #include <QTableView>
@@ -592,7 +595,7 @@ void DeferredTable::paintEvent(QPaintEvent*)
             option.rect = places.barCorner;
             style()->drawPrimitive(QStyle::PE_PanelScrollAreaCorner, &option, &painter, this);
         }
-        drawFrame(&painter);
+        DrawFrame(painter);
     };
     const bool wide = places.columnsLength > places.viewport.width();
     const bool tall = places.rowsLength > places.viewport.height();
@@ -927,6 +930,74 @@ void DeferredTable::DrawCorner(QPainter& painter, const QRect& place) const
     BeginChild(painter, place, option.palette, QPalette::ButtonText, QPalette::Button, font());
     style()->drawControl(QStyle::CE_Header, &option, &painter, this);
     painter.restore();
+}
+
+namespace {
+
+// The four edges of a one-pixel box inside `rect`, as filled rectangles.
+void FillBoxEdges(QPainter& painter, const QRect& rect, const QColor& colour)
+{
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.top() + 1, 1, rect.height() - 2), colour);
+    painter.fillRect(QRect(rect.right(), rect.top() + 1, 1, rect.height() - 2), colour);
+}
+
+} // namespace
+
+void DeferredTable::DrawFrame(QPainter& painter) const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QColor colour = option.palette.color(foregroundRole());
+    const QRect& rect = option.rect;
+    const bool plainBox = option.frameShape == QFrame::Box && option.lineWidth == 1
+        && !(option.state & (QStyle::State_Sunken | QStyle::State_Raised)) && colour.alpha() == 255
+        && rect.width() >= 2 && rect.height() >= 2;
+    // A style draws a plain one-pixel box with a pen that sets pixel after
+    // pixel, which costs a table more than all its cells; where the style's
+    // box is the same pixels as its four edges filled (tried once a style
+    // and colour, on a small picture), the edges are filled instead.
+    struct Tried
+    {
+        QPointer<QStyle> style;
+        QRgb colour = 0;
+        bool edges = false;
+    };
+    // GUI thread only; a project has a few frame colours
+    static QVector<Tried> tried;
+    QStyle* const own = style();
+    bool edges = false;
+    if (plainBox) {
+        const auto found = std::find_if(tried.cbegin(), tried.cend(), [&](const Tried& known) {
+            return known.style == own && known.colour == colour.rgba();
+        });
+        if (found != tried.cend()) {
+            edges = found->edges;
+        } else {
+            QStyleOptionFrame small = option;
+            small.rect = QRect(0, 0, 7, 5);
+            QImage drawn(small.rect.size(), QImage::Format_ARGB32_Premultiplied);
+            QImage filled(small.rect.size(), QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            filled.fill(Qt::transparent);
+            {
+                QPainter on(&drawn);
+                own->drawControl(QStyle::CE_ShapedFrame, &small, &on, this);
+                QPainter fill(&filled);
+                FillBoxEdges(fill, small.rect, colour);
+            }
+            edges = drawn == filled;
+            constexpr int Kept = 32;
+            if (tried.size() >= Kept)
+                tried.clear();
+            tried.append({own, colour.rgba(), edges});
+        }
+    }
+    if (edges)
+        FillBoxEdges(painter, rect, colour);
+    else
+        own->drawControl(QStyle::CE_ShapedFrame, &option, &painter, this);
 }
 
 void DeferredTable::DrawScrollBar(QPainter& painter, const Places& places, Qt::Orientation orientation) const

@@ -106,6 +106,8 @@ private:
     // true: drawn directly, not from a picture
     bool DrawHeader(QPainter& painter, const Places& places, Qt::Orientation orientation) const;
     void DrawCorner(QPainter& painter, const QRect& place) const;
+    // The frame as QFrame draws it.
+    void DrawFrame(QPainter& painter) const;
     void DrawScrollBar(QPainter& painter, const Places& places, Qt::Orientation orientation) const;
     // A piece at `place` as its widget draws it: `kept`, its picture kept
     // from before, else drawn, on a picture to keep where `keep` (open:

@@ -1,7 +1,5 @@
 #include "datatables/FetchedRowsModel.h"
 
-#include "KeptStatement.h"
-
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -43,10 +41,16 @@ void FetchedRowsModel::Fetch(KeptStatement* statement, const QSqlDatabase& db)
     m_Db = db;
     m_Rows = Rows();
     m_Limit = FirstLimit;
-    QSqlQuery* query = m_Statement ? m_Statement->Run(m_Db) : nullptr;
-    if (query) {
+    // the moment before the rows: a change while they are read is another
+    // moment for the next table
+    const QVariantList moment = m_Statement ? m_Statement->Moment(m_Db) : QVariantList();
+    if (const Rows* kept = m_Statement ? m_Statement->KeptRows(moment, m_Limit + 1) : nullptr) {
+        m_Rows = *kept;
+    } else if (QSqlQuery* query = m_Statement ? m_Statement->Run(m_Db) : nullptr) {
         Read(*query, m_Limit + 1, m_Rows);
         query->finish();
+        if (!moment.isEmpty())
+            m_Statement->KeepRows(moment, m_Limit + 1, m_Rows);
     }
     m_AtEnd = m_Rows.count <= m_Limit;
     endResetModel();

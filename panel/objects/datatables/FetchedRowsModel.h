@@ -5,9 +5,12 @@
 // row is in sight), so that a table shows, scrolls and grows as one over
 // QSqlQueryModel does. The first rows are read out at once and the kept
 // statement let go, so that one statement serves every table of its
-// database; a table asked for more runs the select on a query of its own,
-// held until its last row is read or the rows are fetched anew. GUI
-// thread only.
+// database; they are kept with the statement, and a table that fetches
+// while the database stands where it stood then takes them as they are.
+// A table asked for more runs the select on a query of its own, held until
+// its last row is read or the rows are fetched anew. GUI thread only.
+#include "KeptStatement.h"
+
 #include <QAbstractTableModel>
 #include <QSqlDatabase>
 #include <QStringList>
@@ -16,7 +19,6 @@
 
 #include <memory>
 
-class KeptStatement;
 class QSqlQuery;
 
 class FetchedRowsModel : public QAbstractTableModel
@@ -41,15 +43,13 @@ protected:
     // One field of a fetched row by its name; invalid where the select has
     // none.
     QVariant Field(int row, const QString& name) const;
+    // The select's columns (none before it ran or where it failed) and
+    // their names.
+    int FieldCount() const { return m_Rows.names.size(); }
+    QString FieldName(int column) const { return m_Rows.names.value(column); }
 
 private:
-    struct Rows
-    {
-        QStringList names;
-        // row after row
-        QVector<QVariant> values;
-        int count = 0;
-    };
+    using Rows = KeptStatement::Rows;
     // Up to `rows` more rows of `query` into `into`.
     static void Read(QSqlQuery& query, int rows, Rows& into);
     bool OpenMore();

@@ -1,16 +1,15 @@
 #include "datatables/HsSqlModel.h"
 
-#include "HsDataSchema.h"
 #include "HsDataSpl.h"
 #include "ParamFile.h"
 #include "datatables/TableLanguage.h"
 #include "datatables/TableRecord.h"
 
 #include <QDateTime>
-#include <QSqlQuery>
+#include <QSqlField>
 
 HsSqlModel::HsSqlModel(QDataStream& stream, HsDataSpl* sampler, QObject* parent)
-    : QSqlQueryModel(parent)
+    : FetchedRowsModel(parent)
     , m_Sampler(sampler)
 {
     qint16 group = 0;
@@ -29,12 +28,12 @@ void HsSqlModel::Query()
 {
     if (!m_Sampler || m_Group >= m_Sampler->Groups().size())
         return;
-    // An open statement keeps the view of the table it began with: it ends
-    // before the table is read anew.
-    QSqlQuery running = query();
-    running.finish();
-    setQuery(QStringLiteral("select * from %1 order by stime desc").arg(HsDataSchema::TableName(m_Group)),
-             m_Sampler->Database());
+    Fetch(&m_Sampler->NewestRows(m_Group), m_Sampler->Database());
+}
+
+int HsSqlModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : FieldCount();
 }
 
 void HsSqlModel::slotUpdate(quint16 group)
@@ -49,9 +48,21 @@ void HsSqlModel::slotChangeHeaderData()
         emit headerDataChanged(Qt::Horizontal, 0, m_Columns.size() - 1);
 }
 
+QSqlRecord HsSqlModel::record(int row) const
+{
+    QSqlRecord fields;
+    for (int column = 0; column < FieldCount(); ++column) {
+        const QVariant value = data(index(row, column), Qt::EditRole);
+        QSqlField field(FieldName(column), value.type());
+        field.setValue(value);
+        fields.append(field);
+    }
+    return fields;
+}
+
 QVariant HsSqlModel::data(const QModelIndex& index, int role) const
 {
-    const QVariant value = QSqlQueryModel::data(index, role);
+    const QVariant value = FetchedRowsModel::data(index, role);
     if (role != Qt::DisplayRole || !value.isValid() || value.isNull() || index.column() > 1)
         return value;
     const QDateTime time = QDateTime::fromMSecsSinceEpoch(value.toLongLong());
@@ -60,9 +71,13 @@ QVariant HsSqlModel::data(const QModelIndex& index, int role) const
 
 QVariant HsSqlModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::EditRole) || section < 0
-        || section >= m_Columns.size())
-        return QSqlQueryModel::headerData(section, orientation, role);
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::EditRole) || section < 0)
+        return FetchedRowsModel::headerData(section, orientation, role);
+    if (section >= m_Columns.size()) {
+        if (role == Qt::DisplayRole && section < FieldCount())
+            return FieldName(section);
+        return FetchedRowsModel::headerData(section, orientation, role);
+    }
     if (section >= m_Titles.size())
         return QVariant();
     const QStringList& titles = m_Titles.at(section);

@@ -1,17 +1,22 @@
 #pragma once
 // The rows of one history-data group for the history-data table, newest
-// first, read on the GUI thread's own connection to HsData.db. The two time
-// columns hold milliseconds since 1970 and are shown in the record's
-// formats; the item columns as the sampler stored them. The header titles
-// follow the project language.
-#include <QSqlQueryModel>
+// first, read on the GUI thread's own connection to HsData.db through the
+// group's select kept by the sampler, and fetched as Qt's query model
+// fetches them. The two time columns hold milliseconds since 1970 and are
+// shown in the record's formats; the item columns as the sampler stored
+// them. The header titles follow the project language; a column the record
+// gives no title shows the select's name for it, as the query model
+// shows it.
+#include "datatables/FetchedRowsModel.h"
+
+#include <QSqlRecord>
 #include <QStringList>
 #include <QVector>
 
 class HsDataSpl;
 class QDataStream;
 
-class HsSqlModel : public QSqlQueryModel
+class HsSqlModel : public FetchedRowsModel
 {
     Q_OBJECT
 public:
@@ -23,11 +28,15 @@ public:
     quint16 Group() const { return m_Group; }
     int Languages() const { return m_Titles.isEmpty() ? 0 : m_Titles.first().size(); }
 
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    // A row's fields by the select's names, each as its edit role holds
+    // it, as the query model gives a row.
+    QSqlRecord record(int row) const;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 public Q_SLOTS:
-    // The sampler changed a group's table: the model's own reads it again.
+    // The sampler changed a group's table: the model's own is read again.
     void slotUpdate(quint16 group);
     // The project language changed.
     void slotChangeHeaderData();

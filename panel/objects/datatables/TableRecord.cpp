@@ -1,7 +1,7 @@
 #include "datatables/TableRecord.h"
 
+#include "faces/KeptFonts.h"
 #include "PanelStream.h"
-#include "ParamFile.h"
 #include "StreamRead.h"
 #include "Utility.h"
 
@@ -14,10 +14,21 @@ constexpr int FontBytes = 8;
 
 bool ReadFonts(QDataStream& stream, QList<QFont>& fonts)
 {
-    if (!ParamFile::ReadCounted(stream, fonts, FontBytes))
+    fonts.clear();
+    qint32 count = 0;
+    stream >> count;
+    if (stream.status() != QDataStream::Ok || count < 0 || !StreamRead::CountFits(stream, quint64(count), FontBytes))
         return false;
-    for (QFont& font : fonts)
-        font = Utility::SetFontSimSun16ToSonti16(font);
+    for (qint32 i = 0; i < count; ++i) {
+        // the tables of a project share a few fonts
+        QFont font;
+        KeptFonts::Read(stream, font);
+        if (stream.status() != QDataStream::Ok) {
+            fonts.clear();
+            return false;
+        }
+        fonts << Utility::SetFontSimSun16ToSonti16(font);
+    }
     return true;
 }
 

@@ -56,6 +56,13 @@ public:
         Q_UNUSED(opaque)
         return false;
     }
+    // For a face that names a picture letting what lies under it through:
+    // whether that picture is sure to have soft edges (shapes it draws
+    // smooth), which blend with what lies under them. Such a picture is kept
+    // only where one colour lies under it; anywhere else the face paints
+    // itself at once, rather than first being drawn over white and over
+    // black to find that out.
+    virtual bool SoftEdged() const { return false; }
     // Whether the face names a picture that it paints opaquely.
     bool PictureName(QByteArray& name) const
     {

@@ -196,7 +196,7 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face,
     // where the face's picture is made of opaque pixels and untouched ones.
     QBrush backdrop;
     const bool plainUnder = !opaque && owner && Backdrop(*painter, *owner, backdrop);
-    if (!opaque && !plainUnder && !BlendsAsDrawn(*painter)) {
+    if (!opaque && !plainUnder && (face.SoftEdged() || !BlendsAsDrawn(*painter))) {
         face.Draw(painter, rect);
         return;
     }

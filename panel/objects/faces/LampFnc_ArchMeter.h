@@ -32,6 +32,8 @@ public:
     bool HasFixedLayers() const override { return true; }
     void ShareFixedLayers(const QByteArray& record, qint64 start) override;
     bool NamePicture(QByteArray& name, bool& opaque) const override;
+    // a shown dial's discs and ring are drawn smooth
+    bool SoftEdged() const override { return m_Valid && m_Blink.visible; }
 
     // The value's place on the scale.
     double Position() const { return m_Position; }

@@ -382,6 +382,7 @@ QBrush LampFnc_Histogram<T>::LimitBar(const QBrush& bar) const
 template<typename T>
 void LampFnc_Histogram<T>::Draw(QPainter* painter, QRectF rect)
 {
+    m_Name.Painted();
     if (!m_FaceVisible || m_Style > HistogramFace::LastStyle)
         return;
     painter->save();
@@ -619,7 +620,35 @@ void LampFnc_Histogram<T>::DrawScale(QPainter* painter, const QRectF& s)
 template<typename T>
 void LampFnc_Histogram<T>::ShareFixedLayers(const QByteArray& record, qint64 start)
 {
-    m_ScaleLayer.Share(m_Registers.Masked(record, start) + char(1));
+    const QByteArray name = m_Registers.Masked(record, start);
+    m_ScaleLayer.Share(name + char(1));
+    // A picture drawn at the owner's place lands as one drawn at (0, 0)
+    // only where nothing it draws follows the place by more than a whole
+    // pixel's shift: a gradient's colours are worked out from the device's
+    // pixels and may round the other way a few pixels further on, and so
+    // may a tank's picture. Such a bar graph paints itself.
+    const QBrush bar = HistogramFace::FindOutline(m_Style)
+        ? m_BarBrush
+        : FaceFill(QRectF(0, 0, 1, 1), m_FillBrush, m_PatternColor, m_FillStyle);
+    if (m_PicturePath.isEmpty() && !bar.gradient())
+        m_Name.SetRecord(name);
+}
+
+template<typename T>
+bool LampFnc_Histogram<T>::NamePicture(QByteArray& name, bool& opaque) const
+{
+    // its record draws the track, the picture and the scale; the bar
+    // follows its ratio, the colours their limit state, and the blink
+    // shows or hides the bar
+    const bool shown = m_FaceVisible && m_Style <= HistogramFace::LastStyle;
+    if (!m_Name.Name(name, opaque, 'h', shown))
+        return false;
+    if (!shown)
+        return true;
+    FirstPaintName::Append(name, m_Ratio);
+    FirstPaintName::Append(name, qint8(m_LimitState));
+    FirstPaintName::Append(name, m_BarVisible);
+    return true;
 }
 
 template class LampFnc_Histogram<unsigned short>;

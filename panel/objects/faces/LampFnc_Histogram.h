@@ -6,6 +6,7 @@
 // blinking of the whole face or of the bar alone. One template over the
 // register's value type T: unsigned short, short, unsigned int, int, float.
 #include "BaseLampFnc.h"
+#include "FirstPaintName.h"
 #include "FixedLayer.h"
 #include "RegisterPlaces.h"
 #include "StcRegTriple.h"
@@ -71,6 +72,7 @@ public:
     void Draw(QPainter* painter, QRectF rect) override;
     bool HasFixedLayers() const override { return true; }
     void ShareFixedLayers(const QByteArray& record, qint64 start) override;
+    bool NamePicture(QByteArray& name, bool& opaque) const override;
 
     enum LimitState { Normal = 0, Below = 1, Above = 2 };
     float Ratio() const { return m_Ratio; }
@@ -135,4 +137,5 @@ private:
     bool m_LastActive = false;
     RegisterPlaces m_Registers;
     FixedLayer m_ScaleLayer;
+    FirstPaintName m_Name;
 };

@@ -31,6 +31,8 @@ public:
     bool HasFixedLayers() const override { return true; }
     void ShareFixedLayers(const QByteArray& record, qint64 start) override;
     bool NamePicture(QByteArray& name, bool& opaque) const override;
+    // a shown dial's discs and ring are drawn smooth
+    bool SoftEdged() const override { return m_Valid && m_Blink.visible; }
 
     // The needle's share of the scale, 0 at its start, 1 at its end.
     double Fraction() const { return m_Fraction; }

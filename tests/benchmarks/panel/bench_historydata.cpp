@@ -5,11 +5,12 @@
 // - a sampling pass of all 8 groups at their row limit (each deletes its
 //   oldest row and inserts one), beside the 8 full counts a pass would cost
 //   if it counted the tables each second;
-// - the history data table reading its group anew at the sampler's signal
-//   (the first 256 rows, newest first), beside the same read of a table
-//   without the index on the start time (a full sort);
-// - the operation log table reading the log anew, and one new entry at the
-//   limit.
+// - the history data table reading its group anew (the first 256 rows,
+//   newest first), as a new table of a frame reads it and, after a change,
+//   at the sampler's signal, beside the same read of a table without the
+//   index on the start time (a full sort);
+// - the operation log table reading the log anew, unchanged and after a
+//   change, and one new entry at the limit.
 // It never fails on time.
 #include "CommandRecorder.h"
 #include "DataAccess.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -107,6 +109,20 @@ double Ms(const std::function<void()>& work, int times = 1)
     for (int i = 0; i < times; ++i)
         work();
     return timer.nsecsElapsed() / 1e6 / times;
+}
+
+// The time of `work` alone, each time after an untimed `before`.
+double MsAfter(const std::function<void()>& before, const std::function<void()>& work, int times)
+{
+    qint64 ns = 0;
+    for (int i = 0; i < times; ++i) {
+        before();
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        ns += timer.nsecsElapsed();
+    }
+    return ns / 1e6 / times;
 }
 
 void Row(const char* what, double ms, const char* reference, double referenceMs)
@@ -190,6 +206,21 @@ int main(int argc, char** argv)
         unindexed.rowCount();
     }, Passes);
     Row("history table: group read anew, newest first", reread, "the same without the start-time index", sorted);
+    // at the sampler's signal the group changed: one row changes before each read
+    QSqlDatabase shown = started.Database();
+    const double changedRead = MsAfter(
+        [&] {
+            QSqlQuery change(shown);
+            if (!change.exec("update HsData0 set data0 = data0 + 1 where rowid = (select max(rowid) from HsData0)"))
+                std::printf("    the change failed: %s\n", qPrintable(change.lastError().text()));
+        },
+        [&] {
+            model.slotUpdate(0);
+            model.rowCount();
+        },
+        Passes);
+    Row("history table: group read anew after a change", changedRead, "the same without the start-time index",
+        sorted);
 
     // the operation log at its limit
     QFile logParam(Utility::s_PathFileFolder + "/LogParam");
@@ -219,6 +250,18 @@ int main(int argc, char** argv)
     }, Passes);
     const double entry = Ms([&] { g_LogVarEvent.UpdateLogSql({0, 99999, "op", "new"}); }, Passes);
     Row("log table: 5,000 entries read anew", logRead, "one new entry at the limit", entry);
+    const double changedLogRead = MsAfter(
+        [&] {
+            QSqlQuery change(logDb);
+            if (!change.exec("update HsLogTable set user = 'op' where id = (select max(id) from HsLogTable)"))
+                std::printf("    the change failed: %s\n", qPrintable(change.lastError().text()));
+        },
+        [&] {
+            logModel.slotUpdate();
+            logModel.rowCount();
+        },
+        Passes);
+    Row("log table: 5,000 entries read anew after a change", changedLogRead, "one new entry at the limit", entry);
 
     ProcessRunner::SetInstance(nullptr);
     return 0;

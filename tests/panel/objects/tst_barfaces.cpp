@@ -2,8 +2,10 @@
 // their end, the fill ratio and limit state they show for the registers'
 // values, the painted bar, and a record whose style is no style.
 #include "DataAccess.h"
+#include "FaceTesting.h"
 #include "faces/BaseLampFnc.h"
 #include "faces/FaceFill.h"
+#include "faces/FacePicture.h"
 #include "faces/LampFnc_Histogram.h"
 #include "Lamp.h"
 #include "ObjectFactory.h"
@@ -52,6 +54,91 @@ bool RatioOf(BaseLampFnc* face, float* ratio, int* limit)
         return false;
     }
     return true;
+}
+
+// Where a bar graph's record holds its style: after the marker, the kind,
+// the rectangle, the display condition, the face code and the value type.
+constexpr int StyleAt = 1 + 1 + 16 + 1 + 1 + 1;
+
+// The record with `field` at `at` (as the panel reads it) swapped for `with`.
+template<typename F>
+QByteArray Swapped(const QByteArray& record, int at, const F& with)
+{
+    QDataStream in(record);
+    PanelFormat::Pin(in);
+    F field;
+    if (in.skipRawData(at) != at)
+        return QByteArray();
+    in >> field;
+    const int end = int(in.device()->pos());
+    QByteArray written;
+    QDataStream out(&written, QIODevice::WriteOnly);
+    PanelFormat::Pin(out);
+    out << with;
+    return in.status() == QDataStream::Ok ? QByteArray(record).replace(at, end - at, written) : QByteArray();
+}
+
+// Where the fill code of the bar graph whose picture's path starts at
+// `pathAt` is: past the path and the fields of its scale.
+int FillCodeAt(const QByteArray& record, int pathAt)
+{
+    QDataStream in(record);
+    PanelFormat::Pin(in);
+    if (in.skipRawData(pathAt) != pathAt)
+        return -1;
+    QString path;
+    bool transparent, scale, values, border, reversed;
+    qint16 tick, position, major, minor, pixels, total, decimals;
+    QColor scaleColour, labelColour, pattern;
+    float low, high, labelLow, labelHigh;
+    QFont font;
+    QPointF from, to;
+    QBrush fill;
+    in >> path >> transparent >> scale >> values >> border >> tick >> scaleColour >> position >> reversed >> major
+        >> minor >> pixels >> labelColour >> low >> high >> total >> decimals >> labelLow >> labelHigh >> font >> from
+        >> to >> fill >> pattern;
+    return in.status() == QDataStream::Ok ? int(in.device()->pos()) : -1;
+}
+
+// The tank of the fixture (style 2) without its picture, its bar filled
+// with fill code `code`.
+QByteArray PlainTank(char code)
+{
+    const QByteArray record = Fixture("bars/tank_V109.bin");
+    QByteArray path;
+    QDataStream out(&path, QIODevice::WriteOnly);
+    PanelFormat::Pin(out);
+    out << QStringLiteral("./RunTime/SysPiclib/sysTank_01");
+    const int at = record.indexOf(path);
+    if (at < 0)
+        return QByteArray();
+    QByteArray plain = Swapped(record, at, QString());
+    const int fillAt = FillCodeAt(plain, at);
+    if (fillAt < 0)
+        return QByteArray();
+    plain[fillAt] = code;
+    return plain;
+}
+
+// The faces of the bar graphs read onto `page`.
+QList<BaseLampFnc*> Faces(const QWidget& page)
+{
+    QList<BaseLampFnc*> found;
+    for (Lamp* lamp : page.findChildren<Lamp*>())
+        found << lamp->Face();
+    return found;
+}
+
+// The plain bar's HW0 (one value), or the tank's HW100 and HW10 to HW16.
+void Write(const QList<float>& values)
+{
+    if (values.size() == 1) {
+        DataWrite<unsigned short>(0, 0, 0, quint16(values.at(0)));
+        return;
+    }
+    const quint16 addresses[] = {100, 10, 12, 14, 16};
+    for (int i = 0; i < values.size() && i < 5; ++i)
+        DataWrite<int>(addresses[i], 0, 0, int(values.at(i)));
 }
 
 } // namespace
@@ -298,13 +385,11 @@ private Q_SLOTS:
         QCOMPARE(images.at(1), images.at(0));
         QCOMPARE(images.at(2), images.at(0));
 
-        // marker, kind, rectangle, display condition, face code, value type
-        const int styleAt = 1 + 1 + 16 + 1 + 1 + 1;
         // styles 0 and 1 carry no picture, 2 and more one: each is swapped
         // for one that reads the same fields
-        const int style = record.at(styleAt);
+        const int style = record.at(StyleAt);
         QByteArray restyled = record;
-        restyled[styleAt] = char(style < 2 ? 1 - style : (style == 2 ? 3 : 2));
+        restyled[StyleAt] = char(style < 2 ? 1 - style : (style == 2 ? 3 : 2));
         QWidget other;
         QVERIFY(ReadOnto(restyled + char(PanelFormat::EndMarker), &other));
         QCOMPARE(HistogramScale::Reads() - reads, 2);
@@ -314,15 +399,111 @@ private Q_SLOTS:
         QCOMPARE(HistogramScale::Reads() - reads, 3);
     }
 
+    // A bar graph on one colour keeps the picture of its first paint for the
+    // bar graphs of its record that show the same, each as it paints
+    // itself; another value, limit state or look shows its own. One that
+    // painted itself names no picture from then on.
+    void aFirstPaintOverOneColourIsKeptForTheSame_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QByteArray>("other");
+        // the bar's HW0, or the tank's HW100 and its range and limits HW10 to HW16
+        QTest::addColumn<QList<float>>("first");
+        QTest::addColumn<QList<float>>("then");
+        const QByteArray bar = Fixture("bars/bar_V109.bin");
+        // the track's colour: its spec and alpha, then its red
+        QByteArray recoloured = bar;
+        recoloured[StyleAt + 1 + 1 + 2] = char(64);
+        recoloured[StyleAt + 1 + 1 + 3] = char(64);
+        // solid
+        const QByteArray tank = PlainTank(1);
+        QTest::newRow("bar at another value") << bar << bar << QList<float>{20000} << QList<float>{40000};
+        QTest::newRow("tank at the same level below its lower limit")
+            << tank << tank << QList<float>{50, 0, 200, 10, 150} << QList<float>{50, 0, 200, 60, 150};
+        QTest::newRow("bar of another track colour") << bar << recoloured << QList<float>{30000} << QList<float>{30000};
+    }
+
+    void aFirstPaintOverOneColourIsKeptForTheSame()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QByteArray, other);
+        QFETCH(QList<float>, first);
+        QFETCH(QList<float>, then);
+        QVERIFY(!record.isEmpty() && !other.isEmpty());
+        FaceTesting::OneColourScreen screen(QColor(30, 60, 200), QRect(10, 10, 120, 200), QSize(140, 220));
+        screen.show();
+        QWidget page, otherPage;
+        QVERIFY(ReadOnto(record + record + record + char(PanelFormat::EndMarker), &page));
+        QVERIFY(ReadOnto(other + other + other + char(PanelFormat::EndMarker), &otherPage));
+        const QList<BaseLampFnc*> shown = Faces(page);
+        const QList<BaseLampFnc*> moved = Faces(otherPage);
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(moved.size(), 3);
+
+        const int renders = FacePicture::Renders();
+        Write(first);
+        for (BaseLampFnc* face : shown)
+            face->Refresh();
+        const QImage drawn = screen.Paint(*shown.at(0), false);
+        QByteArray name;
+        bool opaque = true;
+        QVERIFY(!shown.at(0)->NamePicture(name, opaque));
+        QVERIFY(shown.at(1)->NamePicture(name, opaque));
+        QVERIFY(!opaque);
+        QCOMPARE(screen.Paint(*shown.at(1), true), drawn);
+        QCOMPARE(screen.Paint(*shown.at(2), true), drawn);
+        QCOMPARE(FacePicture::Renders() - renders, 1);
+
+        Write(then);
+        for (BaseLampFnc* face : moved)
+            face->Refresh();
+        const QImage changed = screen.Paint(*moved.at(0), false);
+        QVERIFY(changed != drawn);
+        QCOMPARE(screen.Paint(*moved.at(1), true), changed);
+        QCOMPARE(screen.Paint(*moved.at(2), true), changed);
+        QCOMPARE(FacePicture::Renders() - renders, 2);
+        QVERIFY(!moved.at(2)->NamePicture(name, opaque));
+    }
+
+    // A bar graph whose drawing follows its place by less than whole pixels
+    // (a gradient's colours, a tank's picture) names no picture: each shows
+    // what it paints itself there.
+    void aGradientOrAPictureIsPaintedWhereItStands_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::newRow("tank with its picture") << Fixture("bars/tank_V109.bin");
+        // shaded from the top down
+        QTest::newRow("tank of a shaded bar") << PlainTank(17);
+    }
+
+    void aGradientOrAPictureIsPaintedWhereItStands()
+    {
+        QFETCH(QByteArray, record);
+        QVERIFY(!record.isEmpty());
+        FaceTesting::OneColourScreen screen(QColor(30, 60, 200), QRect(13, 10, 120, 200), QSize(140, 220));
+        screen.show();
+        QWidget page;
+        QVERIFY(ReadOnto(record + record + record + char(PanelFormat::EndMarker), &page));
+        const QList<BaseLampFnc*> faces = Faces(page);
+        QCOMPARE(faces.size(), 3);
+        Write({50, 0, 200, 10, 150});
+        for (BaseLampFnc* face : faces)
+            face->Refresh();
+        const QImage drawn = screen.Paint(*faces.at(0), false);
+        QCOMPARE(screen.Paint(*faces.at(1), true), drawn);
+        QCOMPARE(screen.Paint(*faces.at(2), true), drawn);
+        QByteArray name;
+        bool opaque = true;
+        QVERIFY(!faces.at(2)->NamePicture(name, opaque));
+    }
+
     // A style beyond the last draws nothing, and the record is still read
     // to its end (it carries no picture for such a style).
     void unknownStyleDrawsNothing()
     {
         QByteArray record = Fixture("bars/bar_V109.bin");
-        // marker, kind, rectangle, display condition, face code, value type
-        const int styleAt = 1 + 1 + 16 + 1 + 1 + 1;
-        QCOMPARE(int(record.at(styleAt)), 1);
-        record[styleAt] = char(40);
+        QCOMPARE(int(record.at(StyleAt)), 1);
+        record[StyleAt] = char(40);
         const QByteArray list = record + char(PanelFormat::EndMarker);
         QWidget page;
         QVERIFY(ReadOnto(list, &page));

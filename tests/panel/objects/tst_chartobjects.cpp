@@ -35,6 +35,7 @@
 #include <QSlider>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <qcustomplot.h>
 
@@ -620,6 +621,64 @@ private Q_SLOTS:
         const QCustomPlot* plot = chart->Plot();
         const QPoint inside = plot->mapTo(chart, QPoint(int(plot->xAxis->coordToPixel(1)), int(plot->yAxis->coordToPixel(12))));
         QCOMPARE(image.pixelColor(inside), QColor(Qt::lightGray));
+    }
+
+    // A chart places its plot, and a scroll bar under it, where a vertical
+    // box with the chart's bottom margin lays them out, at any size (lower
+    // than the plot's least size or than the margin too) and after the
+    // chart is resized while shown.
+    void plotTakesThePlaceOfABoxLayout_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("scrollBar");
+        for (const bool scrollBar : {false, true}) {
+            const char* bar = scrollBar ? ", scroll bar" : "";
+            QTest::newRow(qPrintable(QString("400 x 300%1").arg(bar))) << QSize(400, 300) << scrollBar;
+            QTest::newRow(qPrintable(QString("30 x 20%1").arg(bar))) << QSize(30, 20) << scrollBar;
+            QTest::newRow(qPrintable(QString("lower than the margin%1").arg(bar))) << QSize(60, 3) << scrollBar;
+        }
+    }
+    void plotTakesThePlaceOfABoxLayout()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, scrollBar);
+        TrendRecord record;
+        record.scrollBar = scrollBar;
+        RealTimeCurve* chart = Read<RealTimeCurve>(record.Bytes());
+        QVERIFY(chart);
+        chart->resize(size);
+        // the box the chart's parts were laid out in, whose palette held
+        // the chart's colour
+        QWidget box(m_Page);
+        QPalette palette = box.palette();
+        palette.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white));
+        box.setPalette(palette);
+        box.setAutoFillBackground(true);
+        auto* layout = new QVBoxLayout(&box);
+        layout->setContentsMargins(0, 0, 0, 5);
+        layout->setSpacing(0);
+        auto* plot = new QCustomPlot(&box);
+        layout->addWidget(plot);
+        auto* bar = scrollBar ? new HorizontalScrollBar(&box) : nullptr;
+        if (bar)
+            layout->addWidget(bar);
+        box.resize(size);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        const auto places = [](const QWidget& widget) {
+            QList<QRect> rects;
+            for (const QWidget* part : widget.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                rects << part->geometry();
+            return rects;
+        };
+        QCOMPARE(places(*chart), places(box));
+        QCOMPARE(places(*chart).size(), scrollBar ? 2 : 1);
+        if (bar)
+            QCOMPARE(chart->ScrollBar()->grab().toImage(), bar->grab().toImage());
+        chart->resize(size + QSize(50, 40));
+        box.resize(size + QSize(50, 40));
+        QCoreApplication::processEvents();
+        QCOMPARE(places(*chart), places(box));
     }
 
     // ---- pictures kept from the first showing of a plot ----

@@ -51,6 +51,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QProxyStyle>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -61,25 +62,45 @@ namespace {
 
 // One periodic group of three unsigned items, LW10 to LW12, sampled every
 // second.
-QByteArray ThreeItemGroup()
+// `groups` history-data groups of three items each (LW10..12).
+QByteArray ThreeItemGroup(int groups = 1)
 {
-    return PanelFiles::Bytes([](QDataStream& s) {
-        s << true << qint32(1);
-        s << false << false << true << qint16(1);
-        PanelFiles::Triple(s, 900, 6 << 13);
-        s << false << qint32(1000) << qint32(0);
-        PanelFiles::Triple(s, 901, 6 << 13);
-        s << qint32(3);
-        for (quint16 address : {10, 11, 12})
-            PanelFiles::Triple(s, address);
-        s << QStringLiteral(",?,?,?");
-        s << qint32(1) << qint32(0);
-        s << qint32(1);
-        s << qint32(3) << qint8(0) << qint8(0) << qint8(0);
-        s << qint32(3) << false << false << false;
-        s << qint32(3) << 1.0f << 1.0f << 1.0f;
-        s << qint32(3) << 0.0f << 0.0f << 0.0f;
+    return PanelFiles::Bytes([groups](QDataStream& s) {
+        s << true << qint32(groups);
+        for (int group = 0; group < groups; ++group) {
+            s << false << false << true << qint16(1);
+            PanelFiles::Triple(s, 900, 6 << 13);
+            s << false << qint32(1000) << qint32(0);
+            PanelFiles::Triple(s, 901, 6 << 13);
+            s << qint32(3);
+            for (quint16 address : {10, 11, 12})
+                PanelFiles::Triple(s, address);
+            s << QStringLiteral(",?,?,?");
+        }
+        s << qint32(groups);
+        for (int group = 0; group < groups; ++group)
+            s << qint32(0);
+        s << qint32(groups);
+        for (int group = 0; group < groups; ++group) {
+            s << qint32(3) << qint8(0) << qint8(0) << qint8(0);
+            s << qint32(3) << false << false << false;
+            s << qint32(3) << 1.0f << 1.0f << 1.0f;
+            s << qint32(3) << 0.0f << 0.0f << 0.0f;
+        }
         s << quint8(0xCD);
+    });
+}
+
+// The history-data model's part of a table's record: `group`, its start
+// and end columns and first item titled, the other items not.
+QByteArray HistoryModelRecord(qint16 group)
+{
+    return PanelFiles::Bytes([group](QDataStream& s) {
+        s << group << qint32(3) << qint8(0) << qint8(0) << qint8(0) << qint32(3) << false << false << false;
+        s << qint32(3) << 1.0f << 1.0f << 1.0f << qint32(3) << 0.0f << 0.0f << 0.0f;
+        s << qint32(3) << quint16(0) << quint16(1) << quint16(2);
+        s << qint32(3) << QStringList{"Start"} << QStringList{"End"} << QStringList{"Temp"};
+        s << QStringLiteral("hh:mm:ss") << QStringLiteral("hh:mm:ss");
     });
 }
 
@@ -213,6 +234,35 @@ QByteArray AlarmRecord(const AlarmLook& look)
             s << colour;
         s << qint8(PanelFormat::EndMarker);
     });
+}
+
+// A style that draws a plain box as a dashed line.
+class DashedBoxStyle : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element != CE_ShapedFrame) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        painter->save();
+        painter->setPen(QPen(option->palette.color(QPalette::WindowText), 1, Qt::DashLine));
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
+// The pixels of `image` on its outermost ring.
+QVector<QRgb> Ring(const QImage& image)
+{
+    QVector<QRgb> ring;
+    for (int x = 0; x < image.width(); ++x)
+        ring << image.pixel(x, 0) << image.pixel(x, image.height() - 1);
+    for (int y = 1; y + 1 < image.height(); ++y)
+        ring << image.pixel(0, y) << image.pixel(image.width() - 1, y);
+    return ring;
 }
 
 // The view of a drawn table, reached as an operator reaches it: a touch
@@ -464,6 +514,79 @@ private Q_SLOTS:
         QCOMPARE(model->rowCount(), 0);
     }
 
+    // Each table shows its own group's rows, whichever group's table read
+    // first, and gives its rows, titles and fields as Qt's query model over
+    // the same select gives them; a sampler set up again reads its tables
+    // anew.
+    void historyTablesReadTheirOwnGroup_data()
+    {
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("first group first") << QList<int>{0, 1};
+        QTest::newRow("second group first") << QList<int>{1, 0};
+    }
+
+    void historyTablesReadTheirOwnGroup()
+    {
+        QFETCH(QList<int>, order);
+        QFile hsParam(Utility::s_PathFileFolder + "/HsParam");
+        QVERIFY(hsParam.open(QIODevice::WriteOnly));
+        hsParam.write(ThreeItemGroup(2));
+        hsParam.close();
+        const auto restore = qScopeGuard([] {
+            QFile param(Utility::s_PathFileFolder + "/HsParam");
+            if (param.open(QIODevice::WriteOnly))
+                param.write(ThreeItemGroup());
+        });
+        QVERIFY(m_Sampler->Init());
+        QSqlDatabase db = m_Sampler->Database();
+        const auto store = [&db](int group, qint64 at, int value) {
+            QSqlQuery insert(db);
+            return insert.exec(QString("insert into HsData%1 values(%2, %2, %3, %4, null)")
+                                   .arg(group)
+                                   .arg(at)
+                                   .arg(value)
+                                   .arg(value * 10));
+        };
+        QVERIFY(store(0, 1000, 1) && store(0, 2000, 2) && store(1, 1500, 7));
+        std::map<int, std::unique_ptr<HsSqlModel>> models;
+        for (int group : order) {
+            const QByteArray record = HistoryModelRecord(qint16(group));
+            QDataStream stream(record);
+            PanelFormat::Pin(stream);
+            models[group] = std::make_unique<HsSqlModel>(stream, m_Sampler.get());
+        }
+        const QStringList expected[] = {{"2000|2000|2|20|null", "1000|1000|1|10|null"}, {"1500|1500|7|70|null"}};
+        for (int group : {0, 1}) {
+            HsSqlModel& model = *models.at(group);
+            QCOMPARE(Fetched(model, 5), expected[group]);
+            QSqlQueryModel reference;
+            reference.setQuery(QString("select * from HsData%1 order by stime desc").arg(group), db);
+            QCOMPARE(model.columnCount(), reference.columnCount());
+            QCOMPARE(model.rowCount(), reference.rowCount());
+            for (int column = 0; column < model.columnCount(); ++column) {
+                for (int role : {int(Qt::DisplayRole), int(Qt::EditRole)}) {
+                    const QVariant title = model.headerData(column, Qt::Horizontal, role);
+                    QCOMPARE(title, column < 3 ? QVariant(QStringList{"Start", "End", "Temp"}.at(column))
+                                               : reference.headerData(column, Qt::Horizontal, role));
+                }
+                QCOMPARE(model.record(0).fieldName(column), reference.record(0).fieldName(column));
+                QCOMPARE(model.record(0).value(column), reference.record(0).value(column));
+                QCOMPARE(model.data(model.index(0, column), Qt::ToolTipRole), QVariant());
+            }
+            QCOMPARE(model.headerData(0, Qt::Vertical), reference.headerData(0, Qt::Vertical));
+            QCOMPARE(model.headerData(9, Qt::Horizontal), reference.headerData(9, Qt::Horizontal));
+        }
+
+        // set up again on a database of other rows
+        QVERIFY(m_Sampler->Init());
+        QVERIFY(QSqlQuery(db).exec("delete from HsData1"));
+        QVERIFY(store(1, 3000, 5));
+        models.at(1)->slotUpdate(1);
+        QCOMPARE(Fetched(*models.at(1), 5), QStringList{"3000|3000|5|50|null"});
+        models.at(0)->slotUpdate(0);
+        QCOMPARE(Fetched(*models.at(0), 5), expected[0]);
+    }
+
     // The titles and the header's font follow the project language; a
     // language the record has no texts for shows the first.
     void historyHeaderFollowsTheLanguage_data()
@@ -621,6 +744,65 @@ private Q_SLOTS:
             now.fetchMore();
         QCOMPARE(now.rowCount(), 301);
         QCOMPARE(Fetched(model, 3), Fetched(now, 3));
+    }
+
+    // A table made while the log stands as it stood for another table takes
+    // that table's rows; one made after the log changed in any way reads it
+    // as it is now, as does the table before when it reads again.
+    void aTableOfAChangedLogReadsItAsItIsNow_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("nothing") << "" << 2;
+        QTest::newRow("an entry stored") << "store" << 3;
+        QTest::newRow("an entry stored and taken back") << "store, roll back" << 2;
+        QTest::newRow("an entry stored on another connection") << "other" << 3;
+        QTest::newRow("the log made anew") << "anew" << 0;
+        QTest::newRow("the log made anew on another connection") << "other anew" << 0;
+    }
+
+    void aTableOfAChangedLogReadsItAsItIsNow()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, rows);
+        StoreLogEntries(2, 100);
+        QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
+        LogVarTable* first = Only<LogVarTable>();
+        QVERIFY(first);
+        QCOMPARE(first->Model()->rowCount(), 2);
+        QSqlDatabase log = g_LogVarEvent.GetLogDB();
+        const QString other = QStringLiteral("another log connection");
+        {
+            QSqlDatabase second = QSqlDatabase::addDatabase("QSQLITE", other);
+            second.setDatabaseName(log.databaseName());
+            QVERIFY(second.open());
+            const QSqlDatabase on = change.startsWith("other") ? second : log;
+            QSqlQuery query(on);
+            if (change == "store" || change == "other") {
+                QVERIFY(query.exec("insert into HsLogTable(stime, user, content, logid) values(500, 'late', '1', 0)"));
+            } else if (change == "store, roll back") {
+                QVERIFY(log.transaction());
+                QVERIFY(query.exec("insert into HsLogTable(stime, user, content, logid) values(500, 'late', '1', 0)"));
+                QVERIFY(log.rollback());
+            } else if (change.endsWith("anew")) {
+                QSqlRecord columns = log.record("HsLogTable");
+                QVERIFY(query.exec("drop table HsLogTable"));
+                QVERIFY(query.exec("create table HsLogTable(id INTEGER PRIMARY KEY autoincrement, stime INT8, "
+                                   "user VARCHAR(40),content VARCHAR(40),logid INT4)"));
+                QCOMPARE(log.record("HsLogTable").count(), columns.count());
+            }
+            second.close();
+        }
+        QSqlDatabase::removeDatabase(other);
+        QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
+        const QList<LogVarTable*> tables = m_Page.findChildren<LogVarTable*>();
+        QCOMPARE(tables.size(), 2);
+        QSqlQueryModel now;
+        now.setQuery("SELECT * FROM HsLogTable order by stime desc, id desc", log);
+        QCOMPARE(now.rowCount(), rows);
+        QCOMPARE(Fetched(*tables.last()->Model(), 3), Fetched(now, 3));
+        first->slotLogUpdate();
+        QCOMPARE(Fetched(*first->Model(), 3), Fetched(now, 3));
     }
 
     // The log's database opened again (a new project, a new database
@@ -940,6 +1122,49 @@ private Q_SLOTS:
         const QImage shown = table->grab().toImage();
         const QString name = QString("drawn-%1").arg(QTest::currentDataTag()).replace(' ', '-').replace(',', "");
         QCOMPARE(SheetLook::Differences(drawn, shown, name), 0);
+    }
+
+    // A drawn table's frame is the one its style draws for a frame of its
+    // shape, colour and size, whichever style and colour tables drew
+    // theirs with before.
+    void aTableFrameIsTheOneItsStyleDraws_data()
+    {
+        QTest::addColumn<QStringList>("borders");
+        QTest::addColumn<QList<bool>>("dashed");
+        QTest::newRow("the panel's style") << QStringList{"#000000", "#ff0000"} << QList<bool>{false, false};
+        QTest::newRow("a style of dashed boxes after the panel's")
+            << QStringList{"#000000", "#000000"} << QList<bool>{false, true};
+        QTest::newRow("the panel's style after dashed boxes")
+            << QStringList{"#0000ff", "#0000ff"} << QList<bool>{true, false};
+        QTest::newRow("translucent borders") << QStringList{"#80ff0000", "#80ff0000"} << QList<bool>{false, true};
+    }
+
+    void aTableFrameIsTheOneItsStyleDraws()
+    {
+        QFETCH(QStringList, borders);
+        QFETCH(QList<bool>, dashed);
+        DashedBoxStyle dashes;
+        for (int i = 0; i < borders.size(); ++i) {
+            AlarmLook look;
+            look.colours[1] = borders.at(i);
+            QVERIFY(ReadRecord(AlarmRecord(look)));
+            auto* table = m_Page.findChild<DeferredTable*>();
+            QVERIFY(table && !table->View());
+            if (dashed.at(i))
+                table->setStyle(&dashes);
+            const QImage drawn = table->grab().toImage();
+            QFrame frame;
+            frame.setStyle(table->style());
+            frame.setPalette(table->palette());
+            frame.setFrameStyle(table->frameStyle());
+            frame.setLineWidth(table->lineWidth());
+            frame.resize(table->size());
+            QImage expected(table->size(), drawn.format());
+            expected.fill(table->palette().color(QPalette::Window));
+            frame.render(&expected, QPoint(), QRegion(), QWidget::DrawChildren);
+            QCOMPARE(Ring(drawn), Ring(expected));
+            delete table;
+        }
     }
 
     // A drawn table shows what its model says now: a new alarm, a new log

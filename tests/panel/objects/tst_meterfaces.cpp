@@ -1023,6 +1023,46 @@ private Q_SLOTS:
         QVERIFY(!moved.at(2)->NamePicture(name, opaque));
     }
 
+    // A dial over more than one colour paints itself: its smooth edges let
+    // what lies under it through, so its picture is not drawn to be looked
+    // at, and every dial shows what it paints itself there.
+    void aSmoothDialOverMoreThanOneColourPaintsItself_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("pointer") << 0;
+        QTest::newRow("arch") << 1;
+    }
+
+    void aSmoothDialOverMoreThanOneColourPaintsItself()
+    {
+        QFETCH(int, kind);
+        Arch arch;
+        arch.ticks = true;
+        // a scale end no other test draws, so that no earlier picture is found
+        arch.scaleEnd = 173;
+        Pointer pointer;
+        pointer.ticks = true;
+        pointer.scaleEnd = 173;
+        const QByteArray record = kind == 0 ? PointerRecord(pointer) : ArchRecord(arch);
+        OneColourScreen screen(QColor(30, 60, 200), QRect(10, 10, 150, 150), QSize(170, 170));
+        screen.plain = false;
+        screen.show();
+        Values({40}, false);
+        std::vector<std::unique_ptr<BaseLampFnc>> faces;
+        for (int i = 0; i < 3; ++i) {
+            faces.push_back(FaceOf(record));
+            QVERIFY(faces.back());
+            faces.back()->Refresh();
+        }
+        const int renders = FacePicture::Renders();
+        const QImage drawn = screen.Paint(*faces.at(0), false);
+        for (int i = 0; i < 2; ++i) {
+            for (const auto& face : faces)
+                QCOMPARE(screen.Paint(*face, true), drawn);
+        }
+        QCOMPARE(FacePicture::Renders(), renders);
+    }
+
     // ---- repaints ----
 
     // A new value that leaves what a face draws as it was (clamped at an end
