@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include "Frame.h"
 #include "KeyBuff.h"
 #include "MyTitleBar.h"
 #include "ObjectFactory.h"
@@ -10,7 +11,9 @@
 #include <QCloseEvent>
 #include <QDataStream>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace DialogHeader {
 
@@ -123,23 +126,49 @@ bool Dialog::PlainWithin(const QRect& rect, QBrush& brush) const
     return true;
 }
 
-void Dialog::paintEvent(QPaintEvent*)
+void Dialog::paintEvent(QPaintEvent* event)
 {
     // The window's rectangle filled with its brush and outlined with a
     // black pen two pixels wide: half of that pen lies outside, so the
     // outline is the window's outermost row and column of pixels on each
-    // side. Drawn as the fill (of the whole rectangle, as a gradient's
-    // rows come out only when filled whole) and four black strips over it,
-    // the same pixels cost a fraction of a wide pen's stroke.
+    // side. Drawn as the fill and four black strips over it, the same
+    // pixels cost a fraction of a wide pen's stroke.
     QPainter painter(this);
     NotePaint(painter);
     const int w = width(), h = height();
     if (w <= 0 || h <= 0)
         return;
-    if (m_Brush.style() != Qt::NoBrush)
-        painter.fillRect(QRect(0, 0, w, h), m_Brush);
-    painter.fillRect(QRect(0, 0, w, 1), Qt::black);
-    painter.fillRect(QRect(0, h - 1, w, 1), Qt::black);
-    painter.fillRect(QRect(0, 0, 1, h), Qt::black);
-    painter.fillRect(QRect(w - 1, 0, 1, h), Qt::black);
+    const QRect whole(0, 0, w, h);
+    const QRect strips[4] = {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)};
+    const bool filled = m_Brush.style() != Qt::NoBrush;
+    // A gradient, pattern or picture is filled over the whole rectangle
+    // through the clip Qt set up, as its pixels come out of that fill.
+    if (filled && m_Brush.style() != Qt::SolidPattern) {
+        painter.fillRect(whole, m_Brush);
+        for (const QRect& strip : strips)
+            painter.fillRect(strip, Qt::black);
+        return;
+    }
+    // One colour is the same pixels however it is clipped: each part of
+    // what is to be painted (the window less its opaque objects) is filled
+    // and outlined on its own, instead of the whole rectangle and the four
+    // whole strips passing their rows through the spans of the region Qt
+    // clips to. A few parts are each filled through a clip of the part
+    // alone, at full speed; the many small parts of a busy refresh through
+    // the region's clip, as setting a clip intersects the whole region
+    // again for every part. (A region of one rectangle is that clip
+    // already.)
+    const QRegion& region = event->region();
+    const bool clipParts = region.rectCount() > 1 && region.rectCount() <= Frame::ClippedPartsAtMost;
+    for (const QRect& part : region) {
+        if (clipParts)
+            painter.setClipRect(part);
+        if (filled)
+            painter.fillRect(part & whole, m_Brush);
+        for (const QRect& strip : strips) {
+            const QRect shown = part & strip;
+            if (!shown.isEmpty())
+                painter.fillRect(shown, Qt::black);
+        }
+    }
 }

@@ -19,6 +19,10 @@ class Frame : public QWidget, public PlainBackdrop
     Q_OBJECT
 public:
     static constexpr int CornerSize = 100;
+    // A paint of a region of more rectangles fills its parts through the
+    // region's own clip rather than a clip of each part (paintEvent; a
+    // window's too).
+    static constexpr int ClippedPartsAtMost = 6;
 
     Frame(QDataStream& stream, QWidget* parent);
 
@@ -45,10 +49,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // A paint of a region of more rectangles fills its parts through the
-    // region's own clip rather than a clip of each part (paintEvent).
-    static constexpr int ClippedPartsAtMost = 6;
-
     QTimer* m_PressTimer = nullptr;
     QString m_ScreenType;
     bool m_SystemMenu = false;

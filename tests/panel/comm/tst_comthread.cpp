@@ -535,6 +535,12 @@ private Q_SLOTS:
         QTest::newRow("into nothing") << List{ 3, 4 } << List{} << List{ 3, 4 };
         QTest::newRow("nothing new") << List{ 1, 7 } << List{ 1, 5, 7 } << List{ 1, 5, 7 };
         QTest::newRow("all in front") << List{ 0, 1 } << List{ 8, 9 } << List{ 0, 1, 8, 9 };
+        QTest::newRow("all behind") << List{ 8, 9 } << List{ 0, 1 } << List{ 0, 1, 8, 9 };
+        QTest::newRow("the rest of into after the last new value") << List{ 2 } << List{ 1, 3, 4, 5 }
+                                                                  << List{ 1, 2, 3, 4, 5 };
+        QTest::newRow("interleaved, shared at both ends") << List{ 0, 2, 4, 6, 9 } << List{ 0, 1, 2, 3, 7, 8, 9 }
+                                                         << List{ 0, 1, 2, 3, 4, 6, 7, 8, 9 };
+        QTest::newRow("nothing to add") << List{} << List{ 1, 5 } << List{ 1, 5 };
     }
     void addList()
     {

@@ -682,6 +682,92 @@ private Q_SLOTS:
         }
     }
 
+    // A window painted around opaque objects, some across its outline,
+    // shows its fill and outline between them as it does drawn whole, in a
+    // few parts and in many.
+    void aWindowPaintsAroundItsObjectsAsDrawnWhole_data()
+    {
+        QTest::addColumn<QBrush>("background");
+        QTest::addColumn<int>("count");
+        QImage tile(7, 5, QImage::Format_ARGB32);
+        tile.fill(QColor(10, 200, 30, 160));
+        tile.setPixelColor(2, 3, Qt::red);
+        for (const int count : {2, 6}) {
+            const char* parts = count == 2 ? "few parts" : "many parts";
+            QTest::addRow("solid, %s", parts) << QBrush(Qt::yellow) << count;
+            QTest::addRow("half transparent, %s", parts) << QBrush(QColor(0, 0, 255, 128)) << count;
+            QTest::addRow("pattern, %s", parts) << QBrush(Qt::blue, Qt::Dense4Pattern) << count;
+            QTest::addRow("picture, %s", parts) << QBrush(tile) << count;
+            QTest::addRow("no brush, %s", parts) << QBrush() << count;
+        }
+    }
+
+    void aWindowPaintsAroundItsObjectsAsDrawnWhole()
+    {
+        QFETCH(QBrush, background);
+        QFETCH(int, count);
+        struct Opaque : QWidget
+        {
+            Opaque(QWidget* parent, const QRect& at, QColor colour)
+                : QWidget(parent)
+                , colour(colour)
+            {
+                setGeometry(at);
+                setAttribute(Qt::WA_OpaquePaintEvent);
+            }
+            QColor colour;
+            void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour); }
+        };
+        QWidget host;
+        host.resize(400, 300);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QApplication::processEvents();
+        const QImage under = host.screen()->grabWindow(host.winId()).toImage();
+        const QRect place(40, 30, 301, 203);
+        const QByteArray header =
+            WindowHeader(QRect(QPoint(0, 0), place.size()), false, false, false, place.topLeft(), background);
+        QDataStream stream(header);
+        auto* window = new Dialog(0, stream, &host);
+        QCOMPARE(window->geometry(), place);
+        // over the left edge, the top right corner, the bottom edge, inside,
+        // two touching each other and one by the top left corner: shown,
+        // the window paints only what they leave of it, in many rectangles
+        const QList<QPair<QRect, QColor>> objects = QList<QPair<QRect, QColor>>{
+            {QRect(-10, 40, 50, 30), Qt::red},  {QRect(260, -5, 80, 40), Qt::darkGreen},
+            {QRect(120, 190, 60, 30), Qt::magenta}, {QRect(100, 80, 60, 60), Qt::black},
+            {QRect(160, 80, 20, 20), Qt::white}, {QRect(1, 1, 5, 5), Qt::gray},
+        }.mid(0, count);
+        QRegion left(QRect(QPoint(0, 0), place.size()));
+        for (const auto& object : objects) {
+            new Opaque(window, object.first, object.second);
+            left -= object.first;
+        }
+        QCOMPARE(left.rectCount() > Frame::ClippedPartsAtMost, count > 2);
+        window->show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QImage shown = host.screen()->grabWindow(host.winId()).toImage().copy(place);
+        // the same window drawn whole by itself over what lay there, and
+        // its objects over it
+        QImage expected = under.copy(place);
+        {
+            QDataStream again(header);
+            Dialog alone(0, again, nullptr);
+            alone.render(&expected, QPoint(), QRegion(), QWidget::RenderFlags());
+            QPainter painter(&expected);
+            for (const auto& object : objects)
+                painter.fillRect(object.first, object.second);
+        }
+        QCOMPARE(shown.format(), expected.format());
+        for (int y = 0; y < place.height(); ++y) {
+            for (int x = 0; x < place.width(); ++x) {
+                if (shown.pixel(x, y) != expected.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("first difference at %1, %2").arg(x).arg(y)));
+            }
+        }
+    }
+
     // The close button looks as its style sheet draws it, as it is, pressed
     // and with the keyboard's focus, and a press anywhere on it closes.
     void theCloseButtonLooksAsItsStyleSheetDrawsIt_data()
@@ -921,10 +1007,11 @@ private Q_SLOTS:
     // at once: a page that lets the host window through (in either flash
     // phase) has the host painted under it, and only a page that paints
     // every pixel opaquely hides it. Where many left at once (a region of
-    // many parts, as a busy refresh repaints: rows of objects, each row's
-    // first on the page's left edge, whose part draws the page whole
-    // through a clip of its own between parts within the edges), each part
-    // shows the page again, pictures as brushes.
+    // many parts, as a busy refresh repaints: rows of objects, the first of
+    // every other row on the page's left edge, whose part draws the page
+    // whole through a clip of its own between parts within the edges, and
+    // among them), each part shows the page again, pictures as brushes, and
+    // a see-through brush is laid once on each pixel.
     void aPageShowsItselfAgainWhereAnObjectWas_data()
     {
         QTest::addColumn<QBrush>("background");
@@ -1009,7 +1096,7 @@ private Q_SLOTS:
         }
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < 6; ++column)
-                places << QRect(column * 130, 40 + row * 110, column == 0 ? 40 : 35, 18);
+                places << QRect(column == 0 ? 10 * (row % 2) : column * 130, 40 + row * 110, 40, 18);
         }
         QVector<Ink*> objects;
         for (const QRect& place : qAsConst(places)) {
