@@ -254,14 +254,15 @@ public:
     }
 };
 
-// The pixels of `image` on its outermost ring.
-QVector<QRgb> Ring(const QImage& image)
+// The pixels of `image` on its ring `inset` pixels in from its edges.
+QVector<QRgb> Ring(const QImage& image, int inset = 0)
 {
     QVector<QRgb> ring;
-    for (int x = 0; x < image.width(); ++x)
-        ring << image.pixel(x, 0) << image.pixel(x, image.height() - 1);
-    for (int y = 1; y + 1 < image.height(); ++y)
-        ring << image.pixel(0, y) << image.pixel(image.width() - 1, y);
+    const int right = image.width() - 1 - inset, bottom = image.height() - 1 - inset;
+    for (int x = inset; x <= right; ++x)
+        ring << image.pixel(x, inset) << image.pixel(x, bottom);
+    for (int y = inset + 1; y < bottom; ++y)
+        ring << image.pixel(inset, y) << image.pixel(right, y);
     return ring;
 }
 
@@ -1134,18 +1135,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("borders");
         QTest::addColumn<QList<bool>>("dashed");
-        QTest::newRow("the panel's style") << QStringList{"#000000", "#ff0000"} << QList<bool>{false, false};
+        // the device pixels to a pixel of the table, of each table in turn
+        QTest::addColumn<QList<qreal>>("ratios");
+        QTest::newRow("the panel's style")
+            << QStringList{"#000000", "#ff0000"} << QList<bool>{false, false} << QList<qreal>{1, 1};
         QTest::newRow("a style of dashed boxes after the panel's")
-            << QStringList{"#000000", "#000000"} << QList<bool>{false, true};
+            << QStringList{"#000000", "#000000"} << QList<bool>{false, true} << QList<qreal>{1, 1};
         QTest::newRow("the panel's style after dashed boxes")
-            << QStringList{"#0000ff", "#0000ff"} << QList<bool>{true, false};
-        QTest::newRow("translucent borders") << QStringList{"#80ff0000", "#80ff0000"} << QList<bool>{false, true};
+            << QStringList{"#0000ff", "#0000ff"} << QList<bool>{true, false} << QList<qreal>{1, 1};
+        QTest::newRow("translucent borders")
+            << QStringList{"#80ff0000", "#80ff0000"} << QList<bool>{false, true} << QList<qreal>{1, 1};
+        QTest::newRow("twice the pixels after one")
+            << QStringList{"#00ff00", "#00ff00"} << QList<bool>{false, false} << QList<qreal>{1, 2};
+        QTest::newRow("twice the pixels first")
+            << QStringList{"#ff00ff", "#ff00ff"} << QList<bool>{false, false} << QList<qreal>{2, 1};
     }
 
     void aTableFrameIsTheOneItsStyleDraws()
     {
         QFETCH(QStringList, borders);
         QFETCH(QList<bool>, dashed);
+        QFETCH(QList<qreal>, ratios);
         DashedBoxStyle dashes;
         for (int i = 0; i < borders.size(); ++i) {
             AlarmLook look;
@@ -1155,17 +1165,29 @@ private Q_SLOTS:
             QVERIFY(table && !table->View());
             if (dashed.at(i))
                 table->setStyle(&dashes);
-            const QImage drawn = table->grab().toImage();
+            // as the screen shows it, or on a device of more pixels
+            const qreal ratio = ratios.at(i);
+            QImage drawn;
+            if (ratio == 1) {
+                drawn = table->grab().toImage();
+            } else {
+                drawn = QImage(table->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+                drawn.setDevicePixelRatio(ratio);
+                drawn.fill(table->palette().color(QPalette::Window));
+                table->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+            }
             QFrame frame;
             frame.setStyle(table->style());
             frame.setPalette(table->palette());
             frame.setFrameStyle(table->frameStyle());
             frame.setLineWidth(table->lineWidth());
             frame.resize(table->size());
-            QImage expected(table->size(), drawn.format());
+            QImage expected(drawn.size(), drawn.format());
+            expected.setDevicePixelRatio(ratio);
             expected.fill(table->palette().color(QPalette::Window));
             frame.render(&expected, QPoint(), QRegion(), QWidget::DrawChildren);
-            QCOMPARE(Ring(drawn), Ring(expected));
+            for (int inset = 0; inset < int(ratio); ++inset)
+                QCOMPARE(Ring(drawn, inset), Ring(expected, inset));
             delete table;
         }
     }
