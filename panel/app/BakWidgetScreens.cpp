@@ -47,12 +47,14 @@ QString SysDialogName(quint8 n)
 // the other into a region that grows with every object; with the screen's
 // updates off only the screen's own place is asked for, once, which covers
 // all of theirs. Nothing is painted before the event loop runs again, so
-// what is shown does not change.
+// what is shown does not change. The objects their kinds keep for a screen
+// shown again are taken off it first.
 void DeleteScreen(QWidget* screen)
 {
     if (!screen)
         return;
     screen->setUpdatesEnabled(false);
+    ObjectFactory::KeepObjectsOf(screen);
     delete screen;
 }
 

@@ -136,8 +136,30 @@ void Frame::paintEvent(QPaintEvent* event)
             clipped = false;
         }
     };
+    // Many parts of one opaque colour, or of the page's picture as it is,
+    // are filled or copied together where they lie within the outline:
+    // their bounding rectangle through the region's clip passes over each
+    // of their rows once, which costs less than a fill of each part. The
+    // parts on the edges inside that rectangle are painted again after it,
+    // which only an opaque colour bears; brushes whose pixels could depend
+    // on the rectangle filled (gradients) are filled part by part too.
+    const bool together = region.rectCount() > ClippedPartsAtMost
+                          && (filled ? brush.style() == Qt::SolidPattern && OpaqueFill::Opaque(brush) : pictureAsIs);
+    if (together) {
+        QRect within;
+        for (const QRect& part : region) {
+            if (!filled || inner.contains(part))
+                within |= part;
+        }
+        if (filled)
+            painter.fillRect(within, brush);
+        else
+            painter.drawPixmap(within.topLeft(), m_Picture, within);
+    }
     for (const QRect& part : region) {
         if (filled ? inner.contains(part) : pictureAsIs) {
+            if (together)
+                continue;
             clipTo(part, clipParts);
             if (filled)
                 painter.fillRect(part, brush);

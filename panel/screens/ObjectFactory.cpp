@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 namespace ObjectFactoryTable {
 
@@ -36,6 +37,12 @@ std::array<Kind, ObjectFactory::KindCount>& Kinds()
 {
     static std::array<Kind, ObjectFactory::KindCount> kinds;
     return kinds;
+}
+
+std::vector<ObjectFactory::Keeper>& Keepers()
+{
+    static std::vector<ObjectFactory::Keeper> keepers;
+    return keepers;
 }
 
 bool InRange(int kind)
@@ -109,6 +116,27 @@ void ObjectFactory::TakePlace(QWidget* object, QDataStream& stream, const QRect&
         object->setGeometry(place);
     else
         stream.setStatus(QDataStream::ReadCorruptData);
+}
+
+void ObjectFactory::RegisterKeeper(Keeper keeper)
+{
+    ObjectFactoryTable::Keepers().push_back(keeper);
+}
+
+void ObjectFactory::KeepObjectsOf(QWidget* screen)
+{
+    const std::vector<Keeper>& keepers = ObjectFactoryTable::Keepers();
+    if (!screen || keepers.empty())
+        return;
+    const QObjectList objects = screen->children();
+    for (QObject* object : objects) {
+        if (!object->isWidgetType())
+            continue;
+        for (Keeper keeper : keepers) {
+            if (keeper(static_cast<QWidget*>(object)))
+                break;
+        }
+    }
 }
 
 QString ObjectFactory::ClassName(int kind)

@@ -76,6 +76,16 @@ public:
     // allows makes the record damaged (the stream's status is set).
     static QWidget* Create(int kind, QDataStream& stream, const ObjectContext& context);
 
+    // A kind whose objects can be kept for a screen shown again registers
+    // a keeper. Offered each object of a screen about to be deleted, it
+    // returns true when it took the object off the screen (its maker then
+    // finds it again for a record like its own), false when the object is
+    // to go with the screen.
+    using Keeper = bool (*)(QWidget* object);
+    static void RegisterKeeper(Keeper keeper);
+    // Offers every object of a screen about to be deleted to the keepers.
+    static void KeepObjectsOf(QWidget* screen);
+
     // Reads a screen's object list and builds its objects on
     // context.parent. False for a kind outside 0 to 19 or a list that does
     // not end with 0xCD; the objects built before stay.

@@ -5,6 +5,8 @@
 #include "ExTouchFnc.h"
 
 ControlConditions::ControlConditions() = default;
+ControlConditions::ControlConditions(ControlConditions&&) noexcept = default;
+ControlConditions& ControlConditions::operator=(ControlConditions&&) noexcept = default;
 ControlConditions::~ControlConditions() = default;
 
 void ControlConditions::Read(QDataStream& stream)

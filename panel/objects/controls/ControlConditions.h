@@ -12,6 +12,8 @@ class QDataStream;
 struct ControlConditions
 {
     ControlConditions();
+    ControlConditions(ControlConditions&&) noexcept;
+    ControlConditions& operator=(ControlConditions&&) noexcept;
     ~ControlConditions();
 
     // A damaged record leaves the later conditions null.

@@ -28,9 +28,9 @@
 #include <cmath>
 #include <memory>
 
-// Object kind 2.
+// Object kind 2; boxes are kept for a screen shown again.
 [[maybe_unused]] static const bool s_SpcComboBoxRegistered =
-    ObjectFactory::Register(2, &ObjectFactory::Make<SpcComboBox>);
+    ObjectFactory::Register(2, &SpcComboBox::Make) && (ObjectFactory::RegisterKeeper(&SpcComboBox::Keep), true);
 
 namespace SpcComboBoxLook {
 
@@ -206,51 +206,94 @@ bool CoveredByOpaque(const QImage& over, const QImage& under)
 
 } // namespace SpcComboBoxLook
 
+SpcComboBox::Record SpcComboBox::ReadRecord(QDataStream& stream, ControlConditions* conditions)
+{
+    Record record;
+    stream >> StreamRead::Checked(record.rect);
+    // the box and its touch-ban overlay are laid out from its size: a place
+    // no object may take is not kept
+    if (!ObjectFactory::SizeFits(record.rect)) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        record.rect = QRect();
+    }
+    qint16 attribute = 0, address = 0, sendCode = 0;
+    using StreamRead::Counted;
+    using StreamValues::MaxLanguageLists;
+    stream >> attribute >> address >> sendCode
+        >> Counted(record.texts, MaxLanguageLists, StreamValues::MaxListEntries)
+        >> Counted(record.fonts, MaxLanguageLists, &KeptFonts::Read);
+    record.attribute = quint16(attribute);
+    record.address = quint16(address);
+    record.sendCode = quint16(sendCode);
+    for (QFont& font : record.fonts)
+        font = Utility::SetFontSimSun16ToSonti16(font);
+    stream >> Counted(record.values, StreamValues::MaxListEntries, &StreamValues::ReadVariant) >> record.rows;
+    stream >> record.background >> record.textColour;
+    conditions->Read(stream);
+    return record;
+}
+
+bool SpcComboBox::Record::operator==(const Record& other) const
+{
+    if (rect != other.rect || attribute != other.attribute || address != other.address || sendCode != other.sendCode
+        || rows != other.rows || background != other.background || textColour != other.textColour
+        || texts != other.texts || fonts != other.fonts || values.size() != other.values.size())
+        return false;
+    // a value is written and looked up as what it is: an int 3 and a
+    // float 3 are not the same record
+    for (int i = 0; i < values.size(); ++i) {
+        if (values.at(i).userType() != other.values.at(i).userType() || values.at(i) != other.values.at(i))
+            return false;
+    }
+    return true;
+}
+
 SpcComboBox::SpcComboBox(QDataStream& stream, const ObjectContext& context)
     : QComboBox(context.parent)
     , m_Keyboards(context.services->keyboards)
 {
-    QRect rect;
-    stream >> StreamRead::Checked(rect);
-    setGeometry(rect);
-    qint16 attribute = 0, address = 0, sendCode = 0;
-    using StreamRead::Counted;
-    using StreamValues::MaxLanguageLists;
-    stream >> attribute >> address >> sendCode >> Counted(m_Texts, MaxLanguageLists, StreamValues::MaxListEntries)
-        >> Counted(m_Fonts, MaxLanguageLists, &KeptFonts::Read);
-    m_Attribute = quint16(attribute);
-    m_Address = quint16(address);
-    m_SendCode = quint16(sendCode);
-    for (QFont& font : m_Fonts)
-        font = Utility::SetFontSimSun16ToSonti16(font);
-    quint8 rows = 0;
-    stream >> Counted(m_Values, StreamValues::MaxListEntries, &StreamValues::ReadVariant) >> rows;
+    ControlConditions conditions;
+    m_Record = ReadRecord(stream, &conditions);
+    Build(std::move(conditions));
+}
+
+SpcComboBox::SpcComboBox(const Record& record, ControlConditions conditions, const ObjectContext& context)
+    : QComboBox(context.parent)
+    , m_Record(record)
+    , m_Keyboards(context.services->keyboards)
+{
+    Build(std::move(conditions));
+}
+
+void SpcComboBox::Build(ControlConditions conditions)
+{
+    setGeometry(m_Record.rect);
     m_Language = g_PublicFnc.GetLanguage();
     // a language without its own list shows the first one
-    const QStringList texts = m_Texts.value(m_Language, m_Texts.value(0));
+    const QStringList texts = m_Record.texts.value(m_Language, m_Record.texts.value(0));
+    const QList<QVariant>& values = m_Record.values;
     // the entries as addItem makes them, put in the box's model at once:
     // one by one, each would lay the box out again
     auto* model = qobject_cast<QStandardItemModel*>(this->model());
     QList<QStandardItem*> entries;
-    entries.reserve(m_Values.size());
-    for (int i = 0; i < m_Values.size(); ++i) {
+    entries.reserve(values.size());
+    for (int i = 0; i < values.size(); ++i) {
         if (!model) {
-            addItem(texts.value(i), m_Values.at(i));
+            addItem(texts.value(i), values.at(i));
             continue;
         }
         auto* entry = new QStandardItem(texts.value(i));
-        if (m_Values.at(i).isValid())
-            entry->setData(m_Values.at(i), Qt::UserRole);
+        if (values.at(i).isValid())
+            entry->setData(values.at(i), Qt::UserRole);
         entries << entry;
     }
     if (!entries.isEmpty())
         model->invisibleRootItem()->insertRows(0, entries);
     setAutoFillBackground(true);
-    stream >> m_Background >> m_TextColour;
     ApplyLook();
-    setMaxVisibleItems(rows);
+    setMaxVisibleItems(m_Record.rows);
 
-    m_Conditions.Read(stream);
+    m_Conditions = std::move(conditions);
     slotTimeUpdate();
     // only the operator's choice writes: a refresh that moves the box onto
     // the entry of the register's value is no choice
@@ -259,30 +302,127 @@ SpcComboBox::SpcComboBox(QDataStream& stream, const ObjectContext& context)
 
 SpcComboBox::~SpcComboBox() = default;
 
+namespace SpcComboBoxLook {
+
+// The boxes kept from screens that went, oldest first, on a hidden holder.
+constexpr int MaxKept = 64;
+
+QWidget*& Holder()
+{
+    static QWidget* holder = nullptr;
+    return holder;
+}
+
+QList<SpcComboBox*>& Kept()
+{
+    static QList<SpcComboBox*> kept;
+    return kept;
+}
+
+// The kept boxes go before the application does.
+void DropKept()
+{
+    Kept().clear();
+    delete Holder();
+    Holder() = nullptr;
+}
+
+} // namespace SpcComboBoxLook
+
+QWidget* SpcComboBox::Make(QDataStream& stream, const ObjectContext& context)
+{
+    ControlConditions conditions;
+    const Record record = ReadRecord(stream, &conditions);
+    QList<SpcComboBox*>& kept = SpcComboBoxLook::Kept();
+    if (stream.status() == QDataStream::Ok && context.parent) {
+        const quint8 language = g_PublicFnc.GetLanguage();
+        for (int i = 0; i < kept.size(); ++i) {
+            SpcComboBox* box = kept.at(i);
+            if (box->m_Language != language || !(box->m_Record == record))
+                continue;
+            // the font and look a new box would take there
+            const QFont font = record.fonts.value(language, record.fonts.value(0, context.parent->font()));
+            if (!(font.resolve(context.parent->font()) == box->font())
+                || SharedStyle(box->font(), box->m_Sheet, context.parent) != box->style())
+                continue;
+            kept.removeAt(i);
+            box->Reuse(std::move(conditions), context);
+            return box;
+        }
+    }
+    return new SpcComboBox(record, std::move(conditions), context);
+}
+
+bool SpcComboBox::Keep(QWidget* object)
+{
+    auto* box = qobject_cast<SpcComboBox*>(object);
+    // a box its condition hid stays hidden through setParent, where a new
+    // box is not hidden but not shown yet: it is made anew
+    if (!box || box->m_ListReady || !box->m_SharedLook || box->hasFocus() || box->underMouse()
+        || (box->isHidden() && box->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        || box->metaObject() != &SpcComboBox::staticMetaObject)
+        return false;
+    QWidget*& holder = SpcComboBoxLook::Holder();
+    if (!holder) {
+        holder = new QWidget;
+        qAddPostRoutine(SpcComboBoxLook::DropKept);
+    }
+    QList<SpcComboBox*>& kept = SpcComboBoxLook::Kept();
+    if (kept.size() >= SpcComboBoxLook::MaxKept)
+        delete kept.takeFirst();
+    // as a new box: no overlay until it is barred, no conditions of its
+    // last screen
+    delete box->m_Overlay;
+    box->m_Overlay = nullptr;
+    box->m_Conditions = ControlConditions();
+    box->setParent(holder);
+    kept << box;
+    return true;
+}
+
+int SpcComboBox::KeptCount()
+{
+    return SpcComboBoxLook::Kept().size();
+}
+
+void SpcComboBox::Reuse(ControlConditions conditions, const ObjectContext& context)
+{
+    setParent(context.parent);
+    m_Keyboards = context.services->keyboards;
+    m_ShownValue = QVariant();
+    m_ShownIndex = -2;
+    m_Conditions = std::move(conditions);
+    slotTimeUpdate();
+}
+
 void SpcComboBox::ApplyLook()
 {
-    const QFont font = m_Fonts.value(m_Language, m_Fonts.value(0, this->font()));
+    const QFont font = m_Record.fonts.value(m_Language, m_Record.fonts.value(0, this->font()));
     setFont(font);
     if (m_ListReady)
         setItemDelegate(new QStyledItemDelegate(this));
-    m_Sheet = SpcComboBoxLook::SheetOf(font, m_Background, m_TextColour);
+    m_Sheet = SpcComboBoxLook::SheetOf(font, m_Record.background, m_Record.textColour);
     m_LookKeyKnown = false;
     m_SharedLook = !m_ListReady && TakeSharedLook();
     if (!m_SharedLook)
         setStyleSheet(m_Sheet);
 }
 
-bool SpcComboBox::TakeSharedLook()
+QStyle* SpcComboBox::SharedStyle(const QFont& font, const QString& sheet, const QWidget* parent)
 {
-    const QFont shown = font();
-    const auto makeLook = [this, &shown] {
+    const auto makeLook = [&font, &sheet] {
         auto* look = new QComboBox;
         look->setAutoFillBackground(true);
-        look->setFont(shown);
-        look->setStyleSheet(m_Sheet);
+        look->setFont(font);
+        look->setStyleSheet(sheet);
         return look;
     };
-    QStyle* look = SheetLooks::StyleOf(SpcComboBoxLook::LookName(shown, m_Sheet), parentWidget(), makeLook);
+    return SheetLooks::StyleOf(SpcComboBoxLook::LookName(font, sheet), parent, makeLook);
+}
+
+bool SpcComboBox::TakeSharedLook()
+{
+    QStyle* look = SharedStyle(font(), m_Sheet, parentWidget());
     if (!look)
         return false;
     // what the style sheet's polish gives a box: its palette, and no
@@ -423,7 +563,7 @@ void SpcComboBox::slotTimeUpdate()
     emit signalUpdateLabel(banned, changeLevel);
 
     // the entry of the register's value, else the error entry; shown only
-    const QVariant value = VariantDataRead(m_Address, m_SendCode, m_Attribute);
+    const QVariant value = VariantDataRead(m_Record.address, m_Record.sendCode, m_Record.attribute);
     // the search over the entries only when the value or the shown entry
     // moved since the last refresh
     if (value != m_ShownValue || currentIndex() != m_ShownIndex) {
@@ -439,8 +579,8 @@ void SpcComboBox::slotTimeUpdate()
     const quint8 language = g_PublicFnc.GetLanguage();
     if (language != m_Language) {
         m_Language = language;
-        if (language < m_Texts.size()) {
-            const QStringList& texts = m_Texts.at(language);
+        if (language < m_Record.texts.size()) {
+            const QStringList& texts = m_Record.texts.at(language);
             for (int i = 0; i < texts.size() && i < count(); ++i)
                 setItemText(i, texts.at(i));
             ApplyLook();
@@ -453,7 +593,7 @@ void SpcComboBox::slotLoadList(int index)
 {
     if (index < 0 || index >= ErrorIndex())
         return;
-    VariantDataWrite(m_Address, m_SendCode, m_Attribute, itemData(index));
+    VariantDataWrite(m_Record.address, m_Record.sendCode, m_Record.attribute, itemData(index));
     m_Conditions.Inform();
 }
 

@@ -14,11 +14,15 @@
 // is made, which the sheet styles too. Its frame, and the frame with the
 // shown entry's text over it, are drawn from pictures kept for the run by
 // look, size, state and text, so a screen shown again draws each box in
-// one copy. GUI thread only.
+// one copy. A screen that goes leaves its boxes to the screens built after
+// it (ObjectFactory::KeepObjectsOf): a box of the same record comes back
+// as it was made, without the combo box, its model and its look made
+// again. GUI thread only.
 #include "controls/ControlConditions.h"
 
 #include <QComboBox>
 #include <QFont>
+#include <QRect>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
@@ -35,6 +39,18 @@ public:
     // Reads the record after the kind byte from stream, on context.parent.
     SpcComboBox(QDataStream& stream, const ObjectContext& context);
     ~SpcComboBox() override;
+
+    // The object factory's maker: a box kept from a screen that went, of
+    // the same record and shown in the same language, is put on
+    // context.parent as a new one would be; otherwise a new box.
+    static QWidget* Make(QDataStream& stream, const ObjectContext& context);
+    // Takes a box off a screen about to be deleted, for Make to find
+    // again: one never opened, neither in focus nor under the pointer,
+    // and in the look it shares with the boxes of its sheet. False for
+    // any other object, which goes with its screen.
+    static bool Keep(QWidget* object);
+    // The boxes kept now.
+    static int KeptCount();
 
     // The touch-ban overlay, made when the box is first barred.
     MyLabel* Overlay() const { return m_Overlay; }
@@ -63,26 +79,45 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What the record holds besides its conditions.
+    struct Record
+    {
+        QRect rect;
+        quint16 attribute = 0;
+        quint16 address = 0;
+        quint16 sendCode = 0;
+        QList<QStringList> texts;
+        QList<QFont> fonts;
+        QList<QVariant> values;
+        quint8 rows = 0;
+        QString background;
+        QString textColour;
+        bool operator==(const Record& other) const;
+    };
+    static Record ReadRecord(QDataStream& stream, ControlConditions* conditions);
+    SpcComboBox(const Record& record, ControlConditions conditions, const ObjectContext& context);
+    // Puts a kept box on context.parent as a new one of its record, with
+    // the conditions read for it.
+    void Reuse(ControlConditions conditions, const ObjectContext& context);
+    bool SameRecord(const Record& record) const;
+    // Fills a box just made from m_Record, refreshes it and connects it.
+    void Build(ControlConditions conditions);
     // The shown language's font, the row height and the style sheet.
     void ApplyLook();
     // The list as the operator sees it, made once.
     void PrepareList();
+    // The style the boxes of this font and style sheet share under parent;
+    // null where a box takes its sheet itself.
+    static QStyle* SharedStyle(const QFont& font, const QString& sheet, const QWidget* parent);
     // The look of the boxes of this style sheet; false where the box must
     // take its style sheet itself.
     bool TakeSharedLook();
 
+    Record m_Record;
     quint8 m_Language = 0;
-    quint16 m_Attribute = 0;
-    quint16 m_Address = 0;
-    quint16 m_SendCode = 0;
-    QList<QStringList> m_Texts;
-    QList<QVariant> m_Values;
     // The register value of the last refresh and the entry it showed.
     QVariant m_ShownValue;
     int m_ShownIndex = -2;
-    QString m_Background;
-    QString m_TextColour;
-    QList<QFont> m_Fonts;
     ControlConditions m_Conditions;
     KeyBuff* m_Keyboards = nullptr;
     MyLabel* m_Overlay = nullptr;

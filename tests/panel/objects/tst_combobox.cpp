@@ -21,6 +21,7 @@
 #include "PanelState.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QComboBox>
 #include <QListView>
 #include <QStyledItemDelegate>
@@ -380,6 +381,31 @@ private Q_SLOTS:
 
     // The editor's records of every version, read to the end marker after
     // them: the options of the register's value, the error entry hidden.
+    // A damaged record whose place has sides an int cannot hold, or larger
+    // than any screen, is refused before the box takes the place: the box
+    // and its touch-ban overlay are laid out from its size.
+    void aPlaceBeyondMeasureIsRefused_data()
+    {
+        QTest::addColumn<QRect>("place");
+        for (const auto& [name, place] : PanelFiles::PlacesBeyondMeasure())
+            QTest::newRow(name) << place;
+    }
+
+    void aPlaceBeyondMeasureIsRefused()
+    {
+        QFETCH(QRect, place);
+        QFile fixture(PanelFixtures::Path("recipes/dropdown_u16_V109.bin"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray list =
+            PanelFiles::WithPlace(fixture.readAll().append(char(PanelFormat::EndMarker)), place);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        QVERIFY(!ObjectFactory::ReadList(s, ObjectContext(m_Page)));
+        const QList<SpcComboBox*> boxes = m_Page->findChildren<SpcComboBox*>();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(ObjectFactory::SizeFits(boxes.first()->geometry()));
+    }
+
     void goldenRecordsAreReadToTheirEnd_data()
     {
         QTest::addColumn<QString>("file");
@@ -470,6 +496,134 @@ private Q_SLOTS:
         QCOMPARE(box->itemText(0), QString("0"));
         QCOMPARE(box->font().family(), QString("Arial"));
         QCOMPARE(opened->window()->font().family(), QString("Arial"));
+    }
+
+    // A screen shown again takes the boxes kept from its last showing: a
+    // kept box shows, answers a touch and opens its list as a box made
+    // anew for the same record on the same screen does, whatever its last
+    // screen did to it. A box that cannot be taken as it was is made anew.
+    void aKeptBoxIsAsANewOne_data()
+    {
+        QTest::addColumn<QString>("before");
+        // taken off its last screen, and taken again for the next
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("reused");
+        QTest::newRow("shown as it was") << "" << true << true;
+        QTest::newRow("its register changed") << "register" << true << true;
+        QTest::newRow("barred on its last screen") << "barred" << true << true;
+        QTest::newRow("hidden on its last screen") << "hidden" << false << false;
+        QTest::newRow("opened on its last screen") << "opened" << false << false;
+        QTest::newRow("in focus on its last screen") << "focus" << false << false;
+        QTest::newRow("the language changed") << "language" << true << false;
+        QTest::newRow("another record") << "record" << true << false;
+    }
+    void aKeptBoxIsAsANewOne()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, kept);
+        QFETCH(bool, reused);
+        Languages(2);
+        ShowLanguage(0);
+        ComboRecord record;
+        record.background = "#304050";
+        record.text = "#f0e0d0";
+        record.display = Bytes([](QDataStream& s) {
+            s << qint8(2);
+            WriteBit(s, ComboShown);
+            s << true;
+        });
+        record.touch = Bytes([](QDataStream& s) {
+            s << qint8(2) << false;
+            WriteBit(s, ComboAllowed);
+            s << true;
+        });
+        SetBit(ComboShown, true);
+        SetBit(ComboAllowed, true);
+        LocalWord[ComboValueWord] = 10;
+        const auto build = [&record](QWidget* page) {
+            const QByteArray list = ComboList(record);
+            QDataStream s(list);
+            PanelFormat::Pin(s);
+            return ObjectFactory::ReadList(s, ObjectContext(page)) ? page->findChild<SpcComboBox*>() : nullptr;
+        };
+        // its first screen, and what happened to the box there
+        auto* first = new QWidget;
+        first->resize(m_Page->size());
+        SpcComboBox* gone = build(first);
+        QVERIFY(gone);
+        first->show();
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        // the window shown gave the box its focus
+        if (before != "focus")
+            first->setFocus();
+        if (before == "barred") {
+            SetBit(ComboAllowed, false);
+            gone->slotTimeUpdate();
+            QVERIFY(gone->Overlay());
+            SetBit(ComboAllowed, true);
+        } else if (before == "hidden") {
+            SetBit(ComboShown, false);
+            gone->slotTimeUpdate();
+            QVERIFY(gone->isHidden());
+            SetBit(ComboShown, true);
+        } else if (before == "opened") {
+            QVERIFY(OpenList(gone));
+            gone->hidePopup();
+        }
+        gone->grab();
+        const QPointer<SpcComboBox> watched(gone);
+        const int keptBefore = SpcComboBox::KeptCount();
+        ObjectFactory::KeepObjectsOf(first);
+        delete first;
+        QCOMPARE(!watched.isNull(), kept);
+        QCOMPARE(SpcComboBox::KeptCount(), keptBefore + (kept ? 1 : 0));
+        if (before == "register")
+            LocalWord[ComboValueWord] = 20;
+        if (before == "language")
+            ShowLanguage(1);
+        if (before == "record")
+            record.values[1] = QVariant(11);
+        // the screen shown again beside one whose box is made anew (none
+        // is kept while the other screen holds it)
+        QWidget fresh;
+        fresh.resize(m_Page->size());
+        SpcComboBox* again = build(m_Page);
+        QVERIFY(again);
+        QCOMPARE(again == watched.data(), reused);
+        QCOMPARE(SpcComboBox::KeptCount(), keptBefore + (kept && !reused ? 1 : 0));
+        SpcComboBox* made = build(&fresh);
+        QVERIFY(made && made != again);
+        QCOMPARE(again->parentWidget(), m_Page);
+        QVERIFY(!again->Overlay());
+        QCOMPARE(again->geometry(), made->geometry());
+        QCOMPARE(again->currentIndex(), made->currentIndex());
+        QCOMPARE(again->currentText(), made->currentText());
+        QCOMPARE(again->font(), made->font());
+        QCOMPARE(again->Sheet(), made->Sheet());
+        QCOMPARE(again->isHidden(), made->isHidden());
+        m_Page->show();
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page) && QTest::qWaitForWindowExposed(&fresh));
+        QVERIFY(again->isVisible() && made->isVisible());
+        QCOMPARE(again->focusPolicy(), made->focusPolicy());
+        for (int paint = 0; paint < 2; ++paint) {
+            QCOMPARE(again->grab().toImage(), made->grab().toImage());
+            QCOMPARE(m_Page->grab(again->geometry()).toImage(), fresh.grab(made->geometry()).toImage());
+        }
+        // a touch opens the same list; the choice is written
+        QListView* list = OpenList(again);
+        QVERIFY(list);
+        QListView* madeList = OpenList(made);
+        QVERIFY(madeList);
+        QCOMPARE(list->window()->grab().toImage(), madeList->window()->grab().toImage());
+        QVERIFY(list->isRowHidden(again->ErrorIndex()));
+        again->hidePopup();
+        made->hidePopup();
+        emit again->activated(2);
+        QCOMPARE(LocalWord[ComboValueWord], quint16(20));
+        emit again->activated(1);
+        QCOMPARE(LocalWord[ComboValueWord], record.values.at(1).value<quint16>());
+        QVERIFY(ReadBit(ComboInformed));
     }
 
     void registersByValueClass_data()

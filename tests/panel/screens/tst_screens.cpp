@@ -1007,10 +1007,11 @@ private Q_SLOTS:
     // at once: a page that lets the host window through (in either flash
     // phase) has the host painted under it, and only a page that paints
     // every pixel opaquely hides it. Where many left at once (a region of
-    // many parts, as a busy refresh repaints: rows of objects, each row's
-    // first on the page's left edge, whose part draws the page whole
-    // through a clip of its own between parts within the edges), each part
-    // shows the page again, pictures as brushes.
+    // many parts, as a busy refresh repaints: rows of objects, the first of
+    // every other row on the page's left edge, whose part draws the page
+    // whole through a clip of its own between parts within the edges, and
+    // among them), each part shows the page again, pictures as brushes, and
+    // a see-through brush is laid once on each pixel.
     void aPageShowsItselfAgainWhereAnObjectWas_data()
     {
         QTest::addColumn<QBrush>("background");
@@ -1095,7 +1096,7 @@ private Q_SLOTS:
         }
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < 6; ++column)
-                places << QRect(column * 130, 40 + row * 110, column == 0 ? 40 : 35, 18);
+                places << QRect(column == 0 ? 10 * (row % 2) : column * 130, 40 + row * 110, 40, 18);
         }
         QVector<Ink*> objects;
         for (const QRect& place : qAsConst(places)) {
