@@ -210,6 +210,12 @@ SpcComboBox::Record SpcComboBox::ReadRecord(QDataStream& stream, ControlConditio
 {
     Record record;
     stream >> StreamRead::Checked(record.rect);
+    // the box and its touch-ban overlay are laid out from its size: a place
+    // no object may take is not kept
+    if (!ObjectFactory::SizeFits(record.rect)) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        record.rect = QRect();
+    }
     qint16 attribute = 0, address = 0, sendCode = 0;
     using StreamRead::Counted;
     using StreamValues::MaxLanguageLists;
