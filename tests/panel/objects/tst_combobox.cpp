@@ -516,14 +516,17 @@ private Q_SLOTS:
         QTest::newRow("in focus on its last screen") << "focus" << false << false;
         QTest::newRow("the language changed") << "language" << true << false;
         QTest::newRow("another record") << "record" << true << false;
+        // the box kept the second list's texts for a third language; a new
+        // box shows the first list
+        QTest::newRow("a language without its own texts") << "third" << true << false;
     }
     void aKeptBoxIsAsANewOne()
     {
         QFETCH(QString, before);
         QFETCH(bool, kept);
         QFETCH(bool, reused);
-        Languages(2);
-        ShowLanguage(0);
+        Languages(3);
+        ShowLanguage(before == "third" ? 1 : 0);
         ComboRecord record;
         record.background = "#304050";
         record.text = "#f0e0d0";
@@ -566,6 +569,10 @@ private Q_SLOTS:
             gone->slotTimeUpdate();
             QVERIFY(gone->isHidden());
             SetBit(ComboShown, true);
+        } else if (before == "third") {
+            ShowLanguage(2);
+            gone->slotTimeUpdate();
+            QCOMPARE(gone->currentText(), QString("Slow"));
         } else if (before == "opened") {
             QVERIFY(OpenList(gone));
             gone->hidePopup();
