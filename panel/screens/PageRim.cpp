@@ -1,5 +1,6 @@
 #include "PageRim.h"
 
+#include "EightBitColours.h"
 #include "OpaqueFill.h"
 #include "WholePixels.h"
 
@@ -18,24 +19,6 @@ QList<PageRim>& Kept()
 {
     static QList<PageRim> kept;
     return kept;
-}
-
-// The runs are of colours of eight bits each, as the pixels of a device of
-// 32 bits keep them; a device of fewer bits may round a brush's colour
-// otherwise than the colour of a pixel drawn with it.
-bool EightBitsPerColour(const QPainter& painter)
-{
-    const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
-        return false;
-    switch (static_cast<const QImage*>(device)->format()) {
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace PageRimPlace
@@ -145,10 +128,13 @@ bool PageRim::Make(const QSize& size, const QBrush& brush, const QPen& pen, Page
 bool PageRim::Paint(QPainter& painter, const QSize& size, const QBrush& brush, const QRect& part)
 {
     using namespace PageRimPlace;
-    // a solid brush alone: a pattern or gradient is placed by the painter's
-    // coordinates, which a strip drawn apart does not share to the last bit
+    // the runs are of colours of eight bits each, as a device of 32-bit
+    // pixels keeps them (one of fewer bits may round a brush's colour
+    // otherwise than a pixel drawn with it); a solid brush alone: a pattern
+    // or gradient is placed by the painter's coordinates, which a strip
+    // drawn apart does not share to the last bit
     const QPen& pen = painter.pen();
-    if (!EightBitsPerColour(painter) || brush.style() != Qt::SolidPattern || !OpaqueFill::Opaque(brush.color())
+    if (!EightBitColours::Drawn(painter) || brush.style() != Qt::SolidPattern || !OpaqueFill::Opaque(brush.color())
         || size.width() < 2 || size.height() < 2 || !painter.device() || painter.device()->devicePixelRatioF() != 1.0
         || !WholePixels::ShiftsOnly(painter.deviceTransform()) || painter.testRenderHint(QPainter::Antialiasing)
         || painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)

@@ -3,6 +3,7 @@
 #include "faces/KeptFonts.h"
 #include "controls/MyLabel.h"
 #include "DisplayCondition.h"
+#include "EightBitColours.h"
 #include "ObjectFactory.h"
 #include "PanelServices.h"
 #include "PublicFnc.h"
@@ -494,9 +495,12 @@ void SpcComboBox::paintEvent(QPaintEvent*)
         m_LookKeyKnown = true;
     }
     const QByteArray key = m_LookKey.isEmpty() ? QByteArray() : SpcComboBoxLook::FrameKey(m_LookKey, option, ratio);
-    // a placeholder's text is drawn each time
-    const QByteArray faceKey =
-        key.isEmpty() || currentIndex() < 0 ? QByteArray() : SpcComboBoxLook::FaceKey(key, option);
+    // a placeholder's text is drawn each time, and so is any text on a
+    // device of fewer bits a colour, which blends it over the frame's
+    // pixels as it rounded them
+    const QByteArray faceKey = key.isEmpty() || currentIndex() < 0 || !EightBitColours::Drawn(painter)
+        ? QByteArray()
+        : SpcComboBoxLook::FaceKey(key, option);
     // a face refused once is kept as a null picture
     bool faceRefused = false;
     if (!faceKey.isEmpty()) {

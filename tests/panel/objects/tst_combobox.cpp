@@ -24,6 +24,8 @@
 #include <QPointer>
 #include <QComboBox>
 #include <QListView>
+#include <QPainter>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QtTest>
 
@@ -631,6 +633,60 @@ private Q_SLOTS:
         emit again->activated(1);
         QCOMPARE(LocalWord[ComboValueWord], record.values.at(1).value<quint16>());
         QVERIFY(ReadBit(ComboInformed));
+    }
+
+    // A box shows over its frame the entry's text as the style draws it
+    // there, on a device of 32-bit pixels and on one of fewer bits a colour
+    // (a 16-bit frame buffer), whichever pictures of its look were kept.
+    void theTextIsDrawnOverTheFrameAsShown_data()
+    {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("32-bit pixels") << QImage::Format_RGB32;
+        QTest::newRow("16-bit pixels") << QImage::Format_RGB16;
+    }
+
+    void theTextIsDrawnOverTheFrameAsShown()
+    {
+        QFETCH(QImage::Format, format);
+        ComboRecord record;
+        record.background = "#304050";
+        record.text = "#f0e0d0";
+        LocalWord[ComboValueWord] = 10;
+        SpcComboBox* box = Make(record);
+        QVERIFY(box);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        box->slotTimeUpdate();
+        QVERIFY(box->currentIndex() >= 0);
+        const QString text = box->currentText();
+        const auto rendered = [&] {
+            QImage image(box->size(), format);
+            image.fill(QColor(200, 100, 50));
+            box->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        // twice: the pictures kept at the first showing are copied then
+        const QImage shown = rendered();
+        QCOMPARE(rendered(), shown);
+        // the frame alone, as the box shows it with no entry, and the text
+        // over it as the style draws a box's text
+        box->setCurrentIndex(-1);
+        QImage expected = rendered();
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = false;
+        option.frame = true;
+        option.subControls = QStyle::SC_All;
+        option.currentText = text;
+        option.iconSize = box->iconSize();
+        {
+            QPainter painter(&expected);
+            painter.setPen(box->palette().color(QPalette::Text));
+            painter.setFont(box->font());
+            painter.setLayoutDirection(box->layoutDirection());
+            box->style()->drawControl(QStyle::CE_ComboBoxLabel, &option, &painter, box);
+        }
+        QCOMPARE(shown, expected);
     }
 
     void registersByValueClass_data()
