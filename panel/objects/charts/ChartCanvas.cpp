@@ -205,6 +205,17 @@ void ChartCanvas::ReplotFromKept()
     QElapsedTimer timer;
     timer.start();
     updateLayout();
+    // buffers that make their pictures only when drawn into, which those
+    // taking kept pictures never are: the library makes as many of them as
+    // it gives layers from those, and removes those it needs not
+    if (mPaintBuffers.isEmpty() && !openGl()) {
+        int buffered = 0;
+        for (const QCPLayer* layer : qAsConst(mLayers))
+            buffered += layer->mode() == QCPLayer::lmBuffered ? 1 : 0;
+        for (int i = 0; i < 1 + 2 * buffered; ++i)
+            mPaintBuffers.append(QSharedPointer<QCPAbstractPaintBuffer>(
+                new KeptPlotPictures::Buffer(viewport().size(), mBufferDevicePixelRatio)));
+    }
     setupPaintBuffers();
     KeptPlotPictures::DrawLayers(*this, mLayers, mPaintBuffers);
     for (const QSharedPointer<QCPAbstractPaintBuffer>& buffer : qAsConst(mPaintBuffers))

@@ -126,6 +126,8 @@ uint qHash(const Key& key, uint seed = 0)
 
 struct Kept
 {
+    // none for a buffer whose layers draw nothing: it stays as cleared
+    bool blank = false;
     QPixmap picture;
     // what drawing each axis of the buffer left, in the order of the key
     QVector<SharedLabelPainter::Drawn> axes;
@@ -184,10 +186,11 @@ void PutEnding(Key& key, const QCPLineEnding& ending)
     key.Put(ending.inverted());
 }
 
-// The key of what `layers` draw into one buffer, and the axes among them in
-// the order drawn; false where the buffer holds what cannot be kept.
+// The key of what `layers` draw into one buffer, the axes among them in
+// the order drawn, and whether they draw nothing at all (`blank` is left
+// true then); false where the buffer holds what cannot be kept.
 bool KeyOf(const QCustomPlot& plot, const QList<QCPLayer*>& layers, const QCPAbstractPaintBuffer& buffer, Key& key,
-           QVector<const QCPAxis*>& axes)
+           QVector<const QCPAxis*>& axes, bool& blank)
 {
     key.Put(buffer.size());
     key.Put(buffer.devicePixelRatio());
@@ -207,6 +210,7 @@ bool KeyOf(const QCustomPlot& plot, const QList<QCPLayer*>& layers, const QCPAbs
             if (kind == &QCPAxisRect::staticMetaObject) {
                 const auto* rect = static_cast<const QCPAxisRect*>(child);
                 key.Put('R');
+                blank = false;
                 key.Put(rect->rect());
                 if (!rect->background().isNull() || !key.Put(rect->backgroundBrush()))
                     return false;
@@ -215,6 +219,7 @@ bool KeyOf(const QCustomPlot& plot, const QList<QCPLayer*>& layers, const QCPAbs
                 // a grid belongs to its axis as its parent layerable
                 const auto* owner = qobject_cast<const QCPAxis*>(grid->parentLayerable());
                 key.Put('G');
+                blank = false;
                 if (!owner || owner->grid() != grid || !key.Put(grid->pen()) || !key.Put(grid->subGridPen()) || !key.Put(grid->zeroLinePen()))
                     return false;
                 key.Put(grid->subGridVisible());
@@ -225,6 +230,7 @@ bool KeyOf(const QCustomPlot& plot, const QList<QCPLayer*>& layers, const QCPAbs
                 const auto* axis = static_cast<const QCPAxis*>(child);
                 const SharedLabelPainter* painter = SharedLabelPainter::Of(axis);
                 key.Put('A');
+                blank = false;
                 if (!painter || axis->selectedParts() != QCPAxis::spNone || !key.Put(axis->basePen())
                     || !key.Put(axis->tickPen()) || !key.Put(axis->subTickPen()))
                     return false;
@@ -272,6 +278,68 @@ bool KeyOf(const QCustomPlot& plot, const QList<QCPLayer*>& layers, const QCPAbs
 
 namespace KeptPlotPictures {
 
+Buffer::Buffer(const QSize& size, double devicePixelRatio)
+    : QCPPaintBufferPixmap(QSize(), devicePixelRatio)
+{
+    mSize = size;
+    m_MakeDue = true;
+}
+
+void Buffer::reallocateBuffer()
+{
+    // invalidated now, as the library's buffer is
+    setInvalidated();
+    m_MakeDue = true;
+}
+
+void Buffer::clear(const QColor& colour)
+{
+    m_ClearDue = true;
+    m_Clear = colour;
+}
+
+void Buffer::Make()
+{
+    if (m_MakeDue) {
+        const bool invalidated = mInvalidated;
+        QCPPaintBufferPixmap::reallocateBuffer();
+        mInvalidated = invalidated;
+        m_MakeDue = false;
+    }
+    if (m_ClearDue) {
+        mBuffer.fill(m_Clear);
+        m_ClearDue = false;
+    }
+}
+
+QCPPainter* Buffer::startPainting()
+{
+    Make();
+    return QCPPaintBufferPixmap::startPainting();
+}
+
+void Buffer::draw(QCPPainter* painter) const
+{
+    // a transparent picture drawn over anything leaves it as it was
+    if (m_ClearDue && m_Clear.alpha() == 0)
+        return;
+    const_cast<Buffer*>(this)->Make();
+    QCPPaintBufferPixmap::draw(painter);
+}
+
+const QPixmap& Buffer::Picture()
+{
+    Make();
+    return mBuffer;
+}
+
+void Buffer::Take(const QPixmap& picture)
+{
+    mBuffer = picture;
+    m_MakeDue = false;
+    m_ClearDue = false;
+}
+
 void DrawLayers(const QCustomPlot& plot, const QList<QCPLayer*>& layers,
                 const QList<QSharedPointer<QCPAbstractPaintBuffer>>& buffers)
 {
@@ -283,13 +351,20 @@ void DrawLayers(const QCustomPlot& plot, const QList<QCPLayer*>& layers,
                 drawn << layer;
         }
         auto* pixmap = dynamic_cast<QCPPaintBufferPixmap*>(buffer.data());
+        auto* deferred = dynamic_cast<Buffer*>(pixmap);
         Key key;
         QVector<const QCPAxis*> axes;
-        const bool keepable = pixmap && KeyOf(plot, drawn, *buffer, key, axes);
+        bool blank = true;
+        const bool keepable = pixmap && KeyOf(plot, drawn, *buffer, key, axes, blank);
         if (keepable) {
             const auto found = store.pictures.constFind(key);
             if (found != store.pictures.constEnd()) {
-                pixmap->*PixmapBufferSlot::Picture() = found->picture;
+                // a blank one stays as the plot cleared it, and a deferred
+                // one draws nothing then
+                if (!found->blank && deferred)
+                    deferred->Take(found->picture);
+                else if (!found->blank)
+                    pixmap->*PixmapBufferSlot::Picture() = found->picture;
                 ++store.taken;
                 for (int i = 0; i < axes.size(); ++i)
                     SharedLabelPainter::Of(axes.at(i))->Leave(found->axes.at(i));
@@ -301,7 +376,9 @@ void DrawLayers(const QCustomPlot& plot, const QList<QCPLayer*>& layers,
         if (!keepable)
             continue;
         Kept kept;
-        kept.picture = pixmap->*PixmapBufferSlot::Picture();
+        kept.blank = blank;
+        if (!blank)
+            kept.picture = deferred ? deferred->Picture() : pixmap->*PixmapBufferSlot::Picture();
         for (const QCPAxis* axis : qAsConst(axes))
             kept.axes << SharedLabelPainter::Of(axis)->Left();
         const qint64 bytes = BytesOf(kept.picture);

@@ -15,14 +15,44 @@
 // of each axis's parts (a touch finds an axis by them) and what its
 // painter measures labels with.
 // GUI thread only (pixmaps).
+#include <qcustomplot.h>
+
 #include <QList>
 #include <QSharedPointer>
 
-class QCPAbstractPaintBuffer;
-class QCPLayer;
-class QCustomPlot;
-
 namespace KeptPlotPictures {
+
+// A plot's paint buffer as the library's pixmap buffer, which makes its
+// picture and clears it only as something is drawn into it or it is drawn:
+// a buffer that takes a kept picture makes none of its own (a chart's
+// first replot made three pictures of the chart's size and filled them,
+// to throw them away), and a buffer cleared and drawn with nothing in it
+// draws nothing, as its transparent picture would.
+class Buffer : public QCPPaintBufferPixmap
+{
+public:
+    Buffer(const QSize& size, double devicePixelRatio);
+
+    QCPPainter* startPainting() override;
+    void draw(QCPPainter* painter) const override;
+    void clear(const QColor& colour) override;
+
+    // The picture, made and cleared as it is due.
+    const QPixmap& Picture();
+    // Shows picture from now on.
+    void Take(const QPixmap& picture);
+
+protected:
+    void reallocateBuffer() override;
+
+private:
+    void Make();
+
+    // a picture of the size is to be made, and cleared to the colour
+    bool m_MakeDue = false;
+    bool m_ClearDue = false;
+    QColor m_Clear;
+};
 
 // Draws every layer into the paint buffer it was given, as a replot does
 // after the plot's layout, its buffers set up and cleared: a buffer whose

@@ -789,6 +789,16 @@ private Q_SLOTS:
             QCOMPARE(KeptPlotPictures::Taken(), taken + 3);
         }
         QCOMPARE(picture == firstPicture, kept);
+        if (kept) {
+            // its curve drawn alone, into the buffer that took no picture
+            // of its own, shows as a whole replot draws it
+            plot->graph(0)->setData({1, 5, 9}, {2, 8, 3});
+            plot->layer(QString::fromLatin1(ChartPlot::CurvesLayer()))->replot();
+            const QImage curveAlone = plot->grab().toImage();
+            QVERIFY(curveAlone != picture);
+            plot->replot(QCustomPlot::rpImmediateRefresh);
+            QCOMPARE(curveAlone, plot->grab().toImage());
+        }
         check(plot);
         if (QTest::currentTestFailed())
             return;
