@@ -50,6 +50,10 @@ public:
     // gave no more), kept by a reader then; null where none were.
     const Rows* KeptRows(const QVariantList& moment, int wanted) const;
     void KeepRows(const QVariantList& moment, int wanted, const Rows& rows);
+    // Asking where the database stands costs as much as reading a few rows:
+    // worth it where the last reader read more (a reader says how many).
+    bool RowsWorthKeeping() const { return m_LastCount > FewRows; }
+    void RowsRead(int count) { m_LastCount = count; }
 
     // The database goes: no statement or rows are kept on it.
     void Forget();
@@ -61,4 +65,6 @@ private:
     QVariantList m_RowsMoment;
     int m_Wanted = 0;
     Rows m_Rows;
+    static constexpr int FewRows = 8;
+    int m_LastCount = 0;
 };

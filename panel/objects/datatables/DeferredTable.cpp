@@ -1,5 +1,7 @@
 #include "datatables/DeferredTable.h"
 
+#include "WholePixels.h"
+
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QHeaderView>
@@ -951,9 +953,12 @@ void DeferredTable::DrawFrame(QPainter& painter) const
     initStyleOption(&option);
     const QColor colour = option.palette.color(foregroundRole());
     const QRect& rect = option.rect;
+    // A pen's pixels and a fill's meet otherwise than on the picture they
+    // are tried on where the painter scales (a device of more pixels than
+    // the widget's, as a picture taken at twice the pixels) or turns.
     const bool plainBox = option.frameShape == QFrame::Box && option.lineWidth == 1
         && !(option.state & (QStyle::State_Sunken | QStyle::State_Raised)) && colour.alpha() == 255
-        && rect.width() >= 2 && rect.height() >= 2;
+        && rect.width() >= 2 && rect.height() >= 2 && WholePixels::ShiftsOnly(painter.deviceTransform());
     // A style draws a plain one-pixel box with a pen that sets pixel after
     // pixel, which costs a table more than all its cells; where the style's
     // box is the same pixels as its four edges filled (tried once a style

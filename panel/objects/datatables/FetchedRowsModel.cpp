@@ -43,12 +43,14 @@ void FetchedRowsModel::Fetch(KeptStatement* statement, const QSqlDatabase& db)
     m_Limit = FirstLimit;
     // the moment before the rows: a change while they are read is another
     // moment for the next table
-    const QVariantList moment = m_Statement ? m_Statement->Moment(m_Db) : QVariantList();
+    const QVariantList moment =
+        m_Statement && m_Statement->RowsWorthKeeping() ? m_Statement->Moment(m_Db) : QVariantList();
     if (const Rows* kept = m_Statement ? m_Statement->KeptRows(moment, m_Limit + 1) : nullptr) {
         m_Rows = *kept;
     } else if (QSqlQuery* query = m_Statement ? m_Statement->Run(m_Db) : nullptr) {
         Read(*query, m_Limit + 1, m_Rows);
         query->finish();
+        m_Statement->RowsRead(m_Rows.count);
         if (!moment.isEmpty())
             m_Statement->KeepRows(moment, m_Limit + 1, m_Rows);
     }

@@ -139,7 +139,7 @@ void PaintLamp::Read(QDataStream& stream)
         m_PicturePath = Utility::s_HMIPath + path.mid(1);
     // split once for the reading: the looks copied from it take the parts
     if (!m_PicturePath.isEmpty())
-        PictureSplit();
+        PictureSplit(true);
     if (PaintLampText::FollowsLanguage(m_TextMode))
         m_Language = g_PublicFnc.GetLanguage();
 }

@@ -125,9 +125,11 @@ private:
     void DrawPrefixed(QPainter* painter, QRectF rect, const QString& prefix, QColor colour);
     void DrawShape(QPainter* painter, unsigned char shape, const QRectF& rect, const QRectF& inner,
                    const QBrush& brush);
-    bool SplitPicturePath(QString& folder, QString& name) const;
-    // Whether the picture path names a picture, split once.
-    bool PictureSplit() const;
+    // false, and leaves set, for a path that leaves the runtime's folders
+    bool SplitPicturePath(QString& folder, QString& name, bool& leaves) const;
+    // Whether the picture path names a picture, split once. Quiet, a path
+    // that leaves the runtime's folders is neither reported nor settled.
+    bool PictureSplit(bool quiet = false) const;
     bool PictureSettled() const;
 
     bool m_Vector = false;

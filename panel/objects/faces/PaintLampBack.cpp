@@ -243,14 +243,15 @@ bool PaintLamp::BackCovers(unsigned char shape, const QBrush& brush) const
     }
 }
 
-bool PaintLamp::SplitPicturePath(QString& folder, QString& name) const
+bool PaintLamp::SplitPicturePath(QString& folder, QString& name, bool& leaves) const
 {
+    leaves = false;
     const QStringList parts = m_PicturePath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.size() < 2)
         return false;
     // a picture of a panel file never reads outside the runtime's folders
     if (parts.contains(QStringLiteral(".."))) {
-        WarnOnce(lcScreens(), QStringLiteral("picture %1 leaves the runtime's folders: not shown").arg(m_PicturePath));
+        leaves = true;
         return false;
     }
     folder = parts.at(parts.size() - 2);
@@ -258,11 +259,22 @@ bool PaintLamp::SplitPicturePath(QString& folder, QString& name) const
     return true;
 }
 
-bool PaintLamp::PictureSplit() const
+bool PaintLamp::PictureSplit(bool quiet) const
 {
     // the path splits the same way at every paint
-    if (m_PictureSplit == 0)
-        m_PictureSplit = SplitPicturePath(m_PictureFolder, m_PictureName) ? 1 : -1;
+    if (m_PictureSplit == 0) {
+        bool leaves = false;
+        const bool split = SplitPicturePath(m_PictureFolder, m_PictureName, leaves);
+        if (leaves) {
+            // told when the look is first drawn: a look never shown says
+            // nothing of its picture
+            if (quiet)
+                return false;
+            WarnOnce(lcScreens(),
+                     QStringLiteral("picture %1 leaves the runtime's folders: not shown").arg(m_PicturePath));
+        }
+        m_PictureSplit = split ? 1 : -1;
+    }
     return m_PictureSplit > 0;
 }
 

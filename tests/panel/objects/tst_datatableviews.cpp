@@ -254,14 +254,15 @@ public:
     }
 };
 
-// The pixels of `image` on its outermost ring.
-QVector<QRgb> Ring(const QImage& image)
+// The pixels of `image` on its ring `inset` pixels in from its edges.
+QVector<QRgb> Ring(const QImage& image, int inset = 0)
 {
     QVector<QRgb> ring;
-    for (int x = 0; x < image.width(); ++x)
-        ring << image.pixel(x, 0) << image.pixel(x, image.height() - 1);
-    for (int y = 1; y + 1 < image.height(); ++y)
-        ring << image.pixel(0, y) << image.pixel(image.width() - 1, y);
+    const int right = image.width() - 1 - inset, bottom = image.height() - 1 - inset;
+    for (int x = inset; x <= right; ++x)
+        ring << image.pixel(x, inset) << image.pixel(x, bottom);
+    for (int y = inset + 1; y < bottom; ++y)
+        ring << image.pixel(inset, y) << image.pixel(right, y);
     return ring;
 }
 
@@ -746,17 +747,17 @@ private Q_SLOTS:
         QCOMPARE(Fetched(model, 3), Fetched(now, 3));
     }
 
-    // A table made while the log stands as it stood for another table takes
-    // that table's rows; one made after the log changed in any way reads it
-    // as it is now, as does the table before when it reads again.
+    // A table made while the log stands as it stood for the tables before
+    // takes their rows; one made after the log changed in any way reads it
+    // as it is now, as does a table before when it reads again.
     void aTableOfAChangedLogReadsItAsItIsNow_data()
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<int>("rows");
-        QTest::newRow("nothing") << "" << 2;
-        QTest::newRow("an entry stored") << "store" << 3;
-        QTest::newRow("an entry stored and taken back") << "store, roll back" << 2;
-        QTest::newRow("an entry stored on another connection") << "other" << 3;
+        QTest::newRow("nothing") << "" << 12;
+        QTest::newRow("an entry stored") << "store" << 13;
+        QTest::newRow("an entry stored and taken back") << "store, roll back" << 12;
+        QTest::newRow("an entry stored on another connection") << "other" << 13;
         QTest::newRow("the log made anew") << "anew" << 0;
         QTest::newRow("the log made anew on another connection") << "other anew" << 0;
     }
@@ -765,11 +766,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, change);
         QFETCH(int, rows);
-        StoreLogEntries(2, 100);
+        // more entries than a table would rather read again than ask
+        // whether they changed, read by two tables
+        StoreLogEntries(12, 100);
         QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
-        LogVarTable* first = Only<LogVarTable>();
+        QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
+        LogVarTable* first = m_Page.findChildren<LogVarTable*>().value(0);
         QVERIFY(first);
-        QCOMPARE(first->Model()->rowCount(), 2);
+        QCOMPARE(first->Model()->rowCount(), 12);
         QSqlDatabase log = g_LogVarEvent.GetLogDB();
         const QString other = QStringLiteral("another log connection");
         {
@@ -796,7 +800,7 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase(other);
         QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
         const QList<LogVarTable*> tables = m_Page.findChildren<LogVarTable*>();
-        QCOMPARE(tables.size(), 2);
+        QCOMPARE(tables.size(), 3);
         QSqlQueryModel now;
         now.setQuery("SELECT * FROM HsLogTable order by stime desc, id desc", log);
         QCOMPARE(now.rowCount(), rows);
@@ -1131,18 +1135,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("borders");
         QTest::addColumn<QList<bool>>("dashed");
-        QTest::newRow("the panel's style") << QStringList{"#000000", "#ff0000"} << QList<bool>{false, false};
+        // the device pixels to a pixel of the table, of each table in turn
+        QTest::addColumn<QList<qreal>>("ratios");
+        QTest::newRow("the panel's style")
+            << QStringList{"#000000", "#ff0000"} << QList<bool>{false, false} << QList<qreal>{1, 1};
         QTest::newRow("a style of dashed boxes after the panel's")
-            << QStringList{"#000000", "#000000"} << QList<bool>{false, true};
+            << QStringList{"#000000", "#000000"} << QList<bool>{false, true} << QList<qreal>{1, 1};
         QTest::newRow("the panel's style after dashed boxes")
-            << QStringList{"#0000ff", "#0000ff"} << QList<bool>{true, false};
-        QTest::newRow("translucent borders") << QStringList{"#80ff0000", "#80ff0000"} << QList<bool>{false, true};
+            << QStringList{"#0000ff", "#0000ff"} << QList<bool>{true, false} << QList<qreal>{1, 1};
+        QTest::newRow("translucent borders")
+            << QStringList{"#80ff0000", "#80ff0000"} << QList<bool>{false, true} << QList<qreal>{1, 1};
+        QTest::newRow("twice the pixels after one")
+            << QStringList{"#00ff00", "#00ff00"} << QList<bool>{false, false} << QList<qreal>{1, 2};
+        QTest::newRow("twice the pixels first")
+            << QStringList{"#ff00ff", "#ff00ff"} << QList<bool>{false, false} << QList<qreal>{2, 1};
     }
 
     void aTableFrameIsTheOneItsStyleDraws()
     {
         QFETCH(QStringList, borders);
         QFETCH(QList<bool>, dashed);
+        QFETCH(QList<qreal>, ratios);
         DashedBoxStyle dashes;
         for (int i = 0; i < borders.size(); ++i) {
             AlarmLook look;
@@ -1152,17 +1165,29 @@ private Q_SLOTS:
             QVERIFY(table && !table->View());
             if (dashed.at(i))
                 table->setStyle(&dashes);
-            const QImage drawn = table->grab().toImage();
+            // as the screen shows it, or on a device of more pixels
+            const qreal ratio = ratios.at(i);
+            QImage drawn;
+            if (ratio == 1) {
+                drawn = table->grab().toImage();
+            } else {
+                drawn = QImage(table->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+                drawn.setDevicePixelRatio(ratio);
+                drawn.fill(table->palette().color(QPalette::Window));
+                table->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+            }
             QFrame frame;
             frame.setStyle(table->style());
             frame.setPalette(table->palette());
             frame.setFrameStyle(table->frameStyle());
             frame.setLineWidth(table->lineWidth());
             frame.resize(table->size());
-            QImage expected(table->size(), drawn.format());
+            QImage expected(drawn.size(), drawn.format());
+            expected.setDevicePixelRatio(ratio);
             expected.fill(table->palette().color(QPalette::Window));
             frame.render(&expected, QPoint(), QRegion(), QWidget::DrawChildren);
-            QCOMPARE(Ring(drawn), Ring(expected));
+            for (int inset = 0; inset < int(ratio); ++inset)
+                QCOMPARE(Ring(drawn, inset), Ring(expected, inset));
             delete table;
         }
     }

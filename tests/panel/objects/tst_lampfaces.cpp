@@ -1129,6 +1129,53 @@ private Q_SLOTS:
         SetBit(LampBit, false);
     }
 
+    // A look whose picture lies outside the runtime's folders is reported
+    // once, when it is first drawn: a look read and never shown (the other
+    // state of a bit lamp) says nothing, nor does a copy of a face read
+    // before, and a second paint says nothing more.
+    void pictureOutsideTheFoldersIsReportedWhenDrawn_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("look of the state shown") << true;
+        QTest::newRow("look of the state not shown") << false;
+    }
+
+    void pictureOutsideTheFoldersIsReportedWhenDrawn()
+    {
+        QFETCH(bool, shown);
+        // a name of this row alone: a line is reported once in the run
+        const QString name = shown ? QStringLiteral("outShown.png") : QStringLiteral("outHidden.png");
+        Look outside = Filled(Red);
+        outside.path = QStringLiteral("./RunTime/CustomPiclib/../../../") + name;
+        const QByteArray record =
+            Bytes([&](QDataStream& s) { WriteBitFace(s, 1, LampBit, {}, {}, outside, Filled(Green)); });
+        static QStringList reported;
+        reported.clear();
+        const QtMessageHandler before =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+                if (text.contains(QLatin1String("leaves the runtime's folders")))
+                    reported << text;
+            });
+        const int reads = LampFncFactory::Reads();
+        std::unique_ptr<BaseLampFnc> faces[] = {Build(record).face, Build(record).face};
+        const int read = reported.size();
+        SetBit(LampBit, shown);
+        for (auto& face : faces) {
+            if (!face)
+                continue;
+            face->Refresh();
+            Render(*face);
+            Render(*face);
+        }
+        qInstallMessageHandler(before);
+        SetBit(LampBit, false);
+        QVERIFY(faces[0] && faces[1]);
+        // the second face is a copy of the first
+        QCOMPARE(LampFncFactory::Reads() - reads, 1);
+        QCOMPARE(read, 0);
+        QCOMPARE(reported.size(), shown ? 1 : 0);
+    }
+
     void picturesOfOneNameShareTheirCacheEntry()
     {
         PutPicture("CustomPiclib", "same.png", Png(Red));
