@@ -210,6 +210,12 @@ SpcComboBox::Record SpcComboBox::ReadRecord(QDataStream& stream, ControlConditio
 {
     Record record;
     stream >> StreamRead::Checked(record.rect);
+    // the box and its touch-ban overlay are laid out from its size: a place
+    // no object may take is not kept
+    if (!ObjectFactory::SizeFits(record.rect)) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        record.rect = QRect();
+    }
     qint16 attribute = 0, address = 0, sendCode = 0;
     using StreamRead::Counted;
     using StreamValues::MaxLanguageLists;
@@ -264,7 +270,8 @@ void SpcComboBox::Build(ControlConditions conditions)
     setGeometry(m_Record.rect);
     m_Language = g_PublicFnc.GetLanguage();
     // a language without its own list shows the first one
-    const QStringList texts = m_Record.texts.value(m_Language, m_Record.texts.value(0));
+    m_TextsOf = m_Language < m_Record.texts.size() ? m_Language : 0;
+    const QStringList texts = m_Record.texts.value(m_TextsOf);
     const QList<QVariant>& values = m_Record.values;
     // the entries as addItem makes them, put in the box's model at once:
     // one by one, each would lay the box out again
@@ -332,7 +339,9 @@ QWidget* SpcComboBox::Make(QDataStream& stream, const ObjectContext& context)
         const quint8 language = g_PublicFnc.GetLanguage();
         for (int i = 0; i < kept.size(); ++i) {
             SpcComboBox* box = kept.at(i);
-            if (box->m_Language != language || !(box->m_Record == record))
+            // the texts a new box would show
+            if (box->m_Language != language || box->m_TextsOf != (language < record.texts.size() ? language : 0)
+                || !(box->m_Record == record))
                 continue;
             // the font and look a new box would take there
             const QFont font = record.fonts.value(language, record.fonts.value(0, context.parent->font()));
@@ -574,6 +583,7 @@ void SpcComboBox::slotTimeUpdate()
     if (language != m_Language) {
         m_Language = language;
         if (language < m_Record.texts.size()) {
+            m_TextsOf = language;
             const QStringList& texts = m_Record.texts.at(language);
             for (int i = 0; i < texts.size() && i < count(); ++i)
                 setItemText(i, texts.at(i));

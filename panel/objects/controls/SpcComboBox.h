@@ -115,6 +115,9 @@ private:
 
     Record m_Record;
     quint8 m_Language = 0;
+    // the language whose texts the entries show (the first list for a
+    // language without its own)
+    int m_TextsOf = 0;
     // The register value of the last refresh and the entry it showed.
     QVariant m_ShownValue;
     int m_ShownIndex = -2;

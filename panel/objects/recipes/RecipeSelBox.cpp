@@ -3,6 +3,7 @@
 #include "controls/MyLabel.h"
 #include "DisplayCondition.h"
 #include "ObjectContext.h"
+#include "ObjectFactory.h"
 #include "PanelServices.h"
 #include "PublicFnc.h"
 #include "Recipe.h"
@@ -30,8 +31,9 @@ RecipeSelBox::RecipeSelBox(QDataStream& stream, const ObjectContext& context)
     , m_Keyboards(context.services->keyboards)
 {
     QRect rect;
-    stream >> rect;
-    setGeometry(rect);
+    stream >> StreamRead::Checked(rect);
+    // the touch-ban overlay is laid out from the box's size
+    ObjectFactory::TakePlace(this, stream, rect);
     m_Conditions.Read(stream);
     qint8 setting = 0;
     quint8 group = 0;

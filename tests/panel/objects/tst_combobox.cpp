@@ -381,6 +381,31 @@ private Q_SLOTS:
 
     // The editor's records of every version, read to the end marker after
     // them: the options of the register's value, the error entry hidden.
+    // A damaged record whose place has sides an int cannot hold, or larger
+    // than any screen, is refused before the box takes the place: the box
+    // and its touch-ban overlay are laid out from its size.
+    void aPlaceBeyondMeasureIsRefused_data()
+    {
+        QTest::addColumn<QRect>("place");
+        for (const auto& [name, place] : PanelFiles::PlacesBeyondMeasure())
+            QTest::newRow(name) << place;
+    }
+
+    void aPlaceBeyondMeasureIsRefused()
+    {
+        QFETCH(QRect, place);
+        QFile fixture(PanelFixtures::Path("recipes/dropdown_u16_V109.bin"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray list =
+            PanelFiles::WithPlace(fixture.readAll().append(char(PanelFormat::EndMarker)), place);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        QVERIFY(!ObjectFactory::ReadList(s, ObjectContext(m_Page)));
+        const QList<SpcComboBox*> boxes = m_Page->findChildren<SpcComboBox*>();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(ObjectFactory::SizeFits(boxes.first()->geometry()));
+    }
+
     void goldenRecordsAreReadToTheirEnd_data()
     {
         QTest::addColumn<QString>("file");
@@ -491,14 +516,17 @@ private Q_SLOTS:
         QTest::newRow("in focus on its last screen") << "focus" << false << false;
         QTest::newRow("the language changed") << "language" << true << false;
         QTest::newRow("another record") << "record" << true << false;
+        // the box kept the second list's texts for a third language; a new
+        // box shows the first list
+        QTest::newRow("a language without its own texts") << "third" << true << false;
     }
     void aKeptBoxIsAsANewOne()
     {
         QFETCH(QString, before);
         QFETCH(bool, kept);
         QFETCH(bool, reused);
-        Languages(2);
-        ShowLanguage(0);
+        Languages(3);
+        ShowLanguage(before == "third" ? 1 : 0);
         ComboRecord record;
         record.background = "#304050";
         record.text = "#f0e0d0";
@@ -541,6 +569,10 @@ private Q_SLOTS:
             gone->slotTimeUpdate();
             QVERIFY(gone->isHidden());
             SetBit(ComboShown, true);
+        } else if (before == "third") {
+            ShowLanguage(2);
+            gone->slotTimeUpdate();
+            QCOMPARE(gone->currentText(), QString("Slow"));
         } else if (before == "opened") {
             QVERIFY(OpenList(gone));
             gone->hidePopup();

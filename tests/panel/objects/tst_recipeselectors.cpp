@@ -151,6 +151,34 @@ private Q_SLOTS:
 
     // The group's own register: LW64051 for group 1, LW64052 for group 2,
     // LW64050 for group 0 and every other.
+    // A damaged record whose place has sides an int cannot hold, or larger
+    // than any screen, is refused before the box takes the place: its
+    // touch-ban overlay is laid out from the box's size.
+    void aPlaceBeyondMeasureIsRefused_data()
+    {
+        QTest::addColumn<QRect>("place");
+        for (const auto& [name, place] : PanelFiles::PlacesBeyondMeasure())
+            QTest::newRow(name) << place;
+    }
+
+    void aPlaceBeyondMeasureIsRefused()
+    {
+        QFETCH(QRect, place);
+        QFile fixture(PanelFixtures::Path("recipes/recipeselect_V109.bin"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        // the selector's record names box or list after its kind
+        const QByteArray list =
+            PanelFiles::WithPlace(fixture.readAll().append(char(PanelFormat::EndMarker)), place, 3);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        ObjectContext context(m_Page);
+        context.services = &m_Services;
+        QVERIFY(!ObjectFactory::ReadList(s, context));
+        const QList<RecipeSelBox*> boxes = m_Page->findChildren<RecipeSelBox*>();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(ObjectFactory::SizeFits(boxes.first()->geometry()));
+    }
+
     void eachGroupHasItsRatioRegister_data()
     {
         QTest::addColumn<int>("group");

@@ -27,9 +27,9 @@ QList<QPair<const char*, QRect>> PlacesBeyondMeasure()
             {"wider than any screen", QRect(0, 0, 5000, 20)}};
 }
 
-QByteArray WithPlace(QByteArray list, const QRect& place)
+QByteArray WithPlace(QByteArray list, const QRect& place, int at)
 {
-    return list.replace(2, 16, Bytes([&](QDataStream& s) { s << place; }));
+    return list.replace(at, 16, Bytes([&](QDataStream& s) { s << place; }));
 }
 
 QByteArray Bytes(const std::function<void(QDataStream&)>& write)

@@ -25,8 +25,9 @@ QByteArray FileBytes(const QString& path);
 // an int cannot hold, or larger than any screen; each with its row name.
 QList<QPair<const char*, QRect>> PlacesBeyondMeasure();
 // A list whose first record is given another place (it follows the marker
-// and the kind).
-QByteArray WithPlace(QByteArray list, const QRect& place);
+// and the kind, `at` bytes from the start; 3 where a sub-kind follows the
+// kind).
+QByteArray WithPlace(QByteArray list, const QRect& place, int at = 2);
 // A register triple of a local word.
 void Triple(QDataStream& s, quint16 address, quint16 attribute = 0);
 
