@@ -6,29 +6,20 @@ namespace ComPollList {
 
 void AddList(const QList<unsigned short>& from, QList<unsigned short>& into)
 {
-    if (from.isEmpty())
-        return;
     // a list merged into nothing is itself, shared rather than copied
     if (into.isEmpty()) {
         into = from;
         return;
     }
-    // One pass over both lists into a new one: inserting each value in
-    // place would move the rest of the list along for every value, which a
-    // frame change pays for every channel while the screen waits.
-    QList<unsigned short> merged;
-    merged.reserve(into.size() + from.size());
     int at = 0;
     for (unsigned short value : from) {
         while (at < into.size() && into.at(at) < value)
-            merged.append(into.at(at++));
+            ++at;
         if (at < into.size() && into.at(at) == value)
             continue;
-        merged.append(value);
+        into.insert(at, value);
+        ++at;
     }
-    while (at < into.size())
-        merged.append(into.at(at++));
-    into = std::move(merged);
 }
 
 void AppendList(const QVector<QList<unsigned short>>& groups, QList<unsigned short>& into)
