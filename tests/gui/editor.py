@@ -96,10 +96,16 @@ class Editor:
         self.session.check()
         self.looked = time.monotonic()
         for window in self.windows():
-            if window.name not in self.allowed and not self.is_busy_box(window):
+            try:
+                if window.name in self.allowed or self.is_busy_box(window):
+                    continue
                 texts = d.label_texts(window)
-                raise Failure('unexpected %s "%s"%s' % (d.role(window), window.name,
-                                                        (': ' + ' | '.join(texts)) if texts else ''))
+                kind, name = d.role(window), window.name
+            except d.STALE:
+                # a window that closed while it was read (a dialog just
+                # answered) is not shown any more
+                continue
+            raise Failure('unexpected %s "%s"%s' % (kind, name, (': ' + ' | '.join(texts)) if texts else ''))
 
     def watch(self):
         """health() for the polls of every wait: the editor's end and output

@@ -11,13 +11,37 @@ namespace {
 
 int s_Drawn = 0;
 
-QCache<QByteArray, QPixmap>& Cache()
+QCache<QByteArray, DrawnPictures::Picture>& Cache()
 {
-    static QCache<QByteArray, QPixmap> cache(DrawnPictures::MaxBytes);
+    static QCache<QByteArray, DrawnPictures::Picture> cache(DrawnPictures::MaxBytes);
     return cache;
 }
 
-QPixmap Draw(const QPicture& picture, const QSize& size)
+// The smallest rectangle holding every pixel of `image` that is not fully
+// see-through.
+QRect Touched(const QImage& image)
+{
+    int left = image.width(), right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && row[first] == 0)
+            ++first;
+        if (first == image.width())
+            continue;
+        int last = image.width() - 1;
+        while (row[last] == 0)
+            --last;
+        left = qMin(left, first);
+        right = qMax(right, last);
+        if (top < 0)
+            top = y;
+        bottom = y;
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+DrawnPictures::Picture Draw(const QPicture& picture, const QSize& size)
 {
     ++s_Drawn;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -25,12 +49,13 @@ QPixmap Draw(const QPicture& picture, const QSize& size)
     QPainter painter(&image);
     painter.drawPicture(-picture.boundingRect().topLeft(), picture);
     painter.end();
-    return QPixmap::fromImage(image);
+    // premultiplied: a see-through pixel is all zero
+    return {QPixmap::fromImage(image), Touched(image)};
 }
 
 } // namespace
 
-QPixmap DrawnPictures::Drawn(const QByteArray& data, const QPicture& picture, const QSize& size)
+DrawnPictures::Picture DrawnPictures::Drawn(const QByteArray& data, const QPicture& picture, const QSize& size)
 {
     const QSize pixels = size.expandedTo(QSize(1, 1));
     // the picture's bytes and the size name it, and the cache keeps both
@@ -39,10 +64,10 @@ QPixmap DrawnPictures::Drawn(const QByteArray& data, const QPicture& picture, co
     if (cost > MaxBytes)
         return Draw(picture, pixels);
     const QByteArray key = data + QByteArray(reinterpret_cast<const char*>(sides), sizeof sides);
-    if (const QPixmap* kept = Cache().object(key))
+    if (const Picture* kept = Cache().object(key))
         return *kept;
-    const QPixmap drawn = Draw(picture, pixels);
-    Cache().insert(key, new QPixmap(drawn), int(cost));
+    const Picture drawn = Draw(picture, pixels);
+    Cache().insert(key, new Picture(drawn), int(cost));
     return drawn;
 }
 

@@ -8,6 +8,7 @@
 // small shape); the pictures least recently asked for go first. GUI thread
 // only.
 #include <QPixmap>
+#include <QRect>
 
 class QByteArray;
 class QPicture;
@@ -17,10 +18,19 @@ namespace DrawnPictures {
 
 constexpr int MaxBytes = 16 << 20;
 
+// A picture's pixels, and the smallest rectangle holding every pixel its
+// drawing touched (empty when it touched none): the pixels around it are
+// see-through, and copying them changes nothing.
+struct Picture
+{
+    QPixmap pixels;
+    QRect painted;
+};
+
 // The picture drawn pixel for pixel: the rectangle its drawing covers, at
 // the top-left corner of an image of `size`; `data` is the picture's
 // recorded bytes, which name it in the cache.
-QPixmap Drawn(const QByteArray& data, const QPicture& picture, const QSize& size);
+Picture Drawn(const QByteArray& data, const QPicture& picture, const QSize& size);
 
 // How many pictures were drawn so far, not taken from the cache.
 int DrawnCount();

@@ -77,7 +77,10 @@ void SpcStaticShape::DrawPicture()
     // drawn pixel for pixel: a label given the picture itself would scale
     // it by the screen's resolution and centre it upright
     const QByteArray data = QByteArray::fromRawData(m_Picture.data(), int(m_Picture.size()));
-    setPixmap(DrawnPictures::Drawn(data, m_Picture, size()));
+    const DrawnPictures::Picture drawn = DrawnPictures::Drawn(data, m_Picture, size());
+    m_Drawn = drawn.pixels.cacheKey();
+    m_Painted = drawn.painted;
+    setPixmap(drawn.pixels);
 }
 
 void SpcStaticShape::showEvent(QShowEvent* event)
@@ -94,9 +97,17 @@ void SpcStaticShape::paintEvent(QPaintEvent* event)
         QLabel::paintEvent(event);
         return;
     }
-    QPainter painter(this);
-    // the call the style makes for a picture that fills the label
-    painter.drawPixmap(0, 0, shown, 0, 0, shown.width(), shown.height());
+    // the call the style makes for a picture that fills the label, over the
+    // part the picture touched: the see-through pixels around it would leave
+    // what lies under them as it is
+    if (shown.cacheKey() != m_Drawn) {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, shown, 0, 0, shown.width(), shown.height());
+    } else if (!m_Painted.isEmpty()) {
+        QPainter painter(this);
+        painter.drawPixmap(m_Painted.x(), m_Painted.y(), shown, m_Painted.x(), m_Painted.y(), m_Painted.width(),
+                           m_Painted.height());
+    }
 }
 
 void SpcStaticShape::slotTimeUpdate()

@@ -46,6 +46,9 @@ private:
     std::unique_ptr<BaseExDisplayFnc> m_Display;
     QPicture m_Picture;
     bool m_Undrawn = false;
+    // the pixels given the label, and the part of them its picture touched
+    qint64 m_Drawn = 0;
+    QRect m_Painted;
     qint8 m_FlickerMode = 0;
     StcRegTriple m_FlickerBit;
     bool m_FlickerByBit = false;

@@ -170,19 +170,26 @@ private Q_SLOTS:
 
     // A shape paints what a label of its picture paints, on a page of
     // colour under its see-through pixels: as it is, and
-    // disabled, framed or given margins (then painted as a label does).
+    // disabled, framed or given margins (then painted as a label does); a
+    // picture that touches only a part of the shape (up to its last row and
+    // column, or with soft edges), or none of it, as well.
     void aShapePaintsAsALabelOfItsPicture_data()
     {
         QTest::addColumn<int>("change");
-        QTest::newRow("as it is") << 0;
-        QTest::newRow("disabled") << 1;
-        QTest::newRow("framed") << 2;
-        QTest::newRow("with margins") << 3;
+        QTest::addColumn<int>("drawing");
+        QTest::newRow("as it is") << 0 << 0;
+        QTest::newRow("disabled") << 1 << 0;
+        QTest::newRow("framed") << 2 << 0;
+        QTest::newRow("with margins") << 3 << 0;
+        QTest::newRow("a soft line inside") << 0 << 1;
+        QTest::newRow("a corner at the far end") << 0 << 2;
+        QTest::newRow("nothing drawn") << 0 << 3;
     }
 
     void aShapePaintsAsALabelOfItsPicture()
     {
         QFETCH(int, change);
+        QFETCH(int, drawing);
         const auto changed = [change](QLabel& label) {
             if (change == 1)
                 label.setEnabled(false);
@@ -200,11 +207,22 @@ private Q_SLOTS:
             page->setPalette(palette);
             return page;
         };
-        // red over the left half of the shape, the right half see-through
+        // red over the left half of the shape, the right half see-through;
+        // or a smooth line, the last pixels, or nothing (over a see-through
+        // fill that makes the picture as large as the shape)
         StaticShape half;
-        QPainter drawing(&half.picture);
-        drawing.fillRect(QRect(0, 0, 20, 20), QColor(255, 0, 0));
-        drawing.end();
+        QPainter painter(&half.picture);
+        painter.fillRect(QRect(0, 0, 40, 20), Qt::transparent);
+        if (drawing == 0) {
+            painter.fillRect(QRect(0, 0, 20, 20), QColor(255, 0, 0));
+        } else if (drawing == 1) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(QColor(255, 0, 0), 1.5));
+            painter.drawLine(QPointF(12.3, 4.6), QPointF(27.1, 13.8));
+        } else if (drawing == 2) {
+            painter.fillRect(QRect(38, 18, 2, 2), QColor(255, 0, 0));
+        }
+        painter.end();
         const auto shapePage = Page();
         SpcStaticShape* shape = Read(half, shapePage.get());
         QVERIFY(shape);
@@ -218,8 +236,12 @@ private Q_SLOTS:
         const QImage expected = labelPage->grab().toImage();
         QCOMPARE(painted, expected);
         QCOMPARE(painted.pixelColor(shape->x() + 30, shape->y() + 10), QColor(0, 90, 200));
-        if (change == 0)
+        if (change == 0 && drawing == 0)
             QCOMPARE(painted.pixelColor(shape->x() + 5, shape->y() + 10), FaceTesting::Red);
+        if (drawing == 2)
+            QCOMPARE(painted.pixelColor(shape->x() + 39, shape->y() + 19), FaceTesting::Red);
+        if (drawing == 3)
+            QCOMPARE(painted.pixelColor(shape->x(), shape->y()), QColor(0, 90, 200));
     }
 
     // The kept pictures are bounded by their bytes, the recorded ones
