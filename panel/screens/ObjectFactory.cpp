@@ -139,6 +139,16 @@ void ObjectFactory::KeepObjectsOf(QWidget* screen)
     }
 }
 
+QRect ObjectFactory::ReadPlace(QDataStream& stream)
+{
+    QRect place;
+    stream >> place;
+    if (SizeFits(place))
+        return place;
+    stream.setStatus(QDataStream::ReadCorruptData);
+    return QRect();
+}
+
 QString ObjectFactory::ClassName(int kind)
 {
     return QLatin1String(ObjectFactoryTable::InRange(kind) ? ObjectFactoryTable::ClassNames[kind] : "?");

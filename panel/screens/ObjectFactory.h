@@ -64,6 +64,10 @@ public:
     // record's corners) is not taken, the stream is marked damaged, and the
     // object keeps a size that can be measured.
     static void TakePlace(QWidget* object, QDataStream& stream, const QRect& place);
+    // Reads the place that starts an object's record, for objects that are
+    // given it as they are made: a place SizeFits refuses marks the stream
+    // damaged and comes back empty, a size the object can be laid out from.
+    static QRect ReadPlace(QDataStream& stream);
 
     // The class name of a kind as the screen files know it, for reports;
     // "?" for a kind outside 0 to 19.

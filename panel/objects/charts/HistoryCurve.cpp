@@ -26,13 +26,6 @@ constexpr int TimeWords = 6;
 constexpr double GapPeriods = 1.5;
 constexpr int MaxCurves = 6;
 
-QRect ReadRect(QDataStream& stream)
-{
-    QRect rect;
-    stream >> rect;
-    return rect;
-}
-
 // The GUI thread's connection to HsData.db: the sampler's for this thread
 // (it writes through the timer thread's), or, for a chart built without a
 // sampler, one of the chart's own on the same file.
@@ -58,7 +51,7 @@ QDateTime ReadTime(const StcRegTriple& first)
 } // namespace HistoryCurveData
 
 HistoryCurve::HistoryCurve(QDataStream& stream, const ObjectContext& context)
-    : TrendPlot(context.parent, HistoryCurveData::ReadRect(stream))
+    : TrendPlot(context.parent, ObjectFactory::ReadPlace(stream))
     , m_Sampler(context.services->history)
 {
     using namespace HistoryCurveData;

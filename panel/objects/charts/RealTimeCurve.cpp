@@ -15,19 +15,8 @@
 [[maybe_unused]] static const bool s_RealTimeCurveRegistered = ObjectFactory::Register(
     10, &ObjectFactory::Make<RealTimeCurve>, SIGNAL(signalUpRealGraph()), SLOT(slotGraphUpdate()));
 
-namespace {
-
-QRect ReadRect(QDataStream& stream)
-{
-    QRect rect;
-    stream >> rect;
-    return rect;
-}
-
-} // namespace
-
 RealTimeCurve::RealTimeCurve(QDataStream& stream, const ObjectContext& context)
-    : TrendPlot(context.parent, ReadRect(stream))
+    : TrendPlot(context.parent, ObjectFactory::ReadPlace(stream))
     , m_Curves(context.services->curves)
 {
     using StreamRead::Checked;

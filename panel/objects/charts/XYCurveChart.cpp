@@ -21,17 +21,10 @@ constexpr int MaxCurves = 6;
 // Two register triples of three 16-bit words.
 constexpr qint64 PointBytes = 12;
 
-QRect ReadRect(QDataStream& stream)
-{
-    QRect rect;
-    stream >> rect;
-    return rect;
-}
-
 } // namespace XYCurveChartData
 
 XYCurveChart::XYCurveChart(QDataStream& stream, const ObjectContext& context)
-    : ChartPlot(context.parent, XYCurveChartData::ReadRect(stream))
+    : ChartPlot(context.parent, ObjectFactory::ReadPlace(stream))
     , m_Host(context.services->host)
 {
     using StreamRead::Checked;

@@ -18,17 +18,10 @@ namespace XYTrendChartData {
 
 constexpr int MaxCurves = 6;
 
-QRect ReadRect(QDataStream& stream)
-{
-    QRect rect;
-    stream >> rect;
-    return rect;
-}
-
 } // namespace XYTrendChartData
 
 XYTrendChart::XYTrendChart(QDataStream& stream, const ObjectContext& context)
-    : ChartPlot(context.parent, XYTrendChartData::ReadRect(stream))
+    : ChartPlot(context.parent, ObjectFactory::ReadPlace(stream))
     , m_Curves(context.services->curves)
 {
     using StreamRead::Checked;

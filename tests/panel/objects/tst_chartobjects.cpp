@@ -1457,6 +1457,38 @@ private Q_SLOTS:
         QCOMPARE(xs, (QVector<double>{10, 30}));
     }
 
+    // A damaged record whose place has sides an int cannot hold, or larger
+    // than any screen, is refused before the chart takes the place: its
+    // plot is laid out from the chart's size.
+    void aPlaceBeyondMeasureIsRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QRect>("place");
+        for (const char* file : {"charts/trendchart_V109.bin", "charts/historychart_V109.bin",
+                                 "charts/xytrendchart_V109.bin", "xycurves/xycurvechart_twopoints_V109.bin"}) {
+            for (const auto& [name, place] : PanelFiles::PlacesBeyondMeasure())
+                QTest::newRow(qPrintable(QString("%1, %2").arg(file, name))) << QString(file) << place;
+        }
+    }
+
+    void aPlaceBeyondMeasureIsRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QRect, place);
+        QFile fixture(PanelFixtures::Path(file));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray list =
+            PanelFiles::WithPlace(fixture.readAll().append(char(PanelFormat::EndMarker)), place);
+        ObjectContext context(m_Page);
+        context.services = &m_Services;
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        QVERIFY(!ObjectFactory::ReadList(s, context));
+        const QList<ChartPlot*> charts = m_Page->findChildren<ChartPlot*>();
+        QCOMPARE(charts.size(), 1);
+        QVERIFY(ObjectFactory::SizeFits(charts.first()->geometry()));
+    }
+
     void damagedCurveCountsStopTheList_data()
     {
         QTest::addColumn<QByteArray>("list");
