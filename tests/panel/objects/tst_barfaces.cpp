@@ -411,7 +411,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<float>>("first");
         QTest::addColumn<QList<float>>("then");
         const QByteArray bar = Fixture("bars/bar_V109.bin");
-        // the track's colour: its spec and alpha, then its red
+        // the track's colour as the stream holds it: its kind (RGB) and alpha, then its red
         QByteArray recoloured = bar;
         recoloured[StyleAt + 1 + 1 + 2] = char(64);
         recoloured[StyleAt + 1 + 1 + 3] = char(64);
