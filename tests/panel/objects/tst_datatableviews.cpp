@@ -828,28 +828,35 @@ private Q_SLOTS:
     // as it is now, as does a table before when it reads again.
     void aTableOfAChangedLogReadsItAsItIsNow_data()
     {
+        QTest::addColumn<int>("entries");
         QTest::addColumn<QString>("change");
         QTest::addColumn<int>("rows");
-        QTest::newRow("nothing") << "" << 12;
-        QTest::newRow("an entry stored") << "store" << 13;
-        QTest::newRow("an entry stored and taken back") << "store, roll back" << 12;
-        QTest::newRow("an entry stored on another connection") << "other" << 13;
-        QTest::newRow("the log made anew") << "anew" << 0;
-        QTest::newRow("the log made anew on another connection") << "other anew" << 0;
+        QTest::newRow("nothing") << 12 << "" << 12;
+        QTest::newRow("an entry stored") << 12 << "store" << 13;
+        QTest::newRow("an entry stored and taken back") << 12 << "store, roll back" << 12;
+        QTest::newRow("an entry stored on another connection") << 12 << "other" << 13;
+        QTest::newRow("the log made anew") << 12 << "anew" << 0;
+        QTest::newRow("the log made anew on another connection") << 12 << "other anew" << 0;
+        QTest::newRow("a few entries, nothing") << 2 << "" << 2;
+        QTest::newRow("a few entries, one stored") << 2 << "store" << 3;
+        QTest::newRow("a few entries, one stored on another connection") << 2 << "other" << 3;
+        QTest::newRow("no entry, one stored on another connection") << 0 << "other" << 1;
+        QTest::newRow("a few entries, the log made anew") << 2 << "anew" << 0;
     }
 
     void aTableOfAChangedLogReadsItAsItIsNow()
     {
+        QFETCH(int, entries);
         QFETCH(QString, change);
         QFETCH(int, rows);
-        // more entries than a table would rather read again than ask
-        // whether they changed, read by two tables
-        StoreLogEntries(12, 100);
+        // read by two tables: a dozen entries, more than a table would
+        // rather read again than ask whether they changed, or a few
+        StoreLogEntries(entries, 100);
         QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
         QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
         LogVarTable* first = m_Page.findChildren<LogVarTable*>().value(0);
         QVERIFY(first);
-        QCOMPARE(first->Model()->rowCount(), 12);
+        QCOMPARE(first->Model()->rowCount(), entries);
         QSqlDatabase log = g_LogVarEvent.GetLogDB();
         const QString other = QStringLiteral("another log connection");
         {
