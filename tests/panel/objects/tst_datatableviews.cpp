@@ -381,6 +381,14 @@ class TestDataTableViews : public QObject
         return rows;
     }
 
+    // The history-data file of `groups` groups of three items, for the
+    // sampler's next Init.
+    static bool WriteHsParam(int groups)
+    {
+        QFile hsParam(Utility::s_PathFileFolder + "/HsParam");
+        return hsParam.open(QIODevice::WriteOnly) && hsParam.write(ThreeItemGroup(groups)) > 0;
+    }
+
     void Sample(int value)
     {
         DataWrite<quint16>(10, 0, 0, quint16(value));
@@ -398,10 +406,7 @@ private Q_SLOTS:
         PanelPaths::Use(m_Root.path());
         QDir().mkpath(Utility::s_PathFileFolder);
         ProcessRunner::SetInstance(&m_Commands);
-        QFile hsParam(Utility::s_PathFileFolder + "/HsParam");
-        QVERIFY(hsParam.open(QIODevice::WriteOnly));
-        hsParam.write(ThreeItemGroup());
-        hsParam.close();
+        QVERIFY(WriteHsParam(1));
         QFile logParam(Utility::s_PathFileFolder + "/LogParam");
         QVERIFY(logParam.open(QIODevice::WriteOnly));
         logParam.write(PanelFiles::LogParam());
@@ -530,15 +535,9 @@ private Q_SLOTS:
     void historyTablesReadTheirOwnGroup()
     {
         QFETCH(QList<int>, order);
-        QFile hsParam(Utility::s_PathFileFolder + "/HsParam");
-        QVERIFY(hsParam.open(QIODevice::WriteOnly));
-        hsParam.write(ThreeItemGroup(2));
-        hsParam.close();
-        const auto restore = qScopeGuard([] {
-            QFile param(Utility::s_PathFileFolder + "/HsParam");
-            if (param.open(QIODevice::WriteOnly))
-                param.write(ThreeItemGroup());
-        });
+        // two groups here, one in the other tests
+        QVERIFY(WriteHsParam(2));
+        const auto restore = qScopeGuard([] { WriteHsParam(1); });
         QVERIFY(m_Sampler->Init());
         QSqlDatabase db = m_Sampler->Database();
         const auto store = [&db](int group, qint64 at, int value) {
@@ -611,15 +610,9 @@ private Q_SLOTS:
     {
         QFETCH(int, fetches);
         QFETCH(int, group);
-        QFile hsParam(Utility::s_PathFileFolder + "/HsParam");
-        QVERIFY(hsParam.open(QIODevice::WriteOnly));
-        hsParam.write(ThreeItemGroup(2));
-        hsParam.close();
-        const auto restore = qScopeGuard([] {
-            QFile param(Utility::s_PathFileFolder + "/HsParam");
-            if (param.open(QIODevice::WriteOnly))
-                param.write(ThreeItemGroup());
-        });
+        // two groups here, one in the other tests
+        QVERIFY(WriteHsParam(2));
+        const auto restore = qScopeGuard([] { WriteHsParam(1); });
         QVERIFY(m_Sampler->Init());
         QSqlDatabase db = m_Sampler->Database();
         QVERIFY(db.transaction());
