@@ -51,26 +51,120 @@ bool AskedForOnly(quint32 tag)
     return std::any_of(std::begin(asked), std::end(asked), [&](const char* a) { return std::equal(a, a + 4, t); });
 }
 
-// The glyphs of a coverage table at `at`.
-bool AddCoverage(Bytes& b, quint32 at, FontLookups::Touched& touched)
+// Each glyph of a coverage table at `at`, with its index in the coverage.
+template<typename Each>
+bool ForCoverage(Bytes& b, quint32 at, Each each)
 {
     const quint16 format = b.U16(at);
     const quint16 count = b.U16(at + 2);
     if (format == 1) {
         for (quint32 i = 0; i < count && b.ok(); ++i) {
             const quint16 glyph = b.U16(at + 4 + 2 * i);
-            touched.Add(glyph, glyph);
+            each(glyph, glyph, i);
         }
     } else if (format == 2) {
         for (quint32 i = 0; i < count && b.ok(); ++i) {
             const quint32 range = at + 4 + 6 * i;
-            const quint16 first = b.U16(range), last = b.U16(range + 2);
+            const quint16 first = b.U16(range), last = b.U16(range + 2), index = b.U16(range + 4);
             if (first <= last)
-                touched.Add(first, last);
+                each(first, last, index);
         }
     } else {
         return false;
     }
+    return b.ok();
+}
+
+bool AddCoverage(Bytes& b, quint32 at, FontLookups::GlyphRanges& glyphs)
+{
+    return ForCoverage(b, at, [&](quint32 first, quint32 last, quint32) { glyphs.Add(first, last); });
+}
+
+bool AddCoverage(Bytes& b, quint32 at, FontLookups::Touched& touched)
+{
+    return ForCoverage(b, at, [&](quint32 first, quint32 last, quint32) { touched.Add(first, last); });
+}
+
+// A class definition table at `at`: each glyph's class (0 where unlisted).
+bool ReadClasses(Bytes& b, quint32 at, FontLookups::GlyphRanges& classes)
+{
+    const quint16 format = b.U16(at);
+    if (format == 1) {
+        const quint16 start = b.U16(at + 2), count = b.U16(at + 4);
+        for (quint32 i = 0; i < count && b.ok(); ++i)
+            classes.AddClass(start + i, start + i, b.U16(at + 6 + 2 * i));
+    } else if (format == 2) {
+        const quint16 count = b.U16(at + 2);
+        for (quint32 i = 0; i < count && b.ok(); ++i) {
+            const quint32 range = at + 4 + 6 * i;
+            const quint16 first = b.U16(range), last = b.U16(range + 2);
+            if (first <= last)
+                classes.AddClass(first, last, b.U16(range + 4));
+        }
+    } else {
+        return false;
+    }
+    // ranges of a class table that overlap are damage: which class a shaper
+    // would find for a glyph in two of them is not known
+    return b.ok() && classes.Settle();
+}
+
+// Whether a value record of `bytes` at `at` moves anything.
+bool Moves(Bytes& b, quint32 at, quint32 bytes)
+{
+    for (quint32 i = 0; i < bytes; i += 2) {
+        if (b.U16(at + i) != 0)
+            return true;
+    }
+    return false;
+}
+
+quint32 ValueBytes(quint16 format)
+{
+    quint32 fields = 0;
+    for (int bit = 0; bit < 8; ++bit)
+        fields += (format >> bit) & 1;
+    return 2 * fields;
+}
+
+// A pair positioning subtable: the pairs it moves. A pair it matches
+// without moving can still keep its second glyph from starting a pair of
+// its own; that only ever leaves a pair unmoved, so it touches nothing.
+bool AddPairs(Bytes& b, quint32 at, FontLookups::Touched& touched)
+{
+    // more classes than any font has are damage
+    constexpr quint32 MaxClassPairs = 1u << 20;
+    const quint16 format = b.U16(at);
+    const quint32 coverage = at + b.U16(at + 2);
+    const quint32 first = ValueBytes(b.U16(at + 4)), second = ValueBytes(b.U16(at + 6));
+    if (format == 1) {
+        const quint16 sets = b.U16(at + 8);
+        const quint32 record = 2 + first + second;
+        return ForCoverage(b, coverage, [&](quint32 from, quint32 to, quint32 index) {
+            for (quint32 glyph = from; glyph <= to && index < sets && b.ok(); ++glyph, ++index) {
+                const quint32 set = at + b.U16(at + 10 + 2 * index);
+                const quint16 count = b.U16(set);
+                for (quint32 i = 0; i < count && b.ok(); ++i) {
+                    const quint32 pair = set + 2 + i * record;
+                    if (Moves(b, pair + 2, first + second))
+                        touched.AddPair(glyph, b.U16(pair));
+                }
+            }
+        });
+    }
+    if (format != 2)
+        return false;
+    FontLookups::GlyphRanges firsts, classes1, classes2;
+    const quint32 class1Count = b.U16(at + 12), class2Count = b.U16(at + 14);
+    if (!AddCoverage(b, coverage, firsts) || !ReadClasses(b, at + b.U16(at + 8), classes1)
+        || !ReadClasses(b, at + b.U16(at + 10), classes2) || class1Count * class2Count > MaxClassPairs)
+        return false;
+    QVector<bool> moved(int(class1Count * class2Count), false);
+    const quint32 record = first + second;
+    for (quint32 i = 0; i < class1Count * class2Count && b.ok(); ++i)
+        moved[int(i)] = Moves(b, at + 16 + i * record, record);
+    firsts.Settle();
+    touched.AddClassPairs(firsts, classes1, classes2, class1Count, class2Count, moved);
     return b.ok();
 }
 
@@ -82,15 +176,21 @@ struct Kinds
     quint16 context;
     quint16 chained;
     quint16 last;
+    quint16 pairs;   // pair positioning, none for substitutions
 };
-constexpr Kinds Substitution{7, 5, 6, 8};
-constexpr Kinds Positioning{9, 7, 8, 9};
+constexpr Kinds Substitution{7, 5, 6, 8, 0};
+constexpr Kinds Positioning{9, 7, 8, 9, 2};
+
+// A lookup that passes over base glyphs or ligatures pairs glyphs that do
+// not stand side by side.
+constexpr quint16 SkipsGlyphs = 0x0002 | 0x0004;
 
 // The glyphs a subtable of a lookup of `type` at `at` starts at: its
 // coverage, for a sequence the coverage of its first input glyph. A lookup
 // only ever applies at a glyph in it, and what it calls further applies
 // only where it applied.
-bool AddSubtable(Bytes& b, quint32 at, quint16 type, const Kinds& kinds, FontLookups::Touched& touched)
+bool AddSubtable(Bytes& b, quint32 at, quint16 type, quint16 flags, const Kinds& kinds,
+                 FontLookups::Touched& touched)
 {
     if (type == 0 || type > kinds.last)
         return false;
@@ -99,8 +199,10 @@ bool AddSubtable(Bytes& b, quint32 at, quint16 type, const Kinds& kinds, FontLoo
         const quint16 inner = b.U16(at + 2);
         if (format != 1 || inner == kinds.extension || !b.ok())
             return false;
-        return AddSubtable(b, at + b.U32(at + 4), inner, kinds, touched);
+        return AddSubtable(b, at + b.U32(at + 4), inner, flags, kinds, touched);
     }
+    if (type == kinds.pairs && !(flags & SkipsGlyphs))
+        return AddPairs(b, at, touched);
     if ((type == kinds.context || type == kinds.chained) && format == 3) {
         quint32 inputs = at + 2;
         if (type == kinds.chained)
@@ -168,9 +270,10 @@ bool AddTable(const QByteArray& table, const Kinds& kinds, FontLookups::Touched&
             continue;
         const quint32 lookup = lookups + b.U16(lookups + 2 + 2 * i);
         const quint16 type = b.U16(lookup);
+        const quint16 flags = b.U16(lookup + 2);
         const quint16 subtables = b.U16(lookup + 4);
         for (quint32 j = 0; j < subtables; ++j) {
-            if (!AddSubtable(b, lookup + b.U16(lookup + 6 + 2 * j), type, kinds, touched))
+            if (!AddSubtable(b, lookup + b.U16(lookup + 6 + 2 * j), type, flags, kinds, touched))
                 return false;
         }
     }
@@ -210,7 +313,7 @@ bool AddMarks(const QByteArray& table, FontLookups::Touched& touched)
     return b.ok();
 }
 
-// Both glyphs of every old-style kerning pair.
+// The old-style kerning pairs.
 bool AddKerning(const QByteArray& table, FontLookups::Touched& touched)
 {
     if (table.isEmpty())
@@ -228,9 +331,8 @@ bool AddKerning(const QByteArray& table, FontLookups::Touched& touched)
         const quint16 pairs = b.U16(at + 6);
         for (quint32 j = 0; j < pairs && b.ok(); ++j) {
             const quint32 pair = at + 14 + 6 * j;
-            const quint16 left = b.U16(pair), right = b.U16(pair + 2);
-            touched.Add(left, left);
-            touched.Add(right, right);
+            if (b.U16(pair + 4) != 0)
+                touched.AddPair(b.U16(pair), b.U16(pair + 2));
         }
         at += length;
     }
@@ -241,6 +343,64 @@ bool AddKerning(const QByteArray& table, FontLookups::Touched& touched)
 
 namespace FontLookups {
 
+void GlyphRanges::Add(quint32 first, quint32 last)
+{
+    m_Ranges.append({first, last, 0});
+}
+
+void GlyphRanges::AddClass(quint32 first, quint32 last, quint32 cls)
+{
+    m_Ranges.append({first, last, cls});
+}
+
+void GlyphRanges::AddAll(const GlyphRanges& other)
+{
+    for (const Range& r : other.m_Ranges)
+        m_Ranges.append({r.first, r.last, 0});
+}
+
+bool GlyphRanges::Settle()
+{
+    std::sort(m_Ranges.begin(), m_Ranges.end(), [](const Range& a, const Range& b) { return a.first < b.first; });
+    QVector<Range> merged;
+    bool apart = true;
+    for (const Range& r : qAsConst(m_Ranges)) {
+        if (!merged.isEmpty() && r.first <= merged.last().last + 1 && r.cls == merged.last().cls) {
+            merged.last().last = std::max(merged.last().last, r.last);
+        } else {
+            apart = apart && (merged.isEmpty() || r.first > merged.last().last);
+            merged.append(r);
+        }
+    }
+    m_Ranges = merged;
+    return apart;
+}
+
+namespace {
+
+template<typename Range>
+const Range* Holding(const QVector<Range>& ranges, quint32 glyph)
+{
+    const auto after = std::upper_bound(ranges.cbegin(), ranges.cend(), glyph,
+                                        [](quint32 g, const Range& r) { return g < r.first; });
+    if (after == ranges.cbegin() || glyph > (after - 1)->last)
+        return nullptr;
+    return &*(after - 1);
+}
+
+} // namespace
+
+bool GlyphRanges::Contains(quint32 glyph) const
+{
+    return Holding(m_Ranges, glyph) != nullptr;
+}
+
+quint32 GlyphRanges::ClassOf(quint32 glyph) const
+{
+    const Range* range = Holding(m_Ranges, glyph);
+    return range ? range->cls : 0;
+}
+
 Touched Touched::Everything()
 {
     Touched all;
@@ -250,29 +410,59 @@ Touched Touched::Everything()
 
 void Touched::Add(quint32 first, quint32 last)
 {
-    m_Ranges.append({first, last});
+    m_Glyphs.Add(first, last);
+}
+
+void Touched::AddPair(quint32 first, quint32 second)
+{
+    m_PairFirsts.Add(first, first);
+    m_Pairs.append((first << 16) | (second & 0xFFFF));
+}
+
+void Touched::AddClassPairs(GlyphRanges firsts, GlyphRanges classes1, GlyphRanges classes2, quint32 class1Count,
+                            quint32 class2Count, QVector<bool> moved)
+{
+    ClassPairs pairs;
+    pairs.firsts = std::move(firsts);
+    pairs.classes1 = std::move(classes1);
+    pairs.classes2 = std::move(classes2);
+    pairs.class1Count = class1Count;
+    pairs.class2Count = class2Count;
+    pairs.moved = std::move(moved);
+    m_ClassPairs.append(std::move(pairs));
 }
 
 void Touched::Settle()
 {
-    std::sort(m_Ranges.begin(), m_Ranges.end(), [](const Range& a, const Range& b) { return a.first < b.first; });
-    QVector<Range> merged;
-    for (const Range& r : qAsConst(m_Ranges)) {
-        if (!merged.isEmpty() && r.first <= merged.last().last + 1)
-            merged.last().last = std::max(merged.last().last, r.last);
-        else
-            merged.append(r);
-    }
-    m_Ranges = merged;
+    m_Glyphs.Settle();
+    for (const ClassPairs& pairs : qAsConst(m_ClassPairs))
+        m_PairFirsts.AddAll(pairs.firsts);
+    m_PairFirsts.Settle();
+    std::sort(m_Pairs.begin(), m_Pairs.end());
 }
 
 bool Touched::Contains(quint32 glyph) const
 {
+    return m_All || m_Glyphs.Contains(glyph);
+}
+
+bool Touched::Kerned(quint32 first, quint32 second) const
+{
     if (m_All)
         return true;
-    const auto after = std::upper_bound(m_Ranges.cbegin(), m_Ranges.cend(), glyph,
-                                        [](quint32 g, const Range& r) { return g < r.first; });
-    return after != m_Ranges.cbegin() && glyph <= (after - 1)->last;
+    if (!m_PairFirsts.Contains(first))
+        return false;
+    if (std::binary_search(m_Pairs.cbegin(), m_Pairs.cend(), (first << 16) | (second & 0xFFFF)))
+        return true;
+    for (const ClassPairs& pairs : m_ClassPairs) {
+        if (!pairs.firsts.Contains(first))
+            continue;
+        const quint32 class1 = pairs.classes1.ClassOf(first), class2 = pairs.classes2.ClassOf(second);
+        if (class1 >= pairs.class1Count || class2 >= pairs.class2Count
+            || pairs.moved.at(int(class1 * pairs.class2Count + class2)))
+            return true;
+    }
+    return false;
 }
 
 Touched Of(const Tables& tables)

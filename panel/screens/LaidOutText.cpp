@@ -268,6 +268,8 @@ bool Compose(QPainter* painter, const Key& key, Line& line)
         const Alone& alone = AloneOf(painter, key.font, glyphs, key.text.at(i).unicode());
         if (!alone.plain || (engine >= 0 && alone.engine != engine))
             return false;
+        if (i > 0 && glyphs.engines.at(engine).touched.Kerned(indexes.at(i - 1), alone.glyph))
+            return false;
         // a glyph that overhangs its advance widens the line only at its end
         if (i + 1 < n && alone.width != alone.advance)
             return false;

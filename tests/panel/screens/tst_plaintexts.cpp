@@ -54,7 +54,7 @@ QByteArray Range(int first, int last)
 // A substitution or positioning table of one script whose default language
 // may require a feature, one feature and one lookup of one subtable.
 QByteArray LookupTable(const char* feature, int type, const QByteArray& subtable, bool required = false,
-                       int extensionType = 0)
+                       int extensionType = 0, int flags = 0)
 {
     // script list: one script "DFLT" with a default language
     const QByteArray langSys = Table().U16(0).U16(required ? 0 : 0xFFFF).U16(1).U16(0).Bytes();
@@ -67,7 +67,7 @@ QByteArray LookupTable(const char* feature, int type, const QByteArray& subtable
         sub = Table().U16(1).U16(type).U32(8).Raw(subtable).Bytes();
         lookupType = extensionType;
     }
-    const QByteArray lookup = Table().U16(lookupType).U16(0).U16(1).U16(8).Raw(sub).Bytes();
+    const QByteArray lookup = Table().U16(lookupType).U16(flags).U16(1).U16(8).Raw(sub).Bytes();
     const QByteArray lookups = Table().U16(1).U16(4).Raw(lookup).Bytes();
     const int scriptsAt = 10;
     const int featuresAt = scriptsAt + scripts.size();
@@ -95,6 +95,38 @@ QByteArray ChainedThird(int first, int last)
         .Raw(Range(first, last)).Bytes();
 }
 
+// A pair positioning of one first glyph, each second glyph with the
+// advance it adds (first form).
+QByteArray PairsOf(int first, const QList<QPair<int, int>>& seconds)
+{
+    Table t;
+    const int set = 12;
+    const int coverage = set + 2 + 4 * seconds.size();
+    t.U16(1).U16(coverage).U16(0x0004).U16(0).U16(1).U16(set).U16(seconds.size());
+    for (const auto& second : seconds)
+        t.U16(second.first).U16(second.second & 0xFFFF);
+    return t.U16(1).U16(1).U16(first).Bytes();
+}
+
+// A pair positioning by classes (second form): first glyphs firsts..,
+// 10..14 of class 1 (the rest class 0), second glyphs 30..31 of class 1,
+// and the advance added for each class pair, by first class then second.
+QByteArray PairsByClass(int first, int last, const QList<int>& advances, bool overlapping = false)
+{
+    Table t;
+    const int records = 16;
+    const int coverage = records + 2 * advances.size();
+    const int classes1 = coverage + 10;
+    const int classes2 = classes1 + (overlapping ? 16 : 10);
+    t.U16(2).U16(coverage).U16(0x0004).U16(0).U16(classes1).U16(classes2).U16(2).U16(2);
+    for (int advance : advances)
+        t.U16(advance & 0xFFFF);
+    t.Raw(Range(first, last)).U16(2).U16(overlapping ? 2 : 1).U16(10).U16(14).U16(1);
+    if (overlapping)
+        t.U16(13).U16(16).U16(0);   // 13 and 14 in both classes
+    return t.U16(2).U16(1).U16(30).U16(31).U16(1).Bytes();
+}
+
 QByteArray KernTable(int left, int right)
 {
     return Table().U16(0).U16(1).U16(0).U16(20).U16(0x0001).U16(1).U16(6).U16(0).U16(0).U16(left).U16(right)
@@ -105,6 +137,33 @@ QByteArray MarkClasses(int first, int last)
 {
     const QByteArray classes = Table().U16(2).U16(1).U16(first).U16(last).U16(3).Bytes();
     return Table().U16(1).U16(0).U16(12).U16(0).U16(0).U16(0).Raw(classes).Bytes();
+}
+
+// The glyph runs of the line Qt lays out for a text, as drawText does.
+QList<QGlyphRun> QtLine(const QFont& font, const QString& text, QPaintDevice* device)
+{
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(0x01000000);
+    layout.endLayout();
+    return layout.glyphRuns();
+}
+
+bool SameGlyphs(const QList<QGlyphRun>& a, const QList<QGlyphRun>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a.at(i).glyphIndexes() != b.at(i).glyphIndexes() || a.at(i).positions() != b.at(i).positions()
+            || !(a.at(i).rawFont() == b.at(i).rawFont()))
+            return false;
+    }
+    return true;
 }
 
 QImage Drawn(const QFont& font, const QString& text, const QRectF& rect, int flags, bool laidOut, QPoint at)
@@ -130,6 +189,8 @@ class TestPlainTexts : public QObject
 
 private slots:
     // What the hand-made tables say each glyph is: touched or alone.
+    // What the hand-made tables say each glyph is (touched or alone) and
+    // each pair of glyphs (kerned or not).
     void tablesNameTheGlyphsTheirLookupsTouch_data()
     {
         QTest::addColumn<QByteArray>("gsub");
@@ -138,40 +199,67 @@ private slots:
         QTest::addColumn<QByteArray>("kern");
         QTest::addColumn<QList<int>>("touched");
         QTest::addColumn<QList<int>>("alone");
+        QTest::addColumn<QList<int>>("kerned");     // pairs, first and second glyph in turn
+        QTest::addColumn<QList<int>>("unkerned");
         const QByteArray none;
-        QTest::newRow("no tables") << none << none << none << none << QList<int>{} << QList<int>{5, 20};
-        QTest::newRow("kerning pairs from 5 to 7") << none << LookupTable("kern", 2, Covering(1, 5, 7, 2))
-                                                   << none << none << QList<int>{5, 6, 7} << QList<int>{4, 8};
+        const QList<int> no;
+        QTest::newRow("no tables") << none << none << none << none << no << QList<int>{5, 20} << no
+                                   << QList<int>{5, 6};
         QTest::newRow("ligatures") << LookupTable("liga", 4, Covering(1, 9, 9, 1)) << none << none << none
-                                   << QList<int>{9} << QList<int>{8, 10};
+                                   << QList<int>{9} << QList<int>{8, 10} << no << no;
+        QTest::newRow("a single positioning") << none << LookupTable("kern", 1, Covering(1, 5, 7, 2)) << none
+                                              << none << QList<int>{5, 6, 7} << QList<int>{4, 8} << no << no;
         QTest::newRow("a feature asked for only") << none << LookupTable("tnum", 1, Covering(1, 5, 7, 2)) << none
-                                                  << none << QList<int>{} << QList<int>{5, 6, 7};
+                                                  << none << no << QList<int>{5, 6, 7} << no << no;
         QTest::newRow("a stylistic set") << LookupTable("ss03", 1, Covering(1, 5, 7, 1)) << none << none << none
-                                         << QList<int>{} << QList<int>{5, 6};
+                                         << no << QList<int>{5, 6} << no << no;
         QTest::newRow("asked for, yet required") << none << LookupTable("tnum", 1, Covering(1, 5, 7, 2), true)
-                                                 << none << none << QList<int>{5, 7} << QList<int>{4, 8};
+                                                 << none << none << QList<int>{5, 7} << QList<int>{4, 8} << no << no;
         QTest::newRow("a feature of an unknown tag") << LookupTable("zzzz", 1, Covering(2, 3, 3, 1)) << none
-                                                     << none << none << QList<int>{3} << QList<int>{2, 4};
+                                                     << none << none << QList<int>{3} << QList<int>{2, 4} << no
+                                                     << no;
         QTest::newRow("chained context, third form") << LookupTable("calt", 6, ChainedThird(12, 14)) << none
-                                                     << none << none << QList<int>{12, 14} << QList<int>{1, 11};
-        QTest::newRow("through an extension") << none << LookupTable("kern", 2, Covering(1, 30, 40, 2), false, 9)
-                                              << none << none << QList<int>{30, 40} << QList<int>{29, 41};
-        QTest::newRow("old kerning table") << none << none << none << KernTable(3, 8) << QList<int>{3, 8}
-                                           << QList<int>{4, 7};
+                                                     << none << none << QList<int>{12, 14} << QList<int>{1, 11}
+                                                     << no << no;
+        QTest::newRow("through an extension") << none << LookupTable("kern", 1, Covering(1, 30, 40, 2), false, 9)
+                                              << none << none << QList<int>{30, 40} << QList<int>{29, 41} << no
+                                              << no;
         QTest::newRow("marks") << none << none << MarkClasses(100, 120) << none << QList<int>{100, 120}
-                               << QList<int>{99, 121};
+                               << QList<int>{99, 121} << no << no;
+        // pairs: the glyphs stay alone, the pairs that move are kerned
+        QTest::newRow("pairs of one glyph") << none << LookupTable("kern", 2, PairsOf(5, {{6, -40}, {7, 0}}))
+                                            << none << none << no << QList<int>{5, 6, 7}
+                                            << QList<int>{5, 6} << QList<int>{5, 7, 6, 5, 4, 6, 5, 8};
+        QTest::newRow("pairs by class") << none << LookupTable("kern", 2, PairsByClass(10, 20, {0, 0, 0, -50}))
+                                        << none << none << no << QList<int>{10, 12, 30}
+                                        << QList<int>{12, 30, 14, 31}
+                                        << QList<int>{16, 30, 12, 40, 25, 30, 30, 12};
+        QTest::newRow("pairs by class, unlisted first glyphs")
+            << none << LookupTable("kern", 2, PairsByClass(10, 20, {0, -20, 0, 0})) << none << none << no
+            << QList<int>{16} << QList<int>{16, 30, 20, 31} << QList<int>{12, 30, 16, 40, 21, 30};
+        QTest::newRow("pairs through an extension")
+            << none << LookupTable("kern", 2, PairsOf(5, {{6, 25}}), false, 9) << none << none << no
+            << QList<int>{5, 6} << QList<int>{5, 6} << QList<int>{6, 5};
+        QTest::newRow("pairs passing over base glyphs")
+            << none << LookupTable("kern", 2, PairsOf(5, {{6, 25}}), false, 0, 0x0002) << none << none
+            << QList<int>{5} << QList<int>{6} << no << no;
+        QTest::newRow("old kerning table") << none << none << none << KernTable(3, 8) << no << QList<int>{3, 8}
+                                           << QList<int>{3, 8} << QList<int>{8, 3, 3, 9, 2, 8};
         // damage and forms not read touch everything
         QTest::newRow("a lookup past the table's end")
             << LookupTable("liga", 4, Covering(1, 9, 9, 1)).left(40) << none << none << none << QList<int>{0, 500}
-            << QList<int>{};
-        QTest::newRow("an unknown coverage form") << none << LookupTable("kern", 2, Table().U16(1).U16(4).U16(3)
+            << no << QList<int>{1, 2} << no;
+        QTest::newRow("an unknown coverage form") << none << LookupTable("kern", 1, Table().U16(1).U16(4).U16(3)
                                                                                         .U16(0).Bytes())
-                                                  << none << none << QList<int>{0, 500} << QList<int>{};
+                                                  << none << none << QList<int>{0, 500} << no << no << no;
         QTest::newRow("an unknown lookup type") << LookupTable("liga", 12, Covering(1, 9, 9)) << none << none
-                                                << none << QList<int>{0, 500} << QList<int>{};
+                                                << none << QList<int>{0, 500} << no << no << no;
+        QTest::newRow("pair classes that overlap")
+            << none << LookupTable("kern", 2, PairsByClass(10, 20, {0, 0, 0, -50}, true)) << none << none
+            << QList<int>{0, 500} << no << QList<int>{16, 30} << no;
         QTest::newRow("old kerning in another form") << none << none << none
                                                      << Table().U32(0x00010000).U32(0).Bytes()
-                                                     << QList<int>{0, 500} << QList<int>{};
+                                                     << QList<int>{0, 500} << no << no << no;
     }
 
     void tablesNameTheGlyphsTheirLookupsTouch()
@@ -182,6 +270,8 @@ private slots:
         QFETCH(QByteArray, kern);
         QFETCH(QList<int>, touched);
         QFETCH(QList<int>, alone);
+        QFETCH(QList<int>, kerned);
+        QFETCH(QList<int>, unkerned);
         FontLookups::Tables tables;
         tables.sfnt = true;
         tables.gsub = gsub;
@@ -193,6 +283,12 @@ private slots:
             QVERIFY2(read.Contains(quint32(glyph)), qPrintable(QString::number(glyph)));
         for (int glyph : alone)
             QVERIFY2(!read.Contains(quint32(glyph)), qPrintable(QString::number(glyph)));
+        for (int i = 0; i + 1 < kerned.size(); i += 2)
+            QVERIFY2(read.Kerned(quint32(kerned.at(i)), quint32(kerned.at(i + 1))),
+                     qPrintable(QStringLiteral("%1 %2").arg(kerned.at(i)).arg(kerned.at(i + 1))));
+        for (int i = 0; i + 1 < unkerned.size(); i += 2)
+            QVERIFY2(!read.Kerned(quint32(unkerned.at(i)), quint32(unkerned.at(i + 1))),
+                     qPrintable(QStringLiteral("%1 %2").arg(unkerned.at(i)).arg(unkerned.at(i + 1))));
     }
 
     // A font without tables, or with tables of another shaping kind, is
@@ -268,16 +364,7 @@ private slots:
         if (composed >= 0)
             QCOMPARE(wasComposed, bool(composed));
 
-        QTextLayout layout(text, font, &image);
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        option.setFlags(QTextOption::IncludeTrailingSpaces);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(0x01000000);
-        layout.endLayout();
-        const QList<QGlyphRun> runs = layout.glyphRuns();
+        const QList<QGlyphRun> runs = QtLine(font, text, &image);
         QCOMPARE(kept.size(), runs.size());
         for (int i = 0; i < runs.size(); ++i) {
             QCOMPARE(kept.at(i).glyphIndexes(), runs.at(i).glyphIndexes());
@@ -298,6 +385,45 @@ private slots:
                          Drawn(font, text, place.second, place.first, false, at));
             }
         }
+    }
+
+    // Every pair of letters, figures and signs, the kerned pairs among
+    // them, has the glyphs Qt lays out for it, composed or not; some are
+    // composed, and some pairs are kerned and laid out.
+    void everyPairIsTheLaidOutLine_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QFont song(QStringLiteral("宋体"));
+        song.setPixelSize(16);
+        QFont hei(QStringLiteral("WenQuanYi Micro Hei"));
+        hei.setPixelSize(18);
+        QFont serif(QStringLiteral("DejaVu Serif"));
+        serif.setPointSize(11);
+        serif.setBold(true);
+        QTest::newRow("宋体") << song;
+        QTest::newRow("WenQuanYi Micro Hei") << hei;
+        QTest::newRow("DejaVu Serif, bold") << serif;
+    }
+
+    void everyPairIsTheLaidOutLine()
+    {
+        QFETCH(QFont, font);
+        const QString characters = QStringLiteral("AVTWYLPFoaeyrvw.,-:%0123456789 ()kKx电");
+        QImage image(10, 10, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.setFont(font);
+        int composed = 0, laidOut = 0;
+        for (const QChar first : characters) {
+            for (const QChar second : characters) {
+                const QString text = QString(first) + second;
+                const int before = LaidOutText::Composed();
+                const QList<QGlyphRun> kept = LaidOutText::Glyphs(&painter, Qt::AlignLeft, text);
+                (LaidOutText::Composed() > before ? composed : laidOut) += 1;
+                QVERIFY2(SameGlyphs(kept, QtLine(font, text, &image)), qPrintable(text));
+            }
+        }
+        QVERIFY(composed > 0);
+        QVERIFY(laidOut > 0);
     }
 
     // A font of no shaping tables at all (the fixture font: every printable
