@@ -57,6 +57,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -586,6 +587,81 @@ private Q_SLOTS:
         QCOMPARE(Fetched(*models.at(1), 5), QStringList{"3000|3000|5|50|null"});
         models.at(0)->slotUpdate(0);
         QCOMPARE(Fetched(*models.at(0), 5), expected[0]);
+    }
+
+    // The sampler writes on a connection of its own thread. A table that
+    // fetched more rows lets its select go after each block: a select left
+    // standing holds the GUI thread's read of the database, and a table
+    // made afterwards, of another group or its own, showed the database as
+    // it stood then, without the sampler's row (so did every reader on that
+    // connection). The table that fetched goes on fetching its own rows,
+    // as they follow on where only another group changed, anew where its
+    // own did.
+    void aTableShowsTheSamplersCommitsAfterAnotherFetchedMore_data()
+    {
+        QTest::addColumn<int>("fetches");
+        QTest::addColumn<int>("group");
+        QTest::newRow("another group, none fetched more") << 0 << 1;
+        QTest::newRow("another group, one fetched more") << 1 << 1;
+        QTest::newRow("another group, one fetched twice") << 2 << 1;
+        QTest::newRow("its group, one fetched more") << 1 << 0;
+    }
+
+    void aTableShowsTheSamplersCommitsAfterAnotherFetchedMore()
+    {
+        QFETCH(int, fetches);
+        QFETCH(int, group);
+        QFile hsParam(Utility::s_PathFileFolder + "/HsParam");
+        QVERIFY(hsParam.open(QIODevice::WriteOnly));
+        hsParam.write(ThreeItemGroup(2));
+        hsParam.close();
+        const auto restore = qScopeGuard([] {
+            QFile param(Utility::s_PathFileFolder + "/HsParam");
+            if (param.open(QIODevice::WriteOnly))
+                param.write(ThreeItemGroup());
+        });
+        QVERIFY(m_Sampler->Init());
+        QSqlDatabase db = m_Sampler->Database();
+        QVERIFY(db.transaction());
+        QSqlQuery insert(db);
+        for (int i = 0; i < 1200; ++i)
+            QVERIFY(insert.exec(QString("insert into HsData0 values(%1, %1, 1, 2, 3)").arg(i * 1000)));
+        QVERIFY(db.commit());
+        const auto table = [this](int group) {
+            const QByteArray record = HistoryModelRecord(qint16(group));
+            QDataStream stream(record);
+            PanelFormat::Pin(stream);
+            return std::make_unique<HsSqlModel>(stream, m_Sampler.get());
+        };
+        // two tables of the group, so that the second asks where the
+        // database stands
+        const auto before = table(0);
+        const auto scrolled = table(0);
+        QCOMPARE(scrolled->rowCount(), 256);
+        for (int i = 0; i < fetches; ++i)
+            scrolled->fetchMore(QModelIndex());
+        QCOMPARE(scrolled->rowCount(), 256 + 255 * fetches);
+        bool stored = false;
+        std::thread sampler([&] {
+            stored = QSqlQuery(m_Sampler->Database())
+                         .exec(QString("insert into HsData%1 values(9999000, 9999000, 7, 8, 9)").arg(group));
+        });
+        sampler.join();
+        QVERIFY(stored);
+        const auto made = table(group);
+        QVERIFY(made->rowCount() > 0);
+        QCOMPARE(made->index(0, 2).data(Qt::EditRole).toInt(), 7);
+        QCOMPARE(made->rowCount(), group == 1 ? 1 : 256);
+
+        QSignalSpy resets(scrolled.get(), &QAbstractItemModel::modelReset);
+        scrolled->fetchMore(QModelIndex());
+        QCOMPARE(resets.count(), fetches > 0 && group == 0 ? 1 : 0);
+        QSqlQueryModel now;
+        now.setQuery("select * from HsData0 order by stime desc", db);
+        while (now.rowCount() < scrolled->rowCount() && now.canFetchMore())
+            now.fetchMore();
+        QCOMPARE(Fetched(*scrolled, 5), Fetched(now, 5));
+        QCOMPARE(scrolled->canFetchMore(), now.canFetchMore());
     }
 
     // The titles and the header's font follow the project language; a
