@@ -36,7 +36,6 @@ void FetchedRowsModel::Read(QSqlQuery& query, int rows, Rows& into)
 void FetchedRowsModel::Fetch(KeptStatement* statement, const QSqlDatabase& db)
 {
     beginResetModel();
-    m_More.reset();
     m_Statement = statement;
     m_Db = db;
     m_Rows = Rows();
@@ -54,19 +53,23 @@ void FetchedRowsModel::Fetch(KeptStatement* statement, const QSqlDatabase& db)
         if (!moment.isEmpty())
             m_Statement->KeepRows(moment, m_Limit + 1, m_Rows);
     }
+    m_Moment = moment;
     m_AtEnd = m_Rows.count <= m_Limit;
     endResetModel();
 }
 
-bool FetchedRowsModel::OpenMore()
+bool FetchedRowsModel::StepPastHeld(QSqlQuery& query) const
 {
-    if (!m_Statement || !m_Db.isOpen())
+    if (m_Rows.count == 0)
+        return true;
+    const int columns = m_Rows.names.size();
+    // a forward-only seek steps over the rows before without copying them
+    if (!query.seek(m_Rows.count - 1) || query.record().count() != columns)
         return false;
-    m_More = std::make_unique<QSqlQuery>(m_Db);
-    m_More->setForwardOnly(true);
-    if (!m_More->prepare(m_Statement->Text()) || !m_More->exec()) {
-        m_More.reset();
-        return false;
+    const int last = (m_Rows.count - 1) * columns;
+    for (int i = 0; i < columns; ++i) {
+        if (query.value(i) != m_Rows.values.at(last + i))
+            return false;
     }
     return true;
 }
@@ -76,29 +79,44 @@ void FetchedRowsModel::fetchMore(const QModelIndex& parent)
     if (parent.isValid() || m_AtEnd)
         return;
     const int limit = m_Limit + MoreRows;
-    Rows again;
-    bool changed = false;
-    if (!m_More) {
-        if (!OpenMore()) {
-            m_AtEnd = true;
-            return;
-        }
-        // the select ran anew: past the rows held, if they are still the
-        // first ones
-        Read(*m_More, m_Rows.count, again);
-        changed = again.names != m_Rows.names || again.values != m_Rows.values;
+    // the moment before the rows, as for the first ones
+    const QVariantList moment = m_Statement ? m_Statement->Moment(m_Db) : QVariantList();
+    QSqlQuery* query = m_Statement ? m_Statement->Run(m_Db) : nullptr;
+    if (!query) {
+        m_AtEnd = true;
+        return;
     }
-    if (changed) {
+    // The select runs anew for every block and is let go after it: a select
+    // left standing in its rows holds its connection's read of the database,
+    // and every other reader on the connection (the other tables, the
+    // history charts) would go on seeing the database as it stood then,
+    // without the commits of the sampler's thread.
+    Rows again;
+    bool same = false;
+    if (!moment.isEmpty() && moment == m_Moment) {
+        same = StepPastHeld(*query);
+        if (!same)
+            query = m_Statement->Run(m_Db);
+    }
+    if (!same && query) {
+        Read(*query, m_Rows.count, again);
+        same = again.names == m_Rows.names && again.values == m_Rows.values;
+    }
+    if (!query) {
+        m_AtEnd = true;
+        return;
+    }
+    if (!same) {
         // the table changed since the rows held were read: show it as it is
         // now rather than a block that does not follow on
-        Read(*m_More, limit + 1 - again.count, again);
+        Read(*query, limit + 1 - again.count, again);
         beginResetModel();
         m_Rows = again;
         endResetModel();
     } else {
         Rows more;
         more.names = m_Rows.names;
-        Read(*m_More, limit + 1 - m_Rows.count, more);
+        Read(*query, limit + 1 - m_Rows.count, more);
         if (more.count > 0) {
             beginInsertRows(QModelIndex(), m_Rows.count, m_Rows.count + more.count - 1);
             m_Rows.values += more.values;
@@ -106,10 +124,10 @@ void FetchedRowsModel::fetchMore(const QModelIndex& parent)
             endInsertRows();
         }
     }
+    query->finish();
+    m_Moment = moment;
     m_Limit = limit;
     m_AtEnd = m_Rows.count <= limit;
-    if (m_AtEnd)
-        m_More.reset();
 }
 
 int FetchedRowsModel::rowCount(const QModelIndex& parent) const

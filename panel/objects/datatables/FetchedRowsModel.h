@@ -7,8 +7,9 @@
 // statement let go, so that one statement serves every table of its
 // database; they are kept with the statement, and a table that fetches
 // while the database stands where it stood then takes them as they are.
-// A table asked for more runs the select on a query of its own, held until
-// its last row is read or the rows are fetched anew. GUI thread only.
+// A table asked for more runs the select again, past the rows it holds,
+// and lets it go after the block it read: no select stands open between
+// two reads. GUI thread only.
 #include "KeptStatement.h"
 
 #include <QAbstractTableModel>
@@ -16,8 +17,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
-
-#include <memory>
 
 class QSqlQuery;
 
@@ -52,7 +51,9 @@ private:
     using Rows = KeptStatement::Rows;
     // Up to `rows` more rows of `query` into `into`.
     static void Read(QSqlQuery& query, int rows, Rows& into);
-    bool OpenMore();
+    // Steps `query`, run anew, over the rows held; false where its last
+    // one is not the row held last.
+    bool StepPastHeld(QSqlQuery& query) const;
 
     KeptStatement* m_Statement = nullptr;
     QSqlDatabase m_Db;
@@ -61,7 +62,7 @@ private:
     // model counts it
     int m_Limit = -1;
     bool m_AtEnd = true;
-    // the select run for the rows after the first ones, standing after the
-    // rows held
-    std::unique_ptr<QSqlQuery> m_More;
+    // where the database stood before the rows held were read; empty where
+    // it was not asked
+    QVariantList m_Moment;
 };

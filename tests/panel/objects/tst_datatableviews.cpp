@@ -57,6 +57,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -380,6 +381,14 @@ class TestDataTableViews : public QObject
         return rows;
     }
 
+    // The history-data file of `groups` groups of three items, for the
+    // sampler's next Init.
+    static bool WriteHsParam(int groups)
+    {
+        QFile hsParam(Utility::s_PathFileFolder + "/HsParam");
+        return hsParam.open(QIODevice::WriteOnly) && hsParam.write(ThreeItemGroup(groups)) > 0;
+    }
+
     void Sample(int value)
     {
         DataWrite<quint16>(10, 0, 0, quint16(value));
@@ -397,10 +406,7 @@ private Q_SLOTS:
         PanelPaths::Use(m_Root.path());
         QDir().mkpath(Utility::s_PathFileFolder);
         ProcessRunner::SetInstance(&m_Commands);
-        QFile hsParam(Utility::s_PathFileFolder + "/HsParam");
-        QVERIFY(hsParam.open(QIODevice::WriteOnly));
-        hsParam.write(ThreeItemGroup());
-        hsParam.close();
+        QVERIFY(WriteHsParam(1));
         QFile logParam(Utility::s_PathFileFolder + "/LogParam");
         QVERIFY(logParam.open(QIODevice::WriteOnly));
         logParam.write(PanelFiles::LogParam());
@@ -529,15 +535,9 @@ private Q_SLOTS:
     void historyTablesReadTheirOwnGroup()
     {
         QFETCH(QList<int>, order);
-        QFile hsParam(Utility::s_PathFileFolder + "/HsParam");
-        QVERIFY(hsParam.open(QIODevice::WriteOnly));
-        hsParam.write(ThreeItemGroup(2));
-        hsParam.close();
-        const auto restore = qScopeGuard([] {
-            QFile param(Utility::s_PathFileFolder + "/HsParam");
-            if (param.open(QIODevice::WriteOnly))
-                param.write(ThreeItemGroup());
-        });
+        // two groups here, one in the other tests
+        QVERIFY(WriteHsParam(2));
+        const auto restore = qScopeGuard([] { WriteHsParam(1); });
         QVERIFY(m_Sampler->Init());
         QSqlDatabase db = m_Sampler->Database();
         const auto store = [&db](int group, qint64 at, int value) {
@@ -586,6 +586,75 @@ private Q_SLOTS:
         QCOMPARE(Fetched(*models.at(1), 5), QStringList{"3000|3000|5|50|null"});
         models.at(0)->slotUpdate(0);
         QCOMPARE(Fetched(*models.at(0), 5), expected[0]);
+    }
+
+    // The sampler writes on a connection of its own thread. A table that
+    // fetched more rows lets its select go after each block: a select left
+    // standing holds the GUI thread's read of the database, and a table
+    // made afterwards, of another group or its own, showed the database as
+    // it stood then, without the sampler's row (so did every reader on that
+    // connection). The table that fetched goes on fetching its own rows,
+    // as they follow on where only another group changed, anew where its
+    // own did.
+    void aTableShowsTheSamplersCommitsAfterAnotherFetchedMore_data()
+    {
+        QTest::addColumn<int>("fetches");
+        QTest::addColumn<int>("group");
+        QTest::newRow("another group, none fetched more") << 0 << 1;
+        QTest::newRow("another group, one fetched more") << 1 << 1;
+        QTest::newRow("another group, one fetched twice") << 2 << 1;
+        QTest::newRow("its group, one fetched more") << 1 << 0;
+    }
+
+    void aTableShowsTheSamplersCommitsAfterAnotherFetchedMore()
+    {
+        QFETCH(int, fetches);
+        QFETCH(int, group);
+        // two groups here, one in the other tests
+        QVERIFY(WriteHsParam(2));
+        const auto restore = qScopeGuard([] { WriteHsParam(1); });
+        QVERIFY(m_Sampler->Init());
+        QSqlDatabase db = m_Sampler->Database();
+        QVERIFY(db.transaction());
+        QSqlQuery insert(db);
+        for (int i = 0; i < 1200; ++i)
+            QVERIFY(insert.exec(QString("insert into HsData0 values(%1, %1, 1, 2, 3)").arg(i * 1000)));
+        QVERIFY(db.commit());
+        const auto table = [this](int group) {
+            const QByteArray record = HistoryModelRecord(qint16(group));
+            QDataStream stream(record);
+            PanelFormat::Pin(stream);
+            return std::make_unique<HsSqlModel>(stream, m_Sampler.get());
+        };
+        // two tables of the group, so that the second asks where the
+        // database stands
+        const auto before = table(0);
+        const auto scrolled = table(0);
+        QCOMPARE(scrolled->rowCount(), 256);
+        for (int i = 0; i < fetches; ++i)
+            scrolled->fetchMore(QModelIndex());
+        QCOMPARE(scrolled->rowCount(), 256 + 255 * fetches);
+        bool stored = false;
+        std::thread sampler([&] {
+            stored = QSqlQuery(m_Sampler->Database())
+                         .exec(QString("insert into HsData%1 values(9999000, 9999000, 7, 8, 9)").arg(group));
+        });
+        sampler.join();
+        QVERIFY(stored);
+        const auto made = table(group);
+        QVERIFY(made->rowCount() > 0);
+        QCOMPARE(made->index(0, 2).data(Qt::EditRole).toInt(), 7);
+        QCOMPARE(made->rowCount(), group == 1 ? 1 : 256);
+
+        QSignalSpy resets(scrolled.get(), &QAbstractItemModel::modelReset);
+        scrolled->fetchMore(QModelIndex());
+        QCOMPARE(resets.count(), fetches > 0 && group == 0 ? 1 : 0);
+        QSqlQueryModel now;
+        now.setQuery("select * from HsData0 order by stime desc", db);
+        while (now.rowCount() < scrolled->rowCount() && now.canFetchMore())
+            now.fetchMore();
+        QCOMPARE(Fetched(*scrolled, 5), Fetched(now, 5));
+        QCOMPARE(scrolled->canFetchMore(), now.canFetchMore());
     }
 
     // The titles and the header's font follow the project language; a
@@ -752,28 +821,35 @@ private Q_SLOTS:
     // as it is now, as does a table before when it reads again.
     void aTableOfAChangedLogReadsItAsItIsNow_data()
     {
+        QTest::addColumn<int>("entries");
         QTest::addColumn<QString>("change");
         QTest::addColumn<int>("rows");
-        QTest::newRow("nothing") << "" << 12;
-        QTest::newRow("an entry stored") << "store" << 13;
-        QTest::newRow("an entry stored and taken back") << "store, roll back" << 12;
-        QTest::newRow("an entry stored on another connection") << "other" << 13;
-        QTest::newRow("the log made anew") << "anew" << 0;
-        QTest::newRow("the log made anew on another connection") << "other anew" << 0;
+        QTest::newRow("nothing") << 12 << "" << 12;
+        QTest::newRow("an entry stored") << 12 << "store" << 13;
+        QTest::newRow("an entry stored and taken back") << 12 << "store, roll back" << 12;
+        QTest::newRow("an entry stored on another connection") << 12 << "other" << 13;
+        QTest::newRow("the log made anew") << 12 << "anew" << 0;
+        QTest::newRow("the log made anew on another connection") << 12 << "other anew" << 0;
+        QTest::newRow("a few entries, nothing") << 2 << "" << 2;
+        QTest::newRow("a few entries, one stored") << 2 << "store" << 3;
+        QTest::newRow("a few entries, one stored on another connection") << 2 << "other" << 3;
+        QTest::newRow("no entry, one stored on another connection") << 0 << "other" << 1;
+        QTest::newRow("a few entries, the log made anew") << 2 << "anew" << 0;
     }
 
     void aTableOfAChangedLogReadsItAsItIsNow()
     {
+        QFETCH(int, entries);
         QFETCH(QString, change);
         QFETCH(int, rows);
-        // more entries than a table would rather read again than ask
-        // whether they changed, read by two tables
-        StoreLogEntries(12, 100);
+        // read by two tables: a dozen entries, more than a table would
+        // rather read again than ask whether they changed, or a few
+        StoreLogEntries(entries, 100);
         QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
         QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
         LogVarTable* first = m_Page.findChildren<LogVarTable*>().value(0);
         QVERIFY(first);
-        QCOMPARE(first->Model()->rowCount(), 12);
+        QCOMPARE(first->Model()->rowCount(), entries);
         QSqlDatabase log = g_LogVarEvent.GetLogDB();
         const QString other = QStringLiteral("another log connection");
         {
