@@ -1,5 +1,7 @@
 #include "LaidOutText.h"
 
+#include "FontLookups.h"
+
 #include <QCache>
 #include <QFont>
 #include <QGlyphRun>
@@ -7,9 +9,11 @@
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QVector>
 #include <cmath>
+#include <memory>
 
 namespace LaidOutTextPlace {
 
@@ -46,6 +50,8 @@ struct Line
     qreal width = 0;
 };
 
+void ForgetFonts();
+
 QCache<Key, Line>& Lines()
 {
     static QCache<Key, Line> lines(LaidOutText::KeptTexts);
@@ -53,7 +59,10 @@ QCache<Key, Line>& Lines()
     // taken from the program may change what drawText picks
     static const bool followed = [] {
         if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { Lines().clear(); });
+            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] {
+                Lines().clear();
+                ForgetFonts();
+            });
         }
         return true;
     }();
@@ -87,9 +96,10 @@ QTextOption LineOption(const QPainter* painter)
     return option;
 }
 
-Line* LayOut(QPainter* painter, const Key& key)
+// The line of a text as drawText lays it out.
+void LayOutLine(QPainter* painter, const QString& text, const QFont& font, Line& laid)
 {
-    QTextLayout layout(key.text, key.font, painter->device());
+    QTextLayout layout(text, font, painter->device());
     layout.setTextOption(LineOption(painter));
     // the glyphs shaped for the line are kept for taking its runs, rather
     // than shaped a second time (drawText keeps them too while it draws)
@@ -98,11 +108,196 @@ Line* LayOut(QPainter* painter, const Key& key)
     QTextLine line = layout.createLine();
     line.setLineWidth(0x01000000);
     layout.endLayout();
+    laid.height = line.height();
+    laid.advance = line.horizontalAdvance();
+    laid.width = line.naturalTextWidth();
+    laid.glyphs = layout.glyphRuns();
+}
+
+// A text whose font shapes each of its characters as it shapes it alone
+// is made of the characters' glyphs and advances, each laid out once for
+// the run: the line drawText would lay out, at a fraction of the cost.
+// What a character alone gives, in one font as the painter resolves it:
+struct Alone
+{
+    bool plain = false;   // composable: shaped alike wherever it stands
+    int engine = -1;      // which of the font's engines gives its glyph
+    quint32 glyph = 0;
+    QPointF at;           // its glyph's place on its line
+    qreal advance = 0;
+    qreal width = 0;      // its line's natural width (an overhang past its advance)
+};
+
+// One of the fonts a font's characters come from (its own or a fallback).
+struct Engine
+{
+    QRawFont raw;
+    FontLookups::Touched touched;
+    qreal height = 0;
+};
+
+struct FontGlyphs
+{
+    bool usable = false;
+    QVector<Engine> engines;
+    Alone ascii[128];
+    bool asciiKnown[128] = {};
+    QHash<char16_t, Alone> other;
+};
+
+// The characters that may be composed: those shaped by the plain shaper
+// in any script, none of them a mark, a control, a space of a special
+// width or one that a left-to-right line could turn round.
+bool Composable(char16_t u)
+{
+    return (u >= 0x20 && u <= 0x7E) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF01 && u <= 0xFF5E) || u == 0x3001
+        || u == 0x3002;
+}
+
+struct FontKey
+{
+    QFont font;
+    int dpi = 0;
+    bool operator==(const FontKey& other) const { return dpi == other.dpi && font == other.font; }
+};
+
+uint qHash(const FontKey& key, uint seed = 0)
+{
+    return ::qHash(key.font, seed) ^ uint(key.dpi);
+}
+
+// Fonts are few in a project: beyond this many the oldest are let go.
+constexpr int KeptFonts = 64;
+
+QHash<FontKey, std::shared_ptr<FontGlyphs>>& Fonts()
+{
+    static QHash<FontKey, std::shared_ptr<FontGlyphs>> fonts;
+    return fonts;
+}
+
+void ForgetFonts()
+{
+    Fonts().clear();
+}
+
+int s_Composed = 0;
+
+// Letter and word spacing and capitals change advances and glyphs after
+// shaping: those fonts are laid out.
+bool Spaced(const QFont& font)
+{
+    static const QFont plain;
+    return font.letterSpacing() != plain.letterSpacing() || font.wordSpacing() != plain.wordSpacing()
+        || font.capitalization() != QFont::MixedCase;
+}
+
+FontGlyphs& GlyphsOf(const QFont& font, int dpi)
+{
+    const FontKey key{font, dpi};
+    auto& fonts = Fonts();
+    auto found = fonts.find(key);
+    if (found != fonts.end())
+        return **found;
+    if (fonts.size() >= KeptFonts)
+        fonts.clear();
+    auto glyphs = std::make_shared<FontGlyphs>();
+    glyphs->usable = !Spaced(font);
+    return **fonts.insert(key, glyphs);
+}
+
+Alone LayOutAlone(QPainter* painter, const QFont& font, FontGlyphs& glyphs, char16_t u)
+{
+    Alone alone;
+    Line line;
+    LayOutLine(painter, QString(QChar(u)), font, line);
+    if (line.glyphs.size() != 1 || line.glyphs.first().glyphIndexes().size() != 1)
+        return alone;
+    const QGlyphRun& run = line.glyphs.first();
+    alone.glyph = run.glyphIndexes().first();
+    alone.at = run.positions().first();
+    alone.advance = line.advance;
+    alone.width = line.width;
+    const QRawFont raw = run.rawFont();
+    int engine = 0;
+    while (engine < glyphs.engines.size() && !(glyphs.engines.at(engine).raw == raw))
+        ++engine;
+    if (engine == glyphs.engines.size())
+        glyphs.engines.append({raw, FontLookups::Of(raw), line.height});
+    const Engine& from = glyphs.engines.at(engine);
+    alone.engine = engine;
+    alone.plain = alone.glyph != 0 && raw.isValid() && line.height == from.height && !from.touched.Contains(alone.glyph);
+    return alone;
+}
+
+const Alone& AloneOf(QPainter* painter, const QFont& font, FontGlyphs& glyphs, char16_t u)
+{
+    if (u < 128) {
+        if (!glyphs.asciiKnown[u]) {
+            glyphs.ascii[u] = LayOutAlone(painter, font, glyphs, u);
+            glyphs.asciiKnown[u] = true;
+        }
+        return glyphs.ascii[u];
+    }
+    auto found = glyphs.other.constFind(u);
+    if (found == glyphs.other.constEnd())
+        found = glyphs.other.insert(u, LayOutAlone(painter, font, glyphs, u));
+    return *found;
+}
+
+// The line of a text composed of its characters' glyphs; false where a
+// character of it is not composable, or they come from several engines.
+bool Compose(QPainter* painter, const Key& key, Line& line)
+{
+    // none of the characters composed is written right to left: a line of
+    // them takes the left-to-right direction also when the text decides
+    if (painter->layoutDirection() == Qt::RightToLeft)
+        return false;
+    for (const QChar c : key.text) {
+        if (!Composable(c.unicode()))
+            return false;
+    }
+    FontGlyphs& glyphs = GlyphsOf(key.font, key.dpi);
+    if (!glyphs.usable)
+        return false;
+    const int n = key.text.size();
+    QVector<quint32> indexes(n);
+    QVector<QPointF> positions(n);
+    int engine = -1;
+    qreal x = 0, width = 0;
+    for (int i = 0; i < n; ++i) {
+        const Alone& alone = AloneOf(painter, key.font, glyphs, key.text.at(i).unicode());
+        if (!alone.plain || (engine >= 0 && alone.engine != engine))
+            return false;
+        if (i > 0 && glyphs.engines.at(engine).touched.Kerned(indexes.at(i - 1), alone.glyph))
+            return false;
+        // a glyph that overhangs its advance widens the line only at its end
+        if (i + 1 < n && alone.width != alone.advance)
+            return false;
+        engine = alone.engine;
+        indexes[i] = alone.glyph;
+        positions[i] = QPointF(x + alone.at.x(), alone.at.y());
+        width = x + alone.width;
+        x += alone.advance;
+    }
+    const Engine& from = glyphs.engines.at(engine);
+    QGlyphRun run;
+    run.setRawFont(from.raw);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    line.glyphs = {run};
+    line.height = from.height;
+    line.advance = x;
+    line.width = width;
+    ++s_Composed;
+    return true;
+}
+
+Line* LayOut(QPainter* painter, const Key& key)
+{
     auto* laid = new Line;
-    laid->height = line.height();
-    laid->advance = line.horizontalAdvance();
-    laid->width = line.naturalTextWidth();
-    laid->glyphs = layout.glyphRuns();
+    if (Compose(painter, key, *laid))
+        return laid;
+    LayOutLine(painter, key.text, key.font, *laid);
     ++s_Layouts;
     return laid;
 }
@@ -111,7 +306,12 @@ Line* LayOut(QPainter* painter, const Key& key)
 
 int LaidOutText::Layouts()
 {
-    return LaidOutTextPlace::s_Layouts;
+    return LaidOutTextPlace::s_Layouts + LaidOutTextPlace::s_Composed;
+}
+
+int LaidOutText::Composed()
+{
+    return LaidOutTextPlace::s_Composed;
 }
 
 bool LaidOutText::Keepable(const QPainter* painter, int flags, const QString& text)
@@ -189,6 +389,13 @@ bool LaidOutText::Place(QPainter* painter, const QRectF& rect, int flags, const 
     origin = placed.at;
     clipped = placed.clip;
     return true;
+}
+
+QList<QGlyphRun> LaidOutText::Glyphs(QPainter* painter, int flags, const QString& text)
+{
+    if (!Keepable(painter, flags, text))
+        return {};
+    return LaidOutTextPlace::KeptLine(painter, flags, text)->glyphs;
 }
 
 void LaidOutText::Draw(QPainter* painter, const QRectF& rect, int flags, const QString& text)

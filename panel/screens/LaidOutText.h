@@ -7,10 +7,16 @@
 // it line by line, so a text seen once (a value that changes at every
 // paint) costs no more than before. The texts kept are bounded, those least
 // recently drawn go first.
+// A text whose font's own tables show that none of its glyphs is shaped
+// otherwise beside others (FontLookups) is not shaped at all: its line is
+// made of its characters' glyphs and advances, each laid out alone once
+// for the run, which is the line Qt lays out for it.
 // Texts and flags whose placement this does not reproduce (several lines,
 // tabs, mnemonics, wrapping, justification, decorated fonts, a right-to-
 // left painter, a painter that does more than shift by whole pixels) go to
 // drawText itself. GUI thread only.
+#include <QGlyphRun>
+#include <QList>
 #include <QString>
 
 class QPainter;
@@ -26,11 +32,17 @@ void Draw(QPainter* painter, const QRectF& rect, int flags, const QString& text)
 // False for a text Draw hands to drawText.
 bool Place(QPainter* painter, const QRectF& rect, int flags, const QString& text, QPointF& origin, bool& clipped);
 
+// The glyphs of the line Draw places for text, from its line's top left;
+// none for a text Draw hands to drawText.
+QList<QGlyphRun> Glyphs(QPainter* painter, int flags, const QString& text);
+
 // Whether drawText's placement of text with flags is the one kept.
 bool Keepable(const QPainter* painter, int flags, const QString& text);
 
 constexpr int KeptTexts = 2048;
-// The texts laid out so far, all objects together.
+// The texts laid out so far, all objects together, and how many of them
+// were composed of their characters' glyphs.
 int Layouts();
+int Composed();
 
 } // namespace LaidOutText

@@ -3,9 +3,15 @@
 #include "charts/ChartPlot.h"
 #include "charts/KeptPlotPictures.h"
 #include "charts/SharedLabelPainter.h"
+#include "EightBitColours.h"
+#include "WholePixels.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QVarLengthArray>
 
 ChartCanvas::ChartCanvas(QWidget* parent)
     : QCustomPlot(parent)
@@ -120,6 +126,7 @@ void ChartCanvas::Leave(ChartCanvas* canvas)
     canvas->clearItems();
     canvas->clearPlottables();
     canvas->mPaintBuffers.clear();
+    canvas->m_FilledUnder = QColor();
     canvas->setParent(pool.holder);
     pool.kept.append(canvas);
 }
@@ -163,6 +170,7 @@ void ChartCanvas::Renew()
     setGeometry(QRect(QPoint(0, 0), model.size()));
     setViewport(rect());
     m_Queued = 0;
+    m_FilledUnder = QColor();
     QueueReplot();
 }
 
@@ -225,4 +233,122 @@ void ChartCanvas::ReplotFromKept()
     mReplotTimeAverage = qFuzzyIsNull(mReplotTimeAverage) ? mReplotTime : mReplotTimeAverage * 0.9 + mReplotTime * 0.1;
     Q_EMIT afterReplot();
     mReplotting = false;
+}
+
+namespace ChartCanvasWhole {
+
+// The canvases' pictures put down whole, by the device's pixel format, the
+// colour under them, their size and the pictures of their buffers in
+// order; all go when they would hold more than MaxBytes.
+struct Store
+{
+    QHash<QByteArray, QImage> pictures;
+    qint64 bytes = 0;
+    int shown = 0;
+};
+
+constexpr qint64 MaxBytes = 4 * 1024 * 1024;
+
+Store& TheStore()
+{
+    static Store store;
+    static const bool cleared = [] {
+        qAddPostRoutine([] {
+            TheStore().pictures.clear();
+            TheStore().bytes = 0;
+        });
+        return true;
+    }();
+    Q_UNUSED(cleared)
+    return store;
+}
+
+} // namespace ChartCanvasWhole
+
+int ChartCanvas::Composites()
+{
+    return ChartCanvasWhole::TheStore().pictures.size();
+}
+
+int ChartCanvas::PutDownWhole()
+{
+    return ChartCanvasWhole::TheStore().shown;
+}
+
+void ChartCanvas::paintEvent(QPaintEvent* event)
+{
+    if (!PaintWhole())
+        QCustomPlot::paintEvent(event);
+}
+
+bool ChartCanvas::PaintWhole()
+{
+    using namespace ChartCanvasWhole;
+    // what the library's paint would draw: no fill of its own (a brush
+    // that fills with a see-through colour draws nothing), no background
+    // picture, and each buffer blank or showing a kept picture
+    if (!m_FilledUnder.isValid() || m_FilledUnder.alpha() != 255 || openGl() || !mBackgroundPixmap.isNull()
+        || mBufferDevicePixelRatio != 1 || mViewport != rect())
+        return false;
+    if (mBackgroundBrush.style() != Qt::NoBrush
+        && (mBackgroundBrush.style() != Qt::SolidPattern || mBackgroundBrush.color().alpha() != 0))
+        return false;
+    QVarLengthArray<const QPixmap*, 8> shown;
+    for (const QSharedPointer<QCPAbstractPaintBuffer>& buffer : qAsConst(mPaintBuffers)) {
+        const auto* kept = dynamic_cast<const KeptPlotPictures::Buffer*>(buffer.data());
+        if (!kept)
+            return false;
+        if (kept->Blank())
+            continue;
+        const QPixmap* picture = kept->Taken();
+        if (!picture || picture->size() != size() || picture->devicePixelRatio() != 1)
+            return false;
+        shown.append(picture);
+    }
+    QPainter painter(this);
+    // Blending them in a picture of the device's pixels over the colour
+    // comes out as blending them onto the device over it, only where the
+    // device holds 32-bit pixels of premultiplied or no alpha and the
+    // painter shifts by whole pixels.
+    const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const QImage::Format format = EightBitColours::Drawn(painter) && device
+        ? static_cast<const QImage*>(device)->format()
+        : QImage::Format_Invalid;
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        || !WholePixels::ShiftsOnly(painter.deviceTransform())) {
+        painter.end();
+        return false;
+    }
+    QByteArray key;
+    key.reserve(int(sizeof(qint64)) * (4 + shown.size()));
+    const qint64 head[] = {qint64(format), qint64(m_FilledUnder.rgba()), width(), height()};
+    key.append(reinterpret_cast<const char*>(head), int(sizeof head));
+    for (const QPixmap* picture : shown) {
+        const qint64 name = picture->cacheKey();
+        key.append(reinterpret_cast<const char*>(&name), int(sizeof name));
+    }
+    Store& store = TheStore();
+    auto found = store.pictures.constFind(key);
+    if (found == store.pictures.constEnd()) {
+        QImage whole(size(), format);
+        {
+            QPainter over(&whole);
+            over.fillRect(whole.rect(), QBrush(m_FilledUnder));
+            for (const QPixmap* picture : shown)
+                over.drawPixmap(0, 0, *picture);
+        }
+        // every pixel is opaque: the same colours copy without blending
+        if (format != QImage::Format_RGB32)
+            whole = whole.convertToFormat(QImage::Format_RGB32);
+        const qint64 bytes = whole.sizeInBytes();
+        if (store.bytes + bytes > MaxBytes) {
+            store.pictures.clear();
+            store.bytes = 0;
+        }
+        store.bytes += bytes;
+        found = store.pictures.insert(key, whole);
+    }
+    painter.drawImage(0, 0, found.value());
+    ++store.shown;
+    return true;
 }

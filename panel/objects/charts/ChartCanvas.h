@@ -21,8 +21,11 @@
 //
 // The replot of a canvas's first showing, as it takes its size, takes the
 // pictures of its background, grid and axes from those a canvas of the
-// same look and size drew before in the run (KeptPlotPictures). GUI thread
-// only.
+// same look and size drew before in the run (KeptPlotPictures). Over the
+// opaque colour its chart fills under it, a canvas whose buffers all show
+// such kept pictures or nothing (a chart's curves before their first
+// points) puts down the one opaque picture they make together over that
+// colour, kept for the run, instead of blending each. GUI thread only.
 #include <qcustomplot.h>
 
 class ChartCanvas : public QCustomPlot
@@ -47,14 +50,26 @@ public:
     // A replot at the next pass of the main loop (rpQueuedReplot), left
     // out when an immediate one has run by then.
     void QueueReplot();
+    // The opaque colour the canvas's parent fills under the whole canvas
+    // at every paint; an invalid colour when it does not.
+    void SetFilledUnder(const QColor& colour) { m_FilledUnder = colour; }
+    // The pictures of canvases put down whole over their colour, kept now,
+    // and the paints that put one down in the run.
+    static int Composites();
+    static int PutDownWhole();
 
 protected:
     bool event(QEvent* event) override;
     // As the library's: the viewport follows the size and the plot is
     // replotted at once, here from kept pictures where they show the same.
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Puts down the kept pictures of the buffers as one over the colour
+    // filled under the canvas; false where that would not land as blending
+    // them does (nothing painted then).
+    bool PaintWhole();
     // Back to how a new canvas is, on the parent it has now.
     void Renew();
     // A replot as the library's replot(rpQueuedRefresh), whose buffers take
@@ -65,4 +80,5 @@ private:
     // was made, and those of QueueReplot; they are the only calls queued
     // to the plot
     int m_Queued = 0;
+    QColor m_FilledUnder;
 };

@@ -155,6 +155,8 @@ void ChartPlot::SetAppearance(const QColor& chart, const QColor& plotArea)
     // through it: it must not claim to cover what it paints over (a style
     // sheet of a transparent background does the same at a price).
     m_Plot->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // the chart's fill lies under the whole plot at every paint
+    m_Plot->SetFilledUnder(m_Background.isOpaque() ? chart : QColor());
     m_PlotPlaced = true;
     m_Plot->setGeometry(PlotPlace(size()));
 }

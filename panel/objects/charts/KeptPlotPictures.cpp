@@ -290,12 +290,14 @@ void Buffer::reallocateBuffer()
     // invalidated now, as the library's buffer is
     setInvalidated();
     m_MakeDue = true;
+    m_Taken = false;
 }
 
 void Buffer::clear(const QColor& colour)
 {
     m_ClearDue = true;
     m_Clear = colour;
+    m_Taken = false;
 }
 
 void Buffer::Make()
@@ -314,6 +316,7 @@ void Buffer::Make()
 
 QCPPainter* Buffer::startPainting()
 {
+    m_Taken = false;
     Make();
     return QCPPaintBufferPixmap::startPainting();
 }
@@ -338,6 +341,7 @@ void Buffer::Take(const QPixmap& picture)
     mBuffer = picture;
     m_MakeDue = false;
     m_ClearDue = false;
+    m_Taken = true;
 }
 
 void DrawLayers(const QCustomPlot& plot, const QList<QCPLayer*>& layers,

@@ -41,6 +41,12 @@ public:
     const QPixmap& Picture();
     // Shows picture from now on.
     void Take(const QPixmap& picture);
+    // Whether drawing it leaves what lies below as it is (cleared to a
+    // see-through colour, nothing drawn into it since).
+    bool Blank() const { return m_ClearDue && m_Clear.alpha() == 0; }
+    // The kept picture it shows as it took it; null when it was cleared or
+    // drawn into since.
+    const QPixmap* Taken() const { return m_Taken ? &mBuffer : nullptr; }
 
 protected:
     void reallocateBuffer() override;
@@ -51,6 +57,7 @@ private:
     // a picture of the size is to be made, and cleared to the colour
     bool m_MakeDue = false;
     bool m_ClearDue = false;
+    bool m_Taken = false;
     QColor m_Clear;
 };
 

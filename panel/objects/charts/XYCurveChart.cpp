@@ -9,6 +9,7 @@
 #include "StreamRead.h"
 
 #include <QDataStream>
+#include <QtEndian>
 #include <qcustomplot.h>
 
 // Object kind 19.
@@ -20,6 +21,35 @@ namespace XYCurveChartData {
 constexpr int MaxCurves = 6;
 // Two register triples of three 16-bit words.
 constexpr qint64 PointBytes = 12;
+
+// A curve's points, each two register triples of three 16-bit words in
+// the stream's byte order, read in one piece: word by word through the
+// stream they cost more than the rest of the record. False, with the
+// stream's status set, when the record ends before them.
+bool ReadPoints(QDataStream& stream, QVector<XYCurveChart::Point>& curve, int count)
+{
+    QByteArray bytes(count * int(PointBytes), Qt::Uninitialized);
+    if (stream.readRawData(bytes.data(), bytes.size()) != bytes.size()) {
+        stream.setStatus(QDataStream::ReadPastEnd);
+        return false;
+    }
+    const bool big = stream.byteOrder() == QDataStream::BigEndian;
+    const auto* word = reinterpret_cast<const uchar*>(bytes.constData());
+    const auto next = [&word, big] {
+        const quint16 value = big ? qFromBigEndian<quint16>(word) : qFromLittleEndian<quint16>(word);
+        word += 2;
+        return value;
+    };
+    curve.resize(count);
+    for (XYCurveChart::Point& point : curve) {
+        for (StcRegTriple* triple : {&point.x, &point.y}) {
+            triple->attribute = next();
+            triple->address = next();
+            triple->sendCode = next();
+        }
+    }
+    return true;
+}
 
 } // namespace XYCurveChartData
 
@@ -49,9 +79,8 @@ XYCurveChart::XYCurveChart(QDataStream& stream, const ObjectContext& context)
             stream.setStatus(QDataStream::ReadCorruptData);
             return;
         }
-        m_Points[i].resize(points);
-        for (Point& point : m_Points[i])
-            stream >> point.x >> point.y;
+        if (!XYCurveChartData::ReadPoints(stream, m_Points[i], points))
+            return;
     }
     qint8 xMajor = 0, xMinor = 0, yMajor = 0, yMinor = 0, totalDigits = 0, decimals = 0;
     bool xTicks = false, xLabels = false, yTicks = false, yLabels = false;

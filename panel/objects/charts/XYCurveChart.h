@@ -25,6 +25,12 @@ public:
     qint32 SingleReadList() const { return m_SingleRead; }
     void UpdatePlotData() override;
 
+    // A point of a curve: the registers of its X and its Y.
+    struct Point
+    {
+        StcRegTriple x, y;
+    };
+
 protected:
     // Every tick: the refresh by period or by trigger, the axis ranges and
     // a redraw when one is due.
@@ -33,11 +39,6 @@ protected:
     void SkipSteps(int steps) override;
 
 private:
-    struct Point
-    {
-        StcRegTriple x, y;
-    };
-
     void SetCurveStyle(bool markers, bool lines, const QVector<QPen>& pens);
     unsigned int PeriodTicks() const;
     void NonautoUpdate();

@@ -3,6 +3,7 @@
 #include "SheetLooks.h"
 #include "faces/FixedLayer.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -37,6 +38,20 @@ QSet<QByteArray>& SeenOnce()
 {
     static QSet<QByteArray> seen;
     return seen;
+}
+
+// The knob's travel by look (-1: the style places it otherwise); forgotten
+// all together when full.
+QHash<QByteArray, int>& Travels()
+{
+    static QHash<QByteArray, int> travels;
+    return travels;
+}
+
+// The knob's place along the slider's length.
+int AlongLength(const QRect& knob, Qt::Orientation orientation)
+{
+    return orientation == Qt::Horizontal ? knob.x() : knob.y();
 }
 
 } // namespace CustomSliderStyle
@@ -163,13 +178,15 @@ bool CustomSlider::AtRest(QStyleOptionSlider* option) const
     return true;
 }
 
-QByteArray CustomSlider::RestPicture(const QStyleOptionSlider& option, const QRect& knob) const
+QByteArray CustomSlider::RestPicture(const QStyleOptionSlider& option, const QRect& knob, bool withValue) const
 {
     // the value stands in the name by its knob when a knob is given
+    const qint64 position = withValue ? qint64(option.sliderPosition) : 0;
+    const qint64 value = withValue ? qint64(option.sliderValue) : 0;
     const qint64 fields[] = {qint64(quintptr(style())), option.palette.cacheKey(), qint64(option.state),
                              qint64(option.direction), qint64(option.orientation), qint64(option.minimum),
-                             qint64(option.maximum), knob.isNull() ? qint64(option.sliderPosition) : knob.x(),
-                             knob.isNull() ? qint64(option.sliderValue) : knob.y(), knob.width(), knob.height(),
+                             qint64(option.maximum), knob.isNull() ? position : knob.x(),
+                             knob.isNull() ? value : knob.y(), knob.width(), knob.height(),
                              qint64(option.singleStep), qint64(option.pageStep), qint64(option.upsideDown),
                              qint64(option.tickPosition), qint64(option.tickInterval), qint64(option.subControls),
                              option.rect.width(), option.rect.height()};
@@ -181,17 +198,74 @@ QRect CustomSlider::Knob(const QStyleOptionSlider& option) const
     return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
 }
 
+int CustomSlider::KnobTravel(const QStyleOptionSlider& option, const QByteArray& look) const
+{
+    QHash<QByteArray, int>& travels = CustomSliderStyle::Travels();
+    const auto known = travels.constFind(look);
+    if (known != travels.constEnd())
+        return known.value();
+    // Measured from the knob at both ends of the range, and taken only when
+    // the knob stands where that travel puts it at values between them too:
+    // a style that places it another way is asked at every value.
+    const auto knobAt = [this, &option](int position) {
+        QStyleOptionSlider at = option;
+        at.sliderPosition = position;
+        at.sliderValue = position;
+        return Knob(at);
+    };
+    const int low = option.minimum, high = option.maximum;
+    const QRect atLow = knobAt(low), atHigh = knobAt(high);
+    const int lowAlong = CustomSliderStyle::AlongLength(atLow, option.orientation);
+    const int travel = qAbs(CustomSliderStyle::AlongLength(atHigh, option.orientation) - lowAlong);
+    const int start = lowAlong - QStyle::sliderPositionFromValue(low, high, low, travel, option.upsideDown);
+    const auto placed = [&](int position) {
+        QRect predicted = atLow;
+        const int along = start + QStyle::sliderPositionFromValue(low, high, position, travel, option.upsideDown);
+        if (option.orientation == Qt::Horizontal)
+            predicted.moveLeft(along);
+        else
+            predicted.moveTop(along);
+        return predicted;
+    };
+    bool linear = high > low && placed(high) == atHigh;
+    // the ends, the quarters and points off them, and the value shown
+    const qint64 span = qint64(high) - low;
+    for (const qint64 part : {1, 2, 3}) {
+        for (const qint64 off : {-1, 0, 1}) {
+            const int position = int(qBound<qint64>(low, low + span * part / 4 + off, high));
+            linear = linear && knobAt(position) == placed(position);
+        }
+    }
+    linear = linear && Knob(option) == placed(option.sliderPosition);
+    if (travels.size() >= CustomSliderStyle::MaxSeen)
+        travels.clear();
+    travels.insert(look, linear ? travel : -1);
+    return linear ? travel : -1;
+}
+
 void CustomSlider::sliderChange(SliderChange change)
 {
     // A slider at rest draws its value as the place of its knob: the
     // groove and the pages on either side of the knob follow the knob, so
     // a new value whose knob stands where the shown one stands shows the
     // same picture. A register stepping through a wide range on a short
-    // slider moves the knob once in many values.
+    // slider moves the knob once in many values. Where the style places
+    // the knob by its travel, the place is computed from the value alone;
+    // asking the style sheet for the knob costs more than the rest of the
+    // refresh.
     QStyleOptionSlider option;
-    if (change == SliderValueChange && !m_ShownKnob.isEmpty() && AtRest(&option)
-        && RestPicture(option, Knob(option)) == m_ShownKnob)
-        return;
+    if (change == SliderValueChange && !m_ShownKnob.isEmpty() && AtRest(&option)) {
+        if (m_ShownTravel >= 0 && RestPicture(option, QRect(), false) == m_ShownLook) {
+            const auto along = [&](int position) {
+                return QStyle::sliderPositionFromValue(option.minimum, option.maximum, position, m_ShownTravel,
+                                                       option.upsideDown);
+            };
+            if (along(option.sliderPosition) == along(m_ShownPosition))
+                return;
+        } else if (RestPicture(option, Knob(option)) == m_ShownKnob) {
+            return;
+        }
+    }
     QSlider::sliderChange(change);
 }
 
@@ -204,10 +278,14 @@ void CustomSlider::paintEvent(QPaintEvent* event)
     QStyleOptionSlider option;
     if (!AtRest(&option)) {
         m_ShownKnob.clear();
+        m_ShownLook.clear();
         QSlider::paintEvent(event);
         return;
     }
     m_ShownKnob = RestPicture(option, Knob(option));
+    m_ShownLook = RestPicture(option, QRect(), false);
+    m_ShownTravel = KnobTravel(option, m_ShownLook);
+    m_ShownPosition = option.sliderPosition;
     const QByteArray name = RestPicture(option, QRect());
     // A picture seen once (a knob that follows a changing register) is
     // drawn as the slider draws itself, and kept only when it comes again.

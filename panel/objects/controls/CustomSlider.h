@@ -56,9 +56,14 @@ private:
     // it is in hand, under the pointer or not of a shared look.
     bool AtRest(QStyleOptionSlider* option) const;
     // What the picture at rest depends on; with `knob` not null, the value
-    // by the place of its knob.
-    QByteArray RestPicture(const QStyleOptionSlider& option, const QRect& knob) const;
+    // by the place of its knob; without the value, the look its values
+    // share.
+    QByteArray RestPicture(const QStyleOptionSlider& option, const QRect& knob, bool withValue = true) const;
     QRect Knob(const QStyleOptionSlider& option) const;
+    // How far the knob of this look travels from one end of the range to
+    // the other, when the style places it by QStyle::sliderPositionFromValue
+    // over that distance (measured once a look); -1 when it does not.
+    int KnobTravel(const QStyleOptionSlider& option, const QByteArray& look) const;
 
     bool m_Moved = false;
     bool m_Pressed = false;
@@ -72,4 +77,9 @@ private:
     // the picture the last paint at rest showed, by its knob; empty after
     // any other paint
     QByteArray m_ShownKnob;
+    // the look of that paint, the knob's travel in it (-1: not known) and
+    // the position shown
+    QByteArray m_ShownLook;
+    int m_ShownTravel = -1;
+    int m_ShownPosition = 0;
 };

@@ -574,7 +574,7 @@ void SpcComboBox::slotTimeUpdate()
     // the search over the entries only when the value or the shown entry
     // moved since the last refresh
     if (value != m_ShownValue || currentIndex() != m_ShownIndex) {
-        const int found = value.isValid() ? findData(value) : -1;
+        const int found = value.isValid() ? EntryOf(value) : -1;
         {
             const QSignalBlocker quiet(this);
             setCurrentIndex(found < 0 || found == ErrorIndex() ? ErrorIndex() : found);
@@ -595,6 +595,20 @@ void SpcComboBox::slotTimeUpdate()
         }
         update();
     }
+}
+
+int SpcComboBox::EntryOf(const QVariant& value) const
+{
+    // The entries hold the record's values and nothing changes them: the
+    // record's list is searched as the model would be, without asking the
+    // model for each entry's data.
+    const QList<QVariant>& values = m_Record.values;
+    const int entries = qMin(int(values.size()), count());
+    for (int i = 0; i < entries; ++i) {
+        if (values.at(i).isValid() && value == values.at(i))
+            return i;
+    }
+    return -1;
 }
 
 void SpcComboBox::slotLoadList(int index)

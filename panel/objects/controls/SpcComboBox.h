@@ -56,6 +56,9 @@ public:
     MyLabel* Overlay() const { return m_Overlay; }
     // The error entry's index: the last one.
     int ErrorIndex() const { return count() - 1; }
+    // The first entry whose value equals `value` (as the model's search by
+    // value compares), -1 when none has it.
+    int EntryOf(const QVariant& value) const;
     quint8 ShownLanguage() const { return m_Language; }
     // The style sheet the box looks as.
     const QString& Sheet() const { return m_Sheet; }

@@ -1,6 +1,9 @@
 #include "FixedLayer.h"
 
+#include "EightBitColours.h"
+
 #include <QCache>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTransform>
@@ -22,12 +25,72 @@ bool Copies(const QPainter* painter, const QRectF& rect)
         && Whole(rect.y()) && rect.width() >= 1 && rect.height() >= 1;
 }
 
+// A layer's pixels as kept, and the part of them its drawing touched.
+struct Kept
+{
+    QPixmap pixmap;
+    QRect touched;
+};
+
 // The layers drawn so far under their names, their sizes, pixel ratios,
 // render hints and fonts.
-QCache<QByteArray, QPixmap>& Shared()
+QCache<QByteArray, Kept>& Shared()
 {
-    static QCache<QByteArray, QPixmap> shared(FixedLayer::SharedPixels);
+    static QCache<QByteArray, Kept> shared(FixedLayer::SharedPixels);
     return shared;
+}
+
+// The drawn pixels as they are kept: the smallest rectangle holding every
+// pixel that is not see-through, and, for a layer opaque in every pixel,
+// the pixels without an alpha channel (the same colours). Looking costs
+// about as much as a few copies: a layer named for the run is looked at
+// once and copied by every object of its name.
+Kept Keep(const QPixmap& drawn)
+{
+    const QImage image = drawn.toImage();
+    if (image.format() != QImage::Format_ARGB32_Premultiplied || image.isNull())
+        return {drawn, drawn.rect()};
+    const int width = image.width();
+    // a see-through pixel is all zero, premultiplied
+    const auto seeThrough = [&image, width](int y, int from, int to) {
+        const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        for (int x = from; x < to; ++x) {
+            if (line[x] != 0)
+                return x;
+        }
+        return -1;
+    };
+    int top = 0, bottom = image.height() - 1;
+    while (top <= bottom && seeThrough(top, 0, width) < 0)
+        ++top;
+    if (top > bottom)
+        return {drawn, QRect()};
+    while (seeThrough(bottom, 0, width) < 0)
+        --bottom;
+    int left = width - 1, right = 0;
+    bool opaque = top == 0 && bottom == image.height() - 1;
+    for (int y = top; y <= bottom; ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        if (opaque) {
+            for (int x = 0; x < width && opaque; ++x)
+                opaque = qAlpha(line[x]) == 255;
+        }
+        const int first = seeThrough(y, 0, left);
+        if (first >= 0)
+            left = first;
+        for (int x = width - 1; x > right; --x) {
+            if (line[x] != 0) {
+                right = x;
+                break;
+            }
+        }
+    }
+    if (opaque) {
+        QPixmap rgb = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
+        rgb.setDevicePixelRatio(drawn.devicePixelRatio());
+        return {rgb, image.rect()};
+    }
+    return {drawn, QRect(QPoint(qMin(left, right), top), QPoint(right, bottom))};
 }
 
 int s_AllRenders = 0;
@@ -73,13 +136,15 @@ void FixedLayer::Draw(QPainter* painter, const QRectF& rect, const Paint& paint)
     if (m_Pixmap.isNull() || local != m_Rect || ratio != m_Ratio) {
         const QByteArray key =
             m_Name.isEmpty() ? QByteArray() : FixedLayerPlace::KeyOf(m_Name, rect.size(), ratio, painter);
-        const QPixmap* shared = key.isEmpty() ? nullptr : FixedLayerPlace::Shared().object(key);
+        const FixedLayerPlace::Kept* shared = key.isEmpty() ? nullptr : FixedLayerPlace::Shared().object(key);
         if (shared) {
-            m_Pixmap = *shared;
+            m_Pixmap = shared->pixmap;
+            m_Touched = shared->touched;
+            m_WithAlpha = QPixmap();
             m_Rect = local;
             m_Ratio = ratio;
             m_Kept = true;
-            painter->drawPixmap(rect.topLeft(), m_Pixmap);
+            Copy(painter, rect.topLeft());
             return;
         }
         const QSize pixels(int(std::ceil(rect.width() * ratio)), int(std::ceil(rect.height() * ratio)));
@@ -91,13 +156,50 @@ void FixedLayer::Draw(QPainter* painter, const QRectF& rect, const Paint& paint)
         layer.setFont(painter->font());
         paint(&layer, local);
         layer.end();
+        // a layer of its own is copied as drawn
+        const FixedLayerPlace::Kept kept =
+            key.isEmpty() ? FixedLayerPlace::Kept{m_Pixmap, m_Pixmap.rect()} : FixedLayerPlace::Keep(m_Pixmap);
+        m_Pixmap = kept.pixmap;
+        m_Touched = kept.touched;
+        m_WithAlpha = QPixmap();
         m_Rect = local;
         m_Ratio = ratio;
         ++m_Renders;
         ++FixedLayerPlace::s_AllRenders;
         if (!key.isEmpty())
-            FixedLayerPlace::Shared().insert(key, new QPixmap(m_Pixmap), pixels.width() * pixels.height());
+            FixedLayerPlace::Shared().insert(key, new FixedLayerPlace::Kept(kept), pixels.width() * pixels.height());
     }
     m_Kept = true;
-    painter->drawPixmap(rect.topLeft(), m_Pixmap);
+    Copy(painter, rect.topLeft());
+}
+
+void FixedLayer::Copy(QPainter* painter, const QPointF& at) const
+{
+    // Over what lies below, a see-through pixel leaves it as it is and an
+    // opaque one replaces it: the untouched pixels are left out and an
+    // opaque layer is copied. Any other way of putting pixels down (another
+    // composition, an opacity, other pixels on the device, a pixel ratio)
+    // takes the whole picture with its alpha channel, as it was drawn.
+    const bool plain = painter->compositionMode() == QPainter::CompositionMode_SourceOver
+        && m_Pixmap.devicePixelRatio() == 1;
+    if (!m_Pixmap.hasAlpha()) {
+        if (plain && painter->opacity() == 1 && EightBitColours::Drawn(*painter)) {
+            painter->drawPixmap(at, m_Pixmap);
+            return;
+        }
+        if (m_WithAlpha.cacheKey() == 0 || m_WithAlpha.size() != m_Pixmap.size()) {
+            m_WithAlpha = QPixmap::fromImage(m_Pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                                             Qt::NoOpaqueDetection);
+            m_WithAlpha.setDevicePixelRatio(m_Pixmap.devicePixelRatio());
+        }
+        painter->drawPixmap(at, m_WithAlpha);
+        return;
+    }
+    if (!plain || m_Touched == m_Pixmap.rect()) {
+        painter->drawPixmap(at, m_Pixmap);
+        return;
+    }
+    if (m_Touched.isEmpty())
+        return;
+    painter->drawPixmap(at + QPointF(m_Touched.topLeft()), m_Pixmap, QRectF(m_Touched));
 }

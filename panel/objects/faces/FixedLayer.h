@@ -8,7 +8,11 @@
 // pixel) the part is drawn directly. A layer given a name (what it shows
 // besides its size) shares its pixels for the run with every layer of that
 // name at that size: the layers kept take at most SharedPixels pixels in
-// all, those least recently asked for go first. GUI thread only.
+// all, those least recently asked for go first. A copy puts down only the
+// part of the pixmap the drawing touched (the see-through pixels around it
+// would leave what lies under them as it is), and a layer that covers its
+// whole rectangle opaquely is kept without an alpha channel, so that it is
+// copied rather than blended where that lands alike. GUI thread only.
 #include <QByteArray>
 #include <QFont>
 #include <QPixmap>
@@ -42,8 +46,16 @@ public:
     static const QByteArray& FontKey(const QFont& font);
 
 private:
+    // Puts the kept pixmap down at `at`.
+    void Copy(QPainter* painter, const QPointF& at) const;
+
     QByteArray m_Name;
     QPixmap m_Pixmap;
+    // the pixels the drawing touched, in the pixmap's pixels
+    QRect m_Touched;
+    // an opaque layer's pixels with an alpha channel, for the ways of
+    // putting them down that blend
+    mutable QPixmap m_WithAlpha;
     QRectF m_Rect;
     qreal m_Ratio = 0;
     bool m_Kept = false;

@@ -898,8 +898,23 @@ bool SwitchTo(BakWidget& host, quint16 frame, Timing* timing, PaintCount* paints
 }
 
 // A timed frame change, in a function of its own so that a profiler can take
-// the timed changes alone (valgrind --toggle-collect='*TimedSwitchTo*').
+// the timed changes alone (valgrind --toggle-collect='*TimedSwitchTo*'): the
+// kinds' first paints and the changes of the whole frames.
 __attribute__((noinline)) bool TimedSwitchTo(BakWidget& host, quint16 frame, Timing& timing, PaintCount* paints)
+{
+    return SwitchTo(host, frame, &timing, paints);
+}
+
+// The changes between the two frames of mixed kinds and those between the
+// two empty frames, each in a function of its own so that a profiler takes
+// one of them alone ('*TimedMixedChange*', '*TimedEmptyChange*'): taken
+// together, the empty frames' page fills weigh as much as forty objects.
+// noipa keeps the compiler from folding functions of one body into one.
+__attribute__((noipa)) bool TimedMixedChange(BakWidget& host, quint16 frame, Timing& timing, PaintCount* paints)
+{
+    return SwitchTo(host, frame, &timing, paints);
+}
+__attribute__((noipa)) bool TimedEmptyChange(BakWidget& host, quint16 frame, Timing& timing, PaintCount* paints)
 {
     return SwitchTo(host, frame, &timing, paints);
 }
@@ -911,9 +926,12 @@ void ShowFrame(BakWidget& host, quint16 frame)
     QApplication::processEvents();
 }
 
-// A plain page at the places in place of `page`, into `timing`.
-void TimedPlainPage(QWidget& parent, const Places& places, std::unique_ptr<QWidget>& page, Timing& timing,
-                    PaintCount* paints = nullptr)
+// A plain page at the places in place of `page`, into `timing`; in a
+// function of its own for a profiler ('*TimedPlainPage*'), and beside each
+// of the changes above in one of its own ('*TimedMixedPlain*',
+// '*TimedEmptyPlain*').
+__attribute__((noinline)) void TimedPlainPage(QWidget& parent, const Places& places, std::unique_ptr<QWidget>& page,
+                                              Timing& timing, PaintCount* paints = nullptr)
 {
     QApplication::processEvents();
     PaintCounting counting(paints);
@@ -924,6 +942,27 @@ void TimedPlainPage(QWidget& parent, const Places& places, std::unique_ptr<QWidg
     page = PlainPage(parent, places);
     timing.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
 }
+__attribute__((noipa)) void TimedMixedPlain(QWidget& parent, const Places& places, std::unique_ptr<QWidget>& page,
+                                            Timing& timing, PaintCount* paints)
+{
+    TimedPlainPage(parent, places, page, timing, paints);
+}
+__attribute__((noipa)) void TimedEmptyPlain(QWidget& parent, const Places& places, std::unique_ptr<QWidget>& page,
+                                            Timing& timing, PaintCount* paints)
+{
+    TimedPlainPage(parent, places, page, timing, paints);
+}
+
+// The functions a series of timed changes and the plain pages beside them
+// go through.
+struct TimedPair
+{
+    bool (*change)(BakWidget&, quint16, Timing&, PaintCount*);
+    void (*plain)(QWidget&, const Places&, std::unique_ptr<QWidget>&, Timing&, PaintCount*);
+};
+constexpr TimedPair WholeFrames{&TimedSwitchTo, &TimedPlainPage};
+constexpr TimedPair MixedFrames{&TimedMixedChange, &TimedMixedPlain};
+constexpr TimedPair EmptyFrames{&TimedEmptyChange, &TimedEmptyPlain};
 
 // The class of a screen's first object; a lamp is named with its face.
 QString ClassOf(const QWidget& screen)
@@ -1052,18 +1091,18 @@ void GrabWindows(BakWidget& host, quint16 frame, const QString& dir)
 // Frame changes between two frames (the other deleted, this one built and
 // painted), beside plain pages at the places of the frame built, taken in
 // turn.
-Beside ChangesBetween(BakWidget& host, const QList<quint16>& frames, int rounds)
+Beside ChangesBetween(BakWidget& host, const QList<quint16>& frames, int rounds, const TimedPair& timed = WholeFrames)
 {
     Beside result;
     ShowFrame(host, frames.constLast());
     std::unique_ptr<QWidget> page;
     for (int i = 0; i < rounds; ++i) {
         QApplication::processEvents();
-        if (!TimedSwitchTo(host, frames.at(i % frames.size()), result.screen, &result.screenPaints))
+        if (!timed.change(host, frames.at(i % frames.size()), result.screen, &result.screenPaints))
             return result;
         const Places places = PlacesOf(*host.CurrentFrame());
         result.objects = places.rects.size() - 1;
-        TimedPlainPage(host, places, page, result.plain, &result.plainPaints);
+        timed.plain(host, places, page, result.plain, &result.plainPaints);
     }
     return result;
 }
@@ -1332,11 +1371,11 @@ bool PrintKinds(const QString& port, const EmulatorArgs& emulator, const QString
             std::printf(" %s %.2f x;", qPrintable(ratios.at(i).second), ratios.at(i).first);
         std::printf("\n");
     }
-    PrintBeside("frame change between two frames of mixed kinds", ChangesBetween(*host, mixed, 4 * rounds));
+    PrintBeside("frame change between two frames of mixed kinds", ChangesBetween(*host, mixed, 4 * rounds, MixedFrames));
     PrintBeside("pop-up window of mixed kinds opened on one of them", WindowOpens(*host, 0, 4 * rounds));
     // What a screen costs by itself, whatever it carries.
     PrintBeside("fixed cost: frame change between two empty frames",
-                ChangesBetween(*host, {0, quint16(empty)}, 4 * rounds));
+                ChangesBetween(*host, {0, quint16(empty)}, 4 * rounds, EmptyFrames));
     PrintBeside("fixed cost: empty pop-up window (title bar, close button) opened on one of them",
                 WindowOpens(*host, 1, 4 * rounds));
     host.reset();

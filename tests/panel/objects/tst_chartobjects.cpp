@@ -623,6 +623,73 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(inside), QColor(Qt::lightGray));
     }
 
+    // A chart whose plot shows only kept pictures (its curves without
+    // points yet, a second chart of a look) is put down on a 32-bit device
+    // as one picture of them over the chart's colour: it lands as blending
+    // them one by one does (after a replot of its own), on devices of
+    // premultiplied and of no alpha; a chart with points blends them as
+    // always.
+    void aChartIsPutDownAsItsPicturesBlended_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("points");
+        TrendRecord bar;
+        bar.scrollBar = true;
+        TrendRecord two;
+        two.curves = 2;
+        two.unit = "mm";
+        QTest::newRow("trend") << TrendRecord().Bytes() << false;
+        QTest::newRow("trend of two curves") << two.Bytes() << false;
+        QTest::newRow("trend with a scroll bar") << bar.Bytes() << false;
+        QTest::newRow("XY trend") << XYRecord().Bytes() << false;
+        QTest::newRow("history") << HistoryRecord().Bytes() << false;
+        QTest::newRow("trend with points") << two.Bytes() << true;
+    }
+    void aChartIsPutDownAsItsPicturesBlended()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(bool, points);
+        QVERIFY(Load(m_Buffers, RealTimeBuffers(2, 100), GraphBuff::RealTimeCurve));
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        // the first chart of the look keeps its pictures for the next
+        ChartPlot* first = Read<ChartPlot>(record);
+        QVERIFY(first);
+        first->show();
+        QCoreApplication::processEvents();
+        delete first;
+        ChartPlot* chart = Read<ChartPlot>(record);
+        QVERIFY(chart);
+        chart->show();
+        QCoreApplication::processEvents();
+        if (points) {
+            for (int i = 0; i < 6; ++i) {
+                SetLocalWord(100, quint16(i * 9));
+                SetLocalWord(101, quint16(80 - i * 7));
+                Sample(1);
+            }
+            Step(chart);
+            QCoreApplication::processEvents();
+        }
+        const auto onDevices = [&] {
+            QList<QImage> images;
+            for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+                QImage device(m_Page->size(), format);
+                device.fill(Qt::green);
+                m_Page->render(&device);
+                images << device.copy(chart->geometry());
+            }
+            return images;
+        };
+        const int before = ChartCanvas::PutDownWhole();
+        const QList<QImage> shown = onDevices();
+        QCOMPARE(ChartCanvas::PutDownWhole() - before, points ? 0 : 2);
+        // drawn into its buffers anew, the plot blends them
+        chart->Plot()->replot(QCustomPlot::rpImmediateRefresh);
+        QCOMPARE(onDevices(), shown);
+        QCOMPARE(ChartCanvas::PutDownWhole() - before, points ? 0 : 2);
+    }
+
     // A chart places its plot, and a scroll bar under it, where a vertical
     // box with the chart's bottom margin lays them out, at any size (lower
     // than the plot's least size or than the margin too) and after the

@@ -289,6 +289,14 @@ private Q_SLOTS:
         QTest::newRow("a value no entry has") << values << 99 << 3;
         QTest::newRow("the error entry's own value") << QList<QVariant>{QVariant(5), QVariant(10), QVariant(20), QVariant(0)}
                                                      << 0 << 3;
+        QTest::newRow("the first of two entries of the value") << QList<QVariant>{QVariant(0), QVariant(20), QVariant(20), QVariant(7)}
+                                                               << 20 << 1;
+        QTest::newRow("an entry of another number type") << QList<QVariant>{QVariant(0), QVariant(20u), QVariant(7.0), QVariant(3)}
+                                                         << 7 << 2;
+        QTest::newRow("an entry without a value") << QList<QVariant>{QVariant(), QVariant(20), QVariant(5), QVariant(3)}
+                                                  << 0 << 3;
+        QTest::newRow("the value of no entry but the error's") << QList<QVariant>{QVariant(1), QVariant(2), QVariant(3), QVariant(9)}
+                                                               << 9 << 3;
     }
     void aRefreshShowsAndNeverWrites()
     {

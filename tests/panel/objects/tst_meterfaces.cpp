@@ -831,6 +831,104 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(size.width() / 2, size.height() / 2), colour);
     }
 
+    // A layer named for the run is put down from the part its drawing
+    // touched, and an opaque one without its alpha channel: over any
+    // backdrop, device and way of putting pixels down, the pixels come out
+    // as the whole picture drawn over them.
+    void aKeptLayerLandsAsItsWholePicture_data()
+    {
+        QTest::addColumn<int>("drawing");   // 0 a corner, 1 opaque, 2 nothing, 3 a text, 4 opaque gradient
+        QTest::addColumn<double>("opacity");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("format");
+        const int over = QPainter::CompositionMode_SourceOver;
+        const int rgb = QImage::Format_RGB32, argb = QImage::Format_ARGB32_Premultiplied;
+        QTest::newRow("a corner") << 0 << 1.0 << over << rgb;
+        QTest::newRow("a corner, see-through device") << 0 << 1.0 << over << argb;
+        QTest::newRow("a corner, half opacity") << 0 << 0.5 << over << rgb;
+        QTest::newRow("a corner, drawn as source") << 0 << 1.0 << int(QPainter::CompositionMode_Source) << rgb;
+        QTest::newRow("opaque") << 1 << 1.0 << over << rgb;
+        QTest::newRow("opaque, see-through device") << 1 << 1.0 << over << argb;
+        QTest::newRow("opaque, half opacity") << 1 << 0.5 << over << rgb;
+        QTest::newRow("opaque, multiplied") << 1 << 1.0 << int(QPainter::CompositionMode_Multiply) << rgb;
+        QTest::newRow("opaque, 16-bit device") << 1 << 1.0 << over << int(QImage::Format_RGB16);
+        QTest::newRow("opaque gradient, 16-bit device") << 4 << 1.0 << over << int(QImage::Format_RGB16);
+        QTest::newRow("nothing") << 2 << 1.0 << over << rgb;
+        QTest::newRow("nothing, drawn as source") << 2 << 1.0 << int(QPainter::CompositionMode_Source) << rgb;
+        QTest::newRow("a text") << 3 << 1.0 << over << rgb;
+        QTest::newRow("a text, 16-bit device") << 3 << 1.0 << over << int(QImage::Format_RGB16);
+    }
+
+    void aKeptLayerLandsAsItsWholePicture()
+    {
+        QFETCH(int, drawing);
+        QFETCH(double, opacity);
+        QFETCH(int, mode);
+        QFETCH(int, format);
+        const auto paint = [drawing](QPainter* p, const QRectF& r) {
+            switch (drawing) {
+            case 0:
+                p->fillRect(QRectF(r.right() - 9, r.bottom() - 6, 5, 4), QColor(200, 30, 30, 160));
+                p->drawLine(QPointF(r.right() - 12, r.bottom() - 2), QPointF(r.right() - 1, r.bottom() - 9));
+                break;
+            case 1:
+                p->fillRect(r, QColor(20, 140, 60));
+                p->setPen(Qt::white);
+                p->drawText(r, Qt::AlignCenter, QStringLiteral("7.25"));
+                break;
+            case 3:
+                p->setRenderHint(QPainter::Antialiasing);
+                p->setPen(QColor(0, 0, 120));
+                p->drawText(r.adjusted(10, 5, -10, -5), Qt::AlignCenter, QStringLiteral("-12.5"));
+                break;
+            case 4: {
+                QLinearGradient gradient(r.topLeft(), r.bottomRight());
+                gradient.setColorAt(0, QColor(250, 10, 10));
+                gradient.setColorAt(1, QColor(10, 10, 250));
+                p->fillRect(r, gradient);
+                break;
+            }
+            default:
+                break;
+            }
+        };
+        const QRectF place(7, 5, 60, 40);
+        // a backdrop of many colours, some of them see-through
+        QImage backdrop(80, 60, QImage::Format(format));
+        for (int y = 0; y < backdrop.height(); ++y) {
+            for (int x = 0; x < backdrop.width(); ++x)
+                backdrop.setPixelColor(x, y, QColor(x * 3, y * 4, (x * y) % 256, format == QImage::Format_RGB16 || format == QImage::Format_RGB32 ? 255 : 90 + x));
+        }
+        const auto putDown = [&](const std::function<void(QPainter&)>& draw) {
+            QImage image = backdrop.copy();
+            QPainter painter(&image);
+            painter.setOpacity(opacity);
+            painter.setCompositionMode(QPainter::CompositionMode(mode));
+            draw(painter);
+            painter.end();
+            return image;
+        };
+        QPixmap whole(place.size().toSize());
+        whole.fill(Qt::transparent);
+        {
+            QPainter p(&whole);
+            paint(&p, QRectF(QPointF(0, 0), place.size()));
+        }
+        const QImage expected = putDown([&](QPainter& p) { p.drawPixmap(place.topLeft(), whole); });
+        FixedLayer layer;
+        layer.Share(QByteArray("whole picture ") + QTest::currentDataTag());
+        for (int round = 1; round <= 2; ++round) {
+            const QImage shown = putDown([&](QPainter& p) { layer.Draw(&p, place, paint); });
+            QVERIFY(layer.Kept());
+            QCOMPARE(shown, expected);
+        }
+        // another layer of the name takes the kept pixels and puts them down alike
+        FixedLayer other;
+        other.Share(QByteArray("whole picture ") + QTest::currentDataTag());
+        QCOMPARE(putDown([&](QPainter& p) { other.Draw(&p, place, paint); }), expected);
+        QCOMPARE(other.Renders(), 0);
+    }
+
     // The kept layer of a dial looks as the same drawing done directly, is
     // drawn once per size and device, and is drawn directly where a copy
     // would not land pixel for pixel.

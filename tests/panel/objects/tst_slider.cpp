@@ -716,6 +716,64 @@ private Q_SLOTS:
         QCOMPARE(after, repainted());
         QCOMPARE(after != before, moves);
     }
+
+    // Stepping through values one after the other, across many places of
+    // the knob, the screen shows at every value what a full repaint of the
+    // slider shows: a value is painted again exactly when its knob moves,
+    // in every direction, either way along the range, wide or short.
+    void everyValueShowsWhatARepaintShows_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("increasing");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("step");
+        for (int direction = 0; direction < 4; ++direction) {
+            for (bool increasing : {true, false}) {
+                const QString name = QString("direction %1, %2").arg(direction).arg(increasing ? "up" : "down");
+                QTest::newRow(qPrintable(name + ", wide range")) << direction << increasing << 65535.0 << 20000 << 97;
+                QTest::newRow(qPrintable(name + ", short range")) << direction << increasing << 100.0 << 0 << 1;
+            }
+        }
+        QTest::newRow("the far end of a wide range") << 0 << true << 65535.0 << 55000 << 211;
+    }
+
+    void everyValueShowsWhatARepaintShows()
+    {
+        QFETCH(int, direction);
+        QFETCH(bool, increasing);
+        QFETCH(double, max);
+        QFETCH(int, from);
+        QFETCH(int, step);
+        Slider record;
+        record.direction = qint8(direction);
+        record.increasing = increasing;
+        record.valueType = 0;
+        record.max = max;
+        SpcSlider* slider = Make(record);
+        QVERIFY(slider);
+        QVERIFY(Shows());
+        const auto onScreen = [&] {
+            QApplication::processEvents();
+            return m_Page->screen()->grabWindow(m_Page->winId()).toImage().copy(slider->geometry()).convertToFormat(
+                QImage::Format_RGB32);
+        };
+        const auto repainted = [&] { return slider->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        int moved = 0;
+        QImage last;
+        for (int i = 0; i <= 100; ++i) {
+            const int value = int(qMin<qint64>(qint64(from) + qint64(i) * step, qint64(max)));
+            DataWrite<unsigned short>(SliderValueWord, 0, 0, quint16(value));
+            slider->slotTimeUpdate();
+            QCOMPARE(slider->Slider()->value(), value);
+            const QImage shown = onScreen();
+            QCOMPARE(shown, repainted());
+            moved += !last.isNull() && shown != last;
+            last = shown;
+        }
+        // the knob went through many places
+        QVERIFY2(moved > 10, qPrintable(QString::number(moved)));
+    }
 };
 
 QTEST_MAIN(TestSlider)

@@ -1,0 +1,466 @@
+// Texts made of their characters' glyphs: where the font's own tables say
+// that no kerning, ligature, contextual form or mark placement can touch a
+// text's glyphs, the line kept for it is made of each character's glyph and
+// advance alone, and it is the very line Qt lays out (glyphs, places,
+// height, advances) and draws the same pixels as drawText; where they can
+// (kerned pairs, ligatures) the text is laid out by Qt. The tables are read
+// from the installed fonts and from hand-made ones that each hold one kind
+// of lookup.
+#include "FontLookups.h"
+#include "LaidOutText.h"
+
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QtTest>
+
+namespace {
+
+// Big-endian bytes of a hand-made table.
+class Table
+{
+public:
+    Table& U16(int v)
+    {
+        m_Bytes.append(char(v >> 8)).append(char(v));
+        return *this;
+    }
+    Table& U32(quint32 v) { return U16(int(v >> 16)).U16(int(v & 0xFFFF)); }
+    Table& Tag(const char* tag)
+    {
+        m_Bytes.append(tag, 4);
+        return *this;
+    }
+    Table& Raw(const QByteArray& bytes)
+    {
+        m_Bytes.append(bytes);
+        return *this;
+    }
+    int Size() const { return m_Bytes.size(); }
+    QByteArray Bytes() const { return m_Bytes; }
+
+private:
+    QByteArray m_Bytes;
+};
+
+// A coverage of glyphs first..last (format 2).
+QByteArray Range(int first, int last)
+{
+    return Table().U16(2).U16(1).U16(first).U16(last).U16(0).Bytes();
+}
+
+// A substitution or positioning table of one script whose default language
+// may require a feature, one feature and one lookup of one subtable.
+QByteArray LookupTable(const char* feature, int type, const QByteArray& subtable, bool required = false,
+                       int extensionType = 0, int flags = 0)
+{
+    // script list: one script "DFLT" with a default language
+    const QByteArray langSys = Table().U16(0).U16(required ? 0 : 0xFFFF).U16(1).U16(0).Bytes();
+    const QByteArray script = Table().U16(4).U16(0).Raw(langSys).Bytes();
+    const QByteArray scripts = Table().U16(1).Tag("DFLT").U16(8).Raw(script).Bytes();
+    const QByteArray features = Table().U16(1).Tag(feature).U16(8).U16(0).U16(1).U16(0).Bytes();
+    QByteArray sub = subtable;
+    int lookupType = type;
+    if (extensionType) {
+        sub = Table().U16(1).U16(type).U32(8).Raw(subtable).Bytes();
+        lookupType = extensionType;
+    }
+    const QByteArray lookup = Table().U16(lookupType).U16(flags).U16(1).U16(8).Raw(sub).Bytes();
+    const QByteArray lookups = Table().U16(1).U16(4).Raw(lookup).Bytes();
+    const int scriptsAt = 10;
+    const int featuresAt = scriptsAt + scripts.size();
+    const int lookupsAt = featuresAt + features.size();
+    return Table().U16(1).U16(0).U16(scriptsAt).U16(featuresAt).U16(lookupsAt).Raw(scripts).Raw(features)
+        .Raw(lookups).Bytes();
+}
+
+// A subtable of a single form whose coverage follows its first fields.
+QByteArray Covering(int format, int first, int last, int fieldsBefore = 0)
+{
+    Table t;
+    t.U16(format).U16(4 + 2 * fieldsBefore);
+    for (int i = 0; i < fieldsBefore; ++i)
+        t.U16(0);
+    return t.Raw(Range(first, last)).Bytes();
+}
+
+QByteArray ChainedThird(int first, int last)
+{
+    // format 3: one glyph looked at before (coverage of 1..1), one input
+    // glyph, none after, no lookups
+    const int before = 2 + 2 + 2 + 2 + 2 + 2 + 2;
+    return Table().U16(3).U16(1).U16(before).U16(1).U16(before + 10).U16(0).U16(0).Raw(Range(1, 1))
+        .Raw(Range(first, last)).Bytes();
+}
+
+// A pair positioning of one first glyph, each second glyph with the
+// advance it adds (first form).
+QByteArray PairsOf(int first, const QList<QPair<int, int>>& seconds)
+{
+    Table t;
+    const int set = 12;
+    const int coverage = set + 2 + 4 * seconds.size();
+    t.U16(1).U16(coverage).U16(0x0004).U16(0).U16(1).U16(set).U16(seconds.size());
+    for (const auto& second : seconds)
+        t.U16(second.first).U16(second.second & 0xFFFF);
+    return t.U16(1).U16(1).U16(first).Bytes();
+}
+
+// A pair positioning by classes (second form): first glyphs firsts..,
+// 10..14 of class 1 (the rest class 0), second glyphs 30..31 of class 1,
+// and the advance added for each class pair, by first class then second.
+QByteArray PairsByClass(int first, int last, const QList<int>& advances, bool overlapping = false)
+{
+    Table t;
+    const int records = 16;
+    const int coverage = records + 2 * advances.size();
+    const int classes1 = coverage + 10;
+    const int classes2 = classes1 + (overlapping ? 16 : 10);
+    t.U16(2).U16(coverage).U16(0x0004).U16(0).U16(classes1).U16(classes2).U16(2).U16(2);
+    for (int advance : advances)
+        t.U16(advance & 0xFFFF);
+    t.Raw(Range(first, last)).U16(2).U16(overlapping ? 2 : 1).U16(10).U16(14).U16(1);
+    if (overlapping)
+        t.U16(13).U16(16).U16(0);   // 13 and 14 in both classes
+    return t.U16(2).U16(1).U16(30).U16(31).U16(1).Bytes();
+}
+
+QByteArray KernTable(int left, int right)
+{
+    return Table().U16(0).U16(1).U16(0).U16(20).U16(0x0001).U16(1).U16(6).U16(0).U16(0).U16(left).U16(right)
+        .U16(0xFFF0).Bytes();
+}
+
+QByteArray MarkClasses(int first, int last)
+{
+    const QByteArray classes = Table().U16(2).U16(1).U16(first).U16(last).U16(3).Bytes();
+    return Table().U16(1).U16(0).U16(12).U16(0).U16(0).U16(0).Raw(classes).Bytes();
+}
+
+// The glyph runs of the line Qt lays out for a text, as drawText does.
+QList<QGlyphRun> QtLine(const QFont& font, const QString& text, QPaintDevice* device)
+{
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(0x01000000);
+    layout.endLayout();
+    return layout.glyphRuns();
+}
+
+bool SameGlyphs(const QList<QGlyphRun>& a, const QList<QGlyphRun>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a.at(i).glyphIndexes() != b.at(i).glyphIndexes() || a.at(i).positions() != b.at(i).positions()
+            || !(a.at(i).rawFont() == b.at(i).rawFont()))
+            return false;
+    }
+    return true;
+}
+
+QImage Drawn(const QFont& font, const QString& text, const QRectF& rect, int flags, bool laidOut, QPoint at)
+{
+    QImage image(300, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(at);
+    painter.setFont(font);
+    painter.setPen(QColor(20, 40, 160));
+    if (laidOut)
+        LaidOutText::Draw(&painter, rect, flags, text);
+    else
+        painter.drawText(rect, flags, text);
+    return image;
+}
+
+} // namespace
+
+class TestPlainTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // What the hand-made tables say each glyph is: touched or alone.
+    // What the hand-made tables say each glyph is (touched or alone) and
+    // each pair of glyphs (kerned or not).
+    void tablesNameTheGlyphsTheirLookupsTouch_data()
+    {
+        QTest::addColumn<QByteArray>("gsub");
+        QTest::addColumn<QByteArray>("gpos");
+        QTest::addColumn<QByteArray>("gdef");
+        QTest::addColumn<QByteArray>("kern");
+        QTest::addColumn<QList<int>>("touched");
+        QTest::addColumn<QList<int>>("alone");
+        QTest::addColumn<QList<int>>("kerned");     // pairs, first and second glyph in turn
+        QTest::addColumn<QList<int>>("unkerned");
+        const QByteArray none;
+        const QList<int> no;
+        QTest::newRow("no tables") << none << none << none << none << no << QList<int>{5, 20} << no
+                                   << QList<int>{5, 6};
+        QTest::newRow("ligatures") << LookupTable("liga", 4, Covering(1, 9, 9, 1)) << none << none << none
+                                   << QList<int>{9} << QList<int>{8, 10} << no << no;
+        QTest::newRow("a single positioning") << none << LookupTable("kern", 1, Covering(1, 5, 7, 2)) << none
+                                              << none << QList<int>{5, 6, 7} << QList<int>{4, 8} << no << no;
+        QTest::newRow("a feature asked for only") << none << LookupTable("tnum", 1, Covering(1, 5, 7, 2)) << none
+                                                  << none << no << QList<int>{5, 6, 7} << no << no;
+        QTest::newRow("a stylistic set") << LookupTable("ss03", 1, Covering(1, 5, 7, 1)) << none << none << none
+                                         << no << QList<int>{5, 6} << no << no;
+        QTest::newRow("asked for, yet required") << none << LookupTable("tnum", 1, Covering(1, 5, 7, 2), true)
+                                                 << none << none << QList<int>{5, 7} << QList<int>{4, 8} << no << no;
+        QTest::newRow("a feature of an unknown tag") << LookupTable("zzzz", 1, Covering(2, 3, 3, 1)) << none
+                                                     << none << none << QList<int>{3} << QList<int>{2, 4} << no
+                                                     << no;
+        QTest::newRow("chained context, third form") << LookupTable("calt", 6, ChainedThird(12, 14)) << none
+                                                     << none << none << QList<int>{12, 14} << QList<int>{1, 11}
+                                                     << no << no;
+        QTest::newRow("through an extension") << none << LookupTable("kern", 1, Covering(1, 30, 40, 2), false, 9)
+                                              << none << none << QList<int>{30, 40} << QList<int>{29, 41} << no
+                                              << no;
+        QTest::newRow("marks") << none << none << MarkClasses(100, 120) << none << QList<int>{100, 120}
+                               << QList<int>{99, 121} << no << no;
+        // pairs: the glyphs stay alone, the pairs that move are kerned
+        QTest::newRow("pairs of one glyph") << none << LookupTable("kern", 2, PairsOf(5, {{6, -40}, {7, 0}}))
+                                            << none << none << no << QList<int>{5, 6, 7}
+                                            << QList<int>{5, 6} << QList<int>{5, 7, 6, 5, 4, 6, 5, 8};
+        QTest::newRow("pairs by class") << none << LookupTable("kern", 2, PairsByClass(10, 20, {0, 0, 0, -50}))
+                                        << none << none << no << QList<int>{10, 12, 30}
+                                        << QList<int>{12, 30, 14, 31}
+                                        << QList<int>{16, 30, 12, 40, 25, 30, 30, 12};
+        QTest::newRow("pairs by class, unlisted first glyphs")
+            << none << LookupTable("kern", 2, PairsByClass(10, 20, {0, -20, 0, 0})) << none << none << no
+            << QList<int>{16} << QList<int>{16, 30, 20, 31} << QList<int>{12, 30, 16, 40, 21, 30};
+        QTest::newRow("pairs through an extension")
+            << none << LookupTable("kern", 2, PairsOf(5, {{6, 25}}), false, 9) << none << none << no
+            << QList<int>{5, 6} << QList<int>{5, 6} << QList<int>{6, 5};
+        QTest::newRow("pairs passing over base glyphs")
+            << none << LookupTable("kern", 2, PairsOf(5, {{6, 25}}), false, 0, 0x0002) << none << none
+            << QList<int>{5} << QList<int>{6} << no << no;
+        QTest::newRow("old kerning table") << none << none << none << KernTable(3, 8) << no << QList<int>{3, 8}
+                                           << QList<int>{3, 8} << QList<int>{8, 3, 3, 9, 2, 8};
+        // damage and forms not read touch everything
+        QTest::newRow("a lookup past the table's end")
+            << LookupTable("liga", 4, Covering(1, 9, 9, 1)).left(40) << none << none << none << QList<int>{0, 500}
+            << no << QList<int>{1, 2} << no;
+        QTest::newRow("an unknown coverage form") << none << LookupTable("kern", 1, Table().U16(1).U16(4).U16(3)
+                                                                                        .U16(0).Bytes())
+                                                  << none << none << QList<int>{0, 500} << no << no << no;
+        QTest::newRow("an unknown lookup type") << LookupTable("liga", 12, Covering(1, 9, 9)) << none << none
+                                                << none << QList<int>{0, 500} << no << no << no;
+        QTest::newRow("pair classes that overlap")
+            << none << LookupTable("kern", 2, PairsByClass(10, 20, {0, 0, 0, -50}, true)) << none << none
+            << QList<int>{0, 500} << no << QList<int>{16, 30} << no;
+        QTest::newRow("old kerning in another form") << none << none << none
+                                                     << Table().U32(0x00010000).U32(0).Bytes()
+                                                     << QList<int>{0, 500} << no << no << no;
+    }
+
+    void tablesNameTheGlyphsTheirLookupsTouch()
+    {
+        QFETCH(QByteArray, gsub);
+        QFETCH(QByteArray, gpos);
+        QFETCH(QByteArray, gdef);
+        QFETCH(QByteArray, kern);
+        QFETCH(QList<int>, touched);
+        QFETCH(QList<int>, alone);
+        QFETCH(QList<int>, kerned);
+        QFETCH(QList<int>, unkerned);
+        FontLookups::Tables tables;
+        tables.sfnt = true;
+        tables.gsub = gsub;
+        tables.gpos = gpos;
+        tables.gdef = gdef;
+        tables.kern = kern;
+        const FontLookups::Touched read = FontLookups::Of(tables);
+        for (int glyph : touched)
+            QVERIFY2(read.Contains(quint32(glyph)), qPrintable(QString::number(glyph)));
+        for (int glyph : alone)
+            QVERIFY2(!read.Contains(quint32(glyph)), qPrintable(QString::number(glyph)));
+        for (int i = 0; i + 1 < kerned.size(); i += 2)
+            QVERIFY2(read.Kerned(quint32(kerned.at(i)), quint32(kerned.at(i + 1))),
+                     qPrintable(QStringLiteral("%1 %2").arg(kerned.at(i)).arg(kerned.at(i + 1))));
+        for (int i = 0; i + 1 < unkerned.size(); i += 2)
+            QVERIFY2(!read.Kerned(quint32(unkerned.at(i)), quint32(unkerned.at(i + 1))),
+                     qPrintable(QStringLiteral("%1 %2").arg(unkerned.at(i)).arg(unkerned.at(i + 1))));
+    }
+
+    // A font without tables, or with tables of another shaping kind, is
+    // not known to shape glyphs alone.
+    void fontsShapedOtherwiseTouchEverything()
+    {
+        FontLookups::Tables tables;
+        QVERIFY(FontLookups::Of(tables).All());
+        tables.sfnt = true;
+        QVERIFY(!FontLookups::Of(tables).All());
+        tables.other = true;
+        QVERIFY(FontLookups::Of(tables).All());
+    }
+
+    // The line kept for a text is the line Qt lays out, glyph for glyph,
+    // and draws as drawText does in any place, size and alignment; texts
+    // whose glyphs kern or join are laid out by Qt.
+    void aComposedTextIsTheLaidOutLine_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("composed");   // 1 composed, 0 laid out, -1 as the font's tables say
+        QFont sans(QStringLiteral("DejaVu Sans"));
+        sans.setPixelSize(15);
+        QFont song(QStringLiteral("宋体"));
+        song.setPixelSize(16);
+        QFont hei(QStringLiteral("WenQuanYi Micro Hei"));
+        hei.setPointSize(13);
+        QFont serif(QStringLiteral("DejaVu Serif"));
+        serif.setPointSize(12);
+        serif.setItalic(true);
+        serif.setBold(true);
+        QFont nimbus(QStringLiteral("Nimbus Sans"));
+        nimbus.setPixelSize(19);
+        QFont spaced = sans;
+        spaced.setLetterSpacing(QFont::PercentageSpacing, 120);
+        QFont capitals = sans;
+        capitals.setCapitalization(QFont::SmallCaps);
+        const QStringList numbers = {QStringLiteral("1234567890"), QStringLiteral("-0.005"), QStringLiteral("ff"),
+                                     QStringLiteral("########"), QStringLiteral("77.1"), QStringLiteral("1")};
+        for (const QFont& font : {sans, song, hei, serif, nimbus}) {
+            for (const QString& text : numbers)
+                QTest::addRow("%s, %s", qPrintable(font.family()), qPrintable(text)) << font << text << -1;
+            for (const char* text : {"AVAT Wo. To", "fi fl ffi", "Motor 3 ", " 12", "电机运行", "温度 12.5℃",
+                                     "报警：Pump", "x"})
+                QTest::addRow("%s, %s", qPrintable(font.family()), text) << font << QString::fromUtf8(text) << -1;
+        }
+        // what the installed fonts hold: DejaVu Sans kerns "AV", "To" and
+        // "Wo" and spaces its figures alike
+        QTest::newRow("digits in DejaVu Sans") << sans << QStringLiteral("3141592") << 1;
+        QTest::newRow("ideographs in WenQuanYi") << hei << QStringLiteral("电机运行") << 1;
+        QTest::newRow("kerned pairs in DejaVu Sans") << song << QStringLiteral("AVAT Wo. To") << 0;
+        QTest::newRow("a letter-spaced font") << spaced << QStringLiteral("31415.9") << 0;
+        QTest::newRow("small capitals") << capitals << QStringLiteral("31415.9") << 0;
+        QTest::newRow("a character of two engines") << song << QStringLiteral("12电机") << 0;
+        QTest::newRow("a control character") << sans << QStringLiteral("1\x01" "2") << 0;
+        QTest::newRow("a letter with a mark") << sans << QStringLiteral("e\u0301") << 0;
+    }
+
+    void aComposedTextIsTheLaidOutLine()
+    {
+        QFETCH(QFont, font);
+        QFETCH(QString, text);
+        QFETCH(int, composed);
+        QImage image(10, 10, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.setFont(font);
+        // every row starts from fonts and texts of its own
+        QVERIFY(QMetaObject::invokeMethod(qApp, "fontDatabaseChanged"));
+        const int before = LaidOutText::Composed();
+        const QList<QGlyphRun> kept = LaidOutText::Glyphs(&painter, Qt::AlignLeft, text);
+        const bool wasComposed = LaidOutText::Composed() > before;
+        if (composed >= 0)
+            QCOMPARE(wasComposed, bool(composed));
+
+        const QList<QGlyphRun> runs = QtLine(font, text, &image);
+        QCOMPARE(kept.size(), runs.size());
+        for (int i = 0; i < runs.size(); ++i) {
+            QCOMPARE(kept.at(i).glyphIndexes(), runs.at(i).glyphIndexes());
+            QCOMPARE(kept.at(i).positions(), runs.at(i).positions());
+            QVERIFY(kept.at(i).rawFont() == runs.at(i).rawFont());
+        }
+
+        // drawn, its height, advance and width place it as drawText does
+        const QList<QPair<int, QRectF>> places = {
+            {Qt::AlignLeft | Qt::AlignTop, QRectF(10, 10, 200, 40)},
+            {Qt::AlignCenter, QRectF(10.5, 12.25, 150.3, 33.7)},
+            {Qt::AlignRight | Qt::AlignVCenter, QRectF(20, 20, 180.6, 30)},
+            {Qt::AlignRight | Qt::AlignBottom, QRectF(3, 4, 31, 12)},   // too small: clipped
+            {Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip, QRectF(50, 50, 18, 9)}};
+        for (const auto& place : places) {
+            for (const QPoint at : {QPoint(), QPoint(41, 17)}) {
+                QCOMPARE(Drawn(font, text, place.second, place.first, true, at),
+                         Drawn(font, text, place.second, place.first, false, at));
+            }
+        }
+    }
+
+    // Every pair of letters, figures and signs, the kerned pairs among
+    // them, has the glyphs Qt lays out for it, composed or not; some are
+    // composed, and some pairs are kerned and laid out.
+    void everyPairIsTheLaidOutLine_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QFont song(QStringLiteral("宋体"));
+        song.setPixelSize(16);
+        QFont hei(QStringLiteral("WenQuanYi Micro Hei"));
+        hei.setPixelSize(18);
+        QFont serif(QStringLiteral("DejaVu Serif"));
+        serif.setPointSize(11);
+        serif.setBold(true);
+        QTest::newRow("宋体") << song;
+        QTest::newRow("WenQuanYi Micro Hei") << hei;
+        QTest::newRow("DejaVu Serif, bold") << serif;
+    }
+
+    void everyPairIsTheLaidOutLine()
+    {
+        QFETCH(QFont, font);
+        const QString characters = QStringLiteral("AVTWYLPFoaeyrvw.,-:%0123456789 ()kKx电");
+        QImage image(10, 10, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.setFont(font);
+        int composed = 0, laidOut = 0;
+        for (const QChar first : characters) {
+            for (const QChar second : characters) {
+                const QString text = QString(first) + second;
+                const int before = LaidOutText::Composed();
+                const QList<QGlyphRun> kept = LaidOutText::Glyphs(&painter, Qt::AlignLeft, text);
+                (LaidOutText::Composed() > before ? composed : laidOut) += 1;
+                QVERIFY2(SameGlyphs(kept, QtLine(font, text, &image)), qPrintable(text));
+            }
+        }
+        QVERIFY(composed > 0);
+        QVERIFY(laidOut > 0);
+    }
+
+    // A font of no shaping tables at all (the fixture font: every printable
+    // character a box half an em wide) composes every text of its
+    // characters, kerning letters and stops too, and draws it as drawText
+    // does; a text composed is composed anew once the program's fonts
+    // changed, as a laid out one is laid out anew.
+    void aFontWithoutTablesComposesEveryText()
+    {
+        const int font = QFontDatabase::addApplicationFont(QFINDTESTDATA("../../fixtures/fonts/QNFixture.ttf"));
+        QVERIFY(font >= 0);
+        const QString family = QFontDatabase::applicationFontFamilies(font).value(0);
+        QFont fixture(family);
+        fixture.setPixelSize(14);
+        const QString text = QStringLiteral("90.5 Vo");
+        QImage image(10, 10, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.setFont(fixture);
+        const int composed = LaidOutText::Composed();
+        const QList<QGlyphRun> glyphs = LaidOutText::Glyphs(&painter, Qt::AlignRight, text);
+        const QImage kept = Drawn(fixture, text, QRectF(5, 5, 100, 30), Qt::AlignRight, true, QPoint(3, 2));
+        const QImage drawn = Drawn(fixture, text, QRectF(5, 5, 100, 30), Qt::AlignRight, false, QPoint(3, 2));
+        QVERIFY(QMetaObject::invokeMethod(qApp, "fontDatabaseChanged"));
+        LaidOutText::Glyphs(&painter, Qt::AlignRight, text);
+        painter.end();
+        QFontDatabase::removeApplicationFont(font);
+        QCOMPARE(LaidOutText::Composed() - composed, 2);
+        QCOMPARE(glyphs.size(), 1);
+        QCOMPARE(glyphs.first().rawFont().familyName(), family);
+        QCOMPARE(glyphs.first().positions().size(), text.size());
+        // every box as wide as the next, the stop and the kerning pair too
+        const QVector<QPointF> at = glyphs.first().positions();
+        for (int i = 2; i < at.size(); ++i)
+            QCOMPARE(at.at(i) - at.at(i - 1), at.at(1) - at.at(0));
+        QCOMPARE(kept, drawn);
+    }
+};
+
+QTEST_MAIN(TestPlainTexts)
+#include "tst_plaintexts.moc"
