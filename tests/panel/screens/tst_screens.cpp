@@ -2264,6 +2264,81 @@ private Q_SLOTS:
         }
     }
 
+    // A title shows over its bar's colour as a plain label over a plain
+    // widget of that colour, painted into devices of every kind of pixel,
+    // whatever title, size and colour the bar showed before.
+    void aTitleShowsOverItsBarAsAPlainLabelWould_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::addColumn<QList<QRgb>>("colours");
+        QTest::addColumn<int>("format");
+        const QRgb lilac = qRgb(243, 229, 255);
+        const QRgb dark = qRgb(20, 40, 90);
+        const QStringList alarms{"Alarms", "Alarms", "Alarms"};
+        QTest::newRow("colours in turn") << alarms << QList<int>{9, 9, 9} << QList<QRgb>{lilac, dark, lilac}
+                                         << int(QImage::Format_RGB32);
+        QTest::newRow("titles in turn") << QStringList{"Alarms", "Recipe", QStringLiteral("报警窗口")}
+                                        << QList<int>{9, 9, 9} << QList<QRgb>{lilac, lilac, lilac}
+                                        << int(QImage::Format_RGB32);
+        QTest::newRow("sizes in turn") << alarms << QList<int>{9, 10, 9} << QList<QRgb>{dark, dark, dark}
+                                       << int(QImage::Format_RGB32);
+        QTest::newRow("premultiplied pixels") << alarms << QList<int>{9, 9, 9} << QList<QRgb>{lilac, dark, lilac}
+                                              << int(QImage::Format_ARGB32_Premultiplied);
+        QTest::newRow("16-bit pixels") << alarms << QList<int>{9, 9, 9} << QList<QRgb>{lilac, dark, lilac}
+                                       << int(QImage::Format_RGB16);
+    }
+
+    void aTitleShowsOverItsBarAsAPlainLabelWould()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QList<int>, sizes);
+        QFETCH(QList<QRgb>, colours);
+        QFETCH(int, format);
+        QWidget window;
+        window.resize(200, 80);
+        auto* bar = new MyTitleBar(&window);
+        bar->SetTitleWidth(200);
+        auto* plain = new QWidget(&window);
+        plain->setGeometry(0, 40, 200, MyTitleBar::Height);
+        plain->setAutoFillBackground(true);
+        auto* layout = new QHBoxLayout(plain);
+        auto* plainIcon = new QLabel(plain);
+        auto* plainTitle = new QLabel(plain);
+        auto* plainClose = new QPushButton(plain);
+        plainClose->setFixedSize(30, 30);
+        layout->addWidget(plainIcon);
+        layout->addWidget(plainTitle);
+        layout->addWidget(plainClose);
+        layout->setContentsMargins(5, 0, 0, 0);
+        layout->setSpacing(0);
+        plainTitle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto drawn = [format](QWidget* widget, const QRect& part) {
+            QImage image(part.size(), QImage::Format(format));
+            image.fill(Qt::white);
+            widget->render(&image, QPoint(), QRegion(part));
+            return image.convertToFormat(QImage::Format_ARGB32);
+        };
+        for (int i = 0; i < titles.size(); ++i) {
+            bar->SetTitleContent(titles.at(i), sizes.at(i));
+            const QColor colour(colours.at(i));
+            bar->SetBackgroundColor(colour.red(), colour.green(), colour.blue());
+            QPalette palette = plain->palette();
+            palette.setColor(QPalette::Window, colour);
+            plain->setPalette(palette);
+            plainTitle->setFont(bar->findChild<QLabel*>(QStringLiteral("TitleContent"))->font());
+            plainTitle->setText(titles.at(i));
+            QApplication::processEvents();
+            const QRect left(0, 0, plainClose->x(), MyTitleBar::Height);
+            const QImage expected = drawn(plain, left);
+            // drawn once and again, as a run's windows show it
+            for (int paint = 0; paint < 2; ++paint)
+                QCOMPARE(drawn(bar, left), expected);
+        }
+    }
+
     // A window's title asks for the room its text takes in its font, as a
     // plain label of that text and font would, whichever titles and sizes
     // title bars of the run showed before.
