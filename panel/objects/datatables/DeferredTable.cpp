@@ -155,6 +155,16 @@ struct DeferredTable::Places
     int horizontalPage = 0;
     int verticalMaximum = 0;
     int verticalPage = 0;
+    // The headers as they are measured and drawn: the panel's palette as
+    // the table holds it, the headers' palette and their sections' options
+    // before a section is set, and the sections read from the model while
+    // measuring, by section, for drawing them.
+    QPalette own;
+    QPalette header;
+    QStyleOptionHeader titleOption;
+    QStyleOptionHeader numberOption;
+    QVector<SectionLook> titleLooks;
+    QVector<SectionLook> numberLooks;
 };
 
 DeferredTable::DeferredTable(QWidget* parent)
@@ -361,11 +371,22 @@ DeferredTable::Places DeferredTable::Lay() const
 
     // The headers' breadths from their sections' sizes, as a header gives
     // its size hint.
-    const QPalette header = TableLook::HeaderPalette(OwnPalette(), layout.colours);
+    places.own = OwnPalette();
+    places.header = TableLook::HeaderPalette(places.own, layout.colours);
+    places.titleOption = HeaderOption(Qt::Horizontal, places.header);
+    if (layout.rowNumbers)
+        places.numberOption = HeaderOption(Qt::Vertical, places.header);
     const auto measured = [&](Qt::Orientation orientation, const QList<int>& sections) {
+        const bool horizontal = orientation == Qt::Horizontal;
+        QVector<SectionLook>& looks = horizontal ? places.titleLooks : places.numberLooks;
+        looks.resize(qMin(horizontal ? columns : places.rows, MeasuredSections));
         QSize hint(0, 0);
-        for (int section : sections)
-            hint = hint.expandedTo(SectionSize(section, orientation, header));
+        for (int section : sections) {
+            SectionLook read;
+            SectionLook& look = section < looks.size() ? looks[section] : read;
+            hint = hint.expandedTo(
+                SectionSize(section, orientation, horizontal ? places.titleOption : places.numberOption, look));
+        }
         return hint;
     };
     const auto measuredOf = [](int count, const std::function<bool(int)>& shown) {
@@ -512,21 +533,35 @@ QStyleOptionHeader DeferredTable::HeaderOption(Qt::Orientation orientation, cons
     return option;
 }
 
-QSize DeferredTable::SectionSize(int section, Qt::Orientation orientation, const QPalette& header) const
+DeferredTable::SectionLook DeferredTable::ReadLook(int section, Qt::Orientation orientation) const
+{
+    SectionLook look;
+    look.read = true;
+    const QVariant font = m_Model->headerData(section, orientation, Qt::FontRole);
+    if (font.isValid() && font.canConvert<QFont>())
+        look.font = font;
+    look.text = m_Model->headerData(section, orientation, Qt::DisplayRole).toString();
+    const QVariant decoration = m_Model->headerData(section, orientation, Qt::DecorationRole);
+    look.icon = qvariant_cast<QIcon>(decoration);
+    if (look.icon.isNull())
+        look.icon = qvariant_cast<QPixmap>(decoration);
+    return look;
+}
+
+QSize DeferredTable::SectionSize(int section, Qt::Orientation orientation, const QStyleOptionHeader& base,
+                                 SectionLook& look) const
 {
     const QVariant hint = m_Model->headerData(section, orientation, Qt::SizeHintRole);
     if (hint.isValid())
         return qvariant_cast<QSize>(hint);
-    QStyleOptionHeader option = HeaderOption(orientation, header);
+    if (!look.read)
+        look = ReadLook(section, orientation);
+    QStyleOptionHeader option = base;
     option.section = section;
-    const QVariant role = m_Model->headerData(section, orientation, Qt::FontRole);
-    QFont font = role.isValid() && role.canConvert<QFont>() ? qvariant_cast<QFont>(role) : this->font();
+    QFont font = look.font.isValid() ? qvariant_cast<QFont>(look.font) : this->font();
     font.setBold(true);
-    option.text = m_Model->headerData(section, orientation, Qt::DisplayRole).toString();
-    const QVariant decoration = m_Model->headerData(section, orientation, Qt::DecorationRole);
-    option.icon = qvariant_cast<QIcon>(decoration);
-    if (option.icon.isNull())
-        option.icon = qvariant_cast<QPixmap>(decoration);
+    option.text = look.text;
+    option.icon = look.icon;
     return TableLook::MeasuredSection(HeaderStyle(), option, font, this);
 }
 
@@ -720,8 +755,9 @@ bool DeferredTable::DrawHeader(QPainter& painter, const Places& places, Qt::Orie
     if (place.isEmpty())
         return false;
     QStyle& sections = HeaderStyle();
-    const QPalette header = TableLook::HeaderPalette(OwnPalette(), m_Layout.colours);
+    const QPalette& header = places.header;
     const int count = horizontal ? places.positions.size() : places.rows;
+    const QVector<SectionLook>& looks = horizontal ? places.titleLooks : places.numberLooks;
     const auto shown = [&](int section) { return !horizontal || places.positions.at(section) >= 0; };
     int first = 0, last = count - 1;
     while (first < count && !shown(first))
@@ -751,12 +787,13 @@ bool DeferredTable::DrawHeader(QPainter& painter, const Places& places, Qt::Orie
         current = horizontal ? QRect(position, 0, size, place.height()) : QRect(0, position, place.width(), size);
         if (!current.isValid())
             continue;
+        // as measured, where it was
+        const SectionLook look =
+            section < looks.size() && looks.at(section).read ? looks.at(section) : ReadLook(section, orientation);
         Section paint;
-        const QVariant font = m_Model->headerData(section, orientation, Qt::FontRole);
-        if (font.isValid() && font.canConvert<QFont>())
-            paint.font = font;
+        paint.font = look.font;
         QStyleOptionHeader& option = paint.option;
-        option = HeaderOption(orientation, header);
+        option = horizontal ? places.titleOption : places.numberOption;
         if (isEnabled())
             option.state |= QStyle::State_Enabled;
         if (active)
@@ -766,11 +803,8 @@ bool DeferredTable::DrawHeader(QPainter& painter, const Places& places, Qt::Orie
         option.section = section;
         option.textAlignment = textAlignment.isValid() ? Qt::Alignment(textAlignment.toInt()) : alignment;
         option.iconAlignment = Qt::AlignVCenter;
-        option.text = m_Model->headerData(section, orientation, Qt::DisplayRole).toString();
-        const QVariant decoration = m_Model->headerData(section, orientation, Qt::DecorationRole);
-        option.icon = qvariant_cast<QIcon>(decoration);
-        if (option.icon.isNull())
-            option.icon = qvariant_cast<QPixmap>(decoration);
+        option.text = look.text;
+        option.icon = look.icon;
         const QVariant foreground = m_Model->headerData(section, orientation, Qt::ForegroundRole);
         if (foreground.canConvert<QBrush>())
             option.palette.setBrush(QPalette::ButtonText, qvariant_cast<QBrush>(foreground));
@@ -816,7 +850,7 @@ bool DeferredTable::DrawHeader(QPainter& painter, const Places& places, Qt::Orie
     if (keep) {
         key.style = &sections;
         key.size = place.size();
-        key.palette = OwnPalette().cacheKey();
+        key.palette = places.own.cacheKey();
         key.group = int(header.currentColorGroup());
         key.background = m_Layout.colours.headerBackground;
         key.text = m_Layout.colours.headerText;

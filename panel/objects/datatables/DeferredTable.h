@@ -21,12 +21,15 @@
 
 #include <QAbstractItemView>
 #include <QFrame>
+#include <QIcon>
 #include <QList>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyleOptionHeader>
 #include <QStyleOptionSlider>
 #include <QStyleOptionViewItem>
+#include <QVariant>
+#include <QVector>
 
 #include <functional>
 
@@ -88,6 +91,16 @@ protected:
 
 private:
     struct Places;
+    // What a header section shows, as its model gives it (its font role,
+    // its text and its icon): read once a paint, for measuring the header
+    // and for drawing it.
+    struct SectionLook
+    {
+        bool read = false;
+        QVariant font;
+        QString text;
+        QIcon icon;
+    };
 
     QTableView& MakeView(Qt::FocusReason focusReason = Qt::OtherFocusReason);
     bool Drawable() const;
@@ -98,7 +111,11 @@ private:
     int MinimumSectionSize() const;
     QPalette OwnPalette() const;
     QStyleOptionHeader HeaderOption(Qt::Orientation orientation, const QPalette& header) const;
-    QSize SectionSize(int section, Qt::Orientation orientation, const QPalette& header) const;
+    SectionLook ReadLook(int section, Qt::Orientation orientation) const;
+    // The size of `section` measured as its header measures it, from the
+    // header's option `base`; reads `look` where it was not read.
+    QSize SectionSize(int section, Qt::Orientation orientation, const QStyleOptionHeader& base,
+                      SectionLook& look) const;
     QStyleOptionSlider ScrollBarOption(Qt::Orientation orientation) const;
     QSize ScrollBarHint(Qt::Orientation orientation) const;
     QStyleOptionViewItem ViewOptions() const;

@@ -381,6 +381,14 @@ class TestDataTableViews : public QObject
         return rows;
     }
 
+    // The history-data file of `groups` groups of three items, for the
+    // sampler's next Init.
+    static bool WriteHsParam(int groups)
+    {
+        QFile hsParam(Utility::s_PathFileFolder + "/HsParam");
+        return hsParam.open(QIODevice::WriteOnly) && hsParam.write(ThreeItemGroup(groups)) > 0;
+    }
+
     void Sample(int value)
     {
         DataWrite<quint16>(10, 0, 0, quint16(value));
@@ -398,10 +406,7 @@ private Q_SLOTS:
         PanelPaths::Use(m_Root.path());
         QDir().mkpath(Utility::s_PathFileFolder);
         ProcessRunner::SetInstance(&m_Commands);
-        QFile hsParam(Utility::s_PathFileFolder + "/HsParam");
-        QVERIFY(hsParam.open(QIODevice::WriteOnly));
-        hsParam.write(ThreeItemGroup());
-        hsParam.close();
+        QVERIFY(WriteHsParam(1));
         QFile logParam(Utility::s_PathFileFolder + "/LogParam");
         QVERIFY(logParam.open(QIODevice::WriteOnly));
         logParam.write(PanelFiles::LogParam());
@@ -530,15 +535,9 @@ private Q_SLOTS:
     void historyTablesReadTheirOwnGroup()
     {
         QFETCH(QList<int>, order);
-        QFile hsParam(Utility::s_PathFileFolder + "/HsParam");
-        QVERIFY(hsParam.open(QIODevice::WriteOnly));
-        hsParam.write(ThreeItemGroup(2));
-        hsParam.close();
-        const auto restore = qScopeGuard([] {
-            QFile param(Utility::s_PathFileFolder + "/HsParam");
-            if (param.open(QIODevice::WriteOnly))
-                param.write(ThreeItemGroup());
-        });
+        // two groups here, one in the other tests
+        QVERIFY(WriteHsParam(2));
+        const auto restore = qScopeGuard([] { WriteHsParam(1); });
         QVERIFY(m_Sampler->Init());
         QSqlDatabase db = m_Sampler->Database();
         const auto store = [&db](int group, qint64 at, int value) {
@@ -611,15 +610,9 @@ private Q_SLOTS:
     {
         QFETCH(int, fetches);
         QFETCH(int, group);
-        QFile hsParam(Utility::s_PathFileFolder + "/HsParam");
-        QVERIFY(hsParam.open(QIODevice::WriteOnly));
-        hsParam.write(ThreeItemGroup(2));
-        hsParam.close();
-        const auto restore = qScopeGuard([] {
-            QFile param(Utility::s_PathFileFolder + "/HsParam");
-            if (param.open(QIODevice::WriteOnly))
-                param.write(ThreeItemGroup());
-        });
+        // two groups here, one in the other tests
+        QVERIFY(WriteHsParam(2));
+        const auto restore = qScopeGuard([] { WriteHsParam(1); });
         QVERIFY(m_Sampler->Init());
         QSqlDatabase db = m_Sampler->Database();
         QVERIFY(db.transaction());
@@ -828,28 +821,35 @@ private Q_SLOTS:
     // as it is now, as does a table before when it reads again.
     void aTableOfAChangedLogReadsItAsItIsNow_data()
     {
+        QTest::addColumn<int>("entries");
         QTest::addColumn<QString>("change");
         QTest::addColumn<int>("rows");
-        QTest::newRow("nothing") << "" << 12;
-        QTest::newRow("an entry stored") << "store" << 13;
-        QTest::newRow("an entry stored and taken back") << "store, roll back" << 12;
-        QTest::newRow("an entry stored on another connection") << "other" << 13;
-        QTest::newRow("the log made anew") << "anew" << 0;
-        QTest::newRow("the log made anew on another connection") << "other anew" << 0;
+        QTest::newRow("nothing") << 12 << "" << 12;
+        QTest::newRow("an entry stored") << 12 << "store" << 13;
+        QTest::newRow("an entry stored and taken back") << 12 << "store, roll back" << 12;
+        QTest::newRow("an entry stored on another connection") << 12 << "other" << 13;
+        QTest::newRow("the log made anew") << 12 << "anew" << 0;
+        QTest::newRow("the log made anew on another connection") << 12 << "other anew" << 0;
+        QTest::newRow("a few entries, nothing") << 2 << "" << 2;
+        QTest::newRow("a few entries, one stored") << 2 << "store" << 3;
+        QTest::newRow("a few entries, one stored on another connection") << 2 << "other" << 3;
+        QTest::newRow("no entry, one stored on another connection") << 0 << "other" << 1;
+        QTest::newRow("a few entries, the log made anew") << 2 << "anew" << 0;
     }
 
     void aTableOfAChangedLogReadsItAsItIsNow()
     {
+        QFETCH(int, entries);
         QFETCH(QString, change);
         QFETCH(int, rows);
-        // more entries than a table would rather read again than ask
-        // whether they changed, read by two tables
-        StoreLogEntries(12, 100);
+        // read by two tables: a dozen entries, more than a table would
+        // rather read again than ask whether they changed, or a few
+        StoreLogEntries(entries, 100);
         QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
         QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
         LogVarTable* first = m_Page.findChildren<LogVarTable*>().value(0);
         QVERIFY(first);
-        QCOMPARE(first->Model()->rowCount(), 12);
+        QCOMPARE(first->Model()->rowCount(), entries);
         QSqlDatabase log = g_LogVarEvent.GetLogDB();
         const QString other = QStringLiteral("another log connection");
         {
