@@ -1043,6 +1043,12 @@ private Q_SLOTS:
         QTest::newRow("gradient to transparent, many") << QBrush(fading) << none << false << red << false << 4;
         QTest::newRow("pattern, many") << QBrush(Qt::blue, Qt::Dense4Pattern) << none << false << red << false << 4;
         QTest::newRow("opaque flash colour, many") << QBrush(Qt::green) << none << true << red << true << 4;
+        // colours whose channels carry more than eight bits round as the
+        // painter rounds them
+        const QColor fine = QColor::fromRgba64(0x12F0, 0x40C0, 0x20E0, 0xFFFF);
+        QTest::newRow("a colour of sixteen-bit channels, many") << QBrush(fine) << none << false << red << true << 4;
+        QTest::newRow("a flash colour of sixteen-bit channels, many")
+            << QBrush(Qt::green) << none << true << fine << true << 4;
         QTest::newRow("picture of the page's size, many") << QBrush() << "page.png" << false << red << true << 4;
         QTest::newRow("picture of another size, many") << QBrush() << "small.png" << false << red << true << 4;
     }
@@ -1125,8 +1131,10 @@ private Q_SLOTS:
             objects.first()->repaint();
         for (Ink* object : qAsConst(objects))
             object->hide();
-        // a gradient painted again in part may differ in its last bit
+        // a gradient painted again in part may differ in its last bit; any
+        // other page shows every pixel as it was
         const QImage after = shown();
+        const int tolerance = background.gradient() ? 2 : 0;
         int worst = 0;
         for (int y = 0; y < before.height(); ++y) {
             for (int x = 0; x < before.width(); ++x) {
@@ -1134,7 +1142,7 @@ private Q_SLOTS:
                 worst = std::max({worst, qAbs(a.red() - b.red()), qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())});
             }
         }
-        QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+        QVERIFY2(worst <= tolerance, qPrintable(QString::number(worst)));
     }
 
     // Where a page says it paints one colour, every pixel it paints there is
