@@ -14,8 +14,10 @@ QImage* Target(QPaintDevice* device, const QColor& colour)
 {
     if (!EightBitColours::Image(device) || device->paintingActive())
         return nullptr;
-    // an extended colour goes through the painter's own rounding
-    if (!colour.isValid() || colour.alpha() != 255 || colour.spec() == QColor::ExtendedRgb)
+    // a colour held otherwise than as RGB channels (an extended one, whose
+    // channels may lie beyond their range) goes through the painter's own
+    // conversion
+    if (!colour.isValid() || colour.alpha() != 255 || colour != colour.toRgb())
         return nullptr;
     auto* image = static_cast<QImage*>(device);
     return image->devicePixelRatioF() == 1.0 ? image : nullptr;
