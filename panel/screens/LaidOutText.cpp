@@ -129,12 +129,37 @@ struct Alone
 };
 
 // One of the fonts a font's characters come from (its own or a fallback).
+// Fonts are few in a project: beyond this many they are let go.
+constexpr int KeptFonts = 64;
+// Characters other than ASCII kept per font: a display of ever other
+// ideographs lays out those beyond.
+constexpr int KeptCharacters = 4096;
+
 struct Engine
 {
     QRawFont raw;
-    FontLookups::Touched touched;
+    std::shared_ptr<const FontLookups::Touched> touched;
     qreal height = 0;
 };
+
+// What a font file's tables touch, read once for all its sizes and
+// styles: the tables of one file are named by its header table, which
+// holds its revision, checksum and dates, and its names.
+std::shared_ptr<const FontLookups::Touched> TouchedOf(const QRawFont& raw)
+{
+    static QHash<QByteArray, std::shared_ptr<const FontLookups::Touched>> read;
+    QByteArray name = raw.fontTable("head");
+    if (name.isEmpty())
+        return std::make_shared<const FontLookups::Touched>(FontLookups::Touched::Everything());
+    name += raw.familyName().toUtf8() + '\0' + raw.styleName().toUtf8();
+    auto found = read.constFind(name);
+    if (found == read.constEnd()) {
+        if (read.size() >= KeptFonts)
+            read.clear();
+        found = read.insert(name, std::make_shared<const FontLookups::Touched>(FontLookups::Of(raw)));
+    }
+    return *found;
+}
 
 struct FontGlyphs
 {
@@ -165,9 +190,6 @@ uint qHash(const FontKey& key, uint seed = 0)
 {
     return ::qHash(key.font, seed) ^ uint(key.dpi);
 }
-
-// Fonts are few in a project: beyond this many the oldest are let go.
-constexpr int KeptFonts = 64;
 
 QHash<FontKey, std::shared_ptr<FontGlyphs>>& Fonts()
 {
@@ -222,10 +244,10 @@ Alone LayOutAlone(QPainter* painter, const QFont& font, FontGlyphs& glyphs, char
     while (engine < glyphs.engines.size() && !(glyphs.engines.at(engine).raw == raw))
         ++engine;
     if (engine == glyphs.engines.size())
-        glyphs.engines.append({raw, FontLookups::Of(raw), line.height});
+        glyphs.engines.append({raw, TouchedOf(raw), line.height});
     const Engine& from = glyphs.engines.at(engine);
     alone.engine = engine;
-    alone.plain = alone.glyph != 0 && raw.isValid() && line.height == from.height && !from.touched.Contains(alone.glyph);
+    alone.plain = alone.glyph != 0 && raw.isValid() && line.height == from.height && !from.touched->Contains(alone.glyph);
     return alone;
 }
 
@@ -239,8 +261,12 @@ const Alone& AloneOf(QPainter* painter, const QFont& font, FontGlyphs& glyphs, c
         return glyphs.ascii[u];
     }
     auto found = glyphs.other.constFind(u);
-    if (found == glyphs.other.constEnd())
+    if (found == glyphs.other.constEnd()) {
+        static const Alone unknown;
+        if (glyphs.other.size() >= KeptCharacters)
+            return unknown;
         found = glyphs.other.insert(u, LayOutAlone(painter, font, glyphs, u));
+    }
     return *found;
 }
 
@@ -268,7 +294,7 @@ bool Compose(QPainter* painter, const Key& key, Line& line)
         const Alone& alone = AloneOf(painter, key.font, glyphs, key.text.at(i).unicode());
         if (!alone.plain || (engine >= 0 && alone.engine != engine))
             return false;
-        if (i > 0 && glyphs.engines.at(engine).touched.Kerned(indexes.at(i - 1), alone.glyph))
+        if (i > 0 && glyphs.engines.at(engine).touched->Kerned(indexes.at(i - 1), alone.glyph))
             return false;
         // a glyph that overhangs its advance widens the line only at its end
         if (i + 1 < n && alone.width != alone.advance)
