@@ -166,8 +166,9 @@ struct FontGlyphs
     bool usable = false;
     QVector<Engine> engines;
     Alone ascii[128];
-    bool asciiKnown[128] = {};
+    quint8 asciiSeen[128] = {};   // 0 not seen, 1 seen once, 2 laid out alone
     QHash<char16_t, Alone> other;
+    QHash<char16_t, bool> otherSeen;
 };
 
 // The characters that may be composed: those shaped by the plain shaper
@@ -251,23 +252,36 @@ Alone LayOutAlone(QPainter* painter, const QFont& font, FontGlyphs& glyphs, char
     return alone;
 }
 
-const Alone& AloneOf(QPainter* painter, const QFont& font, FontGlyphs& glyphs, char16_t u)
+// A character is laid out alone the second time a text holds it: one seen
+// once (a character display's passing bytes) costs its text's layout only.
+// Null while it has been seen once.
+const Alone* AloneOf(QPainter* painter, const QFont& font, FontGlyphs& glyphs, char16_t u)
 {
     if (u < 128) {
-        if (!glyphs.asciiKnown[u]) {
-            glyphs.ascii[u] = LayOutAlone(painter, font, glyphs, u);
-            glyphs.asciiKnown[u] = true;
+        quint8& seen = glyphs.asciiSeen[u];
+        if (seen == 0) {
+            seen = 1;
+            return nullptr;
         }
-        return glyphs.ascii[u];
+        if (seen == 1) {
+            glyphs.ascii[u] = LayOutAlone(painter, font, glyphs, u);
+            seen = 2;
+        }
+        return &glyphs.ascii[u];
     }
     auto found = glyphs.other.constFind(u);
-    if (found == glyphs.other.constEnd()) {
-        static const Alone unknown;
-        if (glyphs.other.size() >= KeptCharacters)
-            return unknown;
-        found = glyphs.other.insert(u, LayOutAlone(painter, font, glyphs, u));
+    if (found != glyphs.other.constEnd())
+        return &*found;
+    static const Alone unknown;
+    if (glyphs.other.size() >= KeptCharacters)
+        return &unknown;
+    if (!glyphs.otherSeen.contains(u)) {
+        if (glyphs.otherSeen.size() < KeptCharacters)
+            glyphs.otherSeen.insert(u, true);
+        return nullptr;
     }
-    return *found;
+    glyphs.otherSeen.remove(u);
+    return &*glyphs.other.insert(u, LayOutAlone(painter, font, glyphs, u));
 }
 
 // The line of a text composed of its characters' glyphs; false where a
@@ -288,10 +302,19 @@ bool Compose(QPainter* painter, const Key& key, Line& line)
     const int n = key.text.size();
     QVector<quint32> indexes(n);
     QVector<QPointF> positions(n);
+    // every character of the text counts as seen, those seen before are
+    // laid out alone; the text is composed only when all of them were
+    bool seen = true;
+    for (const QChar c : key.text) {
+        if (!AloneOf(painter, key.font, glyphs, c.unicode()))
+            seen = false;
+    }
+    if (!seen)
+        return false;
     int engine = -1;
     qreal x = 0, width = 0;
     for (int i = 0; i < n; ++i) {
-        const Alone& alone = AloneOf(painter, key.font, glyphs, key.text.at(i).unicode());
+        const Alone& alone = *AloneOf(painter, key.font, glyphs, key.text.at(i).unicode());
         if (!alone.plain || (engine >= 0 && alone.engine != engine))
             return false;
         if (i > 0 && glyphs.engines.at(engine).touched->Kerned(indexes.at(i - 1), alone.glyph))
