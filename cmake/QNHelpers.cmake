@@ -182,11 +182,24 @@ endfunction()
 # test, together about as much build time as the tests themselves. Only a
 # target with a file that includes a generated form keeps the automatic uic
 # (AUTOUIC is left as it is where one does).
+# moc reads the headers a file includes, for the argument types of its
+# slots, and every test file includes the umbrella header <QtTest>: moc read
+# the whole of QtCore and QtTest for each of them, 60 % of its time. It is
+# given an empty <QtTest> (tests/runner/moc) ahead of Qt's, and it still reads
+# every header a test file names by itself; no test's moc output changed.
+set(QN_TEST_MOC_HEADERS ${PROJECT_SOURCE_DIR}/tests/runner/moc)
 function(qn_moc_test_file target src)
   get_filename_component(name ${src} NAME_WE)
+  get_filename_component(src ${src} ABSOLUTE)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
   set(moc ${dir}/${name}.moc)
-  qt5_generate_moc(${src} ${moc} TARGET ${target})
+  set(params ${moc}_parameters$<$<BOOL:$<CONFIG>>:_$<CONFIG>>)
+  set(defines "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+  set(includes "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
+  file(GENERATE OUTPUT ${params} CONTENT
+       "$<$<BOOL:${defines}>:-D$<JOIN:${defines},\n-D>\n>-I${QN_TEST_MOC_HEADERS}\n$<$<BOOL:${includes}>:-I$<JOIN:${includes},\n-I>\n>-o\n${moc}\n${src}\n")
+  add_custom_command(OUTPUT ${moc} COMMAND ${Qt5Core_MOC_EXECUTABLE} @${params} DEPENDS ${src}
+                     WORKING_DIRECTORY ${dir} COMMENT "Generating ${name}.moc" VERBATIM)
   target_sources(${target} PRIVATE ${moc})
   target_include_directories(${target} PRIVATE ${dir})
   set_source_files_properties(${src} PROPERTIES OBJECT_DEPENDS ${moc})
