@@ -15,7 +15,16 @@ QSqlQuery* KeptStatement::Run(const QSqlDatabase& db)
         Forget();
         return nullptr;
     }
+    // The database runs a statement prepared before its schema changed as
+    // prepared anew, with the columns the select has now, but the driver
+    // keeps the columns it counted at first: a select of a table with a
+    // column more wrote the row past the values it holds. Prepared again
+    // where the schema moved since.
+    const QVariant schema = Schema(db);
+    if (m_Query && (!schema.isValid() || schema != m_PreparedAt))
+        m_Query.reset();
     if (!m_Query) {
+        m_PreparedAt = schema;
         m_Query = std::make_unique<QSqlQuery>(db);
         // read row after row: no cache of the rows read before
         m_Query->setForwardOnly(true);
@@ -58,6 +67,25 @@ QVariantList KeptStatement::Moment(const QSqlDatabase& db)
     return moment.size() == 3 ? moment : QVariantList();
 }
 
+QVariant KeptStatement::Schema(const QSqlDatabase& db)
+{
+    if (!m_Schema) {
+        m_Schema = std::make_unique<QSqlQuery>(db);
+        m_Schema->setForwardOnly(true);
+        if (!m_Schema->prepare(QStringLiteral("select schema_version from pragma_schema_version"))) {
+            m_Schema.reset();
+            return {};
+        }
+    }
+    QVariant schema;
+    if (m_Schema->exec() && m_Schema->next())
+        schema = m_Schema->value(0);
+    m_Schema->finish();
+    if (!schema.isValid())
+        m_Schema.reset();
+    return schema;
+}
+
 const KeptStatement::Rows* KeptStatement::KeptRows(const QVariantList& moment, int wanted) const
 {
     return !moment.isEmpty() && moment == m_RowsMoment && wanted == m_Wanted ? &m_Rows : nullptr;
@@ -74,6 +102,8 @@ void KeptStatement::Forget()
 {
     m_Query.reset();
     m_Moment.reset();
+    m_Schema.reset();
+    m_PreparedAt = QVariant();
     m_RowsMoment.clear();
     m_Rows = Rows();
 }

@@ -62,6 +62,11 @@ private:
     QString m_Text;
     std::unique_ptr<QSqlQuery> m_Query;
     std::unique_ptr<QSqlQuery> m_Moment;
+    // The schema's version as the database tells it now (invalid where it
+    // cannot be told), and the one m_Query was prepared at.
+    QVariant Schema(const QSqlDatabase& db);
+    std::unique_ptr<QSqlQuery> m_Schema;
+    QVariant m_PreparedAt;
     QVariantList m_RowsMoment;
     int m_Wanted = 0;
     Rows m_Rows;
