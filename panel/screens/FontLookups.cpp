@@ -415,7 +415,6 @@ void Touched::Add(quint32 first, quint32 last)
 
 void Touched::AddPair(quint32 first, quint32 second)
 {
-    m_PairFirsts.Add(first, first);
     m_Pairs.append((first << 16) | (second & 0xFFFF));
 }
 
@@ -435,10 +434,18 @@ void Touched::AddClassPairs(GlyphRanges firsts, GlyphRanges classes1, GlyphRange
 void Touched::Settle()
 {
     m_Glyphs.Settle();
+    // a font's pairs come sorted, each subtable's by their first glyphs
+    // and then their second ones
+    if (!std::is_sorted(m_Pairs.cbegin(), m_Pairs.cend()))
+        std::sort(m_Pairs.begin(), m_Pairs.end());
+    for (int i = 0; i < m_Pairs.size(); ++i) {
+        const quint32 first = m_Pairs.at(i) >> 16;
+        if (i == 0 || first != m_Pairs.at(i - 1) >> 16)
+            m_PairFirsts.Add(first, first);
+    }
     for (const ClassPairs& pairs : qAsConst(m_ClassPairs))
         m_PairFirsts.AddAll(pairs.firsts);
     m_PairFirsts.Settle();
-    std::sort(m_Pairs.begin(), m_Pairs.end());
 }
 
 bool Touched::Contains(quint32 glyph) const

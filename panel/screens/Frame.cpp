@@ -1,5 +1,6 @@
 #include "Frame.h"
 
+#include "DirectFill.h"
 #include "OpaqueFill.h"
 #include "PageRim.h"
 #include "PublicFnc.h"
@@ -13,6 +14,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+
+#include <optional>
 
 Frame::Frame(QDataStream& stream, QWidget* parent)
     : QWidget(parent)
@@ -103,14 +106,31 @@ void Frame::mouseReleaseEvent(QMouseEvent*)
 
 void Frame::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    NotePaint(painter);
     const QRect page(QPoint(0, 0), size());
     const bool flash = g_PublicFnc.InFAlarm();
     const bool filled = flash || m_Plain;
     const QBrush brush = flash ? QBrush(g_PublicFnc.GetAFColor(), Qt::SolidPattern) : m_Brush;
-    if (filled)
-        painter.setBrush(brush);
+    const QRect inner = page.adjusted(1, 1, -1, -1);
+    const QRegion& region = event->region();
+    // Within the outline of a page of one opaque colour the parts are
+    // written straight into the image the page is painted into, where that
+    // can be done (DirectFill); the painter is begun only for what is left.
+    QPoint redirection;
+    QImage* direct = filled && brush.style() == Qt::SolidPattern
+                         ? DirectFill::Target(redirected(&redirection), brush.color())
+                         : nullptr;
+    if (direct)
+        NotePaint(direct, -redirection);
+    std::optional<QPainter> painter;
+    const auto paint = [&]() -> QPainter& {
+        if (!painter) {
+            painter.emplace(this);
+            NotePaint(*painter);
+            if (filled)
+                painter->setBrush(brush);
+        }
+        return *painter;
+    };
     // Within the page's outline (the default pen's lines along its edges)
     // a part is only the brush or the picture pixel for pixel, and a kept
     // rim paints only within the part: either changes no pixel outside it.
@@ -122,17 +142,15 @@ void Frame::paintEvent(QPaintEvent* event)
     // of a busy refresh (one or more for each object that changed) those
     // intersections cost several times the fills. (A region of one
     // rectangle is that clip already.)
-    const QRect inner = page.adjusted(1, 1, -1, -1);
     const bool pictureAsIs = !filled && m_Picture.size() == page.size();
-    const QRegion& region = event->region();
     const bool clipParts = region.rectCount() > 1 && region.rectCount() <= ClippedPartsAtMost;
     bool clipped = false;
-    const auto clipTo = [&painter, &clipped](const QRect& part, bool own) {
+    const auto clipTo = [&paint, &clipped](const QRect& part, bool own) {
         if (own) {
-            painter.setClipRect(part);
+            paint().setClipRect(part);
             clipped = true;
         } else if (clipped) {
-            painter.setClipping(false);
+            paint().setClipping(false);
             clipped = false;
         }
     };
@@ -143,7 +161,7 @@ void Frame::paintEvent(QPaintEvent* event)
     // parts on the edges inside that rectangle are painted again after it,
     // which only an opaque colour bears; brushes whose pixels could depend
     // on the rectangle filled (gradients) are filled part by part too.
-    const bool together = region.rectCount() > ClippedPartsAtMost
+    const bool together = !direct && region.rectCount() > ClippedPartsAtMost
                           && (filled ? brush.style() == Qt::SolidPattern && OpaqueFill::Opaque(brush) : pictureAsIs);
     if (together) {
         QRect within;
@@ -152,19 +170,23 @@ void Frame::paintEvent(QPaintEvent* event)
                 within |= part;
         }
         if (filled)
-            painter.fillRect(within, brush);
+            paint().fillRect(within, brush);
         else
-            painter.drawPixmap(within.topLeft(), m_Picture, within);
+            paint().drawPixmap(within.topLeft(), m_Picture, within);
     }
     for (const QRect& part : region) {
         if (filled ? inner.contains(part) : pictureAsIs) {
             if (together)
                 continue;
+            if (direct) {
+                DirectFill::Fill(*direct, part.translated(-redirection), brush.color());
+                continue;
+            }
             clipTo(part, clipParts);
             if (filled)
-                painter.fillRect(part, brush);
+                paint().fillRect(part, brush);
             else
-                painter.drawPixmap(part.topLeft(), m_Picture, part);
+                paint().drawPixmap(part.topLeft(), m_Picture, part);
             continue;
         }
         // A part on the edges of a page of one opaque colour: its fill and
@@ -172,13 +194,13 @@ void Frame::paintEvent(QPaintEvent* event)
         // whole through a clip of the part.
         if (filled) {
             clipTo(part, clipParts);
-            if (PageRim::Paint(painter, page.size(), brush, part))
+            if (PageRim::Paint(paint(), page.size(), brush, part))
                 continue;
         }
         clipTo(part, true);
         if (filled)
-            painter.drawRect(page);
+            paint().drawRect(page);
         else
-            painter.drawPixmap(page, m_Picture);
+            paint().drawPixmap(page, m_Picture);
     }
 }

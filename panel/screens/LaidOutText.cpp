@@ -129,20 +129,46 @@ struct Alone
 };
 
 // One of the fonts a font's characters come from (its own or a fallback).
+// Fonts are few in a project: beyond this many they are let go.
+constexpr int KeptFonts = 64;
+// Characters other than ASCII kept per font: a display of ever other
+// ideographs lays out those beyond.
+constexpr int KeptCharacters = 4096;
+
 struct Engine
 {
     QRawFont raw;
-    FontLookups::Touched touched;
+    std::shared_ptr<const FontLookups::Touched> touched;
     qreal height = 0;
 };
+
+// What a font file's tables touch, read once for all its sizes and
+// styles: the tables of one file are named by its header table, which
+// holds its revision, checksum and dates, and its names.
+std::shared_ptr<const FontLookups::Touched> TouchedOf(const QRawFont& raw)
+{
+    static QHash<QByteArray, std::shared_ptr<const FontLookups::Touched>> read;
+    QByteArray name = raw.fontTable("head");
+    if (name.isEmpty())
+        return std::make_shared<const FontLookups::Touched>(FontLookups::Touched::Everything());
+    name += raw.familyName().toUtf8() + '\0' + raw.styleName().toUtf8();
+    auto found = read.constFind(name);
+    if (found == read.constEnd()) {
+        if (read.size() >= KeptFonts)
+            read.clear();
+        found = read.insert(name, std::make_shared<const FontLookups::Touched>(FontLookups::Of(raw)));
+    }
+    return *found;
+}
 
 struct FontGlyphs
 {
     bool usable = false;
     QVector<Engine> engines;
     Alone ascii[128];
-    bool asciiKnown[128] = {};
+    quint8 asciiSeen[128] = {};   // 0 not seen, 1 seen once, 2 laid out alone
     QHash<char16_t, Alone> other;
+    QHash<char16_t, bool> otherSeen;
 };
 
 // The characters that may be composed: those shaped by the plain shaper
@@ -165,9 +191,6 @@ uint qHash(const FontKey& key, uint seed = 0)
 {
     return ::qHash(key.font, seed) ^ uint(key.dpi);
 }
-
-// Fonts are few in a project: beyond this many the oldest are let go.
-constexpr int KeptFonts = 64;
 
 QHash<FontKey, std::shared_ptr<FontGlyphs>>& Fonts()
 {
@@ -222,26 +245,43 @@ Alone LayOutAlone(QPainter* painter, const QFont& font, FontGlyphs& glyphs, char
     while (engine < glyphs.engines.size() && !(glyphs.engines.at(engine).raw == raw))
         ++engine;
     if (engine == glyphs.engines.size())
-        glyphs.engines.append({raw, FontLookups::Of(raw), line.height});
+        glyphs.engines.append({raw, TouchedOf(raw), line.height});
     const Engine& from = glyphs.engines.at(engine);
     alone.engine = engine;
-    alone.plain = alone.glyph != 0 && raw.isValid() && line.height == from.height && !from.touched.Contains(alone.glyph);
+    alone.plain = alone.glyph != 0 && raw.isValid() && line.height == from.height && !from.touched->Contains(alone.glyph);
     return alone;
 }
 
-const Alone& AloneOf(QPainter* painter, const QFont& font, FontGlyphs& glyphs, char16_t u)
+// A character is laid out alone the second time a text holds it: one seen
+// once (a character display's passing bytes) costs its text's layout only.
+// Null while it has been seen once.
+const Alone* AloneOf(QPainter* painter, const QFont& font, FontGlyphs& glyphs, char16_t u)
 {
     if (u < 128) {
-        if (!glyphs.asciiKnown[u]) {
-            glyphs.ascii[u] = LayOutAlone(painter, font, glyphs, u);
-            glyphs.asciiKnown[u] = true;
+        quint8& seen = glyphs.asciiSeen[u];
+        if (seen == 0) {
+            seen = 1;
+            return nullptr;
         }
-        return glyphs.ascii[u];
+        if (seen == 1) {
+            glyphs.ascii[u] = LayOutAlone(painter, font, glyphs, u);
+            seen = 2;
+        }
+        return &glyphs.ascii[u];
     }
     auto found = glyphs.other.constFind(u);
-    if (found == glyphs.other.constEnd())
-        found = glyphs.other.insert(u, LayOutAlone(painter, font, glyphs, u));
-    return *found;
+    if (found != glyphs.other.constEnd())
+        return &*found;
+    static const Alone unknown;
+    if (glyphs.other.size() >= KeptCharacters)
+        return &unknown;
+    if (!glyphs.otherSeen.contains(u)) {
+        if (glyphs.otherSeen.size() < KeptCharacters)
+            glyphs.otherSeen.insert(u, true);
+        return nullptr;
+    }
+    glyphs.otherSeen.remove(u);
+    return &*glyphs.other.insert(u, LayOutAlone(painter, font, glyphs, u));
 }
 
 // The line of a text composed of its characters' glyphs; false where a
@@ -262,13 +302,22 @@ bool Compose(QPainter* painter, const Key& key, Line& line)
     const int n = key.text.size();
     QVector<quint32> indexes(n);
     QVector<QPointF> positions(n);
+    // every character of the text counts as seen, those seen before are
+    // laid out alone; the text is composed only when all of them were
+    bool seen = true;
+    for (const QChar c : key.text) {
+        if (!AloneOf(painter, key.font, glyphs, c.unicode()))
+            seen = false;
+    }
+    if (!seen)
+        return false;
     int engine = -1;
     qreal x = 0, width = 0;
     for (int i = 0; i < n; ++i) {
-        const Alone& alone = AloneOf(painter, key.font, glyphs, key.text.at(i).unicode());
+        const Alone& alone = *AloneOf(painter, key.font, glyphs, key.text.at(i).unicode());
         if (!alone.plain || (engine >= 0 && alone.engine != engine))
             return false;
-        if (i > 0 && glyphs.engines.at(engine).touched.Kerned(indexes.at(i - 1), alone.glyph))
+        if (i > 0 && glyphs.engines.at(engine).touched->Kerned(indexes.at(i - 1), alone.glyph))
             return false;
         // a glyph that overhangs its advance widens the line only at its end
         if (i + 1 < n && alone.width != alone.advance)

@@ -1,5 +1,6 @@
 #include "MyTitleBar.h"
 
+#include "EightBitColours.h"
 #include "LaidOutText.h"
 #include "SheetLooks.h"
 #include "Utility.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QMargins>
 #include <QMouseEvent>
@@ -19,6 +21,8 @@
 #include <QSpacerItem>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <QTransform>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -235,10 +239,87 @@ protected:
         // the label makes its alignment absolute, forces its text's left-
         // to-right direction and expands tabs: the same on a left-to-right
         // painter, for a text without tabs
-        LaidOutText::Draw(&painter, QRectF(room), align & ~Qt::AlignAbsolute, shown);
+        const int flags = align & ~Qt::AlignAbsolute;
+        if (!DrawnFromPicture(painter, event->region(), room, flags, shown))
+            LaidOutText::Draw(&painter, QRectF(room), flags, shown);
     }
 
 private:
+    static constexpr int MaxPictures = 16;
+
+    // A title as it lands over its bar's colour.
+    struct Picture
+    {
+        QString text;
+        QFont font;
+        QColor pen;
+        QColor under;
+        QSize size;
+        QRect room;
+        int flags;
+        QImage::Format format;
+        QImage image;
+    };
+
+    static std::vector<Picture>& Pictures()
+    {
+        // GUI thread only; a run shows a few titles over one colour
+        static std::vector<Picture> pictures;
+        // fonts added to or taken from the program may change the glyphs
+        static const bool followed = [] {
+            if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+                QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { pictures.clear(); });
+            return true;
+        }();
+        Q_UNUSED(followed)
+        return pictures;
+    }
+
+    // The label over a bar of one opaque colour shows that colour with its
+    // title drawn over it: the pixels its first paint drew whole are kept
+    // for the run and copied at later paints (every window of a run shaped
+    // and blended its glyphs anew otherwise). Only where the copy lands as
+    // the drawing would: pixels of 32 bits, a painter that shifts by whole
+    // pixels, one device pixel to a pixel, a pen of one colour.
+    bool DrawnFromPicture(QPainter& painter, const QRegion& painted, const QRect& room, int flags,
+                          const QString& shown) const
+    {
+        const auto* bar = qobject_cast<const MyTitleBar*>(parentWidget());
+        QColor under;
+        if (!bar || !bar->FilledWith(under) || !bar->rect().contains(geometry()) || frameWidth() != 0
+            || !EightBitColours::Drawn(painter) || devicePixelRatioF() != 1.0
+            || painter.pen().brush().style() != Qt::SolidPattern || painter.hasClipping())
+            return false;
+        const QTransform& shift = painter.deviceTransform();
+        if (shift.type() > QTransform::TxTranslate || shift.dx() != std::floor(shift.dx())
+            || shift.dy() != std::floor(shift.dy()))
+            return false;
+        const auto* device = static_cast<const QImage*>(painter.paintEngine()->paintDevice());
+        const QColor pen = painter.pen().color();
+        std::vector<Picture>& pictures = Pictures();
+        for (const Picture& kept : pictures) {
+            if (kept.format == device->format() && kept.size == size() && kept.room == room && kept.flags == flags
+                && kept.under == under && kept.pen == pen && kept.text == shown && kept.font == painter.font()
+                && kept.font.resolve() == painter.font().resolve()) {
+                painter.drawImage(0, 0, kept.image);
+                return true;
+            }
+        }
+        LaidOutText::Draw(&painter, QRectF(room), flags, shown);
+        // kept only when this paint drew all of the label onto the device
+        // (the bar's colour under it, the title over it)
+        const QRect onDevice = shift.mapRect(rect());
+        const QRegion clip = painter.paintEngine()->systemClip();
+        if (!QRegion(rect()).subtracted(painted).isEmpty() || !QRect(QPoint(0, 0), device->size()).contains(onDevice)
+            || (!clip.isEmpty() && !QRegion(onDevice).subtracted(clip).isEmpty()))
+            return true;
+        if (int(pictures.size()) >= MaxPictures)
+            pictures.clear();
+        pictures.push_back(
+            {shown, painter.font(), pen, under, size(), room, flags, device->format(), device->copy(onDevice)});
+        return true;
+    }
+
     // Whether the label draws the text as a plain, enabled, left-to-right
     // line that its style draws plainly (anything else the label draws).
     bool DrawnAsKept(const QString& shown) const
@@ -372,6 +453,14 @@ MyTitleBar::MyTitleBar(QWidget* parent)
     // window only below it.
     setAttribute(Qt::WA_OpaquePaintEvent, !m_Transparent);
     connect(m_Close, &QPushButton::clicked, this, &MyTitleBar::slotButtonCloseClicked);
+}
+
+bool MyTitleBar::FilledWith(QColor& colour) const
+{
+    if (m_Transparent || !m_Background.isValid() || m_Background.alpha() != 255)
+        return false;
+    colour = m_Background;
+    return true;
 }
 
 void MyTitleBar::SetTitleContent(const QString& text, int pointSize)

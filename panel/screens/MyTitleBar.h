@@ -28,6 +28,8 @@ public:
     void SetTitleIcon(const QString& path, const QSize& size);
 
     QString Title() const { return m_Title; }
+    // Whether the bar fills all of itself with one opaque colour, and which.
+    bool FilledWith(QColor& colour) const;
     QPushButton* CloseButton() const { return m_Close; }
 
 Q_SIGNALS:

@@ -37,6 +37,13 @@ protected:
         m_Device = engine ? engine->paintDevice() : nullptr;
         m_Origin = painter.deviceTransform().map(QPointF(0, 0)).toPoint();
     }
+    // ... or with the device it painted into without a painter, and its
+    // origin there.
+    void NotePaint(const QPaintDevice* device, const QPoint& origin)
+    {
+        m_Device = device;
+        m_Origin = origin;
+    }
 
 private:
     const QPaintDevice* m_Device = nullptr;

@@ -32,6 +32,10 @@ struct Kept
 
 int s_Copied = 0;
 
+// Room a picture's name is given before its pieces are appended: the
+// names of most faces fit (a look, its texts' keys, the painter's state).
+constexpr int NameBytes = 240;
+
 void Show(QPainter* painter, const Kept& kept)
 {
     ++s_Copied;
@@ -187,6 +191,9 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face,
 {
     using namespace FacePicturePlace;
     QByteArray name;
+    // a name is made of many short pieces: room for them at once rather
+    // than a growth for every few of them
+    name.reserve(NameBytes);
     bool opaque = false;
     if (!Copies(painter, rect) || !face.NamePicture(name, opaque)) {
         face.Draw(painter, rect);

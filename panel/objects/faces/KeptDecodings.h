@@ -33,9 +33,11 @@ class KeptDecodings
 {
 public:
     // At most `kept` parts of at most `maxBytes` bytes each, in at most
-    // `maxLengths` lengths.
-    KeptDecodings(int kept, int maxBytes, int maxLengths = 16)
-        : m_Parts(kept), m_MaxBytes(maxBytes), m_MaxLengths(maxLengths)
+    // `maxLengths` lengths. With `unitBytes`, a part longer than that counts
+    // as many parts as it takes units: the bytes kept stay below `kept`
+    // units, however long the parts.
+    KeptDecodings(int kept, int maxBytes, int maxLengths = 16, int unitBytes = 0)
+        : m_Parts(kept), m_MaxBytes(maxBytes), m_MaxLengths(maxLengths), m_UnitBytes(unitBytes)
     {
     }
 
@@ -153,7 +155,8 @@ public:
                 return;
             m_Lengths.append(int(length));
         }
-        m_Parts.insert(Key::Stored(kind, bytes), new T(value));
+        const int cost = m_UnitBytes > 0 ? 1 + int((length - 1) / m_UnitBytes) : 1;
+        m_Parts.insert(Key::Stored(kind, bytes), new T(value), cost);
     }
 
 private:
@@ -263,4 +266,5 @@ private:
     QVector<int> m_Lengths;
     int m_MaxBytes;
     int m_MaxLengths;
+    int m_UnitBytes;
 };

@@ -65,6 +65,9 @@ struct KeptFace
 
 // Faces longer than this (many states, long texts) are not kept.
 constexpr int MaxFaceBytes = 8192;
+// A kept face longer than this counts as several: a code's kept records
+// stay below LampFncFactory::KeptFaces times this many bytes (2 MB).
+constexpr int FaceUnitBytes = 2048;
 
 // Kept per face code: the faces of a code that are not copied keep
 // nothing, and their records are looked up at no length.
@@ -73,7 +76,7 @@ KeptDecodings<KeptFace>& Faces(int code)
     static std::array<std::unique_ptr<KeptDecodings<KeptFace>>, CodeCount> kept;
     std::unique_ptr<KeptDecodings<KeptFace>>& faces = kept[size_t(code)];
     if (!faces)
-        faces = std::make_unique<KeptDecodings<KeptFace>>(LampFncFactory::KeptFaces, MaxFaceBytes);
+        faces = std::make_unique<KeptDecodings<KeptFace>>(LampFncFactory::KeptFaces, MaxFaceBytes, 16, FaceUnitBytes);
     return *faces;
 }
 

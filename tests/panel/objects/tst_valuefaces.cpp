@@ -662,6 +662,35 @@ private Q_SLOTS:
         }
     }
 
+    // Copies whose records are long (a look of a long text) are kept by
+    // their bytes too: a screen of as many of them as of the short ones
+    // above, each record over twice as long as a short face may be, does
+    // not keep them all, and each copy still shows its own register.
+    void longRecordsAreKeptUpToTheirBytes()
+    {
+        constexpr int Copies = 600;
+        constexpr quint16 First = 3000;
+        for (int i = 0; i < Copies; ++i)
+            Put(0, quint16(First + i), i);
+        Look look = Lettered(Green);
+        look.texts = QStringList{QString(1100, QLatin1Char('x'))};
+        int again = 0;
+        for (int round = 0; round < 2; ++round) {
+            const int reads = LampFncFactory::Reads();
+            for (int i = 0; i < Copies; ++i) {
+                Number number;
+                number.value = {quint16(First + i), quint16(U16 | Decimal)};
+                number.look = look;
+                auto face = Face([&](QDataStream& s) { WriteNumber(s, number); });
+                QVERIFY(face);
+                face->Refresh();
+                QCOMPARE(ShownOf(*face).text, QString::number(i));
+            }
+            again = LampFncFactory::Reads() - reads;
+        }
+        QVERIFY2(again > 0, "every long record was kept");
+    }
+
     void textFacesBlinkInTheOffPhase_data()
     {
         QTest::addColumn<int>("code");   // number, character or date-time display

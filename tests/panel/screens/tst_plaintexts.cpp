@@ -358,6 +358,8 @@ private slots:
         painter.setFont(font);
         // every row starts from fonts and texts of its own
         QVERIFY(QMetaObject::invokeMethod(qApp, "fontDatabaseChanged"));
+        // a character is laid out alone once seen in an earlier text
+        LaidOutText::Glyphs(&painter, Qt::AlignRight, text);
         const int before = LaidOutText::Composed();
         const QList<QGlyphRun> kept = LaidOutText::Glyphs(&painter, Qt::AlignLeft, text);
         const bool wasComposed = LaidOutText::Composed() > before;
@@ -428,9 +430,9 @@ private slots:
 
     // A font of no shaping tables at all (the fixture font: every printable
     // character a box half an em wide) composes every text of its
-    // characters, kerning letters and stops too, and draws it as drawText
-    // does; a text composed is composed anew once the program's fonts
-    // changed, as a laid out one is laid out anew.
+    // characters once they were seen, kerning letters and stops too, and
+    // draws it as drawText does; once the program's fonts changed its
+    // characters are taken anew and the text composed anew.
     void aFontWithoutTablesComposesEveryText()
     {
         const int font = QFontDatabase::addApplicationFont(QFINDTESTDATA("../../fixtures/fonts/QNFixture.ttf"));
@@ -442,11 +444,13 @@ private slots:
         QImage image(10, 10, QImage::Format_RGB32);
         QPainter painter(&image);
         painter.setFont(fixture);
+        LaidOutText::Glyphs(&painter, Qt::AlignLeft, text);   // its characters seen
         const int composed = LaidOutText::Composed();
         const QList<QGlyphRun> glyphs = LaidOutText::Glyphs(&painter, Qt::AlignRight, text);
         const QImage kept = Drawn(fixture, text, QRectF(5, 5, 100, 30), Qt::AlignRight, true, QPoint(3, 2));
         const QImage drawn = Drawn(fixture, text, QRectF(5, 5, 100, 30), Qt::AlignRight, false, QPoint(3, 2));
         QVERIFY(QMetaObject::invokeMethod(qApp, "fontDatabaseChanged"));
+        LaidOutText::Glyphs(&painter, Qt::AlignLeft, text);
         LaidOutText::Glyphs(&painter, Qt::AlignRight, text);
         painter.end();
         QFontDatabase::removeApplicationFont(font);

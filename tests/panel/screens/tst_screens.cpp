@@ -1043,6 +1043,12 @@ private Q_SLOTS:
         QTest::newRow("gradient to transparent, many") << QBrush(fading) << none << false << red << false << 4;
         QTest::newRow("pattern, many") << QBrush(Qt::blue, Qt::Dense4Pattern) << none << false << red << false << 4;
         QTest::newRow("opaque flash colour, many") << QBrush(Qt::green) << none << true << red << true << 4;
+        // colours whose channels carry more than eight bits round as the
+        // painter rounds them
+        const QColor fine = QColor::fromRgba64(0x12F0, 0x40C0, 0x20E0, 0xFFFF);
+        QTest::newRow("a colour of sixteen-bit channels, many") << QBrush(fine) << none << false << red << true << 4;
+        QTest::newRow("a flash colour of sixteen-bit channels, many")
+            << QBrush(Qt::green) << none << true << fine << true << 4;
         QTest::newRow("picture of the page's size, many") << QBrush() << "page.png" << false << red << true << 4;
         QTest::newRow("picture of another size, many") << QBrush() << "small.png" << false << red << true << 4;
     }
@@ -1125,8 +1131,10 @@ private Q_SLOTS:
             objects.first()->repaint();
         for (Ink* object : qAsConst(objects))
             object->hide();
-        // a gradient painted again in part may differ in its last bit
+        // a gradient painted again in part may differ in its last bit; any
+        // other page shows every pixel as it was
         const QImage after = shown();
+        const int tolerance = background.gradient() ? 2 : 0;
         int worst = 0;
         for (int y = 0; y < before.height(); ++y) {
             for (int x = 0; x < before.width(); ++x) {
@@ -1134,7 +1142,7 @@ private Q_SLOTS:
                 worst = std::max({worst, qAbs(a.red() - b.red()), qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())});
             }
         }
-        QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+        QVERIFY2(worst <= tolerance, qPrintable(QString::number(worst)));
     }
 
     // Where a page says it paints one colour, every pixel it paints there is
@@ -2253,6 +2261,81 @@ private Q_SLOTS:
             QCOMPARE(shown->geometry(), plainTitle->geometry());
             QCOMPARE(bar->grab(left).toImage().convertToFormat(QImage::Format_ARGB32),
                      plain->grab(left).toImage().convertToFormat(QImage::Format_ARGB32));
+        }
+    }
+
+    // A title shows over its bar's colour as a plain label over a plain
+    // widget of that colour, painted into devices of every kind of pixel,
+    // whatever title, size and colour the bar showed before.
+    void aTitleShowsOverItsBarAsAPlainLabelWould_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::addColumn<QList<QRgb>>("colours");
+        QTest::addColumn<int>("format");
+        const QRgb lilac = qRgb(243, 229, 255);
+        const QRgb dark = qRgb(20, 40, 90);
+        const QStringList alarms{"Alarms", "Alarms", "Alarms"};
+        QTest::newRow("colours in turn") << alarms << QList<int>{9, 9, 9} << QList<QRgb>{lilac, dark, lilac}
+                                         << int(QImage::Format_RGB32);
+        QTest::newRow("titles in turn") << QStringList{"Alarms", "Recipe", QStringLiteral("报警窗口")}
+                                        << QList<int>{9, 9, 9} << QList<QRgb>{lilac, lilac, lilac}
+                                        << int(QImage::Format_RGB32);
+        QTest::newRow("sizes in turn") << alarms << QList<int>{9, 10, 9} << QList<QRgb>{dark, dark, dark}
+                                       << int(QImage::Format_RGB32);
+        QTest::newRow("premultiplied pixels") << alarms << QList<int>{9, 9, 9} << QList<QRgb>{lilac, dark, lilac}
+                                              << int(QImage::Format_ARGB32_Premultiplied);
+        QTest::newRow("16-bit pixels") << alarms << QList<int>{9, 9, 9} << QList<QRgb>{lilac, dark, lilac}
+                                       << int(QImage::Format_RGB16);
+    }
+
+    void aTitleShowsOverItsBarAsAPlainLabelWould()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QList<int>, sizes);
+        QFETCH(QList<QRgb>, colours);
+        QFETCH(int, format);
+        QWidget window;
+        window.resize(200, 80);
+        auto* bar = new MyTitleBar(&window);
+        bar->SetTitleWidth(200);
+        auto* plain = new QWidget(&window);
+        plain->setGeometry(0, 40, 200, MyTitleBar::Height);
+        plain->setAutoFillBackground(true);
+        auto* layout = new QHBoxLayout(plain);
+        auto* plainIcon = new QLabel(plain);
+        auto* plainTitle = new QLabel(plain);
+        auto* plainClose = new QPushButton(plain);
+        plainClose->setFixedSize(30, 30);
+        layout->addWidget(plainIcon);
+        layout->addWidget(plainTitle);
+        layout->addWidget(plainClose);
+        layout->setContentsMargins(5, 0, 0, 0);
+        layout->setSpacing(0);
+        plainTitle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto drawn = [format](QWidget* widget, const QRect& part) {
+            QImage image(part.size(), QImage::Format(format));
+            image.fill(Qt::white);
+            widget->render(&image, QPoint(), QRegion(part));
+            return image.convertToFormat(QImage::Format_ARGB32);
+        };
+        for (int i = 0; i < titles.size(); ++i) {
+            bar->SetTitleContent(titles.at(i), sizes.at(i));
+            const QColor colour(colours.at(i));
+            bar->SetBackgroundColor(colour.red(), colour.green(), colour.blue());
+            QPalette palette = plain->palette();
+            palette.setColor(QPalette::Window, colour);
+            plain->setPalette(palette);
+            plainTitle->setFont(bar->findChild<QLabel*>(QStringLiteral("TitleContent"))->font());
+            plainTitle->setText(titles.at(i));
+            QApplication::processEvents();
+            const QRect left(0, 0, plainClose->x(), MyTitleBar::Height);
+            const QImage expected = drawn(plain, left);
+            // drawn once and again, as a run's windows show it
+            for (int paint = 0; paint < 2; ++paint)
+                QCOMPARE(drawn(bar, left), expected);
         }
     }
 
