@@ -258,7 +258,9 @@ private:
         QRect room;
         int flags;
         QImage::Format format;
+        // the part of the label the title touched, and where it lies
         QImage image;
+        QPoint at;
     };
 
     static std::vector<Picture>& Pictures()
@@ -301,7 +303,7 @@ private:
             if (kept.format == device->format() && kept.size == size() && kept.room == room && kept.flags == flags
                 && kept.under == under && kept.pen == pen && kept.text == shown && kept.font == painter.font()
                 && kept.font.resolve() == painter.font().resolve()) {
-                painter.drawImage(0, 0, kept.image);
+                painter.drawImage(kept.at, kept.image);
                 return true;
             }
         }
@@ -315,9 +317,33 @@ private:
             return true;
         if (int(pictures.size()) >= MaxPictures)
             pictures.clear();
-        pictures.push_back(
-            {shown, painter.font(), pen, under, size(), room, flags, device->format(), device->copy(onDevice)});
+        const QRect touched = Touched(*device, onDevice, under);
+        pictures.push_back({shown, painter.font(), pen, under, size(), room, flags, device->format(),
+                            device->copy(touched), touched.topLeft() - onDevice.topLeft()});
         return true;
+    }
+
+    // The smallest rectangle of the device's pixels within `part` that
+    // are not the colour `under` (32-bit pixels): where the title lies
+    // over its bar, all that its copy must hold.
+    static QRect Touched(const QImage& device, const QRect& part, const QColor& under)
+    {
+        QImage one(1, 1, device.format());
+        one.fill(under);
+        const quint32 plain = *reinterpret_cast<const quint32*>(one.constScanLine(0));
+        int left = part.right() + 1, right = part.left() - 1, top = part.bottom() + 1, bottom = part.top() - 1;
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            const auto* row = reinterpret_cast<const quint32*>(device.constScanLine(y));
+            for (int x = part.left(); x <= part.right(); ++x) {
+                if (row[x] == plain)
+                    continue;
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+        return QRect(QPoint(left, top), QPoint(right, bottom));
     }
 
     // Whether the label draws the text as a plain, enabled, left-to-right

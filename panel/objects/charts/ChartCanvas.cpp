@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QVarLengthArray>
@@ -237,42 +236,18 @@ void ChartCanvas::ReplotFromKept()
 
 namespace ChartCanvasWhole {
 
-// The canvases' pictures put down whole, by the device's pixel format, the
-// colour under them, their size and the pictures of their buffers in
-// order; all go when they would hold more than MaxBytes.
-struct Store
-{
-    QHash<QByteArray, QImage> pictures;
-    qint64 bytes = 0;
-    int shown = 0;
-};
-
-constexpr qint64 MaxBytes = 4 * 1024 * 1024;
-
-Store& TheStore()
-{
-    static Store store;
-    static const bool cleared = [] {
-        qAddPostRoutine([] {
-            TheStore().pictures.clear();
-            TheStore().bytes = 0;
-        });
-        return true;
-    }();
-    Q_UNUSED(cleared)
-    return store;
-}
+int s_Shown = 0;
 
 } // namespace ChartCanvasWhole
 
 int ChartCanvas::Composites()
 {
-    return ChartCanvasWhole::TheStore().pictures.size();
+    return KeptPlotPictures::Wholes();
 }
 
 int ChartCanvas::PutDownWhole()
 {
-    return ChartCanvasWhole::TheStore().shown;
+    return ChartCanvasWhole::s_Shown;
 }
 
 void ChartCanvas::paintEvent(QPaintEvent* event)
@@ -283,7 +258,6 @@ void ChartCanvas::paintEvent(QPaintEvent* event)
 
 bool ChartCanvas::PaintWhole()
 {
-    using namespace ChartCanvasWhole;
     // what the library's paint would draw: no fill of its own (a brush
     // that fills with a see-through colour draws nothing), no background
     // picture, and each buffer blank or showing a kept picture
@@ -327,28 +301,17 @@ bool ChartCanvas::PaintWhole()
         const qint64 name = picture->cacheKey();
         key.append(reinterpret_cast<const char*>(&name), int(sizeof name));
     }
-    Store& store = TheStore();
-    auto found = store.pictures.constFind(key);
-    if (found == store.pictures.constEnd()) {
-        QImage whole(size(), format);
-        {
-            QPainter over(&whole);
-            over.fillRect(whole.rect(), QBrush(m_FilledUnder));
-            for (const QPixmap* picture : shown)
-                over.drawPixmap(0, 0, *picture);
-        }
+    const QImage& whole = KeptPlotPictures::Whole(key, [&] {
+        QImage made(size(), format);
+        QPainter over(&made);
+        over.fillRect(made.rect(), QBrush(m_FilledUnder));
+        for (const QPixmap* picture : shown)
+            over.drawPixmap(0, 0, *picture);
+        over.end();
         // every pixel is opaque: the same colours copy without blending
-        if (format != QImage::Format_RGB32)
-            whole = whole.convertToFormat(QImage::Format_RGB32);
-        const qint64 bytes = whole.sizeInBytes();
-        if (store.bytes + bytes > MaxBytes) {
-            store.pictures.clear();
-            store.bytes = 0;
-        }
-        store.bytes += bytes;
-        found = store.pictures.insert(key, whole);
-    }
-    painter.drawImage(0, 0, found.value());
-    ++store.shown;
+        return format == QImage::Format_RGB32 ? made : made.convertToFormat(QImage::Format_RGB32);
+    });
+    painter.drawImage(0, 0, whole);
+    ++ChartCanvasWhole::s_Shown;
     return true;
 }

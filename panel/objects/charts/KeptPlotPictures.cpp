@@ -138,6 +138,8 @@ struct Store
     QHash<Key, Kept> pictures;
     qint64 bytes = 0;
     int taken = 0;
+    QHash<QByteArray, QImage> wholes;
+    qint64 wholeBytes = 0;
 };
 
 Store& TheStore()
@@ -147,6 +149,8 @@ Store& TheStore()
         qAddPostRoutine([] {
             TheStore().pictures.clear();
             TheStore().bytes = 0;
+            TheStore().wholes.clear();
+            TheStore().wholeBytes = 0;
         });
         return true;
     }();
@@ -415,6 +419,27 @@ qint64 Bytes()
 int Taken()
 {
     return TheStore().taken;
+}
+
+const QImage& Whole(const QByteArray& key, const std::function<QImage()>& make)
+{
+    Store& store = TheStore();
+    auto found = store.wholes.constFind(key);
+    if (found != store.wholes.constEnd())
+        return found.value();
+    const QImage whole = make();
+    const qint64 bytes = whole.sizeInBytes();
+    if (store.wholeBytes + bytes > MaxWholeBytes) {
+        store.wholes.clear();
+        store.wholeBytes = 0;
+    }
+    store.wholeBytes += bytes;
+    return store.wholes.insert(key, whole).value();
+}
+
+int Wholes()
+{
+    return TheStore().wholes.size();
 }
 
 } // namespace KeptPlotPictures

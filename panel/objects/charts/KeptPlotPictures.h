@@ -17,8 +17,11 @@
 // GUI thread only (pixmaps).
 #include <qcustomplot.h>
 
+#include <QImage>
 #include <QList>
 #include <QSharedPointer>
+
+#include <functional>
 
 namespace KeptPlotPictures {
 
@@ -74,5 +77,13 @@ qint64 Bytes();
 // The buffers that took a kept picture in the run.
 int Taken();
 constexpr qint64 MaxBytes = 8 * 1024 * 1024;
+
+// The one opaque picture a plot's buffers make over the colour under them,
+// by `key` (all it is made from), made by `make` when none is kept; kept
+// for the run beside the buffers' pictures, at most MaxWholeBytes (all go
+// when a new one would pass).
+const QImage& Whole(const QByteArray& key, const std::function<QImage()>& make);
+int Wholes();
+constexpr qint64 MaxWholeBytes = 4 * 1024 * 1024;
 
 } // namespace KeptPlotPictures

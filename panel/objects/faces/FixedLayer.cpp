@@ -50,45 +50,47 @@ Kept Keep(const QPixmap& drawn)
     const QImage image = drawn.toImage();
     if (image.format() != QImage::Format_ARGB32_Premultiplied || image.isNull())
         return {drawn, drawn.rect()};
-    const int width = image.width();
-    // a see-through pixel is all zero, premultiplied
-    const auto seeThrough = [&image, width](int y, int from, int to) {
-        const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
-        for (int x = from; x < to; ++x) {
-            if (line[x] != 0)
-                return x;
+    const int width = image.width(), height = image.height();
+    const auto line = [&image](int y) { return reinterpret_cast<const quint32*>(image.constScanLine(y)); };
+    // whole lines at a time: a see-through pixel is all zero, premultiplied,
+    // and an opaque one has all the bits of its alpha set
+    quint32 all = ~0u;
+    int top = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const quint32* pixels = line(y);
+        quint32 any = 0;
+        for (int x = 0; x < width; ++x) {
+            any |= pixels[x];
+            all &= pixels[x];
         }
-        return -1;
-    };
-    int top = 0, bottom = image.height() - 1;
-    while (top <= bottom && seeThrough(top, 0, width) < 0)
-        ++top;
-    if (top > bottom)
+        if (any == 0)
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+    }
+    if (top < 0)
         return {drawn, QRect()};
-    while (seeThrough(bottom, 0, width) < 0)
-        --bottom;
+    if (qAlpha(all) == 255) {
+        QPixmap rgb = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
+        rgb.setDevicePixelRatio(drawn.devicePixelRatio());
+        return {rgb, image.rect()};
+    }
     int left = width - 1, right = 0;
-    bool opaque = top == 0 && bottom == image.height() - 1;
     for (int y = top; y <= bottom; ++y) {
-        const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
-        if (opaque) {
-            for (int x = 0; x < width && opaque; ++x)
-                opaque = qAlpha(line[x]) == 255;
+        const quint32* pixels = line(y);
+        for (int x = 0; x < left; ++x) {
+            if (pixels[x] != 0) {
+                left = x;
+                break;
+            }
         }
-        const int first = seeThrough(y, 0, left);
-        if (first >= 0)
-            left = first;
         for (int x = width - 1; x > right; --x) {
-            if (line[x] != 0) {
+            if (pixels[x] != 0) {
                 right = x;
                 break;
             }
         }
-    }
-    if (opaque) {
-        QPixmap rgb = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
-        rgb.setDevicePixelRatio(drawn.devicePixelRatio());
-        return {rgb, image.rect()};
     }
     return {drawn, QRect(QPoint(qMin(left, right), top), QPoint(right, bottom))};
 }
