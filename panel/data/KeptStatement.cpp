@@ -15,16 +15,8 @@ QSqlQuery* KeptStatement::Run(const QSqlDatabase& db)
         Forget();
         return nullptr;
     }
-    // The database runs a statement prepared before its schema changed as
-    // prepared anew, with the columns the select has now, but the driver
-    // keeps the columns it counted at first: a select of a table with a
-    // column more wrote the row past the values it holds. Prepared again
-    // where the schema moved since.
-    const QVariant schema = Schema(db);
-    if (m_Query && (!schema.isValid() || schema != m_PreparedAt))
-        m_Query.reset();
+    FollowSchema(db);
     if (!m_Query) {
-        m_PreparedAt = schema;
         m_Query = std::make_unique<QSqlQuery>(db);
         // read row after row: no cache of the rows read before
         m_Query->setForwardOnly(true);
@@ -46,6 +38,7 @@ QSqlQuery* KeptStatement::RunFrom(const QSqlDatabase& db, int offset)
         Forget();
         return nullptr;
     }
+    FollowSchema(db);
     if (!m_From) {
         m_From = std::make_unique<QSqlQuery>(db);
         m_From->setForwardOnly(true);
@@ -87,6 +80,21 @@ QVariantList KeptStatement::Moment(const QSqlDatabase& db)
     if (moment.size() != 3)
         m_Moment.reset();
     return moment.size() == 3 ? moment : QVariantList();
+}
+
+void KeptStatement::FollowSchema(const QSqlDatabase& db)
+{
+    // The database runs a statement prepared before its schema changed as
+    // prepared anew, with the columns the select has now, but the driver
+    // keeps the columns it counted at first: a select of a table with a
+    // column more wrote each row past the values it holds. The selects are
+    // prepared again where the schema moved since.
+    const QVariant schema = Schema(db);
+    if (!schema.isValid() || schema != m_PreparedAt) {
+        m_Query.reset();
+        m_From.reset();
+        m_PreparedAt = schema;
+    }
 }
 
 QVariant KeptStatement::Schema(const QSqlDatabase& db)
