@@ -31,6 +31,28 @@ QSqlQuery* KeptStatement::Run(const QSqlDatabase& db)
     return m_Query.get();
 }
 
+QSqlQuery* KeptStatement::RunFrom(const QSqlDatabase& db, int offset)
+{
+    if (!db.isOpen()) {
+        Forget();
+        return nullptr;
+    }
+    if (!m_From) {
+        m_From = std::make_unique<QSqlQuery>(db);
+        m_From->setForwardOnly(true);
+        if (!m_From->prepare(m_Text + QStringLiteral(" limit -1 offset ?"))) {
+            m_From.reset();
+            return nullptr;
+        }
+    }
+    m_From->bindValue(0, offset);
+    if (!m_From->exec()) {
+        m_From.reset();
+        return nullptr;
+    }
+    return m_From.get();
+}
+
 QVariantList KeptStatement::Moment(const QSqlDatabase& db)
 {
     if (!db.isOpen()) {
@@ -73,6 +95,7 @@ void KeptStatement::KeepRows(const QVariantList& moment, int wanted, const Rows&
 void KeptStatement::Forget()
 {
     m_Query.reset();
+    m_From.reset();
     m_Moment.reset();
     m_RowsMoment.clear();
     m_Rows = Rows();

@@ -31,6 +31,9 @@ public:
     // is prepared again the next time). The caller reads the rows it needs
     // and calls finish(), which lets go of the database's read lock.
     QSqlQuery* Run(const QSqlDatabase& db);
+    // The same select from its row `offset` on: the rows before are passed
+    // over by the database, not read out. As Run otherwise.
+    QSqlQuery* RunFrom(const QSqlDatabase& db, int offset);
     const QString& Text() const { return m_Text; }
 
     // Where the database `db` stands: another moment once this connection
@@ -61,6 +64,7 @@ public:
 private:
     QString m_Text;
     std::unique_ptr<QSqlQuery> m_Query;
+    std::unique_ptr<QSqlQuery> m_From;
     std::unique_ptr<QSqlQuery> m_Moment;
     QVariantList m_RowsMoment;
     int m_Wanted = 0;

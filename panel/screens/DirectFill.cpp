@@ -1,5 +1,7 @@
 #include "DirectFill.h"
 
+#include "EightBitColours.h"
+
 #include <QImage>
 #include <QPaintDevice>
 #include <QRgba64>
@@ -10,22 +12,15 @@ namespace DirectFill {
 
 QImage* Target(QPaintDevice* device, const QColor& colour)
 {
-    if (!device || device->devType() != QInternal::Image || device->paintingActive())
+    if (!EightBitColours::Image(device) || device->paintingActive())
         return nullptr;
-    // an extended colour goes through the painter's own rounding
-    if (!colour.isValid() || colour.alpha() != 255 || colour.spec() == QColor::ExtendedRgb)
+    // a colour held otherwise than as RGB channels (an extended one, whose
+    // channels may lie beyond their range) goes through the painter's own
+    // conversion
+    if (!colour.isValid() || colour.alpha() != 255 || colour != colour.toRgb())
         return nullptr;
     auto* image = static_cast<QImage*>(device);
-    if (image->devicePixelRatioF() != 1.0)
-        return nullptr;
-    switch (image->format()) {
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-        return image;
-    default:
-        return nullptr;
-    }
+    return image->devicePixelRatioF() == 1.0 ? image : nullptr;
 }
 
 void Fill(QImage& image, const QRect& rect, const QColor& colour)

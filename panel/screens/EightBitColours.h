@@ -12,10 +12,9 @@
 
 namespace EightBitColours {
 
-inline bool Drawn(const QPainter& painter)
+// Whether device is an image of such pixels, one QRgb each.
+inline bool Image(const QPaintDevice* device)
 {
-    const QPaintEngine* engine = painter.paintEngine();
-    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image)
         return false;
     switch (static_cast<const QImage*>(device)->format()) {
@@ -26,6 +25,12 @@ inline bool Drawn(const QPainter& painter)
     default:
         return false;
     }
+}
+
+inline bool Drawn(const QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    return Image(engine ? engine->paintDevice() : nullptr);
 }
 
 } // namespace EightBitColours

@@ -53,25 +53,8 @@ void FetchedRowsModel::Fetch(KeptStatement* statement, const QSqlDatabase& db)
         if (!moment.isEmpty())
             m_Statement->KeepRows(moment, m_Limit + 1, m_Rows);
     }
-    m_Moment = moment;
     m_AtEnd = m_Rows.count <= m_Limit;
     endResetModel();
-}
-
-bool FetchedRowsModel::StepPastHeld(QSqlQuery& query) const
-{
-    if (m_Rows.count == 0)
-        return true;
-    const int columns = m_Rows.names.size();
-    // a forward-only seek steps over the rows before without copying them
-    if (!query.seek(m_Rows.count - 1) || query.record().count() != columns)
-        return false;
-    const int last = (m_Rows.count - 1) * columns;
-    for (int i = 0; i < columns; ++i) {
-        if (query.value(i) != m_Rows.values.at(last + i))
-            return false;
-    }
-    return true;
 }
 
 void FetchedRowsModel::fetchMore(const QModelIndex& parent)
@@ -79,53 +62,46 @@ void FetchedRowsModel::fetchMore(const QModelIndex& parent)
     if (parent.isValid() || m_AtEnd)
         return;
     const int limit = m_Limit + MoreRows;
-    // the moment before the rows, as for the first ones
-    const QVariantList moment = m_Statement ? m_Statement->Moment(m_Db) : QVariantList();
-    QSqlQuery* query = m_Statement ? m_Statement->Run(m_Db) : nullptr;
+    // The select runs anew for every block, from the last row held on, and
+    // is let go after it: a select left standing in its rows holds its
+    // connection's read of the database, and every other reader on the
+    // connection (the other tables, the history charts) would go on seeing
+    // the database as it stood then, without the commits of the sampler's
+    // thread.
+    QSqlQuery* query = m_Statement && m_Rows.count > 0 ? m_Statement->RunFrom(m_Db, m_Rows.count - 1) : nullptr;
     if (!query) {
         m_AtEnd = true;
         return;
     }
-    // The select runs anew for every block and is let go after it: a select
-    // left standing in its rows holds its connection's read of the database,
-    // and every other reader on the connection (the other tables, the
-    // history charts) would go on seeing the database as it stood then,
-    // without the commits of the sampler's thread.
-    Rows again;
-    bool same = false;
-    if (!moment.isEmpty() && moment == m_Moment) {
-        same = StepPastHeld(*query);
-        if (!same)
-            query = m_Statement->Run(m_Db);
-    }
-    if (!same && query) {
-        Read(*query, m_Rows.count, again);
-        same = again.names == m_Rows.names && again.values == m_Rows.values;
-    }
-    if (!query) {
-        m_AtEnd = true;
-        return;
-    }
-    if (!same) {
-        // the table changed since the rows held were read: show it as it is
-        // now rather than a block that does not follow on
-        Read(*query, limit + 1 - again.count, again);
-        beginResetModel();
-        m_Rows = again;
-        endResetModel();
-    } else {
-        Rows more;
-        more.names = m_Rows.names;
+    const int columns = m_Rows.names.size();
+    Rows more;
+    more.names = m_Rows.names;
+    Read(*query, 1, more);
+    if (more.values == m_Rows.values.mid((m_Rows.count - 1) * columns, columns)) {
+        // the last row held is still where it was: the rows after it follow on
+        more.values.clear();
+        more.count = 0;
         Read(*query, limit + 1 - m_Rows.count, more);
+        query->finish();
         if (more.count > 0) {
             beginInsertRows(QModelIndex(), m_Rows.count, m_Rows.count + more.count - 1);
             m_Rows.values += more.values;
             m_Rows.count += more.count;
             endInsertRows();
         }
+    } else {
+        // rows came or went before it: show the table as it is now rather
+        // than a block that does not follow on
+        query->finish();
+        Rows again;
+        if (QSqlQuery* all = m_Statement->Run(m_Db)) {
+            Read(*all, limit + 1, again);
+            all->finish();
+        }
+        beginResetModel();
+        m_Rows = again;
+        endResetModel();
     }
-    query->finish();
-    m_Moment = moment;
     m_Limit = limit;
     m_AtEnd = m_Rows.count <= limit;
 }

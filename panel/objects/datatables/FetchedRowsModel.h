@@ -7,9 +7,10 @@
 // statement let go, so that one statement serves every table of its
 // database; they are kept with the statement, and a table that fetches
 // while the database stands where it stood then takes them as they are.
-// A table asked for more runs the select again, past the rows it holds,
+// A table asked for more runs the select again from the last row it holds
 // and lets it go after the block it read: no select stands open between
-// two reads. GUI thread only.
+// two reads. Where that row is no longer there (rows came or went before
+// it), the table is read anew as it is now. GUI thread only.
 #include "KeptStatement.h"
 
 #include <QAbstractTableModel>
@@ -51,9 +52,6 @@ private:
     using Rows = KeptStatement::Rows;
     // Up to `rows` more rows of `query` into `into`.
     static void Read(QSqlQuery& query, int rows, Rows& into);
-    // Steps `query`, run anew, over the rows held; false where its last
-    // one is not the row held last.
-    bool StepPastHeld(QSqlQuery& query) const;
 
     KeptStatement* m_Statement = nullptr;
     QSqlDatabase m_Db;
@@ -62,7 +60,4 @@ private:
     // model counts it
     int m_Limit = -1;
     bool m_AtEnd = true;
-    // where the database stood before the rows held were read; empty where
-    // it was not asked
-    QVariantList m_Moment;
 };

@@ -8,7 +8,8 @@
 // - the history data table reading its group anew (the first 256 rows,
 //   newest first), as a new table of a frame reads it and, after a change,
 //   at the sampler's signal, beside the same read of a table without the
-//   index on the start time (a full sort);
+//   index on the start time (a full sort); and scrolled far on, the next
+//   rows fetched, beside the first rows read after a change;
 // - the operation log table reading the log anew, unchanged and after a
 //   change, and one new entry at the limit.
 // It never fails on time.
@@ -221,6 +222,28 @@ int main(int argc, char** argv)
         Passes);
     Row("history table: group read anew after a change", changedRead, "the same without the start-time index",
         sorted);
+    // Scrolled on: the view asks for 255 rows more at a time. The next block
+    // after 10,201 rows, the database as it stood, and after another
+    // group's row changed (the table's rows held are read again to see
+    // whether they still come first).
+    const auto scrolled = [&] {
+        model.slotUpdate(0);
+        for (int i = 0; i < 39; ++i)
+            model.fetchMore(QModelIndex());
+    };
+    const double nextBlock = MsAfter(scrolled, [&] { model.fetchMore(QModelIndex()); }, 5);
+    const double nextChanged = MsAfter(
+        [&] {
+            scrolled();
+            QSqlQuery change(shown);
+            if (!change.exec("update HsData1 set data0 = data0 + 1 where rowid = (select max(rowid) from HsData1)"))
+                std::printf("    the change failed: %s\n", qPrintable(change.lastError().text()));
+        },
+        [&] { model.fetchMore(QModelIndex()); }, 5);
+    Row("history table: 255 rows more after 10,201", nextBlock, "the first rows read anew after a change",
+        changedRead);
+    Row("history table: 255 rows more, another group changed", nextChanged,
+        "the first rows read anew after a change", changedRead);
 
     // the operation log at its limit
     QFile logParam(Utility::s_PathFileFolder + "/LogParam");

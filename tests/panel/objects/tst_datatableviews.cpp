@@ -725,32 +725,52 @@ private Q_SLOTS:
         QCOMPARE(model->data(model->index(0, 0), Qt::BackgroundRole).value<QBrush>().color(), QColor(224, 224, 224));
     }
 
-    // The log and history alarm tables fetch their rows as Qt's query model
-    // over the same select fetches them: as many rows at first, as many
-    // more at each fetch, the same rows in the same order (several of one
-    // second included), until neither has more.
+    // The log, history alarm and history-data tables fetch their rows as
+    // Qt's query model over the same select fetches them: as many rows at
+    // first, as many more at each fetch, the same rows in the same order
+    // (several of one second included), until neither has more.
     void rowsComeAsTheQueryModelFetchesThem_data()
     {
-        QTest::addColumn<bool>("log");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("rows");
-        for (bool log : {true, false}) {
+        for (const char* kind : {"log", "alarms", "history"}) {
             for (int rows : {0, 1, 255, 256, 257, 511, 512, 700})
-                QTest::newRow(qPrintable(QString("%1 %2").arg(log ? "log" : "alarms").arg(rows))) << log << rows;
+                QTest::newRow(qPrintable(QString("%1 %2").arg(kind).arg(rows))) << QString(kind) << rows;
         }
     }
 
     void rowsComeAsTheQueryModelFetchesThem()
     {
-        QFETCH(bool, log);
+        QFETCH(QString, kind);
         QFETCH(int, rows);
         QAbstractItemModel* model = nullptr;
+        std::unique_ptr<HsSqlModel> history;
         QSqlQueryModel reference;
-        if (log) {
+        if (kind == "log") {
             StoreLogEntries(rows, 0);
             QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
             QVERIFY(Only<LogVarTable>());
             model = Only<LogVarTable>()->Model();
             reference.setQuery("SELECT * FROM HsLogTable order by stime desc, id desc", g_LogVarEvent.GetLogDB());
+        } else if (kind == "history") {
+            // three rows to a second, over the start-time index
+            QSqlDatabase db = m_Sampler->Database();
+            QVERIFY(db.transaction());
+            QSqlQuery insert(db);
+            QVERIFY(insert.prepare("insert into HsData0 values(?, ?, ?, ?, ?)"));
+            for (int i = 0; i < rows; ++i) {
+                for (const QVariant& value :
+                     {QVariant(i / 3 * 1000), QVariant(i), QVariant(i % 7), QVariant(i), QVariant()})
+                    insert.addBindValue(value);
+                QVERIFY(insert.exec());
+            }
+            QVERIFY(db.commit());
+            const QByteArray record = HistoryModelRecord(0);
+            QDataStream stream(record);
+            PanelFormat::Pin(stream);
+            history = std::make_unique<HsSqlModel>(stream, m_Sampler.get());
+            model = history.get();
+            reference.setQuery("select * from HsData0 order by stime desc", db);
         } else {
             QSqlDatabase db = g_AlarmEvent.GetAlarmDB();
             QVERIFY(db.transaction());

@@ -11,6 +11,7 @@
 #include "DataSave.h"
 #include "DataAccess.h"
 #include "Dialog.h"
+#include "DirectFill.h"
 #include "ErrorMemu.h"
 #include "Frame.h"
 #include "MyTitleBar.h"
@@ -1143,6 +1144,75 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(worst <= tolerance, qPrintable(QString::number(worst)));
+    }
+
+    // A colour written straight into an image leaves the pixels a painter's
+    // fill of it leaves, clipped to the image, in every image it is written
+    // into; an image of other pixels, of more than one device pixel a pixel
+    // or with a painter active on it, and a colour that is not opaque, are
+    // left to the painter.
+    void aDirectFillLeavesWhatAPainterLeaves_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QRect>("rect");
+        const QColor fine = QColor::fromRgba64(0x12F0, 0x40C0, 0x20E0, 0xFFFF);
+        const QRect inside(7, 5, 23, 11);
+        for (const auto& [format, name] : {std::pair{QImage::Format_RGB32, "RGB32"},
+                                           std::pair{QImage::Format_ARGB32, "ARGB32"},
+                                           std::pair{QImage::Format_ARGB32_Premultiplied, "premultiplied"}}) {
+            QTest::newRow(qPrintable(QString(name) + ", green")) << int(format) << QColor(Qt::green) << inside;
+            QTest::newRow(qPrintable(QString(name) + ", sixteen-bit channels")) << int(format) << fine << inside;
+            QTest::newRow(qPrintable(QString(name) + ", over the edges"))
+                << int(format) << QColor(200, 30, 90) << QRect(-4, 30, 80, 20);
+        }
+    }
+
+    void aDirectFillLeavesWhatAPainterLeaves()
+    {
+        QFETCH(int, format);
+        QFETCH(QColor, colour);
+        QFETCH(QRect, rect);
+        QImage direct(64, 40, QImage::Format(format));
+        direct.fill(QColor(10, 20, 30, 40));
+        QImage painted = direct.copy();
+        QImage* target = DirectFill::Target(&direct, colour);
+        QCOMPARE(target, &direct);
+        DirectFill::Fill(*target, rect, colour);
+        QPainter(&painted).fillRect(rect, colour);
+        QCOMPARE(direct, painted);
+    }
+
+    void aDirectFillIsLeftToThePainterElsewhere_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<bool>("painting");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("direct");
+        const QColor green(Qt::green);
+        QTest::newRow("32-bit") << int(QImage::Format_RGB32) << 1.0 << false << green << true;
+        QTest::newRow("16-bit") << int(QImage::Format_RGB16) << 1.0 << false << green << false;
+        QTest::newRow("24-bit") << int(QImage::Format_RGB888) << 1.0 << false << green << false;
+        QTest::newRow("two device pixels a pixel") << int(QImage::Format_RGB32) << 2.0 << false << green << false;
+        QTest::newRow("a painter active") << int(QImage::Format_RGB32) << 1.0 << true << green << false;
+        QTest::newRow("see-through") << int(QImage::Format_RGB32) << 1.0 << false << QColor(0, 255, 0, 254) << false;
+        QTest::newRow("extended") << int(QImage::Format_RGB32) << 1.0 << false
+                                  << QColor::fromRgbF(0.5, 1.2, 0.1).toExtendedRgb() << false;
+    }
+
+    void aDirectFillIsLeftToThePainterElsewhere()
+    {
+        QFETCH(int, format);
+        QFETCH(double, ratio);
+        QFETCH(bool, painting);
+        QFETCH(QColor, colour);
+        QImage image(16, 16, QImage::Format(format));
+        image.setDevicePixelRatio(ratio);
+        QPainter painter;
+        if (painting)
+            QVERIFY(painter.begin(&image));
+        QTEST(DirectFill::Target(&image, colour) == &image, "direct");
     }
 
     // Where a page says it paints one colour, every pixel it paints there is
