@@ -331,12 +331,23 @@ function(qn_add_test_folders dir)
     if(NOT grouped)
       continue()
     endif()
+    # A build for the panel's processor ends on its test programs, which
+    # every test under qemu waits for, when the PC's own tests are mostly
+    # done: the largest folder's one unity source (26 files, about 45 s)
+    # ran alone on one of two cores at its end. There a folder of more than
+    # 20 files compiles as two even halves: two seconds more processor time,
+    # which both cores share.
+    set(batch ${QN_TEST_UNITY_BATCH})
+    list(LENGTH grouped count)
+    if(QN_PANEL_ONLY AND count GREATER 20 AND batch GREATER_EQUAL count)
+      math(EXPR batch "(${count} + 1) / 2")
+    endif()
     add_executable(${program} ${grouped} $<TARGET_OBJECTS:qn_testrunner>)
     target_link_libraries(${program} PRIVATE ${A_LIBS} Qt5::Test)
     set_target_properties(${program} PROPERTIES
         AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/editor/forms
         UNITY_BUILD ${QN_UNITY_BUILD}
-        UNITY_BUILD_BATCH_SIZE ${QN_TEST_UNITY_BATCH})
+        UNITY_BUILD_BATCH_SIZE ${batch})
     qn_use_test_runner(${program})
     # A unity source includes the test files as GCC treats headers: a test
     # class holding a helper of its file's anonymous namespace is no fault.

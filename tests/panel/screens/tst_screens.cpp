@@ -365,6 +365,37 @@ private:
     }
 };
 
+// A title bar of plain widgets laid out as the panel's: an icon label, the
+// title label and a 30-pixel button in a row with a left margin of 5, filled
+// with `colour`, 40 pixels down `window`.
+struct PlainTitleBar
+{
+    QWidget* bar;
+    QLabel* icon;
+    QLabel* title;
+    QPushButton* close;
+};
+
+PlainTitleBar MakePlainTitleBar(QWidget* window, const QColor& colour)
+{
+    auto* plain = new QWidget(window);
+    plain->setGeometry(0, 40, 200, MyTitleBar::Height);
+    QPalette palette = plain->palette();
+    palette.setColor(QPalette::Window, colour);
+    plain->setPalette(palette);
+    plain->setAutoFillBackground(true);
+    auto* layout = new QHBoxLayout(plain);
+    const PlainTitleBar made{plain, new QLabel(plain), new QLabel(plain), new QPushButton(plain)};
+    made.close->setFixedSize(30, 30);
+    layout->addWidget(made.icon);
+    layout->addWidget(made.title);
+    layout->addWidget(made.close);
+    layout->setContentsMargins(5, 0, 0, 0);
+    layout->setSpacing(0);
+    made.title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return made;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QVector<NamedLink>)
@@ -2291,23 +2322,11 @@ private Q_SLOTS:
         auto* shown = bar->findChild<QLabel*>(QStringLiteral("TitleContent"));
         QVERIFY(shown);
 
-        auto* plain = new QWidget(&window);
-        plain->setGeometry(0, 40, 200, MyTitleBar::Height);
-        QPalette colour = plain->palette();
-        colour.setColor(QPalette::Window, QColor(243, 229, 255));
-        plain->setPalette(colour);
-        plain->setAutoFillBackground(true);
-        auto* layout = new QHBoxLayout(plain);
-        auto* plainIcon = new QLabel(plain);
-        auto* plainTitle = new QLabel(plain);
-        auto* plainClose = new QPushButton(plain);
-        plainClose->setFixedSize(30, 30);
-        layout->addWidget(plainIcon);
-        layout->addWidget(plainTitle);
-        layout->addWidget(plainClose);
-        layout->setContentsMargins(5, 0, 0, 0);
-        layout->setSpacing(0);
-        plainTitle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        const PlainTitleBar made = MakePlainTitleBar(&window, QColor(243, 229, 255));
+        QWidget* plain = made.bar;
+        QLabel* plainIcon = made.icon;
+        QLabel* plainTitle = made.title;
+        QPushButton* plainClose = made.close;
         plainTitle->setFont(shown->font());
         plainTitle->setText(title);
         if (icon) {
@@ -2369,20 +2388,10 @@ private Q_SLOTS:
         window.resize(200, 80);
         auto* bar = new MyTitleBar(&window);
         bar->SetTitleWidth(200);
-        auto* plain = new QWidget(&window);
-        plain->setGeometry(0, 40, 200, MyTitleBar::Height);
-        plain->setAutoFillBackground(true);
-        auto* layout = new QHBoxLayout(plain);
-        auto* plainIcon = new QLabel(plain);
-        auto* plainTitle = new QLabel(plain);
-        auto* plainClose = new QPushButton(plain);
-        plainClose->setFixedSize(30, 30);
-        layout->addWidget(plainIcon);
-        layout->addWidget(plainTitle);
-        layout->addWidget(plainClose);
-        layout->setContentsMargins(5, 0, 0, 0);
-        layout->setSpacing(0);
-        plainTitle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        const PlainTitleBar made = MakePlainTitleBar(&window, QColor(colours.constFirst()));
+        QWidget* plain = made.bar;
+        QLabel* plainTitle = made.title;
+        QPushButton* plainClose = made.close;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const auto drawn = [format](QWidget* widget, const QRect& part) {
