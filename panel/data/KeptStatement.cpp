@@ -15,6 +15,7 @@ QSqlQuery* KeptStatement::Run(const QSqlDatabase& db)
         Forget();
         return nullptr;
     }
+    FollowSchema(db);
     if (!m_Query) {
         m_Query = std::make_unique<QSqlQuery>(db);
         // read row after row: no cache of the rows read before
@@ -37,6 +38,7 @@ QSqlQuery* KeptStatement::RunFrom(const QSqlDatabase& db, int offset)
         Forget();
         return nullptr;
     }
+    FollowSchema(db);
     if (!m_From) {
         m_From = std::make_unique<QSqlQuery>(db);
         m_From->setForwardOnly(true);
@@ -80,6 +82,40 @@ QVariantList KeptStatement::Moment(const QSqlDatabase& db)
     return moment.size() == 3 ? moment : QVariantList();
 }
 
+void KeptStatement::FollowSchema(const QSqlDatabase& db)
+{
+    // The database runs a statement prepared before its schema changed as
+    // prepared anew, with the columns the select has now, but the driver
+    // keeps the columns it counted at first: a select of a table with a
+    // column more wrote each row past the values it holds. The selects are
+    // prepared again where the schema moved since.
+    const QVariant schema = Schema(db);
+    if (!schema.isValid() || schema != m_PreparedAt) {
+        m_Query.reset();
+        m_From.reset();
+        m_PreparedAt = schema;
+    }
+}
+
+QVariant KeptStatement::Schema(const QSqlDatabase& db)
+{
+    if (!m_Schema) {
+        m_Schema = std::make_unique<QSqlQuery>(db);
+        m_Schema->setForwardOnly(true);
+        if (!m_Schema->prepare(QStringLiteral("select schema_version from pragma_schema_version"))) {
+            m_Schema.reset();
+            return {};
+        }
+    }
+    QVariant schema;
+    if (m_Schema->exec() && m_Schema->next())
+        schema = m_Schema->value(0);
+    m_Schema->finish();
+    if (!schema.isValid())
+        m_Schema.reset();
+    return schema;
+}
+
 const KeptStatement::Rows* KeptStatement::KeptRows(const QVariantList& moment, int wanted) const
 {
     return !moment.isEmpty() && moment == m_RowsMoment && wanted == m_Wanted ? &m_Rows : nullptr;
@@ -97,6 +133,8 @@ void KeptStatement::Forget()
     m_Query.reset();
     m_From.reset();
     m_Moment.reset();
+    m_Schema.reset();
+    m_PreparedAt = QVariant();
     m_RowsMoment.clear();
     m_Rows = Rows();
 }

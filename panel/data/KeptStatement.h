@@ -66,6 +66,13 @@ private:
     std::unique_ptr<QSqlQuery> m_Query;
     std::unique_ptr<QSqlQuery> m_From;
     std::unique_ptr<QSqlQuery> m_Moment;
+    // The schema's version as the database tells it now (invalid where it
+    // cannot be told), and the one the selects kept were prepared at.
+    QVariant Schema(const QSqlDatabase& db);
+    // Lets the selects go where the schema moved since they were prepared.
+    void FollowSchema(const QSqlDatabase& db);
+    std::unique_ptr<QSqlQuery> m_Schema;
+    QVariant m_PreparedAt;
     QVariantList m_RowsMoment;
     int m_Wanted = 0;
     Rows m_Rows;

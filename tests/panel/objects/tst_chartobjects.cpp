@@ -30,6 +30,7 @@
 #include "LocalRegisters.h"
 #include "EventCounter.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSlider>
@@ -628,7 +629,8 @@ private Q_SLOTS:
     // as one picture of them over the chart's colour: it lands as blending
     // them one by one does (after a replot of its own), on devices of
     // premultiplied and of no alpha; a chart with points blends them as
-    // always.
+    // always. A history chart's time axis follows the clock: its two
+    // charts are made within one second, as a screen's are.
     void aChartIsPutDownAsItsPicturesBlended_data()
     {
         QTest::addColumn<QByteArray>("record");
@@ -652,16 +654,27 @@ private Q_SLOTS:
         QVERIFY(Load(m_Buffers, RealTimeBuffers(2, 100), GraphBuff::RealTimeCurve));
         m_Page->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_Page));
-        // the first chart of the look keeps its pictures for the next
-        ChartPlot* first = Read<ChartPlot>(record);
-        QVERIFY(first);
-        first->show();
-        QCoreApplication::processEvents();
-        delete first;
-        ChartPlot* chart = Read<ChartPlot>(record);
+        // the first chart of the look keeps its pictures for the next; on
+        // a slow machine (the ARM build under emulation) the two may fall
+        // in different seconds, and are then made again
+        ChartPlot* chart = nullptr;
+        for (int attempt = 0; attempt < 5 && !chart; ++attempt) {
+            const qint64 second = QDateTime::currentSecsSinceEpoch();
+            ChartPlot* first = Read<ChartPlot>(record);
+            QVERIFY(first);
+            first->show();
+            QCoreApplication::processEvents();
+            delete first;
+            chart = Read<ChartPlot>(record);
+            QVERIFY(chart);
+            chart->show();
+            QCoreApplication::processEvents();
+            if (QDateTime::currentSecsSinceEpoch() != second) {
+                delete chart;
+                chart = nullptr;
+            }
+        }
         QVERIFY(chart);
-        chart->show();
-        QCoreApplication::processEvents();
         if (points) {
             for (int i = 0; i < 6; ++i) {
                 SetLocalWord(100, quint16(i * 9));

@@ -36,6 +36,7 @@
 #include "datatables/AlarmModel.h"
 #include "datatables/AlarmTable.h"
 #include "datatables/DeferredTable.h"
+#include "datatables/FetchedRowsModel.h"
 #include "datatables/HsAlarmModel.h"
 #include "datatables/HsDataTable.h"
 #include "datatables/HsSqlModel.h"
@@ -48,6 +49,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -389,6 +391,22 @@ class TestDataTableViews : public QObject
         return hsParam.open(QIODevice::WriteOnly) && hsParam.write(ThreeItemGroup(groups)) > 0;
     }
 
+    // The first rows of a select as it stands now, read afresh.
+    static QStringList Now(const QSqlDatabase& db, const QString& select, int rows, int columns)
+    {
+        QSqlQuery query(db);
+        QStringList read;
+        if (!query.exec(select))
+            return {"failed: " + query.lastError().text()};
+        while (read.size() < rows && query.next()) {
+            QStringList values;
+            for (int column = 0; column < columns; ++column)
+                values << (query.value(column).isNull() ? QString("null") : query.value(column).toString());
+            read << values.join('|');
+        }
+        return read;
+    }
+
     void Sample(int value)
     {
         DataWrite<quint16>(10, 0, 0, quint16(value));
@@ -596,6 +614,149 @@ private Q_SLOTS:
     // connection). The table that fetched goes on fetching its own rows,
     // as they follow on where only another group changed, anew where its
     // own did.
+    // A table that fetched more rows reads the next block from the select
+    // run again: whatever changed in the database between two blocks, on
+    // this connection or another, before the rows held, among them or after
+    // them, the rows shown are the select's first rows as it stands then,
+    // block for block, and it fetches more exactly while the select has
+    // more. Where a row held changed in place (every row held still stands
+    // where it stood), the rows held may show as they were read, as Qt's
+    // query model shows them, and the blocks after follow on from them.
+    // The rows read first are kept with the statement or not (the model
+    // asks where the database stands only in the first case).
+    void fetchedRowsFollowTheDatabaseBetweenBlocks_data()
+    {
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("other");
+        QTest::addColumn<QString>("change");
+        struct Change
+        {
+            const char* name;
+            const char* sql;
+        };
+        const Change changes[] = {
+            {"nothing", ""},
+            {"a row before those held", "insert into t values(5000, 'new', 1)"},
+            {"a row held taken away", "delete from t where k = 900"},
+            {"a row held changed in place", "update t set v = 'changed' where k = 900"},
+            {"the last row of the first block changed in place", "update t set v = 'changed' where k = 744"},
+            {"the last row held changed", "update t set v = 'changed' where k = 489"},
+            {"the first row after those held taken away", "delete from t where k = 743"},
+            {"a row after those held changed", "update t set v = 'changed' where k = 300"},
+            {"rows after those held taken away", "delete from t where k < 600"},
+            {"every row taken away", "delete from t"},
+            {"a change taken back", "begin; update t set v = 'changed' where k = 900; rollback"},
+            {"another table changed", "insert into u values(1)"},
+            {"a column added", "alter table t add column w integer default 7"},
+            {"the table made anew, shorter", "drop table t; create table t(k integer primary key, v text, n "
+                                             "integer); insert into t values(1, 'one', 1)"},
+            {"the table made anew, as long", "drop table t; create table t(k integer primary key, v text, n "
+                                             "integer); insert into t select k, v || '!', n from s"},
+        };
+        for (const bool asked : {false, true}) {
+            for (const bool other : {false, true}) {
+                for (const Change& change : changes) {
+                    const QByteArray name = QByteArray(change.name) + (other ? ", on another connection" : "")
+                        + (asked ? ", first rows kept" : "");
+                    QTest::newRow(name.constData()) << asked << other << QString(change.sql);
+                }
+            }
+        }
+    }
+
+    void fetchedRowsFollowTheDatabaseBetweenBlocks()
+    {
+        QFETCH(bool, asked);
+        QFETCH(bool, other);
+        QFETCH(QString, change);
+        struct Rows : FetchedRowsModel
+        {
+            using FetchedRowsModel::Fetch;
+            int columnCount(const QModelIndex& parent = QModelIndex()) const override
+            {
+                return parent.isValid() ? 0 : FieldCount();
+            }
+        };
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("rows.db");
+        const QString here = QStringLiteral("fetched rows here"), there = QStringLiteral("fetched rows there");
+        const auto removed = qScopeGuard([&] {
+            QSqlDatabase::removeDatabase(here);
+            QSqlDatabase::removeDatabase(there);
+        });
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", here);
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlDatabase second = QSqlDatabase::addDatabase("QSQLITE", there);
+            second.setDatabaseName(path);
+            QVERIFY(second.open());
+            QSqlQuery make(db);
+            QVERIFY(make.exec("create table t(k integer primary key, v text, n integer)"));
+            QVERIFY(make.exec("create table u(k integer)"));
+            QVERIFY(db.transaction());
+            for (int k = 0; k < 1000; ++k)
+                QVERIFY(make.exec(QString("insert into t values(%1, 'v%1', %2)").arg(k).arg(k % 7)));
+            QVERIFY(make.exec("create table s as select * from t"));
+            QVERIFY(db.commit());
+            make.finish();
+
+            const QString select = QStringLiteral("select * from t order by k desc");
+            KeptStatement statement(select);
+            Rows model;
+            if (asked) {
+                // a reader of many rows before: the next asks where the
+                // database stands and keeps its first rows with it
+                model.Fetch(&statement, db);
+                QVERIFY(statement.RowsWorthKeeping());
+            }
+            model.Fetch(&statement, db);
+            QCOMPARE(model.rowCount(), 256);
+            model.fetchMore(QModelIndex());
+            QCOMPARE(model.rowCount(), 511);
+            const QStringList held = Fetched(model, 3);
+            QCOMPARE(held, Now(db, select, 511, 3));
+
+            QSqlQuery changing(other ? second : db);
+            for (const QString& sql : change.split("; ", Qt::SkipEmptyParts))
+                QVERIFY2(changing.exec(sql), qPrintable(changing.lastError().text()));
+            changing.finish();
+
+            model.fetchMore(QModelIndex());
+            int total = 0;
+            {
+                QSqlQuery count(db);
+                QVERIFY(count.exec("select count(*) from t") && count.next());
+                total = count.value(0).toInt();
+            }
+            const int columns = model.columnCount();
+            QCOMPARE(columns, change.contains("add column") ? 4 : 3);
+            QCOMPARE(model.rowCount(), qMin(total, 766));
+            // the rows the table should show: as the select gives them now,
+            // or, after a change in place, those held followed by the rest
+            const bool inPlace = QString(QTest::currentDataTag()).contains("in place");
+            const auto shown = [&](int rows) {
+                const QStringList now = Now(db, select, rows, columns);
+                return inPlace ? held + now.mid(held.size()) : now;
+            };
+            const QStringList after = Fetched(model, columns);
+            if (inPlace)
+                QVERIFY(after == Now(db, select, 766, columns) || after == shown(766));
+            else
+                QCOMPARE(after, Now(db, select, 766, columns));
+            QCOMPARE(model.canFetchMore(), total > 766);
+            // and the block after follows on from there
+            while (model.canFetchMore())
+                model.fetchMore(QModelIndex());
+            const QStringList last = Fetched(model, columns);
+            if (inPlace)
+                QVERIFY(last == Now(db, select, total, columns) || last == shown(total));
+            else
+                QCOMPARE(last, Now(db, select, total, columns));
+        }
+    }
+
     void aTableShowsTheSamplersCommitsAfterAnotherFetchedMore_data()
     {
         QTest::addColumn<int>("fetches");
