@@ -118,6 +118,16 @@ class TestSlider : public QObject
         return QTest::qWaitForWindowExposed(m_Page);
     }
 
+    // The slider's part of the page as the screen shows it once the waiting
+    // events are done, and the slider painted anew whole, to compare.
+    QImage OnScreen(const QWidget* slider)
+    {
+        QApplication::processEvents();
+        return m_Page->screen()->grabWindow(m_Page->winId()).toImage().copy(slider->geometry()).convertToFormat(
+            QImage::Format_RGB32);
+    }
+    static QImage Repainted(QWidget* slider) { return slider->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
     // A press and release at `at` of the page, moving to `to` between them.
     void Touch(QPoint at, QPoint to = QPoint())
     {
@@ -623,19 +633,13 @@ private Q_SLOTS:
         SpcSlider* slider = Make(record);
         QVERIFY(slider);
         QVERIFY(Shows());
-        const auto onScreen = [&] {
-            QApplication::processEvents();
-            return m_Page->screen()->grabWindow(m_Page->winId()).toImage().copy(slider->geometry()).convertToFormat(
-                QImage::Format_RGB32);
-        };
-        const auto repainted = [&] { return slider->grab().toImage().convertToFormat(QImage::Format_RGB32); };
         QImage first;
         for (int value : {0, 30, 70, 30}) {
             DataWrite<short>(SliderValueWord, 0, 0, qint16(value));
             slider->slotTimeUpdate();
             QCOMPARE(slider->Slider()->value(), value);
-            const QImage shown = onScreen();
-            QCOMPARE(shown, repainted());
+            const QImage shown = OnScreen(slider);
+            QCOMPARE(shown, Repainted(slider));
             if (first.isNull())
                 first = shown;
             // the knob moved; the scale's black ticks and numbers stayed
@@ -691,12 +695,6 @@ private Q_SLOTS:
         } paints;
         CustomSlider* control = slider->Slider();
         control->installEventFilter(&paints);
-        const auto onScreen = [&] {
-            QApplication::processEvents();
-            return m_Page->screen()->grabWindow(m_Page->winId()).toImage().copy(slider->geometry()).convertToFormat(
-                QImage::Format_RGB32);
-        };
-        const auto repainted = [&] { return slider->grab().toImage().convertToFormat(QImage::Format_RGB32); };
         const auto show = [&](int value) {
             DataWrite<unsigned short>(SliderValueWord, 0, 0, quint16(value));
             slider->slotTimeUpdate();
@@ -704,16 +702,16 @@ private Q_SLOTS:
         };
         // shown twice, so that its picture is the one kept for the run
         QVERIFY(show(from));
-        const QImage before = onScreen();
+        const QImage before = OnScreen(slider);
         QVERIFY(show(from + 1 == to ? from - 1 : from + 1));
         QVERIFY(show(from));
-        QCOMPARE(onScreen(), before);
+        QCOMPARE(OnScreen(slider), before);
         paints.count = 0;
         QVERIFY(show(to));
-        const QImage after = onScreen();
+        const QImage after = OnScreen(slider);
         // counted before the full repaint below, which paints it too
         QCOMPARE(paints.count > 0, moves);
-        QCOMPARE(after, repainted());
+        QCOMPARE(after, Repainted(slider));
         QCOMPARE(after != before, moves);
     }
 
@@ -753,12 +751,6 @@ private Q_SLOTS:
         SpcSlider* slider = Make(record);
         QVERIFY(slider);
         QVERIFY(Shows());
-        const auto onScreen = [&] {
-            QApplication::processEvents();
-            return m_Page->screen()->grabWindow(m_Page->winId()).toImage().copy(slider->geometry()).convertToFormat(
-                QImage::Format_RGB32);
-        };
-        const auto repainted = [&] { return slider->grab().toImage().convertToFormat(QImage::Format_RGB32); };
         int moved = 0;
         QImage last;
         for (int i = 0; i <= 100; ++i) {
@@ -766,8 +758,8 @@ private Q_SLOTS:
             DataWrite<unsigned short>(SliderValueWord, 0, 0, quint16(value));
             slider->slotTimeUpdate();
             QCOMPARE(slider->Slider()->value(), value);
-            const QImage shown = onScreen();
-            QCOMPARE(shown, repainted());
+            const QImage shown = OnScreen(slider);
+            QCOMPARE(shown, Repainted(slider));
             moved += !last.isNull() && shown != last;
             last = shown;
         }
