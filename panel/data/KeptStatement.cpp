@@ -9,6 +9,17 @@ KeptStatement::KeptStatement(QString text)
 
 KeptStatement::~KeptStatement() = default;
 
+bool KeptStatement::Prepare(std::unique_ptr<QSqlQuery>& query, const QSqlDatabase& db, const QString& text)
+{
+    query = std::make_unique<QSqlQuery>(db);
+    // read row after row: no cache of the rows read before
+    query->setForwardOnly(true);
+    if (query->prepare(text))
+        return true;
+    query.reset();
+    return false;
+}
+
 QSqlQuery* KeptStatement::Run(const QSqlDatabase& db)
 {
     if (!db.isOpen()) {
@@ -16,14 +27,9 @@ QSqlQuery* KeptStatement::Run(const QSqlDatabase& db)
         return nullptr;
     }
     FollowSchema(db);
-    if (!m_Query) {
-        m_Query = std::make_unique<QSqlQuery>(db);
-        // read row after row: no cache of the rows read before
-        m_Query->setForwardOnly(true);
-        if (!m_Query->prepare(m_Text)) {
-            Forget();
-            return nullptr;
-        }
+    if (!m_Query && !Prepare(m_Query, db, m_Text)) {
+        Forget();
+        return nullptr;
     }
     if (!m_Query->exec()) {
         Forget();
@@ -39,14 +45,8 @@ QSqlQuery* KeptStatement::RunFrom(const QSqlDatabase& db, int offset)
         return nullptr;
     }
     FollowSchema(db);
-    if (!m_From) {
-        m_From = std::make_unique<QSqlQuery>(db);
-        m_From->setForwardOnly(true);
-        if (!m_From->prepare(m_Text + QStringLiteral(" limit -1 offset ?"))) {
-            m_From.reset();
-            return nullptr;
-        }
-    }
+    if (!m_From && !Prepare(m_From, db, m_Text + QStringLiteral(" limit -1 offset ?")))
+        return nullptr;
     m_From->bindValue(0, offset);
     if (!m_From->exec()) {
         m_From.reset();

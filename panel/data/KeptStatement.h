@@ -71,6 +71,9 @@ private:
     QVariant Schema(const QSqlDatabase& db);
     // Lets the selects go where the schema moved since they were prepared.
     void FollowSchema(const QSqlDatabase& db);
+    // A forward-only query of `text` on `db` into `query`; false, and
+    // `query` empty, where it does not prepare.
+    static bool Prepare(std::unique_ptr<QSqlQuery>& query, const QSqlDatabase& db, const QString& text);
     std::unique_ptr<QSqlQuery> m_Schema;
     QVariant m_PreparedAt;
     QVariantList m_RowsMoment;
