@@ -16,6 +16,27 @@ function(qn_add_pch target)
   target_precompile_headers(${target} PRIVATE ${A_HEADERS})
 endfunction()
 
+# qn_included_headers(<out-var> <name-regex> DIRS <dir>...): the names of
+# the headers that the .cpp and .h files below the folders include by
+# <name>, where the name matches the regex: each once, in name order.
+function(qn_included_headers out pattern)
+  cmake_parse_arguments(A "" "" "DIRS" ${ARGN})
+  set(globs "")
+  foreach(dir ${A_DIRS})
+    list(APPEND globs ${dir}/*.cpp ${dir}/*.h)
+  endforeach()
+  file(GLOB_RECURSE files ${globs})
+  set(names "")
+  foreach(file ${files})
+    file(STRINGS ${file} lines REGEX "^#include <${pattern}>")
+    list(APPEND names ${lines})
+  endforeach()
+  list(TRANSFORM names REPLACE "^#include <(${pattern})>.*$" "\\1")
+  list(REMOVE_DUPLICATES names)
+  list(SORT names)
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
 # qn_used_qt_headers(<out-var> DIRS <dir>... MODULES <Qt5::Module>...): the
 # Qt headers of the given modules that the code below the folders includes
 # (<QString>, <QtTest> ...), in name order: what a precompiled header of
@@ -27,19 +48,7 @@ endfunction()
 # next configure puts it in.
 function(qn_used_qt_headers out)
   cmake_parse_arguments(A "" "" "DIRS;MODULES" ${ARGN})
-  set(globs "")
-  foreach(dir ${A_DIRS})
-    list(APPEND globs ${dir}/*.cpp ${dir}/*.h)
-  endforeach()
-  file(GLOB_RECURSE files ${globs})
-  set(names "")
-  foreach(file ${files})
-    file(STRINGS ${file} lines REGEX "^#include <Q[A-Za-z]+>")
-    list(APPEND names ${lines})
-  endforeach()
-  list(TRANSFORM names REPLACE "^#include <(Q[A-Za-z]+)>.*$" "\\1")
-  list(REMOVE_DUPLICATES names)
-  list(SORT names)
+  qn_included_headers(names "Q[A-Za-z]+" DIRS ${A_DIRS})
   set(module_dirs "")
   foreach(module ${A_MODULES})
     get_target_property(dirs ${module} INTERFACE_INCLUDE_DIRECTORIES)
