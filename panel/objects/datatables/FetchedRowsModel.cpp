@@ -33,25 +33,25 @@ void FetchedRowsModel::Read(QSqlQuery& query, int rows, Rows& into)
     }
 }
 
-void FetchedRowsModel::Fetch(KeptStatement* statement, const QSqlDatabase& db)
+void FetchedRowsModel::Fetch()
 {
     beginResetModel();
-    m_Statement = statement;
-    m_Db = db;
+    const Source source = RowSource();
+    KeptStatement* const statement = source.statement;
     m_Rows = Rows();
     m_Limit = FirstLimit;
     // the moment before the rows: a change while they are read is another
     // moment for the next table
     const QVariantList moment =
-        m_Statement && m_Statement->RowsWorthKeeping() ? m_Statement->Moment(m_Db) : QVariantList();
-    if (const Rows* kept = m_Statement ? m_Statement->KeptRows(moment, m_Limit + 1) : nullptr) {
+        statement && statement->RowsWorthKeeping() ? statement->Moment(source.db) : QVariantList();
+    if (const Rows* kept = statement ? statement->KeptRows(moment, m_Limit + 1) : nullptr) {
         m_Rows = *kept;
-    } else if (QSqlQuery* query = m_Statement ? m_Statement->Run(m_Db) : nullptr) {
+    } else if (QSqlQuery* query = statement ? statement->Run(source.db) : nullptr) {
         Read(*query, m_Limit + 1, m_Rows);
         query->finish();
-        m_Statement->RowsRead(m_Rows.count);
+        statement->RowsRead(m_Rows.count);
         if (!moment.isEmpty())
-            m_Statement->KeepRows(moment, m_Limit + 1, m_Rows);
+            statement->KeepRows(moment, m_Limit + 1, m_Rows);
     }
     m_AtEnd = m_Rows.count <= m_Limit;
     endResetModel();
@@ -68,7 +68,9 @@ void FetchedRowsModel::fetchMore(const QModelIndex& parent)
     // connection (the other tables, the history charts) would go on seeing
     // the database as it stood then, without the commits of the sampler's
     // thread.
-    QSqlQuery* query = m_Statement && m_Rows.count > 0 ? m_Statement->RunFrom(m_Db, m_Rows.count - 1) : nullptr;
+    const Source source = RowSource();
+    KeptStatement* const statement = source.statement;
+    QSqlQuery* query = statement && m_Rows.count > 0 ? statement->RunFrom(source.db, m_Rows.count - 1) : nullptr;
     if (!query) {
         m_AtEnd = true;
         return;
@@ -94,7 +96,7 @@ void FetchedRowsModel::fetchMore(const QModelIndex& parent)
         // than a block that does not follow on
         query->finish();
         Rows again;
-        if (QSqlQuery* all = m_Statement->Run(m_Db)) {
+        if (QSqlQuery* all = statement->Run(source.db)) {
             Read(*all, limit + 1, again);
             all->finish();
         }

@@ -10,7 +10,10 @@
 // A table asked for more runs the select again from the last row it holds
 // and lets it go after the block it read: no select stands open between
 // two reads. Where that row is no longer there (rows came or went before
-// it), the table is read anew as it is now. GUI thread only.
+// it), the table is read anew as it is now. The statement and its
+// database are asked of the owner at every read, never kept between two:
+// the owner may set them up anew, or go, while the table lives. GUI thread
+// only.
 #include "KeptStatement.h"
 
 #include <QAbstractTableModel>
@@ -37,9 +40,19 @@ public:
 protected:
     explicit FetchedRowsModel(QObject* parent = nullptr);
 
+    // Where the rows come from now: the owner's kept select and the
+    // database it runs on; no statement where the owner has none (it went,
+    // or does not know the table), and the model then keeps what it holds.
+    struct Source
+    {
+        KeptStatement* statement = nullptr;
+        QSqlDatabase db;
+    };
+    virtual Source RowSource() const = 0;
+
     // Runs the select again from its first rows (a reset of the model);
     // without a statement or an open database the model is empty.
-    void Fetch(KeptStatement* statement, const QSqlDatabase& db);
+    void Fetch();
     // One field of a fetched row by its name; invalid where the select has
     // none.
     QVariant Field(int row, const QString& name) const;
@@ -53,8 +66,6 @@ private:
     // Up to `rows` more rows of `query` into `into`.
     static void Read(QSqlQuery& query, int rows, Rows& into);
 
-    KeptStatement* m_Statement = nullptr;
-    QSqlDatabase m_Db;
     Rows m_Rows;
     // the last row the model may hold before it fetches more, as the query
     // model counts it
