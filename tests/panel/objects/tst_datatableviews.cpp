@@ -285,7 +285,7 @@ public:
         QVERIFY(make.exec("create table s as select * from t"));
         QVERIFY(here.commit());
         make.finish();
-        statement = std::make_unique<KeptStatement>(QString(Select));
+        statement = std::make_unique<KeptStatement>("select * from t", "k desc", "k");
         model.source = {statement.get(), here};
     }
 
@@ -843,6 +843,82 @@ private Q_SLOTS:
             model.fetchMore(QModelIndex());
         QCOMPARE(Fetched(model, 3), Now(fixture.here, KeptRowsFixture::Select, 1000, 3));
         QCOMPARE(model.rowCount(), 600);
+    }
+
+    // Blocks read one after another while the database stands still go on
+    // from the last row's key: rows of one key across a block's end, a run
+    // of one key longer than a block, rows of a null key (last of all), keys
+    // of texts beside numbers and a table ending inside a block each show
+    // block for block as a fresh select shows them.
+    void blocksFollowOnFromTheLastKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("one row a key") << "k" << 1000;
+        QTest::newRow("three rows a key") << "k / 3" << 1000;
+        QTest::newRow("a run longer than a block") << "case when k between 200 and 700 then 50 else k end" << 1000;
+        QTest::newRow("null keys") << "case when k % 10 = 0 then null else k / 2 end" << 1000;
+        QTest::newRow("nulls from a block's end on") << "case when k < 250 then null else k end" << 1000;
+        QTest::newRow("every key null") << "null" << 600;
+        QTest::newRow("texts and numbers") << "case when k % 2 = 0 then 'k' || (k / 7) else k / 5 end" << 900;
+    }
+
+    void blocksFollowOnFromTheLastKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, rows);
+        KeptRowsFixture fixture;
+        fixture.Make();
+        if (QTest::currentTestFailed())
+            return;
+        QSqlQuery make(fixture.here);
+        QVERIFY(make.exec("create table w(id integer primary key, t, v text)"));
+        // ids not in the order of the keys
+        QVERIFY(make.exec(QString("insert into w select (k * 7919) % 1009, %1, v from s where k < %2").arg(key).arg(rows)));
+        make.finish();
+        KeptStatement statement("select * from w", "t desc, id desc", "t");
+        const QString select = "select * from w order by t desc, id desc";
+        KeptRowsFixture::Rows& model = fixture.model;
+        model.source = {&statement, fixture.here};
+        // the second read asks where the database stands, as the first
+        // after a reader of many rows does
+        model.Fetch();
+        model.Fetch();
+        QCOMPARE(Fetched(model, 3), Now(fixture.here, select, 256, 3));
+        while (model.canFetchMore()) {
+            model.fetchMore(QModelIndex());
+            QCOMPARE(Fetched(model, 3), Now(fixture.here, select, model.rowCount(), 3));
+        }
+        QCOMPARE(model.rowCount(), rows);
+    }
+
+    // The history-data table shows the rows of one start time in the order
+    // a plain select by start time gives them, block for block.
+    void historyRowsOfOneTimeComeAsAPlainSelectGivesThem()
+    {
+        {
+            QSqlDatabase db = m_Sampler->Database();
+            QVERIFY(db.transaction());
+            QSqlQuery insert(db);
+            for (int i = 0; i < 900; ++i)
+                QVERIFY(insert.exec(QString("insert into HsData0 values(%1, %2, %2, 2, 3)").arg((i % 300) * 1000).arg(i)));
+            QVERIFY(db.commit());
+        }
+        const QByteArray record = HistoryModelRecord(0);
+        QDataStream stream(record);
+        PanelFormat::Pin(stream);
+        HsSqlModel model(stream, m_Sampler.get());
+        model.slotUpdate(0);
+        QSqlQueryModel plain;
+        plain.setQuery("select * from HsData0 order by stime desc", m_Sampler->Database());
+        while (plain.canFetchMore())
+            plain.fetchMore();
+        QCOMPARE(plain.rowCount(), 900);
+        while (model.canFetchMore()) {
+            model.fetchMore(QModelIndex());
+            QCOMPARE(Fetched(model, 5), Fetched(plain, 5).mid(0, model.rowCount()));
+        }
+        QCOMPARE(Fetched(model, 5), Fetched(plain, 5));
     }
 
     void aTableShowsTheSamplersCommitsAfterAnotherFetchedMore_data()
