@@ -1,5 +1,6 @@
 #include "MyTitleBar.h"
 
+#include "DirectFill.h"
 #include "EightBitColours.h"
 #include "LaidOutText.h"
 #include "SheetLooks.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMargins>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPair>
 #include <QPixmap>
@@ -542,12 +544,21 @@ void MyTitleBar::slotButtonCloseClicked()
     Q_EMIT signalButtonCloseClicked();
 }
 
-void MyTitleBar::paintEvent(QPaintEvent*)
+void MyTitleBar::paintEvent(QPaintEvent* event)
 {
     if (!m_Transparent) {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillRect(rect(), m_Background);
+        // The bar's rectangle of one colour is written straight into the
+        // image it is painted into where that can be done (DirectFill): the
+        // same pixels as the painter's fill, without a painter.
+        QPoint redirection;
+        if (QImage* direct = DirectFill::Target(redirected(&redirection), m_Background)) {
+            for (const QRect& part : event->region())
+                DirectFill::Fill(*direct, (part & rect()).translated(-redirection), m_Background);
+        } else {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillRect(rect(), m_Background);
+        }
     }
     if (parentWidget() && width() != parentWidget()->width() - m_BorderWidth)
         setFixedWidth(parentWidget()->width() - m_BorderWidth);
