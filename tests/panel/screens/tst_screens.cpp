@@ -1196,6 +1196,10 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(QString(name) + ", sixteen-bit channels")) << int(format) << fine << inside;
             QTest::newRow(qPrintable(QString(name) + ", over the edges"))
                 << int(format) << QColor(200, 30, 90) << QRect(-4, 30, 80, 20);
+            // wide enough for the fill of a part laid over the image
+            QTest::newRow(qPrintable(QString(name) + ", wide")) << int(format) << fine << QRect(3, 2, 58, 33);
+            QTest::newRow(qPrintable(QString(name) + ", the whole image"))
+                << int(format) << QColor(Qt::darkCyan) << QRect(0, 0, 64, 40);
         }
     }
 
