@@ -3,6 +3,7 @@
 #include "BaseLampFnc.h"
 #include "KeptDecodings.h"
 #include "PanelLog.h"
+#include "ScreenFile.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -164,10 +165,13 @@ FaceRecord NewLampFnc(QDataStream& stream, BaseLampFnc*& face, const ObjectConte
         return FaceRecord::Damaged;
     }
     face = made;
-    // only a face that keeps fixed layers needs its record again
+    // only a face that keeps fixed layers needs its record again: from
+    // where its device holds it, or read again
     if (start >= 0 && face->HasFixedLayers()) {
         const qint64 end = device->pos();
-        if (device->seek(start)) {
+        if (const QByteArray* held = ScreenFile::HeldBytes(device); held && end <= held->size()) {
+            face->ShareFixedLayers(held->mid(int(start), int(end - start)), start);
+        } else if (device->seek(start)) {
             const QByteArray record = device->read(end - start);
             if (device->seek(end) && record.size() == end - start)
                 face->ShareFixedLayers(record, start);
