@@ -24,7 +24,10 @@ bool ScreenFile::OpenToRead()
     const qint64 length = QFile::size();
     if (length > MaxHeldBytes)
         return true;
-    QByteArray bytes = readAll();
+    // its length is known: read at once, without the file asking the
+    // system for its size again and reading on until the system says it
+    // has no more
+    QByteArray bytes = read(length);
     if (bytes.size() != length) {
         close();
         return false;
