@@ -22,11 +22,7 @@ KeptDecodings<QPen>& Pens()
 
 QDataStream& operator>>(QDataStream& stream, KeptPens::PenValue pen)
 {
-    KeptDecodings<QPen>& pens = KeptPensTable::Pens();
-    if (pens.CopyKept(stream, pen.value))
-        return stream;
-    const qint64 start = pens.Start(stream);
-    stream >> StreamRead::Checked(pen.value);
-    pens.Keep(stream, start, pen.value);
+    KeptPensTable::Pens().ReadThrough(stream, pen.value,
+                                      [](QDataStream& from, QPen& to) { from >> StreamRead::Checked(to); });
     return stream;
 }
