@@ -1752,6 +1752,54 @@ private Q_SLOTS:
                                          << false << 1 << 0;
     }
 
+    // A screen file serving its reads from the bytes it holds reads, peeks,
+    // skips, seeks and tells its place and its end as the file itself does,
+    // over more bytes than one fill of the file's buffer. A script is a
+    // list of steps: r<n> read, p<n> peek, k<n> skip, s<n> seek, e at end,
+    // a the rest.
+    void heldScreenFilesReadAsTheFile_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("fields, then the rest") << "r1 r2 r4 r8 e a e";
+        QTest::newRow("back for a record and on again") << "r700 s100 r600 s700 r9 s18000 r4 a";
+        QTest::newRow("across the buffer's fill") << "r16380 r9 p30 r30 k100 r5";
+        QTest::newRow("skips and peeks") << "k5 p4 r4 k20000 p8 r8 k99999 e r4";
+        QTest::newRow("a seek past the end") << "s50000 e r4 s0 r3 a";
+        QTest::newRow("back to the start after the end") << "a e s0 e r16 s12345 r17000 e";
+    }
+    void heldScreenFilesReadAsTheFile()
+    {
+        QFETCH(QString, script);
+        QByteArray bytes(40000, Qt::Uninitialized);
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 7919 + i / 251) & 0xFF);
+        WriteFile(Path("held"), bytes);
+        QFile plain(Path("held"));
+        QVERIFY(plain.open(QIODevice::ReadOnly));
+        ScreenFile held(Path("held"));
+        QVERIFY(held.OpenToRead());
+        QVERIFY(ScreenFile::HeldBytes(&held));
+        for (const QString& step : script.split(QLatin1Char(' '))) {
+            const qint64 n = step.mid(1).toLongLong();
+            switch (step.at(0).toLatin1()) {
+            case 'r': QCOMPARE(held.read(n), plain.read(n)); break;
+            case 'p': QCOMPARE(held.peek(n), plain.peek(n)); break;
+            case 'k': QCOMPARE(held.skip(n), plain.skip(n)); break;
+            case 's': QCOMPARE(held.seek(n), plain.seek(n)); break;
+            case 'e': QCOMPARE(held.atEnd(), plain.atEnd()); break;
+            case 'a': QCOMPARE(held.readAll(), plain.readAll()); break;
+            default: QFAIL("unknown step");
+            }
+            QCOMPARE(held.pos(), plain.pos());
+            QCOMPARE(held.bytesAvailable(), plain.bytesAvailable());
+        }
+        // opened as a plain file again, it holds nothing and reads the file
+        held.close();
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        QVERIFY(!ScreenFile::HeldBytes(&held));
+        QCOMPARE(held.readAll(), bytes);
+    }
+
     // Read from a file as it stands and from a screen file holding its
     // bytes, a list builds the same objects and ends the same way.
     void objectListsBuildTheirObjects()
