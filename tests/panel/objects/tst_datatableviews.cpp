@@ -694,9 +694,11 @@ private Q_SLOTS:
     // where it stood), the rows held may show as they were read, as Qt's
     // query model shows them, and the blocks after follow on from them.
     // The rows read first are kept with the statement or not (the model
-    // asks where the database stands only in the first case).
+    // asks where the database stands only in the first case). A select that
+    // names its columns keeps them whatever the table's schema does.
     void fetchedRowsFollowTheDatabaseBetweenBlocks_data()
     {
+        QTest::addColumn<bool>("named");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("other");
         QTest::addColumn<QString>("change");
@@ -724,12 +726,14 @@ private Q_SLOTS:
             {"the table made anew, as long", "drop table t; create table t(k integer primary key, v text, n "
                                              "integer); insert into t select k, v || '!', n from s"},
         };
-        for (const bool asked : {false, true}) {
-            for (const bool other : {false, true}) {
-                for (const Change& change : changes) {
-                    const QByteArray name = QByteArray(change.name) + (other ? ", on another connection" : "")
-                        + (asked ? ", first rows kept" : "");
-                    QTest::newRow(name.constData()) << asked << other << QString(change.sql);
+        for (const bool named : {false, true}) {
+            for (const bool asked : {false, true}) {
+                for (const bool other : {false, true}) {
+                    for (const Change& change : changes) {
+                        const QByteArray name = QByteArray(change.name) + (other ? ", on another connection" : "")
+                            + (asked ? ", first rows kept" : "") + (named ? ", columns named" : "");
+                        QTest::newRow(name.constData()) << named << asked << other << QString(change.sql);
+                    }
                 }
             }
         }
@@ -737,6 +741,7 @@ private Q_SLOTS:
 
     void fetchedRowsFollowTheDatabaseBetweenBlocks()
     {
+        QFETCH(bool, named);
         QFETCH(bool, asked);
         QFETCH(bool, other);
         QFETCH(QString, change);
@@ -746,9 +751,11 @@ private Q_SLOTS:
             return;
         QSqlDatabase& db = fixture.here;
         QSqlDatabase& second = fixture.there;
-        KeptStatement& statement = *fixture.statement;
+        KeptStatement namedColumns("select k, v, n from t", "k desc", "k", KeptStatement::Columns::Named);
+        KeptStatement& statement = named ? namedColumns : *fixture.statement;
         KeptRowsFixture::Rows& model = fixture.model;
-        const QString select = KeptRowsFixture::Select;
+        model.source.statement = &statement;
+        const QString select = statement.Text();
         if (asked) {
             // a reader of many rows before: the next asks where the
             // database stands and keeps its first rows with it
@@ -775,7 +782,7 @@ private Q_SLOTS:
             total = count.value(0).toInt();
         }
         const int columns = model.columnCount();
-        QCOMPARE(columns, change.contains("add column") ? 4 : 3);
+        QCOMPARE(columns, change.contains("add column") && !named ? 4 : 3);
         QCOMPARE(model.rowCount(), qMin(total, 766));
         // the rows the table should show: as the select gives them now,
         // or, after a change in place, those held followed by the rest
