@@ -855,8 +855,9 @@ private Q_SLOTS:
     // Blocks read one after another while the database stands still go on
     // from the last row's key: rows of one key across a block's end, a run
     // of one key longer than a block, rows of a null key (last of all), keys
-    // of texts beside numbers and a table ending inside a block each show
-    // block for block as a fresh select shows them.
+    // of texts beside numbers, a table ending inside a block and one longer
+    // than the rows a read takes with its block each show block for block
+    // as a fresh select shows them.
     void blocksFollowOnFromTheLastKey_data()
     {
         QTest::addColumn<QString>("key");
@@ -868,6 +869,9 @@ private Q_SLOTS:
         QTest::newRow("nulls from a block's end on") << "case when k < 250 then null else k end" << 1000;
         QTest::newRow("every key null") << "null" << 600;
         QTest::newRow("texts and numbers") << "case when k % 2 = 0 then 'k' || (k / 7) else k / 5 end" << 900;
+        QTest::newRow("more rows than a read takes") << "k / 2" << 6000;
+        QTest::newRow("more rows than a read takes, null keys") << "case when k % 9 = 0 then null else k end"
+                                                                << 6000;
     }
 
     void blocksFollowOnFromTheLastKey()
@@ -881,7 +885,10 @@ private Q_SLOTS:
         QSqlQuery make(fixture.here);
         QVERIFY(make.exec("create table w(id integer primary key, t, v text)"));
         // ids not in the order of the keys
-        QVERIFY(make.exec(QString("insert into w select (k * 7919) % 1009, %1, v from s where k < %2").arg(key).arg(rows)));
+        QVERIFY(make.exec(QString("with recursive n(k) as (select 0 union all select k + 1 from n where k < %2 - 1) "
+                                  "insert into w select (k * 7919) % 10007, %1, 'v' || k from n")
+                              .arg(key)
+                              .arg(rows)));
         make.finish();
         KeptStatement statement("select * from w", "t desc, id desc", "t");
         const QString select = "select * from w order by t desc, id desc";
