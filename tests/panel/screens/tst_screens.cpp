@@ -1206,6 +1206,10 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(QString(name) + ", sixteen-bit channels")) << int(format) << fine << inside;
             QTest::newRow(qPrintable(QString(name) + ", over the edges"))
                 << int(format) << QColor(200, 30, 90) << QRect(-4, 30, 80, 20);
+            // wide enough for the fill of a part laid over the image
+            QTest::newRow(qPrintable(QString(name) + ", wide")) << int(format) << fine << QRect(3, 2, 58, 33);
+            QTest::newRow(qPrintable(QString(name) + ", the whole image"))
+                << int(format) << QColor(Qt::darkCyan) << QRect(0, 0, 64, 40);
         }
     }
 
@@ -2473,6 +2477,71 @@ private Q_SLOTS:
             // drawn once and again, as a run's windows show it
             for (int paint = 0; paint < 2; ++paint)
                 QCOMPARE(drawn(bar, left), expected);
+        }
+    }
+
+    // A title bar shows on the screen as a bar of plain widgets does (its
+    // title, and its close button with its picture and style sheet), as it
+    // is and pressed, painted again and again, whatever colour the bar
+    // showed before: after its first paint it writes what it kept straight
+    // into the window's image.
+    void aTitleBarShowsOnTheScreenAsPlainWidgetsDo_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("down");
+        QTest::newRow("as it is") << QStringLiteral("Alarms") << false;
+        QTest::newRow("pressed") << QStringLiteral("Alarms") << true;
+        QTest::newRow("Chinese, pressed") << QStringLiteral("报警窗口") << true;
+    }
+
+    void aTitleBarShowsOnTheScreenAsPlainWidgetsDo()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, down);
+        const QString saved = Utility::s_HMIPath;
+        const auto restore = qScopeGuard([&] { Utility::s_HMIPath = saved; });
+        QTemporaryDir folder;
+        QVERIFY(QDir().mkpath(folder.filePath("RunTime/UnderlyRes")));
+        // see-through corners and a half see-through edge over the bar
+        QImage picture(24, 24, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter(&picture).fillRect(4, 6, 14, 10, QColor(200, 30, 30));
+        QPainter(&picture).fillRect(2, 16, 20, 3, QColor(30, 30, 200, 120));
+        QVERIFY(picture.save(folder.filePath("RunTime/UnderlyRes/closeButton.png")));
+        Utility::s_HMIPath = folder.path();
+
+        QWidget window;
+        window.resize(200, 80);
+        auto* bar = new MyTitleBar(&window);
+        bar->SetTitleContent(title, 9);
+        bar->SetTitleWidth(200);
+        QPushButton* close = bar->CloseButton();
+        const PlainTitleBar made = MakePlainTitleBar(&window, QColor(243, 229, 255));
+        made.title->setFont(bar->findChild<QLabel*>(QStringLiteral("TitleContent"))->font());
+        made.title->setText(title);
+        made.close->setIcon(close->icon());
+        made.close->setStyleSheet(
+            QStringLiteral("QPushButton{background:rgba(0,0,0,0);border:1px solid rgba(0,0,0,0);}"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        close->setDown(down);
+        made.close->setDown(down);
+        const QRgb lilac = qRgb(243, 229, 255);
+        for (const QRgb rgb : {lilac, qRgb(20, 40, 90), lilac}) {
+            const QColor colour(rgb);
+            bar->SetBackgroundColor(colour.red(), colour.green(), colour.blue());
+            QPalette palette = made.bar->palette();
+            palette.setColor(QPalette::Window, colour);
+            made.bar->setPalette(palette);
+            for (int paint = 0; paint < 3; ++paint) {
+                bar->update();
+                made.bar->update();
+                QApplication::processEvents();
+                const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+                const QImage expected = shown.copy(made.bar->geometry());
+                QVERIFY(expected.pixelColor(made.close->geometry().center()) != colour);
+                QCOMPARE(shown.copy(bar->geometry()), expected);
+            }
         }
     }
 
