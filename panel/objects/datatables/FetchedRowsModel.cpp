@@ -105,9 +105,14 @@ bool FetchedRowsModel::FollowsOn(QSqlQuery& query, int wanted, Rows& more) const
     more = Rows();
     more.names = m_Rows.names;
     Read(query, 1, more);
+    // the row itself: each value of its class too (a whole number and a
+    // real of one value are one key, not one row)
     bool follows = more.count == 1 && more.values.size() == columns;
-    for (int column = 0; follows && column < columns; ++column)
-        follows = SameValue(more.values.at(column), m_Rows.values.at((m_Rows.count - 1) * columns + column));
+    for (int column = 0; follows && column < columns; ++column) {
+        const QVariant& held = m_Rows.values.at((m_Rows.count - 1) * columns + column);
+        const QVariant& found = more.values.at(column);
+        follows = held.userType() == found.userType() && SameValue(held, found);
+    }
     if (follows) {
         more.values.clear();
         more.count = 0;
