@@ -855,29 +855,47 @@ private Q_SLOTS:
     // Blocks read one after another while the database stands still go on
     // from the last row's key: rows of one key across a block's end, a run
     // of one key longer than a block, rows of a null key (last of all), keys
-    // of texts beside numbers, a table ending inside a block and one longer
-    // than the rows a read takes with its block each show block for block
-    // as a fresh select shows them.
+    // of texts beside numbers, whole numbers beside reals of one value,
+    // reals that differ in their last digits, a table ending inside a block
+    // and one longer than the rows a read takes with its block each show
+    // block for block as a fresh select shows them.
     void blocksFollowOnFromTheLastKey_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("rows");
-        QTest::newRow("one row a key") << "k" << 1000;
-        QTest::newRow("three rows a key") << "k / 3" << 1000;
-        QTest::newRow("a run longer than a block") << "case when k between 200 and 700 then 50 else k end" << 1000;
-        QTest::newRow("null keys") << "case when k % 10 = 0 then null else k / 2 end" << 1000;
-        QTest::newRow("nulls from a block's end on") << "case when k < 250 then null else k end" << 1000;
-        QTest::newRow("every key null") << "null" << 600;
-        QTest::newRow("texts and numbers") << "case when k % 2 = 0 then 'k' || (k / 7) else k / 5 end" << 900;
-        QTest::newRow("more rows than a read takes") << "k / 2" << 6000;
-        QTest::newRow("more rows than a read takes, null keys") << "case when k % 9 = 0 then null else k end"
-                                                                << 6000;
+        // the columns shown and the value beside the key
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("value");
+        const QString all = "*";
+        QTest::newRow("one row a key") << "k" << 1000 << all << "'v' || k";
+        QTest::newRow("three rows a key") << "k / 3" << 1000 << all << "'v' || k";
+        QTest::newRow("a run longer than a block") << "case when k between 200 and 700 then 50 else k end" << 1000
+                                                   << all << "'v' || k";
+        QTest::newRow("null keys") << "case when k % 10 = 0 then null else k / 2 end" << 1000 << all << "'v' || k";
+        QTest::newRow("nulls from a block's end on") << "case when k < 250 then null else k end" << 1000 << all << "'v' || k";
+        QTest::newRow("every key null") << "null" << 600 << all << "'v' || k";
+        QTest::newRow("texts and numbers") << "case when k % 2 = 0 then 'k' || (k / 7) else k / 5 end" << 900 << all
+                                           << "'v' || k";
+        // Rows whose order column is not shown (as the history-data
+        // table's row ids) may be alike but for their place: only the key
+        // tells where the last one held stands among them.
+        const QString noId = "t, v";
+        QTest::newRow("whole numbers beside reals of one value") << "case when k % 2 = 0 then k / 4 else (k / 4) * 1.0 end"
+                                                                 << 1000 << noId << "'v' || (k / 4)";
+        QTest::newRow("reals nearer than a fuzzy compare tells") << "1.0 + (k / 4) * 1e-13" << 1000 << noId << "'v'";
+        QTest::newRow("whole numbers beside reals, ids shown") << "case when k % 2 = 0 then k / 4 else (k / 4) * 1.0 end"
+                                                               << 1000 << all << "'v' || (k / 4)";
+        QTest::newRow("more rows than a read takes") << "k / 2" << 6000 << all << "'v' || k";
+        QTest::newRow("more rows than a read takes, null keys") << "case when k % 9 = 0 then null else k end" << 6000
+                                                                << all << "'v' || k";
     }
 
     void blocksFollowOnFromTheLastKey()
     {
         QFETCH(QString, key);
         QFETCH(int, rows);
+        QFETCH(QString, shown);
+        QFETCH(QString, value);
         KeptRowsFixture fixture;
         fixture.Make();
         if (QTest::currentTestFailed())
@@ -885,13 +903,13 @@ private Q_SLOTS:
         QSqlQuery make(fixture.here);
         QVERIFY(make.exec("create table w(id integer primary key, t, v text)"));
         // ids not in the order of the keys
-        QVERIFY(make.exec(QString("with recursive n(k) as (select 0 union all select k + 1 from n where k < %2 - 1) "
-                                  "insert into w select (k * 7919) % 10007, %1, 'v' || k from n")
-                              .arg(key)
+        QVERIFY(make.exec(QString("with recursive n(k) as (select 0 union all select k + 1 from n where k < %3 - 1) "
+                                  "insert into w select (k * 7919) % 10007, %1, %2 from n")
+                              .arg(key, value)
                               .arg(rows)));
         make.finish();
-        KeptStatement statement("select * from w", "t desc, id desc", "t");
-        const QString select = "select * from w order by t desc, id desc";
+        KeptStatement statement("select " + shown + " from w", "t desc, id desc", "t");
+        const QString select = "select " + shown + " from w order by t desc, id desc";
         KeptRowsFixture::Rows& model = fixture.model;
         model.source = {&statement, fixture.here};
         // the second read asks where the database stands, as the first
