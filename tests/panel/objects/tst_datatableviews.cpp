@@ -924,6 +924,43 @@ private Q_SLOTS:
         QCOMPARE(model.rowCount(), rows);
     }
 
+    // A row that came before those held, between two blocks, moves the
+    // last one held down by one: the row found in its place is then its
+    // neighbour, alike but for the key's last digits or its class (a real
+    // beside a whole number of one value). Taken for the last one held, the
+    // next block would begin with a row held already.
+    void aNeighbourIsNotTakenForTheLastRowHeld_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("reals nearer than a fuzzy compare tells") << "1.0 + k * 1e-13";
+        QTest::newRow("whole numbers beside reals of one value") << "case when k % 2 = 0 then k / 2 else (k / 2) * 1.0 end";
+    }
+
+    void aNeighbourIsNotTakenForTheLastRowHeld()
+    {
+        QFETCH(QString, key);
+        KeptRowsFixture fixture;
+        fixture.Make();
+        if (QTest::currentTestFailed())
+            return;
+        QSqlQuery make(fixture.here);
+        QVERIFY(make.exec("create table w(id integer primary key, t, v text)"));
+        QVERIFY(make.exec(QString("insert into w select k, %1, 'v' from s where k < 600").arg(key)));
+        make.finish();
+        KeptStatement statement("select t, v from w", "t desc, id desc", "t");
+        const QString select = "select t, v from w order by t desc, id desc";
+        KeptRowsFixture::Rows& model = fixture.model;
+        model.source = {&statement, fixture.here};
+        model.Fetch();
+        QCOMPARE(model.rowCount(), 256);
+        QVERIFY(QSqlQuery(fixture.there).exec("insert into w values(1000, 1e9, 'v')"));
+        while (model.canFetchMore()) {
+            model.fetchMore(QModelIndex());
+            QCOMPARE(Fetched(model, 2), Now(fixture.here, select, model.rowCount(), 2));
+        }
+        QCOMPARE(model.rowCount(), 601);
+    }
+
     // The history-data table shows the rows of one start time in the order
     // a plain select by start time gives them, block for block.
     void historyRowsOfOneTimeComeAsAPlainSelectGivesThem()
