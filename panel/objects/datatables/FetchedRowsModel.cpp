@@ -3,11 +3,55 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cmath>
+
 namespace {
 
 // what QSqlQueryModel fetches: to row 255 first, then 255 rows further
 constexpr int FirstLimit = 255;
 constexpr int MoreRows = 255;
+// Rows read past a block for the blocks after it: a select without an index
+// for its order sorts every row of its table for each block it reads.
+constexpr int AheadRows = 8 * MoreRows;
+
+bool Whole(int type)
+{
+    return type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::ULongLong
+           || type == QMetaType::UInt;
+}
+
+// Whether two values a select gave are one value to the database, as its
+// order and its compares take them: both null, or of one class (whole
+// numbers and reals are numbers alike) and exactly equal. QVariant's own
+// compare is looser: reals within a relative 1e-12 of each other, or a
+// text and the number it spells, are equal to it, and the rows they stand
+// in are not.
+bool SameValue(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    const int at = a.userType();
+    const int bt = b.userType();
+    if (Whole(at) && Whole(bt))
+        return a.toLongLong() == b.toLongLong();
+    if (at == QMetaType::Double && bt == QMetaType::Double)
+        return a.toDouble() == b.toDouble();
+    if ((Whole(at) && bt == QMetaType::Double) || (at == QMetaType::Double && Whole(bt))) {
+        const qint64 whole = (Whole(at) ? a : b).toLongLong();
+        const double real = (at == QMetaType::Double ? a : b).toDouble();
+        // a real equals a whole number only where it is that number: whole
+        // and within the 64-bit range, where the conversion is exact
+        return std::floor(real) == real && real >= -9223372036854775808.0 && real < 9223372036854775808.0
+               && qint64(real) == whole;
+    }
+    if (at != bt)
+        return false;
+    if (at == QMetaType::QString)
+        return a.toString() == b.toString();
+    if (at == QMetaType::QByteArray)
+        return a.toByteArray() == b.toByteArray();
+    return a == b;
+}
 
 } // namespace
 
@@ -39,6 +83,7 @@ void FetchedRowsModel::Fetch()
     const Source source = RowSource();
     KeptStatement* const statement = source.statement;
     m_Rows = Rows();
+    m_Ahead.reset();
     m_Limit = FirstLimit;
     // the moment before the rows: a change while they are read is another
     // moment for the next table
@@ -64,7 +109,14 @@ bool FetchedRowsModel::FollowsOn(QSqlQuery& query, int wanted, Rows& more) const
     more = Rows();
     more.names = m_Rows.names;
     Read(query, 1, more);
-    const bool follows = more.values == m_Rows.values.mid((m_Rows.count - 1) * columns, columns);
+    // the row itself: each value of its class too (a whole number and a
+    // real of one value are one key, not one row)
+    bool follows = more.count == 1 && more.values.size() == columns;
+    for (int column = 0; follows && column < columns; ++column) {
+        const QVariant& held = m_Rows.values.at((m_Rows.count - 1) * columns + column);
+        const QVariant& found = more.values.at(column);
+        follows = held.userType() == found.userType() && SameValue(held, found);
+    }
     if (follows) {
         more.values.clear();
         more.count = 0;
@@ -73,16 +125,6 @@ bool FetchedRowsModel::FollowsOn(QSqlQuery& query, int wanted, Rows& more) const
     query.finish();
     return follows;
 }
-
-namespace {
-
-// The same value as the select gave it: of one type, null or not, equal.
-bool SameValue(const QVariant& a, const QVariant& b)
-{
-    return a.userType() == b.userType() && a.isNull() == b.isNull() && a == b;
-}
-
-} // namespace
 
 bool FetchedRowsModel::FollowOnByKey(KeptStatement& statement, const QSqlDatabase& db, int wanted, Rows& more) const
 {
@@ -132,13 +174,24 @@ void FetchedRowsModel::fetchMore(const QModelIndex& parent)
     const bool unchanged = !moment.isEmpty() && moment == m_ReadAt;
     m_ReadAt = moment;
     Rows more;
-    if (!unchanged || !FollowOnByKey(*statement, source.db, wanted, more)) {
+    if (unchanged && m_Ahead && (m_Ahead->count >= wanted || m_AheadEnds)) {
+        // read with the rows held, the database as it stands now
+        more = TakeFirst(*m_Ahead, wanted);
+        Append(more, limit);
+        return;
+    }
+    m_Ahead.reset();
+    // Rows past the block while the database stands still (the next read
+    // tells whether it still does); a database that changed since the last
+    // read is likely to change again before the next.
+    const int reading = unchanged ? wanted + AheadRows : wanted;
+    if (!unchanged || !FollowOnByKey(*statement, source.db, reading, more)) {
         QSqlQuery* query = statement->RunFrom(source.db, m_Rows.count - 1);
         if (!query) {
             m_AtEnd = true;
             return;
         }
-        if (!FollowsOn(*query, wanted, more)) {
+        if (!FollowsOn(*query, reading, more)) {
             // rows came or went before it: show the table as it is now
             // rather than a block that does not follow on
             Rows again;
@@ -155,6 +208,30 @@ void FetchedRowsModel::fetchMore(const QModelIndex& parent)
         }
     }
     // the last row held is still where it was: the rows after it follow on
+    if (more.count >= wanted) {
+        m_AheadEnds = more.count < reading;
+        Rows block = TakeFirst(more, wanted);
+        m_Ahead = std::move(more);
+        more = std::move(block);
+    }
+    Append(more, limit);
+}
+
+FetchedRowsModel::Rows FetchedRowsModel::TakeFirst(Rows& from, int rows)
+{
+    const int columns = from.names.size();
+    const int taken = qMin(rows, from.count);
+    Rows first;
+    first.names = from.names;
+    first.values = from.values.mid(0, taken * columns);
+    first.count = taken;
+    from.values.remove(0, taken * columns);
+    from.count -= taken;
+    return first;
+}
+
+void FetchedRowsModel::Append(const Rows& more, int limit)
+{
     if (more.count > 0) {
         beginInsertRows(QModelIndex(), m_Rows.count, m_Rows.count + more.count - 1);
         m_Rows.values += more.values;
