@@ -192,15 +192,38 @@ void Frame::paintEvent(QPaintEvent* event)
         // A part on the edges of a page of one opaque colour: its fill and
         // the kept runs of the edges it takes in. Otherwise the page drawn
         // whole through a clip of the part.
-        if (filled) {
-            clipTo(part, clipParts);
-            if (PageRim::Paint(paint(), page.size(), brush, part))
-                continue;
+        const auto onEdges = [&](const QRect& edgePart) {
+            if (filled) {
+                clipTo(edgePart, clipParts);
+                if (PageRim::Paint(paint(), page.size(), brush, edgePart))
+                    return;
+            }
+            clipTo(edgePart, true);
+            if (filled)
+                paint().drawRect(page);
+            else
+                paint().drawPixmap(page, m_Picture);
+        };
+        if (!direct || inner.isEmpty()) {
+            onEdges(part);
+            continue;
         }
-        clipTo(part, true);
-        if (filled)
-            paint().drawRect(page);
-        else
-            paint().drawPixmap(page, m_Picture);
+        // Written straight, the part within the outline is filled several
+        // times faster than by the painter (a frame change paints the whole
+        // page, most of it so); only its rows and columns on the page's
+        // edges are left to the painter.
+        const QRect within = part & inner;
+        if (!within.isEmpty())
+            DirectFill::Fill(*direct, within.translated(-redirection), brush.color());
+        const QRect edges[] = {
+            part & QRect(0, 0, page.width(), 1),
+            part & QRect(0, inner.top(), 1, inner.height()),
+            part & QRect(inner.right() + 1, inner.top(), 1, inner.height()),
+            part & QRect(0, inner.bottom() + 1, page.width(), 1),
+        };
+        for (const QRect& edge : edges) {
+            if (!edge.isEmpty())
+                onEdges(edge);
+        }
     }
 }

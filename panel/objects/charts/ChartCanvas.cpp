@@ -258,14 +258,20 @@ void ChartCanvas::paintEvent(QPaintEvent* event)
 
 bool ChartCanvas::PaintWhole()
 {
-    // what the library's paint would draw: no fill of its own (a brush
-    // that fills with a see-through colour draws nothing), no background
-    // picture, and each buffer blank or showing a kept picture
-    if (!m_FilledUnder.isValid() || m_FilledUnder.alpha() != 255 || openGl() || !mBackgroundPixmap.isNull()
-        || mBufferDevicePixelRatio != 1 || mViewport != rect())
+    // what the library's paint would draw: its own fill of one opaque
+    // colour over the whole canvas, or none (a brush that fills with a
+    // see-through colour draws nothing) over the colour filled under it;
+    // no background picture, and each buffer blank or showing a kept
+    // picture
+    if (openGl() || !mBackgroundPixmap.isNull() || mBufferDevicePixelRatio != 1 || mViewport != rect())
         return false;
-    if (mBackgroundBrush.style() != Qt::NoBrush
-        && (mBackgroundBrush.style() != Qt::SolidPattern || mBackgroundBrush.color().alpha() != 0))
+    QColor under = m_FilledUnder;
+    if (mBackgroundBrush.style() == Qt::SolidPattern && mBackgroundBrush.color().alpha() == 255)
+        under = mBackgroundBrush.color();
+    else if (mBackgroundBrush.style() != Qt::NoBrush
+             && (mBackgroundBrush.style() != Qt::SolidPattern || mBackgroundBrush.color().alpha() != 0))
+        return false;
+    if (!under.isValid() || under.alpha() != 255)
         return false;
     QVarLengthArray<const QPixmap*, 8> shown;
     for (const QSharedPointer<QCPAbstractPaintBuffer>& buffer : qAsConst(mPaintBuffers)) {
@@ -295,7 +301,7 @@ bool ChartCanvas::PaintWhole()
     }
     QByteArray key;
     key.reserve(int(sizeof(qint64)) * (4 + shown.size()));
-    const qint64 head[] = {qint64(format), qint64(m_FilledUnder.rgba()), width(), height()};
+    const qint64 head[] = {qint64(format), qint64(under.rgba()), width(), height()};
     key.append(reinterpret_cast<const char*>(head), int(sizeof head));
     for (const QPixmap* picture : shown) {
         const qint64 name = picture->cacheKey();
@@ -304,7 +310,7 @@ bool ChartCanvas::PaintWhole()
     const QImage& whole = KeptPlotPictures::Whole(key, [&] {
         QImage made(size(), format);
         QPainter over(&made);
-        over.fillRect(made.rect(), QBrush(m_FilledUnder));
+        over.fillRect(made.rect(), QBrush(under));
         for (const QPixmap* picture : shown)
             over.drawPixmap(0, 0, *picture);
         over.end();

@@ -22,10 +22,11 @@
 // The replot of a canvas's first showing, as it takes its size, takes the
 // pictures of its background, grid and axes from those a canvas of the
 // same look and size drew before in the run (KeptPlotPictures). Over the
-// opaque colour its chart fills under it, a canvas whose buffers all show
-// such kept pictures or nothing (a chart's curves before their first
-// points) puts down the one opaque picture they make together over that
-// colour, kept for the run, instead of blending each. GUI thread only.
+// opaque colour its chart fills under it, or over its own fill of one
+// opaque colour, a canvas whose buffers all show such kept pictures or
+// nothing (a chart's curves before their first points) puts down the one
+// opaque picture they make together over that colour, kept for the run,
+// instead of blending each. GUI thread only.
 #include <qcustomplot.h>
 
 class ChartCanvas : public QCustomPlot

@@ -163,8 +163,8 @@ qint64 BytesOf(const QPixmap& picture)
     return qint64(picture.width()) * picture.height() * qMax(1, picture.depth() / 8);
 }
 
-// Where an axis puts its ticks and labels, which its grid follows too.
-void PutScale(Key& key, const QCPAxis& axis)
+// Where an axis puts a coordinate.
+void PutPlace(Key& key, const QCPAxis& axis)
 {
     const QCPRange range = axis.range();
     key.Put(int(axis.axisType()));
@@ -173,6 +173,12 @@ void PutScale(Key& key, const QCPAxis& axis)
     key.Put(axis.rangeReversed());
     key.Put(int(axis.scaleType()));
     key.Put(axis.axisRect()->rect());
+}
+
+// Where an axis puts its ticks and labels, which its grid follows too.
+void PutScale(Key& key, const QCPAxis& axis)
+{
+    PutPlace(key, axis);
     key.Put(axis.ticks());
     key.Put(axis.subTicks());
     key.Put(axis.tickLabels());
@@ -188,6 +194,51 @@ void PutEnding(Key& key, const QCPLineEnding& ending)
     key.Put(ending.width());
     key.Put(ending.length());
     key.Put(ending.inverted());
+}
+
+// What a bar series draws from: its bars, their look and width, where
+// both its axes put a coordinate (a key, a value), and the widths
+// and spacing of the bars of its group beside it (where its bars stand at
+// each key). Stacked series (the base of one depends on another's values)
+// and selected ones (drawn in the selection's look) are not kept.
+bool PutBars(Key& key, const QCPBars& bars)
+{
+    const QCPAxis* keyAxis = bars.keyAxis();
+    const QCPAxis* valueAxis = bars.valueAxis();
+    if (!keyAxis || !valueAxis || bars.barBelow() || bars.barAbove() || bars.selected() || !key.Put(bars.pen())
+        || !key.Put(bars.brush()))
+        return false;
+    PutPlace(key, *keyAxis);
+    PutPlace(key, *valueAxis);
+    key.Put(bars.baseValue());
+    key.Put(bars.stackingGap());
+    const auto putWidth = [&key](const QCPBars& series) {
+        key.Put(int(series.widthType()));
+        key.Put(series.width());
+    };
+    putWidth(bars);
+    const QCPBarsGroup* group = bars.barsGroup();
+    key.Put(group != nullptr);
+    if (group) {
+        const QList<QCPBars*> members = group->bars();
+        key.Put(int(group->spacingType()));
+        key.Put(group->spacing());
+        key.Put(members.size());
+        key.Put(members.indexOf(const_cast<QCPBars*>(&bars)));
+        for (const QCPBars* member : members) {
+            // the group measures each member's bars on its own key axis
+            if (member->barBelow() || member->barAbove() || member->keyAxis() != keyAxis)
+                return false;
+            putWidth(*member);
+        }
+    }
+    const QSharedPointer<QCPBarsDataContainer> data = bars.data();
+    key.Put(data->size());
+    for (const QCPBarsData& bar : *data) {
+        key.Put(bar.key);
+        key.Put(bar.value);
+    }
+    return true;
 }
 
 // The key of what `layers` draw into one buffer, the axes among them in
@@ -255,6 +306,12 @@ bool KeyOf(const QCustomPlot& plot, const QList<QCPLayer*>& layers, const QCPAbs
                 key.Put(painter->tickLabelRotation);
                 key.Put(painter->numberMultiplyCross);
                 axes << axis;
+            } else if (kind == &QCPBars::staticMetaObject
+                       && static_cast<const QCPBars*>(child)->dataCount() != 0) {
+                key.Put('B');
+                blank = false;
+                if (!PutBars(key, *static_cast<const QCPBars*>(child)))
+                    return false;
             } else if (kind == &QCPGraph::staticMetaObject || kind == &QCPCurve::staticMetaObject
                        || kind == &QCPBars::staticMetaObject) {
                 // a curve or a bar series draws nothing until it has points,

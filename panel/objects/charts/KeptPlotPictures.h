@@ -7,10 +7,12 @@
 //
 // Only buffers whose every shown layerable is one whose drawing is known
 // are kept: the axis rectangle's background (not a picture), the grids,
-// the axes (none selected), an inactive selection rectangle, layouts, and
+// the axes (none selected), an inactive selection rectangle, layouts,
 // curves and bar series with no points (which draw nothing: a chart's
-// curves as it is first shown). A buffer holding anything else (curves
-// with points, items, a shown legend) is drawn as always. What a kept
+// curves as it is first shown), and bar series neither stacked nor
+// selected, by their bars (a bar chart shows its values, zeros before the
+// first sample, as it is first shown). A buffer holding anything else
+// (curves with points, items, a shown legend) is drawn as always. What a kept
 // buffer's drawing leaves behind is set as the drawing would: the places
 // of each axis's parts (a touch finds an axis by them) and what its
 // painter measures labels with.

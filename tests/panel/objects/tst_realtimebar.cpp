@@ -139,6 +139,18 @@ class TestRealTimeBar : public QObject
         QVERIFY(m_Bars.Init(in));
     }
 
+    // One sample of the buffers of BarBlock(6, 9): values from `base` on,
+    // different in each group and at each value.
+    void Sample(int base)
+    {
+        for (int group = 0; group < 6; ++group) {
+            for (int value = 0; value < 9; ++value)
+                DataWrite<unsigned short>(300 + 10 * group + value, 0, U16, quint16((base + 13 * group + 7 * value) % 101));
+        }
+        DataWrite<bool>(BarReadBit, 0, BitType, true);
+        QVERIFY(m_Bars.Refresh());
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -410,12 +422,7 @@ private Q_SLOTS:
         QVERIFY(chart);
         QCPLayer* bars = chart->Plot()->layer("main");
         const auto sample = [&](int base) {
-            for (int group = 0; group < 6; ++group) {
-                for (int value = 0; value < 9; ++value)
-                    DataWrite<unsigned short>(300 + 10 * group + value, 0, U16, quint16((base + 13 * group + 7 * value) % 101));
-            }
-            DataWrite<bool>(BarReadBit, 0, BitType, true);
-            QVERIFY(m_Bars.Refresh());
+            Sample(base);
             chart->slotBarUpdate();
             QCoreApplication::processEvents();
         };
@@ -433,6 +440,83 @@ private Q_SLOTS:
             const QImage shown = chart->grab().toImage();
             QCOMPARE(shown, whole());
         }
+    }
+
+    // The first showing of a chart whose look, size and values a chart
+    // before it showed takes that chart's pictures, bars too, and puts them
+    // down as one over the chart's colour: it shows what the plot drawing
+    // and blending its buffers shows. A chart of other values, or of other
+    // bar widths, draws its own bars.
+    void aBarChartIsPutDownAsItsPicturesBlended_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<int>("beforeValues");
+        QTest::addColumn<int>("values");
+        QTest::addColumn<bool>("whole");
+        const QByteArray plain = BarLook("plain").Bytes();
+        BarRecord wider = BarLook("plain");
+        wider.groups = 2;
+        // no sample: zeros
+        QTest::newRow("zeros") << plain << plain << -1 << -1 << true;
+        QTest::newRow("same values") << plain << plain << 20 << 20 << true;
+        QTest::newRow("other values") << plain << plain << 20 << 55 << false;
+        // pictures stay kept from row to row: values no row showed before
+        QTest::newRow("zeros, then values") << plain << plain << -1 << 33 << false;
+        QTest::newRow("other bar widths") << wider.Bytes() << plain << 44 << 44 << false;
+        QTest::newRow("a bare axis, one bar") << BarLook("bare").Bytes() << BarLook("bare").Bytes() << 30 << 30 << true;
+        QTest::newRow("six series, smaller, no grid") << BarLook("many").Bytes() << BarLook("many").Bytes() << 90 << 90
+                                                      << true;
+        QTest::newRow("see-through bars") << BarLook("see-through").Bytes() << BarLook("see-through").Bytes() << 55
+                                          << 55 << true;
+    }
+
+    void aBarChartIsPutDownAsItsPicturesBlended()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, record);
+        QFETCH(int, beforeValues);
+        QFETCH(int, values);
+        QFETCH(bool, whole);
+        LoadBuffers(BarBlock(6, 9, U16));
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        const auto shown = [&](const QByteArray& bytes, int base) -> RealTimeBar* {
+            if (base >= 0)
+                Sample(base);
+            RealTimeBar* chart = Read(bytes);
+            if (chart) {
+                chart->show();
+                QCoreApplication::processEvents();
+            }
+            return chart;
+        };
+        // twice: the run's store lets all its pictures go when it is full,
+        // and the first may have filled it
+        for (int i = 0; i < 2; ++i) {
+            RealTimeBar* first = shown(before, beforeValues);
+            QVERIFY(first);
+            delete first;
+        }
+        RealTimeBar* chart = shown(record, values);
+        QVERIFY(chart);
+        const auto onDevices = [&] {
+            QList<QImage> images;
+            for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+                QImage device(m_Page->size(), format);
+                device.fill(Qt::green);
+                m_Page->render(&device);
+                images << device.copy(chart->geometry());
+            }
+            return images;
+        };
+        const int put = ChartCanvas::PutDownWhole();
+        const QList<QImage> pictures = onDevices();
+        QCOMPARE(ChartCanvas::PutDownWhole() - put, whole ? 2 : 0);
+        // drawn into its buffers anew, the plot blends them
+        chart->Plot()->replot(QCustomPlot::rpImmediateRefresh);
+        QCOMPARE(onDevices(), pictures);
+        QCOMPARE(ChartCanvas::PutDownWhole() - put, whole ? 2 : 0);
     }
 
     void damagedRecordsStopTheList_data()

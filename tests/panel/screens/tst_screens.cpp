@@ -1167,14 +1167,24 @@ private Q_SLOTS:
         // other page shows every pixel as it was
         const QImage after = shown();
         const int tolerance = background.gradient() ? 2 : 0;
-        int worst = 0;
-        for (int y = 0; y < before.height(); ++y) {
-            for (int x = 0; x < before.width(); ++x) {
-                const QColor a = after.pixelColor(x, y), b = before.pixelColor(x, y);
-                worst = std::max({worst, qAbs(a.red() - b.red()), qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())});
+        const auto worst = [](const QImage& one, const QImage& other) {
+            int most = 0;
+            for (int y = 0; y < one.height(); ++y) {
+                for (int x = 0; x < one.width(); ++x) {
+                    const QColor a = one.pixelColor(x, y), b = other.pixelColor(x, y);
+                    most = std::max({most, qAbs(a.red() - b.red()), qAbs(a.green() - b.green()),
+                                     qAbs(a.blue() - b.blue())});
+                }
             }
-        }
-        QVERIFY2(worst <= tolerance, qPrintable(QString::number(worst)));
+            return most;
+        };
+        QVERIFY2(worst(after, before) <= tolerance, qPrintable(QString::number(worst(after, before))));
+        // and the window, painted in those parts, shows the page as drawn
+        // anew whole (a fault the parts painted before and after share)
+        const QImage window = host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(window.size(), drawn.size());
+        QVERIFY2(worst(window, drawn) <= tolerance, qPrintable(QString::number(worst(window, drawn))));
     }
 
     // A colour written straight into an image leaves the pixels a painter's
