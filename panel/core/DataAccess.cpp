@@ -347,8 +347,24 @@ quint32 ImageLittleEndian(int firstByte, int size)
     return raw;
 }
 
+// Where a list read puts its values: a QList, or an array the caller
+// sized (ArrayOut), which a refresh that reads a few registers on every
+// change fills without a list's allocation.
 template<typename T>
-bool ListReadLocal(quint16 address, int count, QList<T>& out)
+struct ArrayOut
+{
+    T* values;
+    int capacity;
+    int size = 0;
+    void append(T value)
+    {
+        if (size < capacity)
+            values[size++] = value;
+    }
+};
+
+template<typename T, typename Out>
+bool ListReadLocal(quint16 address, int count, Out& out)
 {
     ScreenReads::NoteLocalWords(address, std::is_same<T, char>::value ? (count + 1) / 2 : count * Words<T>);
     QReadLocker locker(&g_InDateLock);
@@ -379,8 +395,8 @@ int FloatElementByte(quint16 address, int k)
     return InSiemensRange(quint16(elementAddress)) ? elementAddress : 2 * elementAddress;
 }
 
-template<typename T>
-bool ListReadImage(quint16 address, int count, QList<T>& out)
+template<typename T, typename Out>
+bool ListReadImage(quint16 address, int count, Out& out)
 {
     QReadLocker locker(&g_ComDateLock);
     if constexpr (std::is_same<T, float>::value) {
@@ -404,8 +420,8 @@ bool ListReadImage(quint16 address, int count, QList<T>& out)
     return true;
 }
 
-template<typename T>
-bool ListReadRecipe(quint16 address, int count, QList<T>& out)
+template<typename T, typename Out>
+bool ListReadRecipe(quint16 address, int count, Out& out)
 {
     if constexpr (std::is_same<T, float>::value) {
         return false;
@@ -421,17 +437,17 @@ bool ListReadRecipe(quint16 address, int count, QList<T>& out)
     }
 }
 
-template<typename T>
-bool ListRead(quint16 address, quint16 attribute, int count, QList<T>& out)
+template<typename T, typename Out>
+bool ListRead(quint16 address, quint16 attribute, int count, Out& out)
 {
     count = qMax(count, 0);
     switch (RegAttr::Area(attribute)) {
     case RegAttr::AreaLocal:
-        return ListReadLocal(address, count, out);
+        return ListReadLocal<T>(address, count, out);
     case RegAttr::AreaPlc:
-        return ListReadImage(address, count, out);
+        return ListReadImage<T>(address, count, out);
     case RegAttr::AreaRecipe:
-        return ListReadRecipe(address, count, out);
+        return ListReadRecipe<T>(address, count, out);
     default:
         return false;
     }
@@ -461,6 +477,15 @@ template<typename T>
 bool DataListRead(quint16 address, quint16 attribute, int count, QList<T>& out)
 {
     return DataAccessCore::ListRead<T>(address, attribute, count, out);
+}
+
+template<typename T>
+int DataListRead(quint16 address, quint16 attribute, int count, T* out)
+{
+    DataAccessCore::ArrayOut<T> array{out, qMax(count, 0)};
+    if (!DataAccessCore::ListRead<T>(address, attribute, count, array))
+        return -1;
+    return array.size;
 }
 
 void DataListWriter(quint16 address, quint16 sendCode, quint16 attribute, const QList<quint16>& values)
@@ -591,7 +616,9 @@ DATAACCESS_SINGLE(int)
 DATAACCESS_SINGLE(float)
 #undef DATAACCESS_SINGLE
 
-#define DATAACCESS_LIST(T) template bool DataListRead<T>(quint16, quint16, int, QList<T>&);
+#define DATAACCESS_LIST(T)                                                     \
+    template bool DataListRead<T>(quint16, quint16, int, QList<T>&);           \
+    template int DataListRead<T>(quint16, quint16, int, T*);
 DATAACCESS_LIST(char)
 DATAACCESS_LIST(unsigned short)
 DATAACCESS_LIST(short)

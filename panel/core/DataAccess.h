@@ -45,6 +45,11 @@ void DataWriteMacro(quint16 address, quint16 sendCode, quint16 attribute, T valu
 // type does not serve or a list that does not fit in its area.
 template<typename T>
 bool DataListRead(quint16 address, quint16 attribute, int count, QList<T>& out);
+// The first count values of the same read into out, which has room for
+// them: the number of values read (a recipe list may hold fewer), -1 where
+// the list form reads none.
+template<typename T>
+int DataListRead(quint16 address, quint16 attribute, int count, T* out);
 
 void DataListWriter(quint16 address, quint16 sendCode, quint16 attribute, const QList<quint16>& values);
 

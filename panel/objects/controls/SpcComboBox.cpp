@@ -575,9 +575,13 @@ void SpcComboBox::slotTimeUpdate()
     // moved since the last refresh
     if (value != m_ShownValue || currentIndex() != m_ShownIndex) {
         const int found = value.isValid() ? EntryOf(value) : -1;
-        {
+        const int shown = found < 0 || found == ErrorIndex() ? ErrorIndex() : found;
+        // a box that cannot be edited does nothing on being shown the entry
+        // it shows: a register passing through values none of the entries
+        // hold keeps the error entry
+        if (shown != currentIndex()) {
             const QSignalBlocker quiet(this);
-            setCurrentIndex(found < 0 || found == ErrorIndex() ? ErrorIndex() : found);
+            setCurrentIndex(shown);
         }
         m_ShownValue = value;
         m_ShownIndex = currentIndex();

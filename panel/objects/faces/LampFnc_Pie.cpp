@@ -67,11 +67,16 @@ bool LampFnc_Pie<T>::Refresh()
     // two turns draws what it drew
     const bool blinked = m_Blink.Refresh();
     const int n = quint8(m_Values.size());
-    QList<T> fresh;
-    if (!DataListRead<T>(m_Address, m_Attribute, n, fresh))
+    T fresh[MaxSlices] = {};
+    if (DataListRead<T>(m_Address, m_Attribute, n, fresh) < 0)
         return false;
-    for (int i = 0; i < n; ++i)
-        m_Values[i] = fresh.at(i);
+    bool moved = false;
+    for (int i = 0; i < n; ++i) {
+        moved = moved || m_Values.at(i) != fresh[i];
+        m_Values[i] = fresh[i];
+    }
+    if (!moved)
+        return blinked;
     // the slices are drawn from their arcs alone: values whose shares move
     // by less than a sixteenth of a degree draw the same pixels
     QVector<int> arcs = Arcs();
@@ -105,7 +110,7 @@ void LampFnc_Pie<T>::Draw(QPainter* painter, QRectF rect)
     m_Name.Painted();
     if (!m_Valid || !m_Blink.visible)
         return;
-    const QVector<int> arcs = Arcs();
+    const QVector<int>& arcs = m_Arcs;
     painter->setPen(Qt::NoPen);
     for (int i = 0; i + 1 < arcs.size(); i += 2) {
         painter->setBrush(QBrush(m_Colours.at(i / 2), Qt::SolidPattern));
@@ -122,7 +127,7 @@ bool LampFnc_Pie<T>::NamePicture(QByteArray& name, bool& opaque) const
         return false;
     if (!shown)
         return true;
-    const QVector<int> arcs = Arcs();
+    const QVector<int>& arcs = m_Arcs;
     for (int i = 0; i + 1 < arcs.size(); i += 2) {
         FirstPaintName::Append(name, arcs.at(i));
         FirstPaintName::Append(name, arcs.at(i + 1));

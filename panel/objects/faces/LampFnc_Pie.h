@@ -42,7 +42,7 @@ private:
     QVector<QColor> m_Colours;
     VisibilityBlink m_Blink;
     QList<T> m_Values;
-    // the arcs of the last paint asked for
+    // the arcs of the values read, those the slices are drawn from
     QVector<int> m_Arcs;
     bool m_Valid = true;
     FirstPaintName m_Name;

@@ -30,15 +30,17 @@ bool Lamp_ASCIIShow::ArrayRefresh()
     if (length == 0)
         return false;
     const int count = Exchanged() ? (length + 1) / 2 * 2 : length;
-    QList<char> bytes;
-    if (!DataListRead<char>(m_First.address, m_First.attribute, count, bytes) || bytes.size() < count)
+    // a length is one byte: 255 bytes, 256 exchanged
+    char bytes[256];
+    if (DataListRead<char>(m_First.address, m_First.attribute, count, bytes) < count)
         return false;
     bool changed = false;
+    char* buffer = m_Buffer.data();
     for (int i = 0; i < length; ++i) {
         // exchanged: the high byte of each word first
-        const char byte = Exchanged() ? bytes.at(i % 2 == 0 ? i + 1 : i - 1) : bytes.at(i);
-        if (m_Buffer.at(i) != byte) {
-            m_Buffer[i] = byte;
+        const char byte = Exchanged() ? bytes[i % 2 == 0 ? i + 1 : i - 1] : bytes[i];
+        if (buffer[i] != byte) {
+            buffer[i] = byte;
             changed = true;
         }
     }
@@ -63,23 +65,24 @@ bool Lamp_ASCIIShow::Refresh()
 
 QString Lamp_ASCIIShow::Decoded() const
 {
+    const char* bytes = m_Buffer.constData();
     const int end = m_Buffer.indexOf('\0');
-    const QByteArray bytes = end < 0 ? m_Buffer : m_Buffer.left(end);
+    const int size = end < 0 ? m_Buffer.size() : end;
     // GBK's single bytes below 0x80 are ASCII: plain text needs none of the
     // codec's converter, which it would set up anew for every text
-    if (std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; }))
-        return QString::fromLatin1(bytes);
+    if (std::all_of(bytes, bytes + size, [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(bytes, size);
     static QTextCodec* const gbk = QTextCodec::codecForName("GBK");
     if (!gbk)
-        return QString::fromLatin1(bytes);
+        return QString::fromLatin1(bytes, size);
     // A kept converter state keeps the codec's converter too. It carries
     // over only a character begun at the end: a text whose last byte may
     // begin one is decoded on its own, so that the next text never starts
     // with what this one left.
     static QTextCodec::ConverterState kept;
-    if (uchar(bytes.back()) > 0x80)
-        return gbk->toUnicode(bytes);
-    return gbk->toUnicode(bytes.constData(), bytes.size(), &kept);
+    if (uchar(bytes[size - 1]) > 0x80)
+        return gbk->toUnicode(bytes, size);
+    return gbk->toUnicode(bytes, size, &kept);
 }
 
 void Lamp_ASCIIShow::Draw(QPainter* painter, QRectF rect)

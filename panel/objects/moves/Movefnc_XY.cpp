@@ -22,8 +22,8 @@ Movefnc_XY<T>::Movefnc_XY(QDataStream& stream)
 template<typename T>
 bool Movefnc_XY<T>::Refresh(QPoint& point)
 {
-    QList<T> values;
-    if (!DataListRead<T>(m_Register.address, m_Register.attribute, 2, values) || values.size() < 2)
+    T values[2];
+    if (DataListRead<T>(m_Register.address, m_Register.attribute, 2, values) < 2)
         return false;
     // limits compared as T: below the minimum gives the minimum, above the maximum the maximum
     const auto clamp = [](T v, T low, T high) { return v < low ? low : (v > high ? high : v); };

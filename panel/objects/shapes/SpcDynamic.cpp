@@ -92,11 +92,13 @@ bool SpcDynamic::ReadValues(QList<int>* values) const
         return false;
     if (m_WideValues)
         return DataListRead<int>(m_Monitor.address, m_Monitor.attribute, count, *values);
-    QList<short> words;
-    if (!DataListRead<short>(m_Monitor.address, m_Monitor.attribute, count, words))
+    // at most four values: a rectangle's place and size
+    short words[4];
+    const int read = DataListRead<short>(m_Monitor.address, m_Monitor.attribute, count, words);
+    if (read < 0)
         return false;
-    for (short w : words)
-        values->append(w);
+    for (int i = 0; i < read; ++i)
+        values->append(words[i]);
     return true;
 }
 

@@ -699,6 +699,73 @@ private Q_SLOTS:
         QVERIFY(floats.isEmpty());
     }
 
+    // A list read into an array takes the values the list read takes, up to
+    // the room it has (a recipe list of words holds a value for each byte),
+    // in every area and width, writes nothing past them, and reads nothing
+    // where the list read reads nothing.
+    void anArrayReadTakesWhatAListReadTakes_data()
+    {
+        QTest::addColumn<int>("cls");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("area");
+        QTest::addColumn<int>("count");
+        QTest::newRow("local bytes") << int(U16) << 20 << 0 << -3;
+        QTest::newRow("image bytes, odd count") << int(U16) << 20 << 1 << -5;
+        QTest::newRow("image bytes in a range") << int(U16) << 101 << 1 << -4;
+        QTest::newRow("recipe bytes past its end") << int(U16) << 2 << 2 << -3;
+        QTest::newRow("local words") << int(U16) << 20 << 0 << 4;
+        QTest::newRow("image words in a range") << int(U16) << 101 << 1 << 2;
+        QTest::newRow("recipe words") << int(U16) << 0 << 2 << 2;
+        QTest::newRow("image 32-bit") << int(U32) << 20 << 1 << 2;
+        QTest::newRow("image floats across a range") << int(F32) << 98 << 1 << 2;
+        QTest::newRow("none") << int(U16) << 20 << 1 << 0;
+        QTest::newRow("past the image") << int(U16) << 510 << 1 << 3;
+        QTest::newRow("past the local words") << int(U32) << 65534 << 0 << 1;
+        QTest::newRow("control bits") << int(U16) << 0 << 3 << 1;
+        QTest::newRow("recipe floats") << int(F32) << 0 << 2 << 1;
+    }
+
+    void anArrayReadTakesWhatAListReadTakes()
+    {
+        QFETCH(int, cls);
+        QFETCH(int, address);
+        QFETCH(int, area);
+        QFETCH(int, count);
+        SetRanges({{100, 199}, {0, 0}});
+        const QList<quint16> words = Words({0x3412, 0x7856, 0xBC9A, 0xF0DE});
+        SpcData::DataListWriter(20, words);
+        for (int i = 0; i < words.size(); ++i)
+            g_ComWord[20 + i] = words[i];
+        g_ComWord[24] = 0x0041;
+        SetImageBytes(100, QByteArray::fromHex("123456789abcdef0"));
+        g_ComWord[98] = 0x0000;
+        g_ComWord[99] = 0x3FC0;
+        m_Services->recipe = QVector<quint16>{0x3412, 0x7856, 0x00FF};
+        const quint16 attribute = Attr(area, cls);
+        // a negative count reads bytes
+        const auto compare = [&](auto sentinel) {
+            using T = decltype(sentinel);
+            const int n = qAbs(count);
+            QList<T> list;
+            const bool listed = DataListRead<T>(quint16(address), attribute, n, list);
+            QVector<T> array(n + 2, sentinel);
+            const int read = DataListRead<T>(quint16(address), attribute, n, array.data());
+            QCOMPARE(read, listed ? qMin(list.size(), n) : -1);
+            for (int i = 0; i < qMax(read, 0); ++i)
+                QCOMPARE(array.at(i), list.at(i));
+            for (int i = qMax(read, 0); i < array.size(); ++i)
+                QCOMPARE(array.at(i), sentinel);
+        };
+        if (count < 0)
+            compare(char(0x5A));
+        else if (cls == U32)
+            compare(0x5A5A5A5Au);
+        else if (cls == F32)
+            compare(-7.0f);
+        else
+            compare((unsigned short)0x5A5A);
+    }
+
     void listWriter()
     {
         // Local words: no comparison and no run-time-counter exception.

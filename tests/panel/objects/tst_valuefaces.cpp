@@ -755,6 +755,10 @@ private Q_SLOTS:
         QTest::newRow("masked, exchanged") << QList<int>{0x4142} << 0x10 << 2 << "**";
         QTest::newRow("length 0") << QList<int>{0x4142} << 0x01 << 0 << "";
         QTest::newRow("GBK") << QList<int>{0xD0D6, 0xC4CE} << 0x01 << 4 << QString::fromUtf8("中文");
+        // the longest run a record names: 255 bytes, 128 words exchanged
+        const QList<int> longest = QVector<int>(128, 0x4142).toList();
+        QTest::newRow("longest, exchanged") << longest << 0x11 << 255 << QString("AB").repeated(127) + 'A';
+        QTest::newRow("longest") << longest << 0x01 << 255 << QString("BA").repeated(127) + 'B';
     }
 
     void characterText()
