@@ -33,6 +33,21 @@ QList<unsigned short> ForFrame(const StcComChannel& block, int frame)
     return ForScreens(block, frame, 0);
 }
 
+const QList<unsigned short>& KeptFrameLists::ForFrame(const StcComChannel& block, int frame)
+{
+    int at = 0;
+    while (at < m_Entries.size() && m_Entries.at(at).frame != frame)
+        ++at;
+    if (at == m_Entries.size()) {
+        if (m_Entries.size() == Kept)
+            m_Entries.removeLast();
+        m_Entries.prepend({frame, ComPollList::ForFrame(block, frame)});
+    } else if (at > 0) {
+        m_Entries.move(at, 0);
+    }
+    return m_Entries.constFirst().list;
+}
+
 QList<unsigned short> ForScreens(const StcComChannel& block, int frame, quint64 openDialogs)
 {
     // Window numbers above 63 have no bit in the mask.

@@ -28,6 +28,28 @@ QList<unsigned short> ForFrame(const StcComChannel& block, int frame);
 // openDialogs (bit i: window i).
 QList<unsigned short> ForScreens(const StcComChannel& block, int frame, quint64 openDialogs);
 
+// The poll lists of the last frames shown, kept as made: a frame's list is
+// the same whenever it is shown again (the block never changes), and making
+// it copies the list of entries polled on every screen, thousands of them
+// on a large project, at every frame change. Used by the one thread that
+// tells the channel of frame changes (the GUI thread).
+class KeptFrameLists
+{
+public:
+    static constexpr int Kept = 4;
+    // ForFrame(block, frame) of the block the lists kept were made from.
+    const QList<unsigned short>& ForFrame(const StcComChannel& block, int frame);
+
+private:
+    struct Entry
+    {
+        int frame;
+        QList<unsigned short> list;
+    };
+    // the frame shown last first
+    QVector<Entry> m_Entries;
+};
+
 // Whether read-map entry `next` may join the request of the group that
 // starts with entry `first` and so far ends with entry `current`: same
 // station and register type, no more than the block's merge gap behind

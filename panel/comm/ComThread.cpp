@@ -131,7 +131,7 @@ void ComThread::InstallPollList(const QList<unsigned short>& list)
 
 void ComThread::ChangeFrame(quint16 frame)
 {
-    InstallPollList(ComPollList::ForFrame(m_Block, frame));
+    InstallPollList(m_FrameLists.ForFrame(m_Block, frame));
 }
 
 void ComThread::OpenDialog(int frame, quint64 openDialogs)

@@ -26,6 +26,7 @@
 // held while the driver talks to a device, nor together with a register lock.
 #include "BaseComProtocol.h"
 #include "ComDataFile.h"
+#include "ComPollList.h"
 
 #include <QList>
 #include <QReadWriteLock>
@@ -193,6 +194,8 @@ private:
     quint16 m_MergeGap = 0;
     quint16 m_WriteLimit = 0;
     QList<unsigned short> m_PollList;
+    // The poll lists of the last frames shown; GUI thread only.
+    ComPollList::KeptFrameLists m_FrameLists;
     // The answer of the read under way; read by the thread alone.
     QList<unsigned short> m_Reply;
     // The poll list's requests; made again by the thread when the list was

@@ -143,8 +143,11 @@ KeptStatement& HsDataSpl::NewestRows(quint16 group) const
 {
     std::unique_ptr<KeptStatement>& kept = m_NewestRows[group];
     if (!kept)
+        // Rows of one start time come as the start-time index holds them,
+        // the newest row first; named, the order goes on from a row's key.
         kept = std::make_unique<KeptStatement>(
-            QStringLiteral("select * from %1 order by stime desc").arg(HsDataSchema::TableName(group)));
+            QStringLiteral("select * from %1").arg(HsDataSchema::TableName(group)),
+            QStringLiteral("stime desc, rowid desc"), QStringLiteral("stime"));
     return *kept;
 }
 

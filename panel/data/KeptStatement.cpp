@@ -2,9 +2,13 @@
 
 #include <QSqlQuery>
 
-KeptStatement::KeptStatement(QString text)
-    : m_Text(std::move(text))
+KeptStatement::KeptStatement(const QString& select, const QString& order, QString key)
+    : m_Text(select + QStringLiteral(" order by ") + order)
+    , m_Key(std::move(key))
 {
+    if (!m_Key.isEmpty())
+        m_AfterText = select + QStringLiteral(" where ") + m_Key + QStringLiteral(" <= ? order by ") + order
+            + QStringLiteral(" limit -1 offset ?");
 }
 
 KeptStatement::~KeptStatement() = default;
@@ -55,6 +59,26 @@ QSqlQuery* KeptStatement::RunFrom(const QSqlDatabase& db, int offset)
     return m_From.get();
 }
 
+QSqlQuery* KeptStatement::RunAfter(const QSqlDatabase& db, const QVariant& key, int skipped)
+{
+    if (m_AfterText.isEmpty())
+        return nullptr;
+    if (!db.isOpen()) {
+        Forget();
+        return nullptr;
+    }
+    FollowSchema(db);
+    if (!m_After && !Prepare(m_After, db, m_AfterText))
+        return nullptr;
+    m_After->bindValue(0, key);
+    m_After->bindValue(1, skipped);
+    if (!m_After->exec()) {
+        m_After.reset();
+        return nullptr;
+    }
+    return m_After.get();
+}
+
 QVariantList KeptStatement::Moment(const QSqlDatabase& db)
 {
     if (!db.isOpen()) {
@@ -93,6 +117,7 @@ void KeptStatement::FollowSchema(const QSqlDatabase& db)
     if (!schema.isValid() || schema != m_PreparedAt) {
         m_Query.reset();
         m_From.reset();
+        m_After.reset();
         m_PreparedAt = schema;
     }
 }
@@ -132,6 +157,7 @@ void KeptStatement::Forget()
 {
     m_Query.reset();
     m_From.reset();
+    m_After.reset();
     m_Moment.reset();
     m_Schema.reset();
     m_PreparedAt = QVariant();

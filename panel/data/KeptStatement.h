@@ -21,7 +21,11 @@ class QSqlQuery;
 class KeptStatement
 {
 public:
-    explicit KeptStatement(QString text);
+    // "`select` order by `order`"; `select` has no where clause of its own.
+    // Where the order begins with `key` descending and ends in a column of
+    // a value of its own for every row, the select can go on from a row by
+    // its key (RunAfter).
+    KeptStatement(const QString& select, const QString& order, QString key = QString());
     ~KeptStatement();
     KeptStatement(const KeptStatement&) = delete;
     KeptStatement& operator=(const KeptStatement&) = delete;
@@ -34,7 +38,14 @@ public:
     // The same select from its row `offset` on: the rows before are passed
     // over by the database, not read out. As Run otherwise.
     QSqlQuery* RunFrom(const QSqlDatabase& db, int offset);
+    // The same select from the rows whose key is not above `key` (null
+    // keys come last and are not among them), its first `skipped` rows
+    // passed over: the database seeks the first row by the key instead of
+    // stepping over every row before. Null where the select has no key, as
+    // Run otherwise.
+    QSqlQuery* RunAfter(const QSqlDatabase& db, const QVariant& key, int skipped);
     const QString& Text() const { return m_Text; }
+    const QString& Key() const { return m_Key; }
 
     // Where the database `db` stands: another moment once this connection
     // changed rows (even in a transaction it then rolls back), another
@@ -63,8 +74,11 @@ public:
 
 private:
     QString m_Text;
+    QString m_Key;
+    QString m_AfterText;
     std::unique_ptr<QSqlQuery> m_Query;
     std::unique_ptr<QSqlQuery> m_From;
+    std::unique_ptr<QSqlQuery> m_After;
     std::unique_ptr<QSqlQuery> m_Moment;
     // The schema's version as the database tells it now (invalid where it
     // cannot be told), and the one the selects kept were prepared at.

@@ -72,7 +72,8 @@ private:
 
     bool m_Enabled = false;
     QSqlDatabase m_Db;
-    KeptStatement m_Newest{QStringLiteral("SELECT * FROM HsLogTable order by stime desc, id desc")};
+    KeptStatement m_Newest{QStringLiteral("SELECT * FROM HsLogTable"), QStringLiteral("stime desc, id desc"),
+                           QStringLiteral("stime")};
     QList<StcLogVariable> m_Variables;
     bool m_NewEntry = false;
     quint8 m_LastLanguage = 0;

@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include "DirectFill.h"
 #include "Frame.h"
 #include "KeyBuff.h"
 #include "MyTitleBar.h"
@@ -10,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QDataStream>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -133,14 +135,32 @@ void Dialog::paintEvent(QPaintEvent* event)
     // outline is the window's outermost row and column of pixels on each
     // side. Drawn as the fill and four black strips over it, the same
     // pixels cost a fraction of a wide pen's stroke.
-    QPainter painter(this);
-    NotePaint(painter);
     const int w = width(), h = height();
-    if (w <= 0 || h <= 0)
-        return;
     const QRect whole(0, 0, w, h);
     const QRect strips[4] = {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)};
     const bool filled = m_Brush.style() != Qt::NoBrush;
+    const QRegion& region = event->region();
+    // A window of one opaque colour is nothing but fills of two colours:
+    // where they can be written straight into the image the window is
+    // painted into (DirectFill), each part of the region is its colour
+    // within the outline and black on it, with no painter begun at all.
+    if (filled && m_Brush.style() == Qt::SolidPattern && w > 0 && h > 0) {
+        QPoint redirection;
+        if (QImage* direct = DirectFill::Target(redirected(&redirection), m_Brush.color())) {
+            NotePaint(direct, -redirection);
+            const QRect inner = whole.adjusted(1, 1, -1, -1);
+            for (const QRect& part : region) {
+                DirectFill::Fill(*direct, (part & inner).translated(-redirection), m_Brush.color());
+                for (const QRect& strip : strips)
+                    DirectFill::Fill(*direct, (part & strip).translated(-redirection), Qt::black);
+            }
+            return;
+        }
+    }
+    QPainter painter(this);
+    NotePaint(painter);
+    if (w <= 0 || h <= 0)
+        return;
     // A gradient, pattern or picture is filled over the whole rectangle
     // through the clip Qt set up, as its pixels come out of that fill.
     if (filled && m_Brush.style() != Qt::SolidPattern) {
@@ -158,7 +178,6 @@ void Dialog::paintEvent(QPaintEvent* event)
     // the region's clip, as setting a clip intersects the whole region
     // again for every part. (A region of one rectangle is that clip
     // already.)
-    const QRegion& region = event->region();
     const bool clipParts = region.rectCount() > 1 && region.rectCount() <= Frame::ClippedPartsAtMost;
     for (const QRect& part : region) {
         if (clipParts)

@@ -1,5 +1,6 @@
 #include "MyTitleBar.h"
 
+#include "DirectFill.h"
 #include "EightBitColours.h"
 #include "LaidOutText.h"
 #include "SheetLooks.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMargins>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPair>
 #include <QPixmap>
@@ -25,6 +27,51 @@
 #include <cmath>
 #include <cstring>
 #include <vector>
+
+namespace BarPixels {
+
+// The image a part of a title bar paints into, when the pixels it painted
+// there before can be written into it again as they are: the bar under
+// it fills all of itself with one opaque colour (`under`), the part lies
+// within the bar and is painted one device pixel to a pixel, and the image
+// takes its pixels one for one (DirectFill). Null otherwise.
+QImage* Target(QPaintDevice* device, const QWidget& part, QColor& under)
+{
+    const auto* bar = qobject_cast<const MyTitleBar*>(part.parentWidget());
+    if (!bar || !bar->FilledWith(under) || !bar->rect().contains(part.geometry()) || part.devicePixelRatioF() != 1.0)
+        return nullptr;
+    // the parts shown under it (made before it) are painted before it
+    for (const QObject* other : bar->children()) {
+        if (other == &part)
+            break;
+        const auto* widget = qobject_cast<const QWidget*>(other);
+        if (widget && widget->isVisible() && widget->geometry().intersects(part.geometry()))
+            return nullptr;
+    }
+    return DirectFill::Target(device, under);
+}
+
+// Writes `kept` (pixels of image's format, placed at `at` in the part's
+// coordinates) into image within the part's region to paint; `redirection`
+// is where the part's origin lies in image, negated.
+void Put(QImage& image, const QPoint& redirection, const QImage& kept, const QPoint& at, const QRegion& region)
+{
+    const QRect whole(at, kept.size());
+    const qsizetype bytes = image.depth() / 8;
+    const qsizetype stride = image.bytesPerLine();
+    uchar* const bits = image.bits();
+    for (const QRect& part : region) {
+        const QRect onImage = (part & whole).translated(-redirection) & image.rect();
+        if (onImage.isEmpty())
+            continue;
+        const QPoint from = onImage.topLeft() + redirection - at;
+        for (int y = 0; y < onImage.height(); ++y)
+            std::memcpy(bits + (onImage.top() + y) * stride + onImage.left() * bytes,
+                        kept.constScanLine(from.y() + y) + from.x() * bytes, size_t(onImage.width() * bytes));
+    }
+}
+
+} // namespace BarPixels
 
 namespace MyTitleBarIcon {
 
@@ -93,8 +140,24 @@ protected:
         }
         QStyleOptionButton option;
         initStyleOption(&option);
-        const QPixmap& picture = Drawn(option);
-        QPainter(this).drawPixmap(0, 0, picture);
+        Kept& kept = Drawn(option);
+        // Over a bar of one colour the button shows that colour with its
+        // picture over it: the pixels its first whole paint there left are
+        // kept with the picture and written straight into the image at
+        // later paints, with no painter and no blending.
+        QPoint redirection;
+        QColor under;
+        QImage* direct = BarPixels::Target(redirected(&redirection), *this, under);
+        if (direct && !kept.over.isNull() && kept.under == under && kept.over.format() == direct->format()) {
+            BarPixels::Put(*direct, redirection, kept.over, QPoint(0, 0), event->region());
+            return;
+        }
+        QPainter(this).drawPixmap(0, 0, kept.picture);
+        const QRect onImage = rect().translated(-redirection);
+        if (direct && QRegion(rect()).subtracted(event->region()).isEmpty() && direct->rect().contains(onImage)) {
+            kept.over = direct->copy(onImage);
+            kept.under = under;
+        }
     }
 
 private:
@@ -111,12 +174,16 @@ private:
         qreal ratio;
         QPalette palette;
         QPixmap picture;
+        // the picture as it lands over a bar of the colour `under`, in the
+        // pixels of the image it landed in
+        QColor under;
+        QImage over;
     };
 
     // What the style draws for the button in this state, drawn as the
     // button's own painter would (its font, pen and brush) on a
     // see-through picture of its size.
-    const QPixmap& Drawn(const QStyleOptionButton& option) const
+    Kept& Drawn(const QStyleOptionButton& option) const
     {
         static std::vector<Kept> kept;
         if (kept.empty() && kept.capacity() == 0) {
@@ -125,11 +192,11 @@ private:
             qAddPostRoutine([] { std::vector<Kept>().swap(kept); });
         }
         const qreal ratio = devicePixelRatioF();
-        for (const Kept& k : kept) {
+        for (Kept& k : kept) {
             if (k.style == style() && k.state == int(option.state) && k.features == int(option.features)
                 && k.size == size() && k.iconSize == option.iconSize && k.icon == option.icon.cacheKey()
                 && k.ratio == ratio && k.palette == option.palette)
-                return k.picture;
+                return k;
         }
         // a few states (pressed, focused, hovered) of one look in a run
         if (kept.size() >= MaxKept)
@@ -145,8 +212,8 @@ private:
             style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
         }
         kept.push_back({style(), int(option.state), int(option.features), size(), option.iconSize,
-                        option.icon.cacheKey(), ratio, option.palette, picture});
-        return kept.back().picture;
+                        option.icon.cacheKey(), ratio, option.palette, picture, QColor(), QImage()});
+        return kept.back();
     }
 };
 
@@ -216,8 +283,6 @@ protected:
         }
         // what QLabel paints for a plain text: its frame, then the text in
         // its contents less its margin and indent, in its text colour
-        QPainter painter(this);
-        drawFrame(&painter);
         QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
         const int align = int(QStyle::visualAlignment(Qt::LeftToRight, alignment()));
         int in = indent();
@@ -233,13 +298,29 @@ protected:
             if (align & Qt::AlignBottom)
                 room.setBottom(room.bottom() - in);
         }
-        if (shown.isEmpty())
-            return;
-        painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
         // the label makes its alignment absolute, forces its text's left-
         // to-right direction and expands tabs: the same on a left-to-right
         // painter, for a text without tabs
         const int flags = align & ~Qt::AlignAbsolute;
+        // A title kept from an earlier paint over its bar's colour (no frame
+        // to draw) is written straight into the image, with no painter.
+        if (!shown.isEmpty() && frameShape() == QFrame::NoFrame && frameWidth() == 0) {
+            QPoint redirection;
+            QColor under;
+            const QBrush& ink = palette().brush(foregroundRole());
+            QImage* direct = BarPixels::Target(redirected(&redirection), *this, under);
+            if (direct && ink.style() == Qt::SolidPattern) {
+                if (const Picture* kept = Find(direct->format(), room, flags, under, ink.color(), shown, font())) {
+                    BarPixels::Put(*direct, redirection, kept->image, kept->at, event->region());
+                    return;
+                }
+            }
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        if (shown.isEmpty())
+            return;
+        painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
         if (!DrawnFromPicture(painter, event->region(), room, flags, shown))
             LaidOutText::Draw(&painter, QRectF(room), flags, shown);
     }
@@ -298,15 +379,11 @@ private:
             return false;
         const auto* device = static_cast<const QImage*>(painter.paintEngine()->paintDevice());
         const QColor pen = painter.pen().color();
-        std::vector<Picture>& pictures = Pictures();
-        for (const Picture& kept : pictures) {
-            if (kept.format == device->format() && kept.size == size() && kept.room == room && kept.flags == flags
-                && kept.under == under && kept.pen == pen && kept.text == shown && kept.font == painter.font()
-                && kept.font.resolve() == painter.font().resolve()) {
-                painter.drawImage(kept.at, kept.image);
-                return true;
-            }
+        if (const Picture* kept = Find(device->format(), room, flags, under, pen, shown, painter.font())) {
+            painter.drawImage(kept->at, kept->image);
+            return true;
         }
+        std::vector<Picture>& pictures = Pictures();
         LaidOutText::Draw(&painter, QRectF(room), flags, shown);
         // kept only when this paint drew all of the label onto the device
         // (the bar's colour under it, the title over it)
@@ -321,6 +398,20 @@ private:
         pictures.push_back({shown, painter.font(), pen, under, size(), room, flags, device->format(),
                             device->copy(touched), touched.topLeft() - onDevice.topLeft()});
         return true;
+    }
+
+    // The title kept as it lands over `under` in these pixels, room,
+    // alignment, pen and font, if it is.
+    const Picture* Find(QImage::Format format, const QRect& room, int flags, const QColor& under, const QColor& pen,
+                        const QString& shown, const QFont& font) const
+    {
+        for (const Picture& kept : Pictures()) {
+            if (kept.format == format && kept.size == size() && kept.room == room && kept.flags == flags
+                && kept.under == under && kept.pen == pen && kept.text == shown && kept.font == font
+                && kept.font.resolve() == font.resolve())
+                return &kept;
+        }
+        return nullptr;
     }
 
     // The smallest rectangle of the device's pixels within `part` that
@@ -542,12 +633,21 @@ void MyTitleBar::slotButtonCloseClicked()
     Q_EMIT signalButtonCloseClicked();
 }
 
-void MyTitleBar::paintEvent(QPaintEvent*)
+void MyTitleBar::paintEvent(QPaintEvent* event)
 {
     if (!m_Transparent) {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillRect(rect(), m_Background);
+        // The bar's rectangle of one colour is written straight into the
+        // image it is painted into where that can be done (DirectFill): the
+        // same pixels as the painter's fill, without a painter.
+        QPoint redirection;
+        if (QImage* direct = DirectFill::Target(redirected(&redirection), m_Background)) {
+            for (const QRect& part : event->region())
+                DirectFill::Fill(*direct, (part & rect()).translated(-redirection), m_Background);
+        } else {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillRect(rect(), m_Background);
+        }
     }
     if (parentWidget() && width() != parentWidget()->width() - m_BorderWidth)
         setFixedWidth(parentWidget()->width() - m_BorderWidth);

@@ -2,27 +2,44 @@
 
 #include <QBuffer>
 
+#include <cstring>
+
 ScreenFile::ScreenFile(const QString& path)
     : QFile(path)
 {
 }
 
-bool ScreenFile::OpenToRead()
+bool ScreenFile::open(OpenMode mode)
 {
     m_Bytes.clear();
     m_Held = false;
+    m_ReadAt = 0;
+    return QFile::open(mode);
+}
+
+bool ScreenFile::OpenToRead()
+{
     if (!open(QIODevice::ReadOnly))
         return false;
     const qint64 length = QFile::size();
     if (length > MaxHeldBytes)
         return true;
-    QByteArray bytes = readAll();
-    if (bytes.size() != length || !seek(0)) {
+    // its length is known: read at once, without the file asking the
+    // system for its size again and reading on until the system says it
+    // has no more
+    QByteArray bytes = read(length);
+    if (bytes.size() != length) {
         close();
         return false;
     }
     m_Bytes = std::move(bytes);
     m_Held = true;
+    if (!seek(0)) {
+        close();
+        m_Bytes.clear();
+        m_Held = false;
+        return false;
+    }
     return true;
 }
 
@@ -38,4 +55,26 @@ const QByteArray* ScreenFile::HeldBytes(const QIODevice* device)
 qint64 ScreenFile::size() const
 {
     return m_Held ? m_Bytes.size() : QFile::size();
+}
+
+bool ScreenFile::seek(qint64 offset)
+{
+    if (!m_Held)
+        return QFile::seek(offset);
+    if (!isOpen() || offset < 0 || !QIODevice::seek(offset))
+        return false;
+    m_ReadAt = offset;
+    return true;
+}
+
+qint64 ScreenFile::readData(char* data, qint64 maxSize)
+{
+    if (!m_Held)
+        return QFile::readData(data, maxSize);
+    const qint64 count = qBound(qint64(0), m_Bytes.size() - m_ReadAt, maxSize);
+    if (count > 0) {
+        std::memcpy(data, m_Bytes.constData() + m_ReadAt, size_t(count));
+        m_ReadAt += count;
+    }
+    return count;
 }

@@ -4,11 +4,14 @@
 // records that recur from object to object and screen to screen
 // (KeptDecodings) compare the bytes next on the stream with the records
 // they kept where they lie, rather than have the file copy them out for
-// every length they try. Reading itself goes through the file as it would
-// (its buffer makes the few bytes a field takes cheapest to hand out), and
-// the file's size, asked before every counted list, is the one it had when
-// its bytes were read. A file larger than MaxHeldBytes is read as a plain
-// file and holds nothing.
+// every length they try. Reading itself goes through the file's buffer as
+// it would (which makes the few bytes a field takes cheapest to hand out),
+// but the buffer is filled from the bytes held, and a seek only moves the
+// place read next: a reader that goes back for a record's bytes (a face
+// keeping its fixed layers) and on again costs the system nothing. The
+// file's size, asked before every counted list, is the one it had when its
+// bytes were read. A file larger than MaxHeldBytes is read as a plain file
+// and holds nothing.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -22,6 +25,10 @@ public:
 
     explicit ScreenFile(const QString& path);
 
+    // Opened by the file's own open, the file holds nothing.
+    using QFile::open;
+    bool open(OpenMode mode) override;
+
     // Opens the file for reading, at its start, and holds its bytes; false
     // when it cannot be opened or read.
     bool OpenToRead();
@@ -34,8 +41,14 @@ public:
     static const QByteArray* HeldBytes(const QIODevice* device);
 
     qint64 size() const override;
+    bool seek(qint64 offset) override;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
 
 private:
     QByteArray m_Bytes;
     bool m_Held = false;
+    // where the file's buffer is filled from next, while held
+    qint64 m_ReadAt = 0;
 };

@@ -1,4 +1,5 @@
 #include "charts/HistoryCurve.h"
+#include "charts/KeptPens.h"
 
 #include "DataAccess.h"
 #include "HsDataSchema.h"
@@ -93,7 +94,7 @@ HistoryCurve::HistoryCurve(QDataStream& stream, const ObjectContext& context)
     for (int i = 0; i < count; ++i)
         stream >> m_CursorRegisters[i];
     for (int i = 0; i < count; ++i)
-        stream >> Checked(pens[i]);
+        stream >> KeptPens::Pen(pens[i]);
     if (stream.status() != QDataStream::Ok)
         return;
     m_Group = quint16(group);

@@ -2,6 +2,7 @@
 
 #include "BarsBuff.h"
 #include "charts/ChartPlot.h"
+#include "charts/KeptPens.h"
 #include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "ObjectFactory.h"
@@ -222,7 +223,7 @@ bool RealTimeBar::ReadBars(QDataStream& stream)
         QPen pen;
         bool filled = false;
         QColor fill;
-        stream >> Checked(pen) >> filled;
+        stream >> KeptPens::Pen(pen) >> filled;
         if (filled)
             stream >> Checked(fill);
         if (stream.status() != QDataStream::Ok)

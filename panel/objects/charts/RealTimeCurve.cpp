@@ -1,4 +1,5 @@
 #include "charts/RealTimeCurve.h"
+#include "charts/KeptPens.h"
 
 #include "GraphBuff.h"
 #include "ObjectFactory.h"
@@ -47,7 +48,7 @@ RealTimeCurve::RealTimeCurve(QDataStream& stream, const ObjectContext& context)
     QVector<QPen> pens(count);
     QVector<bool> fills(count);
     for (int i = 0; i < count; ++i)
-        stream >> Checked(pens[i]) >> fills[i];
+        stream >> KeptPens::Pen(pens[i]) >> fills[i];
     stream >> Checked(cursorColour);
     m_CursorRegisters.resize(count);
     for (int i = 0; i < count; ++i)

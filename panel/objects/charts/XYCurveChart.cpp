@@ -1,4 +1,5 @@
 #include "charts/XYCurveChart.h"
+#include "charts/KeptPens.h"
 
 #include "DataAccess.h"
 #include "ObjectFactory.h"
@@ -73,7 +74,7 @@ XYCurveChart::XYCurveChart(QDataStream& stream, const ObjectContext& context)
     for (int i = 0; i < count; ++i) {
         bool unusedFill = false, unusedDiff = false;
         quint16 points = 0;
-        stream >> Checked(pens[i]) >> unusedFill >> points >> unusedDiff;
+        stream >> KeptPens::Pen(pens[i]) >> unusedFill >> points >> unusedDiff;
         if (stream.status() != QDataStream::Ok
             || stream.device()->bytesAvailable() < qint64(points) * XYCurveChartData::PointBytes) {
             stream.setStatus(QDataStream::ReadCorruptData);

@@ -1,4 +1,5 @@
 #include "charts/XYTrendChart.h"
+#include "charts/KeptPens.h"
 
 #include "GraphBuff.h"
 #include "ObjectFactory.h"
@@ -49,7 +50,7 @@ XYTrendChart::XYTrendChart(QDataStream& stream, const ObjectContext& context)
     QVector<QPen> pens(count);
     for (int i = 0; i < count; ++i) {
         bool unused = false;
-        stream >> Checked(pens[i]) >> unused;
+        stream >> KeptPens::Pen(pens[i]) >> unused;
     }
     if (stream.status() != QDataStream::Ok)
         return;

@@ -33,28 +33,76 @@ void FetchedRowsModel::Read(QSqlQuery& query, int rows, Rows& into)
     }
 }
 
-void FetchedRowsModel::Fetch(KeptStatement* statement, const QSqlDatabase& db)
+void FetchedRowsModel::Fetch()
 {
     beginResetModel();
-    m_Statement = statement;
-    m_Db = db;
+    const Source source = RowSource();
+    KeptStatement* const statement = source.statement;
     m_Rows = Rows();
     m_Limit = FirstLimit;
     // the moment before the rows: a change while they are read is another
     // moment for the next table
     const QVariantList moment =
-        m_Statement && m_Statement->RowsWorthKeeping() ? m_Statement->Moment(m_Db) : QVariantList();
-    if (const Rows* kept = m_Statement ? m_Statement->KeptRows(moment, m_Limit + 1) : nullptr) {
+        statement && statement->RowsWorthKeeping() ? statement->Moment(source.db) : QVariantList();
+    if (const Rows* kept = statement ? statement->KeptRows(moment, m_Limit + 1) : nullptr) {
         m_Rows = *kept;
-    } else if (QSqlQuery* query = m_Statement ? m_Statement->Run(m_Db) : nullptr) {
+    } else if (QSqlQuery* query = statement ? statement->Run(source.db) : nullptr) {
         Read(*query, m_Limit + 1, m_Rows);
         query->finish();
-        m_Statement->RowsRead(m_Rows.count);
+        statement->RowsRead(m_Rows.count);
         if (!moment.isEmpty())
-            m_Statement->KeepRows(moment, m_Limit + 1, m_Rows);
+            statement->KeepRows(moment, m_Limit + 1, m_Rows);
     }
+    m_ReadAt = moment;
     m_AtEnd = m_Rows.count <= m_Limit;
     endResetModel();
+}
+
+bool FetchedRowsModel::FollowsOn(QSqlQuery& query, int wanted, Rows& more) const
+{
+    const int columns = m_Rows.names.size();
+    more = Rows();
+    more.names = m_Rows.names;
+    Read(query, 1, more);
+    const bool follows = more.values == m_Rows.values.mid((m_Rows.count - 1) * columns, columns);
+    if (follows) {
+        more.values.clear();
+        more.count = 0;
+        Read(query, wanted, more);
+    }
+    query.finish();
+    return follows;
+}
+
+namespace {
+
+// The same value as the select gave it: of one type, null or not, equal.
+bool SameValue(const QVariant& a, const QVariant& b)
+{
+    return a.userType() == b.userType() && a.isNull() == b.isNull() && a == b;
+}
+
+} // namespace
+
+bool FetchedRowsModel::FollowOnByKey(KeptStatement& statement, const QSqlDatabase& db, int wanted, Rows& more) const
+{
+    const int column = m_Rows.names.indexOf(statement.Key());
+    if (column < 0 || statement.Key().isEmpty())
+        return false;
+    const int columns = m_Rows.names.size();
+    const auto keyOf = [&](int row) { return m_Rows.values.at(row * columns + column); };
+    const QVariant key = keyOf(m_Rows.count - 1);
+    if (key.isNull())
+        return false;
+    // the rows of the last row's key come first from there: those held
+    // before it are passed over
+    int ties = 1;
+    while (ties < m_Rows.count && SameValue(keyOf(m_Rows.count - 1 - ties), key))
+        ++ties;
+    QSqlQuery* query = statement.RunAfter(db, key, ties - 1);
+    // Fewer rows than wanted: the rows of a null key, which come after
+    // every other, may follow; the select from the last row on reads them.
+    return query && FollowsOn(*query, wanted, more) && more.count == wanted;
 }
 
 void FetchedRowsModel::fetchMore(const QModelIndex& parent)
@@ -62,45 +110,56 @@ void FetchedRowsModel::fetchMore(const QModelIndex& parent)
     if (parent.isValid() || m_AtEnd)
         return;
     const int limit = m_Limit + MoreRows;
+    const int wanted = limit + 1 - m_Rows.count;
     // The select runs anew for every block, from the last row held on, and
     // is let go after it: a select left standing in its rows holds its
     // connection's read of the database, and every other reader on the
     // connection (the other tables, the history charts) would go on seeing
     // the database as it stood then, without the commits of the sampler's
     // thread.
-    QSqlQuery* query = m_Statement && m_Rows.count > 0 ? m_Statement->RunFrom(m_Db, m_Rows.count - 1) : nullptr;
-    if (!query) {
+    const Source source = RowSource();
+    KeptStatement* const statement = source.statement;
+    if (!statement || m_Rows.count == 0) {
         m_AtEnd = true;
         return;
     }
-    const int columns = m_Rows.names.size();
+    // Where the database stands where it stood when the rows held were
+    // read, the rows after the last one are those after its key: the
+    // database finds them without stepping over every row held. Otherwise
+    // rows may have come or gone before it, which only the select from the
+    // last row's place on tells.
+    const QVariantList moment = statement->Moment(source.db);
+    const bool unchanged = !moment.isEmpty() && moment == m_ReadAt;
+    m_ReadAt = moment;
     Rows more;
-    more.names = m_Rows.names;
-    Read(*query, 1, more);
-    if (more.values == m_Rows.values.mid((m_Rows.count - 1) * columns, columns)) {
-        // the last row held is still where it was: the rows after it follow on
-        more.values.clear();
-        more.count = 0;
-        Read(*query, limit + 1 - m_Rows.count, more);
-        query->finish();
-        if (more.count > 0) {
-            beginInsertRows(QModelIndex(), m_Rows.count, m_Rows.count + more.count - 1);
-            m_Rows.values += more.values;
-            m_Rows.count += more.count;
-            endInsertRows();
+    if (!unchanged || !FollowOnByKey(*statement, source.db, wanted, more)) {
+        QSqlQuery* query = statement->RunFrom(source.db, m_Rows.count - 1);
+        if (!query) {
+            m_AtEnd = true;
+            return;
         }
-    } else {
-        // rows came or went before it: show the table as it is now rather
-        // than a block that does not follow on
-        query->finish();
-        Rows again;
-        if (QSqlQuery* all = m_Statement->Run(m_Db)) {
-            Read(*all, limit + 1, again);
-            all->finish();
+        if (!FollowsOn(*query, wanted, more)) {
+            // rows came or went before it: show the table as it is now
+            // rather than a block that does not follow on
+            Rows again;
+            if (QSqlQuery* all = statement->Run(source.db)) {
+                Read(*all, limit + 1, again);
+                all->finish();
+            }
+            beginResetModel();
+            m_Rows = again;
+            endResetModel();
+            m_Limit = limit;
+            m_AtEnd = m_Rows.count <= limit;
+            return;
         }
-        beginResetModel();
-        m_Rows = again;
-        endResetModel();
+    }
+    // the last row held is still where it was: the rows after it follow on
+    if (more.count > 0) {
+        beginInsertRows(QModelIndex(), m_Rows.count, m_Rows.count + more.count - 1);
+        m_Rows.values += more.values;
+        m_Rows.count += more.count;
+        endInsertRows();
     }
     m_Limit = limit;
     m_AtEnd = m_Rows.count <= limit;

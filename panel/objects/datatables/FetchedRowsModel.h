@@ -9,8 +9,13 @@
 // while the database stands where it stood then takes them as they are.
 // A table asked for more runs the select again from the last row it holds
 // and lets it go after the block it read: no select stands open between
-// two reads. Where that row is no longer there (rows came or went before
-// it), the table is read anew as it is now. GUI thread only.
+// two reads. Where the database did not change since the last read, the
+// select goes on from the last row's key; otherwise from its place, and
+// where that row is no longer there (rows came or went before it), the
+// table is read anew as it is now. The statement and its
+// database are asked of the owner at every read, never kept between two:
+// the owner may set them up anew, or go, while the table lives. GUI thread
+// only.
 #include "KeptStatement.h"
 
 #include <QAbstractTableModel>
@@ -37,9 +42,19 @@ public:
 protected:
     explicit FetchedRowsModel(QObject* parent = nullptr);
 
+    // Where the rows come from now: the owner's kept select and the
+    // database it runs on; no statement where the owner has none (it went,
+    // or does not know the table), and the model then keeps what it holds.
+    struct Source
+    {
+        KeptStatement* statement = nullptr;
+        QSqlDatabase db;
+    };
+    virtual Source RowSource() const = 0;
+
     // Runs the select again from its first rows (a reset of the model);
     // without a statement or an open database the model is empty.
-    void Fetch(KeptStatement* statement, const QSqlDatabase& db);
+    void Fetch();
     // One field of a fetched row by its name; invalid where the select has
     // none.
     QVariant Field(int row, const QString& name) const;
@@ -52,10 +67,19 @@ private:
     using Rows = KeptStatement::Rows;
     // Up to `rows` more rows of `query` into `into`.
     static void Read(QSqlQuery& query, int rows, Rows& into);
+    // Whether the first row of `query` is the last row held; then up to
+    // `wanted` rows after it into `more`. Lets the query go.
+    bool FollowsOn(QSqlQuery& query, int wanted, Rows& more) const;
+    // The `wanted` rows after the last one held by its key, into `more`;
+    // false where they cannot be told that way (no key, a null key, fewer
+    // rows by the key than wanted, or the row found by the key is not the
+    // last one held).
+    bool FollowOnByKey(KeptStatement& statement, const QSqlDatabase& db, int wanted, Rows& more) const;
 
-    KeptStatement* m_Statement = nullptr;
-    QSqlDatabase m_Db;
     Rows m_Rows;
+    // where the database stood before the rows held were last read (empty
+    // where that was not asked)
+    QVariantList m_ReadAt;
     // the last row the model may hold before it fetches more, as the query
     // model counts it
     int m_Limit = -1;

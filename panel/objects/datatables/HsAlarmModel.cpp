@@ -27,7 +27,12 @@ void HsAlarmModel::slotUpdate()
 {
     if (!m_Alarms || !m_Alarms->GetAlarmDB().isOpen())
         return;
-    Fetch(&m_Alarms->NewestHistory(), m_Alarms->GetAlarmDB());
+    Fetch();
+}
+
+FetchedRowsModel::Source HsAlarmModel::RowSource() const
+{
+    return m_Alarms ? Source{&m_Alarms->NewestHistory(), m_Alarms->GetAlarmDB()} : Source();
 }
 
 int HsAlarmModel::columnCount(const QModelIndex& parent) const

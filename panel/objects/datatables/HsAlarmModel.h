@@ -42,6 +42,9 @@ public Q_SLOTS:
     // The history or the language changed: the query runs again.
     void slotUpdate();
 
+protected:
+    Source RowSource() const override;
+
 private:
     QString Message(int row) const;
 

@@ -28,7 +28,14 @@ void HsSqlModel::Query()
 {
     if (!m_Sampler || m_Group >= m_Sampler->Groups().size())
         return;
-    Fetch(&m_Sampler->NewestRows(m_Group), m_Sampler->Database());
+    Fetch();
+}
+
+FetchedRowsModel::Source HsSqlModel::RowSource() const
+{
+    if (!m_Sampler || m_Group >= m_Sampler->Groups().size())
+        return Source();
+    return {&m_Sampler->NewestRows(m_Group), m_Sampler->Database()};
 }
 
 int HsSqlModel::columnCount(const QModelIndex& parent) const

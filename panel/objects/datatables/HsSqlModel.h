@@ -9,6 +9,7 @@
 // shows it.
 #include "datatables/FetchedRowsModel.h"
 
+#include <QPointer>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVector>
@@ -41,10 +42,15 @@ public Q_SLOTS:
     // The project language changed.
     void slotChangeHeaderData();
 
+protected:
+    Source RowSource() const override;
+
 private:
     void Query();
 
-    HsDataSpl* m_Sampler;
+    // the sampler may go before the table: its selects and connections
+    // go with it
+    QPointer<HsDataSpl> m_Sampler;
     quint16 m_Group = 0;
     QList<qint8> m_Decimals;
     QList<bool> m_Scaling;

@@ -56,7 +56,12 @@ LogVarModel::LogVarModel(QDataStream& stream, LogVarEvent* log, QObject* parent)
 void LogVarModel::slotUpdate()
 {
     if (m_Log)
-        Fetch(&m_Log->NewestEntries(), m_Log->GetLogDB());
+        Fetch();
+}
+
+FetchedRowsModel::Source LogVarModel::RowSource() const
+{
+    return m_Log ? Source{&m_Log->NewestEntries(), m_Log->GetLogDB()} : Source();
 }
 
 int LogVarModel::columnCount(const QModelIndex&) const

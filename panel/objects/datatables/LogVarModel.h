@@ -32,6 +32,9 @@ public Q_SLOTS:
     // A new entry was stored or the language changed.
     void slotUpdate();
 
+protected:
+    Source RowSource() const override;
+
 private:
     QString Content(int row) const;
 

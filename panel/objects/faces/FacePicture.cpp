@@ -2,6 +2,7 @@
 
 #include "BaseLampFnc.h"
 #include "FixedLayer.h"
+#include "PicturedObject.h"
 #include "PlainBackdrop.h"
 #include "WholePixels.h"
 
@@ -13,6 +14,7 @@
 #include <QPixmap>
 #include <QSet>
 #include <QTransform>
+#include <QVarLengthArray>
 #include <QWidget>
 #include <cmath>
 
@@ -53,11 +55,20 @@ QCache<QByteArray, Kept>& Pictures()
     return pictures;
 }
 
-// The face drawn into a pixmap of pixels: over under, or over transparent
-// pixels when alpha; the painter's state as the face leaves it goes to
-// state.
+// A picture an object under the owner paints, and where it lies in the
+// owner's rectangle.
+struct UnderPicture
+{
+    QPixmap picture;
+    QPoint at;
+};
+using UnderPictures = QVarLengthArray<UnderPicture, 4>;
+
+// The face drawn into a pixmap of pixels: over under and the pictures on
+// it, or over transparent pixels when alpha; the painter's state as the
+// face leaves it goes to state.
 QPixmap Render(const QPainter& painter, const QRectF& rect, BaseLampFnc& face, const QSize& pixels, qreal ratio,
-               const QBrush& under, bool alpha, Kept& state)
+               const QBrush& under, bool alpha, Kept& state, const UnderPictures& pictures = {})
 {
     QPixmap picture(pixels);
     picture.setDevicePixelRatio(ratio);
@@ -65,6 +76,8 @@ QPixmap Render(const QPainter& painter, const QRectF& rect, BaseLampFnc& face, c
     QPainter drawn(&picture);
     if (under.style() != Qt::NoBrush)
         drawn.fillRect(QRectF(QPointF(0, 0), rect.size()), under);
+    for (const UnderPicture& shown : pictures)
+        drawn.drawPixmap(shown.at, shown.picture);
     drawn.setRenderHints(painter.renderHints());
     drawn.setLayoutDirection(painter.layoutDirection());
     drawn.setFont(painter.font());
@@ -155,8 +168,10 @@ bool Copies(const QPainter* painter, const QRectF& rect)
 // The brush under owner when it is one opaque colour: owner stands on a
 // screen that paints that colour all over its place, painted under the
 // painter's paint, and no widget before it among its siblings (those
-// painted before it) reaches into its place.
-bool Backdrop(const QPainter& painter, const QWidget& owner, QBrush& brush)
+// painted before it) reaches into its place but, where the painter blends
+// as a copy does, widgets that paint one picture as it is (static shapes
+// under a button), which go to pictures in the order they are painted.
+bool Backdrop(const QPainter& painter, const QWidget& owner, QBrush& brush, UnderPictures& pictures)
 {
     const QWidget* screen = owner.parentWidget();
     const auto* plain = dynamic_cast<const PlainBackdrop*>(screen);
@@ -169,8 +184,15 @@ bool Backdrop(const QPainter& painter, const QWidget& owner, QBrush& brush)
         if (!child->isWidgetType())
             continue;
         const auto* sibling = static_cast<const QWidget*>(child);
-        if (sibling->isVisible() && sibling->geometry().intersects(place))
+        if (!sibling->isVisible() || !sibling->geometry().intersects(place))
+            continue;
+        const auto* pictured = dynamic_cast<const PicturedObject*>(sibling);
+        const QPixmap shown = pictured ? pictured->ShownPicture() : QPixmap();
+        // drawn apart at one pixel a pixel, over the colour and under the
+        // face, such a picture blends as it does on the screen
+        if (shown.isNull() || painter.device()->devicePixelRatioF() != 1.0 || !BlendsAsDrawn(painter))
             return false;
+        pictures.append({shown, sibling->pos() - place.topLeft()});
     }
     return false;
 }
@@ -202,7 +224,8 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face,
     // What lies under a face that lets it through: one colour, or anything
     // where the face's picture is made of opaque pixels and untouched ones.
     QBrush backdrop;
-    const bool plainUnder = !opaque && owner && Backdrop(*painter, *owner, backdrop);
+    UnderPictures pictures;
+    const bool plainUnder = !opaque && owner && Backdrop(*painter, *owner, backdrop, pictures);
     if (!opaque && !plainUnder && (face.SoftEdged() || !BlendsAsDrawn(*painter))) {
         face.Draw(painter, rect);
         return;
@@ -221,6 +244,15 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face,
         const QRgb under = backdrop.color().rgba();
         name.append('U');
         name.append(reinterpret_cast<const char*>(&under), sizeof under);
+        // and the pictures on it: a picture's pixels never change under
+        // its key
+        for (const UnderPicture& shown : qAsConst(pictures)) {
+            const qint64 key = shown.picture.cacheKey();
+            const qint32 at[] = {shown.at.x(), shown.at.y()};
+            name.append('P');
+            name.append(reinterpret_cast<const char*>(&key), sizeof key);
+            name.append(reinterpret_cast<const char*>(at), sizeof at);
+        }
     } else if (!opaque) {
         name.append('T');
     }
@@ -248,7 +280,8 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face,
         // the face paints every pixel opaquely, or over the colour filled in
         // as the screen fills it: a picture without an alpha channel is
         // copied, not blended, onto the owner's window
-        kept->picture = Render(*painter, rect, face, pixels, ratio, plainUnder ? backdrop : QBrush(), false, *kept);
+        kept->picture =
+            Render(*painter, rect, face, pixels, ratio, plainUnder ? backdrop : QBrush(), false, *kept, pictures);
     } else {
         // kept only when drawn over white and over black it is the same
         // opaque pixels and leaves the rest as it was: blended as it is

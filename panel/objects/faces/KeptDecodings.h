@@ -125,6 +125,18 @@ public:
         return hash.Of(bytes, length) ^ ::qHash(kind);
     }
 
+    // value from stream: copied from a kept part, or read by `read`
+    // (stream, value) and kept when it read well.
+    template <typename Read>
+    void ReadThrough(QDataStream& stream, T& value, Read read)
+    {
+        if (CopyKept(stream, value))
+            return;
+        const qint64 start = Start(stream);
+        read(stream, value);
+        Keep(stream, start, value);
+    }
+
     // Keeps value, read from position start of stream to where it stands.
     void Keep(QDataStream& stream, qint64 start, const T& value, const QByteArray& kind = QByteArray())
     {

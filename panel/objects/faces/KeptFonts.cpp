@@ -21,12 +21,7 @@ KeptDecodings<QFont>& Fonts()
 
 void KeptFonts::Read(QDataStream& stream, QFont& font)
 {
-    KeptDecodings<QFont>& fonts = KeptFontsTable::Fonts();
-    if (fonts.CopyKept(stream, font))
-        return;
-    const qint64 start = fonts.Start(stream);
-    stream >> font;
-    fonts.Keep(stream, start, font);
+    KeptFontsTable::Fonts().ReadThrough(stream, font, [](QDataStream& from, QFont& to) { from >> to; });
 }
 
 QDataStream& operator>>(QDataStream& stream, KeptFonts::FontValue font)

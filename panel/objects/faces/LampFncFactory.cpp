@@ -3,6 +3,7 @@
 #include "BaseLampFnc.h"
 #include "KeptDecodings.h"
 #include "PanelLog.h"
+#include "ScreenFile.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -80,6 +81,19 @@ KeptDecodings<KeptFace>& Faces(int code)
     return *faces;
 }
 
+// The kind a face's record is kept under: its value-type byte (-1 for an
+// untyped face), one shared array each, made once rather than per face.
+const QByteArray& KindOf(int valueType)
+{
+    static const std::array<QByteArray, 7> kinds = [] {
+        std::array<QByteArray, 7> made;
+        for (int type = -1; type <= 5; ++type)
+            made[size_t(type + 1)] = QByteArray(1, char(type));
+        return made;
+    }();
+    return kinds[size_t(valueType + 1)];
+}
+
 int s_Reads = 0;
 
 FaceRecord Damaged(QDataStream& stream, const QString& text)
@@ -143,7 +157,7 @@ FaceRecord NewLampFnc(QDataStream& stream, BaseLampFnc*& face, const ObjectConte
     }
     // the code and value type choose the class the rest is read as
     KeptDecodings<KeptFace>& faces = Faces(code);
-    const QByteArray kind(1, char(valueType));
+    const QByteArray& kind = KindOf(valueType);
     KeptFace kept;
     BaseLampFnc* made = nullptr;
     if (faces.CopyKept(stream, kept, kind)) {
@@ -164,10 +178,13 @@ FaceRecord NewLampFnc(QDataStream& stream, BaseLampFnc*& face, const ObjectConte
         return FaceRecord::Damaged;
     }
     face = made;
-    // only a face that keeps fixed layers needs its record again
+    // only a face that keeps fixed layers needs its record again: from
+    // where its device holds it, or read again
     if (start >= 0 && face->HasFixedLayers()) {
         const qint64 end = device->pos();
-        if (device->seek(start)) {
+        if (const QByteArray* held = ScreenFile::HeldBytes(device); held && end <= held->size()) {
+            face->ShareFixedLayers(held->mid(int(start), int(end - start)), start);
+        } else if (device->seek(start)) {
             const QByteArray record = device->read(end - start);
             if (device->seek(end) && record.size() == end - start)
                 face->ShareFixedLayers(record, start);

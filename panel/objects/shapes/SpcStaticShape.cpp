@@ -89,11 +89,22 @@ void SpcStaticShape::showEvent(QShowEvent* event)
     QLabel::showEvent(event);
 }
 
+bool SpcStaticShape::PaintsAsIs(const QPixmap& shown) const
+{
+    return !shown.isNull() && shown.size() == size() && shown.devicePixelRatio() == 1 && isEnabled()
+        && contentsRect() == rect() && margin() == 0 && !hasScaledContents() && text().isEmpty();
+}
+
+QPixmap SpcStaticShape::ShownPicture() const
+{
+    const QPixmap shown = pixmap(Qt::ReturnByValue);
+    return PaintsAsIs(shown) ? shown : QPixmap();
+}
+
 void SpcStaticShape::paintEvent(QPaintEvent* event)
 {
     const QPixmap shown = pixmap(Qt::ReturnByValue);
-    if (shown.isNull() || shown.size() != size() || shown.devicePixelRatio() != 1 || !isEnabled()
-        || contentsRect() != rect() || margin() != 0 || hasScaledContents() || !text().isEmpty()) {
+    if (!PaintsAsIs(shown)) {
         QLabel::paintEvent(event);
         return;
     }

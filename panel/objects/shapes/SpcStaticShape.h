@@ -5,6 +5,7 @@
 // mode, blinking in the panel's flicker phase (always, or while its flicker
 // bit is on). It never takes a touch: presses reach what lies below.
 // GUI thread only.
+#include "PicturedObject.h"
 #include "StcRegTriple.h"
 
 #include <QLabel>
@@ -15,7 +16,7 @@ class BaseExDisplayFnc;
 class QDataStream;
 struct ObjectContext;
 
-class SpcStaticShape : public QLabel
+class SpcStaticShape : public QLabel, public PicturedObject
 {
     Q_OBJECT
 public:
@@ -25,6 +26,8 @@ public:
     ~SpcStaticShape() override;
 
     const QPicture& Picture() const { return m_Picture; }
+    // Its pixels, where it paints them as they are (paintEvent).
+    QPixmap ShownPicture() const override;
 
 public Q_SLOTS:
     // One refresh tick of the host window.
@@ -40,6 +43,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Whether the label, shown, paints these pixels as they are.
+    bool PaintsAsIs(const QPixmap& shown) const;
     // Gives the label the picture's pixels, once.
     void DrawPicture();
 

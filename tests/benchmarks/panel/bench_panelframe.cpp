@@ -1107,9 +1107,6 @@ Beside ChangesBetween(BakWidget& host, const QList<quint16>& frames, int rounds,
     return result;
 }
 
-// Pop-up window `n` opened and painted on the frame shown, beside a plain
-// page of its size and places on the same frame, taken in turn; each is
-// closed again before the next.
 // Pop-up window `n` opened and painted, into `timing`; in a function of its
 // own for a profiler, as TimedSwitchTo.
 __attribute__((noinline)) Dialog* TimedOpen(BakWidget& host, quint8 n, Timing& timing)
@@ -1126,28 +1123,67 @@ __attribute__((noinline)) Dialog* TimedOpen(BakWidget& host, quint8 n, Timing& t
     return window;
 }
 
-Beside WindowOpens(BakWidget& host, quint8 n, int rounds)
+// Pop-up window `n` closed and what it covered painted again, into
+// `timing` ('*TimedClose*' for a profiler).
+__attribute__((noinline)) void TimedClose(BakWidget& host, quint8 n, Timing& timing)
 {
-    Beside result;
+    QElapsedTimer clock;
+    clock.start();
+    const double cpu = ThreadSeconds();
+    g_WinControl.SetDialog(n, false);
+    g_WinControl.DialogRefresh();
+    host.CloseDialog(n);
+    PaintPending(host);
+    timing.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
+}
+
+// The plain page in place of a window deleted and what it covered painted
+// again, into `timing` ('*TimedPlainClose*').
+__attribute__((noinline)) void TimedPlainClose(QWidget& host, std::unique_ptr<QWidget>& page, Timing& timing)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const double cpu = ThreadSeconds();
+    page.reset();
+    PaintPending(host);
+    timing.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
+}
+
+// A pop-up window's openings and closings, each beside plain widgets.
+struct WindowRounds
+{
+    Beside opened;
+    Beside closed;
+};
+
+// Pop-up window `n` opened and painted on the frame shown, beside a plain
+// page of its size and places on the same frame, taken in turn; each is
+// closed again before the next, and the frame under it painted again,
+// beside the plain page deleted from the same frame.
+WindowRounds WindowOpens(BakWidget& host, quint8 n, int rounds)
+{
+    WindowRounds result;
     for (int i = 0; i < rounds; ++i) {
         QApplication::processEvents();
-        Dialog* window = TimedOpen(host, n, result.screen);
+        Dialog* window = TimedOpen(host, n, result.opened.screen);
         if (!window)
             return result;
         Places places = PlacesOf(*window);
-        result.objects = places.rects.size();
+        result.opened.objects = places.rects.size();
+        result.closed.objects = places.rects.size();
         const QRect at = window->geometry();
-        g_WinControl.SetDialog(n, false);
-        g_WinControl.DialogRefresh();
-        host.CloseDialog(n);
+        TimedClose(host, n, result.closed.screen);
         QApplication::processEvents();
         QElapsedTimer clock;
         clock.start();
         const double cpu = ThreadSeconds();
         std::unique_ptr<QWidget> page = PlainPage(*host.CurrentFrame(), places);
         page->move(at.topLeft());
-        result.plain.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
-        page.reset();
+        result.opened.plain.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
+        // the move above asks for the page's new place and the frame's
+        // under its old one: painted before the plain page's closing starts
+        QApplication::processEvents();
+        TimedPlainClose(host, page, result.closed.plain);
     }
     return result;
 }
@@ -1372,12 +1408,15 @@ bool PrintKinds(const QString& port, const EmulatorArgs& emulator, const QString
         std::printf("\n");
     }
     PrintBeside("frame change between two frames of mixed kinds", ChangesBetween(*host, mixed, 4 * rounds, MixedFrames));
-    PrintBeside("pop-up window of mixed kinds opened on one of them", WindowOpens(*host, 0, 4 * rounds));
+    const WindowRounds mixedWindow = WindowOpens(*host, 0, 4 * rounds);
+    PrintBeside("pop-up window of mixed kinds opened on one of them", mixedWindow.opened);
+    PrintBeside("pop-up window of mixed kinds closed (the frame under it painted again)", mixedWindow.closed);
     // What a screen costs by itself, whatever it carries.
     PrintBeside("fixed cost: frame change between two empty frames",
                 ChangesBetween(*host, {0, quint16(empty)}, 4 * rounds, EmptyFrames));
-    PrintBeside("fixed cost: empty pop-up window (title bar, close button) opened on one of them",
-                WindowOpens(*host, 1, 4 * rounds));
+    const WindowRounds emptyWindow = WindowOpens(*host, 1, 4 * rounds);
+    PrintBeside("fixed cost: empty pop-up window (title bar, close button) opened on one of them", emptyWindow.opened);
+    PrintBeside("fixed cost: empty pop-up window closed (the frame under it painted again)", emptyWindow.closed);
     host.reset();
     return true;
 }

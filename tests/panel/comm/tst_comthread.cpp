@@ -599,6 +599,28 @@ private Q_SLOTS:
             QCOMPARE(ComPollList::ForFrame(block, frame), list);
     }
 
+    // Frames shown in turn, more of them than are kept, each polls its own
+    // list: the one made for it, never one kept for another frame.
+    void keptFrameListsFollowTheFrameShown_data()
+    {
+        QTest::addColumn<QList<int>>("frames");
+        QTest::newRow("back and forth") << QList<int>{ 0, 1, 0, 1, 1, 0 };
+        QTest::newRow("more frames than kept, then the first again") << QList<int>{ 0, 1, 2, 3, 4, 5, 0, 5, 1 };
+        QTest::newRow("a frame without lists among them") << QList<int>{ 9, 0, 9, 3, 9 };
+    }
+    void keptFrameListsFollowTheFrameShown()
+    {
+        QFETCH(QList<int>, frames);
+        StcComChannel block;
+        block.alwaysList = { 1, 4 };
+        block.frameLists = { { 2, 4, 6 }, { 0 }, { 5 }, { 3, 7 }, { 8 }, { 1, 9 } };
+        block.alwaysGroups = { { 21, 20 } };
+        block.frameGroups = { { { 30 } }, {}, { { 32 } }, {}, { { 34 } }, {} };
+        ComPollList::KeptFrameLists kept;
+        for (int frame : frames)
+            QCOMPARE(kept.ForFrame(block, frame), ComPollList::ForFrame(block, frame));
+    }
+
     void readGroups_data()
     {
         QTest::addColumn<MapEntry>("first");

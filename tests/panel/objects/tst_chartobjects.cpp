@@ -19,10 +19,12 @@
 #include "PanelServices.h"
 #include "RegisterAttributes.h"
 #include "RegisterMemory.h"
+#include "StreamRead.h"
 #include "Utility.h"
 #include "charts/ChartCanvas.h"
 #include "charts/HistoryCurve.h"
 #include "charts/HorizontalScrollBar.h"
+#include "charts/KeptPens.h"
 #include "charts/KeptPlotPictures.h"
 #include "charts/RealTimeCurve.h"
 #include "charts/SharedLabelPainter.h"
@@ -1567,6 +1569,63 @@ private Q_SLOTS:
         const QList<ChartPlot*> charts = m_Page->findChildren<ChartPlot*>();
         QCOMPARE(charts.size(), 1);
         QVERIFY(ObjectFactory::SizeFits(charts.first()->geometry()));
+    }
+
+    // The charts' pens read through the pens kept are the pens the checked
+    // reader reads from the same bytes, with the stream left where it
+    // leaves it: pens read before (copied), others of the same length,
+    // dashes, a picture-less gradient, a damaged pen and one cut short,
+    // read twice over.
+    void pensAreReadAsTheCheckedReaderReadsThem()
+    {
+        QLinearGradient gradient(0, 0, 10, 10);
+        gradient.setColorAt(0, Qt::red);
+        gradient.setColorAt(1, Qt::blue);
+        QPen dashed(Qt::darkGreen, 3, Qt::CustomDashLine, Qt::RoundCap, Qt::MiterJoin);
+        dashed.setDashPattern({4, 2, 1, 2});
+        dashed.setDashOffset(1.5);
+        QPen cosmetic(Qt::black, 0);
+        cosmetic.setCosmetic(true);
+        const QList<QPen> pens{QPen(Qt::blue, 2), QPen(Qt::blue, 2), QPen(Qt::red, 2), QPen(QColor(0, 0, 255, 254), 2),
+                               dashed, cosmetic, QPen(), QPen(QBrush(gradient), 2), QPen(Qt::blue, 2)};
+        QByteArray bytes = PanelFiles::Bytes([&](QDataStream& s) {
+            for (const QPen& pen : pens)
+                s << pen << qint8(7);
+        });
+        // a pen whose style word names no style, then one cut short
+        QByteArray damaged = PanelFiles::Bytes([](QDataStream& s) { s << QPen(Qt::blue, 2); });
+        damaged[1] = char(0x0f);
+        const QByteArray cut = PanelFiles::Bytes([](QDataStream& s) { s << QPen(Qt::blue, 2); });
+        // each part on a stream of its own, the kept pens staying
+        int read = 0;
+        for (const QByteArray& part : {bytes + bytes, damaged, cut.left(cut.size() - 3)}) {
+            QDataStream kept(part), checked(part);
+            PanelFormat::Pin(kept);
+            PanelFormat::Pin(checked);
+            while (!checked.atEnd() && checked.status() == QDataStream::Ok) {
+                QPen fromKept, fromChecked;
+                qint8 mark = 0, checkedMark = 0;
+                kept >> KeptPens::Pen(fromKept);
+                checked >> StreamRead::Checked(fromChecked);
+                QCOMPARE(kept.status(), checked.status());
+                QCOMPARE(kept.device()->pos(), checked.device()->pos());
+                if (checked.status() != QDataStream::Ok)
+                    break;
+                QCOMPARE(fromKept, fromChecked);
+                QCOMPARE(fromKept.brush().style(), fromChecked.brush().style());
+                if (part.size() > damaged.size()) {
+                    QCOMPARE(fromKept, pens.at(read % pens.size()));
+                    kept >> mark;
+                    checked >> checkedMark;
+                    QCOMPARE(mark, qint8(7));
+                    QCOMPARE(checkedMark, qint8(7));
+                }
+                ++read;
+            }
+            if (part.size() <= damaged.size())
+                QVERIFY(checked.status() != QDataStream::Ok);
+        }
+        QCOMPARE(read, 2 * pens.size());
     }
 
     void damagedCurveCountsStopTheList_data()

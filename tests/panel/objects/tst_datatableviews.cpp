@@ -63,32 +63,39 @@
 
 namespace {
 
-// One periodic group of three unsigned items, LW10 to LW12, sampled every
-// second.
-// `groups` history-data groups of three items each (LW10..12).
-QByteArray ThreeItemGroup(int groups = 1)
+// `groups` periodic history-data groups of `items` unsigned items each
+// (LW10, LW11, ...), sampled every second.
+QByteArray ItemGroups(int groups = 1, int items = 3)
 {
-    return PanelFiles::Bytes([groups](QDataStream& s) {
+    return PanelFiles::Bytes([groups, items](QDataStream& s) {
         s << true << qint32(groups);
         for (int group = 0; group < groups; ++group) {
             s << false << false << true << qint16(1);
             PanelFiles::Triple(s, 900, 6 << 13);
             s << false << qint32(1000) << qint32(0);
             PanelFiles::Triple(s, 901, 6 << 13);
-            s << qint32(3);
-            for (quint16 address : {10, 11, 12})
-                PanelFiles::Triple(s, address);
-            s << QStringLiteral(",?,?,?");
+            s << qint32(items);
+            for (int item = 0; item < items; ++item)
+                PanelFiles::Triple(s, quint16(10 + item));
+            s << QString(",?").repeated(items);
         }
         s << qint32(groups);
         for (int group = 0; group < groups; ++group)
             s << qint32(0);
         s << qint32(groups);
         for (int group = 0; group < groups; ++group) {
-            s << qint32(3) << qint8(0) << qint8(0) << qint8(0);
-            s << qint32(3) << false << false << false;
-            s << qint32(3) << 1.0f << 1.0f << 1.0f;
-            s << qint32(3) << 0.0f << 0.0f << 0.0f;
+            s << qint32(items);
+            for (int item = 0; item < items; ++item)
+                s << qint8(0);
+            s << qint32(items);
+            for (int item = 0; item < items; ++item)
+                s << false;
+            s << qint32(items);
+            for (int item = 0; item < items; ++item)
+                s << 1.0f;
+            s << qint32(items);
+            for (int item = 0; item < items; ++item)
+                s << 0.0f;
         }
         s << quint8(0xCD);
     });
@@ -239,6 +246,70 @@ QByteArray AlarmRecord(const AlarmLook& look)
     });
 }
 
+// A model of rows fetched from a kept select over a database file of its
+// own, open on two connections: t holds 1000 rows (k, v, n), s a copy of
+// them, u none. The model and its statement go before the connections.
+class KeptRowsFixture
+{
+public:
+    struct Rows : FetchedRowsModel
+    {
+        using FetchedRowsModel::Fetch;
+        int columnCount(const QModelIndex& parent = QModelIndex()) const override
+        {
+            return parent.isValid() ? 0 : FieldCount();
+        }
+        Source RowSource() const override { return source; }
+        Source source;
+    };
+
+    static constexpr const char* Select = "select * from t order by k desc";
+
+    // Fails the test where the database cannot be made.
+    void Make()
+    {
+        QVERIFY(m_Dir.isValid());
+        const QString path = m_Dir.filePath("rows.db");
+        here = QSqlDatabase::addDatabase("QSQLITE", Here);
+        here.setDatabaseName(path);
+        QVERIFY(here.open());
+        there = QSqlDatabase::addDatabase("QSQLITE", There);
+        there.setDatabaseName(path);
+        QVERIFY(there.open());
+        QSqlQuery make(here);
+        QVERIFY(make.exec("create table t(k integer primary key, v text, n integer)"));
+        QVERIFY(make.exec("create table u(k integer)"));
+        QVERIFY(here.transaction());
+        for (int k = 0; k < 1000; ++k)
+            QVERIFY(make.exec(QString("insert into t values(%1, 'v%1', %2)").arg(k).arg(k % 7)));
+        QVERIFY(make.exec("create table s as select * from t"));
+        QVERIFY(here.commit());
+        make.finish();
+        statement = std::make_unique<KeptStatement>("select * from t", "k desc", "k");
+        model.source = {statement.get(), here};
+    }
+
+    ~KeptRowsFixture()
+    {
+        model.source = {};
+        statement.reset();
+        here = QSqlDatabase();
+        there = QSqlDatabase();
+        QSqlDatabase::removeDatabase(Here);
+        QSqlDatabase::removeDatabase(There);
+    }
+
+    QSqlDatabase here;
+    QSqlDatabase there;
+    std::unique_ptr<KeptStatement> statement;
+    Rows model;
+
+private:
+    static constexpr const char* Here = "fetched rows here";
+    static constexpr const char* There = "fetched rows there";
+    QTemporaryDir m_Dir;
+};
+
 // A style that draws a plain box as a dashed line.
 class DashedBoxStyle : public QProxyStyle
 {
@@ -383,12 +454,12 @@ class TestDataTableViews : public QObject
         return rows;
     }
 
-    // The history-data file of `groups` groups of three items, for the
+    // The history-data file of `groups` groups of `items` items, for the
     // sampler's next Init.
-    static bool WriteHsParam(int groups)
+    static bool WriteHsParam(int groups, int items = 3)
     {
         QFile hsParam(Utility::s_PathFileFolder + "/HsParam");
-        return hsParam.open(QIODevice::WriteOnly) && hsParam.write(ThreeItemGroup(groups)) > 0;
+        return hsParam.open(QIODevice::WriteOnly) && hsParam.write(ItemGroups(groups, items)) > 0;
     }
 
     // The first rows of a select as it stands now, read afresh.
@@ -669,92 +740,185 @@ private Q_SLOTS:
         QFETCH(bool, asked);
         QFETCH(bool, other);
         QFETCH(QString, change);
-        struct Rows : FetchedRowsModel
-        {
-            using FetchedRowsModel::Fetch;
-            int columnCount(const QModelIndex& parent = QModelIndex()) const override
-            {
-                return parent.isValid() ? 0 : FieldCount();
-            }
-        };
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString path = dir.filePath("rows.db");
-        const QString here = QStringLiteral("fetched rows here"), there = QStringLiteral("fetched rows there");
-        const auto removed = qScopeGuard([&] {
-            QSqlDatabase::removeDatabase(here);
-            QSqlDatabase::removeDatabase(there);
-        });
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", here);
-            db.setDatabaseName(path);
-            QVERIFY(db.open());
-            QSqlDatabase second = QSqlDatabase::addDatabase("QSQLITE", there);
-            second.setDatabaseName(path);
-            QVERIFY(second.open());
-            QSqlQuery make(db);
-            QVERIFY(make.exec("create table t(k integer primary key, v text, n integer)"));
-            QVERIFY(make.exec("create table u(k integer)"));
-            QVERIFY(db.transaction());
-            for (int k = 0; k < 1000; ++k)
-                QVERIFY(make.exec(QString("insert into t values(%1, 'v%1', %2)").arg(k).arg(k % 7)));
-            QVERIFY(make.exec("create table s as select * from t"));
-            QVERIFY(db.commit());
-            make.finish();
-
-            const QString select = QStringLiteral("select * from t order by k desc");
-            KeptStatement statement(select);
-            Rows model;
-            if (asked) {
-                // a reader of many rows before: the next asks where the
-                // database stands and keeps its first rows with it
-                model.Fetch(&statement, db);
-                QVERIFY(statement.RowsWorthKeeping());
-            }
-            model.Fetch(&statement, db);
-            QCOMPARE(model.rowCount(), 256);
-            model.fetchMore(QModelIndex());
-            QCOMPARE(model.rowCount(), 511);
-            const QStringList held = Fetched(model, 3);
-            QCOMPARE(held, Now(db, select, 511, 3));
-
-            QSqlQuery changing(other ? second : db);
-            for (const QString& sql : change.split("; ", Qt::SkipEmptyParts))
-                QVERIFY2(changing.exec(sql), qPrintable(changing.lastError().text()));
-            changing.finish();
-
-            model.fetchMore(QModelIndex());
-            int total = 0;
-            {
-                QSqlQuery count(db);
-                QVERIFY(count.exec("select count(*) from t") && count.next());
-                total = count.value(0).toInt();
-            }
-            const int columns = model.columnCount();
-            QCOMPARE(columns, change.contains("add column") ? 4 : 3);
-            QCOMPARE(model.rowCount(), qMin(total, 766));
-            // the rows the table should show: as the select gives them now,
-            // or, after a change in place, those held followed by the rest
-            const bool inPlace = QString(QTest::currentDataTag()).contains("in place");
-            const auto shown = [&](int rows) {
-                const QStringList now = Now(db, select, rows, columns);
-                return inPlace ? held + now.mid(held.size()) : now;
-            };
-            const QStringList after = Fetched(model, columns);
-            if (inPlace)
-                QVERIFY(after == Now(db, select, 766, columns) || after == shown(766));
-            else
-                QCOMPARE(after, Now(db, select, 766, columns));
-            QCOMPARE(model.canFetchMore(), total > 766);
-            // and the block after follows on from there
-            while (model.canFetchMore())
-                model.fetchMore(QModelIndex());
-            const QStringList last = Fetched(model, columns);
-            if (inPlace)
-                QVERIFY(last == Now(db, select, total, columns) || last == shown(total));
-            else
-                QCOMPARE(last, Now(db, select, total, columns));
+        KeptRowsFixture fixture;
+        fixture.Make();
+        if (QTest::currentTestFailed())
+            return;
+        QSqlDatabase& db = fixture.here;
+        QSqlDatabase& second = fixture.there;
+        KeptStatement& statement = *fixture.statement;
+        KeptRowsFixture::Rows& model = fixture.model;
+        const QString select = KeptRowsFixture::Select;
+        if (asked) {
+            // a reader of many rows before: the next asks where the
+            // database stands and keeps its first rows with it
+            model.Fetch();
+            QVERIFY(statement.RowsWorthKeeping());
         }
+        model.Fetch();
+        QCOMPARE(model.rowCount(), 256);
+        model.fetchMore(QModelIndex());
+        QCOMPARE(model.rowCount(), 511);
+        const QStringList held = Fetched(model, 3);
+        QCOMPARE(held, Now(db, select, 511, 3));
+
+        QSqlQuery changing(other ? second : db);
+        for (const QString& sql : change.split("; ", Qt::SkipEmptyParts))
+            QVERIFY2(changing.exec(sql), qPrintable(changing.lastError().text()));
+        changing.finish();
+
+        model.fetchMore(QModelIndex());
+        int total = 0;
+        {
+            QSqlQuery count(db);
+            QVERIFY(count.exec("select count(*) from t") && count.next());
+            total = count.value(0).toInt();
+        }
+        const int columns = model.columnCount();
+        QCOMPARE(columns, change.contains("add column") ? 4 : 3);
+        QCOMPARE(model.rowCount(), qMin(total, 766));
+        // the rows the table should show: as the select gives them now,
+        // or, after a change in place, those held followed by the rest
+        const bool inPlace = QString(QTest::currentDataTag()).contains("in place");
+        const auto shown = [&](int rows) {
+            const QStringList now = Now(db, select, rows, columns);
+            return inPlace ? held + now.mid(held.size()) : now;
+        };
+        const QStringList after = Fetched(model, columns);
+        if (inPlace)
+            QVERIFY(after == Now(db, select, 766, columns) || after == shown(766));
+        else
+            QCOMPARE(after, Now(db, select, 766, columns));
+        QCOMPARE(model.canFetchMore(), total > 766);
+        // and the block after follows on from there
+        while (model.canFetchMore())
+            model.fetchMore(QModelIndex());
+        const QStringList last = Fetched(model, columns);
+        if (inPlace)
+            QVERIFY(last == Now(db, select, total, columns) || last == shown(total));
+        else
+            QCOMPARE(last, Now(db, select, total, columns));
+    }
+
+    // A table whose database table went between two blocks keeps the rows
+    // it holds and fetches no more; it holds no read of the database open
+    // meanwhile (the other connection's commits show on its connection).
+    // Once the table stands again, the next read shows it as a fresh select
+    // does, and fetches on from there.
+    void aTableWhoseTableWentKeepsItsRows_data()
+    {
+        QTest::addColumn<bool>("other");
+        QTest::newRow("dropped here") << false;
+        QTest::newRow("dropped on another connection") << true;
+    }
+
+    void aTableWhoseTableWentKeepsItsRows()
+    {
+        QFETCH(bool, other);
+        KeptRowsFixture fixture;
+        fixture.Make();
+        if (QTest::currentTestFailed())
+            return;
+        KeptRowsFixture::Rows& model = fixture.model;
+        model.Fetch();
+        model.fetchMore(QModelIndex());
+        QCOMPARE(model.rowCount(), 511);
+        const QStringList held = Fetched(model, 3);
+        QVERIFY(QSqlQuery(other ? fixture.there : fixture.here).exec("drop table t"));
+
+        model.fetchMore(QModelIndex());
+        QCOMPARE(Fetched(model, 3), held);
+        QVERIFY(!model.canFetchMore());
+        QVERIFY(QSqlQuery(fixture.there).exec("insert into u values(1)"));
+        QCOMPARE(Now(fixture.here, "select count(*) from u", 1, 1), QStringList{"1"});
+
+        QSqlQuery again(other ? fixture.there : fixture.here);
+        QVERIFY(again.exec("create table t(k integer primary key, v text, n integer)"));
+        QVERIFY(again.exec("insert into t select k + 2000, v, n from s where k < 600"));
+        again.finish();
+        model.Fetch();
+        QCOMPARE(Fetched(model, 3), Now(fixture.here, KeptRowsFixture::Select, 256, 3));
+        QVERIFY(model.canFetchMore());
+        while (model.canFetchMore())
+            model.fetchMore(QModelIndex());
+        QCOMPARE(Fetched(model, 3), Now(fixture.here, KeptRowsFixture::Select, 1000, 3));
+        QCOMPARE(model.rowCount(), 600);
+    }
+
+    // Blocks read one after another while the database stands still go on
+    // from the last row's key: rows of one key across a block's end, a run
+    // of one key longer than a block, rows of a null key (last of all), keys
+    // of texts beside numbers and a table ending inside a block each show
+    // block for block as a fresh select shows them.
+    void blocksFollowOnFromTheLastKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("one row a key") << "k" << 1000;
+        QTest::newRow("three rows a key") << "k / 3" << 1000;
+        QTest::newRow("a run longer than a block") << "case when k between 200 and 700 then 50 else k end" << 1000;
+        QTest::newRow("null keys") << "case when k % 10 = 0 then null else k / 2 end" << 1000;
+        QTest::newRow("nulls from a block's end on") << "case when k < 250 then null else k end" << 1000;
+        QTest::newRow("every key null") << "null" << 600;
+        QTest::newRow("texts and numbers") << "case when k % 2 = 0 then 'k' || (k / 7) else k / 5 end" << 900;
+    }
+
+    void blocksFollowOnFromTheLastKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, rows);
+        KeptRowsFixture fixture;
+        fixture.Make();
+        if (QTest::currentTestFailed())
+            return;
+        QSqlQuery make(fixture.here);
+        QVERIFY(make.exec("create table w(id integer primary key, t, v text)"));
+        // ids not in the order of the keys
+        QVERIFY(make.exec(QString("insert into w select (k * 7919) % 1009, %1, v from s where k < %2").arg(key).arg(rows)));
+        make.finish();
+        KeptStatement statement("select * from w", "t desc, id desc", "t");
+        const QString select = "select * from w order by t desc, id desc";
+        KeptRowsFixture::Rows& model = fixture.model;
+        model.source = {&statement, fixture.here};
+        // the second read asks where the database stands, as the first
+        // after a reader of many rows does
+        model.Fetch();
+        model.Fetch();
+        QCOMPARE(Fetched(model, 3), Now(fixture.here, select, 256, 3));
+        while (model.canFetchMore()) {
+            model.fetchMore(QModelIndex());
+            QCOMPARE(Fetched(model, 3), Now(fixture.here, select, model.rowCount(), 3));
+        }
+        QCOMPARE(model.rowCount(), rows);
+    }
+
+    // The history-data table shows the rows of one start time in the order
+    // a plain select by start time gives them, block for block.
+    void historyRowsOfOneTimeComeAsAPlainSelectGivesThem()
+    {
+        {
+            QSqlDatabase db = m_Sampler->Database();
+            QVERIFY(db.transaction());
+            QSqlQuery insert(db);
+            for (int i = 0; i < 900; ++i)
+                QVERIFY(insert.exec(QString("insert into HsData0 values(%1, %2, %2, 2, 3)").arg((i % 300) * 1000).arg(i)));
+            QVERIFY(db.commit());
+        }
+        const QByteArray record = HistoryModelRecord(0);
+        QDataStream stream(record);
+        PanelFormat::Pin(stream);
+        HsSqlModel model(stream, m_Sampler.get());
+        model.slotUpdate(0);
+        QSqlQueryModel plain;
+        plain.setQuery("select * from HsData0 order by stime desc", m_Sampler->Database());
+        while (plain.canFetchMore())
+            plain.fetchMore();
+        QCOMPARE(plain.rowCount(), 900);
+        while (model.canFetchMore()) {
+            model.fetchMore(QModelIndex());
+            QCOMPARE(Fetched(model, 5), Fetched(plain, 5).mid(0, model.rowCount()));
+        }
+        QCOMPARE(Fetched(model, 5), Fetched(plain, 5));
     }
 
     void aTableShowsTheSamplersCommitsAfterAnotherFetchedMore_data()
@@ -816,6 +980,67 @@ private Q_SLOTS:
             now.fetchMore();
         QCOMPARE(Fetched(*scrolled, 5), Fetched(now, 5));
         QCOMPARE(scrolled->canFetchMore(), now.canFetchMore());
+    }
+
+    // A history table outlives what its rows come from: the sampler set up
+    // again (its kept selects made anew), its group made anew with other
+    // items (the old rows set aside, an empty table in their place), or the
+    // sampler gone. The table asked for more then reads the group as it is
+    // now, or keeps the rows it holds and fetches no more; it never runs a
+    // select the sampler let go.
+    void aTableOutlivesItsSamplersSelects_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("set up again") << "again";
+        QTest::newRow("its group made anew") << "anew";
+        QTest::newRow("the sampler gone") << "gone";
+    }
+
+    void aTableOutlivesItsSamplersSelects()
+    {
+        QFETCH(QString, what);
+        const auto restore = qScopeGuard([] { WriteHsParam(1); });
+        {
+            QSqlDatabase db = m_Sampler->Database();
+            QVERIFY(db.transaction());
+            QSqlQuery insert(db);
+            for (int i = 0; i < 600; ++i)
+                QVERIFY(insert.exec(QString("insert into HsData0 values(%1, %1, %2, 2, 3)").arg(i * 1000).arg(i)));
+            QVERIFY(db.commit());
+        }
+        const QByteArray record = HistoryModelRecord(0);
+        QDataStream stream(record);
+        PanelFormat::Pin(stream);
+        HsSqlModel model(stream, m_Sampler.get());
+        QCOMPARE(model.rowCount(), 256);
+        const QStringList held = Fetched(model, 5);
+        const QString select = "select * from HsData0 order by stime desc";
+
+        if (what == "gone") {
+            m_Sampler.reset();
+            m_Services.history = nullptr;
+            model.fetchMore(QModelIndex());
+            QCOMPARE(Fetched(model, 5), held);
+            QVERIFY(!model.canFetchMore());
+            return;
+        }
+        // the group's items change: its table of three items goes aside
+        if (what == "anew")
+            QVERIFY(WriteHsParam(1, 2));
+        QVERIFY(m_Sampler->Init());
+        QVERIFY(m_Sampler->Database().isOpen());
+        if (what == "anew") {
+            QSqlQuery insertTwo(m_Sampler->Database());
+            QVERIFY(insertTwo.exec("insert into HsData0 values(5, 5, 'a', 'b')"));
+        }
+        model.fetchMore(QModelIndex());
+        const int columns = what == "anew" ? 4 : 5;
+        QCOMPARE(model.columnCount(), columns);
+        QCOMPARE(Fetched(model, columns), Now(m_Sampler->Database(), select, 511, columns));
+        QCOMPARE(model.canFetchMore(), what == "again");
+        while (model.canFetchMore())
+            model.fetchMore(QModelIndex());
+        QCOMPARE(Fetched(model, columns), Now(m_Sampler->Database(), select, 1000, columns));
     }
 
     // The titles and the header's font follow the project language; a

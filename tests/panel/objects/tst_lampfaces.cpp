@@ -24,6 +24,7 @@
 #include "faces/LampFnc_CornerFlowBlock.h"
 #include "faces/LampFnc_FlowBlock.h"
 #include "faces/FacePicture.h"
+#include "PicturedObject.h"
 #include "faces/FramedCell.h"
 #include "faces/KeptDecodings.h"
 #include "faces/KeptFonts.h"
@@ -1388,6 +1389,79 @@ private Q_SLOTS:
         QCOMPARE(screen.Paint(*first, true), yellow);
         QCOMPARE(screen.Paint(*second, true), yellow);
         QCOMPARE(screen.Paint(*first, true), yellow);
+    }
+
+    // A face that lets what lies under it through, over one colour and the
+    // pictures objects under it put down as they are (static shapes under
+    // a button), keeps one picture of them all, each copy showing what the
+    // face paints itself there: the same picture at the same place keeps
+    // it, another picture or another place makes another, and an object
+    // under it that paints anything else makes the face paint itself.
+    void aFaceOverStaticPicturesShowsOnePicture_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("static, rounded") << 0 << 3 << true;
+        QTest::newRow("static, text alone") << 0 << 1 << false;
+        QTest::newRow("picture, ellipse") << 16 << 19 << true;
+    }
+
+    void aFaceOverStaticPicturesShowsOnePicture()
+    {
+        QFETCH(int, code);
+        QFETCH(int, shape);
+        QFETCH(bool, filled);
+        struct Pictured : QWidget, PicturedObject
+        {
+            using QWidget::QWidget;
+            QPixmap picture;
+            QPixmap ShownPicture() const override { return picture; }
+        };
+        // soft edges of a see-through colour and a hard opaque corner
+        const auto drawing = [](QColor colour, qreal at) {
+            QPixmap picture(60, 50);
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setBrush(colour);
+            painter.setPen(QPen(Qt::darkGreen, 2.5));
+            painter.drawEllipse(QRectF(at, 4.5, 40.3, 37.7));
+            painter.fillRect(QRect(50, 40, 10, 10), Qt::red);
+            return picture;
+        };
+        const auto make = [&] { return StaticOrPicture(code, shape, Blink(), filled); };
+        auto first = make();
+        auto second = make();
+        QVERIFY(first && second);
+        first->Refresh();
+        second->Refresh();
+        // a colour of this test alone: no other has kept these faces over it
+        OneColourScreen screen(QColor(40, 70, 190), QRect(13, 21, 90, 40));
+        auto* under = new Pictured(&screen);
+        under->setGeometry(0, 0, 60, 50);
+        under->picture = drawing(QColor(250, 200, 0, 140), 6.2);
+        under->lower();
+        screen.show();
+        const int renders = FacePicture::Renders();
+        const auto keeps = [&](int rendered) {
+            const QImage drawn = screen.Paint(*first, false);
+            for (BaseLampFnc* face : {first.get(), second.get(), first.get(), second.get()}) {
+                if (screen.Paint(*face, true) != drawn)
+                    return false;
+            }
+            return FacePicture::Renders() - renders == rendered;
+        };
+        QVERIFY(keeps(1));
+        QVERIFY(keeps(1));
+        under->picture = drawing(QColor(0, 200, 100, 90), 3.7);
+        QVERIFY(keeps(2));
+        under->move(7, 5);
+        QVERIFY(keeps(3));
+        under->picture = QPixmap();
+        QVERIFY(keeps(3));
+        under->hide();
+        QVERIFY(keeps(4));
     }
 
     // A face that lets what lies under it through, over anything else than

@@ -242,6 +242,16 @@ private Q_SLOTS:
             QCOMPARE(painted.pixelColor(shape->x() + 39, shape->y() + 19), FaceTesting::Red);
         if (drawing == 3)
             QCOMPARE(painted.pixelColor(shape->x(), shape->y()), QColor(0, 90, 200));
+        // the picture it says it paints as it is (a face over it is kept
+        // with it), only where it does
+        const QPixmap shown = shape->ShownPicture();
+        QCOMPARE(shown.isNull(), change != 0);
+        if (!shown.isNull()) {
+            QImage put(painted.size(), painted.format());
+            put.fill(QColor(0, 90, 200));
+            QPainter(&put).drawPixmap(shape->pos(), shown);
+            QCOMPARE(put, painted);
+        }
     }
 
     // The kept pictures are bounded by their bytes, the recorded ones

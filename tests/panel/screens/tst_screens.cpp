@@ -1214,6 +1214,10 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(QString(name) + ", sixteen-bit channels")) << int(format) << fine << inside;
             QTest::newRow(qPrintable(QString(name) + ", over the edges"))
                 << int(format) << QColor(200, 30, 90) << QRect(-4, 30, 80, 20);
+            // wide enough for the fill of a part laid over the image
+            QTest::newRow(qPrintable(QString(name) + ", wide")) << int(format) << fine << QRect(3, 2, 58, 33);
+            QTest::newRow(qPrintable(QString(name) + ", the whole image"))
+                << int(format) << QColor(Qt::darkCyan) << QRect(0, 0, 64, 40);
         }
     }
 
@@ -1758,6 +1762,54 @@ private Q_SLOTS:
         }) << false << 1 << 0;
         QTest::newRow("cut in a record") << Bytes([&](QDataStream& s) { s << qint8(0xAB) << qint8(7) << qint32(1); })
                                          << false << 1 << 0;
+    }
+
+    // A screen file serving its reads from the bytes it holds reads, peeks,
+    // skips, seeks and tells its place and its end as the file itself does,
+    // over more bytes than one fill of the file's buffer. A script is a
+    // list of steps: r<n> read, p<n> peek, k<n> skip, s<n> seek, e at end,
+    // a the rest.
+    void heldScreenFilesReadAsTheFile_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("fields, then the rest") << "r1 r2 r4 r8 e a e";
+        QTest::newRow("back for a record and on again") << "r700 s100 r600 s700 r9 s18000 r4 a";
+        QTest::newRow("across the buffer's fill") << "r16380 r9 p30 r30 k100 r5";
+        QTest::newRow("skips and peeks") << "k5 p4 r4 k20000 p8 r8 k99999 e r4";
+        QTest::newRow("a seek past the end") << "s50000 e r4 s0 r3 a";
+        QTest::newRow("back to the start after the end") << "a e s0 e r16 s12345 r17000 e";
+    }
+    void heldScreenFilesReadAsTheFile()
+    {
+        QFETCH(QString, script);
+        QByteArray bytes(40000, Qt::Uninitialized);
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 7919 + i / 251) & 0xFF);
+        WriteFile(Path("held"), bytes);
+        QFile plain(Path("held"));
+        QVERIFY(plain.open(QIODevice::ReadOnly));
+        ScreenFile held(Path("held"));
+        QVERIFY(held.OpenToRead());
+        QVERIFY(ScreenFile::HeldBytes(&held));
+        for (const QString& step : script.split(QLatin1Char(' '))) {
+            const qint64 n = step.mid(1).toLongLong();
+            switch (step.at(0).toLatin1()) {
+            case 'r': QCOMPARE(held.read(n), plain.read(n)); break;
+            case 'p': QCOMPARE(held.peek(n), plain.peek(n)); break;
+            case 'k': QCOMPARE(held.skip(n), plain.skip(n)); break;
+            case 's': QCOMPARE(held.seek(n), plain.seek(n)); break;
+            case 'e': QCOMPARE(held.atEnd(), plain.atEnd()); break;
+            case 'a': QCOMPARE(held.readAll(), plain.readAll()); break;
+            default: QFAIL("unknown step");
+            }
+            QCOMPARE(held.pos(), plain.pos());
+            QCOMPARE(held.bytesAvailable(), plain.bytesAvailable());
+        }
+        // opened as a plain file again, it holds nothing and reads the file
+        held.close();
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        QVERIFY(!ScreenFile::HeldBytes(&held));
+        QCOMPARE(held.readAll(), bytes);
     }
 
     // Read from a file as it stands and from a screen file holding its
@@ -2433,6 +2485,71 @@ private Q_SLOTS:
             // drawn once and again, as a run's windows show it
             for (int paint = 0; paint < 2; ++paint)
                 QCOMPARE(drawn(bar, left), expected);
+        }
+    }
+
+    // A title bar shows on the screen as a bar of plain widgets does (its
+    // title, and its close button with its picture and style sheet), as it
+    // is and pressed, painted again and again, whatever colour the bar
+    // showed before: after its first paint it writes what it kept straight
+    // into the window's image.
+    void aTitleBarShowsOnTheScreenAsPlainWidgetsDo_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("down");
+        QTest::newRow("as it is") << QStringLiteral("Alarms") << false;
+        QTest::newRow("pressed") << QStringLiteral("Alarms") << true;
+        QTest::newRow("Chinese, pressed") << QStringLiteral("报警窗口") << true;
+    }
+
+    void aTitleBarShowsOnTheScreenAsPlainWidgetsDo()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, down);
+        const QString saved = Utility::s_HMIPath;
+        const auto restore = qScopeGuard([&] { Utility::s_HMIPath = saved; });
+        QTemporaryDir folder;
+        QVERIFY(QDir().mkpath(folder.filePath("RunTime/UnderlyRes")));
+        // see-through corners and a half see-through edge over the bar
+        QImage picture(24, 24, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter(&picture).fillRect(4, 6, 14, 10, QColor(200, 30, 30));
+        QPainter(&picture).fillRect(2, 16, 20, 3, QColor(30, 30, 200, 120));
+        QVERIFY(picture.save(folder.filePath("RunTime/UnderlyRes/closeButton.png")));
+        Utility::s_HMIPath = folder.path();
+
+        QWidget window;
+        window.resize(200, 80);
+        auto* bar = new MyTitleBar(&window);
+        bar->SetTitleContent(title, 9);
+        bar->SetTitleWidth(200);
+        QPushButton* close = bar->CloseButton();
+        const PlainTitleBar made = MakePlainTitleBar(&window, QColor(243, 229, 255));
+        made.title->setFont(bar->findChild<QLabel*>(QStringLiteral("TitleContent"))->font());
+        made.title->setText(title);
+        made.close->setIcon(close->icon());
+        made.close->setStyleSheet(
+            QStringLiteral("QPushButton{background:rgba(0,0,0,0);border:1px solid rgba(0,0,0,0);}"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        close->setDown(down);
+        made.close->setDown(down);
+        const QRgb lilac = qRgb(243, 229, 255);
+        for (const QRgb rgb : {lilac, qRgb(20, 40, 90), lilac}) {
+            const QColor colour(rgb);
+            bar->SetBackgroundColor(colour.red(), colour.green(), colour.blue());
+            QPalette palette = made.bar->palette();
+            palette.setColor(QPalette::Window, colour);
+            made.bar->setPalette(palette);
+            for (int paint = 0; paint < 3; ++paint) {
+                bar->update();
+                made.bar->update();
+                QApplication::processEvents();
+                const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+                const QImage expected = shown.copy(made.bar->geometry());
+                QVERIFY(expected.pixelColor(made.close->geometry().center()) != colour);
+                QCOMPARE(shown.copy(bar->geometry()), expected);
+            }
         }
     }
 

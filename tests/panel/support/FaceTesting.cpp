@@ -2,6 +2,7 @@
 
 #include "PanelFiles.h"
 #include "PanelFormat.h"
+#include "PicturedObject.h"
 #include "PublicFnc.h"
 #include "faces/BaseLampFnc.h"
 #include "faces/FacePicture.h"
@@ -88,8 +89,14 @@ QImage OneColourScreen::Paint(BaseLampFnc& face, bool picture)
         if (child == m_Owner)
             break;
         const auto* under = qobject_cast<const QWidget*>(child);
-        if (under && under->isVisible())
+        if (!under || !under->isVisible())
+            continue;
+        const auto* pictured = dynamic_cast<const PicturedObject*>(under);
+        const QPixmap shown = pictured ? pictured->ShownPicture() : QPixmap();
+        if (shown.isNull())
             painter.fillRect(under->geometry(), Qt::black);
+        else
+            painter.drawPixmap(under->pos(), shown);
     }
     painter.translate(m_Owner->pos());
     DrawOnOwner(painter, face, picture);

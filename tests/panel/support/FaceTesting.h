@@ -60,7 +60,8 @@ public:
     QWidget* Owner() const { return m_Owner; }
     // The screen's pixels after face painted into the owner's rectangle over
     // the colour, through FacePicture or by itself; the widgets under the
-    // owner (shown before it) are black.
+    // owner (shown before it) are black, but for those that paint a picture
+    // as it is (PicturedObject), which put it down.
     QImage Paint(BaseLampFnc& face, bool picture);
     // The owner's pixels after face painted into them alone, as a picture
     // taken of the owner by itself shows them: over white.
