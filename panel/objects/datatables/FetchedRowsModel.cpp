@@ -3,11 +3,52 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cmath>
+
 namespace {
 
 // what QSqlQueryModel fetches: to row 255 first, then 255 rows further
 constexpr int FirstLimit = 255;
 constexpr int MoreRows = 255;
+
+bool Whole(int type)
+{
+    return type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::ULongLong
+           || type == QMetaType::UInt;
+}
+
+// Whether two values a select gave are one value to the database, as its
+// order and its compares take them: both null, or of one class (whole
+// numbers and reals are numbers alike) and exactly equal. QVariant's own
+// compare is looser: reals within a relative 1e-12 of each other, or a
+// text and the number it spells, are equal to it, and the rows they stand
+// in are not.
+bool SameValue(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    const int at = a.userType();
+    const int bt = b.userType();
+    if (Whole(at) && Whole(bt))
+        return a.toLongLong() == b.toLongLong();
+    if (at == QMetaType::Double && bt == QMetaType::Double)
+        return a.toDouble() == b.toDouble();
+    if ((Whole(at) && bt == QMetaType::Double) || (at == QMetaType::Double && Whole(bt))) {
+        const qint64 whole = (Whole(at) ? a : b).toLongLong();
+        const double real = (at == QMetaType::Double ? a : b).toDouble();
+        // a real equals a whole number only where it is that number: whole
+        // and within the 64-bit range, where the conversion is exact
+        return std::floor(real) == real && real >= -9223372036854775808.0 && real < 9223372036854775808.0
+               && qint64(real) == whole;
+    }
+    if (at != bt)
+        return false;
+    if (at == QMetaType::QString)
+        return a.toString() == b.toString();
+    if (at == QMetaType::QByteArray)
+        return a.toByteArray() == b.toByteArray();
+    return a == b;
+}
 
 } // namespace
 
@@ -64,7 +105,14 @@ bool FetchedRowsModel::FollowsOn(QSqlQuery& query, int wanted, Rows& more) const
     more = Rows();
     more.names = m_Rows.names;
     Read(query, 1, more);
-    const bool follows = more.values == m_Rows.values.mid((m_Rows.count - 1) * columns, columns);
+    // the row itself: each value of its class too (a whole number and a
+    // real of one value are one key, not one row)
+    bool follows = more.count == 1 && more.values.size() == columns;
+    for (int column = 0; follows && column < columns; ++column) {
+        const QVariant& held = m_Rows.values.at((m_Rows.count - 1) * columns + column);
+        const QVariant& found = more.values.at(column);
+        follows = held.userType() == found.userType() && SameValue(held, found);
+    }
     if (follows) {
         more.values.clear();
         more.count = 0;
@@ -73,16 +121,6 @@ bool FetchedRowsModel::FollowsOn(QSqlQuery& query, int wanted, Rows& more) const
     query.finish();
     return follows;
 }
-
-namespace {
-
-// The same value as the select gave it: of one type, null or not, equal.
-bool SameValue(const QVariant& a, const QVariant& b)
-{
-    return a.userType() == b.userType() && a.isNull() == b.isNull() && a == b;
-}
-
-} // namespace
 
 bool FetchedRowsModel::FollowOnByKey(KeptStatement& statement, const QSqlDatabase& db, int wanted, Rows& more) const
 {

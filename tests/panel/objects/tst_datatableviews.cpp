@@ -848,25 +848,43 @@ private Q_SLOTS:
     // Blocks read one after another while the database stands still go on
     // from the last row's key: rows of one key across a block's end, a run
     // of one key longer than a block, rows of a null key (last of all), keys
-    // of texts beside numbers and a table ending inside a block each show
-    // block for block as a fresh select shows them.
+    // of texts beside numbers, whole numbers beside reals of one value,
+    // reals that differ in their last digits and a table ending inside a
+    // block each show block for block as a fresh select shows them.
     void blocksFollowOnFromTheLastKey_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("rows");
-        QTest::newRow("one row a key") << "k" << 1000;
-        QTest::newRow("three rows a key") << "k / 3" << 1000;
-        QTest::newRow("a run longer than a block") << "case when k between 200 and 700 then 50 else k end" << 1000;
-        QTest::newRow("null keys") << "case when k % 10 = 0 then null else k / 2 end" << 1000;
-        QTest::newRow("nulls from a block's end on") << "case when k < 250 then null else k end" << 1000;
-        QTest::newRow("every key null") << "null" << 600;
-        QTest::newRow("texts and numbers") << "case when k % 2 = 0 then 'k' || (k / 7) else k / 5 end" << 900;
+        // the columns shown and the value beside the key
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("value");
+        const QString all = "*";
+        QTest::newRow("one row a key") << "k" << 1000 << all << "v";
+        QTest::newRow("three rows a key") << "k / 3" << 1000 << all << "v";
+        QTest::newRow("a run longer than a block") << "case when k between 200 and 700 then 50 else k end" << 1000
+                                                   << all << "v";
+        QTest::newRow("null keys") << "case when k % 10 = 0 then null else k / 2 end" << 1000 << all << "v";
+        QTest::newRow("nulls from a block's end on") << "case when k < 250 then null else k end" << 1000 << all << "v";
+        QTest::newRow("every key null") << "null" << 600 << all << "v";
+        QTest::newRow("texts and numbers") << "case when k % 2 = 0 then 'k' || (k / 7) else k / 5 end" << 900 << all
+                                           << "v";
+        // Rows whose order column is not shown (as the history-data
+        // table's row ids) may be alike but for their place: only the key
+        // tells where the last one held stands among them.
+        const QString noId = "t, v";
+        QTest::newRow("whole numbers beside reals of one value") << "case when k % 2 = 0 then k / 4 else (k / 4) * 1.0 end"
+                                                                 << 1000 << noId << "'v' || (k / 4)";
+        QTest::newRow("reals nearer than a fuzzy compare tells") << "1.0 + (k / 4) * 1e-13" << 1000 << noId << "'v'";
+        QTest::newRow("whole numbers beside reals, ids shown") << "case when k % 2 = 0 then k / 4 else (k / 4) * 1.0 end"
+                                                               << 1000 << all << "'v' || (k / 4)";
     }
 
     void blocksFollowOnFromTheLastKey()
     {
         QFETCH(QString, key);
         QFETCH(int, rows);
+        QFETCH(QString, shown);
+        QFETCH(QString, value);
         KeptRowsFixture fixture;
         fixture.Make();
         if (QTest::currentTestFailed())
@@ -874,10 +892,12 @@ private Q_SLOTS:
         QSqlQuery make(fixture.here);
         QVERIFY(make.exec("create table w(id integer primary key, t, v text)"));
         // ids not in the order of the keys
-        QVERIFY(make.exec(QString("insert into w select (k * 7919) % 1009, %1, v from s where k < %2").arg(key).arg(rows)));
+        QVERIFY(make.exec(QString("insert into w select (k * 7919) % 1009, %1, %2 from s where k < %3")
+                              .arg(key, value)
+                              .arg(rows)));
         make.finish();
-        KeptStatement statement("select * from w", "t desc, id desc", "t");
-        const QString select = "select * from w order by t desc, id desc";
+        KeptStatement statement("select " + shown + " from w", "t desc, id desc", "t");
+        const QString select = "select " + shown + " from w order by t desc, id desc";
         KeptRowsFixture::Rows& model = fixture.model;
         model.source = {&statement, fixture.here};
         // the second read asks where the database stands, as the first
@@ -890,6 +910,43 @@ private Q_SLOTS:
             QCOMPARE(Fetched(model, 3), Now(fixture.here, select, model.rowCount(), 3));
         }
         QCOMPARE(model.rowCount(), rows);
+    }
+
+    // A row that came before those held, between two blocks, moves the
+    // last one held down by one: the row found in its place is then its
+    // neighbour, alike but for the key's last digits or its class (a real
+    // beside a whole number of one value). Taken for the last one held, the
+    // next block would begin with a row held already.
+    void aNeighbourIsNotTakenForTheLastRowHeld_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("reals nearer than a fuzzy compare tells") << "1.0 + k * 1e-13";
+        QTest::newRow("whole numbers beside reals of one value") << "case when k % 2 = 0 then k / 2 else (k / 2) * 1.0 end";
+    }
+
+    void aNeighbourIsNotTakenForTheLastRowHeld()
+    {
+        QFETCH(QString, key);
+        KeptRowsFixture fixture;
+        fixture.Make();
+        if (QTest::currentTestFailed())
+            return;
+        QSqlQuery make(fixture.here);
+        QVERIFY(make.exec("create table w(id integer primary key, t, v text)"));
+        QVERIFY(make.exec(QString("insert into w select k, %1, 'v' from s where k < 600").arg(key)));
+        make.finish();
+        KeptStatement statement("select t, v from w", "t desc, id desc", "t");
+        const QString select = "select t, v from w order by t desc, id desc";
+        KeptRowsFixture::Rows& model = fixture.model;
+        model.source = {&statement, fixture.here};
+        model.Fetch();
+        QCOMPARE(model.rowCount(), 256);
+        QVERIFY(QSqlQuery(fixture.there).exec("insert into w values(1000, 1e9, 'v')"));
+        while (model.canFetchMore()) {
+            model.fetchMore(QModelIndex());
+            QCOMPARE(Fetched(model, 2), Now(fixture.here, select, model.rowCount(), 2));
+        }
+        QCOMPARE(model.rowCount(), 601);
     }
 
     // The history-data table shows the rows of one start time in the order
