@@ -103,7 +103,7 @@ private:
     mutable KeptStatement m_NewestHistory{
         QStringLiteral("select stime, etime, alarm as message, alarm, id, ackType, data0, data1, data2, data3, data4, "
                        "data5, data6, data7 from HsAlarm"),
-        QStringLiteral("stime desc, id desc"), QStringLiteral("stime")};
+        QStringLiteral("stime desc, id desc"), QStringLiteral("stime"), KeptStatement::Columns::Named};
     std::function<int()> m_UsedSpace;
     AlarmExport m_Export;
 };

@@ -2,9 +2,10 @@
 
 #include <QSqlQuery>
 
-KeptStatement::KeptStatement(const QString& select, const QString& order, QString key)
+KeptStatement::KeptStatement(const QString& select, const QString& order, QString key, Columns columns)
     : m_Text(select + QStringLiteral(" order by ") + order)
     , m_Key(std::move(key))
+    , m_Columns(columns)
 {
     if (!m_Key.isEmpty())
         m_AfterText = select + QStringLiteral(" where ") + m_Key + QStringLiteral(" <= ? order by ") + order
@@ -112,7 +113,11 @@ void KeptStatement::FollowSchema(const QSqlDatabase& db)
     // prepared anew, with the columns the select has now, but the driver
     // keeps the columns it counted at first: a select of a table with a
     // column more wrote each row past the values it holds. The selects are
-    // prepared again where the schema moved since.
+    // prepared again where the schema moved since. A select that names its
+    // columns has as many whatever the schema: the database fails it where
+    // a column it names went.
+    if (m_Columns == Columns::Named)
+        return;
     const QVariant schema = Schema(db);
     if (!schema.isValid() || schema != m_PreparedAt) {
         m_Query.reset();

@@ -21,11 +21,17 @@ class QSqlQuery;
 class KeptStatement
 {
 public:
+    // Whether the select's columns are those its table has (select *) or
+    // those it names: a table's column more or less changes the first, not
+    // the second.
+    enum class Columns { Table, Named };
+
     // "`select` order by `order`"; `select` has no where clause of its own.
     // Where the order begins with `key` descending and ends in a column of
     // a value of its own for every row, the select can go on from a row by
     // its key (RunAfter).
-    KeptStatement(const QString& select, const QString& order, QString key = QString());
+    KeptStatement(const QString& select, const QString& order, QString key = QString(),
+                  Columns columns = Columns::Table);
     ~KeptStatement();
     KeptStatement(const KeptStatement&) = delete;
     KeptStatement& operator=(const KeptStatement&) = delete;
@@ -75,6 +81,7 @@ public:
 private:
     QString m_Text;
     QString m_Key;
+    Columns m_Columns;
     QString m_AfterText;
     std::unique_ptr<QSqlQuery> m_Query;
     std::unique_ptr<QSqlQuery> m_From;
@@ -83,7 +90,8 @@ private:
     // The schema's version as the database tells it now (invalid where it
     // cannot be told), and the one the selects kept were prepared at.
     QVariant Schema(const QSqlDatabase& db);
-    // Lets the selects go where the schema moved since they were prepared.
+    // Lets the selects go where the schema moved since they were prepared
+    // and their columns may have changed with it.
     void FollowSchema(const QSqlDatabase& db);
     // A forward-only query of `text` on `db` into `query`; false, and
     // `query` empty, where it does not prepare.

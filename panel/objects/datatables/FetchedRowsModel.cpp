@@ -10,6 +10,9 @@ namespace {
 // what QSqlQueryModel fetches: to row 255 first, then 255 rows further
 constexpr int FirstLimit = 255;
 constexpr int MoreRows = 255;
+// Rows read past a block for the blocks after it: a select without an index
+// for its order sorts every row of its table for each block it reads.
+constexpr int AheadRows = 8 * MoreRows;
 
 bool Whole(int type)
 {
@@ -80,6 +83,7 @@ void FetchedRowsModel::Fetch()
     const Source source = RowSource();
     KeptStatement* const statement = source.statement;
     m_Rows = Rows();
+    m_Ahead.reset();
     m_Limit = FirstLimit;
     // the moment before the rows: a change while they are read is another
     // moment for the next table
@@ -170,13 +174,24 @@ void FetchedRowsModel::fetchMore(const QModelIndex& parent)
     const bool unchanged = !moment.isEmpty() && moment == m_ReadAt;
     m_ReadAt = moment;
     Rows more;
-    if (!unchanged || !FollowOnByKey(*statement, source.db, wanted, more)) {
+    if (unchanged && m_Ahead && (m_Ahead->count >= wanted || m_AheadEnds)) {
+        // read with the rows held, the database as it stands now
+        more = TakeFirst(*m_Ahead, wanted);
+        Append(more, limit);
+        return;
+    }
+    m_Ahead.reset();
+    // Rows past the block while the database stands still (the next read
+    // tells whether it still does); a database that changed since the last
+    // read is likely to change again before the next.
+    const int reading = unchanged ? wanted + AheadRows : wanted;
+    if (!unchanged || !FollowOnByKey(*statement, source.db, reading, more)) {
         QSqlQuery* query = statement->RunFrom(source.db, m_Rows.count - 1);
         if (!query) {
             m_AtEnd = true;
             return;
         }
-        if (!FollowsOn(*query, wanted, more)) {
+        if (!FollowsOn(*query, reading, more)) {
             // rows came or went before it: show the table as it is now
             // rather than a block that does not follow on
             Rows again;
@@ -193,6 +208,30 @@ void FetchedRowsModel::fetchMore(const QModelIndex& parent)
         }
     }
     // the last row held is still where it was: the rows after it follow on
+    if (more.count >= wanted) {
+        m_AheadEnds = more.count < reading;
+        Rows block = TakeFirst(more, wanted);
+        m_Ahead = std::move(more);
+        more = std::move(block);
+    }
+    Append(more, limit);
+}
+
+FetchedRowsModel::Rows FetchedRowsModel::TakeFirst(Rows& from, int rows)
+{
+    const int columns = from.names.size();
+    const int taken = qMin(rows, from.count);
+    Rows first;
+    first.names = from.names;
+    first.values = from.values.mid(0, taken * columns);
+    first.count = taken;
+    from.values.remove(0, taken * columns);
+    from.count -= taken;
+    return first;
+}
+
+void FetchedRowsModel::Append(const Rows& more, int limit)
+{
     if (more.count > 0) {
         beginInsertRows(QModelIndex(), m_Rows.count, m_Rows.count + more.count - 1);
         m_Rows.values += more.values;

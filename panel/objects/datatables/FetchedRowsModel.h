@@ -10,7 +10,8 @@
 // A table asked for more runs the select again from the last row it holds
 // and lets it go after the block it read: no select stands open between
 // two reads. Where the database did not change since the last read, the
-// select goes on from the last row's key; otherwise from its place, and
+// select goes on from the last row's key (and the rows it read past a
+// block are the next blocks); otherwise from its place, and
 // where that row is no longer there (rows came or went before it), the
 // table is read anew as it is now. The statement and its
 // database are asked of the owner at every read, never kept between two:
@@ -23,6 +24,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+
+#include <optional>
 
 class QSqlQuery;
 
@@ -75,11 +78,21 @@ private:
     // rows by the key than wanted, or the row found by the key is not the
     // last one held).
     bool FollowOnByKey(KeptStatement& statement, const QSqlDatabase& db, int wanted, Rows& more) const;
+    // The first `rows` of `from` (all where it has fewer), taken out of it.
+    static Rows TakeFirst(Rows& from, int rows);
+    // `more` after the rows held; `limit` is the last row the model may now
+    // hold before it fetches more.
+    void Append(const Rows& more, int limit);
 
     Rows m_Rows;
     // where the database stood before the rows held were last read (empty
     // where that was not asked)
     QVariantList m_ReadAt;
+    // The rows after those held, read with them at m_ReadAt, and whether
+    // the select had no more: the next blocks while the database stands
+    // still.
+    std::optional<Rows> m_Ahead;
+    bool m_AheadEnds = false;
     // the last row the model may hold before it fetches more, as the query
     // model counts it
     int m_Limit = -1;

@@ -240,7 +240,15 @@ int main(int argc, char** argv)
                 std::printf("    the change failed: %s\n", qPrintable(change.lastError().text()));
         },
         [&] { model.fetchMore(QModelIndex()); }, 5);
+    // a table reads rows past a block for the blocks after it: the nine
+    // blocks after 10,201 rows one after another, a block's share
+    const double nineBlocks = MsAfter(scrolled, [&] {
+        for (int i = 0; i < 9; ++i)
+            model.fetchMore(QModelIndex());
+    }, 5) / 9;
     Row("history table: 255 rows more after 10,201", nextBlock, "the first rows read anew after a change",
+        changedRead);
+    Row("history table: each of the 9 blocks after 10,201", nineBlocks, "the first rows read anew after a change",
         changedRead);
     Row("history table: 255 rows more, another group changed", nextChanged,
         "the first rows read anew after a change", changedRead);

@@ -694,9 +694,11 @@ private Q_SLOTS:
     // where it stood), the rows held may show as they were read, as Qt's
     // query model shows them, and the blocks after follow on from them.
     // The rows read first are kept with the statement or not (the model
-    // asks where the database stands only in the first case).
+    // asks where the database stands only in the first case). A select that
+    // names its columns keeps them whatever the table's schema does.
     void fetchedRowsFollowTheDatabaseBetweenBlocks_data()
     {
+        QTest::addColumn<bool>("named");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("other");
         QTest::addColumn<QString>("change");
@@ -724,12 +726,14 @@ private Q_SLOTS:
             {"the table made anew, as long", "drop table t; create table t(k integer primary key, v text, n "
                                              "integer); insert into t select k, v || '!', n from s"},
         };
-        for (const bool asked : {false, true}) {
-            for (const bool other : {false, true}) {
-                for (const Change& change : changes) {
-                    const QByteArray name = QByteArray(change.name) + (other ? ", on another connection" : "")
-                        + (asked ? ", first rows kept" : "");
-                    QTest::newRow(name.constData()) << asked << other << QString(change.sql);
+        for (const bool named : {false, true}) {
+            for (const bool asked : {false, true}) {
+                for (const bool other : {false, true}) {
+                    for (const Change& change : changes) {
+                        const QByteArray name = QByteArray(change.name) + (other ? ", on another connection" : "")
+                            + (asked ? ", first rows kept" : "") + (named ? ", columns named" : "");
+                        QTest::newRow(name.constData()) << named << asked << other << QString(change.sql);
+                    }
                 }
             }
         }
@@ -737,6 +741,7 @@ private Q_SLOTS:
 
     void fetchedRowsFollowTheDatabaseBetweenBlocks()
     {
+        QFETCH(bool, named);
         QFETCH(bool, asked);
         QFETCH(bool, other);
         QFETCH(QString, change);
@@ -746,9 +751,11 @@ private Q_SLOTS:
             return;
         QSqlDatabase& db = fixture.here;
         QSqlDatabase& second = fixture.there;
-        KeptStatement& statement = *fixture.statement;
+        KeptStatement namedColumns("select k, v, n from t", "k desc", "k", KeptStatement::Columns::Named);
+        KeptStatement& statement = named ? namedColumns : *fixture.statement;
         KeptRowsFixture::Rows& model = fixture.model;
-        const QString select = KeptRowsFixture::Select;
+        model.source.statement = &statement;
+        const QString select = statement.Text();
         if (asked) {
             // a reader of many rows before: the next asks where the
             // database stands and keeps its first rows with it
@@ -775,7 +782,7 @@ private Q_SLOTS:
             total = count.value(0).toInt();
         }
         const int columns = model.columnCount();
-        QCOMPARE(columns, change.contains("add column") ? 4 : 3);
+        QCOMPARE(columns, change.contains("add column") && !named ? 4 : 3);
         QCOMPARE(model.rowCount(), qMin(total, 766));
         // the rows the table should show: as the select gives them now,
         // or, after a change in place, those held followed by the rest
@@ -849,8 +856,9 @@ private Q_SLOTS:
     // from the last row's key: rows of one key across a block's end, a run
     // of one key longer than a block, rows of a null key (last of all), keys
     // of texts beside numbers, whole numbers beside reals of one value,
-    // reals that differ in their last digits and a table ending inside a
-    // block each show block for block as a fresh select shows them.
+    // reals that differ in their last digits, a table ending inside a block
+    // and one longer than the rows a read takes with its block each show
+    // block for block as a fresh select shows them.
     void blocksFollowOnFromTheLastKey_data()
     {
         QTest::addColumn<QString>("key");
@@ -859,15 +867,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("value");
         const QString all = "*";
-        QTest::newRow("one row a key") << "k" << 1000 << all << "v";
-        QTest::newRow("three rows a key") << "k / 3" << 1000 << all << "v";
+        QTest::newRow("one row a key") << "k" << 1000 << all << "'v' || k";
+        QTest::newRow("three rows a key") << "k / 3" << 1000 << all << "'v' || k";
         QTest::newRow("a run longer than a block") << "case when k between 200 and 700 then 50 else k end" << 1000
-                                                   << all << "v";
-        QTest::newRow("null keys") << "case when k % 10 = 0 then null else k / 2 end" << 1000 << all << "v";
-        QTest::newRow("nulls from a block's end on") << "case when k < 250 then null else k end" << 1000 << all << "v";
-        QTest::newRow("every key null") << "null" << 600 << all << "v";
+                                                   << all << "'v' || k";
+        QTest::newRow("null keys") << "case when k % 10 = 0 then null else k / 2 end" << 1000 << all << "'v' || k";
+        QTest::newRow("nulls from a block's end on") << "case when k < 250 then null else k end" << 1000 << all << "'v' || k";
+        QTest::newRow("every key null") << "null" << 600 << all << "'v' || k";
         QTest::newRow("texts and numbers") << "case when k % 2 = 0 then 'k' || (k / 7) else k / 5 end" << 900 << all
-                                           << "v";
+                                           << "'v' || k";
         // Rows whose order column is not shown (as the history-data
         // table's row ids) may be alike but for their place: only the key
         // tells where the last one held stands among them.
@@ -877,6 +885,9 @@ private Q_SLOTS:
         QTest::newRow("reals nearer than a fuzzy compare tells") << "1.0 + (k / 4) * 1e-13" << 1000 << noId << "'v'";
         QTest::newRow("whole numbers beside reals, ids shown") << "case when k % 2 = 0 then k / 4 else (k / 4) * 1.0 end"
                                                                << 1000 << all << "'v' || (k / 4)";
+        QTest::newRow("more rows than a read takes") << "k / 2" << 6000 << all << "'v' || k";
+        QTest::newRow("more rows than a read takes, null keys") << "case when k % 9 = 0 then null else k end" << 6000
+                                                                << all << "'v' || k";
     }
 
     void blocksFollowOnFromTheLastKey()
@@ -892,7 +903,8 @@ private Q_SLOTS:
         QSqlQuery make(fixture.here);
         QVERIFY(make.exec("create table w(id integer primary key, t, v text)"));
         // ids not in the order of the keys
-        QVERIFY(make.exec(QString("insert into w select (k * 7919) % 1009, %1, %2 from s where k < %3")
+        QVERIFY(make.exec(QString("with recursive n(k) as (select 0 union all select k + 1 from n where k < %3 - 1) "
+                                  "insert into w select (k * 7919) % 10007, %1, %2 from n")
                               .arg(key, value)
                               .arg(rows)));
         make.finish();
