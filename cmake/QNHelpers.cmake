@@ -236,8 +236,9 @@ endfunction()
 # The panel's tests run on the panel's processor too: a build for this PC
 # registers each of them again as arm_<name>, the same test program of the
 # ARM build beside it (QN_PANEL_ARM_BUILD, made by scripts/build-panel-arm.sh
-# or, before the first of them runs, by the test panel_arm_build) run under
-# qemu. Where the cross compiler or qemu is not installed they skip.
+# or, before the first of them runs, by the tests panel_arm_build_first and
+# panel_arm_build) run under qemu. Where the cross compiler or qemu is not
+# installed they skip.
 set(QN_PANEL_ARM_BUILD ${CMAKE_BINARY_DIR}-arm CACHE PATH "The build for the panel's processor")
 find_program(QN_ARM_CXX arm-linux-gnueabihf-g++)
 find_program(QN_QEMU_ARM qemu-arm-static)
@@ -255,7 +256,12 @@ function(qn_add_arm_test name program)
   if(QN_ARM_TOOLS)
     add_test(NAME arm_${name} COMMAND ${QN_ARM_RUN} ${QN_PANEL_ARM_BUILD}/bin/${program} ${ARGN}
              WORKING_DIRECTORY ${QN_PANEL_ARM_BUILD}/tests)
-    set_tests_properties(arm_${name} PROPERTIES FIXTURES_REQUIRED panel_arm)
+    # the programs the ARM build makes first run as soon as they are made
+    if(program IN_LIST QN_ARM_FIRST_PROGRAMS)
+      set_tests_properties(arm_${name} PROPERTIES FIXTURES_REQUIRED panel_arm_first)
+    else()
+      set_tests_properties(arm_${name} PROPERTIES FIXTURES_REQUIRED panel_arm)
+    endif()
   else()
     add_test(NAME arm_${name} COMMAND sh -c "echo 'no ARM cross compiler or qemu-arm-static: not run'; exit 77")
     set_tests_properties(arm_${name} PROPERTIES SKIP_RETURN_CODE 77)

@@ -4,12 +4,15 @@
 # (scripts/install-deps.sh installs both), into ./build-arm, incrementally;
 # with them the panel's tests, which CTest in build-arm runs under
 # qemu-arm-static.
-#   scripts/build-panel-arm.sh [BUILD_FOLDER]
+#   scripts/build-panel-arm.sh [BUILD_FOLDER [TARGET ...]]
 #   QN_JOBS=N to give the number of jobs
+# With targets, only those and what they need (the tests of a few test
+# programs can then start while the rest is built).
 # Says so and does nothing where the cross compiler is not installed.
 set -e
 SRC="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${1:-$SRC/build-arm}"
+[ $# -gt 0 ] && shift
 if ! command -v arm-linux-gnueabihf-g++ >/dev/null 2>&1; then
   echo "build-panel-arm: arm-linux-gnueabihf-g++ is not installed; no ARM build" >&2
   exit 0
@@ -29,9 +32,15 @@ jobs=$(nproc)
 if [ -n "$QN_JOBS_MAX" ] && [ "$jobs" -gt "$QN_JOBS_MAX" ]; then
   jobs=$QN_JOBS_MAX
 fi
-cmake --build "$BUILD" -j "${QN_JOBS:-$jobs}"
+if [ $# -gt 0 ]; then
+  cmake --build "$BUILD" -j "${QN_JOBS:-$jobs}" --target "$@"
+  cpu_time="$BUILD/build-cpu-time-first"
+else
+  cmake --build "$BUILD" -j "${QN_JOBS:-$jobs}"
+  cpu_time="$BUILD/build-cpu-time"
+fi
 # The processor time of this configure and build (user and system, of the
 # programs it ran), for scripts/ci-time.sh: beside the tests, the build's
 # job times are wall times shared with them, several times its own.
 # (times in a pipe would run in a subshell, which has no children.)
-times >"$BUILD/build-cpu-time"
+times >"$cpu_time"

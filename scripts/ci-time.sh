@@ -3,8 +3,9 @@
 # machine: a fresh build folder, two cores (taskset), ninja -j2, ctest -j6
 # (three times the cores, as run-tests.sh) and no ccache; the panel programs
 # for the panel's ARM processor are built in its folder "arm" (where the
-# cross compiler is installed) by the test panel_arm_build beside the other
-# tests, as in run-tests.sh, and the panel's tests then run under qemu too.
+# cross compiler is installed) by the tests panel_arm_build_first and
+# panel_arm_build beside the other tests, as in run-tests.sh, and the
+# panel's tests then run under qemu too.
 # Prints the minutes of each phase and where the build time went (ninja's
 # log: summed job time of compiling, precompiled headers, linking and the
 # rest).
@@ -66,11 +67,15 @@ if [ -d "$BUILD/arm" ]; then
   # It runs beside the tests: its job times are wall times that it shared
   # with them, several times the processor time it took.
   echo "The build for the panel's processor, beside the tests:"
-  awk '/Test +#[0-9]+: panel_arm_build / { for (i = 1; i < NF; i++) if ($(i + 1) == "sec")
-         printf "  %.0f s of the test run\n", $i }' "$BUILD/ci-test.log"
-  if [ -f "$BUILD/arm/build-cpu-time" ]; then
-    echo "  processor time (user, system): $(tail -n 1 "$BUILD/arm/build-cpu-time")"
-  fi
+  awk '/Test +#[0-9]+: panel_arm_build(_first)? / { for (i = 1; i < NF; i++) if ($(i + 1) == "sec")
+         printf "  %.0f s of the test run (%s)\n", $i, $4 }' "$BUILD/ci-test.log"
+  # the test programs it makes first, then the rest
+  for stage in first ""; do
+    file="$BUILD/arm/build-cpu-time${stage:+-$stage}"
+    if [ -f "$file" ]; then
+      echo "  processor time (user, system)${stage:+ of the $stage programs}: $(tail -n 1 "$file")"
+    fi
+  done
   "$SRC/scripts/ninja-times.sh" "$BUILD/arm"
 fi
 if [ "$test_status" -ne 0 ]; then

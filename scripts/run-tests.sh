@@ -10,7 +10,8 @@ cd build
 # Most tests wait on peers, timers and windows longer than they compute:
 # three times as many tests as cores at once keep the cores busy (every test
 # must pass on a loaded machine anyway). The panel programs for the ARM
-# processor are built by the first test, panel_arm_build, at the lowest
-# priority beside the others, in the time their waits leave; the panel's
-# tests under qemu start once it is done.
+# processor are built by the first tests, panel_arm_build_first (a few test
+# programs) and panel_arm_build (the rest), at the lowest priority beside
+# the others, in the time their waits leave; the panel's tests under qemu
+# start once their program is built.
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$((3 * $(nproc)))" --timeout 300

@@ -1,5 +1,7 @@
 #include "WriteFaults.h"
 
+#include "SteadyClock.h"
+
 #include <QMutexLocker>
 
 WriteFaults g_WriteFaults;
@@ -18,7 +20,7 @@ void WriteFaults::Report(quint8 channel, const Fault& fault)
     if (channel >= ChannelCount)
         return;
     QMutexLocker locker(&m_Mutex);
-    m_Held[channel] = {fault, QDeadlineTimer(HoldMs)};
+    m_Held[channel] = {fault, true, SteadyClock::NowMs()};
 }
 
 bool WriteFaults::Current(quint8 channel, Fault& fault) const
@@ -27,7 +29,7 @@ bool WriteFaults::Current(quint8 channel, Fault& fault) const
         return false;
     QMutexLocker locker(&m_Mutex);
     const Held& held = m_Held[channel];
-    if (held.until.hasExpired())
+    if (!held.held || SteadyClock::NowMs() - held.since >= HoldMs)
         return false;
     fault = held.fault;
     return true;

@@ -6,7 +6,7 @@
 // its own for as long as it is held, a few seconds or until the operator
 // touches the banner, so that the operator sees which write did not happen.
 // It holds nothing else: the link's state shows in the channel's status.
-#include <QDeadlineTimer>
+// The hold is counted on the panel's steady clock.
 #include <QMutex>
 #include <QString>
 #include <QtGlobal>
@@ -43,7 +43,8 @@ private:
     struct Held
     {
         Fault fault;
-        QDeadlineTimer until;   // default: expired
+        bool held = false;
+        qint64 since = 0;   // the steady clock's milliseconds at the report
     };
 
     mutable QMutex m_Mutex;

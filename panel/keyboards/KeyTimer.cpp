@@ -1,24 +1,10 @@
 #include "KeyTimer.h"
 
-#include <QElapsedTimer>
-
-namespace {
-
-qint64 MonotonicNow()
-{
-    static QElapsedTimer timer;
-    if (!timer.isValid())
-        timer.start();
-    return timer.elapsed();
-}
-
-KeyTimer::Clock s_Clock = nullptr;
-
-} // namespace
+#include "SteadyClock.h"
 
 qint64 KeyTimer::restart()
 {
-    const qint64 now = Now();
+    const qint64 now = SteadyClock::NowMs();
     const qint64 passed = m_Start < 0 ? 0 : now - m_Start;
     m_Start = now;
     return passed;
@@ -26,15 +12,5 @@ qint64 KeyTimer::restart()
 
 qint64 KeyTimer::elapsed() const
 {
-    return m_Start < 0 ? 0 : Now() - m_Start;
-}
-
-void KeyTimer::SetClock(Clock clock)
-{
-    s_Clock = clock;
-}
-
-qint64 KeyTimer::Now()
-{
-    return s_Clock ? s_Clock() : MonotonicNow();
+    return m_Start < 0 ? 0 : SteadyClock::NowMs() - m_Start;
 }

@@ -50,7 +50,7 @@ ProcessResult ListingRecorder::Run(const QString& program, const QStringList& ar
     return result;
 }
 
-void HostWindowFixture::WriteProject(const QString& macroLibrary)
+void HostWindowFixture::WriteProject(const QString& macroLibrary, qint8 flickerPeriod)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral("V109"));
     QProcessEnvironment env;
@@ -66,6 +66,7 @@ void HostWindowFixture::WriteProject(const QString& macroLibrary)
         QVERIFY(QDir().mkpath(Path(QLatin1String(folder))));
     PanelFiles::Project project;
     project.languages = 2;
+    project.flickerPeriod = flickerPeriod;
     QVERIFY(Put(Path("hmi/version/version_QNTouch"), "V109"));
     QVERIFY(Put(ProjectFile("Parameter"), PanelFiles::Parameter(project)));
     QVERIFY(Put(ProjectFile("RecipeParam"), PanelFiles::RecipeParam()));

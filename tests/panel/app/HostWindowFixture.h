@@ -31,7 +31,8 @@ protected:
     // The runtime's paths and files, once per test program: frames 0 and 1
     // empty, window 0 of 300 x 200 and no file for window 1, and the macro
     // library copied from `macroLibrary`; outside programs are recorded.
-    void WriteProject(const QString& macroLibrary);
+    // The blink phase turns after flickerPeriod 100 ms duties and the next.
+    void WriteProject(const QString& macroLibrary, qint8 flickerPeriod = 5);
     void ForgetProject();
     // Each test's: the alarm and recipe files written anew, and a host on
     // the project files as they stand, with no window open.

@@ -6,6 +6,7 @@
 #include "HostWindowFixture.h"
 #include "faces/BaseLampFnc.h"
 #include "faces/LampFncFactory.h"
+#include "ClockCon.h"
 #include "ConditionRights.h"
 #include "EmulatorArgs.h"
 #include "DataAccess.h"
@@ -430,8 +431,20 @@ class TestHostRefresh : public QObject, public HostWindowFixture
             && QTest::qWaitFor([&] { return m_Host->RefreshResting(); }, 5000);
     }
 
+    // The clock registers as the 1 s duty writes them, from the clock the
+    // test has just set: now, rather than at the duty's next run.
+    static void WriteClockRegisters()
+    {
+        QList<unsigned short> time;
+        ClockCon::GetBCDTime(time);
+        SpcData::ClockWriter(time);
+    }
+
 private Q_SLOTS:
-    void initTestCase() { WriteProject(QStringLiteral(QNP_RECORDING_MACRO)); }
+    // The blink phase turns on every third 100 ms duty: the tests that
+    // follow its moves wait 300 ms for each, rather than the 600 ms of the
+    // usual period, and two duties between moves still do not move it.
+    void initTestCase() { WriteProject(QStringLiteral(QNP_RECORDING_MACRO), 2); }
     void cleanupTestCase() { ForgetProject(); }
     void init() { StartEach(); }
     void cleanup()
@@ -624,7 +637,8 @@ private Q_SLOTS:
         static QDateTime s_Now;
         s_Now = QDateTime(QDate(2026, 5, 4), QTime(10, 0, 20));
         PanelClock::SetSource([] { return s_Now; });
-        QTRY_COMPARE(SpcData::Read(SysReg::Year + 5), quint16(0x20));
+        WriteClockRegisters();
+        QCOMPARE(SpcData::Read(SysReg::Year + 5), quint16(0x20));
         QVERIFY(g_ComWord.size() >= 10);
         // Each family's object reads from `first` on, the one beside it
         // (a local word beside the clock) the words right after, left at 0.
@@ -906,7 +920,7 @@ private Q_SLOTS:
 
     // With the screens' clock standing still, an idle object that blinks is
     // refreshed once for each move of the blink phase, not on the 100 ms
-    // duties between (six of them to each move); one that reads neither the
+    // duties between (three of them to each move); one that reads neither the
     // phase nor the clock is left out of the moves and, with the clock
     // going, of its seconds and of the clock registers the 1 s duty writes.
     void anIdleFrameIsRefreshedOnlyWhenTheBlinkPhaseMoves_data()
@@ -930,7 +944,8 @@ private Q_SLOTS:
             PanelClock::SetSource([] { return QDateTime(QDate(2026, 5, 4), QTime(10, 0)); });
         }
         // the 1 s duty's clock registers follow it first (the minute)
-        QTRY_VERIFY(SpcData::Read(SysReg::Year + 3) == 0x10 && SpcData::Read(SysReg::Year + 4) == 0);
+        WriteClockRegisters();
+        QVERIFY(SpcData::Read(SysReg::Year + 3) == 0x10 && SpcData::Read(SysReg::Year + 4) == 0);
         RefreshProbe* shows = ShowProbe(1, blinks ? -1 : 0);
         QVERIFY(shows);
         QVERIFY(AfterBlinkMove());
@@ -938,7 +953,9 @@ private Q_SLOTS:
         const quint32 changesBefore = RegisterChanges();
         QElapsedTimer clock;
         clock.start();
-        for (int move = 0; move < 3; ++move)
+        // with the clock going, until the 1 s duty has written its next
+        // second too
+        for (int move = 0; move < 3 || (clockGoes && SpcData::Read(SysReg::Year + 5) == 0 && move < 20); ++move)
             QVERIFY(AfterBlinkMove());
         const int refreshes = shows->refreshes - before;
         const qint64 seconds = clock.elapsed() / 1000 + 1;
@@ -1037,7 +1054,8 @@ private Q_SLOTS:
         s_Now = QDateTime(QDate(2026, 5, 4), QTime(10, 0, 0, source == ClockSecond ? 995 : 0));
         PanelClock::SetSource([] { return s_Now; });
         // the 1 s duty's clock registers follow it first
-        QTRY_VERIFY(SpcData::Read(SysReg::Year + 3) == 0x10 && SpcData::Read(SysReg::Year + 4) == 0);
+        WriteClockRegisters();
+        QVERIFY(SpcData::Read(SysReg::Year + 3) == 0x10 && SpcData::Read(SysReg::Year + 4) == 0);
         static quint8 s_Rights = 0;
         s_Rights = 0;
         ConditionRights::Install([] { return s_Rights; });

@@ -23,12 +23,14 @@
 #include "RuntimeRegisterServices.h"
 #include "SendCache.h"
 #include "SpcData.h"
+#include "SteadyClock.h"
 #include "Utility.h"
 #include "WriteFaults.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -36,6 +38,7 @@
 #include <QWaitCondition>
 #include <QtTest>
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -44,6 +47,21 @@ using ComDataBytes::MasterBlock;
 using ModbusTestFrames::ImageWords;
 
 namespace {
+
+// The panel's steady clock as a test moves it: the monotonic one, or the
+// moment it was made to stand at.
+std::atomic<qint64> s_SteadyAt{-1};
+
+qint64 TestSteadyMs()
+{
+    static const QElapsedTimer real = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    const qint64 at = s_SteadyAt.load();
+    return at >= 0 ? at : real.elapsed();
+}
 
 using List = QList<unsigned short>;
 
@@ -920,9 +938,9 @@ private Q_SLOTS:
 
     // The device refuses holding register 200 and coil 60 (exception 2):
     // each write is sent once, never again; the image takes what the device
-    // holds at once; the refusal stays in the status registers for a few
-    // seconds though the reads of the same station go on succeeding, and it
-    // names the address; then a success clears it.
+    // holds at once; the refusal stays in the status registers for its hold
+    // time though the reads of the same station go on succeeding, and it
+    // names the address; then it is gone.
     void aRefusedWriteIsNotShownAsDone_data() { AddLinkRows(); }
     void aRefusedWriteIsNotShownAsDone()
     {
@@ -932,6 +950,12 @@ private Q_SLOTS:
         QVERIFY(m_Server.Set(QStringLiteral("co"), 60, { 0 }));
         QVERIFY(m_Server.Refuse(QStringLiteral("hr"), 200));
         QVERIFY(m_Server.Refuse(QStringLiteral("co"), 60));
+        // the hold is counted on a clock the test moves at the end
+        SteadyClock::SetSource(TestSteadyMs);
+        const auto steady = qScopeGuard([] {
+            SteadyClock::SetSource(nullptr);
+            s_SteadyAt = -1;
+        });
         CommLog log;
         const auto thread = Start(link, WrittenRegistersPolled(link, m_Server.Port()));
         QVERIFY(thread);
@@ -940,11 +964,13 @@ private Q_SLOTS:
         DataWrite<unsigned short>(300, SendCode(link, 0), AttrPlc, 2222);
         QTRY_COMPARE(m_Server.Writes(QStringLiteral("hr"), 200), 1L);
         QTRY_COMPARE(ImageWords(300, 1), QList<quint16>{ 1111 });
+        const qint64 written = TestSteadyMs();
         DataWrite<bool>(301, SendCode(link, 1), AttrPlc | 3, true);
         QTRY_COMPARE(m_Server.Writes(QStringLiteral("co"), 60), 1L);
         QTRY_COMPARE(ImageWords(301, 1), QList<quint16>{ 0 });
         WriteFaults::Fault fault;
         QVERIFY(g_WriteFaults.Current(quint8(SlotOf(link)), fault));
+        const qint64 reported = TestSteadyMs();
         QVERIFY(!fault.dropped);
         QCOMPARE(fault.code, quint16(0x202));
         QCOMPARE(fault.Where(), QString("bit 60"));
@@ -958,20 +984,27 @@ private Q_SLOTS:
         // refusal: it shows the reads' success.
         QVERIFY(m_Server.Set(QStringLiteral("hr"), 11, { 4321 }));
         QTRY_COMPARE(thread->GetStatus().code, quint16(BaseComProtocol::ResultOk));
+        // ten passes of the poll list's four entries
+        const long requests = m_Server.Requests();
         QElapsedTimer shown;
         shown.start();
-        while (shown.elapsed() < 3000) {
+        while (m_Server.Requests() < requests + 40) {
             QVERIFY(g_WriteFaults.Current(quint8(SlotOf(link)), fault));
             QCOMPARE(fault.code, quint16(0x202));
             QVERIFY(thread->StationAnswers(1));
-            QTest::qWait(100);
+            QVERIFY2(shown.elapsed() < 20000, "the reads stopped");
+            QTest::qWait(20);
         }
         QCOMPARE(ImageWords(101, 1), QList<quint16>{ 4321 });
         QCOMPARE(m_Server.Writes(QStringLiteral("hr"), 200), 1L);
         QCOMPARE(m_Server.Writes(QStringLiteral("co"), 60), 1L);
         QCOMPARE(ImageWords(300, 2), (QList<quint16>{ 1111, 0 }));
-        if (link == TcpLink)
-            QTRY_VERIFY_WITH_TIMEOUT(!g_WriteFaults.Current(quint8(SlotOf(link)), fault), WriteFaults::HoldMs);
+        // Held for its time from the report, and no longer.
+        s_SteadyAt = written + WriteFaults::HoldMs - 1;
+        QVERIFY(g_WriteFaults.Current(quint8(SlotOf(link)), fault));
+        QCOMPARE(fault.Where(), QString("bit 60"));
+        s_SteadyAt = reported + WriteFaults::HoldMs;
+        QVERIFY(!g_WriteFaults.Current(quint8(SlotOf(link)), fault));
     }
 
     // A write pressed while the device cannot be reached is dropped and

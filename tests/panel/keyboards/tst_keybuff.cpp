@@ -4,6 +4,7 @@
 #include "KeyBuff.h"
 #include "RegisterAttributes.h"
 #include "RegisterMemory.h"
+#include "SteadyClock.h"
 
 #include <QtTest>
 
@@ -61,7 +62,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        KeyTimer::SetClock(nullptr);
+        SteadyClock::SetSource(nullptr);
     }
 
     // A request meets a mailbox in a given state: it takes its place or is
@@ -231,7 +232,7 @@ private Q_SLOTS:
 
     void pressTimers()
     {
-        KeyTimer::SetClock(FakeNow);
+        SteadyClock::SetSource(FakeNow);
         s_Now = 1000;
         KeyTimer timer;
         QVERIFY(timer.isNull());

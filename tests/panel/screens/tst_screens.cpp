@@ -1167,24 +1167,32 @@ private Q_SLOTS:
         // other page shows every pixel as it was
         const QImage after = shown();
         const int tolerance = background.gradient() ? 2 : 0;
+        // The largest difference of a colour channel between two pictures of
+        // one size, read a row at a time: a colour made for every pixel of
+        // the whole window took most of the test's time under qemu.
         const auto worst = [](const QImage& one, const QImage& other) {
+            const QImage a = one.convertToFormat(QImage::Format_ARGB32);
+            const QImage b = other.convertToFormat(QImage::Format_ARGB32);
             int most = 0;
-            for (int y = 0; y < one.height(); ++y) {
-                for (int x = 0; x < one.width(); ++x) {
-                    const QColor a = one.pixelColor(x, y), b = other.pixelColor(x, y);
-                    most = std::max({most, qAbs(a.red() - b.red()), qAbs(a.green() - b.green()),
-                                     qAbs(a.blue() - b.blue())});
-                }
+            for (int y = 0; y < a.height(); ++y) {
+                const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+                const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+                for (int x = 0; x < a.width(); ++x)
+                    most = std::max({most, qAbs(qRed(p[x]) - qRed(q[x])), qAbs(qGreen(p[x]) - qGreen(q[x])),
+                                     qAbs(qBlue(p[x]) - qBlue(q[x]))});
             }
             return most;
         };
-        QVERIFY2(worst(after, before) <= tolerance, qPrintable(QString::number(worst(after, before))));
+        // (a message of QVERIFY2 is made whether it passes or not)
+        const int shownAgain = worst(after, before);
+        QVERIFY2(shownAgain <= tolerance, qPrintable(QString::number(shownAgain)));
         // and the window, painted in those parts, shows the page as drawn
         // anew whole (a fault the parts painted before and after share)
         const QImage window = host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage drawn = host.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(window.size(), drawn.size());
-        QVERIFY2(worst(window, drawn) <= tolerance, qPrintable(QString::number(worst(window, drawn))));
+        const int asDrawn = worst(window, drawn);
+        QVERIFY2(asDrawn <= tolerance, qPrintable(QString::number(asDrawn)));
     }
 
     // A colour written straight into an image leaves the pixels a painter's

@@ -1,9 +1,9 @@
 #include "KeyTaps.h"
 
 #include "KeyBuff.h"
-#include "KeyTimer.h"
 #include "KeyboardHost.h"
 #include "RegisterMemory.h"
+#include "SteadyClock.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -58,12 +58,12 @@ QString Text(QWidget* keyboard, const char* label)
 void UseTestClock()
 {
     s_Now = 100000;
-    KeyTimer::SetClock(Now);
+    SteadyClock::SetSource(Now);
 }
 
 void Restore()
 {
-    KeyTimer::SetClock(nullptr);
+    SteadyClock::SetSource(nullptr);
 }
 
 void Advance(qint64 ms)

@@ -86,9 +86,11 @@ QByteArray Parameter(const Project& project)
             s << false << qint8(0);
         }
         // panel settings: landscape, language 0 of the project's languages,
-        // English system texts, flicker 500 ms, no clock synchronisation, no
-        // alarm flashing, system menu after 5 s, no U-disk export
-        s << qint8(0) << qint8(0) << qint8(project.languages) << QStringLiteral("English") << false << qint8(5) << false << false
+        // English system texts, the project's flicker period, no clock
+        // synchronisation, no alarm flashing, system menu after 5 s, no
+        // U-disk export
+        s << qint8(0) << qint8(0) << qint8(project.languages) << QStringLiteral("English") << false
+          << project.flickerPeriod << false << false
           << QColor(Qt::red) << true << qint8(5) << false << QString() << false << QString();
         // no curve, XY trend or bar buffers
         s << qint32(0) << qint32(0) << qint32(0) << End;

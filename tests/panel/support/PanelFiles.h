@@ -72,6 +72,8 @@ struct Project
     qint16 imageWords = 20;
     // the project's languages, language 0 shown at start
     qint8 languages = 1;
+    // the blink phase turns after this many 100 ms duties and the next one
+    qint8 flickerPeriod = 5;
 };
 
 QByteArray Parameter(const Project& project);
