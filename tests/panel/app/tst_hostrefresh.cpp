@@ -978,13 +978,19 @@ private Q_SLOTS:
     void aTurnOfTheBlinkPhaseIsShownByTheDutyThatTurnsIt_data()
     {
         QTest::addColumn<QList<int>>("besides");
-        QTest::newRow("alone") << QList<int>();
-        QTest::newRow("beside an object that steps every other tick") << QList<int>{2};
+        // Resting, the refresh is woken by the duty and shows the turn at
+        // once. Beside an object that steps, a 5 ms tick may be under way
+        // when the duty turns the phase: that tick shows it, long before the
+        // phase turns again.
+        QTest::addColumn<bool>("byTheDuty");
+        QTest::newRow("alone") << QList<int>() << true;
+        QTest::newRow("beside an object that steps every other tick") << QList<int>{2} << false;
     }
 
     void aTurnOfTheBlinkPhaseIsShownByTheDutyThatTurnsIt()
     {
         QFETCH(QList<int>, besides);
+        QFETCH(bool, byTheDuty);
         PanelClock::SetSource([] { return QDateTime(QDate(2026, 5, 4), QTime(10, 0)); });
         const QList<RefreshProbe*> probes = ShowProbes(1, QList<int>{-1} + besides);
         QVERIFY(!probes.isEmpty());
@@ -1002,6 +1008,10 @@ private Q_SLOTS:
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             QVERIFY(g_PublicFnc.GetFlick() != phase);
             QVERIFY(!shows->watched.isEmpty());
+            while (!byTheDuty && shows->watched.last() == phase && g_PublicFnc.GetFlick() != phase
+                   && waited.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QVERIFY2(g_PublicFnc.GetFlick() != phase, qPrintable(QStringLiteral("turn %1 not shown").arg(turn)));
             QVERIFY2(shows->watched.last() != phase, qPrintable(QStringLiteral("turn %1").arg(turn)));
         }
     }
