@@ -40,13 +40,18 @@ ChartCanvas::~ChartCanvas() = default;
 
 namespace ChartCanvasPool {
 
-// The kept canvases' parent, never shown, and a canvas as new beside them
-// that Renew copies from; both go with the application.
+// A canvas as new that Renew copies from, on a parent never shown, and the
+// kept canvases, each on a parent of its own, never shown either: a widget
+// that changes parents is looked for all along the focus chain of the
+// window it leaves, which on one parent of them all would hold every
+// canvas kept. All go with the application.
 struct Pool
 {
     QWidget* holder = nullptr;
     ChartCanvas* model = nullptr;
-    QVector<ChartCanvas*> kept;
+    QVector<QPair<ChartCanvas*, QWidget*>> kept;
+    // parents of no canvas now
+    QVector<QWidget*> spare;
 };
 
 Pool& ThePool()
@@ -63,7 +68,11 @@ Pool& Made()
         pool.model = new ChartCanvas(pool.holder);
         qAddPostRoutine([] {
             Pool& pool = ThePool();
+            for (const auto& kept : qAsConst(pool.kept))
+                delete kept.second;
             pool.kept.clear();
+            qDeleteAll(pool.spare);
+            pool.spare.clear();
             delete pool.holder;
             pool.holder = nullptr;
             pool.model = nullptr;
@@ -107,8 +116,10 @@ ChartCanvas* ChartCanvas::Take(QWidget* parent)
     ChartCanvasPool::Pool& pool = ChartCanvasPool::ThePool();
     if (pool.kept.isEmpty())
         return new ChartCanvas(parent);
-    ChartCanvas* canvas = pool.kept.takeLast();
+    const QPair<ChartCanvas*, QWidget*> kept = pool.kept.takeLast();
+    ChartCanvas* canvas = kept.first;
     canvas->setParent(parent);
+    pool.spare.append(kept.second);
     canvas->Renew();
     return canvas;
 }
@@ -131,8 +142,9 @@ void ChartCanvas::Leave(ChartCanvas* canvas)
     canvas->m_Covers = false;
     canvas->m_Below = 0;
     canvas->m_PressBelow = false;
-    canvas->setParent(pool.holder);
-    pool.kept.append(canvas);
+    QWidget* holder = pool.spare.isEmpty() ? new QWidget : pool.spare.takeLast();
+    canvas->setParent(holder);
+    pool.kept.append(qMakePair(canvas, holder));
 }
 
 int ChartCanvas::Kept()
