@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <cmath>
 #include <initializer_list>
 #include <limits>
 #include <utility>
@@ -101,11 +102,11 @@ bool LampFnc_ArchMeter<T>::Refresh()
                                                        m_ScaleStart, m_ScaleEnd),
                                m_Position)) {
         const int cover = CoverSixteenths();
-        QString text = ValueText();
-        if (!m_DrawnKnown || cover != m_DrawnCover || text != m_DrawnText) {
+        if (!m_DrawnKnown || cover != m_DrawnCover
+            || !DialFace::SameNumberText(NumberAt(m_DrawnPlace), NumberAt(m_Position), m_Decimals)) {
             m_DrawnKnown = true;
             m_DrawnCover = cover;
-            m_DrawnText = std::move(text);
+            m_DrawnPlace = m_Position;
             changed = true;
         }
     }
@@ -121,9 +122,22 @@ int LampFnc_ArchMeter<T>::CoverSixteenths() const
 }
 
 template<typename T>
-QString LampFnc_ArchMeter<T>::ValueText() const
+double LampFnc_ArchMeter<T>::NumberAt(double place) const
 {
-    return QString::number(m_ScaleStart + m_Position, 'f', m_Decimals);
+    return m_ScaleStart + place;
+}
+
+template<typename T>
+const QString& LampFnc_ArchMeter<T>::ValueText() const
+{
+    // written once for each place painted, for the paint and its picture's
+    // name alike
+    if (!m_TextKnown || !(m_TextPlace == m_Position || (std::isnan(m_TextPlace) && std::isnan(m_Position)))) {
+        m_TextKnown = true;
+        m_TextPlace = m_Position;
+        m_Text = QString::number(NumberAt(m_Position), 'f', m_Decimals);
+    }
+    return m_Text;
 }
 
 template<typename T>
@@ -277,7 +291,7 @@ bool LampFnc_ArchMeter<T>::NamePicture(QByteArray& name, bool& opaque) const
     if (!shown)
         return true;
     FirstPaintName::Append(name, CoverSixteenths());
-    const QString text = ValueText();
+    const QString& text = ValueText();
     name.append(reinterpret_cast<const char*>(text.constData()), text.size() * int(sizeof(QChar)));
     return true;
 }

@@ -18,6 +18,7 @@
 #include "PanelFormat.h"
 #include "PublicFnc.h"
 #include "RegisterMemory.h"
+#include "faces/DialFace.h"
 #include "faces/FacePicture.h"
 #include "faces/FixedLayer.h"
 #include "faces/LampFnc_ArchMeter.h"
@@ -29,9 +30,11 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace FaceRecords;
 using namespace FaceTesting;
@@ -1220,6 +1223,57 @@ private Q_SLOTS:
         write(moved);
         QVERIFY(face->Refresh());
         QVERIFY(Render(*face, QSize(120, 120)) != before);
+    }
+
+    // Two numbers are told apart as their texts with the dial's decimals
+    // tell them apart: either side of a half unit, at the halves themselves,
+    // round zero and its sign, far from it, with more decimals than a quick
+    // look takes, and not numbers at all.
+    void numbersAreToldApartAsTheirTexts_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<int>("decimals");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("same units") << 12.31 << 12.34 << 1;
+        QTest::newRow("either side of a half") << 12.349999 << 12.350001 << 2;
+        QTest::newRow("a half and just below") << 0.5 << 0.49999999999 << 0;
+        QTest::newRow("a half and just above") << 2.5 << 2.50000000001 << 0;
+        QTest::newRow("a half written in binary") << 0.125 << 0.12 << 2;
+        QTest::newRow("near zero, either sign") << -0.04 << 0.04 << 1;
+        QTest::newRow("negative zero") << -0.0 << 0.0 << 0;
+        QTest::newRow("negative, same units") << -7.26 << -7.34 << 1;
+        QTest::newRow("sign apart") << -7.3 << 7.3 << 1;
+        QTest::newRow("beyond the quick range") << 123456789.4 << 123456789.45 << 0;
+        QTest::newRow("many decimals") << 1.000000001 << 1.000000002 << 9;
+        QTest::newRow("not a number") << nan << nan << 2;
+        QTest::newRow("infinite") << inf << 1e308 << 0;
+    }
+
+    void numbersAreToldApartAsTheirTexts()
+    {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(int, decimals);
+        const auto same = [](double x, double y, int d) {
+            return QString::number(x, 'f', d) == QString::number(y, 'f', d);
+        };
+        QCOMPARE(DialFace::SameNumberText(a, b, decimals), same(a, b, decimals));
+        QCOMPARE(DialFace::SameNumberText(b, a, decimals), same(a, b, decimals));
+        // and numbers round the row's, as a dial's place moves by its steps
+        QRandomGenerator random(quint32(decimals) * 7919u + 74u);
+        int apart = 0;
+        for (int i = 0; i < 4000; ++i) {
+            const double step = std::pow(10.0, -decimals) * random.generateDouble() * 3;
+            const double x = a + (random.bounded(2) ? step : -step);
+            const double y = x + std::pow(10.0, -decimals) * (random.generateDouble() - 0.5);
+            apart += same(x, y, decimals) ? 0 : 1;
+            QVERIFY2(DialFace::SameNumberText(x, y, decimals) == same(x, y, decimals),
+                     qPrintable(QString("%1 %2").arg(x, 0, 'g', 17).arg(y, 0, 'g', 17)));
+        }
+        if (std::isfinite(a))
+            QVERIFY(apart > 0);
     }
 
     // ---- blinking ----
