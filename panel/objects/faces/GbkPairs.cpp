@@ -31,12 +31,20 @@ bool PairShaped(uchar first, uchar second)
         && ((second >= 0x40 && second <= 0x7E) || (second >= 0x80 && second <= 0xFE));
 }
 
-Entry Ask(QTextCodec* gbk, uchar first, uchar second)
+Entry Ask(QTextCodec* gbk, QTextCodec::ConverterState& asking, uchar first, uchar second)
 {
+    // Asked through one converter kept for the asking: opening the codec's
+    // converter for each pair costs far more than the reading. A converter
+    // that holds nothing back reads the pair as a new one would, and one
+    // that held part of it back gives that out before the ASCII byte after
+    // it: such a pair is refused, and the converter holds nothing again.
+    // Every asking ends on an ASCII byte.
     const char pair[] = {char(first), char(second)};
-    const QString alone = gbk->toUnicode(pair, 2);
+    const QString alone = gbk->toUnicode(pair, 2, &asking);
     Entry entry;
     entry.kind = Refused;
+    if (gbk->toUnicode("A", 1, &asking) != QLatin1String("A"))
+        return entry;
     if (alone.size() == 1 && PairShaped(first, second) && !alone.at(0).isSurrogate()) {
         entry.kind = Both;
         entry.character = alone.at(0).unicode();
@@ -47,13 +55,53 @@ Entry Ask(QTextCodec* gbk, uchar first, uchar second)
     return entry;
 }
 
+// The first byte is from 0x80 up: 128 x 256 pairs.
+using Table = std::array<Entry, 128 * 256>;
+
+Entry& At(Table& table, uchar first, uchar second)
+{
+    return table[size_t((first - 0x80) << 8 | second)];
+}
+
+// The ASCII bytes that never end a pair begun by the byte first.
+bool NeverTrails(uchar first, uchar second)
+{
+    return second < 0x80 && !PairShaped(first, second);
+}
+
+// Every pair of first and an ASCII byte that never ends a pair, asked in
+// one reading: first before each such byte in turn. Where the codec gives
+// one character before each of those bytes, that is what first gives
+// before it; anything else leaves the pairs to be asked one by one. A
+// display of counting registers shows each such pair a few times only.
+void AskBeforeAscii(QTextCodec* gbk, QTextCodec::ConverterState& asking, Table& table, uchar first)
+{
+    QByteArray bytes;
+    for (int second = 0x01; second < 0x80; ++second) {
+        if (NeverTrails(first, uchar(second)))
+            bytes.append(char(first)).append(char(second));
+    }
+    const QString read = gbk->toUnicode(bytes.constData(), bytes.size(), &asking);
+    if (read.size() != bytes.size())
+        return;
+    for (int i = 0; i < read.size(); i += 2) {
+        if (read.at(i + 1) != QLatin1Char(bytes.at(i + 1)) || read.at(i).isSurrogate())
+            return;
+    }
+    for (int i = 0; i < read.size(); i += 2)
+        At(table, first, uchar(bytes.at(i + 1))) = {FirstOnly, read.at(i).unicode()};
+}
+
 const Entry& Of(QTextCodec* gbk, uchar first, uchar second)
 {
-    // the first byte is from 0x80 up: 128 x 256 pairs
-    static std::array<Entry, 128 * 256> table{};
-    Entry& entry = table[size_t((first - 0x80) << 8 | second)];
+    static Table table{};
+    // Asked through one converter kept for the asking, see Ask.
+    static QTextCodec::ConverterState asking;
+    Entry& entry = At(table, first, second);
+    if (entry.kind == Unknown && NeverTrails(first, second))
+        AskBeforeAscii(gbk, asking, table, first);
     if (entry.kind == Unknown)
-        entry = Ask(gbk, first, second);
+        entry = Ask(gbk, asking, first, second);
     return entry;
 }
 
