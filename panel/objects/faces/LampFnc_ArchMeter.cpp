@@ -1,5 +1,6 @@
 #include "LampFnc_ArchMeter.h"
 
+#include "ArchCover.h"
 #include "DataAccess.h"
 #include "DialFace.h"
 #include "KeptFonts.h"
@@ -169,7 +170,7 @@ void LampFnc_ArchMeter<T>::Draw(QPainter* painter, QRectF rect)
     if (cover != NoCover) {
         // grey over the arch from the value to its end
         painter->setPen(QPen(QColor(150, 150, 150)));
-        painter->setBrush(Greys(c, 0.6 * r, {{0, 180}, {0.7, 150}, {0.85, 180}, {1, 150}}));
+        painter->setBrush(ArchCover::Brush(painter, c, 0.6 * r, ring));
         if (m_Clockwise)
             painter->drawPie(ring, Sixteenths(double(m_StartAngle) - m_Span), cover);
         else

@@ -18,6 +18,7 @@
 #include "PanelFormat.h"
 #include "PublicFnc.h"
 #include "RegisterMemory.h"
+#include "faces/ArchCover.h"
 #include "faces/DialFace.h"
 #include "faces/FacePicture.h"
 #include "faces/FixedLayer.h"
@@ -1223,6 +1224,56 @@ private Q_SLOTS:
         write(moved);
         QVERIFY(face->Refresh());
         QVERIFY(Render(*face, QSize(120, 120)) != before);
+    }
+
+    // The arch meter's cover drawn from its kept texture puts down the very
+    // pixels its gradient does, for dials of several sizes and places (which
+    // share a texture where their radius and the centre's place within a
+    // pixel agree), any arc, either direction, on a painter shifted by whole
+    // pixels; shifted by part of a pixel it is the gradient itself.
+    void theKeptCoverShowsWhatItsGradientShows_data()
+    {
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<QPointF>("shift");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("square") << QRectF(0, 0, 120, 120) << QPointF(0, 0) << true;
+        QTest::newRow("odd and wide") << QRectF(0, 0, 151, 97) << QPointF(0, 0) << true;
+        QTest::newRow("the same size elsewhere") << QRectF(37, 12, 151, 97) << QPointF(0, 0) << true;
+        QTest::newRow("shifted by whole pixels") << QRectF(0, 0, 97, 140) << QPointF(13, 5) << true;
+        QTest::newRow("shifted by part of a pixel") << QRectF(0, 0, 97, 140) << QPointF(0.5, 0) << false;
+    }
+
+    void theKeptCoverShowsWhatItsGradientShows()
+    {
+        QFETCH(QRectF, rect);
+        QFETCH(QPointF, shift);
+        QFETCH(bool, kept);
+        const DialFace::Geometry g(rect);
+        const QRectF ring = g.RingSquare();
+        const QSize size(int(std::ceil(rect.right() + shift.x())) + 2, int(std::ceil(rect.bottom() + shift.y())) + 2);
+        int pies = 0;
+        for (int start = 0; start < 360; start += 23) {
+            for (int span = -5760; span <= 5760; span += 331) {
+                QImage byGradient(size, QImage::Format_ARGB32_Premultiplied);
+                byGradient.fill(Qt::white);
+                QImage byCover = byGradient;
+                for (QImage* image : {&byGradient, &byCover}) {
+                    QPainter painter(image);
+                    painter.translate(shift);
+                    painter.setRenderHint(QPainter::Antialiasing);
+                    painter.setPen(QPen(QColor(150, 150, 150)));
+                    const QBrush brush = image == &byCover ? ArchCover::Brush(&painter, g.centre, 0.6 * g.radius, ring)
+                                                           : ArchCover::Gradient(g.centre, 0.6 * g.radius);
+                    if (image == &byCover)
+                        QCOMPARE(brush.style() == Qt::TexturePattern, kept);
+                    painter.setBrush(brush);
+                    painter.drawPie(ring, start * 16, span);
+                }
+                QVERIFY2(byCover == byGradient, qPrintable(QString("start %1 span %2").arg(start).arg(span)));
+                ++pies;
+            }
+        }
+        QVERIFY(pies > 100);
     }
 
     // Two numbers are told apart as their texts with the dial's decimals
