@@ -925,6 +925,43 @@ private Q_SLOTS:
         QTest::newRow("history") << HistoryRecord().Bytes();
         QTest::newRow("XY trend") << XYRecord().Bytes();
     }
+    // Past the fonts the kept pictures' keys can name, canvases of other
+    // fonts still show their own labels, as a replot of their own draws
+    // them, also fonts that differ in nothing that moves the layout (an
+    // underline); a font named before is still known by its name.
+    void canvasesOfMoreFontsThanKeptShowTheirOwn()
+    {
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        const auto shown = [&](const QFont& font) {
+            auto* plot = new ChartCanvas(m_Page);
+            plot->setGeometry(0, 0, 300, 200);
+            for (QCPAxis* axis : {plot->xAxis, plot->yAxis}) {
+                axis->setRange(0, 10);
+                axis->setTickLabelFont(font);
+            }
+            plot->show();
+            QCoreApplication::processEvents();
+            const QImage picture = plot->grab().toImage();
+            plot->replot(QCustomPlot::rpImmediateRefresh);
+            const bool same = picture == plot->grab().toImage();
+            delete plot;
+            return qMakePair(same, picture);
+        };
+        const QString family = QFont().family();
+        for (int i = 0; i <= KeptPlotPictures::MaxKeyFonts; ++i)
+            QVERIFY2(shown(QFont(family, 4 + i)).first, qPrintable(QString("%1 points").arg(4 + i)));
+        QFont bold(family, 9, QFont::Bold);
+        for (const bool underline : {false, true, false}) {
+            bold.setUnderline(underline);
+            QVERIFY2(shown(bold).first, underline ? "underlined" : "bold");
+        }
+        shown(QFont(family, 4));
+        const int taken = KeptPlotPictures::Taken();
+        QVERIFY(shown(QFont(family, 4)).first);
+        QVERIFY(KeptPlotPictures::Taken() > taken);
+    }
+
     void aCanvasLeftIsTakenAsNew()
     {
         QFETCH(QByteArray, record);
