@@ -631,6 +631,36 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(inside), QColor(Qt::lightGray));
     }
 
+    // A chart of an opaque colour covers what lies below it, the margin
+    // under its plot too: over a sibling made before it, which reaches
+    // into its place, it shows as it does alone.
+    void aChartCoversWhatLiesBelowIt()
+    {
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        const auto shown = [&](bool below) {
+            QWidget* under = nullptr;
+            if (below) {
+                under = new QWidget(m_Page);
+                under->setGeometry(0, 150, 800, 200);
+                QPalette palette = under->palette();
+                palette.setColor(QPalette::Window, Qt::red);
+                under->setPalette(palette);
+                under->setAutoFillBackground(true);
+                under->show();
+            }
+            RealTimeCurve* chart = Read<RealTimeCurve>(TrendRecord().Bytes());
+            chart->show();
+            QCoreApplication::processEvents();
+            const QImage image = m_Page->grab(chart->geometry()).toImage();
+            delete chart;
+            delete under;
+            return image;
+        };
+        const QImage alone = shown(false);
+        QCOMPARE(shown(true), alone);
+    }
+
     // A chart whose plot shows only kept pictures (its curves without
     // points yet, a second chart of a look) is put down on a 32-bit device
     // as one picture of them over the chart's colour: it lands as blending
