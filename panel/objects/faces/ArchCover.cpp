@@ -1,7 +1,9 @@
 #include "ArchCover.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPixmap>
 #include <QRadialGradient>
 #include <QTransform>
 
@@ -40,6 +42,34 @@ struct Kept
 // A screen holds meters of a few sizes: beyond this many the oldest goes.
 constexpr int KeptTextures = 8;
 
+// Whether the painter's pixels take the texture's as they take the
+// gradient's: 32 bits of premultiplied or no alpha and 16 bits, in an image
+// or in an opaque picture (a raster picture without alpha holds 32 or 16
+// bits of no alpha). Over pixels whose alpha is not premultiplied (a frame
+// buffer's 32 bits may be so) the painter blends the cover's smoothed edge
+// from the one and from the other by different roundings.
+bool TakesAlike(const QPainter* painter)
+{
+    const QPaintEngine* engine = painter->paintEngine();
+    const QPaintDevice* device = engine && engine->type() == QPaintEngine::Raster ? engine->paintDevice() : nullptr;
+    if (!device)
+        return false;
+    if (device->devType() == QInternal::Pixmap) {
+        const auto* picture = static_cast<const QPixmap*>(device);
+        return !picture->hasAlphaChannel() && (picture->depth() == 32 || picture->depth() == 16);
+    }
+    if (device->devType() != QInternal::Image)
+        return false;
+    switch (static_cast<const QImage*>(device)->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+    case QImage::Format_RGB16:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace ArchCoverKept
 
 QBrush ArchCover::Gradient(const QPointF& centre, double radius)
@@ -62,9 +92,9 @@ QBrush ArchCover::Brush(const QPainter* painter, const QPointF& centre, double r
     // places come out alike whatever the texture's origin.
     const QTransform& device = painter->deviceTransform();
     const QPointF origin = painter->brushOrigin();
-    if (device.type() > QTransform::TxTranslate || !Whole(device.dx()) || !Whole(device.dy()) || !Whole(origin.x())
-        || !Whole(origin.y()) || !Whole(2 * centre.x()) || !Whole(2 * centre.y()) || !std::isfinite(radius)
-        || !ring.isValid())
+    if (!TakesAlike(painter) || device.type() > QTransform::TxTranslate || !Whole(device.dx()) || !Whole(device.dy())
+        || !Whole(origin.x()) || !Whole(origin.y()) || !Whole(2 * centre.x()) || !Whole(2 * centre.y())
+        || !std::isfinite(radius) || !ring.isValid())
         return Gradient(centre, radius);
     // whole pixels round the ring, one more on each side for the edge's
     // smoothing

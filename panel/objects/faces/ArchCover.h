@@ -6,7 +6,8 @@
 // ring are kept once for the run (for each radius and place of the centre
 // within a pixel) and the cover takes them as a texture, which puts down
 // the very pixels the gradient does where the painter shifts by whole
-// pixels. Elsewhere the cover is the gradient itself. GUI thread only.
+// pixels, on pixels of 32 bits of premultiplied or no alpha or of 16
+// bits. Elsewhere the cover is the gradient itself. GUI thread only.
 #include <QBrush>
 #include <QPointF>
 #include <QRectF>

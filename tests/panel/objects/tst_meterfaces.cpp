@@ -1230,46 +1230,79 @@ private Q_SLOTS:
     // pixels its gradient does, for dials of several sizes and places (which
     // share a texture where their radius and the centre's place within a
     // pixel agree), any arc, either direction, on a painter shifted by whole
-    // pixels; shifted by part of a pixel it is the gradient itself.
+    // pixels, on the pixels a window or a picture may hold (32 bits of
+    // premultiplied or no alpha, 16 bits, an opaque picture); shifted by
+    // part of a pixel, or on pixels that blend its edge otherwise (32 bits
+    // of unpremultiplied alpha, as a frame buffer may be), it is the
+    // gradient itself.
     void theKeptCoverShowsWhatItsGradientShows_data()
     {
         QTest::addColumn<QRectF>("rect");
         QTest::addColumn<QPointF>("shift");
+        QTest::addColumn<int>("format");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("square") << QRectF(0, 0, 120, 120) << QPointF(0, 0) << true;
-        QTest::newRow("odd and wide") << QRectF(0, 0, 151, 97) << QPointF(0, 0) << true;
-        QTest::newRow("the same size elsewhere") << QRectF(37, 12, 151, 97) << QPointF(0, 0) << true;
-        QTest::newRow("shifted by whole pixels") << QRectF(0, 0, 97, 140) << QPointF(13, 5) << true;
-        QTest::newRow("shifted by part of a pixel") << QRectF(0, 0, 97, 140) << QPointF(0.5, 0) << false;
+        const int premultiplied = QImage::Format_ARGB32_Premultiplied;
+        QTest::newRow("square") << QRectF(0, 0, 120, 120) << QPointF(0, 0) << premultiplied << true;
+        QTest::newRow("odd and wide") << QRectF(0, 0, 151, 97) << QPointF(0, 0) << premultiplied << true;
+        QTest::newRow("the same size elsewhere") << QRectF(37, 12, 151, 97) << QPointF(0, 0) << premultiplied << true;
+        QTest::newRow("shifted by whole pixels") << QRectF(0, 0, 97, 140) << QPointF(13, 5) << premultiplied << true;
+        QTest::newRow("shifted by part of a pixel") << QRectF(0, 0, 97, 140) << QPointF(0.5, 0) << premultiplied
+                                                    << false;
+        QTest::newRow("32 bits, no alpha") << QRectF(0, 0, 120, 120) << QPointF(0, 0) << int(QImage::Format_RGB32)
+                                           << true;
+        QTest::newRow("16 bits") << QRectF(0, 0, 120, 120) << QPointF(0, 0) << int(QImage::Format_RGB16) << true;
+        QTest::newRow("an opaque picture") << QRectF(0, 0, 120, 120) << QPointF(0, 0) << int(QImage::Format_Invalid)
+                                           << true;
+        QTest::newRow("32 bits, alpha not premultiplied") << QRectF(0, 0, 120, 120) << QPointF(0, 0)
+                                                          << int(QImage::Format_ARGB32) << false;
+        QTest::newRow("bytes of red, green, blue, alpha") << QRectF(0, 0, 151, 97) << QPointF(0, 0)
+                                                          << int(QImage::Format_RGBA8888) << false;
     }
 
     void theKeptCoverShowsWhatItsGradientShows()
     {
         QFETCH(QRectF, rect);
         QFETCH(QPointF, shift);
+        QFETCH(int, format);
         QFETCH(bool, kept);
         const DialFace::Geometry g(rect);
         const QRectF ring = g.RingSquare();
         const QSize size(int(std::ceil(rect.right() + shift.x())) + 2, int(std::ceil(rect.bottom() + shift.y())) + 2);
+        // a picture (Format_Invalid) as a face's picture is made: opaque
+        bool textured = false;
+        const auto drawn = [&](bool byCover, int start, int span) {
+            QImage image;
+            QPixmap picture;
+            QPaintDevice* device = nullptr;
+            if (format == QImage::Format_Invalid) {
+                picture = QPixmap(size);
+                picture.fill(Qt::white);
+                device = &picture;
+            } else {
+                image = QImage(size, QImage::Format(format));
+                image.fill(Qt::white);
+                device = &image;
+            }
+            {
+                QPainter painter(device);
+                painter.translate(shift);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(QPen(QColor(150, 150, 150)));
+                const QBrush brush = byCover ? ArchCover::Brush(&painter, g.centre, 0.6 * g.radius, ring)
+                                             : ArchCover::Gradient(g.centre, 0.6 * g.radius);
+                if (byCover)
+                    textured = brush.style() == Qt::TexturePattern;
+                painter.setBrush(brush);
+                painter.drawPie(ring, start * 16, span);
+            }
+            return picture.isNull() ? image : picture.toImage();
+        };
         int pies = 0;
         for (int start = 0; start < 360; start += 23) {
             for (int span = -5760; span <= 5760; span += 331) {
-                QImage byGradient(size, QImage::Format_ARGB32_Premultiplied);
-                byGradient.fill(Qt::white);
-                QImage byCover = byGradient;
-                for (QImage* image : {&byGradient, &byCover}) {
-                    QPainter painter(image);
-                    painter.translate(shift);
-                    painter.setRenderHint(QPainter::Antialiasing);
-                    painter.setPen(QPen(QColor(150, 150, 150)));
-                    const QBrush brush = image == &byCover ? ArchCover::Brush(&painter, g.centre, 0.6 * g.radius, ring)
-                                                           : ArchCover::Gradient(g.centre, 0.6 * g.radius);
-                    if (image == &byCover)
-                        QCOMPARE(brush.style() == Qt::TexturePattern, kept);
-                    painter.setBrush(brush);
-                    painter.drawPie(ring, start * 16, span);
-                }
-                QVERIFY2(byCover == byGradient, qPrintable(QString("start %1 span %2").arg(start).arg(span)));
+                const QImage byCover = drawn(true, start, span);
+                QVERIFY2(byCover == drawn(false, start, span), qPrintable(QString("start %1 span %2").arg(start).arg(span)));
+                QCOMPARE(textured, kept);
                 ++pies;
             }
         }
