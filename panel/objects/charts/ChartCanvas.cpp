@@ -9,8 +9,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVarLengthArray>
+#include <QWheelEvent>
 
 ChartCanvas::ChartCanvas(QWidget* parent)
     : QCustomPlot(parent)
@@ -38,13 +40,18 @@ ChartCanvas::~ChartCanvas() = default;
 
 namespace ChartCanvasPool {
 
-// The kept canvases' parent, never shown, and a canvas as new beside them
-// that Renew copies from; both go with the application.
+// A canvas as new that Renew copies from, on a parent never shown, and the
+// kept canvases, each on a parent of its own, never shown either: a widget
+// that changes parents is looked for all along the focus chain of the
+// window it leaves, which on one parent of them all would hold every
+// canvas kept. All go with the application.
 struct Pool
 {
     QWidget* holder = nullptr;
     ChartCanvas* model = nullptr;
-    QVector<ChartCanvas*> kept;
+    QVector<QPair<ChartCanvas*, QWidget*>> kept;
+    // parents of no canvas now
+    QVector<QWidget*> spare;
 };
 
 Pool& ThePool()
@@ -61,7 +68,11 @@ Pool& Made()
         pool.model = new ChartCanvas(pool.holder);
         qAddPostRoutine([] {
             Pool& pool = ThePool();
+            for (const auto& kept : qAsConst(pool.kept))
+                delete kept.second;
             pool.kept.clear();
+            qDeleteAll(pool.spare);
+            pool.spare.clear();
             delete pool.holder;
             pool.holder = nullptr;
             pool.model = nullptr;
@@ -105,8 +116,10 @@ ChartCanvas* ChartCanvas::Take(QWidget* parent)
     ChartCanvasPool::Pool& pool = ChartCanvasPool::ThePool();
     if (pool.kept.isEmpty())
         return new ChartCanvas(parent);
-    ChartCanvas* canvas = pool.kept.takeLast();
+    const QPair<ChartCanvas*, QWidget*> kept = pool.kept.takeLast();
+    ChartCanvas* canvas = kept.first;
     canvas->setParent(parent);
+    pool.spare.append(kept.second);
     canvas->Renew();
     return canvas;
 }
@@ -126,8 +139,12 @@ void ChartCanvas::Leave(ChartCanvas* canvas)
     canvas->clearPlottables();
     canvas->mPaintBuffers.clear();
     canvas->m_FilledUnder = QColor();
-    canvas->setParent(pool.holder);
-    pool.kept.append(canvas);
+    canvas->m_Covers = false;
+    canvas->m_Below = 0;
+    canvas->m_PressBelow = false;
+    QWidget* holder = pool.spare.isEmpty() ? new QWidget : pool.spare.takeLast();
+    canvas->setParent(holder);
+    pool.kept.append(qMakePair(canvas, holder));
 }
 
 int ChartCanvas::Kept()
@@ -145,6 +162,9 @@ void ChartCanvas::Renew()
     setNoAntialiasingOnDrag(model.noAntialiasingOnDrag());
     setNotAntialiasedElements(model.notAntialiasedElements());
     setAntialiasedElements(model.antialiasedElements());
+    m_Covers = false;
+    m_Below = 0;
+    m_PressBelow = false;
     setAttribute(Qt::WA_OpaquePaintEvent, model.testAttribute(Qt::WA_OpaquePaintEvent));
     // the axes know their rectangle; the plot would look for it in its layout
     xAxis->axisRect()->setBackground(model.xAxis->axisRect()->backgroundBrush());
@@ -173,6 +193,25 @@ void ChartCanvas::Renew()
     QueueReplot();
 }
 
+void ChartCanvas::CoverChart(int rowsBelow)
+{
+    Q_ASSERT(m_FilledUnder.isValid() && m_FilledUnder.alpha() == 255);
+    m_Covers = true;
+    m_Below = qMax(0, rowsBelow);
+    // every pixel is painted: Qt paints nothing of the chart under it
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+    setViewport(PlotRect());
+}
+
+void ChartCanvas::UncoverChart()
+{
+    m_Covers = false;
+    m_Below = 0;
+    m_PressBelow = false;
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setViewport(rect());
+}
+
 void ChartCanvas::QueueReplot()
 {
     // the library queues a call only when none is queued
@@ -181,8 +220,58 @@ void ChartCanvas::QueueReplot()
     QCustomPlot::replot(rpQueuedReplot);
 }
 
+bool ChartCanvas::PassedToChart(QEvent* event)
+{
+    QWidget* chart = parentWidget();
+    if (!m_Covers || m_Below == 0 || !chart)
+        return false;
+    const int plotRows = PlotRect().height();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool first = (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            && mouse->buttons() == mouse->button();
+        if (first)
+            m_PressBelow = mouse->pos().y() >= plotRows;
+        // while a button is held, the widget pressed takes the mouse; a
+        // move with none held goes where it is
+        const bool held = event->type() == QEvent::MouseButtonRelease || mouse->buttons() != Qt::NoButton;
+        const bool below = held ? m_PressBelow : mouse->pos().y() >= plotRows;
+        if (event->type() == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton)
+            m_PressBelow = false;
+        if (!below)
+            return false;
+        QMouseEvent passed(mouse->type(), mouse->localPos() + QPointF(pos()), mouse->windowPos(), mouse->screenPos(),
+                           mouse->button(), mouse->buttons(), mouse->modifiers(), mouse->source());
+        passed.setTimestamp(mouse->timestamp());
+        QCoreApplication::sendEvent(chart, &passed);
+        event->setAccepted(passed.isAccepted());
+        return true;
+    }
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->position().y() < plotRows)
+            return false;
+        QWheelEvent passed(wheel->position() + QPointF(pos()), wheel->globalPosition(), wheel->pixelDelta(),
+                           wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(),
+                           wheel->inverted(), wheel->source());
+        passed.setTimestamp(wheel->timestamp());
+        QCoreApplication::sendEvent(chart, &passed);
+        event->setAccepted(passed.isAccepted());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 bool ChartCanvas::event(QEvent* event)
 {
+    if (PassedToChart(event))
+        return true;
     if (event->type() == QEvent::MetaCall && m_Queued > 0) {
         --m_Queued;
         // every replot clears the library's mark of a queued one as it
@@ -196,7 +285,7 @@ bool ChartCanvas::event(QEvent* event)
 void ChartCanvas::resizeEvent(QResizeEvent* event)
 {
     Q_UNUSED(event)
-    setViewport(rect());
+    setViewport(PlotRect());
     ReplotFromKept();
 }
 
@@ -252,8 +341,14 @@ int ChartCanvas::PutDownWhole()
 
 void ChartCanvas::paintEvent(QPaintEvent* event)
 {
-    if (!PaintWhole())
-        QCustomPlot::paintEvent(event);
+    if (PaintWhole())
+        return;
+    if (m_Covers) {
+        // what the chart filled under the canvas, and its rows below
+        QPainter painter(this);
+        painter.fillRect(rect(), m_FilledUnder);
+    }
+    QCustomPlot::paintEvent(event);
 }
 
 bool ChartCanvas::PaintWhole()
@@ -263,10 +358,11 @@ bool ChartCanvas::PaintWhole()
     // see-through colour draws nothing) over the colour filled under it;
     // no background picture, and each buffer blank or showing a kept
     // picture
-    if (openGl() || !mBackgroundPixmap.isNull() || mBufferDevicePixelRatio != 1 || mViewport != rect())
+    if (openGl() || !mBackgroundPixmap.isNull() || mBufferDevicePixelRatio != 1 || mViewport != PlotRect())
         return false;
     QColor under = m_FilledUnder;
-    if (mBackgroundBrush.style() == Qt::SolidPattern && mBackgroundBrush.color().alpha() == 255)
+    // the plot's own fill reaches its place only, not the rows below it
+    if (mBackgroundBrush.style() == Qt::SolidPattern && mBackgroundBrush.color().alpha() == 255 && m_Below == 0)
         under = mBackgroundBrush.color();
     else if (mBackgroundBrush.style() != Qt::NoBrush
              && (mBackgroundBrush.style() != Qt::SolidPattern || mBackgroundBrush.color().alpha() != 0))
@@ -281,7 +377,7 @@ bool ChartCanvas::PaintWhole()
         if (kept->Blank())
             continue;
         const QPixmap* picture = kept->Taken();
-        if (!picture || picture->size() != size() || picture->devicePixelRatio() != 1)
+        if (!picture || picture->size() != mViewport.size() || picture->devicePixelRatio() != 1)
             return false;
         shown.append(picture);
     }
@@ -300,8 +396,8 @@ bool ChartCanvas::PaintWhole()
         return false;
     }
     QByteArray key;
-    key.reserve(int(sizeof(qint64)) * (4 + shown.size()));
-    const qint64 head[] = {qint64(format), qint64(under.rgba()), width(), height()};
+    key.reserve(int(sizeof(qint64)) * (5 + shown.size()));
+    const qint64 head[] = {qint64(format), qint64(under.rgba()), width(), height(), mViewport.height()};
     key.append(reinterpret_cast<const char*>(head), int(sizeof head));
     for (const QPixmap* picture : shown) {
         const qint64 name = picture->cacheKey();

@@ -54,6 +54,19 @@ public:
     // The opaque colour the canvas's parent fills under the whole canvas
     // at every paint; an invalid colour when it does not.
     void SetFilledUnder(const QColor& colour) { m_FilledUnder = colour; }
+    // The canvas takes the whole of its chart and fills the colour filled
+    // under it (opaque) itself, under the plot and in the `rowsBelow` rows
+    // below the plot's place, which the plot leaves to the chart: the chart
+    // then has nothing of its own left to paint, and a screen of charts
+    // paints one widget a chart, not two. A touch of those rows goes to the
+    // chart, as it went before the canvas covered them, with the moves and
+    // the release of a press that began there.
+    void CoverChart(int rowsBelow);
+    // Back to the plot's place alone, the chart filling under it.
+    void UncoverChart();
+    bool CoversChart() const { return m_Covers; }
+    // The plot's place on the canvas: all of it but the rows it leaves.
+    QRect PlotRect() const { return QRect(0, 0, width(), qMax(0, height() - m_Below)); }
     // The pictures of canvases put down whole over their colour, kept now,
     // and the paints that put one down in the run.
     static int Composites();
@@ -73,6 +86,9 @@ private:
     bool PaintWhole();
     // Back to how a new canvas is, on the parent it has now.
     void Renew();
+    // A touch of the rows left to the chart, handed to it; false for any
+    // other event.
+    bool PassedToChart(QEvent* event);
     // A replot as the library's replot(rpQueuedRefresh), whose buffers take
     // the pictures kept for the run that show what they would draw.
     void ReplotFromKept();
@@ -82,4 +98,10 @@ private:
     // to the plot
     int m_Queued = 0;
     QColor m_FilledUnder;
+    // rows below the plot's place that the canvas fills for its chart (and
+    // whose touches it hands on), and whether the press that holds the
+    // mouse now began there
+    bool m_Covers = false;
+    int m_Below = 0;
+    bool m_PressBelow = false;
 };

@@ -155,10 +155,18 @@ void ChartPlot::SetAppearance(const QColor& chart, const QColor& plotArea)
     // through it: it must not claim to cover what it paints over (a style
     // sheet of a transparent background does the same at a price).
     m_Plot->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    // the chart's fill lies under the whole plot at every paint
+    // the chart's fill lies under the whole plot at every paint; a chart of
+    // an opaque colour leaves it to the plot, which covers the chart then
     m_Plot->SetFilledUnder(m_Background.isOpaque() ? chart : QColor());
+    if (m_Background.isOpaque())
+        m_Plot->CoverChart(PlotMargin);
     m_PlotPlaced = true;
-    m_Plot->setGeometry(PlotPlace(size()));
+    PlacePlot();
+}
+
+void ChartPlot::PlacePlot()
+{
+    m_Plot->setGeometry(m_Plot->CoversChart() ? rect() : PlotPlace(size()));
 }
 
 QRect ChartPlot::PlotPlace(const QSize& size)
@@ -169,6 +177,8 @@ QRect ChartPlot::PlotPlace(const QSize& size)
 void ChartPlot::AddBelowPlot(QWidget* widget)
 {
     if (!m_Layout) {
+        // the box places the plot, and the chart fills its margin
+        m_Plot->UncoverChart();
         m_Layout = new QVBoxLayout(this);
         m_Layout->setContentsMargins(0, 0, 0, PlotMargin);
         m_Layout->setSpacing(0);
@@ -181,7 +191,7 @@ void ChartPlot::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (m_PlotPlaced && !m_Layout)
-        m_Plot->setGeometry(PlotPlace(size()));
+        PlacePlot();
 }
 
 void ChartPlot::paintEvent(QPaintEvent* event)

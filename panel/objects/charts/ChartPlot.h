@@ -94,12 +94,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // The plot fills the chart but for a margin at the bottom; something
     // below the plot (a scroll bar) shares the rest with it in a vertical
-    // box. A plot alone is placed where such a box places it, without one:
+    // box. A plot alone draws where such a box places it, without one:
     // laying a box out costs more than the plot's place, the whole width
     // over all but the margin (nothing in a chart lower than the margin).
+    // On a chart of an opaque colour its canvas covers the margin too and
+    // fills it with that colour.
     static constexpr int PlotMargin = 5;
     static QRect PlotPlace(const QSize& size);
     void AddBelowPlot(QWidget* widget);
+    // The plot where it goes without a box: where the box would place it,
+    // or over the whole chart where it shows the chart's margin itself.
+    void PlacePlot();
     void resizeEvent(QResizeEvent* event) override;
     static void SetAxisStyle(QCPAxis* axis, bool ticks, bool labels, const QColor& colour, const QFont& font, bool grid,
                              const QColor& gridColour);

@@ -4,10 +4,11 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QVarLengthArray>
 #include <QVector>
 #include <qcustomplot.h>
 
+#include <cstring>
+#include <memory>
 #include <type_traits>
 
 namespace {
@@ -37,52 +38,70 @@ struct AxisSlot : QCPAxis
     static QVector<double> QCPAxis::*SubTicks() { return &AxisSlot::mSubTickVector; }
 };
 
-// What the layers of a buffer draw from: plain values as their bytes, and
-// the fonts apart (equal fonts may differ in what they leave to the
-// device's font, which their bytes do not show). The bytes of a buffer's
-// key (some hundreds) are gathered in place: a key is made at every first
-// replot, most of them to be looked up and dropped.
+// The fonts that keys name, each by its place in this table: fonts equal
+// and leaving the same to the device's font (which equal fonts may not)
+// share a place.
+QVector<QFont>& KeyFonts()
+{
+    static QVector<QFont> fonts;
+    return fonts;
+}
+
+int KeyFontPlace(const QFont& font)
+{
+    QVector<QFont>& fonts = KeyFonts();
+    const uint resolved = font.resolve();
+    for (int i = 0; i < fonts.size(); ++i) {
+        if (fonts.at(i).resolve() == resolved && fonts.at(i) == font)
+            return i;
+    }
+    if (fonts.size() >= KeptPlotPictures::MaxKeyFonts)
+        return -1;
+    fonts.append(font);
+    return fonts.size() - 1;
+}
+
+// What the layers of a buffer draw from, as bytes: plain values as theirs,
+// fonts by their place in the fonts' table. The bytes of a buffer's key
+// (some hundreds) are gathered in place, value by value without a call:
+// a key is made at every first replot, most of them to be looked up (as
+// they lie, without a copy) and dropped.
 struct Key
 {
-    QVarLengthArray<char, 1024> bytes;
-    QVector<QFont> fonts;
+    Key() = default;
+    Key(const Key&) = delete;
+    Key& operator=(const Key&) = delete;
 
-    bool operator==(const Key& other) const
-    {
-        if (bytes != other.bytes || fonts.size() != other.fonts.size())
-            return false;
-        for (int i = 0; i < fonts.size(); ++i) {
-            if (fonts.at(i) != other.fonts.at(i) || fonts.at(i).resolve() != other.fonts.at(i).resolve())
-                return false;
-        }
-        return true;
-    }
+    // the bytes as a byte array over them, to look up with
+    QByteArray Bytes() const { return QByteArray::fromRawData(m_Data, m_Size); }
+    // false when a font could not be named
+    bool Named() const { return m_Named; }
 
     template <typename Value>
     void Put(const Value& value)
     {
         static_assert(std::is_trivially_copyable<Value>::value, "plain values only");
-        bytes.append(reinterpret_cast<const char*>(&value), int(sizeof(value)));
+        Append(&value, int(sizeof(value)));
     }
     void Put(const QRect& rect)
     {
-        for (const int part : {rect.x(), rect.y(), rect.width(), rect.height()})
-            Put(part);
+        const int parts[] = {rect.x(), rect.y(), rect.width(), rect.height()};
+        Append(parts, int(sizeof parts));
     }
     void Put(const QSize& size)
     {
-        Put(size.width());
-        Put(size.height());
+        const int parts[] = {size.width(), size.height()};
+        Append(parts, int(sizeof parts));
     }
     void Put(const QString& text)
     {
         Put(text.size());
-        bytes.append(reinterpret_cast<const char*>(text.constData()), text.size() * int(sizeof(QChar)));
+        Append(text.constData(), text.size() * int(sizeof(QChar)));
     }
     void Put(const QVector<double>& values)
     {
         Put(values.size());
-        bytes.append(reinterpret_cast<const char*>(values.constData()), values.size() * int(sizeof(double)));
+        Append(values.constData(), values.size() * int(sizeof(double)));
     }
     void Put(const QVector<QString>& texts)
     {
@@ -116,13 +135,39 @@ struct Key
             Put(pen.dashPattern());
         return Put(pen.brush());
     }
-    void Put(const QFont& font) { fonts << font; }
-};
+    void Put(const QFont& font)
+    {
+        const int place = KeyFontPlace(font);
+        m_Named = m_Named && place >= 0;
+        Put(place);
+    }
 
-uint qHash(const Key& key, uint seed = 0)
-{
-    return qHashBits(key.bytes.constData(), size_t(key.bytes.size()), seed);
-}
+private:
+    void Append(const void* from, int count)
+    {
+        if (count > m_Capacity - m_Size)
+            Grow(count);
+        std::memcpy(m_Data + m_Size, from, size_t(count));
+        m_Size += count;
+    }
+    void Grow(int count)
+    {
+        const int capacity = qMax(2 * m_Capacity, m_Size + count);
+        std::unique_ptr<char[]> more(new char[size_t(capacity)]);
+        std::memcpy(more.get(), m_Data, size_t(m_Size));
+        m_More = std::move(more);
+        m_Data = m_More.get();
+        m_Capacity = capacity;
+    }
+
+    static constexpr int InPlace = 1024;
+    char m_InPlace[InPlace];
+    std::unique_ptr<char[]> m_More;
+    char* m_Data = m_InPlace;
+    int m_Size = 0;
+    int m_Capacity = InPlace;
+    bool m_Named = true;
+};
 
 struct Kept
 {
@@ -135,7 +180,7 @@ struct Kept
 
 struct Store
 {
-    QHash<Key, Kept> pictures;
+    QHash<QByteArray, Kept> pictures;
     qint64 bytes = 0;
     int taken = 0;
     QHash<QByteArray, QImage> wholes;
@@ -151,6 +196,8 @@ Store& TheStore()
             TheStore().bytes = 0;
             TheStore().wholes.clear();
             TheStore().wholeBytes = 0;
+            // the pictures' keys named these by place
+            KeyFonts().clear();
         });
         return true;
     }();
@@ -420,9 +467,9 @@ void DrawLayers(const QCustomPlot& plot, const QList<QCPLayer*>& layers,
         Key key;
         QVector<const QCPAxis*> axes;
         bool blank = true;
-        const bool keepable = pixmap && KeyOf(plot, drawn, *buffer, key, axes, blank);
+        const bool keepable = pixmap && KeyOf(plot, drawn, *buffer, key, axes, blank) && key.Named();
         if (keepable) {
-            const auto found = store.pictures.constFind(key);
+            const auto found = store.pictures.constFind(key.Bytes());
             if (found != store.pictures.constEnd()) {
                 // a blank one stays as the plot cleared it, and a deferred
                 // one draws nothing then
@@ -453,7 +500,9 @@ void DrawLayers(const QCustomPlot& plot, const QList<QCPLayer*>& layers,
             store.pictures.clear();
             store.bytes = 0;
         }
-        store.pictures.insert(key, kept);
+        const QByteArray named = key.Bytes();
+        // the key's own copy of the bytes it was looked up by
+        store.pictures.insert(QByteArray(named.constData(), named.size()), kept);
         store.bytes += bytes;
     }
     // a layer given no buffer draws as the library has it do (it says so)

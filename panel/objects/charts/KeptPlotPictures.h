@@ -79,6 +79,9 @@ qint64 Bytes();
 // The buffers that took a kept picture in the run.
 int Taken();
 constexpr qint64 MaxBytes = 8 * 1024 * 1024;
+// A run shows a few fonts: the keys name this many at most, and a buffer
+// drawing with another is drawn as always, its picture not kept.
+constexpr int MaxKeyFonts = 64;
 
 // The one opaque picture a plot's buffers make over the colour under them,
 // by `key` (all it is made from), made by `make` when none is kept; kept

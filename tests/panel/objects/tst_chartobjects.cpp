@@ -608,7 +608,8 @@ private Q_SLOTS:
     }
 
     // The plot draws no background of its own: around its axis rectangle
-    // the chart's colour shows, inside it the plot area's.
+    // the chart's colour shows, inside it the plot area's; the chart's
+    // margin below the plot shows the chart's colour too.
     void chartColourShowsAroundThePlotArea()
     {
         RealTimeCurve* chart = Read<RealTimeCurve>(TrendRecord().Bytes());
@@ -618,6 +619,10 @@ private Q_SLOTS:
         const QImage image = m_Page->grab(chart->geometry()).toImage();
         for (int y = 0; y < 5; ++y) {
             for (int x = 0; x < 5; ++x)
+                QCOMPARE(image.pixelColor(x, y), QColor(Qt::white));
+        }
+        for (int y = image.height() - 5; y < image.height(); ++y) {
+            for (const int x : {0, image.width() / 2, image.width() - 1})
                 QCOMPARE(image.pixelColor(x, y), QColor(Qt::white));
         }
         // between the grid lines
@@ -705,10 +710,11 @@ private Q_SLOTS:
         QCOMPARE(ChartCanvas::PutDownWhole() - before, points ? 0 : 2);
     }
 
-    // A chart places its plot, and a scroll bar under it, where a vertical
+    // A chart's plot draws, and a scroll bar under it sits, where a vertical
     // box with the chart's bottom margin lays them out, at any size (lower
     // than the plot's least size or than the margin too) and after the
-    // chart is resized while shown.
+    // chart is resized while shown. (A plot alone may cover the margin,
+    // which it fills with the chart's colour: where it draws counts.)
     void plotTakesThePlaceOfABoxLayout_data()
     {
         QTest::addColumn<QSize>("size");
@@ -749,8 +755,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(m_Page));
         const auto places = [](const QWidget& widget) {
             QList<QRect> rects;
-            for (const QWidget* part : widget.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-                rects << part->geometry();
+            for (const QWidget* part : widget.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                const auto* plot = qobject_cast<const QCustomPlot*>(part);
+                rects << (plot ? plot->viewport().translated(plot->pos()) : part->geometry());
+            }
             return rects;
         };
         QCOMPARE(places(*chart), places(box));
@@ -917,6 +925,43 @@ private Q_SLOTS:
         QTest::newRow("history") << HistoryRecord().Bytes();
         QTest::newRow("XY trend") << XYRecord().Bytes();
     }
+    // Past the fonts the kept pictures' keys can name, canvases of other
+    // fonts still show their own labels, as a replot of their own draws
+    // them, also fonts that differ in nothing that moves the layout (an
+    // underline); a font named before is still known by its name.
+    void canvasesOfMoreFontsThanKeptShowTheirOwn()
+    {
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        const auto shown = [&](const QFont& font) {
+            auto* plot = new ChartCanvas(m_Page);
+            plot->setGeometry(0, 0, 300, 200);
+            for (QCPAxis* axis : {plot->xAxis, plot->yAxis}) {
+                axis->setRange(0, 10);
+                axis->setTickLabelFont(font);
+            }
+            plot->show();
+            QCoreApplication::processEvents();
+            const QImage picture = plot->grab().toImage();
+            plot->replot(QCustomPlot::rpImmediateRefresh);
+            const bool same = picture == plot->grab().toImage();
+            delete plot;
+            return qMakePair(same, picture);
+        };
+        const QString family = QFont().family();
+        for (int i = 0; i <= KeptPlotPictures::MaxKeyFonts; ++i)
+            QVERIFY2(shown(QFont(family, 4 + i)).first, qPrintable(QString("%1 points").arg(4 + i)));
+        QFont bold(family, 9, QFont::Bold);
+        for (const bool underline : {false, true, false}) {
+            bold.setUnderline(underline);
+            QVERIFY2(shown(bold).first, underline ? "underlined" : "bold");
+        }
+        shown(QFont(family, 4));
+        const int taken = KeptPlotPictures::Taken();
+        QVERIFY(shown(QFont(family, 4)).first);
+        QVERIFY(KeptPlotPictures::Taken() > taken);
+    }
+
     void aCanvasLeftIsTakenAsNew()
     {
         QFETCH(QByteArray, record);
@@ -1273,6 +1318,72 @@ private Q_SLOTS:
         QCOMPARE(DataRead<bool>(503, 0, BitType), false);
         QCOMPARE(chart->CursorLine()->point1->key(), double(expected));
         QCOMPARE(chart->CursorText()->text(), QString::number(expected));
+    }
+
+    // A touch of the chart's margin below its plot is the chart's, not the
+    // plot's, as when the plot did not cover the margin: it places no
+    // cursor, also when it is dragged into the plot, and reaches the chart
+    // where it was made; a touch that begins on the plot places the cursor
+    // where it ends, in the margin too.
+    void aTouchOfTheMarginIsTheCharts_data()
+    {
+        QTest::addColumn<bool>("pressBelow");
+        QTest::addColumn<bool>("releaseBelow");
+        QTest::addColumn<bool>("placed");
+        QTest::newRow("in the margin") << true << true << false;
+        QTest::newRow("from the margin into the plot") << true << false << false;
+        QTest::newRow("from the plot into the margin") << false << true << true;
+        QTest::newRow("in the plot") << false << false << true;
+    }
+    void aTouchOfTheMarginIsTheCharts()
+    {
+        QFETCH(bool, pressBelow);
+        QFETCH(bool, releaseBelow);
+        QFETCH(bool, placed);
+        QVERIFY(Load(m_Buffers, RealTimeBuffers(1, 100), GraphBuff::RealTimeCurve));
+        TrendRecord record;
+        record.cursor = true;
+        record.xRange = 10;
+        RealTimeCurve* chart = Read<RealTimeCurve>(record.Bytes());
+        QVERIFY(chart);
+        for (int i = 0; i < 4; ++i) {
+            SetLocalWord(100, quint16(10 + i));
+            Sample(1);
+        }
+        chart->slotGraphUpdate();
+        Step(chart);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        chart->Plot()->replot();
+        struct Touches : QObject
+        {
+            QList<QPoint> presses, releases;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::MouseButtonPress)
+                    presses << static_cast<QMouseEvent*>(event)->pos();
+                else if (event->type() == QEvent::MouseButtonRelease)
+                    releases << static_cast<QMouseEvent*>(event)->pos();
+                return QObject::eventFilter(watched, event);
+            }
+        } touches;
+        chart->installEventFilter(&touches);
+        const QPointF before = chart->CursorLine()->point1->coords();
+        const int x = int(chart->Plot()->xAxis->coordToPixel(2));
+        const int margin = chart->height() - 2;
+        const int plot = chart->height() / 2;
+        const QPoint press(x, pressBelow ? margin : plot), release(x, releaseBelow ? margin : plot);
+        QWindow* window = m_Page->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, chart->mapTo(m_Page, press));
+        QTest::mouseMove(window, chart->mapTo(m_Page, release));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, chart->mapTo(m_Page, release));
+        QCOMPARE(ReadLocalWord(500), quint16(placed ? 12 : 0));
+        if (placed)
+            QCOMPARE(chart->CursorLine()->point1->key(), 2.0);
+        else
+            QCOMPARE(chart->CursorLine()->point1->coords(), before);
+        QCOMPARE(touches.presses, pressBelow ? QList<QPoint>{press} : QList<QPoint>());
+        QCOMPARE(touches.releases, pressBelow ? QList<QPoint>{release} : QList<QPoint>());
     }
 
     void closestKeyAndCursorTexts()

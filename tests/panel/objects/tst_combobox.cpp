@@ -17,6 +17,7 @@
 #include "PanelFormat.h"
 #include "RegisterMemory.h"
 #include "VariantData.h"
+#include "controls/MyLabel.h"
 #include "controls/SpcComboBox.h"
 #include "PanelState.h"
 
@@ -53,6 +54,17 @@ struct ComboRecord
     QString text{"#000000"};
 };
 
+// A touch condition that lets the operator touch the box while `bit` is
+// on, and bars it with no picture while it is off.
+QByteArray TouchAllowedBy(const Bit& bit)
+{
+    return Bytes([&bit](QDataStream& s) {
+        s << qint8(2) << false;
+        WriteBit(s, bit);
+        s << true;
+    });
+}
+
 QByteArray ComboList(const ComboRecord& r)
 {
     return Bytes([&](QDataStream& s) {
@@ -87,6 +99,18 @@ class TestComboBox : public QObject
             return nullptr;
         const QList<SpcComboBox*> boxes = m_Page->findChildren<SpcComboBox*>();
         return boxes.size() == 1 ? boxes.first() : nullptr;
+    }
+
+    // A box that ComboAllowed lets be touched, made with the bit as
+    // `allowed`, on the page shown; null when either fails.
+    SpcComboBox* ShowBarrable(bool allowed)
+    {
+        ComboRecord record;
+        record.touch = TouchAllowedBy(ComboAllowed);
+        SetBit(ComboAllowed, allowed);
+        SpcComboBox* box = Make(record);
+        m_Page->show();
+        return box && QTest::qWaitForWindowExposed(m_Page) ? box : nullptr;
     }
 
     // The list as the operator opens it: a press on the box.
@@ -151,20 +175,62 @@ private Q_SLOTS:
         QTest::newRow("barred from the start") << false;
         QTest::newRow("barred after a touch") << true;
     }
+    // A box is one widget until the operator first opens it: the list's
+    // window, view, viewport and scroll bars would each cost Qt's work at
+    // every showing of every screen the box is on, for a list most boxes
+    // never open. Neither a refresh, a paint, a language switch nor a bar
+    // makes it; the first press does, with the error entry hidden.
+    void aBoxMakesItsListWhenFirstOpened_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("built, shown and refreshed") << "";
+        QTest::newRow("painted") << "painted";
+        QTest::newRow("the language switched") << "language";
+        QTest::newRow("barred and let again") << "barred";
+    }
+    void aBoxMakesItsListWhenFirstOpened()
+    {
+        QFETCH(QString, before);
+        Languages(2);
+        ShowLanguage(0);
+        SpcComboBox* box = ShowBarrable(true);
+        QVERIFY(box);
+        box->slotTimeUpdate();
+        if (before == "painted") {
+            QImage picture(m_Page->size(), QImage::Format_ARGB32_Premultiplied);
+            m_Page->render(&picture);
+        } else if (before == "language") {
+            ShowLanguage(1);
+            box->slotTimeUpdate();
+            QCOMPARE(box->itemText(0), QString("Stop"));
+        } else if (before == "barred") {
+            SetBit(ComboAllowed, false);
+            box->slotTimeUpdate();
+            QVERIFY(box->Overlay());
+            SetBit(ComboAllowed, true);
+            box->slotTimeUpdate();
+        }
+        QApplication::processEvents();
+        // what lies under the box besides its touch-ban overlay
+        const auto parts = [box] {
+            QList<QWidget*> widgets = box->findChildren<QWidget*>();
+            widgets.removeAll(box->Overlay());
+            return widgets;
+        };
+        const QList<QWidget*> early = parts();
+        QVERIFY2(early.isEmpty(), early.isEmpty() ? "" : early.first()->metaObject()->className());
+        QListView* list = OpenList(box);
+        QVERIFY(list);
+        QVERIFY(!parts().isEmpty());
+        QVERIFY(list->isRowHidden(box->ErrorIndex()));
+        box->hidePopup();
+    }
+
     void aBarredBoxOpensNoList()
     {
         QFETCH(bool, allowedFirst);
-        ComboRecord record;
-        record.touch = Bytes([](QDataStream& s) {
-            s << qint8(2) << false;
-            WriteBit(s, ComboAllowed);
-            s << true;
-        });
-        SetBit(ComboAllowed, allowedFirst);
-        SpcComboBox* box = Make(record);
+        SpcComboBox* box = ShowBarrable(allowedFirst);
         QVERIFY(box);
-        m_Page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
         const QPoint at = box->geometry().center();
         const auto opens = [&] {
             QTest::mouseClick(m_Page->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
@@ -545,11 +611,7 @@ private Q_SLOTS:
             WriteBit(s, ComboShown);
             s << true;
         });
-        record.touch = Bytes([](QDataStream& s) {
-            s << qint8(2) << false;
-            WriteBit(s, ComboAllowed);
-            s << true;
-        });
+        record.touch = TouchAllowedBy(ComboAllowed);
         SetBit(ComboShown, true);
         SetBit(ComboAllowed, true);
         LocalWord[ComboValueWord] = 10;
