@@ -12,6 +12,7 @@
 #include "faces/LampFncFactory.h"
 #include "functions/BaseButtonFnc.h"
 #include "functions/NewButtonFnc.h"
+#include "StreamFields.h"
 #include "StreamRead.h"
 
 #include <QDataStream>
@@ -44,7 +45,8 @@ Button::Button(QDataStream& stream, const ObjectContext& context)
 {
     QRect rect;
     qint8 delay = 0, repeat = 0, autoClose = 0;
-    stream >> StreamRead::Checked(rect) >> delay >> repeat >> m_Confirm >> autoClose;
+    stream >> StreamRead::Checked(rect);
+    StreamRead::ReadFields(stream, delay, repeat, m_Confirm, autoClose);
     setGeometry(rect);
     m_PressDelay = m_WorkDelay = quint8(delay);
     m_Repeat = quint8(repeat);

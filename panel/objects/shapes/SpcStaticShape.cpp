@@ -5,6 +5,7 @@
 #include "ExDisplayFnc.h"
 #include "ObjectFactory.h"
 #include "PublicFnc.h"
+#include "StreamFields.h"
 #include "StreamRead.h"
 #include "faces/BaseLampFnc.h"
 #include "faces/FacePicture.h"
@@ -104,7 +105,8 @@ SpcStaticShape::SpcStaticShape(QDataStream& stream, const ObjectContext& context
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
     m_Display.reset(display);
-    stream >> m_FlickerMode >> m_FlickerByBit >> m_FlickerBit;
+    StreamRead::ReadFields(stream, m_FlickerMode, m_FlickerByBit, m_FlickerBit.attribute, m_FlickerBit.address,
+                           m_FlickerBit.sendCode);
     if (stream.status() == QDataStream::Ok)
         slotTimeUpdate();
     // a shape its condition hides is drawn when it is first shown, if ever
