@@ -2030,7 +2030,12 @@ private Q_SLOTS:
         Q_EMIT host.signalUpControl();
         for (RectObject* object : onFrame + onWindow)
             QCOMPARE(object->refreshes, 2);
-        onFrame.at(3)->onRefresh = [&] { delete frame; };
+        // a read after the screen went marks the record its refresh kept
+        AllocComWord(64);
+        onFrame.at(3)->onRefresh = [&] {
+            delete frame;
+            DataRead<quint16>(40, 0, 0);
+        };
         Q_EMIT host.signalUpControl();
         for (RectObject* object : onWindow)
             QCOMPARE(object->refreshes, 3);
