@@ -372,8 +372,16 @@ void Button::slotConfirmExec()
 
 // ---- painting ----
 
-void Button::paintEvent(QPaintEvent*)
+void Button::paintEvent(QPaintEvent* event)
 {
+    // a face that is all the button shows (not barred, not pressed) may be
+    // put down without a painter
+    if (m_Face && !(m_State & (Barred | PressedLook))) {
+        QPoint origin;
+        QPaintDevice* device = redirected(&origin);
+        if (FacePicture::Put(device, -origin, *this, event->region(), *m_Face))
+            return;
+    }
     QPainter painter(this);
     const QRectF rect(0, 0, width(), height());
     if (m_Face)
