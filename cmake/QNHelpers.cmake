@@ -284,6 +284,7 @@ function(qn_add_test name src)
   cmake_parse_arguments(A "ARM" "TIMEOUT" "LIBS" ${ARGN})
   add_executable(${name} ${src})
   target_link_libraries(${name} PRIVATE ${A_LIBS} Qt5::Test)
+  qn_definitions_header(${name})
   # tests may look at a dialog's generated form
   set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/editor/forms)
   qn_add_test_paths(${name} ${src})
@@ -317,7 +318,7 @@ endfunction()
 # once. CTest runs each test as tst_<name>, giving the program the test's
 # name. A test file with a main() of its own gets a program of its own.
 # qn_test_target gives the target that holds a test, qn_test_definitions
-# the definitions of one test file.
+# the definitions that a test file takes from its program's header.
 # Unoptimised, a unity source spends much of its time on the code of the
 # inline functions and templates its files use (Qt's containers, QTest's
 # comparisons), which every unity source makes again: sources of 32 files
@@ -371,6 +372,7 @@ function(qn_add_test_folders dir)
       math(EXPR batch "(${count} + 1) / 2")
     endif()
     add_executable(${program} ${grouped} $<TARGET_OBJECTS:qn_testrunner>)
+    qn_definitions_header(${program})
     target_link_libraries(${program} PRIVATE ${A_LIBS} Qt5::Test)
     set_target_properties(${program} PROPERTIES
         AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/editor/forms
@@ -409,15 +411,55 @@ function(qn_test_target var test)
   set(${var} ${target} PARENT_SCOPE)
 endfunction()
 
-# qn_test_definitions(<test> <definition>...): definitions that only the
-# test's own file sees. Such a file is compiled on its own, outside the
-# unity sources, so that an absolute path or a program's place in the build
-# folder reaches only its compile line (the others stay shareable by ccache
-# between build folders).
-function(qn_test_definitions test)
-  get_property(src GLOBAL PROPERTY QN_TEST_SOURCE_${test})
-  if(NOT src)
-    message(FATAL_ERROR "qn_test_definitions: no test ${test}")
+# qn_definitions(<target> <definition>...): definitions (NAME=VALUE or
+# NAME) for files of the target, which take them from its header
+# "TestDefinitions.h" (qn_definitions_header): the definitions of the
+# target's files, one #define a line. They are absolute paths and programs'
+# places in the build folder: on the target's compile line they would keep
+# ccache from sharing any of its units between build folders, and on a
+# file's own line they would take the file out of the unity sources (each
+# such file compiled on its own paid the second or two of a unit's set-up
+# again). Only the unity source that includes the header is bound to its
+# build folder.
+function(qn_definitions target)
+  get_target_property(lines ${target} QN_DEFINITION_LINES)
+  if(NOT lines)
+    set(lines "")
   endif()
-  set_property(SOURCE ${src} APPEND PROPERTY COMPILE_DEFINITIONS ${ARGN})
+  foreach(definition ${ARGN})
+    if(definition MATCHES "^([A-Za-z_][A-Za-z0-9_]*)=(.*)$")
+      set(line "#define ${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+      set(name ${CMAKE_MATCH_1})
+    else()
+      set(line "#define ${definition} 1")
+      set(name ${definition})
+    endif()
+    # files of one target may share a definition, never with two values
+    if(line IN_LIST lines)
+      continue()
+    endif()
+    foreach(other ${lines})
+      if(other MATCHES "^#define ${name} ")
+        message(FATAL_ERROR "qn_definitions: ${name} with two values for ${target}")
+      endif()
+    endforeach()
+    list(APPEND lines "${line}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES QN_DEFINITION_LINES "${lines}")
+endfunction()
+
+# qn_definitions_header(<target>): the target's TestDefinitions.h, written
+# when the build is generated, with what qn_definitions gave it until then.
+function(qn_definitions_header target)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_definitions)
+  file(GENERATE OUTPUT ${dir}/TestDefinitions.h CONTENT
+       "// The definitions of this target's files (qn_definitions).\n#pragma once\n$<JOIN:$<TARGET_GENEX_EVAL:${target},$<TARGET_PROPERTY:${target},QN_DEFINITION_LINES>>,\n>\n")
+  target_include_directories(${target} PRIVATE ${dir})
+endfunction()
+
+# qn_test_definitions(<test> <definition>...): definitions for the test's
+# file, from the header of the program that holds it (qn_definitions).
+function(qn_test_definitions test)
+  qn_test_target(target ${test})
+  qn_definitions(${target} ${ARGN})
 endfunction()

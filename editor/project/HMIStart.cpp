@@ -18,6 +18,8 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 
+#include <dlfcn.h>
+
 namespace HMIStartRules {
 // A first-stage BMP of the panel's screen is larger than this; a smaller file
 // is no usable boot picture.
@@ -69,12 +71,27 @@ bool WriteKernelPpm(const cv::Mat& bgr, const QString& path)
     return file.write(text) == text.size();
 }
 
+// cv::imread, from OpenCV's image reader loaded on first use (the build
+// checks that the library holds it under this name): the libraries it
+// brings in took every start of the editor a tenth of a second, for a
+// picture read only when a second-stage logo is made. An empty picture
+// where it cannot be loaded, as for a picture it cannot read.
+cv::Mat ReadColourPicture(const std::string& path)
+{
+    using Read = decltype(&cv::imread);
+    static const Read read = [] {
+        void* library = dlopen(QN_OPENCV_IMGCODECS, RTLD_NOW | RTLD_LOCAL);
+        return library ? reinterpret_cast<Read>(dlsym(library, QN_OPENCV_IMREAD)) : nullptr;
+    }();
+    return read ? read(path, cv::IMREAD_COLOR) : cv::Mat();
+}
+
 // The picture reduced to at most 120 colours by k-means; empty when the
 // picture cannot be read or has fewer pixels than colours.
 cv::Mat ReduceColours(const QString& path)
 {
     try {
-        const cv::Mat image = cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_COLOR);
+        const cv::Mat image = ReadColourPicture(QFile::encodeName(path).toStdString());
         if (image.empty() || image.total() < size_t(KernelLogoColours))
             return cv::Mat();
         cv::Mat samples;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QtTest>
 
 PanelProcess::~PanelProcess()
@@ -52,6 +53,13 @@ QProcessEnvironment PanelProcess::Environment(const QString& root)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qnpanel.*.debug=true;qt.qpa.*=false"));
     return env;
+}
+
+quint16 PanelProcess::FreePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
 }
 
 QString PanelProcess::Report()

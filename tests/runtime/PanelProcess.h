@@ -30,6 +30,9 @@ public:
     // outside programs are only written to root/commands.log, the screen is
     // offscreen and the debug report lines are on.
     static QProcessEnvironment Environment(const QString& root);
+    // A port of the loopback address that nothing listened on a moment ago,
+    // for a panel-side listener.
+    static quint16 FreePort();
 
     QString Report();
     // Waits until a report line matches; the lines since `from` are searched.

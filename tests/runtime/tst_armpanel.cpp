@@ -21,12 +21,12 @@
 #include "StcMacro.h"
 #include "StcMacroVar.h"
 #include "TestAppDir.h"
+#include "TestDefinitions.h"
 #include "TestRoot.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTcpServer>
 #include <QTextEdit>
 #include <QtTest>
 #include <fcntl.h>
@@ -40,13 +40,6 @@ constexpr int ArmWaitMs = 60000;
 
 // The centre of the project's bit button, at (40, 40), 120 x 60.
 const QPoint BitButtonCentre(100, 70);
-
-quint16 FreePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
-}
 
 // A global timer macro, every 5 ticks: Beat (holding register 101 of the
 // device on connection 3, read and written) = Beat + 1.
@@ -152,7 +145,7 @@ private Q_SLOTS:
         QCOMPARE(ElfFile::Machine(g_MakeDir + "/RunTime/libMacro.so"), ElfFile::Arm);
 
         // the receiver starts the runtime at once, before any project is there
-        const quint16 port = FreePort();
+        const quint16 port = PanelProcess::FreePort();
         PanelProcess receiver;
         QVERIFY(receiver.StartProgram(QN_ARM_RUN,
                                       {QNPANEL_RECEIVER_ARM, "--server", "127.0.0.1", "--port", QString::number(port),

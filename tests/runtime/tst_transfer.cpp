@@ -22,6 +22,7 @@
 #include "QNProject.h"
 #include "RunTimePackage.h"
 #include "TestAppDir.h"
+#include "TestDefinitions.h"
 #include "TestRoot.h"
 #include "ZipEntries.h"
 
@@ -29,22 +30,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTcpServer>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
 
 namespace {
 
-quint16 FreePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
-}
-
-// Every file below `folder`, by its path relative to it.
-QMap<QString, QByteArray> FolderFiles(const QString& folder)
+// Every file below `folder`, hidden ones too, by its path relative to it.
+QMap<QString, QByteArray> FilesWithHidden(const QString& folder)
 {
     QMap<QString, QByteArray> files;
     const QDir root(folder);
@@ -133,7 +126,7 @@ class TestTransfer : public QObject
     {
         const QMap<QString, QByteArray> expected = Expected();
         QVERIFY(expected.contains("ParamNewV109/frame_0"));
-        const QMap<QString, QByteArray> installed = FolderFiles(m_Panel->filePath("RunTime"));
+        const QMap<QString, QByteArray> installed = FilesWithHidden(m_Panel->filePath("RunTime"));
         QCOMPARE(installed.keys(), expected.keys());
         QVERIFY2(installed == expected, qPrintable(receiver.Report()));
     }
@@ -170,7 +163,7 @@ private Q_SLOTS:
         ModbusPeer device;
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         BuildProject(device.Port());
-        const quint16 port = FreePort();
+        const quint16 port = PanelProcess::FreePort();
         PanelProcess receiver;
         QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER,
                                       {"--server", "127.0.0.1", "--port", QString::number(port), "--runtime",
@@ -187,8 +180,8 @@ private Q_SLOTS:
             if (QTest::currentTestFailed())
                 return;
             // the package the panel keeps is the one sent, whose digest it checked
-            QCOMPARE(FolderFiles(m_Panel->filePath("update")).value("Q07000PLZ112"),
-                     FolderFiles(g_LanDir).value("Q07000PLZ112"));
+            QCOMPARE(FilesWithHidden(m_Panel->filePath("update")).value("Q07000PLZ112"),
+                     FilesWithHidden(g_LanDir).value("Q07000PLZ112"));
             dialog.close();
         }
         CheckInstalled(receiver);

@@ -2,6 +2,7 @@
 
 #include "EditorGlobals.h"
 #include "QNProject.h"
+#include "TestDefinitions.h"
 #include "Utility.h"
 
 #include <QDir>

@@ -31,6 +31,7 @@
 #include "RecordContext.h"
 #include "StreamBytes.h"
 #include "TestAppDir.h"
+#include "TestDefinitions.h"
 #include "TestRoot.h"
 
 #include <QDir>

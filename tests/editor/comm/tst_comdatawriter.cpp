@@ -11,6 +11,7 @@
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "PopupForm.h"
+#include "TestDefinitions.h"
 #include "charts/XYTrendChart.h"
 #include "xycurvesbars/XYCurveChart.h"
 #include "ExtendCommParam.h"

@@ -8,6 +8,7 @@
 #include "HMIStart.h"
 #include "ProcessRunner.h"
 #include "TestAppDir.h"
+#include "TestDefinitions.h"
 #include "Utility.h"
 
 #include <QImageReader>

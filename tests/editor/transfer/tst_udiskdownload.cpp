@@ -17,6 +17,7 @@
 #include "MainWindow.h"
 #include "ProjectShell.h"
 #include "TestAppDir.h"
+#include "TestDefinitions.h"
 #include "TestRoot.h"
 #include "UdiskDownloadDlg.h"
 #include "ZipEntries.h"

@@ -12,6 +12,7 @@
 #include "QNProject.h"
 #include "StartUp.h"
 #include "TestAppDir.h"
+#include "TestDefinitions.h"
 #include "TestRoot.h"
 #include "Utility.h"
 

@@ -36,6 +36,7 @@
 #include "PanelFiles.h"
 #include "PanelFormat.h"
 #include "PanelPaths.h"
+#include "TestDefinitions.h"
 #include "faces/LampFnc_FlowBlock.h"
 #include "faces/LampFnc_Histogram.h"
 #include "faces/LampFnc_Pie.h"

@@ -4,6 +4,7 @@
 // changed (a register, the clock's second, a 100 ms duty, an object's own
 // demand), and rests otherwise.
 #include "HostWindowFixture.h"
+#include "TestDefinitions.h"
 #include "faces/BaseLampFnc.h"
 #include "faces/LampFncFactory.h"
 #include "ClockCon.h"

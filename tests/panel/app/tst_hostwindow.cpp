@@ -7,6 +7,7 @@
 // the USB-stick watcher's answers to a stick put in and taken out. How the
 // objects of its screens are refreshed is tst_hostrefresh's.
 #include "HostWindowFixture.h"
+#include "TestDefinitions.h"
 #include "faces/BaseLampFnc.h"
 #include "faces/LampFncFactory.h"
 #include "ConditionRights.h"

@@ -5,6 +5,7 @@
 #include "MacroLibrary.h"
 #include "MacroThread.h"
 #include "RegisterMemory.h"
+#include "TestDefinitions.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -9,6 +9,7 @@
 #include "PublicFnc.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
+#include "TestDefinitions.h"
 #include "UserDefinedThread.h"
 #include "Utility.h"
 

@@ -12,6 +12,7 @@
 #include "PyKeyBoard.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
+#include "TestDefinitions.h"
 #include "Utility.h"
 
 #include <QApplication>

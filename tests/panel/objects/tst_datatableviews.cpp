@@ -252,6 +252,9 @@ QByteArray AlarmRecord(const AlarmLook& look)
 // A model of rows fetched from a kept select over a database file of its
 // own, open on two connections: t holds 1000 rows (k, v, n), s a copy of
 // them, u none. The model and its statement go before the connections.
+// Every fixture starts from a copy of one file made at the first: most
+// rows change the tables, and the thousand inserts made again for each of the
+// 137 rows that use it were half of their time.
 class KeptRowsFixture
 {
 public:
@@ -272,22 +275,16 @@ public:
     void Make()
     {
         QVERIFY(m_Dir.isValid());
+        const QString first = FirstFile();
+        QVERIFY2(!first.isEmpty(), "the fixture's database could not be made");
         const QString path = m_Dir.filePath("rows.db");
+        QVERIFY(QFile::copy(first, path));
         here = QSqlDatabase::addDatabase("QSQLITE", Here);
         here.setDatabaseName(path);
         QVERIFY(here.open());
         there = QSqlDatabase::addDatabase("QSQLITE", There);
         there.setDatabaseName(path);
         QVERIFY(there.open());
-        QSqlQuery make(here);
-        QVERIFY(make.exec("create table t(k integer primary key, v text, n integer)"));
-        QVERIFY(make.exec("create table u(k integer)"));
-        QVERIFY(here.transaction());
-        for (int k = 0; k < 1000; ++k)
-            QVERIFY(make.exec(QString("insert into t values(%1, 'v%1', %2)").arg(k).arg(k % 7)));
-        QVERIFY(make.exec("create table s as select * from t"));
-        QVERIFY(here.commit());
-        make.finish();
         statement = std::make_unique<KeptStatement>("select * from t", "k desc", "k");
         model.source = {statement.get(), here};
     }
@@ -308,6 +305,33 @@ public:
     Rows model;
 
 private:
+    // The file every fixture copies, made on first use; empty where it
+    // could not be made.
+    static QString FirstFile()
+    {
+        static QTemporaryDir dir;
+        static const QString path = [] {
+            const QString file = dir.filePath("rows.db");
+            bool made = dir.isValid();
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fetched rows first");
+                db.setDatabaseName(file);
+                made = made && db.open();
+                QSqlQuery make(db);
+                made = made && make.exec("create table t(k integer primary key, v text, n integer)")
+                    && make.exec("create table u(k integer)") && db.transaction();
+                for (int k = 0; made && k < 1000; ++k)
+                    made = make.exec(QString("insert into t values(%1, 'v%1', %2)").arg(k).arg(k % 7));
+                made = made && make.exec("create table s as select * from t") && db.commit();
+                make.finish();
+                db.close();
+            }
+            QSqlDatabase::removeDatabase("fetched rows first");
+            return made ? file : QString();
+        }();
+        return path;
+    }
+
     static constexpr const char* Here = "fetched rows here";
     static constexpr const char* There = "fetched rows there";
     QTemporaryDir m_Dir;
@@ -469,6 +493,8 @@ class TestDataTableViews : public QObject
     static QStringList Now(const QSqlDatabase& db, const QString& select, int rows, int columns)
     {
         QSqlQuery query(db);
+        // read once, front to back: a scrollable query keeps a copy of every row
+        query.setForwardOnly(true);
         QStringList read;
         if (!query.exec(select))
             return {"failed: " + query.lastError().text()};
@@ -789,25 +815,27 @@ private Q_SLOTS:
         QCOMPARE(model.rowCount(), qMin(total, 766));
         // the rows the table should show: as the select gives them now,
         // or, after a change in place, those held followed by the rest
+        // (the database stands still from here on: one select's rows serve)
+        const QStringList all = Now(db, select, total + 1, columns);
         const bool inPlace = QString(QTest::currentDataTag()).contains("in place");
         const auto shown = [&](int rows) {
-            const QStringList now = Now(db, select, rows, columns);
+            const QStringList now = all.mid(0, rows);
             return inPlace ? held + now.mid(held.size()) : now;
         };
         const QStringList after = Fetched(model, columns);
         if (inPlace)
-            QVERIFY(after == Now(db, select, 766, columns) || after == shown(766));
+            QVERIFY(after == all.mid(0, 766) || after == shown(766));
         else
-            QCOMPARE(after, Now(db, select, 766, columns));
+            QCOMPARE(after, all.mid(0, 766));
         QCOMPARE(model.canFetchMore(), total > 766);
         // and the block after follows on from there
         while (model.canFetchMore())
             model.fetchMore(QModelIndex());
         const QStringList last = Fetched(model, columns);
         if (inPlace)
-            QVERIFY(last == Now(db, select, total, columns) || last == shown(total));
+            QVERIFY(last == all || last == shown(total));
         else
-            QCOMPARE(last, Now(db, select, total, columns));
+            QCOMPARE(last, all);
     }
 
     // A table whose database table went between two blocks keeps the rows
@@ -919,10 +947,12 @@ private Q_SLOTS:
         // after a reader of many rows does
         model.Fetch();
         model.Fetch();
-        QCOMPARE(Fetched(model, 3), Now(fixture.here, select, 256, 3));
+        // the database stands still: each block's rows are the first of one select
+        const QStringList now = Now(fixture.here, select, rows + 1, 3);
+        QCOMPARE(Fetched(model, 3), now.mid(0, 256));
         while (model.canFetchMore()) {
             model.fetchMore(QModelIndex());
-            QCOMPARE(Fetched(model, 3), Now(fixture.here, select, model.rowCount(), 3));
+            QCOMPARE(Fetched(model, 3), now.mid(0, model.rowCount()));
         }
         QCOMPARE(model.rowCount(), rows);
     }
@@ -986,11 +1016,12 @@ private Q_SLOTS:
         while (plain.canFetchMore())
             plain.fetchMore();
         QCOMPARE(plain.rowCount(), 900);
+        const QStringList all = Fetched(plain, 5);
         while (model.canFetchMore()) {
             model.fetchMore(QModelIndex());
-            QCOMPARE(Fetched(model, 5), Fetched(plain, 5).mid(0, model.rowCount()));
+            QCOMPARE(Fetched(model, 5), all.mid(0, model.rowCount()));
         }
-        QCOMPARE(Fetched(model, 5), Fetched(plain, 5));
+        QCOMPARE(Fetched(model, 5), all);
     }
 
     void aTableShowsTheSamplersCommitsAfterAnotherFetchedMore_data()

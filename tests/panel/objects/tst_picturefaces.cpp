@@ -18,6 +18,7 @@
 #include "PanelServices.h"
 #include "PublicFnc.h"
 #include "RegisterMemory.h"
+#include "TestDefinitions.h"
 #include "TickPhase.h"
 #include "Utility.h"
 #include "FaceRecords.h"
@@ -48,7 +49,7 @@ namespace {
 const quint16 Word32 = quint16((2 << 13) | (2 << 10));
 const quint16 BitClass = quint16((6 << 13) | (2 << 10));
 
-void SetBit(int word, int bit, bool value)
+void SetLocalBit(int word, int bit, bool value)
 {
     DataWrite<bool>(quint16(word), 0, quint16(BitClass | bit), value);
 }
@@ -295,10 +296,10 @@ private Q_SLOTS:
         QVERIFY(ReadFixture("pictures/mstateimage_bit_V109.bin"));
         auto* face = FaceOf<LampFnc_Bit>();
         QVERIFY(face);
-        SetBit(4, 1, true);
+        SetLocalBit(4, 1, true);
         face->Refresh();
         QVERIFY(face->ShownValue());
-        SetBit(4, 1, false);
+        SetLocalBit(4, 1, false);
         face->Refresh();
         QVERIFY(!face->ShownValue());
     }
@@ -363,18 +364,18 @@ private Q_SLOTS:
     // frame; run mode 3 never advances.
     void gifFollowsItsRunBit()
     {
-        SetBit(3, 0, true);
+        SetLocalBit(3, 0, true);
         QVERIFY(ReadList(GifRecord(SpcGif::RunsWhileOff)));
         SpcGif* gif = Gif();
         Tick(gif, 39 + 80);
         QCOMPARE(gif->FrameIndex(), 0);
         QCOMPARE(FrameColour(*gif), FrameRed);
-        SetBit(3, 0, false);
+        SetLocalBit(3, 0, false);
         Tick(gif, 40);
         QCOMPARE(gif->FrameIndex(), 1);
         Tick(gif, 40);
         QCOMPARE(FrameColour(*gif), FrameGreen);
-        SetBit(3, 0, true);
+        SetLocalBit(3, 0, true);
         Tick(gif, 80);
         QCOMPARE(FrameColour(*gif), FrameBlue);
         QCOMPARE(gif->FrameIndex(), 2);

@@ -1,5 +1,7 @@
 #include "OwnProgram.h"
 
+#include "TestDefinitions.h"
+
 void OwnProgram::Start(QProcess& process, const QString& program, const QStringList& arguments)
 {
     // the emulator's command line, its words joined by "|"

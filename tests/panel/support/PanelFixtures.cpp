@@ -1,5 +1,7 @@
 #include "PanelFixtures.h"
 
+#include "TestDefinitions.h"
+
 namespace PanelFixtures {
 
 QString Path(const QString& path)

@@ -7,6 +7,7 @@
 #include "PanelPaths.h"
 #include "ReceiverOptions.h"
 #include "RuntimeSupervisor.h"
+#include "TestDefinitions.h"
 #include "TransferLog.h"
 
 #include <QProcess>
