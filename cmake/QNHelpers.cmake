@@ -76,8 +76,24 @@ endfunction()
 if(NOT DEFINED QN_LIB_UNITY_BATCH)
   set(QN_LIB_UNITY_BATCH 32)
 endif()
+# Where QN_UNITY_MOCS is on (the editor's folder), the automatic moc's unit
+# (mocs_compilation.cpp: the moc output of every header of the library) is
+# compiled as the last file of the unity sources rather than on its own,
+# where it paid a unit's set-up again (about a second a library). The
+# panel's libraries keep it apart: with it in their unity sources their code
+# came out placed otherwise, and the 300-object frame change of the panel's
+# benchmark ran some 5 % slower against its plain widgets.
 function(qn_unity target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${QN_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${QN_LIB_UNITY_BATCH})
+  get_target_property(automoc ${target} AUTOMOC)
+  if(QN_UNITY_BUILD AND QN_UNITY_MOCS AND automoc)
+    set(mocs ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp)
+    set_source_files_properties(${mocs} PROPERTIES HEADER_FILE_ONLY ON)
+    set(src ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen_mocs.cpp)
+    file(WRITE ${src}.in "// The automatic moc's output, in the unity sources (qn_unity).\n#include \"${mocs}\"\n")
+    configure_file(${src}.in ${src} COPYONLY)
+    target_sources(${target} PRIVATE ${src})
+  endif()
 endfunction()
 
 # qn_add_area(<target> <dir> [LIBS ...])

@@ -2,6 +2,7 @@
 #include "ConditionRecord.h"
 #include "ConditionRights.h"
 #include "DataAccess.h"
+#include "StreamFields.h"
 
 BaseExDisplayFnc::~BaseExDisplayFnc() = default;
 
@@ -45,7 +46,7 @@ bool NewExDisplayFnc(QDataStream& stream, BaseExDisplayFnc*& fnc)
         case 2: {
             StcRegTriple bit;
             bool shownState = false;
-            stream >> bit >> shownState;
+            StreamRead::ReadFields(stream, bit.attribute, bit.address, bit.sendCode, shownState);
             return new ExDisplayFnc_Bit(bit, shownState);
         }
         default:

@@ -2,6 +2,7 @@
 #include "ConditionRecord.h"
 #include "ConditionRights.h"
 #include "DataAccess.h"
+#include "StreamFields.h"
 #include "Utility.h"
 
 #include <QPainter>
@@ -123,14 +124,14 @@ bool NewExTouchFnc(QDataStream& stream, BaseExTouchFnc*& fnc)
         case 1: {
             qint8 option = 0;
             qint8 rights = 0;
-            stream >> option >> rights;
+            StreamRead::ReadFields(stream, option, rights);
             return new ExTouchFnc_Level(quint8(option), quint8(rights));
         }
         case 2: {
             bool drawBanPicture = false;
             StcRegTriple bit;
             bool allowedState = false;
-            stream >> drawBanPicture >> bit >> allowedState;
+            StreamRead::ReadFields(stream, drawBanPicture, bit.attribute, bit.address, bit.sendCode, allowedState);
             return new ExTouchFnc_Bit(drawBanPicture, bit, allowedState);
         }
         default:

@@ -3,6 +3,8 @@
 // store it: attribute word, address and send code, each a qint16 on the
 // stream in this order. The access functions of DataAccess.h take the three
 // values as unsigned 16-bit numbers.
+#include "StreamFields.h"
+
 #include <QDataStream>
 #include <QtGlobal>
 
@@ -13,14 +15,10 @@ struct StcRegTriple
     quint16 sendCode = 0;
 };
 
+// The three in one read: records hold triples by the dozen. A qint16 read
+// into a quint16 keeps its bits.
 inline QDataStream& operator>>(QDataStream& stream, StcRegTriple& triple)
 {
-    qint16 attribute = 0;
-    qint16 address = 0;
-    qint16 sendCode = 0;
-    stream >> attribute >> address >> sendCode;
-    triple.attribute = quint16(attribute);
-    triple.address = quint16(address);
-    triple.sendCode = quint16(sendCode);
+    StreamRead::ReadFields(stream, triple.attribute, triple.address, triple.sendCode);
     return stream;
 }

@@ -12,6 +12,7 @@
 #include "faces/LampFncFactory.h"
 #include "functions/BaseButtonFnc.h"
 #include "functions/NewButtonFnc.h"
+#include "StreamFields.h"
 #include "StreamRead.h"
 
 #include <QDataStream>
@@ -44,7 +45,8 @@ Button::Button(QDataStream& stream, const ObjectContext& context)
 {
     QRect rect;
     qint8 delay = 0, repeat = 0, autoClose = 0;
-    stream >> StreamRead::Checked(rect) >> delay >> repeat >> m_Confirm >> autoClose;
+    stream >> StreamRead::Checked(rect);
+    StreamRead::ReadFields(stream, delay, repeat, m_Confirm, autoClose);
     setGeometry(rect);
     m_PressDelay = m_WorkDelay = quint8(delay);
     m_Repeat = quint8(repeat);
@@ -370,8 +372,16 @@ void Button::slotConfirmExec()
 
 // ---- painting ----
 
-void Button::paintEvent(QPaintEvent*)
+void Button::paintEvent(QPaintEvent* event)
 {
+    // a face that is all the button shows (not barred, not pressed) may be
+    // put down without a painter
+    if (m_Face && !(m_State & (Barred | PressedLook))) {
+        QPoint origin;
+        QPaintDevice* device = redirected(&origin);
+        if (FacePicture::Put(device, -origin, *this, event->region(), *m_Face))
+            return;
+    }
     QPainter painter(this);
     const QRectF rect(0, 0, width(), height());
     if (m_Face)

@@ -9,6 +9,7 @@
 #include "StreamRead.h"
 
 #include <QDataStream>
+#include <QPaintEvent>
 #include <QPainter>
 
 // Object kind 0.
@@ -78,9 +79,13 @@ void Lamp::FollowCover()
         setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
-void Lamp::paintEvent(QPaintEvent*)
+void Lamp::paintEvent(QPaintEvent* event)
 {
     if (!m_Face)
+        return;
+    QPoint origin;
+    QPaintDevice* device = redirected(&origin);
+    if (FacePicture::Put(device, -origin, *this, event->region(), *m_Face))
         return;
     QPainter painter(this);
     FacePicture::Draw(&painter, QRectF(0, 0, width(), height()), *m_Face, this);

@@ -7,6 +7,7 @@
 #include <QRgba64>
 
 #include <algorithm>
+#include <cstring>
 
 namespace DirectFill {
 
@@ -20,17 +21,74 @@ constexpr qsizetype WideFillSetUp = 600;
 
 } // namespace
 
-QImage* Target(QPaintDevice* device, const QColor& colour)
+namespace {
+
+// The image device is, where nothing paints on it now and one of its
+// pixels is one pixel of what is painted.
+QImage* Unpainted(QPaintDevice* device)
 {
     if (!EightBitColours::Image(device) || device->paintingActive())
         return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    return image->devicePixelRatioF() == 1.0 ? image : nullptr;
+}
+
+} // namespace
+
+QImage* Target(QPaintDevice* device, const QColor& colour)
+{
     // a colour held otherwise than as RGB channels (an extended one, whose
     // channels may lie beyond their range) goes through the painter's own
     // conversion
     if (!colour.isValid() || colour.alpha() != 255 || colour != colour.toRgb())
         return nullptr;
-    auto* image = static_cast<QImage*>(device);
-    return image->devicePixelRatioF() == 1.0 ? image : nullptr;
+    return Unpainted(device);
+}
+
+QImage* CopyTarget(QPaintDevice* device)
+{
+    QImage* image = Unpainted(device);
+    // onto these a painter copies such a picture's words as they are
+    // (their alpha is always opaque); onto an image of unpremultiplied
+    // colours it converts them
+    return image && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied)
+               ? image
+               : nullptr;
+}
+
+bool Copyable(const QImage& source)
+{
+    return source.format() == QImage::Format_RGB32 && source.devicePixelRatioF() == 1.0;
+}
+
+QBitArray RepeatedRows(const QImage& source)
+{
+    QBitArray repeated(source.height());
+    const size_t bytes = size_t(source.width()) * sizeof(QRgb);
+    for (int y = 1; y < source.height(); ++y) {
+        if (std::memcmp(source.constScanLine(y), source.constScanLine(y - 1), bytes) == 0)
+            repeated.setBit(y);
+    }
+    return repeated;
+}
+
+void Copy(QImage& image, const QPoint& at, const QImage& source, const QRect& part, const QBitArray& repeated)
+{
+    const QRect within = (part & source.rect()).translated(at) & image.rect();
+    if (within.isEmpty())
+        return;
+    const QPoint from = within.topLeft() - at;
+    const size_t bytes = size_t(within.width()) * sizeof(QRgb);
+    const qsizetype stride = image.bytesPerLine();
+    const qsizetype sourceStride = source.bytesPerLine();
+    uchar* row = image.bits() + within.top() * stride + within.left() * qsizetype(sizeof(QRgb));
+    const uchar* sourceRow = source.constBits() + from.y() * sourceStride + from.x() * qsizetype(sizeof(QRgb));
+    const bool repeats = repeated.size() == source.height();
+    for (int y = 0; y < within.height(); ++y, row += stride, sourceRow += sourceStride) {
+        // the row above, written by this copy, holds the same columns
+        const bool again = y > 0 && repeats && repeated.testBit(from.y() + y);
+        std::memcpy(row, again ? row - stride : sourceRow, bytes);
+    }
 }
 
 void Fill(QImage& image, const QRect& rect, const QColor& colour)

@@ -27,6 +27,12 @@ public:
         return engine && engine->paintDevice() == m_Device
             && painter.deviceTransform().map(QPointF(0, 0)) == QPointF(m_Origin + place);
     }
+    // ... where the child's paint goes into device without a painter, its
+    // top-left corner at origin there.
+    bool PaintedUnder(const QPaintDevice* device, const QPoint& origin, const QPoint& place) const
+    {
+        return device && device == m_Device && origin == m_Origin + place;
+    }
 
 protected:
     ~PlainBackdrop() = default;

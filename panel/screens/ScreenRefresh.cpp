@@ -35,9 +35,59 @@ quint64 WordBits(int first, int last)
 
 } // namespace ScreenRefreshIndex
 
+namespace ScreenRefreshKeeping {
+
+// A refresh under way, innermost first: should its screen's refresh go
+// while the object's slot runs (the slot closed the screen, or waited in
+// an event loop of its own that did), the record the object's reads mark
+// is handed to it and lives until the slot returns. Kept so rather than
+// by a reference taken for every refresh, whose count is shared between
+// threads and costs more than the rest of the dispatch.
+struct Keeping
+{
+    const ScreenRefresh* refresh;
+    int index;
+    Keeping* outer;
+    ScreenReads::SharedRecord kept;
+};
+
+thread_local Keeping* t_Keeping = nullptr;
+
+// Puts a refresh under way for the time it lives.
+class Under
+{
+public:
+    Under(const ScreenRefresh* refresh, int index)
+        : m_Keeping{refresh, index, t_Keeping, {}}
+    {
+        t_Keeping = &m_Keeping;
+    }
+    ~Under() { t_Keeping = m_Keeping.outer; }
+    Under(const Under&) = delete;
+    Under& operator=(const Under&) = delete;
+
+private:
+    Keeping m_Keeping;
+};
+
+} // namespace ScreenRefreshKeeping
+
 ScreenRefresh::ScreenRefresh(QWidget* screen)
     : QObject(screen)
 {
+}
+
+ScreenRefresh::~ScreenRefresh()
+{
+    using namespace ScreenRefreshKeeping;
+    for (Keeping* keeping = t_Keeping; keeping; keeping = keeping->outer) {
+        if (keeping->refresh != this)
+            continue;
+        if (keeping->index < m_Objects.size())
+            keeping->kept = m_Objects.at(keeping->index).reads;
+        // handed over once: another refresh may come at this address
+        keeping->refresh = nullptr;
+    }
 }
 
 ScreenRefresh* ScreenRefresh::Of(QWidget* screen, QObject* host)
@@ -129,10 +179,10 @@ bool ScreenRefresh::Refresh(int i, const QPointer<ScreenRefresh>& alive)
         entry.reads = entry.demand ? entry.demand->Reads() : std::make_shared<ScreenReads::Record>();
         m_ReadersStale = true;
     }
-    // kept while the refresh runs: the object may go with its record
-    const ScreenReads::SharedRecord reads = m_Objects.at(i).reads;
+    // the object may go with its record, and this refresh with it
+    const ScreenRefreshKeeping::Under under(this, i);
     {
-        ScreenReads::Watch watch(reads.get());
+        ScreenReads::Watch watch(m_Objects.at(i).reads.get());
         void* noArguments[] = {nullptr};
         QMetaObject::metacall(object, QMetaObject::InvokeMetaMethod, m_Objects.at(i).method, noArguments);
     }

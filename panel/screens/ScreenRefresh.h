@@ -25,6 +25,7 @@ public:
     // The refresh of screen, made on the first call and connected to the
     // host's signalUpControl (and signalUpInputs, when the host has it).
     static ScreenRefresh* Of(QWidget* screen, QObject* host);
+    ~ScreenRefresh() override;
 
     // Shows a screen just built and refreshes its objects at once, before
     // the event loop paints it: they take what they show at their first

@@ -158,8 +158,13 @@ void ChartPlot::SetAppearance(const QColor& chart, const QColor& plotArea)
     // the chart's fill lies under the whole plot at every paint; a chart of
     // an opaque colour leaves it to the plot, which covers the chart then
     m_Plot->SetFilledUnder(m_Background.isOpaque() ? chart : QColor());
-    if (m_Background.isOpaque())
+    if (m_Background.isOpaque()) {
         m_Plot->CoverChart(PlotMargin);
+        // the plot covers what lies under the chart: Qt takes the chart's
+        // place off what it paints below it by the plot, and need not
+        // take it off for the chart's lower siblings too
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
     m_PlotPlaced = true;
     PlacePlot();
 }
@@ -179,6 +184,7 @@ void ChartPlot::AddBelowPlot(QWidget* widget)
     if (!m_Layout) {
         // the box places the plot, and the chart fills its margin
         m_Plot->UncoverChart();
+        setAttribute(Qt::WA_OpaquePaintEvent, m_Background.isOpaque());
         m_Layout = new QVBoxLayout(this);
         m_Layout->setContentsMargins(0, 0, 0, PlotMargin);
         m_Layout->setSpacing(0);

@@ -6,6 +6,7 @@
 #include "faces/KeptFonts.h"
 #include "PanelLog.h"
 #include "PanelServices.h"
+#include "StreamFields.h"
 #include "StreamRead.h"
 
 #include <QDataStream>
@@ -33,11 +34,19 @@ RealTimeCurve::RealTimeCurve(QDataStream& stream, const ObjectContext& context)
     quint16 xRange = 0;
     bool yGrid = false, yTicks = false, yLabels = false, markers = false, lines = false;
     double yMin = 0, yMax = 0;
-    stream >> buffer >> Checked(chart) >> Checked(plotArea) >> scrollBar >> cursor >> Checked(axisColour)
-        >> Checked(gridColour) >> m_XPattern >> xMajor >> xMinor >> xGrid >> xTicks >> xLabels >> timeFormat
-        >> dateFormat >> KeptFonts::Font(xFont) >> m_XFromRegister >> xRange >> m_XRangeReg;
-    stream >> yMajor >> yMinor >> yGrid >> yTicks >> yLabels >> KeptFonts::Font(yFont) >> m_Unit >> totalDigits >> decimals
-        >> m_YFromRegisters >> yMin >> yMax >> m_YMinReg >> m_YMaxReg >> markers >> lines >> count;
+    using StreamRead::ReadFields;
+    stream >> buffer >> Checked(chart) >> Checked(plotArea);
+    ReadFields(stream, scrollBar, cursor);
+    stream >> Checked(axisColour) >> Checked(gridColour);
+    ReadFields(stream, m_XPattern, xMajor, xMinor, xGrid, xTicks, xLabels);
+    stream >> timeFormat >> dateFormat >> KeptFonts::Font(xFont);
+    ReadFields(stream, m_XFromRegister, xRange, m_XRangeReg.attribute, m_XRangeReg.address, m_XRangeReg.sendCode,
+               yMajor, yMinor, yGrid, yTicks, yLabels);
+    stream >> KeptFonts::Font(yFont) >> m_Unit;
+    ReadFields(stream, totalDigits, decimals, m_YFromRegisters);
+    stream >> yMin >> yMax;
+    ReadFields(stream, m_YMinReg.attribute, m_YMinReg.address, m_YMinReg.sendCode, m_YMaxReg.attribute,
+               m_YMaxReg.address, m_YMaxReg.sendCode, markers, lines, count);
     if (stream.status() != QDataStream::Ok)
         return;
     // the editor keeps at most six curves; more is a damaged record

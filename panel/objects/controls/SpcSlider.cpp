@@ -12,6 +12,7 @@
 #include "ObjectFactory.h"
 #include "PanelLog.h"
 #include "PanelServices.h"
+#include "StreamFields.h"
 #include "StreamRead.h"
 #include "Utility.h"
 
@@ -109,8 +110,8 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     ObjectFactory::TakePlace(this, stream, rect);
     qint8 direction = 0, major = 0, minor = 0;
     double labelMin = 0, labelMax = 0;
-    stream >> m_ShowScale >> m_ShowLabels >> direction >> major >> minor >> StreamRead::Checked(m_ScaleColour)
-        >> labelMin >> labelMax >> m_Increasing >> KeptFonts::Font(m_ScaleFont) >> m_Decimals;
+    StreamRead::ReadFields(stream, m_ShowScale, m_ShowLabels, direction, major, minor);
+    stream >> StreamRead::Checked(m_ScaleColour) >> labelMin >> labelMax >> m_Increasing >> KeptFonts::Font(m_ScaleFont) >> m_Decimals;
     m_Direction = quint8(direction);
     m_Major = quint8(major);
     m_Minor = quint8(minor);

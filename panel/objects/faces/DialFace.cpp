@@ -6,6 +6,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <iterator>
 
 namespace DialFace {
 
@@ -84,6 +85,43 @@ void RadialLine(QPainter* painter, const QPointF& centre, double theta, double f
     const double a = qDegreesToRadians(theta);
     const QPointF direction(std::cos(a), -std::sin(a));
     painter->drawLine(QLineF(centre + from * direction, centre + (from + length) * direction));
+}
+
+namespace {
+
+// The sign and the whole number of units of the last decimal that fixed
+// notation writes for v, where that is sure: false where v lies too near a
+// half unit (the rounding of v's exact value might go either way from
+// there), beyond the range in which v times the scale is within far less
+// than that of exact, or rounds to zero (whose sign the text may not show).
+bool SureUnits(double v, int decimals, bool& negative, double& units)
+{
+    static constexpr double Scales[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    if (decimals >= int(std::size(Scales)) || !std::isfinite(v))
+        return false;
+    const double scaled = std::abs(v) * Scales[decimals];
+    if (scaled >= 1e6)
+        return false;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::abs(fraction - 0.5) < 1e-6)
+        return false;
+    units = fraction > 0.5 ? whole + 1 : whole;
+    negative = std::signbit(v);
+    return units != 0;
+}
+
+} // namespace
+
+bool SameNumberText(double a, double b, int decimals)
+{
+    if (a == b)
+        return true;
+    bool negativeA = false, negativeB = false;
+    double unitsA = 0, unitsB = 0;
+    if (SureUnits(a, decimals, negativeA, unitsA) && SureUnits(b, decimals, negativeB, unitsB))
+        return negativeA == negativeB && unitsA == unitsB;
+    return QString::number(a, 'f', decimals) == QString::number(b, 'f', decimals);
 }
 
 } // namespace DialFace

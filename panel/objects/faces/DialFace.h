@@ -64,6 +64,11 @@ QPointF PointerBoxCorner(double theta, const QPointF& anchor, const QSizeF& size
 // `from + length` round the centre.
 void RadialLine(QPainter* painter, const QPointF& centre, double theta, double from, double length);
 
+// Whether QString::number(a, 'f', decimals) and QString::number(b, 'f',
+// decimals) are the same text, mostly without writing either: a dial's
+// value moves at most refreshes and its number far less often.
+bool SameNumberText(double a, double b, int decimals);
+
 // Degrees to radians with pi taken as 3.14, as the panel has always turned
 // its numbers.
 constexpr double RadiansPerDegree = 0.017444444444444446;

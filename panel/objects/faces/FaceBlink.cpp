@@ -2,10 +2,11 @@
 
 #include "DataAccess.h"
 #include "PaintLamp.h"
+#include "StreamFields.h"
 
 void FaceBlink::ReadControl(QDataStream& stream)
 {
-    stream >> byBit >> bit;
+    StreamRead::ReadFields(stream, byBit, bit.attribute, bit.address, bit.sendCode);
 }
 
 bool FaceBlink::Refresh(PaintLamp& look, bool& textVisible, bool& backVisible, OnActiveChange onChange)

@@ -1,6 +1,7 @@
 #include "FacePicture.h"
 
 #include "BaseLampFnc.h"
+#include "DirectFill.h"
 #include "FixedLayer.h"
 #include "PicturedObject.h"
 #include "PlainBackdrop.h"
@@ -26,6 +27,10 @@ namespace FacePicturePlace {
 struct Kept
 {
     QPixmap picture;
+    // its pixels, where they can be copied straight into a window's image,
+    // and which of their rows repeat the row above
+    QImage pixels;
+    QBitArray repeated;
     QPainter::RenderHints hints;
     QPen pen;
     QBrush brush;
@@ -33,6 +38,7 @@ struct Kept
 };
 
 int s_Copied = 0;
+int s_PutDown = 0;
 
 // Room a picture's name is given before its pieces are appended: the
 // names of most faces fit (a look, its texts' keys, the painter's state).
@@ -166,17 +172,21 @@ bool Copies(const QPainter* painter, const QRectF& rect)
 }
 
 // The brush under owner when it is one opaque colour: owner stands on a
-// screen that paints that colour all over its place, painted under the
-// painter's paint, and no widget before it among its siblings (those
-// painted before it) reaches into its place but, where the painter blends
-// as a copy does, widgets that paint one picture as it is (static shapes
-// under a button), which go to pictures in the order they are painted.
-bool Backdrop(const QPainter& painter, const QWidget& owner, QBrush& brush, UnderPictures& pictures)
+// screen that paints that colour all over its place, painted under what
+// owner paints (paintedUnder, given the screen and owner's place on it),
+// and no widget before it among its siblings (those painted before it)
+// reaches into its place but, where its paint blends as a copy does
+// (blends, at one pixel a pixel), widgets that paint one picture as it is
+// (static shapes under a button), which go to pictures in the order they
+// are painted.
+template <typename PaintedUnder>
+bool Backdrop(const PaintedUnder& paintedUnder, bool blends, const QWidget& owner, QBrush& brush,
+              UnderPictures& pictures)
 {
     const QWidget* screen = owner.parentWidget();
     const auto* plain = dynamic_cast<const PlainBackdrop*>(screen);
     const QRect place = owner.geometry();
-    if (!plain || !plain->PaintedUnder(painter, place.topLeft()) || !plain->PlainWithin(place, brush))
+    if (!plain || !paintedUnder(*plain, place.topLeft()) || !plain->PlainWithin(place, brush))
         return false;
     for (const QObject* child : screen->children()) {
         if (child == &owner)
@@ -190,11 +200,54 @@ bool Backdrop(const QPainter& painter, const QWidget& owner, QBrush& brush, Unde
         const QPixmap shown = pictured ? pictured->ShownPicture() : QPixmap();
         // drawn apart at one pixel a pixel, over the colour and under the
         // face, such a picture blends as it does on the screen
-        if (shown.isNull() || painter.device()->devicePixelRatioF() != 1.0 || !BlendsAsDrawn(painter))
+        if (shown.isNull() || !blends)
             return false;
         pictures.append({shown, sibling->pos() - place.topLeft()});
     }
     return false;
+}
+
+// Appends to name what the state of a painter as the face is drawn
+// reaches of its picture, and what lies under a face that lets it through:
+// the colour and the pictures on it (plainUnder), or anything ('T').
+void AppendState(QByteArray& name, const QSizeF& size, QPainter::RenderHints hints, Qt::LayoutDirection direction,
+                 qreal ratio, const QFont& font, const QColor& pen, bool opaque, bool plainUnder,
+                 const QBrush& backdrop, const UnderPictures& pictures)
+{
+    // the painter's own state reaches what the face leaves as it is
+    const qint32 sizes[] = {qint32(size.width()), qint32(size.height()), qint32(hints), qint32(direction)};
+    name.append(reinterpret_cast<const char*>(sizes), sizeof sizes);
+    name.append(reinterpret_cast<const char*>(&ratio), sizeof ratio);
+    name.append(FixedLayer::FontKey(font));
+    const QRgb penColour = pen.rgba();
+    name.append(reinterpret_cast<const char*>(&penColour), sizeof penColour);
+    if (plainUnder) {
+        // what shows through is the colour under the face
+        const QRgb under = backdrop.color().rgba();
+        name.append('U');
+        name.append(reinterpret_cast<const char*>(&under), sizeof under);
+        // and the pictures on it: a picture's pixels never change under
+        // its key
+        for (const UnderPicture& shown : pictures) {
+            const qint64 key = shown.picture.cacheKey();
+            const qint32 at[] = {shown.at.x(), shown.at.y()};
+            name.append('P');
+            name.append(reinterpret_cast<const char*>(&key), sizeof key);
+            name.append(reinterpret_cast<const char*>(at), sizeof at);
+        }
+    } else if (!opaque) {
+        name.append('T');
+    }
+}
+
+// The hints a painter begins with.
+QPainter::RenderHints FreshHints()
+{
+    static const QPainter::RenderHints hints = [] {
+        QImage pixel(1, 1, QImage::Format_RGB32);
+        return QPainter(&pixel).renderHints();
+    }();
+    return hints;
 }
 
 } // namespace FacePicturePlace
@@ -207,6 +260,11 @@ int FacePicture::Renders()
 int FacePicture::Copied()
 {
     return FacePicturePlace::s_Copied;
+}
+
+int FacePicture::PutDown()
+{
+    return FacePicturePlace::s_PutDown;
 }
 
 void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face, const QWidget* owner)
@@ -225,37 +283,18 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face,
     // where the face's picture is made of opaque pixels and untouched ones.
     QBrush backdrop;
     UnderPictures pictures;
-    const bool plainUnder = !opaque && owner && Backdrop(*painter, *owner, backdrop, pictures);
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const auto paintedUnder = [painter](const PlainBackdrop& plain, const QPoint& place) {
+        return plain.PaintedUnder(*painter, place);
+    };
+    const bool plainUnder = !opaque && owner
+                            && Backdrop(paintedUnder, ratio == 1.0 && BlendsAsDrawn(*painter), *owner, backdrop, pictures);
     if (!opaque && !plainUnder && (face.SoftEdged() || !BlendsAsDrawn(*painter))) {
         face.Draw(painter, rect);
         return;
     }
-    const qreal ratio = painter->device()->devicePixelRatioF();
-    // the painter's own state reaches what the face leaves as it is
-    const qint32 sizes[] = {qint32(rect.width()), qint32(rect.height()), qint32(painter->renderHints()),
-                            qint32(painter->layoutDirection())};
-    name.append(reinterpret_cast<const char*>(sizes), sizeof sizes);
-    name.append(reinterpret_cast<const char*>(&ratio), sizeof ratio);
-    name.append(FixedLayer::FontKey(painter->font()));
-    const QRgb pen = painter->pen().color().rgba();
-    name.append(reinterpret_cast<const char*>(&pen), sizeof pen);
-    if (plainUnder) {
-        // what shows through is the colour under the face
-        const QRgb under = backdrop.color().rgba();
-        name.append('U');
-        name.append(reinterpret_cast<const char*>(&under), sizeof under);
-        // and the pictures on it: a picture's pixels never change under
-        // its key
-        for (const UnderPicture& shown : qAsConst(pictures)) {
-            const qint64 key = shown.picture.cacheKey();
-            const qint32 at[] = {shown.at.x(), shown.at.y()};
-            name.append('P');
-            name.append(reinterpret_cast<const char*>(&key), sizeof key);
-            name.append(reinterpret_cast<const char*>(at), sizeof at);
-        }
-    } else if (!opaque) {
-        name.append('T');
-    }
+    AppendState(name, rect.size(), painter->renderHints(), painter->layoutDirection(), ratio, painter->font(),
+                painter->pen().color(), opaque, plainUnder, backdrop, pictures);
     if (const Kept* kept = Pictures().object(name)) {
         if (kept->picture.isNull())
             face.Draw(painter, rect);
@@ -301,9 +340,52 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face,
         }
     }
     ++s_Renders;
+    if (!kept->picture.isNull()) {
+        const QImage pixels = kept->picture.toImage();
+        if (DirectFill::Copyable(pixels)) {
+            kept->pixels = pixels;
+            kept->repeated = DirectFill::RepeatedRows(pixels);
+        }
+    }
     if (kept->picture.isNull())
         face.Draw(painter, rect);
     else
         Show(painter, *kept);
     Pictures().insert(name, kept, qMax(1, kept->picture.width() * kept->picture.height()));
+}
+
+bool FacePicture::Put(QPaintDevice* device, const QPoint& origin, const QWidget& owner, const QRegion& region,
+                      BaseLampFnc& face)
+{
+    using namespace FacePicturePlace;
+    QImage* target = DirectFill::CopyTarget(device);
+    const QSize size = owner.size();
+    if (!target || size.isEmpty() || size.width() > 4096 || size.height() > 4096)
+        return false;
+    QByteArray name;
+    name.reserve(NameBytes);
+    bool opaque = false;
+    if (!face.NamePicture(name, opaque))
+        return false;
+    QBrush backdrop;
+    UnderPictures pictures;
+    const auto paintedUnder = [target, &origin](const PlainBackdrop& plain, const QPoint& place) {
+        return plain.PaintedUnder(target, origin, place);
+    };
+    // a picture that lets what lies under it through is copied only over
+    // the colour it was drawn over; anywhere else it is blended
+    if (!opaque && !Backdrop(paintedUnder, true, owner, backdrop, pictures))
+        return false;
+    // named as the picture a painter begun on owner keeps: its state is
+    // the one owner gives every painter begun on it
+    AppendState(name, size, FreshHints(), owner.layoutDirection(), 1.0, owner.font(),
+                owner.palette().color(owner.foregroundRole()), opaque, !opaque, backdrop, pictures);
+    const Kept* kept = Pictures().object(name);
+    if (!kept || kept->pixels.isNull() || kept->pixels.size() != size)
+        return false;
+    ++s_Copied;
+    ++s_PutDown;
+    for (const QRect& part : region)
+        DirectFill::Copy(*target, origin, kept->pixels, part, kept->repeated);
+    return true;
 }

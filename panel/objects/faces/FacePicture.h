@@ -15,7 +15,10 @@
 #include <QRectF>
 
 class BaseLampFnc;
+class QPaintDevice;
 class QPainter;
+class QPoint;
+class QRegion;
 class QWidget;
 
 namespace FacePicture {
@@ -23,6 +26,14 @@ namespace FacePicture {
 // Paints face into rect, its owner's whole rectangle from (0, 0); owner,
 // when given, is the widget painted, whose place tells what lies under it.
 void Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face, const QWidget* owner = nullptr);
+// Puts the picture kept for face, as Draw would copy it onto owner's whole
+// rectangle, straight into device (where owner's paint goes, its top-left
+// corner at origin there), within region (owner's coordinates), without a
+// painter: where device is a window's image of 32-bit colours and the
+// picture is kept without an alpha channel. False where it put nothing: the
+// face is then drawn through a painter (Draw), which also keeps its picture
+// for the next time.
+bool Put(QPaintDevice* device, const QPoint& origin, const QWidget& owner, const QRegion& region, BaseLampFnc& face);
 
 constexpr int KeptPixels = 4 << 20;
 // Names shown once remembered, at most.
@@ -31,5 +42,7 @@ constexpr int SeenNames = 4096;
 // kept ones drawn.
 int Renders();
 int Copied();
+// The copies among them put down without a painter (Put).
+int PutDown();
 
 } // namespace FacePicture

@@ -1,5 +1,6 @@
 #include "LampFnc_ArchMeter.h"
 
+#include "ArchCover.h"
 #include "DataAccess.h"
 #include "DialFace.h"
 #include "KeptFonts.h"
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <cmath>
 #include <initializer_list>
 #include <limits>
 #include <utility>
@@ -101,11 +103,11 @@ bool LampFnc_ArchMeter<T>::Refresh()
                                                        m_ScaleStart, m_ScaleEnd),
                                m_Position)) {
         const int cover = CoverSixteenths();
-        QString text = ValueText();
-        if (!m_DrawnKnown || cover != m_DrawnCover || text != m_DrawnText) {
+        if (!m_DrawnKnown || cover != m_DrawnCover
+            || !DialFace::SameNumberText(NumberAt(m_DrawnPlace), NumberAt(m_Position), m_Decimals)) {
             m_DrawnKnown = true;
             m_DrawnCover = cover;
-            m_DrawnText = std::move(text);
+            m_DrawnPlace = m_Position;
             changed = true;
         }
     }
@@ -121,9 +123,22 @@ int LampFnc_ArchMeter<T>::CoverSixteenths() const
 }
 
 template<typename T>
-QString LampFnc_ArchMeter<T>::ValueText() const
+double LampFnc_ArchMeter<T>::NumberAt(double place) const
 {
-    return QString::number(m_ScaleStart + m_Position, 'f', m_Decimals);
+    return m_ScaleStart + place;
+}
+
+template<typename T>
+const QString& LampFnc_ArchMeter<T>::ValueText() const
+{
+    // written once for each place painted, for the paint and its picture's
+    // name alike
+    if (!m_TextKnown || !(m_TextPlace == m_Position || (std::isnan(m_TextPlace) && std::isnan(m_Position)))) {
+        m_TextKnown = true;
+        m_TextPlace = m_Position;
+        m_Text = QString::number(NumberAt(m_Position), 'f', m_Decimals);
+    }
+    return m_Text;
 }
 
 template<typename T>
@@ -155,7 +170,7 @@ void LampFnc_ArchMeter<T>::Draw(QPainter* painter, QRectF rect)
     if (cover != NoCover) {
         // grey over the arch from the value to its end
         painter->setPen(QPen(QColor(150, 150, 150)));
-        painter->setBrush(Greys(c, 0.6 * r, {{0, 180}, {0.7, 150}, {0.85, 180}, {1, 150}}));
+        painter->setBrush(ArchCover::Brush(painter, c, 0.6 * r, ring));
         if (m_Clockwise)
             painter->drawPie(ring, Sixteenths(double(m_StartAngle) - m_Span), cover);
         else
@@ -277,7 +292,7 @@ bool LampFnc_ArchMeter<T>::NamePicture(QByteArray& name, bool& opaque) const
     if (!shown)
         return true;
     FirstPaintName::Append(name, CoverSixteenths());
-    const QString text = ValueText();
+    const QString& text = ValueText();
     name.append(reinterpret_cast<const char*>(text.constData()), text.size() * int(sizeof(QChar)));
     return true;
 }

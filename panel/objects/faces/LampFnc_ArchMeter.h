@@ -51,7 +51,9 @@ private:
     // sixteenths of a degree as it is drawn (ArchMeterFace::NoCover
     // without one), and the value's number.
     int CoverSixteenths() const;
-    QString ValueText() const;
+    const QString& ValueText() const;
+    // The number shown for a place on the scale.
+    double NumberAt(double place) const;
 
     VisibilityBlink m_Blink;
     StcRegTriple m_Value;
@@ -86,7 +88,11 @@ private:
     // what the last repaint asked for showed of the place
     bool m_DrawnKnown = false;
     int m_DrawnCover = 0;
-    QString m_DrawnText;
+    double m_DrawnPlace = 0;
+    // the number of the place last written
+    mutable bool m_TextKnown = false;
+    mutable double m_TextPlace = 0;
+    mutable QString m_Text;
     bool m_Valid = true;
     // Painting measures the scale numbers once per rectangle.
     mutable ScaleNumbers m_Numbers;

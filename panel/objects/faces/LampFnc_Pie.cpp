@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 // Face code 14.
 [[maybe_unused]] static const bool s_LampFnc_PieRegistered =
     LampFncFactory::Register(14, &LampFncFactory::MakeUnsigned<LampFnc_Pie>);
@@ -78,29 +80,55 @@ bool LampFnc_Pie<T>::Refresh()
     if (!moved)
         return blinked;
     // the slices are drawn from their arcs alone: values whose shares move
-    // by less than a sixteenth of a degree draw the same pixels
-    QVector<int> arcs = Arcs();
-    if (arcs == m_Arcs)
+    // by less than a sixteenth of a degree draw the same pixels; worked out
+    // on the stack, kept only when they moved
+    int arcs[2 * MaxSlices];
+    int count = 0;
+    EachArc([&](int start, int span) {
+        if (count + 2 <= 2 * MaxSlices) {
+            arcs[count++] = start;
+            arcs[count++] = span;
+        }
+    });
+    if (count == m_Arcs.size() && std::equal(arcs, arcs + count, m_Arcs.cbegin()))
         return blinked;
-    m_Arcs = std::move(arcs);
+    m_Arcs = QVector<int>(arcs, arcs + count);
     return true;
 }
 
 template<typename T>
-QList<double> LampFnc_Pie<T>::Angles() const
+template<typename Take>
+void LampFnc_Pie<T>::EachAngle(Take take) const
 {
     // the sum in 64 bits: twelve 32-bit values overflow 32
     quint64 sum = 0;
     for (T value : m_Values)
         sum += value;
-    QList<double> angles;
     if (!m_Values.isEmpty() && sum != 0) {
         for (T value : m_Values)
-            angles << double(value) * 360.0 / double(sum);
+            take(double(value) * 360.0 / double(sum));
     } else {
         for (int i = 0; i < m_Count; ++i)
-            angles << 360.0 / m_Count;
+            take(360.0 / m_Count);
     }
+}
+
+template<typename T>
+template<typename Put>
+void LampFnc_Pie<T>::EachArc(Put put) const
+{
+    double start = 0;
+    EachAngle([&](double angle) {
+        put(int(start * 16), int(angle * 16));
+        start += angle;
+    });
+}
+
+template<typename T>
+QList<double> LampFnc_Pie<T>::Angles() const
+{
+    QList<double> angles;
+    EachAngle([&](double angle) { angles << angle; });
     return angles;
 }
 
@@ -139,14 +167,8 @@ bool LampFnc_Pie<T>::NamePicture(QByteArray& name, bool& opaque) const
 template<typename T>
 QVector<int> LampFnc_Pie<T>::Arcs() const
 {
-    const QList<double> angles = Angles();
     QVector<int> arcs;
-    arcs.reserve(2 * angles.size());
-    double start = 0;
-    for (const double angle : angles) {
-        arcs << int(start * 16) << int(angle * 16);
-        start += angle;
-    }
+    EachArc([&](int start, int span) { arcs << start << span; });
     return arcs;
 }
 

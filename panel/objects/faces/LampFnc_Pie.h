@@ -36,6 +36,13 @@ public:
     static constexpr int MaxSlices = 12;
 
 private:
+    // Calls take(angle) for each slice's span in degrees, in slice order.
+    template<typename Take>
+    void EachAngle(Take take) const;
+    // Calls put(start, span) for each slice's arc as drawn.
+    template<typename Put>
+    void EachArc(Put put) const;
+
     quint16 m_Attribute = 0;
     quint16 m_Address = 0;
     quint16 m_Count = 0;

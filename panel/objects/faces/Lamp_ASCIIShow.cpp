@@ -1,6 +1,7 @@
 #include "Lamp_ASCIIShow.h"
 
 #include "DataAccess.h"
+#include "GbkPairs.h"
 #include "LampFncFactory.h"
 #include "PaintLamp.h"
 
@@ -75,6 +76,9 @@ QString Lamp_ASCIIShow::Decoded() const
     static QTextCodec* const gbk = QTextCodec::codecForName("GBK");
     if (!gbk)
         return QString::fromLatin1(bytes, size);
+    QString text;
+    if (GbkPairs::Decode(gbk, bytes, size, text))
+        return text;
     // A kept converter state keeps the codec's converter too. It carries
     // over only a character begun at the end: a text whose last byte may
     // begin one is decoded on its own, so that the next text never starts

@@ -3,15 +3,17 @@
 #include "DataAccess.h"
 #include "PublicFnc.h"
 #include "RegisterPlaces.h"
+#include "StreamFields.h"
 
 void VisibilityBlink::Read(QDataStream& stream, RegisterPlaces* places)
 {
     qint8 modeByte = 0;
-    stream >> modeByte >> byBit;
-    if (places)
+    if (places) {
+        StreamRead::ReadFields(stream, modeByte, byBit);
         places->Read(stream, bit);
-    else
-        stream >> bit;
+    } else {
+        StreamRead::ReadFields(stream, modeByte, byBit, bit.attribute, bit.address, bit.sendCode);
+    }
     mode = quint8(modeByte);
 }
 

@@ -5,6 +5,7 @@
 #include "ExDisplayFnc.h"
 #include "ObjectFactory.h"
 #include "OpaqueFill.h"
+#include "StreamFields.h"
 #include "StreamRead.h"
 
 #include <QDataStream>
@@ -35,7 +36,7 @@ SpcDynamic::SpcDynamic(QDataStream& stream, const ObjectContext& context)
     NewExDisplayFnc(stream, display);
     m_Display.reset(display);
     qint8 valueType = 0;
-    stream >> valueType >> m_ShapeMode;
+    StreamRead::ReadFields(stream, valueType, m_ShapeMode);
     m_WideValues = valueType != 0;
     m_Blink.Read(stream);
     bool corners = false;

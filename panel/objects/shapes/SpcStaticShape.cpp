@@ -5,11 +5,15 @@
 #include "ExDisplayFnc.h"
 #include "ObjectFactory.h"
 #include "PublicFnc.h"
+#include "StreamFields.h"
 #include "StreamRead.h"
+#include "faces/BaseLampFnc.h"
+#include "faces/FacePicture.h"
 #include "shapes/DrawnPictures.h"
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -40,6 +44,49 @@ void ReadPicture(QDataStream& stream, QPicture& picture)
 
 } // namespace StaticShapeRecord
 
+namespace StaticShapePicture {
+
+// The part of the shape's pixels its picture touched, as a face that names
+// them: over a page of one colour (and the static shapes under it) the
+// colour and they are kept as one opaque picture, which is copied there
+// rather than blended again (FacePicture); anywhere else they are drawn as
+// they are.
+class Shown : public BaseLampFnc
+{
+public:
+    Shown(const QPixmap& pixels, const QRect& painted)
+        : m_Pixels(pixels)
+        , m_Painted(painted)
+    {
+    }
+    bool Refresh() override { return false; }
+    void Draw(QPainter* painter, QRectF) override
+    {
+        // the see-through pixels around the part would leave what lies
+        // under them as it is
+        painter->drawPixmap(m_Painted.x(), m_Painted.y(), m_Pixels, m_Painted.x(), m_Painted.y(), m_Painted.width(),
+                            m_Painted.height());
+    }
+    bool NamePicture(QByteArray& name, bool& opaque) const override
+    {
+        // pixels never change under their key
+        const qint64 key = m_Pixels.cacheKey();
+        name.append('L');
+        name.append(reinterpret_cast<const char*>(&key), sizeof key);
+        opaque = false;
+        return true;
+    }
+    // Lines and text drawn smooth blend with what lies under them: kept
+    // only over one colour.
+    bool SoftEdged() const override { return true; }
+
+private:
+    QPixmap m_Pixels;
+    QRect m_Painted;
+};
+
+} // namespace StaticShapePicture
+
 SpcStaticShape::SpcStaticShape(QDataStream& stream, const ObjectContext& context)
     : QLabel(context.parent)
 {
@@ -58,7 +105,8 @@ SpcStaticShape::SpcStaticShape(QDataStream& stream, const ObjectContext& context
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
     m_Display.reset(display);
-    stream >> m_FlickerMode >> m_FlickerByBit >> m_FlickerBit;
+    StreamRead::ReadFields(stream, m_FlickerMode, m_FlickerByBit, m_FlickerBit.attribute, m_FlickerBit.address,
+                           m_FlickerBit.sendCode);
     if (stream.status() == QDataStream::Ok)
         slotTimeUpdate();
     // a shape its condition hides is drawn when it is first shown, if ever
@@ -109,16 +157,23 @@ void SpcStaticShape::paintEvent(QPaintEvent* event)
         return;
     }
     // the call the style makes for a picture that fills the label, over the
-    // part the picture touched: the see-through pixels around it would leave
-    // what lies under them as it is
+    // part the picture touched
     if (shown.cacheKey() != m_Drawn) {
         QPainter painter(this);
         painter.drawPixmap(0, 0, shown, 0, 0, shown.width(), shown.height());
-    } else if (!m_Painted.isEmpty()) {
-        QPainter painter(this);
-        painter.drawPixmap(m_Painted.x(), m_Painted.y(), shown, m_Painted.x(), m_Painted.y(), m_Painted.width(),
-                           m_Painted.height());
+        return;
     }
+    if (m_Painted.isEmpty())
+        return;
+    StaticShapePicture::Shown face(shown, m_Painted);
+    // straight into the window's image, once kept over the page's colour:
+    // around the part, that colour and the shapes under it are there already
+    QPoint origin;
+    QPaintDevice* device = redirected(&origin);
+    if (FacePicture::Put(device, -origin, *this, event->region() & m_Painted, face))
+        return;
+    QPainter painter(this);
+    FacePicture::Draw(&painter, QRectF(rect()), face, this);
 }
 
 void SpcStaticShape::slotTimeUpdate()

@@ -356,6 +356,31 @@ class TestCharts : public QObject
             m_Buffers.Refresh();
     }
 
+    // A trend chart of the record over a buffer of 100 samples a curve,
+    // sampled four times (curve c's register, LW100 + c, holding
+    // 10 (c + 1) + i at the i-th), its update step run, shown and drawn;
+    // null where any of that failed.
+    RealTimeCurve* SampledAndShown(const TrendRecord& record)
+    {
+        if (!Load(m_Buffers, RealTimeBuffers(record.curves, 100), GraphBuff::RealTimeCurve))
+            return nullptr;
+        RealTimeCurve* chart = Read<RealTimeCurve>(record.Bytes());
+        if (!chart)
+            return nullptr;
+        for (int i = 0; i < 4; ++i) {
+            for (int c = 0; c < record.curves; ++c)
+                SetLocalWord(quint16(100 + c), quint16(10 * (c + 1) + i));
+            Sample(1);
+        }
+        chart->slotGraphUpdate();
+        Step(chart);
+        m_Page->show();
+        if (!QTest::qWaitForWindowExposed(m_Page))
+            return nullptr;
+        chart->Plot()->replot();
+        return chart;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -629,6 +654,36 @@ private Q_SLOTS:
         const QCustomPlot* plot = chart->Plot();
         const QPoint inside = plot->mapTo(chart, QPoint(int(plot->xAxis->coordToPixel(1)), int(plot->yAxis->coordToPixel(12))));
         QCOMPARE(image.pixelColor(inside), QColor(Qt::lightGray));
+    }
+
+    // A chart of an opaque colour covers what lies below it, the margin
+    // under its plot too: over a sibling made before it, which reaches
+    // into its place, it shows as it does alone.
+    void aChartCoversWhatLiesBelowIt()
+    {
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        const auto shown = [&](bool below) {
+            QWidget* under = nullptr;
+            if (below) {
+                under = new QWidget(m_Page);
+                under->setGeometry(0, 150, 800, 200);
+                QPalette palette = under->palette();
+                palette.setColor(QPalette::Window, Qt::red);
+                under->setPalette(palette);
+                under->setAutoFillBackground(true);
+                under->show();
+            }
+            RealTimeCurve* chart = Read<RealTimeCurve>(TrendRecord().Bytes());
+            chart->show();
+            QCoreApplication::processEvents();
+            const QImage image = m_Page->grab(chart->geometry()).toImage();
+            delete chart;
+            delete under;
+            return image;
+        };
+        const QImage alone = shown(false);
+        QCOMPARE(shown(true), alone);
     }
 
     // A chart whose plot shows only kept pictures (its curves without
@@ -1286,26 +1341,14 @@ private Q_SLOTS:
 
     void cursorWritesTheCurvesValues()
     {
-        QVERIFY(Load(m_Buffers, RealTimeBuffers(3, 100), GraphBuff::RealTimeCurve));
         TrendRecord record;
         record.cursor = true;
         record.curves = 3;
         record.xRange = 10;
         // the third curve's cursor register is a bit: skipped
         record.cursorRegs = {LocalTriple(500), LocalTriple(501, U32), LocalTriple(503, BitType)};
-        RealTimeCurve* chart = Read<RealTimeCurve>(record.Bytes());
+        RealTimeCurve* chart = SampledAndShown(record);
         QVERIFY(chart);
-        for (int i = 0; i < 4; ++i) {
-            SetLocalWord(100, quint16(10 + i));
-            SetLocalWord(101, quint16(20 + i));
-            SetLocalWord(102, 1);
-            Sample(1);
-        }
-        chart->slotGraphUpdate();
-        Step(chart);
-        m_Page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
-        chart->Plot()->replot();
         // halfway between samples 1 and 2: the later one
         const int pixel = int(chart->Plot()->xAxis->coordToPixel(1.5));
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pixel, 100), Qt::LeftButton, Qt::NoButton,
@@ -1340,21 +1383,11 @@ private Q_SLOTS:
         QFETCH(bool, pressBelow);
         QFETCH(bool, releaseBelow);
         QFETCH(bool, placed);
-        QVERIFY(Load(m_Buffers, RealTimeBuffers(1, 100), GraphBuff::RealTimeCurve));
         TrendRecord record;
         record.cursor = true;
         record.xRange = 10;
-        RealTimeCurve* chart = Read<RealTimeCurve>(record.Bytes());
+        RealTimeCurve* chart = SampledAndShown(record);
         QVERIFY(chart);
-        for (int i = 0; i < 4; ++i) {
-            SetLocalWord(100, quint16(10 + i));
-            Sample(1);
-        }
-        chart->slotGraphUpdate();
-        Step(chart);
-        m_Page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
-        chart->Plot()->replot();
         struct Touches : QObject
         {
             QList<QPoint> presses, releases;

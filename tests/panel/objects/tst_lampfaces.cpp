@@ -9,6 +9,7 @@
 #include "DataAccess.h"
 #include "FaceRecords.h"
 #include "FaceTesting.h"
+#include "Frame.h"
 #include "Lamp.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
@@ -38,6 +39,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -1462,6 +1464,78 @@ private Q_SLOTS:
         QVERIFY(keeps(3));
         under->hide();
         QVERIFY(keeps(4));
+    }
+
+    // A lamp whose face is kept as a picture without an alpha channel puts
+    // it straight into the window's image once the page of one colour has
+    // filled its part there: the window then shows what painting the lamp
+    // through a painter shows (a picture of the window taken apart), within
+    // the part of the lamp that shows (across the page's edge it is cut off
+    // there), and a picture kept over one page's colour is not put on a
+    // page of another.
+    void aKeptFacePutOnTheWindowShowsWhatItPaints_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<bool>("pageChanges");
+        QTest::newRow("opaque, on the page") << 0 << QRect(100, 80, 120, 70) << false;
+        QTest::newRow("opaque, across the page's corner") << 0 << QRect(740, 430, 120, 70) << false;
+        QTest::newRow("rounded, the page under its corners") << 3 << QRect(100, 80, 120, 70) << false;
+        QTest::newRow("rounded, then on a page of another colour") << 3 << QRect(100, 80, 120, 70) << true;
+    }
+
+    void aKeptFacePutOnTheWindowShowsWhatItPaints()
+    {
+        QFETCH(int, shape);
+        QFETCH(QRect, place);
+        QFETCH(bool, pageChanges);
+        QWidget host;
+        host.resize(900, 560);
+        const auto page = [&host](const QColor& colour) {
+            const QByteArray header = Bytes([&colour](QDataStream& s) { s << true << QBrush(colour); });
+            QDataStream stream(header);
+            PanelFormat::Pin(stream);
+            return std::make_unique<Frame>(stream, &host);
+        };
+        const QByteArray record = Bytes([&](QDataStream& s) {
+            s << place << qint8(0);
+            WriteStatic(s, qint8(shape), {}, WithText(Filled(QColor(30, 160, 90))));
+        });
+        const auto lampOn = [&record](Frame& frame) {
+            QDataStream s(record);
+            PanelFormat::Pin(s);
+            auto* lamp = new Lamp(s, &frame);
+            QVERIFY(lamp->HasFace());
+        };
+        // colours of this test alone: no other has kept its faces over them
+        std::unique_ptr<Frame> frame = page(QColor(70, 20, 130));
+        lampOn(*frame);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const auto shows = [&host, &frame](int times) {
+            for (int i = 0; i < times; ++i) {
+                frame->update();
+                QApplication::processEvents();
+            }
+            const QImage shown =
+                host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            return shown.size() == drawn.size() && shown == drawn;
+        };
+        const int putDown = FacePicture::PutDown();
+        // drawn at its first showing, kept at its second, put down from then on
+        QVERIFY(shows(3));
+        QVERIFY(FacePicture::PutDown() > putDown);
+        if (pageChanges) {
+            frame = page(QColor(140, 120, 20));
+            lampOn(*frame);
+            frame->show();
+            const int before = FacePicture::PutDown();
+            QVERIFY(shows(1));
+            QCOMPARE(FacePicture::PutDown(), before);
+            QVERIFY(shows(2));
+            QVERIFY(FacePicture::PutDown() > before);
+        }
     }
 
     // A face that lets what lies under it through, over anything else than

@@ -18,6 +18,8 @@
 #include "PanelFormat.h"
 #include "PublicFnc.h"
 #include "RegisterMemory.h"
+#include "faces/ArchCover.h"
+#include "faces/DialFace.h"
 #include "faces/FacePicture.h"
 #include "faces/FixedLayer.h"
 #include "faces/LampFnc_ArchMeter.h"
@@ -29,9 +31,11 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace FaceRecords;
 using namespace FaceTesting;
@@ -1220,6 +1224,107 @@ private Q_SLOTS:
         write(moved);
         QVERIFY(face->Refresh());
         QVERIFY(Render(*face, QSize(120, 120)) != before);
+    }
+
+    // The arch meter's cover drawn from its kept texture puts down the very
+    // pixels its gradient does, for dials of several sizes and places (which
+    // share a texture where their radius and the centre's place within a
+    // pixel agree), any arc, either direction, on a painter shifted by whole
+    // pixels; shifted by part of a pixel it is the gradient itself.
+    void theKeptCoverShowsWhatItsGradientShows_data()
+    {
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<QPointF>("shift");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("square") << QRectF(0, 0, 120, 120) << QPointF(0, 0) << true;
+        QTest::newRow("odd and wide") << QRectF(0, 0, 151, 97) << QPointF(0, 0) << true;
+        QTest::newRow("the same size elsewhere") << QRectF(37, 12, 151, 97) << QPointF(0, 0) << true;
+        QTest::newRow("shifted by whole pixels") << QRectF(0, 0, 97, 140) << QPointF(13, 5) << true;
+        QTest::newRow("shifted by part of a pixel") << QRectF(0, 0, 97, 140) << QPointF(0.5, 0) << false;
+    }
+
+    void theKeptCoverShowsWhatItsGradientShows()
+    {
+        QFETCH(QRectF, rect);
+        QFETCH(QPointF, shift);
+        QFETCH(bool, kept);
+        const DialFace::Geometry g(rect);
+        const QRectF ring = g.RingSquare();
+        const QSize size(int(std::ceil(rect.right() + shift.x())) + 2, int(std::ceil(rect.bottom() + shift.y())) + 2);
+        int pies = 0;
+        for (int start = 0; start < 360; start += 23) {
+            for (int span = -5760; span <= 5760; span += 331) {
+                QImage byGradient(size, QImage::Format_ARGB32_Premultiplied);
+                byGradient.fill(Qt::white);
+                QImage byCover = byGradient;
+                for (QImage* image : {&byGradient, &byCover}) {
+                    QPainter painter(image);
+                    painter.translate(shift);
+                    painter.setRenderHint(QPainter::Antialiasing);
+                    painter.setPen(QPen(QColor(150, 150, 150)));
+                    const QBrush brush = image == &byCover ? ArchCover::Brush(&painter, g.centre, 0.6 * g.radius, ring)
+                                                           : ArchCover::Gradient(g.centre, 0.6 * g.radius);
+                    if (image == &byCover)
+                        QCOMPARE(brush.style() == Qt::TexturePattern, kept);
+                    painter.setBrush(brush);
+                    painter.drawPie(ring, start * 16, span);
+                }
+                QVERIFY2(byCover == byGradient, qPrintable(QString("start %1 span %2").arg(start).arg(span)));
+                ++pies;
+            }
+        }
+        QVERIFY(pies > 100);
+    }
+
+    // Two numbers are told apart as their texts with the dial's decimals
+    // tell them apart: either side of a half unit, at the halves themselves,
+    // round zero and its sign, far from it, with more decimals than a quick
+    // look takes, and not numbers at all.
+    void numbersAreToldApartAsTheirTexts_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<int>("decimals");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("same units") << 12.31 << 12.34 << 1;
+        QTest::newRow("either side of a half") << 12.349999 << 12.350001 << 2;
+        QTest::newRow("a half and just below") << 0.5 << 0.49999999999 << 0;
+        QTest::newRow("a half and just above") << 2.5 << 2.50000000001 << 0;
+        QTest::newRow("a half written in binary") << 0.125 << 0.12 << 2;
+        QTest::newRow("near zero, either sign") << -0.04 << 0.04 << 1;
+        QTest::newRow("negative zero") << -0.0 << 0.0 << 0;
+        QTest::newRow("negative, same units") << -7.26 << -7.34 << 1;
+        QTest::newRow("sign apart") << -7.3 << 7.3 << 1;
+        QTest::newRow("beyond the quick range") << 123456789.4 << 123456789.45 << 0;
+        QTest::newRow("many decimals") << 1.000000001 << 1.000000002 << 9;
+        QTest::newRow("not a number") << nan << nan << 2;
+        QTest::newRow("infinite") << inf << 1e308 << 0;
+    }
+
+    void numbersAreToldApartAsTheirTexts()
+    {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(int, decimals);
+        const auto same = [](double x, double y, int d) {
+            return QString::number(x, 'f', d) == QString::number(y, 'f', d);
+        };
+        QCOMPARE(DialFace::SameNumberText(a, b, decimals), same(a, b, decimals));
+        QCOMPARE(DialFace::SameNumberText(b, a, decimals), same(a, b, decimals));
+        // and numbers round the row's, as a dial's place moves by its steps
+        QRandomGenerator random(quint32(decimals) * 7919u + 74u);
+        int apart = 0;
+        for (int i = 0; i < 4000; ++i) {
+            const double step = std::pow(10.0, -decimals) * random.generateDouble() * 3;
+            const double x = a + (random.bounded(2) ? step : -step);
+            const double y = x + std::pow(10.0, -decimals) * (random.generateDouble() - 0.5);
+            apart += same(x, y, decimals) ? 0 : 1;
+            QVERIFY2(DialFace::SameNumberText(x, y, decimals) == same(x, y, decimals),
+                     qPrintable(QString("%1 %2").arg(x, 0, 'g', 17).arg(y, 0, 'g', 17)));
+        }
+        if (std::isfinite(a))
+            QVERIFY(apart > 0);
     }
 
     // ---- blinking ----

@@ -7,6 +7,7 @@
 // the user's level, and showing the ban picture only while banned.
 #include "DataAccess.h"
 #include "FaceRecords.h"
+#include "Frame.h"
 #include "FaceTesting.h"
 #include "KeyBuff.h"
 #include "ObjectFactory.h"
@@ -17,6 +18,7 @@
 #include "RegisterMemory.h"
 #include "Utility.h"
 #include "controls/MyLabel.h"
+#include "faces/FacePicture.h"
 #include "PanelState.h"
 #include "PressCounter.h"
 #include "shapes/DrawnPictures.h"
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPicture>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <limits>
 #include <memory>
@@ -252,6 +255,74 @@ private Q_SLOTS:
             QPainter(&put).drawPixmap(shape->pos(), shown);
             QCOMPARE(put, painted);
         }
+    }
+
+    // A shape on a page of one colour keeps the colour, the shapes under it
+    // and its own picture as one opaque picture and puts it straight into
+    // the window's image, over the part its picture touched: the window
+    // shows what painting the shapes through a painter shows (a picture of
+    // the window taken apart). Across the page's edge, where the page is
+    // not its colour alone, the shape is blended as it is.
+    void aShapeOnAPageOfOneColourShowsOnTheWindowAsItPaints_data()
+    {
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<bool>("overAnother");
+        QTest::addColumn<bool>("put");
+        QTest::newRow("a soft line on the page") << QRect(300, 200, 40, 20) << false << true;
+        QTest::newRow("over another shape") << QRect(300, 200, 40, 20) << true << true;
+        QTest::newRow("across the page's edge") << QRect(780, 200, 40, 20) << false << false;
+    }
+
+    void aShapeOnAPageOfOneColourShowsOnTheWindowAsItPaints()
+    {
+        QFETCH(QRect, place);
+        QFETCH(bool, overAnother);
+        QFETCH(bool, put);
+        QWidget host;
+        host.resize(900, 560);
+        // a colour of this test alone: no other has kept its shapes over it
+        const QByteArray header = Bytes([](QDataStream& s) { s << true << QBrush(QColor(20, 110, 60)); });
+        QDataStream headerStream(header);
+        PanelFormat::Pin(headerStream);
+        auto* frame = new Frame(headerStream, &host);
+        const auto read = [frame](const StaticShape& shape) {
+            const QByteArray list = StaticShapeList(shape);
+            QDataStream s(list);
+            PanelFormat::Pin(s);
+            return ObjectFactory::ReadList(s, ObjectContext(frame)) && s.atEnd();
+        };
+        if (overAnother) {
+            // red over the left half, its right half see-through
+            StaticShape under;
+            under.rect = place.translated(-9, -6);
+            QPainter painter(&under.picture);
+            painter.fillRect(QRect(0, 0, 40, 20), Qt::transparent);
+            painter.fillRect(QRect(0, 0, 20, 20), QColor(255, 0, 0));
+            painter.end();
+            QVERIFY(read(under));
+        }
+        StaticShape line;
+        line.rect = place;
+        QPainter painter(&line.picture);
+        painter.fillRect(QRect(0, 0, 40, 20), Qt::transparent);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(250, 240, 30, 200), 2.5));
+        painter.drawLine(QPointF(3.3, 2.6), QPointF(36.1, 17.8));
+        painter.end();
+        QVERIFY(read(line));
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const int putDown = FacePicture::PutDown();
+        // drawn at its first showing, kept at its second, put down from then on
+        for (int i = 0; i < 3; ++i) {
+            frame->update();
+            QApplication::processEvents();
+        }
+        const QImage shown = host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), drawn.size());
+        QVERIFY(shown == drawn);
+        QCOMPARE(FacePicture::PutDown() > putDown, put);
     }
 
     // The kept pictures are bounded by their bytes, the recorded ones

@@ -12,6 +12,7 @@
 #include "faces/BaseLampFnc.h"
 #include "faces/FaceClock.h"
 #include "faces/FacePicture.h"
+#include "faces/GbkPairs.h"
 #include "faces/Lamp_ASCIIShow.h"
 #include "faces/Lamp_DateTime.h"
 #include "faces/Lamp_NumberShow.h"
@@ -32,6 +33,7 @@
 #include "RegisterMemory.h"
 
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTextCodec>
 #include <QTimeZone>
@@ -808,6 +810,74 @@ private Q_SLOTS:
             const QByteArray bytes = QByteArray(1, char(byte)) + 'A';
             QCOMPARE(static_cast<Lamp_ASCIIShow*>(face.get())->Text(), gbk->toUnicode(bytes));
         }
+    }
+
+    // The decoding a character display does without the codec gives what
+    // the codec gives, wherever it decodes at all; texts of ASCII, GBK
+    // characters and bytes from 0x80 up before control bytes (what a run of
+    // counting registers holds) it decodes itself.
+    void gbkPairsDecodeAsTheCodec_data()
+    {
+        QTest::addColumn<int>("texts");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("allDecoded");
+        QTest::newRow("every pair from 0x80 up, then A") << 0 << "pairs" << false;
+        QTest::newRow("every pair from 0x80 up, last") << 0 << "pairs at the end" << false;
+        QTest::newRow("characters of both bytes and ASCII") << 20000 << "characters" << true;
+        QTest::newRow("bytes from 0x80 up before control bytes") << 20000 << "counters" << true;
+        QTest::newRow("any bytes") << 50000 << "any" << false;
+    }
+
+    void gbkPairsDecodeAsTheCodec()
+    {
+        QFETCH(int, texts);
+        QFETCH(QString, kind);
+        QFETCH(bool, allDecoded);
+        QTextCodec* gbk = QTextCodec::codecForName("GBK");
+        QVERIFY(gbk);
+        QVector<QByteArray> all;
+        if (kind.startsWith("pairs")) {
+            for (int a = 0x80; a <= 0xFF; ++a) {
+                for (int b = 0x01; b <= 0xFF; ++b)
+                    all << QByteArray(1, char(a)) + char(b) + (kind == "pairs" ? QByteArray("A") : QByteArray());
+            }
+        }
+        QRandomGenerator random(0x74);
+        const auto between = [&](int low, int high) { return char(random.bounded(low, high + 1)); };
+        for (int t = 0; t < texts; ++t) {
+            QByteArray bytes;
+            const int length = random.bounded(1, 25);
+            while (bytes.size() < length) {
+                if (kind == "characters") {
+                    if (random.bounded(2))
+                        bytes += between(0x01, 0x7F);
+                    else
+                        bytes += QByteArray(1, between(0xB0, 0xF7)) + between(0xA1, 0xFE);
+                } else if (kind == "counters") {
+                    bytes += QByteArray(1, between(0x01, 0xFF)) + between(0x01, 0x3F);
+                } else {
+                    bytes += between(0x01, 0xFF);
+                }
+            }
+            all << bytes;
+        }
+        int decoded = 0, differ = 0;
+        QStringList first;
+        for (const QByteArray& bytes : qAsConst(all)) {
+            QString text = QStringLiteral("untouched");
+            if (!GbkPairs::Decode(gbk, bytes.constData(), bytes.size(), text)) {
+                QCOMPARE(text, QStringLiteral("untouched"));
+                continue;
+            }
+            ++decoded;
+            if (text != gbk->toUnicode(bytes) && ++differ <= 5)
+                first << QString::fromLatin1(bytes.toHex());
+        }
+        QVERIFY2(differ == 0, qPrintable(QString("%1 texts differ: %2").arg(differ).arg(first.join(' '))));
+        if (allDecoded)
+            QCOMPARE(decoded, int(all.size()));
+        else
+            QVERIFY(decoded > 0);
     }
 
     // Texts of two and three bytes, one after the other on one display,

@@ -1243,15 +1243,23 @@ private Q_SLOTS:
         QTest::addColumn<bool>("painting");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<bool>("direct");
+        // whether a picture without an alpha channel is copied there
+        QTest::addColumn<bool>("copies");
         const QColor green(Qt::green);
-        QTest::newRow("32-bit") << int(QImage::Format_RGB32) << 1.0 << false << green << true;
-        QTest::newRow("16-bit") << int(QImage::Format_RGB16) << 1.0 << false << green << false;
-        QTest::newRow("24-bit") << int(QImage::Format_RGB888) << 1.0 << false << green << false;
-        QTest::newRow("two device pixels a pixel") << int(QImage::Format_RGB32) << 2.0 << false << green << false;
-        QTest::newRow("a painter active") << int(QImage::Format_RGB32) << 1.0 << true << green << false;
-        QTest::newRow("see-through") << int(QImage::Format_RGB32) << 1.0 << false << QColor(0, 255, 0, 254) << false;
+        QTest::newRow("32-bit") << int(QImage::Format_RGB32) << 1.0 << false << green << true << true;
+        QTest::newRow("premultiplied") << int(QImage::Format_ARGB32_Premultiplied) << 1.0 << false << green << true
+                                       << true;
+        // a painter converts the picture's colours onto it
+        QTest::newRow("unpremultiplied") << int(QImage::Format_ARGB32) << 1.0 << false << green << true << false;
+        QTest::newRow("16-bit") << int(QImage::Format_RGB16) << 1.0 << false << green << false << false;
+        QTest::newRow("24-bit") << int(QImage::Format_RGB888) << 1.0 << false << green << false << false;
+        QTest::newRow("two device pixels a pixel") << int(QImage::Format_RGB32) << 2.0 << false << green << false
+                                                   << false;
+        QTest::newRow("a painter active") << int(QImage::Format_RGB32) << 1.0 << true << green << false << false;
+        QTest::newRow("see-through") << int(QImage::Format_RGB32) << 1.0 << false << QColor(0, 255, 0, 254) << false
+                                     << true;
         QTest::newRow("extended") << int(QImage::Format_RGB32) << 1.0 << false
-                                  << QColor::fromRgbF(0.5, 1.2, 0.1).toExtendedRgb() << false;
+                                  << QColor::fromRgbF(0.5, 1.2, 0.1).toExtendedRgb() << false << true;
     }
 
     void aDirectFillIsLeftToThePainterElsewhere()
@@ -1266,6 +1274,56 @@ private Q_SLOTS:
         if (painting)
             QVERIFY(painter.begin(&image));
         QTEST(DirectFill::Target(&image, colour) == &image, "direct");
+        QTEST(DirectFill::CopyTarget(&image) == &image, "copies");
+    }
+
+    // A picture without an alpha channel copied straight into an image
+    // leaves there what a painter drawing that part of it leaves, its rows
+    // that repeat the row above taken from the row just written: a part
+    // that begins among such rows, or at another column, or reaches beyond
+    // the image, included.
+    void aDirectCopyLeavesWhatAPainterLeaves_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QRect>("part");
+        for (const auto& [format, name] : {std::pair{QImage::Format_RGB32, "RGB32"},
+                                           std::pair{QImage::Format_ARGB32_Premultiplied, "premultiplied"}}) {
+            const auto row = [format = format, name = name](const char* what, QPoint at, QRect part) {
+                QTest::newRow(qPrintable(QString(name) + ", " + what)) << int(format) << at << part;
+            };
+            row("the whole picture", QPoint(9, 4), QRect(0, 0, 30, 24));
+            row("from within repeated rows", QPoint(9, 4), QRect(0, 11, 30, 13));
+            row("some columns of repeated rows", QPoint(9, 4), QRect(6, 9, 11, 8));
+            row("beyond the image", QPoint(-5, 22), QRect(0, 0, 30, 24));
+        }
+    }
+
+    void aDirectCopyLeavesWhatAPainterLeaves()
+    {
+        QFETCH(int, format);
+        QFETCH(QPoint, at);
+        QFETCH(QRect, part);
+        // rows 0 to 7 each its own, 8 to 17 one row again, then each its own
+        QImage source(30, 24, QImage::Format_RGB32);
+        for (int y = 0; y < source.height(); ++y) {
+            for (int x = 0; x < source.width(); ++x) {
+                const int shade = y >= 8 && y < 18 ? 8 : y;
+                source.setPixel(x, y, qRgb(x * 8, shade * 10, (x * shade) % 256));
+            }
+        }
+        const QBitArray repeated = DirectFill::RepeatedRows(source);
+        for (int y = 0; y < source.height(); ++y)
+            QCOMPARE(repeated.testBit(y), y > 8 && y < 18);
+        QVERIFY(DirectFill::Copyable(source));
+        QImage direct(48, 32, QImage::Format(format));
+        direct.fill(QColor(10, 20, 30));
+        QImage painted = direct.copy();
+        QImage* target = DirectFill::CopyTarget(&direct);
+        QCOMPARE(target, &direct);
+        DirectFill::Copy(*target, at, source, part, repeated);
+        QPainter(&painted).drawImage(at + part.topLeft(), source, part);
+        QCOMPARE(direct, painted);
     }
 
     // Where a page says it paints one colour, every pixel it paints there is
@@ -1972,7 +2030,12 @@ private Q_SLOTS:
         Q_EMIT host.signalUpControl();
         for (RectObject* object : onFrame + onWindow)
             QCOMPARE(object->refreshes, 2);
-        onFrame.at(3)->onRefresh = [&] { delete frame; };
+        // a read after the screen went marks the record its refresh kept
+        AllocComWord(64);
+        onFrame.at(3)->onRefresh = [&] {
+            delete frame;
+            DataRead<quint16>(40, 0, 0);
+        };
         Q_EMIT host.signalUpControl();
         for (RectObject* object : onWindow)
             QCOMPARE(object->refreshes, 3);

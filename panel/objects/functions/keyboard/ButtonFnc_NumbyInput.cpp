@@ -4,6 +4,7 @@
 #include "functions/NewButtonFnc.h"
 #include "KeyBuff.h"
 #include "PanelStream.h"
+#include "StreamFields.h"
 #include "StreamValues.h"
 
 namespace NumbyInputLimits {
@@ -19,7 +20,7 @@ QVariant Value(const StcRegTriple& reg)
 ButtonFnc_NumbyInput::ButtonFnc_NumbyInput(QDataStream& stream)
 {
     qint8 options = 0;
-    stream >> m_Hidden >> options;
+    StreamRead::ReadFields(stream, m_Hidden, options);
     m_Options = quint8(options);
     if (m_Options & StateTableOption) {
         qint32 count = 0;
@@ -32,10 +33,11 @@ ButtonFnc_NumbyInput::ButtonFnc_NumbyInput(QDataStream& stream)
         }
     }
     qint8 decimals = 0;
-    stream >> decimals >> m_Reg >> m_ActOnPress;
+    StreamRead::ReadFields(stream, decimals, m_Reg.attribute, m_Reg.address, m_Reg.sendCode, m_ActOnPress);
     m_Decimals = quint8(decimals);
     if (m_Options & LimitRegistersOption) {
-        stream >> m_MaximumReg >> m_MinimumReg;
+        StreamRead::ReadFields(stream, m_MaximumReg.attribute, m_MaximumReg.address, m_MaximumReg.sendCode,
+                               m_MinimumReg.attribute, m_MinimumReg.address, m_MinimumReg.sendCode);
     } else {
         StreamValues::ReadVariant(stream, m_Maximum);
         StreamValues::ReadVariant(stream, m_Minimum);
