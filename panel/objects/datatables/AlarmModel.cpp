@@ -15,12 +15,17 @@ AlarmModel::AlarmModel(QDataStream& stream, const AlarmEvent* alarms, QObject* p
     : QAbstractTableModel(parent)
     , m_Alarms(alarms)
 {
-    stream >> StreamRead::Checked(m_Background);
-    stream >> m_TimeFormat;
-    if (stream.status() != QDataStream::Ok || !TableRecord::ReadFonts(stream, m_CellFonts)
-        || !TableRecord::ReadFonts(stream, m_HeaderFonts))
-        return;
-    TableRecord::ReadTitles(stream, m_Titles);
+    // GUI thread only; a project has a few kinds of alarm tables
+    static KeptDecodings<Look> kept(32, 4096);
+    TableRecord::ReadKept(kept, stream, m_Look, &AlarmModel::ReadLook);
+}
+
+bool AlarmModel::ReadLook(QDataStream& stream, Look& look)
+{
+    stream >> StreamRead::Checked(look.background);
+    stream >> look.timeFormat;
+    return stream.status() == QDataStream::Ok && TableRecord::ReadFonts(stream, look.cellFonts)
+        && TableRecord::ReadFonts(stream, look.headerFonts) && TableRecord::ReadTitles(stream, look.titles);
 }
 
 void AlarmModel::slotUpdate()
@@ -55,18 +60,18 @@ QVariant AlarmModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         if (index.column() == 0)
-            return QDateTime::fromSecsSinceEpoch(alarm->raiseTime).toString(m_TimeFormat);
+            return QDateTime::fromSecsSinceEpoch(alarm->raiseTime).toString(m_Look.timeFormat);
         if (index.column() == 1)
             return alarm->GetText();
         break;
     case Qt::FontRole: {
         const int language = g_PublicFnc.GetLanguage();
-        if (language >= 0 && language < m_CellFonts.size())
-            return m_CellFonts.at(language);
+        if (language >= 0 && language < m_Look.cellFonts.size())
+            return m_Look.cellFonts.at(language);
         break;
     }
     case Qt::BackgroundRole:
-        return QBrush(m_Background);
+        return QBrush(m_Look.background);
     case Qt::ForegroundRole:
         return alarm->textColour;
     default:
@@ -77,11 +82,11 @@ QVariant AlarmModel::data(const QModelIndex& index, int role) const
 
 QVariant AlarmModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    const int language = TableLanguage::Current(qMax(m_HeaderFonts.size(), m_Titles.value(0).size()));
+    const int language = TableLanguage::Current(qMax(m_Look.headerFonts.size(), m_Look.titles.value(0).size()));
     if (role == Qt::FontRole)
-        return TableLook::HeaderFont(m_HeaderFonts, m_Titles, m_TitleWidths, language, section, orientation);
+        return TableLook::HeaderFont(m_Look.headerFonts, m_Look.titles, m_TitleWidths, language, section, orientation);
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
-        const QStringList titles = m_Titles.value(section);
+        const QStringList titles = m_Look.titles.value(section);
         return language < titles.size() ? QVariant(titles.at(language)) : QVariant();
     }
     if (orientation == Qt::Vertical && role == Qt::DisplayRole)

@@ -42,11 +42,19 @@ public Q_SLOTS:
     void slotUpdate();
 
 private:
+    // The model's part of the record.
+    struct Look
+    {
+        QColor background;
+        QString timeFormat;
+        QList<QFont> cellFonts;
+        QList<QFont> headerFonts;
+        QVector<QStringList> titles;
+    };
+    // true: read whole
+    static bool ReadLook(QDataStream& stream, Look& look);
+
     const AlarmEvent* m_Alarms;
-    QColor m_Background;
-    QString m_TimeFormat;
-    QList<QFont> m_CellFonts;
-    QList<QFont> m_HeaderFonts;
-    QVector<QStringList> m_Titles;
+    Look m_Look;
     QList<int> m_TitleWidths;
 };

@@ -12,11 +12,51 @@
 #include "datatables/AlarmModel.h"
 #include "datatables/HsAlarmModel.h"
 #include "datatables/TableLook.h"
+#include "datatables/TableRecord.h"
 
 #include <QDataStream>
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <algorithm>
+
+namespace {
+
+// The table's part of its record after its model's.
+struct Tail
+{
+    QList<qint32> widths;
+    qint32 rowHeight = 0;
+    bool hideFirst = false;
+    bool hideSecond = false;
+    bool rowNumbers = false;
+    QColor background;
+    QColor border;
+    QColor headerBackground;
+    QColor headerText;
+};
+
+// true: read whole; the history table has one column and one flag more
+bool ReadTail(QDataStream& stream, Tail& tail, int widthCount)
+{
+    for (int i = 0; i < widthCount; ++i) {
+        qint32 width = 0;
+        stream >> width;
+        tail.widths << width;
+    }
+    stream >> tail.rowHeight >> tail.hideFirst;
+    if (widthCount > 2)
+        stream >> tail.hideSecond;
+    stream >> tail.rowNumbers;
+    QString background, border, headerBackground, headerText;
+    stream >> background >> border >> headerBackground >> headerText;
+    tail.background = QColor(background);
+    tail.border = QColor(border);
+    tail.headerBackground = QColor(headerBackground);
+    tail.headerText = QColor(headerText);
+    return stream.status() == QDataStream::Ok;
+}
+
+} // namespace
 
 // Object kind 8.
 [[maybe_unused]] static const bool s_AlarmTableRegistered = ObjectFactory::Register(
@@ -44,35 +84,26 @@ AlarmTable::AlarmTable(QDataStream& stream, const ObjectContext& context)
     else
         model = m_Active = new AlarmModel(stream, m_Alarms, this);
     const int widthCount = history ? 3 : 2;
-    QList<qint32> widths;
-    for (int i = 0; i < widthCount; ++i) {
-        qint32 width = 0;
-        stream >> width;
-        widths << width;
-    }
-    qint32 rowHeight = 0;
-    bool hideFirst = false, hideSecond = false, rowNumbers = false;
-    stream >> rowHeight >> hideFirst;
-    if (history)
-        stream >> hideSecond;
-    stream >> rowNumbers;
-    QString background, border, headerBackground, headerText;
-    stream >> background >> border >> headerBackground >> headerText;
+    // GUI thread only; a project has a few kinds of alarm tables
+    static KeptDecodings<Tail> kept(32, 1024);
+    Tail tail;
     Layout layout;
-    layout.styled = stream.status() == QDataStream::Ok;
-    layout.colours = {QColor(background), QColor(border), QColor(headerBackground), QColor(headerText), {}};
+    layout.styled = TableRecord::ReadKept(
+        kept, stream, tail, [widthCount](QDataStream& from, Tail& to) { return ReadTail(from, to, widthCount); },
+        history ? QByteArrayLiteral("history") : QByteArrayLiteral("active"));
+    layout.colours = {tail.background, tail.border, tail.headerBackground, tail.headerText, {}};
     for (int column = 0; column < widthCount; ++column)
-        layout.widths << (column == widthCount - 1 ? TableLook::LastColumnWidth(widths.at(column))
-                                                   : TableLook::ColumnWidth(widths.at(column)));
-    if (hideFirst)
+        layout.widths << (column == widthCount - 1 ? TableLook::LastColumnWidth(tail.widths.value(column))
+                                                   : TableLook::ColumnWidth(tail.widths.value(column)));
+    if (tail.hideFirst)
         layout.hidden << 0;
     if (history) {
-        if (hideSecond)
+        if (tail.hideSecond)
             layout.hidden << 1;
         layout.hidden << HsAlarmModel::NumberColumn << HsAlarmModel::IdColumn;
     }
-    layout.rowHeight = rowHeight;
-    layout.rowNumbers = rowNumbers;
+    layout.rowHeight = tail.rowHeight;
+    layout.rowNumbers = tail.rowNumbers;
     layout.rowNumberMinimumWidth = 10;
     layout.selectionBehavior = QAbstractItemView::SelectRows;
     layout.selectionMode = history ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection;

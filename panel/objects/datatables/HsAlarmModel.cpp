@@ -15,12 +15,18 @@ HsAlarmModel::HsAlarmModel(QDataStream& stream, const AlarmEvent* alarms, QObjec
     : FetchedRowsModel(parent)
     , m_Alarms(alarms)
 {
-    stream >> StreamRead::Checked(m_Background) >> StreamRead::Checked(m_Cleared)
-        >> StreamRead::Checked(m_Acknowledged) >> m_RaiseFormat >> m_ClearFormat;
-    if (stream.status() != QDataStream::Ok || !TableRecord::ReadFonts(stream, m_CellFonts)
-        || !TableRecord::ReadFonts(stream, m_HeaderFonts) || !TableRecord::ReadTitles(stream, m_Titles))
-        return;
-    slotUpdate();
+    // GUI thread only; a project has a few kinds of alarm tables
+    static KeptDecodings<Look> kept(32, 4096);
+    if (TableRecord::ReadKept(kept, stream, m_Look, &HsAlarmModel::ReadLook))
+        slotUpdate();
+}
+
+bool HsAlarmModel::ReadLook(QDataStream& stream, Look& look)
+{
+    stream >> StreamRead::Checked(look.background) >> StreamRead::Checked(look.cleared)
+        >> StreamRead::Checked(look.acknowledged) >> look.raiseFormat >> look.clearFormat;
+    return stream.status() == QDataStream::Ok && TableRecord::ReadFonts(stream, look.cellFonts)
+        && TableRecord::ReadFonts(stream, look.headerFonts) && TableRecord::ReadTitles(stream, look.titles);
 }
 
 void HsAlarmModel::slotUpdate()
@@ -60,12 +66,12 @@ QVariant HsAlarmModel::data(const QModelIndex& index, int role) const
         switch (index.column()) {
         case RaiseColumn:
             return QDateTime::fromSecsSinceEpoch(Field(index.row(), QStringLiteral("stime")).toLongLong())
-                .toString(m_RaiseFormat);
+                .toString(m_Look.raiseFormat);
         case ClearColumn: {
             const QVariant cleared = Field(index.row(), QStringLiteral("etime"));
             if (cleared.isNull())
                 return QVariant();
-            return QDateTime::fromSecsSinceEpoch(cleared.toLongLong()).toString(m_ClearFormat);
+            return QDateTime::fromSecsSinceEpoch(cleared.toLongLong()).toString(m_Look.clearFormat);
         }
         case MessageColumn:
             return Message(index.row());
@@ -77,17 +83,17 @@ QVariant HsAlarmModel::data(const QModelIndex& index, int role) const
         break;
     case Qt::FontRole: {
         const int language = g_PublicFnc.GetLanguage();
-        if (language >= 0 && language < m_CellFonts.size())
-            return m_CellFonts.at(language);
+        if (language >= 0 && language < m_Look.cellFonts.size())
+            return m_Look.cellFonts.at(language);
         return QVariant();
     }
     case Qt::BackgroundRole:
-        return QBrush(m_Background);
+        return QBrush(m_Look.background);
     case Qt::ForegroundRole: {
         if (!Field(index.row(), QStringLiteral("etime")).isNull())
-            return m_Cleared;
+            return m_Look.cleared;
         if (Field(index.row(), QStringLiteral("ackType")).toInt() == 1)
-            return m_Acknowledged;
+            return m_Look.acknowledged;
         const AlarmData* alarm =
             m_Alarms ? m_Alarms->Alarm(quint16(Field(index.row(), QStringLiteral("alarm")).toUInt())) : nullptr;
         return alarm ? QVariant(alarm->textColour) : QVariant();
@@ -100,13 +106,13 @@ QVariant HsAlarmModel::data(const QModelIndex& index, int role) const
 
 QVariant HsAlarmModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    const int language = TableLanguage::Current(qMax(m_HeaderFonts.size(), m_Titles.value(0).size()));
+    const int language = TableLanguage::Current(qMax(m_Look.headerFonts.size(), m_Look.titles.value(0).size()));
     if (role == Qt::FontRole)
-        return TableLook::HeaderFont(m_HeaderFonts, m_Titles, m_TitleWidths, language, section, orientation);
+        return TableLook::HeaderFont(m_Look.headerFonts, m_Look.titles, m_TitleWidths, language, section, orientation);
     if (role != Qt::DisplayRole)
         return FetchedRowsModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical)
         return section + 1;
-    const QStringList titles = m_Titles.value(section);
+    const QStringList titles = m_Look.titles.value(section);
     return language < titles.size() ? QVariant(titles.at(language)) : QVariant();
 }

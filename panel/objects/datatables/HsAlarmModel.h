@@ -46,16 +46,24 @@ protected:
     Source RowSource() const override;
 
 private:
+    // The model's part of the record.
+    struct Look
+    {
+        QColor background;
+        QColor cleared;
+        QColor acknowledged;
+        QString raiseFormat;
+        QString clearFormat;
+        QList<QFont> cellFonts;
+        QList<QFont> headerFonts;
+        QVector<QStringList> titles;
+    };
+    // true: read whole
+    static bool ReadLook(QDataStream& stream, Look& look);
+
     QString Message(int row) const;
 
     const AlarmEvent* m_Alarms;
-    QColor m_Background;
-    QColor m_Cleared;
-    QColor m_Acknowledged;
-    QString m_RaiseFormat;
-    QString m_ClearFormat;
-    QList<QFont> m_CellFonts;
-    QList<QFont> m_HeaderFonts;
-    QVector<QStringList> m_Titles;
+    Look m_Look;
     QList<int> m_TitleWidths;
 };

@@ -213,16 +213,19 @@ struct AlarmLook
     bool hideSecond = false;
     bool rowNumbers = true;
     QStringList colours{"#ffffff", "#000000", "#ffff00", "#000000"};
+    // the cells' background and the raise time's format
+    QColor cells{Qt::white};
+    QString format{"hh:mm:ss"};
 };
 
 QByteArray AlarmRecord(const AlarmLook& look)
 {
     return PanelFiles::Bytes([&](QDataStream& s) {
         s << qint8(PanelFormat::ObjectMarker) << qint8(8) << look.rect << qint8(0) << look.history;
-        s << QColor(Qt::white);
+        s << look.cells;
         if (look.history)
             s << QColor(Qt::gray) << QColor(Qt::green);
-        s << QString("hh:mm:ss");
+        s << look.format;
         if (look.history)
             s << QString("hh:mm");
         QFont cell("Arial");
@@ -1877,6 +1880,75 @@ private Q_SLOTS:
             QVERIFY(fitsAsRecorded || QFontMetrics(larger).horizontalAdvance(title) > width - 2);
             QCOMPARE(font.family(), QString("SimSun"));
         }
+    }
+
+    // A table whose record's bytes were read before in the run (the frame
+    // shown again, a copy of a table) shows what the record showed when it
+    // was read first, in both languages, and its neighbour differing in one
+    // field of the model's part or of the table's own shows its own.
+    void aRecordReadAgainShowsAsReadFirst_data()
+    {
+        QTest::addColumn<bool>("history");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("unique");
+        int unique = 0;
+        for (bool history : {true, false}) {
+            for (const char* field : {"time format", "cells", "a width", "row numbers", "header colour"})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(history ? "history" : "active", field)))
+                    << history << QString(field) << ++unique;
+        }
+    }
+
+    void aRecordReadAgainShowsAsReadFirst()
+    {
+        QFETCH(bool, history);
+        QFETCH(QString, field);
+        QFETCH(int, unique);
+        // rows in both tables: one alarm raised and cleared, one open
+        DataWrite<bool>(60, 0, BitAttribute, true);
+        AlarmScan();
+        DataWrite<quint16>(61, 0, 0, 7);
+        AlarmScan(5);
+        DataWrite<bool>(60, 0, BitAttribute, false);
+        AlarmScan(5);
+        // bytes of this row alone: the first reading of each part is a read
+        AlarmLook look;
+        look.history = history;
+        look.widths = history ? QList<qint32>{70 + unique, 80, 150} : QList<qint32>{70 + unique, 230};
+        look.format = QString("hh:mm:ss '%1'").arg(unique);
+        AlarmLook other = look;
+        if (field == "time format")
+            other.format = QString("mm:ss '%1'").arg(unique);
+        else if (field == "cells")
+            other.cells = QColor(Qt::cyan);
+        else if (field == "a width")
+            other.widths[1] += 20;
+        else if (field == "row numbers")
+            other.rowNumbers = !look.rowNumbers;
+        else
+            other.colours[2] = "#c08000";
+        const auto shown = [this](const AlarmLook& read) {
+            qDeleteAll(m_Page.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+            ShowLanguage(0);
+            QList<QImage> pictures;
+            if (!ReadRecord(AlarmRecord(read)) || !Only<AlarmTable>())
+                return pictures;
+            auto* table = Only<AlarmTable>();
+            table->slotAlarmUpdate();
+            pictures << table->grab().toImage();
+            ShowLanguage(1);
+            table->slotTimeUpdate();
+            pictures << table->grab().toImage();
+            return pictures;
+        };
+        const QList<QImage> first = shown(look);
+        QCOMPARE(first.size(), 2);
+        QVERIFY(first.at(0) != first.at(1));
+        const QList<QImage> neighbour = shown(other);
+        QCOMPARE(neighbour.size(), 2);
+        QVERIFY(neighbour.at(0) != first.at(0));
+        QVERIFY(shown(look) == first);
+        QVERIFY(shown(other) == neighbour);
     }
 
     // The editor's current alarm table at V109: its place, widths (the
