@@ -115,7 +115,7 @@ class TestFileCommands : public QObject
         OpenNewProject();
         const QString path = Dir() + "/" + name;
         if (!QNProject::SavePrj(path, false))
-            qWarning() << "save failed" << OutputTexts();
+            qWarning("save failed: %s", qPrintable(OutputTexts().join(" | ")));
         QNProject::ClearProject();
         return path;
     }

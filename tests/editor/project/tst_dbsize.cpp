@@ -63,7 +63,7 @@ QList<QVariantList> Rows(const QString& path, const QString& sql)
                     rows << row;
                 }
             } else {
-                qWarning() << query.lastError().text();
+                qWarning("%s", qPrintable(query.lastError().text()));
             }
         }
         db.close();

@@ -90,7 +90,7 @@ class TestProjectFile : public QObject
         g_HMI->editForm->NewFrame(1, "F1");  // a project has at least one frame
         const QString path = Dir() + "/" + name;
         if (!QNProject::SavePrj(path, false))
-            qWarning() << "save failed" << OutputTexts();
+            qWarning("save failed: %s", qPrintable(OutputTexts().join(" | ")));
         return path;
     }
 
@@ -111,7 +111,7 @@ class TestProjectFile : public QObject
     {
         const QString path = Dir() + "/" + name;
         if (!ProjectZip::CompressDir(path, dir) || !QNProject::EncodePrjFile(path))
-            qWarning() << "repack failed";
+            qWarning("repack failed");
         return path;
     }
 

@@ -42,6 +42,10 @@
 #include <QtTest>
 #include <qcustomplot.h>
 
+// Test code is compiled without Qt's debug-stream operators; QtCore still
+// has QVariant's, which Text() below writes a property's value with.
+QDebug operator<<(QDebug, const QVariant&);
+
 using namespace RegisterAttributes;
 
 namespace {
