@@ -347,7 +347,7 @@ bool ChartCanvas::AxisReads::operator==(const AxisReads& o) const
         && offset == o.offset && tickOut == o.tickOut && subTickOut == o.subTickOut && side == o.side
         && labelPadding == o.labelPadding && tickLabelPadding == o.tickLabelPadding && rotation == o.rotation
         && range == o.range && kind == o.kind && strategy == o.strategy && tickCount == o.tickCount
-        && subTickCount == o.subTickCount && spec == o.spec && origin == o.origin
+        && subTickCount == o.subTickCount && timeSpec == o.timeSpec && origin == o.origin
         && std::equal(std::begin(widths), std::end(widths), std::begin(o.widths)) && format == o.format
         && label == o.label && tickFormat == o.tickFormat && zone == o.zone && texts == o.texts
         && labelFont == o.labelFont && labelFont.resolve() == o.labelFont.resolve() && tickFont == o.tickFont
@@ -420,7 +420,7 @@ ChartCanvas::LaidOut ChartCanvas::Reads() const
             const auto& dates = static_cast<const QCPAxisTickerDateTime&>(*ticker);
             to.kind = DateTime;
             to.tickFormat = dates.dateTimeFormat();
-            to.spec = int(dates.dateTimeSpec());
+            to.timeSpec = int(dates.dateTimeSpec());
             to.zone = dates.timeZone().id();
         } else if (kind == typeid(QCPAxisTickerTime)) {
             const auto& times = static_cast<const QCPAxisTickerTime&>(*ticker);

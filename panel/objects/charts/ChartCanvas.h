@@ -108,7 +108,7 @@ private:
         QFont labelFont, tickFont;
         // the ticker: its kind (0 none known), its settings and those of
         // its kind (a text ticker's ticks and their texts)
-        int kind = 0, strategy = 0, tickCount = 0, subTickCount = 0, spec = 0;
+        int kind = 0, strategy = 0, tickCount = 0, subTickCount = 0, timeSpec = 0;
         double origin = 0;
         QMap<double, QString> texts;
         QString tickFormat;
@@ -123,6 +123,7 @@ private:
         QRect viewport;
         AxisReads axes[4];
         QLocale locale;
+        // the project folder, whose fonts the labels may be measured in
         QString project;
         bool operator==(const LaidOut& other) const;
     };
