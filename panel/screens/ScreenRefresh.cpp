@@ -75,6 +75,27 @@ private:
 ScreenRefresh::ScreenRefresh(QWidget* screen)
     : QObject(screen)
 {
+    // a child that goes, or is taken elsewhere, tells its screen
+    screen->installEventFilter(this);
+}
+
+bool ScreenRefresh::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ChildRemoved && watched == parent())
+        Forget(static_cast<QChildEvent*>(event)->child());
+    return false;
+}
+
+void ScreenRefresh::Forget(QObject* object)
+{
+    for (Entry& entry : m_Objects) {
+        if (entry.object != object)
+            continue;
+        entry.object = nullptr;
+        // the demand goes with its object; the record stays, a refresh
+        // under way may be marking it
+        entry.demand = nullptr;
+    }
 }
 
 ScreenRefresh::~ScreenRefresh()
@@ -158,6 +179,10 @@ bool ScreenRefresh::Add(QObject* object)
     const int method = RefreshSlot(object);
     if (method < 0)
         return false;
+    // of one that is not a child of the screen, the screen hears nothing:
+    // it says itself that it goes
+    if (object->parent() != parent())
+        connect(object, &QObject::destroyed, this, [this](QObject* gone) { Forget(gone); });
     m_Objects.append({object, method});
     return true;
 }
@@ -169,8 +194,9 @@ int ScreenRefresh::RefreshSlot(const QObject* object)
 
 bool ScreenRefresh::Refresh(int i, const QPointer<ScreenRefresh>& alive)
 {
-    // an object's refresh may close its own screen, or delete objects
-    QObject* object = m_Objects.at(i).object.data();
+    // an object's refresh may close its own screen, or delete objects:
+    // those leave the list as they go
+    QObject* object = m_Objects.at(i).object;
     if (!object)
         return true;
     if (!m_Objects.at(i).reads) {
@@ -239,7 +265,7 @@ bool ScreenRefresh::RefreshIfMoved(int i, quint8 inputs, const QPointer<ScreenRe
         return true;
     // a holder is refreshed with the other holders; its demand goes with
     // its object
-    if (entry.demand && entry.object && entry.demand->IsSet()) {
+    if (entry.demand && entry.demand->IsSet()) {
         entry.demand->DueNow();
         return true;
     }

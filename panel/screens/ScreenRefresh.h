@@ -7,7 +7,9 @@
 // their registers. When only some words of the register memory changed,
 // or only the blink phase or the clock moved, only the objects that read
 // one of them at an earlier refresh are refreshed. Child of the screen, it
-// goes with it. GUI thread only.
+// goes with it. An object leaves the list as it goes (the screen is told
+// when a child leaves it): a round then looks at each due object's entry
+// and record only, with no guard of its own to load. GUI thread only.
 #include "ScreenReads.h"
 
 #include <QObject>
@@ -47,6 +49,9 @@ public:
 
     int Objects() const { return int(m_Objects.size()); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 public Q_SLOTS:
     // One refresh tick: every object's slotTimeUpdate.
     void slotTimeUpdate();
@@ -59,6 +64,10 @@ public Q_SLOTS:
 
 private:
     explicit ScreenRefresh(QWidget* screen);
+
+    // Takes a gone object (or one that left the screen) out of the list:
+    // its entry stays, empty, so that the places kept of the others hold.
+    void Forget(QObject* object);
 
     // Marks the whole of a screen just shown for its first paint.
     static void MarkWhole(QWidget* screen);
@@ -85,7 +94,8 @@ private:
 
     struct Entry
     {
-        QPointer<QObject> object;
+        // null once it went or left the screen
+        QObject* object;
         int method;
         // what it read at its refreshes, none before the first; shared with
         // its refresh demand, which is looked up then
