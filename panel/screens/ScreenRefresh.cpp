@@ -215,10 +215,39 @@ bool ScreenRefresh::Refresh(int i, const QPointer<ScreenRefresh>& alive)
     return !alive.isNull();
 }
 
+void ScreenRefresh::PrefetchEntry(int i) const
+{
+    const char* entry = reinterpret_cast<const char*>(&m_Objects.at(i));
+    __builtin_prefetch(entry);
+    __builtin_prefetch(entry + sizeof(Entry) - 1);
+}
+
+void ScreenRefresh::Prefetch(int i) const
+{
+    if (i >= m_Objects.size())
+        return;
+    // asking reads nothing: an object let go before it comes does no harm
+    const Entry& entry = m_Objects.at(i);
+    __builtin_prefetch(entry.object);
+    __builtin_prefetch(entry.demand);
+    __builtin_prefetch(entry.reads.get());
+}
+
+int ScreenRefresh::NextDue(int from) const
+{
+    const int marked = int(m_Due.size());
+    while (from < marked && m_Due[size_t(from)] == NotDue)
+        ++from;
+    return from;
+}
+
 void ScreenRefresh::slotTimeUpdate()
 {
     const QPointer<ScreenRefresh> alive(this);
     for (int i = 0; i < m_Objects.size(); ++i) {
+        if (i + 2 < m_Objects.size())
+            PrefetchEntry(i + 2);
+        Prefetch(i + 1);
         if (!Refresh(i, alive))
             return;
     }
@@ -240,10 +269,13 @@ void ScreenRefresh::slotInputsUpdate(quint8 inputs)
         // in the order the objects were built; one added during the round
         // has not been refreshed yet
         const int marked = int(m_Due.size());
+        for (int i = NextDue(0); i < marked; i = NextDue(i + 1))
+            PrefetchEntry(i);
         for (int i = 0; i < m_Objects.size(); ++i) {
             const quint8 due = i < marked ? m_Due[size_t(i)] : DueToAsk;
             if (due == NotDue)
                 continue;
+            Prefetch(NextDue(i + 1));
             if (!RefreshIfMoved(i, due == DueToAsk ? inputs : 0, alive))
                 return;
         }

@@ -80,6 +80,15 @@ private:
     // it read one of them (or was not refreshed yet; with no inputs, it is
     // known to have read one); false when this refresh went with it.
     bool RefreshIfMoved(int i, quint8 inputs, const QPointer<ScreenRefresh>& alive);
+    // Asks the memory for what the refresh of the i-th object reads first
+    // (its entry's object, demand and record), or for its entry alone: a
+    // due object is seldom where the one before it was, and waiting for
+    // each of them in turn costs more than the rest of the dispatch.
+    void Prefetch(int i) const;
+    void PrefetchEntry(int i) const;
+    // The place of the first object from `from` on that MarkDue found due
+    // (the end of the list where none is).
+    int NextDue(int from) const;
     // The places of the objects that read the blink phase or the clock,
     // and of those not refreshed yet, made anew when a record took one of
     // these inputs or an object was added.
