@@ -372,20 +372,27 @@ void Button::slotConfirmExec()
 
 // ---- painting ----
 
+QPixmap Button::ShownPicture() const
+{
+    return FacePicture::AsShown(m_Shown, *this);
+}
+
 void Button::paintEvent(QPaintEvent* event)
 {
     // a face that is all the button shows (not barred, not pressed) may be
     // put down without a painter
-    if (m_Face && !(m_State & (Barred | PressedLook))) {
+    const bool faceAlone = !(m_State & (Barred | PressedLook));
+    m_Shown = QPixmap();
+    if (m_Face && faceAlone) {
         QPoint origin;
         QPaintDevice* device = redirected(&origin);
-        if (FacePicture::Put(device, -origin, *this, event->region(), *m_Face))
+        if (FacePicture::Put(device, -origin, *this, event->region(), *m_Face, &m_Shown))
             return;
     }
     QPainter painter(this);
     const QRectF rect(0, 0, width(), height());
     if (m_Face)
-        FacePicture::Draw(&painter, rect, *m_Face, this);
+        FacePicture::Draw(&painter, rect, *m_Face, this, faceAlone ? &m_Shown : nullptr);
     if (m_State & Barred) {
         if (m_Touch)
             m_Touch->DrawSige(&painter, rect);

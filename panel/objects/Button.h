@@ -7,8 +7,10 @@
 //
 // Time counts in refresh ticks of the host window (5 ms); the record's
 // press delay and repeat interval count units of 20 ticks. GUI thread only.
+#include "PicturedObject.h"
 #include "RefreshDemand.h"
 
+#include <QPixmap>
 #include <QPoint>
 #include <QWidget>
 #include <memory>
@@ -21,7 +23,7 @@ class BaseLampFnc;
 class QDataStream;
 struct ObjectContext;
 
-class Button : public QWidget
+class Button : public QWidget, public PicturedObject
 {
     Q_OBJECT
 public:
@@ -42,6 +44,9 @@ public:
     bool HasFace() const { return m_Face != nullptr; }
     BaseLampFnc* Face() const { return m_Face.get(); }
     bool HasFunction() const { return m_Fnc != nullptr; }
+    // The face's kept picture where the last paint copied it and nothing
+    // else (not pressed, not barred).
+    QPixmap ShownPicture() const override;
 
 public Q_SLOTS:
     // One refresh tick of the host window.
@@ -97,5 +102,6 @@ private:
     bool m_Resumed = false;
     bool m_LoginIdle = true;
     bool m_RecordRead = true;
+    QPixmap m_Shown;
     RefreshDemand m_Demand{this, [this] { slotTimeUpdate(); }};
 };

@@ -79,14 +79,19 @@ void Lamp::FollowCover()
         setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
+QPixmap Lamp::ShownPicture() const
+{
+    return FacePicture::AsShown(m_Shown, *this);
+}
+
 void Lamp::paintEvent(QPaintEvent* event)
 {
     if (!m_Face)
         return;
     QPoint origin;
     QPaintDevice* device = redirected(&origin);
-    if (FacePicture::Put(device, -origin, *this, event->region(), *m_Face))
+    if (FacePicture::Put(device, -origin, *this, event->region(), *m_Face, &m_Shown))
         return;
     QPainter painter(this);
-    FacePicture::Draw(&painter, QRectF(0, 0, width(), height()), *m_Face, this);
+    FacePicture::Draw(&painter, QRectF(0, 0, width(), height()), *m_Face, this, &m_Shown);
 }

@@ -2,8 +2,10 @@
 // The lamp (object kind 0): a display-only object that covers its rectangle,
 // shows or hides itself by its display condition and lets its face read
 // its registers and paint. Touches pass through it to what lies below.
+#include "PicturedObject.h"
 #include "RefreshDemand.h"
 
+#include <QPixmap>
 #include <QWidget>
 #include <memory>
 
@@ -12,7 +14,7 @@ class BaseLampFnc;
 class QDataStream;
 struct ObjectContext;
 
-class Lamp : public QWidget
+class Lamp : public QWidget, public PicturedObject
 {
     Q_OBJECT
 public:
@@ -26,6 +28,9 @@ public:
     bool RecordRead() const { return m_RecordRead; }
     bool HasFace() const { return m_Face != nullptr; }
     BaseLampFnc* Face() const { return m_Face.get(); }
+    // The face's kept picture where the last paint copied it and nothing
+    // else.
+    QPixmap ShownPicture() const override;
 
 public Q_SLOTS:
     // One refresh tick of the host window.
@@ -41,5 +46,6 @@ private:
     std::unique_ptr<BaseExDisplayFnc> m_Display;
     std::unique_ptr<BaseLampFnc> m_Face;
     bool m_RecordRead = true;
+    QPixmap m_Shown;
     RefreshDemand m_Demand{this, [this] { slotTimeUpdate(); }};
 };

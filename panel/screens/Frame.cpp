@@ -104,6 +104,25 @@ void Frame::mouseReleaseEvent(QMouseEvent*)
     slotMouseRelease();
 }
 
+QPen Frame::PainterPen() const
+{
+    // as a painter is begun on the page: from its palette, asked again only
+    // when that changes
+    static qint64 s_Palette = 0;
+    static QPalette::ColorRole s_Role = QPalette::NoRole;
+    static QPen s_Pen;
+    const QPalette& palette = this->palette();
+    if (palette.cacheKey() != s_Palette || foregroundRole() != s_Role || s_Role == QPalette::NoRole) {
+        QImage pixel(1, 1, QImage::Format_RGB32);
+        QPainter painter(&pixel);
+        initPainter(&painter);
+        s_Pen = painter.pen();
+        s_Palette = palette.cacheKey();
+        s_Role = foregroundRole();
+    }
+    return s_Pen;
+}
+
 void Frame::paintEvent(QPaintEvent* event)
 {
     const QRect page(QPoint(0, 0), size());
@@ -142,6 +161,7 @@ void Frame::paintEvent(QPaintEvent* event)
     // of a busy refresh (one or more for each object that changed) those
     // intersections cost several times the fills. (A region of one
     // rectangle is that clip already.)
+    std::optional<QPen> pen;
     const bool pictureAsIs = !filled && m_Picture.size() == page.size();
     const bool clipParts = region.rectCount() > 1 && region.rectCount() <= ClippedPartsAtMost;
     bool clipped = false;
@@ -210,8 +230,8 @@ void Frame::paintEvent(QPaintEvent* event)
         }
         // Written straight, the part within the outline is filled several
         // times faster than by the painter (a frame change paints the whole
-        // page, most of it so); only its rows and columns on the page's
-        // edges are left to the painter.
+        // page, most of it so); its rows and columns on the page's edges
+        // are left to the painter only where no kept rim gives them.
         const QRect within = part & inner;
         if (!within.isEmpty())
             DirectFill::Fill(*direct, within.translated(-redirection), brush.color());
@@ -221,8 +241,13 @@ void Frame::paintEvent(QPaintEvent* event)
             part & QRect(inner.right() + 1, inner.top(), 1, inner.height()),
             part & QRect(0, inner.bottom() + 1, page.width(), 1),
         };
+        // and those rows and columns too, where the kept rim gives them
         for (const QRect& edge : edges) {
-            if (!edge.isEmpty())
+            if (edge.isEmpty())
+                continue;
+            if (!pen)
+                pen = PainterPen();
+            if (!PageRim::Put(*direct, -redirection, page.size(), brush, *pen, edge))
                 onEdges(edge);
         }
     }

@@ -7,6 +7,7 @@
 #include "PlainBackdrop.h"
 
 #include <QBrush>
+#include <QPen>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -49,6 +50,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The pen a painter begun on the page starts with.
+    QPen PainterPen() const;
+
     QTimer* m_PressTimer = nullptr;
     QString m_ScreenType;
     bool m_SystemMenu = false;

@@ -1,5 +1,6 @@
 #include "PageRim.h"
 
+#include "DirectFill.h"
 #include "EightBitColours.h"
 #include "OpaqueFill.h"
 #include "WholePixels.h"
@@ -125,30 +126,60 @@ bool PageRim::Make(const QSize& size, const QBrush& brush, const QPen& pen, Page
     return true;
 }
 
+const PageRim* PageRim::Fitting(const QSize& size, const QBrush& brush, const QPen& pen)
+{
+    // a solid brush alone: a pattern or gradient is placed by the painter's
+    // coordinates, which a strip drawn apart does not share to the last bit
+    if (brush.style() != Qt::SolidPattern || !OpaqueFill::Opaque(brush.color()) || size.width() < 2
+        || size.height() < 2)
+        return nullptr;
+    return Find(size, brush, pen);
+}
+
+template <typename Fill>
+void PageRim::Within(const QRect& part, const QBrush& brush, const Fill& fill) const
+{
+    const QRect within = part & m_Fill;
+    if (!within.isEmpty())
+        fill(within, brush.color(), true);
+    for (const Run& run : m_Runs) {
+        const QRect shown = part & run.place;
+        if (!shown.isEmpty())
+            fill(shown, run.colour, false);
+    }
+}
+
 bool PageRim::Paint(QPainter& painter, const QSize& size, const QBrush& brush, const QRect& part)
 {
-    using namespace PageRimPlace;
     // the runs are of colours of eight bits each, as a device of 32-bit
     // pixels keeps them (one of fewer bits may round a brush's colour
-    // otherwise than a pixel drawn with it); a solid brush alone: a pattern
-    // or gradient is placed by the painter's coordinates, which a strip
-    // drawn apart does not share to the last bit
-    const QPen& pen = painter.pen();
-    if (!EightBitColours::Drawn(painter) || brush.style() != Qt::SolidPattern || !OpaqueFill::Opaque(brush.color())
-        || size.width() < 2 || size.height() < 2 || !painter.device() || painter.device()->devicePixelRatioF() != 1.0
+    // otherwise than a pixel drawn with it)
+    if (!EightBitColours::Drawn(painter) || !painter.device() || painter.device()->devicePixelRatioF() != 1.0
         || !WholePixels::ShiftsOnly(painter.deviceTransform()) || painter.testRenderHint(QPainter::Antialiasing)
         || painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
-    const PageRim* rim = Find(size, brush, pen);
+    const PageRim* rim = Fitting(size, brush, painter.pen());
     if (!rim)
         return false;
-    const QRect within = part & rim->m_Fill;
-    if (!within.isEmpty())
-        painter.fillRect(within, brush);
-    for (const Run& run : rim->m_Runs) {
-        const QRect shown = part & run.place;
-        if (!shown.isEmpty())
-            painter.fillRect(shown, run.colour);
-    }
+    rim->Within(part, brush, [&painter, &brush](const QRect& shown, const QColor& colour, bool ofBrush) {
+        if (ofBrush)
+            painter.fillRect(shown, brush);
+        else
+            painter.fillRect(shown, colour);
+    });
+    return true;
+}
+
+bool PageRim::Put(QImage& image, const QPoint& origin, const QSize& size, const QBrush& brush, const QPen& pen,
+                  const QRect& part)
+{
+    if (!EightBitColours::Image(&image) || image.devicePixelRatioF() != 1.0)
+        return false;
+    const PageRim* rim = Fitting(size, brush, pen);
+    if (!rim)
+        return false;
+    rim->Within(part, brush, [&image, &origin](const QRect& shown, const QColor& colour, bool) {
+        DirectFill::Fill(image, shown.translated(origin), colour);
+    });
     return true;
 }

@@ -13,7 +13,9 @@
 #include <QSize>
 #include <QVector>
 
+class QImage;
 class QPainter;
+class QPoint;
 
 class PageRim
 {
@@ -28,6 +30,11 @@ public:
     // painted) where a kept rim could not give the same pixels. It paints
     // only fills within part: a clip of part changes none of its pixels.
     static bool Paint(QPainter& painter, const QSize& size, const QBrush& brush, const QRect& part);
+    // The same written straight into image (DirectFill), the page's (0, 0)
+    // at origin there, for a painter whose pen would be pen: where image
+    // takes the colours as they are (DirectFill::Target of the brush's).
+    static bool Put(QImage& image, const QPoint& origin, const QSize& size, const QBrush& brush, const QPen& pen,
+                    const QRect& part);
 
 private:
     // pixels of one colour in a row or a column of the edges
@@ -45,5 +52,12 @@ private:
     QVector<Run> m_Runs;
 
     static const PageRim* Find(const QSize& size, const QBrush& brush, const QPen& pen);
+    // The rim where it gives the pixels a painter with pen would, on a
+    // device of 32-bit colours at one pixel a pixel, without smoothing.
+    static const PageRim* Fitting(const QSize& size, const QBrush& brush, const QPen& pen);
+    // Calls fill with each part of the page's fill and runs within part,
+    // its colour, and whether it is of the brush's fill.
+    template <typename Fill>
+    void Within(const QRect& part, const QBrush& brush, const Fill& fill) const;
     static bool Make(const QSize& size, const QBrush& brush, const QPen& pen, PageRim& rim);
 };

@@ -38,19 +38,23 @@ bool ReadColours(QDataStream& stream, QList<QColor>& colours)
 } // namespace LogVarModelRecord
 
 using namespace LogVarModelRecord;
-using TableRecord::ReadFonts;
-using TableRecord::ReadTitles;
 
 LogVarModel::LogVarModel(QDataStream& stream, LogVarEvent* log, QObject* parent)
     : FetchedRowsModel(parent)
     , m_Log(log)
 {
     slotUpdate();
-    stream >> StreamRead::Checked(m_Background);
-    if (stream.status() != QDataStream::Ok || !ReadFonts(stream, m_HeaderFonts) || !ReadTitles(stream, m_Titles)
-        || !ReadFonts(stream, m_CellFonts))
-        return;
-    ReadColours(stream, m_CellColours);
+    // GUI thread only; a project has a few kinds of log tables
+    static KeptDecodings<Look> kept(32, 4096);
+    TableRecord::ReadKept(kept, stream, m_Look, &LogVarModel::ReadLook);
+}
+
+bool LogVarModel::ReadLook(QDataStream& stream, Look& look)
+{
+    stream >> StreamRead::Checked(look.background);
+    return stream.status() == QDataStream::Ok && TableRecord::ReadFonts(stream, look.headerFonts)
+        && TableRecord::ReadTitles(stream, look.titles) && TableRecord::ReadFonts(stream, look.cellFonts)
+        && ReadColours(stream, look.cellColours);
 }
 
 void LogVarModel::slotUpdate()
@@ -103,14 +107,14 @@ QVariant LogVarModel::data(const QModelIndex& index, int role) const
         }
         break;
     case Qt::FontRole:
-        if (!m_CellFonts.isEmpty())
-            return m_CellFonts.first();
+        if (!m_Look.cellFonts.isEmpty())
+            return m_Look.cellFonts.first();
         break;
     case Qt::BackgroundRole:
-        return QBrush(m_Background);
+        return QBrush(m_Look.background);
     case Qt::ForegroundRole:
-        if (!m_CellColours.isEmpty())
-            return m_CellColours.first();
+        if (!m_Look.cellColours.isEmpty())
+            return m_Look.cellColours.first();
         break;
     default:
         break;
@@ -120,11 +124,12 @@ QVariant LogVarModel::data(const QModelIndex& index, int role) const
 
 QVariant LogVarModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    const int language = TableLanguage::Current(qMax(m_HeaderFonts.size(), m_Titles.value(0).size()));
+    const int language = TableLanguage::Current(qMax(m_Look.headerFonts.size(), m_Look.titles.value(0).size()));
     if (role == Qt::FontRole)
-        return language < m_HeaderFonts.size() ? QVariant(m_HeaderFonts.at(language)) : QVariant();
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_Titles.size())
-        return language < m_Titles.at(section).size() ? QVariant(m_Titles.at(section).at(language)) : QVariant();
+        return language < m_Look.headerFonts.size() ? QVariant(m_Look.headerFonts.at(language)) : QVariant();
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_Look.titles.size())
+        return language < m_Look.titles.at(section).size() ? QVariant(m_Look.titles.at(section).at(language))
+                                                           : QVariant();
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return QVariant();
     return FetchedRowsModel::headerData(section, orientation, role);

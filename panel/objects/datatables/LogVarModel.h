@@ -36,12 +36,20 @@ protected:
     Source RowSource() const override;
 
 private:
+    // The model's part of the record.
+    struct Look
+    {
+        QColor background;
+        QList<QFont> headerFonts;
+        QVector<QStringList> titles;
+        QList<QFont> cellFonts;
+        QList<QColor> cellColours;
+    };
+    // true: read whole
+    static bool ReadLook(QDataStream& stream, Look& look);
+
     QString Content(int row) const;
 
     LogVarEvent* m_Log;
-    QColor m_Background;
-    QList<QFont> m_HeaderFonts;
-    QVector<QStringList> m_Titles;
-    QList<QFont> m_CellFonts;
-    QList<QColor> m_CellColours;
+    Look m_Look;
 };

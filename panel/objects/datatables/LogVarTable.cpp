@@ -8,9 +8,36 @@
 #include "StreamRead.h"
 #include "datatables/LogVarModel.h"
 #include "datatables/TableLook.h"
+#include "datatables/TableRecord.h"
 
 #include <QDataStream>
 #include <QStyledItemDelegate>
+
+namespace {
+
+// The table's part of its record after its model's.
+struct LogTail
+{
+    qint32 time = 0;
+    qint32 user = 0;
+    qint32 content = 0;
+    qint32 rowHeight = 0;
+    QColor background;
+    QColor border;
+    QColor headerBackground;
+    QColor headerText;
+};
+
+// true: read whole
+bool ReadLogTail(QDataStream& stream, LogTail& tail)
+{
+    stream >> tail.time >> tail.user >> tail.content >> tail.rowHeight >> StreamRead::Checked(tail.background)
+        >> StreamRead::Checked(tail.border) >> StreamRead::Checked(tail.headerBackground)
+        >> StreamRead::Checked(tail.headerText);
+    return stream.status() == QDataStream::Ok;
+}
+
+} // namespace
 
 // Object kind 16.
 [[maybe_unused]] static const bool s_LogVarTableRegistered = ObjectFactory::Register(
@@ -29,15 +56,15 @@ LogVarTable::LogVarTable(QDataStream& stream, const ObjectContext& context)
     if (stream.status() != QDataStream::Ok)
         return;
     m_Model = new LogVarModel(stream, context.services->operationLog, this);
-    qint32 time = 0, user = 0, content = 0, rowHeight = 0;
-    QColor background, border, headerBackground, headerText;
-    stream >> time >> user >> content >> rowHeight >> StreamRead::Checked(background) >> StreamRead::Checked(border)
-        >> StreamRead::Checked(headerBackground) >> StreamRead::Checked(headerText);
+    // GUI thread only; a project has a few kinds of log tables
+    static KeptDecodings<LogTail> kept(32, 1024);
+    LogTail tail;
     Layout layout;
-    layout.styled = stream.status() == QDataStream::Ok;
-    layout.colours = {background, border, headerBackground, headerText, {}};
-    layout.widths = {TableLook::ColumnWidth(time), TableLook::ColumnWidth(user), TableLook::LastColumnWidth(content)};
-    layout.rowHeight = rowHeight;
+    layout.styled = TableRecord::ReadKept(kept, stream, tail, &ReadLogTail);
+    layout.colours = {tail.background, tail.border, tail.headerBackground, tail.headerText, {}};
+    layout.widths = {TableLook::ColumnWidth(tail.time), TableLook::ColumnWidth(tail.user),
+                     TableLook::LastColumnWidth(tail.content)};
+    layout.rowHeight = tail.rowHeight;
     // the cells are drawn as a view's own delegate draws them
     Settle(m_Model, new QStyledItemDelegate(this), layout);
     if (layout.styled)

@@ -177,8 +177,8 @@ bool Copies(const QPainter* painter, const QRectF& rect)
 // and no widget before it among its siblings (those painted before it)
 // reaches into its place but, where its paint blends as a copy does
 // (blends, at one pixel a pixel), widgets that paint one picture as it is
-// (static shapes under a button), which go to pictures in the order they
-// are painted.
+// (static shapes, lamps and buttons that put their kept picture down),
+// which go to pictures in the order they are painted.
 template <typename PaintedUnder>
 bool Backdrop(const PaintedUnder& paintedUnder, bool blends, const QWidget& owner, QBrush& brush,
               UnderPictures& pictures)
@@ -267,9 +267,12 @@ int FacePicture::PutDown()
     return FacePicturePlace::s_PutDown;
 }
 
-void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face, const QWidget* owner)
+void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face, const QWidget* owner,
+                       QPixmap* shown)
 {
     using namespace FacePicturePlace;
+    if (shown)
+        *shown = QPixmap();
     QByteArray name;
     // a name is made of many short pieces: room for them at once rather
     // than a growth for every few of them
@@ -296,10 +299,13 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face,
     AppendState(name, rect.size(), painter->renderHints(), painter->layoutDirection(), ratio, painter->font(),
                 painter->pen().color(), opaque, plainUnder, backdrop, pictures);
     if (const Kept* kept = Pictures().object(name)) {
-        if (kept->picture.isNull())
+        if (kept->picture.isNull()) {
             face.Draw(painter, rect);
-        else
+        } else {
             Show(painter, *kept);
+            if (shown)
+                *shown = kept->picture;
+        }
         return;
     }
     // A picture is kept from its second showing on: one that shows once
@@ -347,17 +353,29 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face,
             kept->repeated = DirectFill::RepeatedRows(pixels);
         }
     }
-    if (kept->picture.isNull())
+    if (kept->picture.isNull()) {
         face.Draw(painter, rect);
-    else
+    } else {
         Show(painter, *kept);
+        if (shown)
+            *shown = kept->picture;
+    }
     Pictures().insert(name, kept, qMax(1, kept->picture.width() * kept->picture.height()));
 }
 
+QPixmap FacePicture::AsShown(const QPixmap& shown, const QWidget& owner)
+{
+    if (shown.isNull() || shown.devicePixelRatio() != 1 || shown.size() != owner.size())
+        return QPixmap();
+    return shown;
+}
+
 bool FacePicture::Put(QPaintDevice* device, const QPoint& origin, const QWidget& owner, const QRegion& region,
-                      BaseLampFnc& face)
+                      BaseLampFnc& face, QPixmap* shown)
 {
     using namespace FacePicturePlace;
+    if (shown)
+        *shown = QPixmap();
     QImage* target = DirectFill::CopyTarget(device);
     const QSize size = owner.size();
     if (!target || size.isEmpty() || size.width() > 4096 || size.height() > 4096)
@@ -387,5 +405,7 @@ bool FacePicture::Put(QPaintDevice* device, const QPoint& origin, const QWidget&
     ++s_PutDown;
     for (const QRect& part : region)
         DirectFill::Copy(*target, origin, kept->pixels, part, kept->repeated);
+    if (shown)
+        *shown = kept->picture;
     return true;
 }

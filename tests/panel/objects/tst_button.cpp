@@ -13,6 +13,9 @@
 #include "DataAccess.h"
 #include "FaceRecords.h"
 #include "FaceTesting.h"
+#include "Frame.h"
+#include "Lamp.h"
+#include "faces/FacePicture.h"
 #include "KeyBuff.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
@@ -557,6 +560,100 @@ private Q_SLOTS:
         // both are released: the pressed look is gone from both
         QCOMPARE(below->grab().toImage().pixelColor(199, 50), Red);
         QCOMPARE(above->grab().toImage().pixelColor(0, 0), Red);
+    }
+
+    // A face that lets what lies under it through, over a lamp or a button
+    // whose last paint put down its kept picture and nothing else, keeps
+    // one picture of the page's colour, that picture and its own drawing:
+    // the window then shows what each object painted by itself over the
+    // one below shows, and both are put straight into it. Over a button
+    // pressed (its pressed look drawn over its picture) the face paints
+    // itself, and is put down again once the lower one is let go.
+    void aFaceOverAKeptFaceKeepsThemAsOnePicture_data()
+    {
+        QTest::addColumn<bool>("lowerIsButton");
+        QTest::addColumn<bool>("upperIsButton");
+        QTest::addColumn<QColor>("page");
+        // page colours of one row alone: no other keeps its pictures
+        QTest::newRow("a button over a button") << true << true << QColor(12, 110, 70);
+        QTest::newRow("a button over a lamp") << false << true << QColor(13, 110, 70);
+        QTest::newRow("a lamp over a button") << true << false << QColor(14, 110, 70);
+    }
+
+    void aFaceOverAKeptFaceKeepsThemAsOnePicture()
+    {
+        QFETCH(bool, lowerIsButton);
+        QFETCH(bool, upperIsButton);
+        QFETCH(QColor, page);
+        QWidget host;
+        host.resize(400, 300);
+        const QByteArray header = Bytes([&page](QDataStream& s) { s << true << QBrush(page); });
+        QDataStream headerStream(header);
+        PanelFormat::Pin(headerStream);
+        Frame frame(headerStream, &host);
+        // rounded faces with text: its smooth edges blend with what lies
+        // under them
+        const auto face = [](const QColor& colour) {
+            return Bytes([colour](QDataStream& s) { WriteStatic(s, 3, {}, WithText(Filled(colour), QStringLiteral("Wg"))); });
+        };
+        const auto make = [&](bool button, const QRect& rect, const QColor& colour) -> QWidget* {
+            if (button) {
+                ButtonRecord record;
+                record.rect = rect;
+                record.face = face(colour);
+                return Make(record, &frame);
+            }
+            const QByteArray bytes = Bytes([&](QDataStream& s) {
+                s << rect << qint8(0);
+                s.writeRawData(face(colour).constData(), face(colour).size());
+            });
+            QDataStream s(bytes);
+            PanelFormat::Pin(s);
+            return new Lamp(s, &frame);
+        };
+        QWidget* lower = make(lowerIsButton, QRect(40, 50, 120, 70), QColor(200, 60, 30));
+        QWidget* upper = make(upperIsButton, QRect(110, 90, 120, 70), QColor(230, 210, 40));
+        QVERIFY(lower && upper);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const QRect both = lower->geometry() | upper->geometry();
+        const auto shows = [&](int times) {
+            for (int i = 0; i < times; ++i) {
+                frame.update();
+                QApplication::processEvents();
+            }
+            return host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32).copy(both);
+        };
+        // each object painted by itself over the colour and the one below:
+        // a picture taken of an object alone paints no page under it, so
+        // that its face paints itself
+        const auto byThemselves = [&] {
+            QImage image(both.size(), QImage::Format_RGB32);
+            image.fill(page);
+            for (QWidget* object : {lower, upper})
+                object->render(&image, object->pos() - both.topLeft(), QRegion(), {});
+            return image;
+        };
+        // drawn at the first showing, kept from the second on, the upper
+        // one from the showing after the lower one's is kept
+        shows(4);
+        const int putDown = FacePicture::PutDown();
+        QCOMPARE(shows(1), byThemselves());
+        QCOMPARE(FacePicture::PutDown() - putDown, 2);
+        if (!lowerIsButton)
+            return;
+        auto* pressed = static_cast<Button*>(lower);
+        Press(pressed);
+        Ticks(pressed, 1);
+        const int whilePressed = FacePicture::PutDown();
+        QCOMPARE(shows(2), byThemselves());
+        QCOMPARE(FacePicture::PutDown(), whilePressed);
+        Release(pressed);
+        Ticks(pressed, 1);
+        QCOMPARE(shows(1), byThemselves());
+        const int released = FacePicture::PutDown();
+        QCOMPARE(shows(1), byThemselves());
+        QCOMPARE(FacePicture::PutDown() - released, 2);
     }
 
     // ---- hiding while held ----

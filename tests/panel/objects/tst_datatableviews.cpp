@@ -249,6 +249,38 @@ QByteArray AlarmRecord(const AlarmLook& look)
     });
 }
 
+// An operation-log table of any look: its cells' background, titles in two
+// languages, cells' colour, the three widths and the four colours
+// (background, border, header, titles), Song type titles over Arial cells.
+struct LogLook
+{
+    QColor cells{Qt::white};
+    QVector<QStringList> titles{{"时间", "Time"}, {"用户", "User"}, {"操作内容", "Operation"}};
+    QColor text{20, 40, 160};
+    QList<qint32> widths{90, 70, 140};
+    qint32 rowHeight = 20;
+    QList<QColor> colours{Qt::white, Qt::black, Qt::yellow, Qt::black};
+};
+
+QByteArray LogRecord(const LogLook& look)
+{
+    return PanelFiles::Bytes([&](QDataStream& s) {
+        s << qint8(PanelFormat::ObjectMarker) << qint8(16) << QRect(10, 20, 300, 120) << qint8(0);
+        QFont cell("Arial");
+        cell.setPixelSize(15);
+        QFont title("SimSun");
+        title.setPixelSize(16);
+        s << look.cells << QVector<QFont>{title, title} << look.titles << QVector<QFont>{cell}
+          << QVector<QColor>{look.text};
+        for (qint32 width : look.widths)
+            s << width;
+        s << look.rowHeight;
+        for (const QColor& colour : look.colours)
+            s << colour;
+        s << qint8(PanelFormat::EndMarker);
+    });
+}
+
 // A model of rows fetched from a kept select over a database file of its
 // own, open on two connections: t holds 1000 rows (k, v, n), s a copy of
 // them, u none. The model and its statement go before the connections.
@@ -1947,6 +1979,63 @@ private Q_SLOTS:
         const QList<QImage> neighbour = shown(other);
         QCOMPARE(neighbour.size(), 2);
         QVERIFY(neighbour.at(0) != first.at(0));
+        QVERIFY(shown(look) == first);
+        QVERIFY(shown(other) == neighbour);
+    }
+
+    // The log table's part of its record and its model's, read again (the
+    // same screen shown again, a copy of the table), show what their first
+    // reading showed, in both languages, and a neighbour differing in one
+    // field shows that field.
+    void aLogRecordReadAgainShowsAsReadFirst_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("unique");
+        int unique = 0;
+        for (const char* field : {"cells", "title", "cells' colour", "a width", "row height", "header colour"})
+            QTest::newRow(field) << QString(field) << ++unique;
+    }
+
+    void aLogRecordReadAgainShowsAsReadFirst()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, unique);
+        StoreLogEntries(4, 100);
+        // bytes of this row alone: the first reading of each part is a read
+        LogLook look;
+        look.widths[0] += unique;
+        look.titles[2][1] = QString("Operation %1").arg(unique);
+        LogLook other = look;
+        if (field == "cells")
+            other.cells = QColor(Qt::cyan);
+        else if (field == "title")
+            other.titles[1][1] = "Who";
+        else if (field == "cells' colour")
+            other.text = QColor(Qt::red);
+        else if (field == "a width")
+            other.widths[1] += 20;
+        else if (field == "row height")
+            other.rowHeight += 6;
+        else
+            other.colours[2] = QColor("#c08000");
+        const auto shown = [this](const LogLook& read) {
+            qDeleteAll(m_Page.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+            QList<QImage> pictures;
+            for (int language : {0, 1}) {
+                ShowLanguage(language);
+                if (!ReadRecord(LogRecord(read)) || !Only<LogVarTable>())
+                    return QList<QImage>();
+                pictures << Only<LogVarTable>()->grab().toImage();
+                qDeleteAll(m_Page.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+            }
+            return pictures;
+        };
+        const QList<QImage> first = shown(look);
+        QCOMPARE(first.size(), 2);
+        QVERIFY(first.at(0) != first.at(1));
+        const QList<QImage> neighbour = shown(other);
+        QCOMPARE(neighbour.size(), 2);
+        QVERIFY(neighbour.at(0) != first.at(0) || neighbour.at(1) != first.at(1));
         QVERIFY(shown(look) == first);
         QVERIFY(shown(other) == neighbour);
     }

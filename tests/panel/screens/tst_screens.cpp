@@ -1195,6 +1195,56 @@ private Q_SLOTS:
         QVERIFY2(asDrawn <= tolerance, qPrintable(QString::number(asDrawn)));
     }
 
+    // A page of one colour repainted in parts along its edges (objects
+    // standing on them) shows its outline there as a painter begun on the
+    // page draws it: in its palette's text colour, however that is held,
+    // and blended over what lies under it where that colour lets it through.
+    void aPageOutlineIsDrawnInItsPalettesTextColour_data()
+    {
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("the palette as it is") << QColor();
+        QTest::newRow("red") << QColor(Qt::red);
+        QTest::newRow("see-through") << QColor(255, 0, 0, 128);
+        QTest::newRow("sixteen-bit channels") << QColor::fromRgba64(0x9AF0, 0x10C0, 0x20E0, 0xFFFF);
+    }
+
+    void aPageOutlineIsDrawnInItsPalettesTextColour()
+    {
+        QFETCH(QColor, text);
+        struct Ink : QWidget
+        {
+            Ink(QWidget* parent, const QRect& at)
+                : QWidget(parent)
+            {
+                setGeometry(at);
+                setAttribute(Qt::WA_OpaquePaintEvent);
+            }
+            void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::black); }
+        };
+        QWidget host;
+        OneColourWindow::Set(host, QColor(200, 0, 100), QSize(800, 480));
+        const QByteArray header = Bytes([](QDataStream& s) { s << true << QBrush(QColor(20, 150, 60)); });
+        QDataStream stream(header);
+        auto* page = new Frame(stream, &host);
+        if (text.isValid()) {
+            QPalette palette = page->palette();
+            palette.setColor(QPalette::WindowText, text);
+            page->setPalette(palette);
+        }
+        // opaque objects on each edge and in a corner cut the page's region
+        // into parts along its edges
+        for (const QRect& at : {QRect(100, 0, 50, 30), QRect(0, 200, 40, 40), QRect(780, 300, 20, 60),
+                                QRect(300, 460, 60, 20), QRect(760, 0, 40, 40)})
+            new Ink(page, at);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        page->update();
+        QApplication::processEvents();
+        const QImage window = host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(window, drawn);
+    }
+
     // A colour written straight into an image leaves the pixels a painter's
     // fill of it leaves, clipped to the image, in every image it is written
     // into; an image of other pixels, of more than one device pixel a pixel
