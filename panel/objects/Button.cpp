@@ -383,6 +383,8 @@ void Button::paintEvent(QPaintEvent* event)
     // put down without a painter
     const bool faceAlone = !(m_State & (Barred | PressedLook));
     m_Shown = QPixmap();
+    if (faceAlone && (!m_Face || m_Face->PaintsNothing()))
+        return;
     if (m_Face && faceAlone) {
         QPoint origin;
         QPaintDevice* device = redirected(&origin);

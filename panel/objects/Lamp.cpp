@@ -86,8 +86,10 @@ QPixmap Lamp::ShownPicture() const
 
 void Lamp::paintEvent(QPaintEvent* event)
 {
-    if (!m_Face)
+    if (!m_Face || m_Face->PaintsNothing()) {
+        m_Shown = QPixmap();
         return;
+    }
     QPoint origin;
     QPaintDevice* device = redirected(&origin);
     if (FacePicture::Put(device, -origin, *this, event->region(), *m_Face, &m_Shown))

@@ -4,6 +4,7 @@
 #include "charts/KeptPlotPictures.h"
 #include "charts/SharedLabelPainter.h"
 #include "EightBitColours.h"
+#include "Utility.h"
 #include "WholePixels.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,8 @@
 #include <QPainter>
 #include <QVarLengthArray>
 #include <QWheelEvent>
+
+#include <typeinfo>
 
 ChartCanvas::ChartCanvas(QWidget* parent)
     : QCustomPlot(parent)
@@ -300,7 +303,7 @@ void ChartCanvas::ReplotFromKept()
     Q_EMIT beforeReplot();
     QElapsedTimer timer;
     timer.start();
-    updateLayout();
+    LayOut();
     // buffers that make their pictures only when drawn into, which those
     // taking kept pictures never are: the library makes as many of them as
     // it gives layers from those, and removes those it needs not
@@ -321,6 +324,138 @@ void ChartCanvas::ReplotFromKept()
     mReplotTimeAverage = qFuzzyIsNull(mReplotTimeAverage) ? mReplotTime : mReplotTimeAverage * 0.9 + mReplotTime * 0.1;
     Q_EMIT afterReplot();
     mReplotting = false;
+}
+
+namespace ChartCanvasLayouts {
+
+int s_Kept = 0;
+
+// The kinds of ticker whose settings are read here.
+enum Kind { Unknown, Plain, Text, DateTime, Time };
+
+} // namespace ChartCanvasLayouts
+
+int ChartCanvas::LayoutsKept()
+{
+    return ChartCanvasLayouts::s_Kept;
+}
+
+bool ChartCanvas::AxisReads::operator==(const AxisReads& o) const
+{
+    return visible == o.visible && ticks == o.ticks && labels == o.labels && subTicks == o.subTicks && grid == o.grid
+        && reversed == o.reversed && scale == o.scale && precision == o.precision && padding == o.padding
+        && offset == o.offset && tickOut == o.tickOut && subTickOut == o.subTickOut && side == o.side
+        && labelPadding == o.labelPadding && tickLabelPadding == o.tickLabelPadding && rotation == o.rotation
+        && range == o.range && kind == o.kind && strategy == o.strategy && tickCount == o.tickCount
+        && subTickCount == o.subTickCount && timeSpec == o.timeSpec && origin == o.origin
+        && std::equal(std::begin(widths), std::end(widths), std::begin(o.widths)) && format == o.format
+        && label == o.label && tickFormat == o.tickFormat && zone == o.zone && texts == o.texts
+        && labelFont == o.labelFont && labelFont.resolve() == o.labelFont.resolve() && tickFont == o.tickFont
+        && tickFont.resolve() == o.tickFont.resolve();
+}
+
+bool ChartCanvas::LaidOut::operator==(const LaidOut& o) const
+{
+    return known && o.known && viewport == o.viewport
+        && std::equal(std::begin(axes), std::end(axes), std::begin(o.axes)) && locale == o.locale
+        && project == o.project;
+}
+
+ChartCanvas::LaidOut ChartCanvas::Reads() const
+{
+    using namespace ChartCanvasLayouts;
+    LaidOut reads;
+    // the plot's own axes alone, one a side, none selected, in the plot's
+    // one axis rectangle
+    QCPAxisRect* rect = xAxis->axisRect();
+    if (plotLayout()->elementCount() != 1 || plotLayout()->elementAt(0) != rect)
+        return reads;
+    for (const QCPAxis::AxisType side : {QCPAxis::atLeft, QCPAxis::atRight, QCPAxis::atTop, QCPAxis::atBottom}) {
+        if (rect->axisCount(side) != 1)
+            return reads;
+    }
+    reads.viewport = mViewport;
+    reads.locale = locale();
+    reads.project = Utility::s_HMIPath;
+    const QCPAxis* const axes[] = {xAxis, yAxis, xAxis2, yAxis2};
+    for (int i = 0; i < 4; ++i) {
+        const QCPAxis& axis = *axes[i];
+        AxisReads& to = reads.axes[i];
+        const QCPAxisTicker* ticker = axis.ticker().data();
+        if (!ticker || axis.selectedParts() != QCPAxis::spNone)
+            return reads;
+        to.visible = axis.visible();
+        to.ticks = axis.ticks();
+        to.labels = axis.tickLabels();
+        to.subTicks = axis.subTicks();
+        to.grid = axis.grid()->visible();
+        to.reversed = axis.rangeReversed();
+        to.scale = int(axis.scaleType());
+        to.precision = axis.numberPrecision();
+        to.padding = axis.padding();
+        to.offset = axis.offset();
+        to.tickOut = axis.tickLengthOut();
+        to.subTickOut = axis.subTickLengthOut();
+        to.side = int(axis.tickLabelSide());
+        to.labelPadding = axis.labelPadding();
+        to.tickLabelPadding = axis.tickLabelPadding();
+        to.rotation = axis.tickLabelRotation();
+        to.range = axis.range();
+        to.format = axis.numberFormat();
+        to.label = axis.label();
+        to.labelFont = axis.labelFont();
+        to.tickFont = axis.tickLabelFont();
+        to.strategy = int(ticker->tickStepStrategy());
+        to.tickCount = ticker->tickCount();
+        to.origin = ticker->tickOrigin();
+        const std::type_info& kind = typeid(*ticker);
+        if (kind == typeid(QCPAxisTicker)) {
+            to.kind = Plain;
+        } else if (kind == typeid(QCPAxisTickerText)) {
+            auto& text = const_cast<QCPAxisTickerText&>(static_cast<const QCPAxisTickerText&>(*ticker));
+            to.kind = Text;
+            to.subTickCount = text.subTickCount();
+            to.texts = text.ticks();
+        } else if (kind == typeid(QCPAxisTickerDateTime)) {
+            const auto& dates = static_cast<const QCPAxisTickerDateTime&>(*ticker);
+            to.kind = DateTime;
+            to.tickFormat = dates.dateTimeFormat();
+            to.timeSpec = int(dates.dateTimeSpec());
+            to.zone = dates.timeZone().id();
+        } else if (kind == typeid(QCPAxisTickerTime)) {
+            const auto& times = static_cast<const QCPAxisTickerTime&>(*ticker);
+            to.kind = Time;
+            to.tickFormat = times.timeFormat();
+            int unit = 0;
+            for (const QCPAxisTickerTime::TimeUnit each :
+                 {QCPAxisTickerTime::tuMilliseconds, QCPAxisTickerTime::tuSeconds, QCPAxisTickerTime::tuMinutes,
+                  QCPAxisTickerTime::tuHours, QCPAxisTickerTime::tuDays})
+                to.widths[unit++] = times.fieldWidth(each);
+        } else {
+            // its ticks may follow what is not read here
+            return reads;
+        }
+    }
+    reads.known = true;
+    return reads;
+}
+
+void ChartCanvas::LayOut()
+{
+    LaidOut reads = Reads();
+    if (reads == m_LaidOut) {
+        ++ChartCanvasLayouts::s_Kept;
+        Q_EMIT afterLayout();
+        return;
+    }
+    QCustomPlot::updateLayout();
+    m_LaidOut = std::move(reads);
+}
+
+void ChartCanvas::updateLayout()
+{
+    m_LaidOut = LaidOut();
+    QCustomPlot::updateLayout();
 }
 
 namespace ChartCanvasWhole {

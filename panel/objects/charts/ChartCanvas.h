@@ -19,6 +19,15 @@
 // no buffers (so no memory of pictures is kept), the label pictures of its
 // axes forgotten, and one replot queued, as a new plot queues it.
 //
+// A canvas taken back holds the layout of its last chart: its axes' ticks,
+// labels and margins and the axis rectangle's place. Laying a plot out
+// gives the same for the same: the replot of a chart's first showing keeps
+// the layout the canvas holds where that layout read exactly what this one
+// would (the viewport, each axis's range, ticker, flags, fonts, lengths
+// and paddings, the locale), and no layout of the library's own replots
+// ran since. Charts of one look show the same ticks and margins screen
+// after screen, and laying them out is a fifth of a chart's cost.
+//
 // The replot of a canvas's first showing, as it takes its size, takes the
 // pictures of its background, grid and axes from those a canvas of the
 // same look and size drew before in the run (KeptPlotPictures). Over the
@@ -47,6 +56,9 @@ public:
     // outnumber the charts shown at once, and one kept holds no buffers
     // (some 25 KB).
     static constexpr int MaxKept = 300;
+
+    // The first replots, in the run, that kept the layout the canvas held.
+    static int LayoutsKept();
 
     // A replot at the next pass of the main loop (rpQueuedReplot), left
     // out when an immediate one has run by then.
@@ -78,8 +90,47 @@ protected:
     // replotted at once, here from kept pictures where they show the same.
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // As the library's; the canvas then holds a layout it does not know
+    // the reads of.
+    void updateLayout() override;
 
 private:
+    // What laying the canvas out reads that Renew or a chart may set: per
+    // axis (bottom, left, top, right) its flags, range, ticker and look.
+    struct AxisReads
+    {
+        bool visible = false, ticks = false, labels = false, subTicks = false, grid = false, reversed = false;
+        int scale = 0, precision = 0, padding = 0, offset = 0, tickOut = 0, subTickOut = 0, side = 0;
+        int labelPadding = 0, tickLabelPadding = 0;
+        double rotation = 0;
+        QCPRange range;
+        QString format, label;
+        QFont labelFont, tickFont;
+        // the ticker: its kind (0 none known), its settings and those of
+        // its kind (a text ticker's ticks and their texts)
+        int kind = 0, strategy = 0, tickCount = 0, subTickCount = 0, timeSpec = 0;
+        double origin = 0;
+        QMap<double, QString> texts;
+        QString tickFormat;
+        QByteArray zone;
+        int widths[5] = {0, 0, 0, 0, 0};
+        bool operator==(const AxisReads& other) const;
+    };
+    struct LaidOut
+    {
+        // false: what the layout read is not all known here
+        bool known = false;
+        QRect viewport;
+        AxisReads axes[4];
+        QLocale locale;
+        // the project folder, whose fonts the labels may be measured in
+        QString project;
+        bool operator==(const LaidOut& other) const;
+    };
+    LaidOut Reads() const;
+    // The layout of a replot from kept pictures: the one the canvas holds
+    // where it read the same, else the library's.
+    void LayOut();
     // Puts down the kept pictures of the buffers as one over the colour
     // filled under the canvas; false where that would not land as blending
     // them does (nothing painted then).
@@ -104,4 +155,6 @@ private:
     bool m_Covers = false;
     int m_Below = 0;
     bool m_PressBelow = false;
+    // what the layout the canvas holds read
+    LaidOut m_LaidOut;
 };

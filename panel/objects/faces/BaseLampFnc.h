@@ -63,6 +63,9 @@ public:
     // itself at once, rather than first being drawn over white and over
     // black to find that out.
     virtual bool SoftEdged() const { return false; }
+    // Whether Draw, as the face stands, paints nothing at all (a state face
+    // whose value chose no state): its owner then begins no painter.
+    virtual bool PaintsNothing() const { return false; }
     // Whether the face names a picture that it paints opaquely.
     bool PictureName(QByteArray& name) const
     {

@@ -31,6 +31,7 @@ public:
     void SkipTicks(int ticks) override { m_Ticks = quint8(m_Ticks + ticks); }
     void Draw(QPainter* painter, QRectF rect) override;
     bool NamePicture(QByteArray& name, bool& opaque) const override;
+    bool PaintsNothing() const override { return m_Current == NoState; }
 
     static constexpr int NoState = -1;
     // NoState until a value chooses a state, and while none does.

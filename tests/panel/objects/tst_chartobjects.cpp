@@ -55,9 +55,10 @@ struct LabelLook
     bool inside = false;
 };
 
-// Kind 10, field by field, 400 x 300 at (10, 10).
+// Kind 10, field by field, 400 x 300 at (10, 10) unless placed elsewhere.
 struct TrendRecord
 {
+    QRect rect{10, 10, 400, 300};
     qint16 buffer = 0;
     bool scrollBar = false;
     bool cursor = false;
@@ -81,7 +82,7 @@ struct TrendRecord
     QByteArray Bytes() const
     {
         return PanelFiles::Bytes([&](QDataStream& s) {
-            s << qint8(PanelFormat::ObjectMarker) << qint8(10) << QRect(10, 10, 400, 300) << qint8(0);
+            s << qint8(PanelFormat::ObjectMarker) << qint8(10) << rect << qint8(0);
             s << buffer << QColor(Qt::white) << QColor(Qt::lightGray) << scrollBar << cursor << QColor(Qt::black)
               << QColor(Qt::gray) << pattern << xMajor << qint8(1) << true << true << xLabels << timeFormat << dateFormat
               << QFont() << xFromRegister << xRange << xRangeReg;
@@ -1109,6 +1110,102 @@ private Q_SLOTS:
         QCOMPARE(onNew.size(), 2);
         QVERIFY(onNew.at(0) != onNew.at(1));
         QCOMPARE(shownOn(true), onNew);
+    }
+
+    // A chart on a canvas that a chart of the same look left after showing
+    // keeps the layout the canvas holds, and shows what it shows on a new
+    // canvas. Where anything the layout reads differs (a range its
+    // registers gave before its first showing, the font it takes from the
+    // page), or a replot of the library's own ran since, it is laid out
+    // anew.
+    void aLayoutKeptShowsAsOneMade_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the same record") << QString() << true;
+        QTest::newRow("another place") << "place" << true;
+        QTest::newRow("other cursor registers") << "registers" << true;
+        for (const char* change : {"size", "Y range", "unit", "font", "time axis", "a replot since"})
+            QTest::newRow(change) << QString::fromLatin1(change) << false;
+    }
+    void aLayoutKeptShowsAsOneMade()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, kept);
+        QVERIFY(Load(m_Buffers, RealTimeBuffers(1, 100), GraphBuff::RealTimeCurve));
+        TrendRecord first;
+        first.yFromRegisters = true;
+        first.yMinReg = LocalTriple(40);
+        first.yMaxReg = LocalTriple(41);
+        first.unit = "mm";
+        TrendRecord then = first;
+        quint16 maximum = 100;
+        const QFont pageFont = m_Page->font();
+        QFont font = pageFont;
+        if (change == "place")
+            then.rect.moveTo(200, 120);
+        else if (change == "registers")
+            then.cursorRegs = {LocalTriple(510)};
+        else if (change == "size")
+            then.rect.setWidth(360);
+        else if (change == "Y range")
+            maximum = 1000;
+        else if (change == "unit")
+            then.unit = "mmm";
+        else if (change == "font")
+            font.setPixelSize(21);
+        else if (change == "time axis")
+            then.pattern = 2;
+        // the chart as it shows, its axis rectangle and its margins
+        struct Shown
+        {
+            QImage picture;
+            QRect axes;
+            QMargins margins;
+            bool operator==(const Shown& o) const { return picture == o.picture && axes == o.axes && margins == o.margins; }
+        };
+        // the range from the registers taken before the chart first shows
+        // (grabbed: its first showing replots it as it takes its size)
+        const auto shown = [&](const TrendRecord& record, quint16 yMax, const QFont& onPage) {
+            m_Page->setFont(onPage);
+            SetLocalWord(40, 0);
+            SetLocalWord(41, yMax);
+            ChartPlot* chart = Read<ChartPlot>(record.Bytes());
+            Shown seen;
+            if (!chart)
+                return seen;
+            Step(chart);
+            seen = {chart->grab().toImage(), chart->Plot()->axisRect()->rect(), chart->Plot()->axisRect()->margins()};
+            if (change == "a replot since") {
+                // as a chart that changed its look later draws it
+                QFont large = chart->Plot()->yAxis->tickLabelFont();
+                large.setPixelSize(30);
+                chart->Plot()->yAxis->setTickLabelFont(large);
+                chart->Plot()->replot(QCustomPlot::rpImmediateRefresh);
+            }
+            delete chart;
+            return seen;
+        };
+        const auto noneKept = [] {
+            while (ChartCanvas::Kept() > 0)
+                delete ChartCanvas::Take(nullptr);
+        };
+        // a replot of a canvas's own layout again (as the grab resizes it)
+        // keeps it too: the layouts kept beyond those of a new canvas
+        noneKept();
+        int layouts = ChartCanvas::LayoutsKept();
+        const Shown made = shown(then, maximum, font);
+        QVERIFY(!made.picture.isNull());
+        const int ownLayouts = ChartCanvas::LayoutsKept() - layouts;
+        noneKept();
+        shown(first, 100, pageFont);
+        QCOMPARE(ChartCanvas::Kept(), 1);
+        layouts = ChartCanvas::LayoutsKept();
+        const Shown taken = shown(then, maximum, font);
+        QCOMPARE(ChartCanvas::LayoutsKept() - layouts - ownLayouts, kept ? 1 : 0);
+        QCOMPARE(taken.axes, made.axes);
+        QCOMPARE(taken.margins, made.margins);
+        QVERIFY(taken.picture == made.picture);
     }
 
     // ---- the real-time trend chart on its buffer ----

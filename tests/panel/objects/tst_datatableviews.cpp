@@ -480,6 +480,23 @@ class TestDataTableViews : public QObject
         return found.size() == 1 ? found.first() : nullptr;
     }
 
+    // A table's pictures in both languages from its record read first, from
+    // a neighbour's differing in one field (shown by `shown(true)`), then
+    // from both again, copied from what their first readings kept: the
+    // copies show as the first readings, the neighbour shows its field in
+    // `language`.
+    static void CopiesShowAsReadFirst(const std::function<QList<QImage>(bool neighbour)>& shown, int language)
+    {
+        const QList<QImage> first = shown(false);
+        QCOMPARE(first.size(), 2);
+        QVERIFY(first.at(0) != first.at(1));
+        const QList<QImage> neighbour = shown(true);
+        QCOMPARE(neighbour.size(), 2);
+        QVERIFY(neighbour.at(language) != first.at(language));
+        QVERIFY(shown(false) == first);
+        QVERIFY(shown(true) == neighbour);
+    }
+
     // Entries of variable 0 straight into the log, three to a second from
     // `first` on, the oldest first.
     void StoreLogEntries(int count, qint64 first)
@@ -1973,14 +1990,7 @@ private Q_SLOTS:
             pictures << table->grab().toImage();
             return pictures;
         };
-        const QList<QImage> first = shown(look);
-        QCOMPARE(first.size(), 2);
-        QVERIFY(first.at(0) != first.at(1));
-        const QList<QImage> neighbour = shown(other);
-        QCOMPARE(neighbour.size(), 2);
-        QVERIFY(neighbour.at(0) != first.at(0));
-        QVERIFY(shown(look) == first);
-        QVERIFY(shown(other) == neighbour);
+        CopiesShowAsReadFirst([&](bool neighbour) { return shown(neighbour ? other : look); }, 0);
     }
 
     // The log table's part of its record and its model's, read again (the
@@ -2030,14 +2040,9 @@ private Q_SLOTS:
             }
             return pictures;
         };
-        const QList<QImage> first = shown(look);
-        QCOMPARE(first.size(), 2);
-        QVERIFY(first.at(0) != first.at(1));
-        const QList<QImage> neighbour = shown(other);
-        QCOMPARE(neighbour.size(), 2);
-        QVERIFY(neighbour.at(0) != first.at(0) || neighbour.at(1) != first.at(1));
-        QVERIFY(shown(look) == first);
-        QVERIFY(shown(other) == neighbour);
+        // the title changed is one of the second language
+        CopiesShowAsReadFirst([&](bool neighbour) { return shown(neighbour ? other : look); },
+                              field == "title" ? 1 : 0);
     }
 
     // The editor's current alarm table at V109: its place, widths (the

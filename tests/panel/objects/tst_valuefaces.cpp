@@ -1310,6 +1310,11 @@ private Q_SLOTS:
             QCOMPARE(face->Refresh(), shown.at(i) != before);
             QCOMPARE(StateOf(*face), shown.at(i));
             QCOMPARE(Centre(*face), colourOf(shown.at(i)));
+            // a face that shows no state paints nothing, and says so: its
+            // owner begins no painter for it
+            QCOMPARE(face->PaintsNothing(), shown.at(i) < 0);
+            if (face->PaintsNothing())
+                QVERIFY(Blank(Render(*face)));
             // the same face built again, as a frame change builds it, shows
             // the same
             auto again = Face(write);
