@@ -8,17 +8,25 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
-#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 
-namespace ScreenRefreshProperty {
+namespace ScreenRefreshFinding {
 
-// Where a screen keeps its refresh: looked up once per object built, so a
-// property rather than a search of the screen's children.
-constexpr const char* Name = "qnScreenRefresh";
+// The refresh of a screen, or null. It is made with the screen's first
+// object, so it stands among the screen's first children: a look at them
+// costs less than a dynamic property, whose setting sends the screen an
+// event and allocates.
+ScreenRefresh* Of(const QWidget* screen)
+{
+    for (QObject* child : screen->children()) {
+        if (auto* refresh = qobject_cast<ScreenRefresh*>(child))
+            return refresh;
+    }
+    return nullptr;
+}
 
-} // namespace ScreenRefreshProperty
+} // namespace ScreenRefreshFinding
 
 namespace ScreenRefreshIndex {
 
@@ -100,10 +108,9 @@ ScreenRefresh* ScreenRefresh::Of(QWidget* screen, QObject* host)
     static QPointer<ScreenRefresh> lastRefresh;
     if (lastRefresh && lastScreen == screen)
         return lastRefresh;
-    auto* refresh = qobject_cast<ScreenRefresh*>(screen->property(ScreenRefreshProperty::Name).value<QObject*>());
+    auto* refresh = ScreenRefreshFinding::Of(screen);
     if (!refresh) {
         refresh = new ScreenRefresh(screen);
-        screen->setProperty(ScreenRefreshProperty::Name, QVariant::fromValue<QObject*>(refresh));
         NamedConnection::Connect(host, SIGNAL(signalUpControl()), refresh, SLOT(slotTimeUpdate()));
         if (NamedConnection::MethodIndex(host->metaObject(), SIGNAL(signalUpInputs(quint8))) >= 0)
             NamedConnection::Connect(host, SIGNAL(signalUpInputs(quint8)), refresh, SLOT(slotInputsUpdate(quint8)));
@@ -140,7 +147,7 @@ bool ScreenRefresh::ShowRefreshed(QWidget* screen)
     ObjectAccessible::Install();
     screen->show();
     MarkWhole(screen);
-    if (auto* refresh = qobject_cast<ScreenRefresh*>(screen->property(ScreenRefreshProperty::Name).value<QObject*>()))
+    if (auto* refresh = ScreenRefreshFinding::Of(screen))
         refresh->slotTimeUpdate();
     if (!alive)
         return false;

@@ -13,7 +13,7 @@ HERE="$(cd "$(dirname "$0")" && pwd)"
 # Debian's python, which has pyatspi; a python earlier on PATH may not.
 PYTHON=/usr/bin/python3
 
-for tool in Xvfb xwd xprop xwininfo xdotool xclip openbox dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
+for tool in Xvfb xprop xdotool xclip openbox dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "$tool is not installed: skipped"
     exit 77

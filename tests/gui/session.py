@@ -16,7 +16,8 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'scripts'))
-import xwd_check  # noqa: E402  (reads and writes the screenshots)
+import xwd_check  # noqa: E402  (writes the screenshots)
+import xtest  # noqa: E402  (reads the screen)
 
 # Every line the editor prints on its standard output or error is a
 # failure: Qt reports misuse (a recursive repaint, a painter left active, a
@@ -225,48 +226,24 @@ class Session:
     def screenshot(self, name):
         """Saves the screen as <out>/<name>.png; returns the path or None.
 
-        A dump of the root window under Xvfb shows Qt's dialogs and message
-        boxes black, although each window's own dump shows it drawn: the
-        editor's windows are dumped one by one and laid over the screen,
-        larger ones first, as they are stacked."""
-        base = self._dump(['-root'])
-        if base is None:
+        The root window's pixels as the X server holds them: Qt's windows
+        are drawn there, with the window manager's frames, stacked as they
+        show. (xwd's dump of the root window showed Qt's windows black, their
+        visual not being the root's, and dumps of each of the editor's
+        windows laid over it blacked out, in turn, whatever part of a window
+        was behind a smaller dialog above it.)"""
+        try:
+            screen = xtest.grab()
+        except OSError:          # no display left to read (a failure's picture)
             return None
-        width, height, rows = base
-        windows = []
-        if self.editor is not None:
-            found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--pid', str(self.editor.pid)],
-                                   capture_output=True, text=True).stdout.split()
-            for window in found:
-                info = subprocess.run(['xwininfo', '-id', window], capture_output=True, text=True).stdout
-                corner = re.findall(r'Absolute upper-left [XY]:\s+(-?\d+)', info)
-                image = self._dump(['-id', window])
-                if image is not None and len(corner) == 2:
-                    windows.append((int(corner[0]), int(corner[1]), image))
-        windows.sort(key=lambda w: -(w[2][0] * w[2][1]))
-        for x, y, (w, h, picture) in windows:
-            for row in range(max(0, -y), min(h, height - y)):
-                left, right = max(0, x), min(width, x + w)
-                if left < right:
-                    line = bytearray(rows[y + row])
-                    line[left * 3:right * 3] = picture[row][(left - x) * 3:(right - x) * 3]
-                    rows[y + row] = bytes(line)
+        if screen is None:
+            return None
+        width, height, rows = screen
         png = os.path.join(self.out_dir, name + '.png')
         # a name may reach into a folder that no earlier step has made
         os.makedirs(os.path.dirname(png), exist_ok=True)
         xwd_check.write_png(png, width, height, rows)
         return png
-
-    def _dump(self, which):
-        """An X window dump read into (width, height, RGB rows), or None."""
-        path = os.path.join(self.scratch, 'dump.xwd')
-        with open(path, 'wb') as f:
-            if subprocess.run(['xwd', '-silent'] + which, stdout=f, stderr=subprocess.DEVNULL).returncode != 0:
-                return None
-        try:
-            return xwd_check.read_xwd(path)
-        except (OSError, ValueError):
-            return None
 
     def stop(self):
         if self.editor is not None and self.editor.poll() is None:

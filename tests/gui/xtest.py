@@ -1,7 +1,7 @@
 """The real pointer and keyboard of the X display ($DISPLAY), moved through
 the server's XTEST extension on one connection kept open for the whole run,
-and the pop-up windows the display shows (popups), which the accessibility
-tree does not report.
+the pop-up windows the display shows (popups), which the accessibility
+tree does not report, and the picture of the screen (grab).
 
 Each call returns once the server has handled its input (XSync), before any
 later input or look at the screen. A program per action (xdotool) made a
@@ -76,6 +76,27 @@ def _ignore_error(display, event):
     # asked (a pop-up closing): Xlib's own handler would end the process.
     return 0
 
+
+class _Image(ctypes.Structure):
+    """The start of Xlib's XImage (its functions follow)."""
+    _fields_ = [('width', ctypes.c_int), ('height', ctypes.c_int), ('xoffset', ctypes.c_int),
+                ('format', ctypes.c_int), ('data', ctypes.c_void_p), ('byte_order', ctypes.c_int),
+                ('bitmap_unit', ctypes.c_int), ('bitmap_bit_order', ctypes.c_int), ('bitmap_pad', ctypes.c_int),
+                ('depth', ctypes.c_int), ('bytes_per_line', ctypes.c_int), ('bits_per_pixel', ctypes.c_int),
+                ('red_mask', ctypes.c_ulong), ('green_mask', ctypes.c_ulong), ('blue_mask', ctypes.c_ulong)]
+
+
+Z_PIXMAP = 2
+ALL_PLANES = 0xFFFFFFFF
+LSB_FIRST = 0
+
+_x11.XGetImage.restype = ctypes.POINTER(_Image)
+_x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                           ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+_x11.XDestroyImage.argtypes = [ctypes.POINTER(_Image)]
+_x11.XDisplayWidth.argtypes = [ctypes.c_void_p, ctypes.c_int]
+_x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+_x11.XDefaultScreen.argtypes = [ctypes.c_void_p]
 
 _display = None
 
@@ -191,3 +212,26 @@ def type_text(text, delay):
         code, shifted = _keycode(ord(char), char)   # a Latin-1 symbol is its character's code
         _press_all([shift, code] if shifted else [code])
         time.sleep(delay)
+
+
+def grab():
+    """The whole screen as the X server shows it: (width, height, RGB
+    rows), or None when the server hands out no picture."""
+    import xwd_check     # tests/scripts, on the path the session set
+    display = _open()
+    screen = _x11.XDefaultScreen(display)
+    image = _x11.XGetImage(display, _x11.XDefaultRootWindow(display), 0, 0, _x11.XDisplayWidth(display, screen),
+                           _x11.XDisplayHeight(display, screen), ALL_PLANES, Z_PIXMAP)
+    if not image:
+        return None
+    try:
+        picture = image.contents
+        if picture.bits_per_pixel not in (24, 32):
+            return None
+        data = ctypes.string_at(picture.data, picture.bytes_per_line * picture.height)
+        rows = xwd_check.decode_rows(data, 0, picture.width, picture.height, picture.bytes_per_line,
+                                     picture.bits_per_pixel, picture.byte_order == LSB_FIRST,
+                                     (picture.red_mask, picture.green_mask, picture.blue_mask))
+        return picture.width, picture.height, rows
+    finally:
+        _x11.XDestroyImage(image)

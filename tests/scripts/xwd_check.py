@@ -31,8 +31,18 @@ def read_xwd(path, wanted=None):
     offset = header_size + ncolors * 12
     if len(data) < offset + bytes_per_line * height:
         raise ValueError('pixel data cut short')
+    return width, height, decode_rows(data, offset, width, height, bytes_per_line, bits_per_pixel,
+                                      byte_order == 0, (red_mask, green_mask, blue_mask), wanted)
+
+
+def decode_rows(data, offset, width, height, bytes_per_line, bits_per_pixel, lsb_first, masks, wanted=None):
+    """RGB rows of the pixels of a Z-format picture of `bits_per_pixel`
+    (24 or 32) bits, whose first row starts at `offset` of `data` (an X
+    window dump's or an image the X server handed out); `masks` are the
+    visual's red, green and blue masks."""
+    red_mask, green_mask, blue_mask = masks
     step = bits_per_pixel // 8
-    order = '<' if byte_order == 0 else '>'
+    order = '<' if lsb_first else '>'
 
     def shift(mask):
         s = 0
@@ -64,7 +74,7 @@ def read_xwd(path, wanted=None):
             out[x * 3 + 1] = ((value & green_mask) >> gs) & 0xFF
             out[x * 3 + 2] = ((value & blue_mask) >> bs) & 0xFF
         rows.append(bytes(out))
-    return width, height, rows
+    return rows
 
 
 def byte_of(mask, shift, step, order):

@@ -1,5 +1,6 @@
 #include "controls/SpcComboBox.h"
 
+#include "faces/KeptDecodings.h"
 #include "faces/KeptFonts.h"
 #include "controls/MyLabel.h"
 #include "DisplayCondition.h"
@@ -209,7 +210,18 @@ bool CoveredByOpaque(const QImage& over, const QImage& under)
 
 SpcComboBox::Record SpcComboBox::ReadRecord(QDataStream& stream, ControlConditions* conditions)
 {
+    // A screen shown again holds the same bytes for its boxes: their own
+    // part is decoded once a run and copied after. The conditions are
+    // objects of each box, read for each.
+    static KeptDecodings<Record> kept(32, 4096);
     Record record;
+    kept.ReadThrough(stream, record, &SpcComboBox::ReadOwnPart);
+    conditions->Read(stream);
+    return record;
+}
+
+void SpcComboBox::ReadOwnPart(QDataStream& stream, Record& record)
+{
     stream >> StreamRead::Checked(record.rect);
     // the box and its touch-ban overlay are laid out from its size: a place
     // no object may take is not kept
@@ -230,8 +242,6 @@ SpcComboBox::Record SpcComboBox::ReadRecord(QDataStream& stream, ControlConditio
         font = Utility::SetFontSimSun16ToSonti16(font);
     stream >> Counted(record.values, StreamValues::MaxListEntries, &StreamValues::ReadVariant) >> record.rows;
     stream >> record.background >> record.textColour;
-    conditions->Read(stream);
-    return record;
 }
 
 bool SpcComboBox::Record::operator==(const Record& other) const

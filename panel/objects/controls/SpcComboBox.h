@@ -98,6 +98,8 @@ private:
         bool operator==(const Record& other) const;
     };
     static Record ReadRecord(QDataStream& stream, ControlConditions* conditions);
+    // The record's own part: all but the conditions.
+    static void ReadOwnPart(QDataStream& stream, Record& record);
     SpcComboBox(const Record& record, ControlConditions conditions, const ObjectContext& context);
     // Puts a kept box on context.parent as a new one of its record, with
     // the conditions read for it.

@@ -96,6 +96,20 @@ const QByteArray& KindOf(int valueType)
 
 int s_Reads = 0;
 
+// Gives a face that keeps fixed layers its record from `start` to where
+// the device stands: from where the device holds it, or read again.
+void ShareLayers(BaseLampFnc& face, QIODevice& device, qint64 start)
+{
+    const qint64 end = device.pos();
+    if (const QByteArray* held = ScreenFile::HeldBytes(&device); held && end <= held->size()) {
+        face.ShareFixedLayers(held->mid(int(start), int(end - start)), start);
+    } else if (device.seek(start)) {
+        const QByteArray record = device.read(end - start);
+        if (device.seek(end) && record.size() == end - start)
+            face.ShareFixedLayers(record, start);
+    }
+}
+
 FaceRecord Damaged(QDataStream& stream, const QString& text)
 {
     if (stream.status() == QDataStream::Ok)
@@ -161,6 +175,8 @@ FaceRecord NewLampFnc(QDataStream& stream, BaseLampFnc*& face, const ObjectConte
     KeptFace kept;
     BaseLampFnc* made = nullptr;
     if (faces.CopyKept(stream, kept, kind)) {
+        // the same bytes name the same layers: the copy shares them as
+        // the face it copies does
         made = kept.face->Copy();
         if (made)
             made->TakeContext(context);
@@ -169,6 +185,8 @@ FaceRecord NewLampFnc(QDataStream& stream, BaseLampFnc*& face, const ObjectConte
         ++s_Reads;
         made = make(stream, valueType, context);
         if (made && stream.status() == QDataStream::Ok) {
+            if (start >= 0 && made->HasFixedLayers())
+                ShareLayers(*made, *device, start);
             if (const BaseLampFnc* copy = made->Copy())
                 faces.Keep(stream, partStart, KeptFace{std::shared_ptr<const BaseLampFnc>(copy)}, kind);
         }
@@ -178,17 +196,5 @@ FaceRecord NewLampFnc(QDataStream& stream, BaseLampFnc*& face, const ObjectConte
         return FaceRecord::Damaged;
     }
     face = made;
-    // only a face that keeps fixed layers needs its record again: from
-    // where its device holds it, or read again
-    if (start >= 0 && face->HasFixedLayers()) {
-        const qint64 end = device->pos();
-        if (const QByteArray* held = ScreenFile::HeldBytes(device); held && end <= held->size()) {
-            face->ShareFixedLayers(held->mid(int(start), int(end - start)), start);
-        } else if (device->seek(start)) {
-            const QByteArray record = device->read(end - start);
-            if (device->seek(end) && record.size() == end - start)
-                face->ShareFixedLayers(record, start);
-        }
-    }
     return FaceRecord::Read;
 }

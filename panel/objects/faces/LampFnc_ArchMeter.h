@@ -31,6 +31,9 @@ public:
     void Draw(QPainter* painter, QRectF rect) override;
     bool HasFixedLayers() const override { return true; }
     void ShareFixedLayers(const QByteArray& record, qint64 start) override;
+    // it reads no register as it is made, and a copy shares the layers of
+    // the face it copies
+    BaseLampFnc* Copy() const override { return new LampFnc_ArchMeter(*this); }
     bool NamePicture(QByteArray& name, bool& opaque) const override;
     // a shown dial's discs and ring are drawn smooth
     bool SoftEdged() const override { return m_Valid && m_Blink.visible; }

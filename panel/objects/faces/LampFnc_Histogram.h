@@ -72,6 +72,9 @@ public:
     void Draw(QPainter* painter, QRectF rect) override;
     bool HasFixedLayers() const override { return true; }
     void ShareFixedLayers(const QByteArray& record, qint64 start) override;
+    // it reads no register as it is made, and a copy shares the layers of
+    // the face it copies
+    BaseLampFnc* Copy() const override { return new LampFnc_Histogram(*this); }
     bool NamePicture(QByteArray& name, bool& opaque) const override;
 
     enum LimitState { Normal = 0, Below = 1, Above = 2 };

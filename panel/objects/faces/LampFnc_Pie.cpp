@@ -44,20 +44,39 @@ LampFnc_Pie<T>::LampFnc_Pie(QDataStream& stream)
     m_Address = quint16(address);
     m_Count = quint16(count);
     m_Valid = m_Count <= MaxSlices;
-    if (m_Valid && stream.status() == QDataStream::Ok)
-        DataListRead<T>(m_Address, m_Attribute, m_Count, m_Values);
+    const bool read = stream.status() == QDataStream::Ok;
     PieFace::ReadColours(stream, m_Colours);
     m_Blink.Read(stream);
     // a slice without a colour would have none to be drawn in
     m_Valid = m_Valid && m_Colours.size() >= m_Count;
+    if (read)
+        TakeValues();
+    else
+        m_Arcs = Arcs();
+    if (!m_Valid && stream.status() == QDataStream::Ok)
+        WarnOnce(lcScreens(), QStringLiteral("a pie record has %1 slices and %2 colours: it is not shown")
+                                  .arg(m_Count)
+                                  .arg(m_Colours.size()));
+}
+
+template<typename T>
+BaseLampFnc* LampFnc_Pie<T>::Copy() const
+{
+    auto* copy = new LampFnc_Pie(*this);
+    copy->TakeValues();
+    return copy;
+}
+
+template<typename T>
+void LampFnc_Pie<T>::TakeValues()
+{
+    m_Values.clear();
+    if (m_Count <= MaxSlices)
+        DataListRead<T>(m_Address, m_Attribute, m_Count, m_Values);
     m_Arcs = Arcs();
-    if (!m_Valid) {
+    // a pie that is not shown keeps no values
+    if (!m_Valid)
         m_Values.clear();
-        if (stream.status() == QDataStream::Ok)
-            WarnOnce(lcScreens(), QStringLiteral("a pie record has %1 slices and %2 colours: it is not shown")
-                                      .arg(m_Count)
-                                      .arg(m_Colours.size()));
-    }
 }
 
 template<typename T>

@@ -21,6 +21,8 @@ class LampFnc_Pie : public BaseLampFnc
 {
 public:
     explicit LampFnc_Pie(QDataStream& stream);
+    // A copy reads its values as they stand, as the face read anew would.
+    BaseLampFnc* Copy() const override;
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
@@ -36,6 +38,10 @@ public:
     static constexpr int MaxSlices = 12;
 
 private:
+    LampFnc_Pie(const LampFnc_Pie&) = default;
+    // Takes the values the registers hold now, and their arcs, as the face
+    // read anew does.
+    void TakeValues();
     // Calls take(angle) for each slice's span in degrees, in slice order.
     template<typename Take>
     void EachAngle(Take take) const;

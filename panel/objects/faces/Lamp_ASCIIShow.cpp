@@ -16,14 +16,28 @@ Lamp_ASCIIShow::Lamp_ASCIIShow(QDataStream& stream)
     stream >> m_First >> mode >> length;
     m_Shape = quint8(shape);
     m_Mode = quint8(mode);
-    m_Look.reset(new PaintLamp(stream));
-    m_Buffer = QByteArray(quint8(length), Masked() ? '*' : '\0');
-    if (!Masked())
-        ArrayRefresh();
-    m_Text = Decoded();
+    m_Look = HeldLook(new PaintLamp(stream));
+    m_Buffer = QByteArray(quint8(length), '\0');
+    TakeRegisters();
 }
 
 Lamp_ASCIIShow::~Lamp_ASCIIShow() = default;
+
+BaseLampFnc* Lamp_ASCIIShow::Copy() const
+{
+    auto* copy = new Lamp_ASCIIShow(*this);
+    copy->TakeRegisters();
+    return copy;
+}
+
+void Lamp_ASCIIShow::TakeRegisters()
+{
+    m_Buffer.fill(Masked() ? '*' : '\0');
+    m_Text.clear();
+    // a text that came from the registers is decoded already
+    if (Masked() || !ArrayRefresh())
+        m_Text = Decoded();
+}
 
 bool Lamp_ASCIIShow::ArrayRefresh()
 {

@@ -4,21 +4,22 @@
 // two bytes of each register in memory order (low byte first) or exchanged;
 // or, masked, a row of "*" without reading anything.
 #include "BaseLampFnc.h"
+#include "PaintLamp.h"
 #include "StcRegTriple.h"
 #include "TextFaceBlink.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QDataStream>
-#include <memory>
-
-class PaintLamp;
 
 class Lamp_ASCIIShow : public BaseLampFnc
 {
 public:
     explicit Lamp_ASCIIShow(QDataStream& stream);
     ~Lamp_ASCIIShow() override;
+    // A copy reads its registers as they stand, as the face read anew
+    // would: what it keeps of the face copied is the record.
+    BaseLampFnc* Copy() const override;
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
@@ -30,6 +31,10 @@ public:
     const QString& Text() const { return m_Text; }
 
 private:
+    Lamp_ASCIIShow(const Lamp_ASCIIShow&) = default;
+    // Takes the text the registers hold now, from a buffer of the record's
+    // length (or its row of "*") and no text.
+    void TakeRegisters();
     // Whether the face as it stands paints every pixel opaquely.
     bool Opaque() const;
     bool Masked() const { return (m_Mode & 0x0F) == 0; }
@@ -43,5 +48,5 @@ private:
     quint8 m_Mode = 0;
     QByteArray m_Buffer;
     QString m_Text;
-    std::unique_ptr<PaintLamp> m_Look;
+    HeldLook m_Look;
 };

@@ -1149,6 +1149,64 @@ __attribute__((noinline)) void TimedPlainClose(QWidget& host, std::unique_ptr<QW
     timing.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
 }
 
+// A plain page of a window's size and places made on `frame` and moved to
+// where the window was, into `timing` ('*TimedPlainOpen*').
+__attribute__((noinline)) std::unique_ptr<QWidget> TimedPlainOpen(QWidget& frame, const Places& places,
+                                                                  const QPoint& at, Timing& timing)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const double cpu = ThreadSeconds();
+    std::unique_ptr<QWidget> page = PlainPage(frame, places);
+    page->move(at);
+    timing.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
+    return page;
+}
+
+// The openings and closings of the window of mixed kinds and those of the
+// empty window, each in a function of its own so that a profiler takes one
+// of them alone ('*TimedMixedOpen*', '*TimedEmptyOpen*', '*TimedMixedClose*',
+// '*TimedEmptyClose*', and the plain pages beside the openings
+// '*TimedMixedPlainOpen*', '*TimedEmptyPlainOpen*'), without the first
+// showings before the timed rounds.
+__attribute__((noipa)) Dialog* TimedMixedOpen(BakWidget& host, quint8 n, Timing& timing)
+{
+    return TimedOpen(host, n, timing);
+}
+__attribute__((noipa)) Dialog* TimedEmptyOpen(BakWidget& host, quint8 n, Timing& timing)
+{
+    return TimedOpen(host, n, timing);
+}
+__attribute__((noipa)) void TimedMixedClose(BakWidget& host, quint8 n, Timing& timing)
+{
+    TimedClose(host, n, timing);
+}
+__attribute__((noipa)) void TimedEmptyClose(BakWidget& host, quint8 n, Timing& timing)
+{
+    TimedClose(host, n, timing);
+}
+__attribute__((noipa)) std::unique_ptr<QWidget> TimedMixedPlainOpen(QWidget& frame, const Places& places,
+                                                                   const QPoint& at, Timing& timing)
+{
+    return TimedPlainOpen(frame, places, at, timing);
+}
+__attribute__((noipa)) std::unique_ptr<QWidget> TimedEmptyPlainOpen(QWidget& frame, const Places& places,
+                                                                   const QPoint& at, Timing& timing)
+{
+    return TimedPlainOpen(frame, places, at, timing);
+}
+
+// The functions a window's timed openings and closings go through.
+struct TimedWindow
+{
+    Dialog* (*open)(BakWidget&, quint8, Timing&);
+    void (*close)(BakWidget&, quint8, Timing&);
+    std::unique_ptr<QWidget> (*plainOpen)(QWidget&, const Places&, const QPoint&, Timing&);
+};
+constexpr TimedWindow AnyWindow{&TimedOpen, &TimedClose, &TimedPlainOpen};
+constexpr TimedWindow MixedWindow{&TimedMixedOpen, &TimedMixedClose, &TimedMixedPlainOpen};
+constexpr TimedWindow EmptyWindow{&TimedEmptyOpen, &TimedEmptyClose, &TimedEmptyPlainOpen};
+
 // A pop-up window's openings and closings, each beside plain widgets.
 struct WindowRounds
 {
@@ -1160,26 +1218,21 @@ struct WindowRounds
 // page of its size and places on the same frame, taken in turn; each is
 // closed again before the next, and the frame under it painted again,
 // beside the plain page deleted from the same frame.
-WindowRounds WindowOpens(BakWidget& host, quint8 n, int rounds)
+WindowRounds WindowOpens(BakWidget& host, quint8 n, int rounds, const TimedWindow& timed = AnyWindow)
 {
     WindowRounds result;
     for (int i = 0; i < rounds; ++i) {
         QApplication::processEvents();
-        Dialog* window = TimedOpen(host, n, result.opened.screen);
+        Dialog* window = timed.open(host, n, result.opened.screen);
         if (!window)
             return result;
         Places places = PlacesOf(*window);
         result.opened.objects = places.rects.size();
         result.closed.objects = places.rects.size();
         const QRect at = window->geometry();
-        TimedClose(host, n, result.closed.screen);
+        timed.close(host, n, result.closed.screen);
         QApplication::processEvents();
-        QElapsedTimer clock;
-        clock.start();
-        const double cpu = ThreadSeconds();
-        std::unique_ptr<QWidget> page = PlainPage(*host.CurrentFrame(), places);
-        page->move(at.topLeft());
-        result.opened.plain.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
+        std::unique_ptr<QWidget> page = timed.plainOpen(*host.CurrentFrame(), places, at.topLeft(), result.opened.plain);
         // the move above asks for the page's new place and the frame's
         // under its old one: painted before the plain page's closing starts
         QApplication::processEvents();
@@ -1408,13 +1461,13 @@ bool PrintKinds(const QString& port, const EmulatorArgs& emulator, const QString
         std::printf("\n");
     }
     PrintBeside("frame change between two frames of mixed kinds", ChangesBetween(*host, mixed, 4 * rounds, MixedFrames));
-    const WindowRounds mixedWindow = WindowOpens(*host, 0, 4 * rounds);
+    const WindowRounds mixedWindow = WindowOpens(*host, 0, 4 * rounds, MixedWindow);
     PrintBeside("pop-up window of mixed kinds opened on one of them", mixedWindow.opened);
     PrintBeside("pop-up window of mixed kinds closed (the frame under it painted again)", mixedWindow.closed);
     // What a screen costs by itself, whatever it carries.
     PrintBeside("fixed cost: frame change between two empty frames",
                 ChangesBetween(*host, {0, quint16(empty)}, 4 * rounds, EmptyFrames));
-    const WindowRounds emptyWindow = WindowOpens(*host, 1, 4 * rounds);
+    const WindowRounds emptyWindow = WindowOpens(*host, 1, 4 * rounds, EmptyWindow);
     PrintBeside("fixed cost: empty pop-up window (title bar, close button) opened on one of them", emptyWindow.opened);
     PrintBeside("fixed cost: empty pop-up window closed (the frame under it painted again)", emptyWindow.closed);
     host.reset();

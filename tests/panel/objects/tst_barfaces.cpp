@@ -6,6 +6,8 @@
 #include "faces/BaseLampFnc.h"
 #include "faces/FaceFill.h"
 #include "faces/FacePicture.h"
+#include "faces/FixedLayer.h"
+#include "faces/LampFncFactory.h"
 #include "faces/LampFnc_Histogram.h"
 #include "Lamp.h"
 #include "ObjectFactory.h"
@@ -139,6 +141,37 @@ void Write(const QList<float>& values)
     const quint16 addresses[] = {100, 10, 12, 14, 16};
     for (int i = 0; i < values.size() && i < 5; ++i)
         DataWrite<int>(addresses[i], 0, 0, int(values.at(i)));
+}
+
+// The rows of a test over the editor's bar graphs of the newest version.
+void FixtureRows()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("bar") << "bars/bar_V109.bin";
+    QTest::newRow("bar with limits") << "bars/bar_limits_V109.bin";
+    QTest::newRow("tank") << "bars/tank_V109.bin";
+}
+
+// The value of the fixture `file` at v: the plain bar's HW0 spans 0 to
+// 65535, the others their own ranges (the tank's HW100 within HW10 to HW12).
+void WriteValueOf(const QString& file, float v)
+{
+    if (file.contains("limits"))
+        DataWrite<float>(0, 0, 0, v);
+    else
+        DataWrite<unsigned short>(0, 0, 0, (unsigned short)(v * 1000));
+    DataWrite<int>(100, 0, 0, int(v));
+    DataWrite<int>(12, 0, 0, 200);
+}
+
+// The face drawn over white in an image of `size`.
+QImage Drawn(BaseLampFnc* face, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    face->Draw(&painter, QRectF(QPointF(0, 0), size));
+    return image;
 }
 
 } // namespace
@@ -292,10 +325,7 @@ private Q_SLOTS:
     // the first time.
     void keptScaleFollowsTheValueAndTheSize_data()
     {
-        QTest::addColumn<QString>("file");
-        QTest::newRow("bar") << "bars/bar_V109.bin";
-        QTest::newRow("bar with limits") << "bars/bar_limits_V109.bin";
-        QTest::newRow("tank") << "bars/tank_V109.bin";
+        FixtureRows();
     }
 
     void keptScaleFollowsTheValueAndTheSize()
@@ -311,21 +341,9 @@ private Q_SLOTS:
         BaseLampFnc* fresh = lamps.at(1)->Face();
         BaseLampFnc* wide = lamps.at(2)->Face();
         QVERIFY(face && fresh && wide);
-        const auto draw = [](BaseLampFnc* f, QSize size) {
-            QImage image(size, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            f->Draw(&painter, QRectF(QPointF(0, 0), size));
-            return image;
-        };
+        const auto draw = &Drawn;
         const auto value = [&](float v) {
-            // the plain bar spans 0 to 65535, the others their own ranges
-            if (file.contains("limits"))
-                DataWrite<float>(0, 0, 0, v);
-            else
-                DataWrite<unsigned short>(0, 0, 0, (unsigned short)(v * 1000));
-            DataWrite<int>(100, 0, 0, int(v));
-            DataWrite<int>(12, 0, 0, 200);
+            WriteValueOf(file, v);
             face->Refresh();
             fresh->Refresh();
             wide->Refresh();
@@ -346,10 +364,7 @@ private Q_SLOTS:
     // path depends on it), are read anew.
     void copiesReadTheirScaleOnce_data()
     {
-        QTest::addColumn<QString>("file");
-        QTest::newRow("bar") << "bars/bar_V109.bin";
-        QTest::newRow("bar with limits") << "bars/bar_limits_V109.bin";
-        QTest::newRow("tank") << "bars/tank_V109.bin";
+        FixtureRows();
     }
     void copiesReadTheirScaleOnce()
     {
@@ -397,6 +412,45 @@ private Q_SLOTS:
         QWidget moved;
         QVERIFY(ReadOnto(record + char(PanelFormat::EndMarker), &moved));
         QCOMPARE(HistogramScale::Reads() - reads, 3);
+    }
+
+    // A bar graph of a record read before is copied from the face read
+    // then, and shares the scale its record names rather than drawing it
+    // again: read onto another page at another value, it shows what the
+    // one read shows at that value.
+    void aBarGraphReadAgainIsCopied_data()
+    {
+        FixtureRows();
+    }
+    void aBarGraphReadAgainIsCopied()
+    {
+        QFETCH(QString, file);
+        const QByteArray record = Fixture(file);
+        QVERIFY(!record.isEmpty());
+        const QSize size(117, 173);
+        WriteValueOf(file, 20);
+        QWidget page;
+        QVERIFY(ReadOnto(record + char(PanelFormat::EndMarker), &page));
+        QCOMPARE(Faces(page).size(), 1);
+        BaseLampFnc* read = Faces(page).at(0);
+        QVERIFY(read);
+        read->Refresh();
+        const QImage low = Drawn(read, size);
+        WriteValueOf(file, 60);
+        const int reads = LampFncFactory::Reads();
+        QWidget other;
+        QVERIFY(ReadOnto(record + char(PanelFormat::EndMarker), &other));
+        QCOMPARE(LampFncFactory::Reads(), reads);
+        QCOMPARE(Faces(other).size(), 1);
+        BaseLampFnc* copy = Faces(other).at(0);
+        QVERIFY(copy && copy != read);
+        copy->Refresh();
+        const int renders = FixedLayer::AllRenders();
+        const QImage high = Drawn(copy, size);
+        QCOMPARE(FixedLayer::AllRenders(), renders);
+        QVERIFY(high != low);
+        read->Refresh();
+        QCOMPARE(high, Drawn(read, size));
     }
 
     // A bar graph on one colour keeps the picture of its first paint for the

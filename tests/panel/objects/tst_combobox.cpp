@@ -574,6 +574,66 @@ private Q_SLOTS:
         QCOMPARE(opened->window()->font().family(), QString("Arial"));
     }
 
+    // A box whose record's bytes were read before in the run (the frame
+    // shown again, a copy of a box) is as the box read first was, in both
+    // languages, and its neighbour differing in one field is as its own:
+    // a field of the box's own part, or its touch condition after it.
+    void aRecordReadAgainIsAsReadFirst_data()
+    {
+        QTest::addColumn<QString>("field");
+        for (const char* field : {"texts", "values", "rows", "colours", "place", "touch condition"})
+            QTest::newRow(field) << QString(field);
+    }
+    void aRecordReadAgainIsAsReadFirst()
+    {
+        QFETCH(QString, field);
+        Languages(2);
+        SetBit(ComboAllowed, false);
+        DataWrite<quint16>(ComboValueWord, 0, 0, 10);
+        ComboRecord record;
+        // bytes of this row alone: the first reading of the part is a read
+        record.background = QString("#%1").arg(qHash(field) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+        ComboRecord other = record;
+        if (field == "texts")
+            other.texts[1][2] = "Faster";
+        else if (field == "values")
+            other.values[1] = QVariant(11);
+        else if (field == "rows")
+            other.rows = 7;
+        else if (field == "colours")
+            other.text = "#ff0000";
+        else if (field == "place")
+            other.rect.translate(5, 0);
+        else
+            other.touch = TouchAllowedBy(ComboAllowed);
+        const auto shown = [this](const ComboRecord& read) {
+            qDeleteAll(m_Page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+            ShowLanguage(0);
+            QStringList state;
+            SpcComboBox* box = Make(read);
+            if (!box)
+                return state;
+            for (int language = 0; language < 2; ++language) {
+                ShowLanguage(quint8(language));
+                box->slotTimeUpdate();
+                state << QString("%1 %2 %3 %4 %5").arg(box->x()).arg(box->width()).arg(box->maxVisibleItems())
+                             .arg(box->currentIndex()).arg(box->Overlay() ? "barred" : "free")
+                      << box->Sheet() << box->font().toString();
+                for (int i = 0; i < box->count(); ++i)
+                    state << box->itemText(i) << box->itemData(i).toString();
+            }
+            return state;
+        };
+        const QStringList first = shown(record);
+        QVERIFY(!first.isEmpty());
+        const QStringList neighbour = shown(other);
+        QVERIFY(!neighbour.isEmpty());
+        QVERIFY(neighbour != first);
+        QCOMPARE(shown(record), first);
+        QCOMPARE(shown(other), neighbour);
+        ShowLanguage(0);
+    }
+
     // A screen shown again takes the boxes kept from its last showing: a
     // kept box shows, answers a touch and opens its list as a box made
     // anew for the same record on the same screen does, whatever its last

@@ -22,6 +22,7 @@
 #include "faces/DialFace.h"
 #include "faces/FacePicture.h"
 #include "faces/FixedLayer.h"
+#include "faces/LampFncFactory.h"
 #include "faces/LampFnc_ArchMeter.h"
 #include "faces/LampFnc_Pie.h"
 #include "faces/LampFnc_PointerMeter.h"
@@ -159,6 +160,29 @@ QByteArray PieRecord(const Pie& p)
         s << colours << p.blinkMode << p.byBit;
         WriteBit(s, MeterBlinkBit);
     });
+}
+
+// A record of kind 0 (a pointer meter), 1 (an arch meter) or 2 (a pie):
+// the dials with ticks and numbers and their scale ending at scaleEnd.
+QByteArray KindRecord(int kind, double scaleEnd, const Pie& pie = Pie())
+{
+    if (kind == 2)
+        return PieRecord(pie);
+    const auto look = [&](auto meter) {
+        meter.ticks = meter.numbers = true;
+        meter.scaleEnd = scaleEnd;
+        return meter;
+    };
+    return kind == 0 ? PointerRecord(look(Pointer())) : ArchRecord(look(Arch()));
+}
+
+// The rows of a test over the kinds of KindRecord.
+void KindRows()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("pointer") << 0;
+    QTest::newRow("arch") << 1;
+    QTest::newRow("pie") << 2;
 }
 
 // The face of a record read exactly, else null.
@@ -787,6 +811,45 @@ private Q_SLOTS:
         QCOMPARE(FixedLayer::AllRenders() - before, 4);
     }
 
+    // A dial or pie of a record read before is copied from the face read
+    // then: the copy takes the values its registers hold as it is made, as
+    // a face read anew does, and a dial's copy shares the layers its
+    // record names rather than drawing them again.
+    void aRecordReadAgainIsCopied_data() { KindRows(); }
+
+    void aRecordReadAgainIsCopied()
+    {
+        QFETCH(int, kind);
+        Pie pie;
+        pie.count = 4;
+        pie.colours = 4;
+        // a scale end no other test draws, so that no earlier layer is found
+        const QByteArray record = KindRecord(kind, 161, pie);
+        const QSize size(131, 131);
+        Values({10, 20, 30, 40}, false);
+        auto first = FaceOf(record);
+        QVERIFY(first);
+        first->Refresh();
+        Render(*first, size);
+        Values({70, 30, 20, 10}, false);
+        const int reads = LampFncFactory::Reads();
+        auto copy = FaceOf(record);
+        QVERIFY(copy);
+        QCOMPARE(LampFncFactory::Reads(), reads);
+        if (kind == 2) {
+            QCOMPARE(As<LampFnc_Pie<unsigned short>>(copy)->Values(), (QList<unsigned short>{70, 30, 20, 10}));
+            QVERIFY(!copy->Refresh());
+        } else {
+            copy->Refresh();
+        }
+        QVERIFY(first->Refresh());
+        const int renders = FixedLayer::AllRenders();
+        const QImage copied = Render(*copy, size);
+        QCOMPARE(FixedLayer::AllRenders(), renders);
+        QCOMPARE(copied, Render(*first, size));
+        QVERIFY(!Blank(copied));
+    }
+
     // A layer of a name shares its pixels with the layers of that name at
     // the same size: drawn once for them all; another name or size draws.
     void namedLayersAreDrawnOncePerNameAndSize_data()
@@ -1068,25 +1131,13 @@ private Q_SLOTS:
     // the faces of its record that show the same value, each as it paints
     // itself; another value shows its own. A face that painted itself names
     // no picture from then on.
-    void aFirstPaintOverOneColourIsKeptForTheSameValue_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::newRow("pointer") << 0;
-        QTest::newRow("arch") << 1;
-        QTest::newRow("pie") << 2;
-    }
+    void aFirstPaintOverOneColourIsKeptForTheSameValue_data() { KindRows(); }
 
     void aFirstPaintOverOneColourIsKeptForTheSameValue()
     {
         QFETCH(int, kind);
-        Arch arch;
-        arch.ticks = arch.numbers = true;
         // a scale end no other test draws, so that no earlier picture is found
-        arch.scaleEnd = 187;
-        Pointer pointer;
-        pointer.ticks = pointer.numbers = true;
-        pointer.scaleEnd = 187;
-        const QByteArray record = kind == 0 ? PointerRecord(pointer) : kind == 1 ? ArchRecord(arch) : PieRecord(Pie());
+        const QByteArray record = KindRecord(kind, 187);
         OneColourScreen screen(QColor(30, 60, 200), QRect(10, 10, 150, 150), QSize(170, 170));
         screen.show();
         const auto shown = [&](std::initializer_list<quint32> values) {

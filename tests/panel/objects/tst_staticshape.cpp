@@ -56,6 +56,10 @@ QPicture RedRectangle(const QPointF& shift = QPointF())
 
 // A drawing of few pixels and many recorded bytes (at least `bytes`): a
 // line going to and fro over a 10 x 10 shape, its course set by `seed`.
+// It is drawn without a pen: the shape reads and plays every recorded
+// point as it would for a pen, but strokes nothing (under qemu the stroke
+// took half the time of each drawing, and the bytes are what the cache
+// counts).
 QPicture ManyBytes(int seed, int bytes)
 {
     QPolygonF points;
@@ -64,6 +68,7 @@ QPicture ManyBytes(int seed, int bytes)
         points << QPointF(i % 10, (i / 10 + seed) % 10);
     QPicture picture;
     QPainter painter(&picture);
+    painter.setPen(Qt::NoPen);
     painter.drawPolyline(points);
     painter.end();
     return picture;

@@ -951,6 +951,61 @@ private Q_SLOTS:
         QCOMPARE(characters->Text(), QString("AB"));
     }
 
+    // A character display of a record read before is copied from the face
+    // read then, and shows the registers as they stand when it is made, as
+    // a face read anew does: nothing of the text read first stays with it.
+    void aCopiedCharacterDisplayShowsItsRegistersAsTheyStand_data()
+    {
+        QTest::addColumn<QList<int>>("first");
+        QTest::addColumn<QList<int>>("later");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("firstText");
+        QTest::addColumn<QString>("laterText");
+        QTest::newRow("low byte first") << QList<int>{0x4241, 0x4443} << QList<int>{0x5A59, 0x0058} << 0x01 << "ABCD"
+                                        << "YZX";
+        QTest::newRow("exchanged") << QList<int>{0x4142, 0x4344} << QList<int>{0x5958, 0x5A00} << 0x11 << "ABCD"
+                                   << "YXZ";
+        QTest::newRow("GBK after ASCII") << QList<int>{0x4241, 0x0000} << QList<int>{0xD0D6, 0xC4CE} << 0x01 << "AB"
+                                         << QString::fromUtf8("中文");
+        QTest::newRow("emptied") << QList<int>{0x4241, 0x4443} << QList<int>{0x0000, 0x4443} << 0x01 << "ABCD" << "";
+        QTest::newRow("registers unchanged") << QList<int>{0x4241, 0x4443} << QList<int>{0x4241, 0x4443} << 0x01
+                                             << "ABCD" << "ABCD";
+        QTest::newRow("masked reads nothing") << QList<int>{0x4241, 0x4443} << QList<int>{0x5A59, 0x0058} << 0x00
+                                              << "****" << "****";
+    }
+
+    void aCopiedCharacterDisplayShowsItsRegistersAsTheyStand()
+    {
+        QFETCH(QList<int>, first);
+        QFETCH(QList<int>, later);
+        QFETCH(int, mode);
+        QFETCH(QString, firstText);
+        QFETCH(QString, laterText);
+        const auto write = [&](QDataStream& s) { WriteCharacters(s, 2, {}, {300, 0}, qint8(mode), 4, Lettered(Green)); };
+        PutWords(first);
+        auto read = Face(write);
+        QVERIFY(read);
+        QCOMPARE(static_cast<Lamp_ASCIIShow*>(read.get())->Text(), firstText);
+        QVERIFY(!read->Refresh());
+        PutWords(later);
+        const int reads = LampFncFactory::Reads();
+        auto copied = Face(write);
+        QVERIFY(copied);
+        QCOMPARE(LampFncFactory::Reads(), reads);
+        auto* characters = dynamic_cast<Lamp_ASCIIShow*>(copied.get());
+        QVERIFY(characters);
+        QCOMPARE(characters->Text(), laterText);
+        // made from the registers as they stand, its first refresh finds
+        // nothing new, as that of a face read anew
+        QVERIFY(!copied->Refresh());
+        QCOMPARE(characters->Text(), laterText);
+        // the face read first takes the new registers at its own refresh,
+        // and then shows what the copy shows
+        QCOMPARE(read->Refresh(), firstText != laterText);
+        QCOMPARE(static_cast<Lamp_ASCIIShow*>(read.get())->Text(), laterText);
+        QCOMPARE(Render(*copied, QSize(120, 40)), Render(*read, QSize(120, 40)));
+    }
+
     void dateTimeRepaintsWhenItsTextChanges_data()
     {
         QTest::addColumn<QString>("format");
