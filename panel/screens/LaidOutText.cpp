@@ -171,13 +171,23 @@ struct FontGlyphs
     QHash<char16_t, bool> otherSeen;
 };
 
+// A control character stands in a line as the glyph a font has for what
+// it lacks, with that glyph's advance, whatever stands beside it (bytes a
+// character display shows that are no text); a form feed stands as
+// nothing. Those Keepable hands to drawText never come here.
+bool Control(char16_t u)
+{
+    return (u >= 0x01 && u < 0x20 && u != 0x0C) || u == 0x7F;
+}
+
 // The characters that may be composed: those shaped by the plain shaper
-// in any script, none of them a mark, a control, a space of a special
-// width or one that a left-to-right line could turn round.
+// in any script, none of them a mark, a space of a special width or one
+// that a left-to-right line could turn round; controls, and the
+// replacement character that bytes no codec decodes show.
 bool Composable(char16_t u)
 {
     return (u >= 0x20 && u <= 0x7E) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF01 && u <= 0xFF5E) || u == 0x3001
-        || u == 0x3002;
+        || u == 0x3002 || Control(u) || u == 0xFFFD;
 }
 
 struct FontKey
@@ -248,7 +258,9 @@ Alone LayOutAlone(QPainter* painter, const QFont& font, FontGlyphs& glyphs, char
         glyphs.engines.append({raw, TouchedOf(raw), line.height});
     const Engine& from = glyphs.engines.at(engine);
     alone.engine = engine;
-    alone.plain = alone.glyph != 0 && raw.isValid() && line.height == from.height && !from.touched->Contains(alone.glyph);
+    // a missing glyph of a character of text stands for one another font
+    // may give; a control's is its own
+    alone.plain = (alone.glyph != 0 || Control(u)) && raw.isValid() && line.height == from.height && !from.touched->Contains(alone.glyph);
     return alone;
 }
 

@@ -83,6 +83,27 @@ private:
 ScreenRefresh::ScreenRefresh(QWidget* screen)
     : QObject(screen)
 {
+    // a child that goes, or is taken elsewhere, tells its screen
+    screen->installEventFilter(this);
+}
+
+bool ScreenRefresh::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ChildRemoved && watched == parent())
+        Forget(static_cast<QChildEvent*>(event)->child());
+    return false;
+}
+
+void ScreenRefresh::Forget(QObject* object)
+{
+    for (Entry& entry : m_Objects) {
+        if (entry.object != object)
+            continue;
+        entry.object = nullptr;
+        // the demand goes with its object; the record stays, a refresh
+        // under way may be marking it
+        entry.demand = nullptr;
+    }
 }
 
 ScreenRefresh::~ScreenRefresh()
@@ -165,6 +186,10 @@ bool ScreenRefresh::Add(QObject* object)
     const int method = RefreshSlot(object);
     if (method < 0)
         return false;
+    // of one that is not a child of the screen, the screen hears nothing:
+    // it says itself that it goes
+    if (object->parent() != parent())
+        connect(object, &QObject::destroyed, this, [this](QObject* gone) { Forget(gone); });
     m_Objects.append({object, method});
     return true;
 }
@@ -176,8 +201,9 @@ int ScreenRefresh::RefreshSlot(const QObject* object)
 
 bool ScreenRefresh::Refresh(int i, const QPointer<ScreenRefresh>& alive)
 {
-    // an object's refresh may close its own screen, or delete objects
-    QObject* object = m_Objects.at(i).object.data();
+    // an object's refresh may close its own screen, or delete objects:
+    // those leave the list as they go
+    QObject* object = m_Objects.at(i).object;
     if (!object)
         return true;
     if (!m_Objects.at(i).reads) {
@@ -196,10 +222,39 @@ bool ScreenRefresh::Refresh(int i, const QPointer<ScreenRefresh>& alive)
     return !alive.isNull();
 }
 
+void ScreenRefresh::PrefetchEntry(int i) const
+{
+    const char* entry = reinterpret_cast<const char*>(&m_Objects.at(i));
+    __builtin_prefetch(entry);
+    __builtin_prefetch(entry + sizeof(Entry) - 1);
+}
+
+void ScreenRefresh::Prefetch(int i) const
+{
+    if (i >= m_Objects.size())
+        return;
+    // asking reads nothing: an object let go before it comes does no harm
+    const Entry& entry = m_Objects.at(i);
+    __builtin_prefetch(entry.object);
+    __builtin_prefetch(entry.demand);
+    __builtin_prefetch(entry.reads.get());
+}
+
+int ScreenRefresh::NextDue(int from) const
+{
+    const int marked = int(m_Due.size());
+    while (from < marked && m_Due[size_t(from)] == NotDue)
+        ++from;
+    return from;
+}
+
 void ScreenRefresh::slotTimeUpdate()
 {
     const QPointer<ScreenRefresh> alive(this);
     for (int i = 0; i < m_Objects.size(); ++i) {
+        if (i + 2 < m_Objects.size())
+            PrefetchEntry(i + 2);
+        Prefetch(i + 1);
         if (!Refresh(i, alive))
             return;
     }
@@ -221,10 +276,13 @@ void ScreenRefresh::slotInputsUpdate(quint8 inputs)
         // in the order the objects were built; one added during the round
         // has not been refreshed yet
         const int marked = int(m_Due.size());
+        for (int i = NextDue(0); i < marked; i = NextDue(i + 1))
+            PrefetchEntry(i);
         for (int i = 0; i < m_Objects.size(); ++i) {
             const quint8 due = i < marked ? m_Due[size_t(i)] : DueToAsk;
             if (due == NotDue)
                 continue;
+            Prefetch(NextDue(i + 1));
             if (!RefreshIfMoved(i, due == DueToAsk ? inputs : 0, alive))
                 return;
         }
@@ -246,7 +304,7 @@ bool ScreenRefresh::RefreshIfMoved(int i, quint8 inputs, const QPointer<ScreenRe
         return true;
     // a holder is refreshed with the other holders; its demand goes with
     // its object
-    if (entry.demand && entry.object && entry.demand->IsSet()) {
+    if (entry.demand && entry.demand->IsSet()) {
         entry.demand->DueNow();
         return true;
     }

@@ -7,7 +7,9 @@
 // their registers. When only some words of the register memory changed,
 // or only the blink phase or the clock moved, only the objects that read
 // one of them at an earlier refresh are refreshed. Child of the screen, it
-// goes with it. GUI thread only.
+// goes with it. An object leaves the list as it goes (the screen is told
+// when a child leaves it): a round then looks at each due object's entry
+// and record only, with no guard of its own to load. GUI thread only.
 #include "ScreenReads.h"
 
 #include <QObject>
@@ -47,6 +49,9 @@ public:
 
     int Objects() const { return int(m_Objects.size()); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 public Q_SLOTS:
     // One refresh tick: every object's slotTimeUpdate.
     void slotTimeUpdate();
@@ -60,6 +65,10 @@ public Q_SLOTS:
 private:
     explicit ScreenRefresh(QWidget* screen);
 
+    // Takes a gone object (or one that left the screen) out of the list:
+    // its entry stays, empty, so that the places kept of the others hold.
+    void Forget(QObject* object);
+
     // Marks the whole of a screen just shown for its first paint.
     static void MarkWhole(QWidget* screen);
 
@@ -71,6 +80,15 @@ private:
     // it read one of them (or was not refreshed yet; with no inputs, it is
     // known to have read one); false when this refresh went with it.
     bool RefreshIfMoved(int i, quint8 inputs, const QPointer<ScreenRefresh>& alive);
+    // Asks the memory for what the refresh of the i-th object reads first
+    // (its entry's object, demand and record), or for its entry alone: a
+    // due object is seldom where the one before it was, and waiting for
+    // each of them in turn costs more than the rest of the dispatch.
+    void Prefetch(int i) const;
+    void PrefetchEntry(int i) const;
+    // The place of the first object from `from` on that MarkDue found due
+    // (the end of the list where none is).
+    int NextDue(int from) const;
     // The places of the objects that read the blink phase or the clock,
     // and of those not refreshed yet, made anew when a record took one of
     // these inputs or an object was added.
@@ -85,7 +103,8 @@ private:
 
     struct Entry
     {
-        QPointer<QObject> object;
+        // null once it went or left the screen
+        QObject* object;
         int method;
         // what it read at its refreshes, none before the first; shared with
         // its refresh demand, which is looked up then

@@ -454,8 +454,11 @@ void ChartCanvas::LayOut()
 
 void ChartCanvas::updateLayout()
 {
-    m_LaidOut = LaidOut();
+    // a chart's later replots lay it out as it is then: that layout is the
+    // one the canvas holds for the next chart
+    LaidOut reads = Reads();
     QCustomPlot::updateLayout();
+    m_LaidOut = std::move(reads);
 }
 
 namespace ChartCanvasWhole {

@@ -24,9 +24,10 @@
 // gives the same for the same: the replot of a chart's first showing keeps
 // the layout the canvas holds where that layout read exactly what this one
 // would (the viewport, each axis's range, ticker, flags, fonts, lengths
-// and paddings, the locale), and no layout of the library's own replots
-// ran since. Charts of one look show the same ticks and margins screen
-// after screen, and laying them out is a fifth of a chart's cost.
+// and paddings, the locale), however the last chart was laid out last (at
+// its first showing or at a replot of the library's own). Charts of one
+// look show the same ticks and margins screen after screen, and laying
+// them out is a fifth of a chart's cost.
 //
 // The replot of a canvas's first showing, as it takes its size, takes the
 // pictures of its background, grid and axes from those a canvas of the
@@ -90,8 +91,7 @@ protected:
     // replotted at once, here from kept pictures where they show the same.
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    // As the library's; the canvas then holds a layout it does not know
-    // the reads of.
+    // As the library's, with what it read kept.
     void updateLayout() override;
 
 private:

@@ -243,6 +243,15 @@ int CustomSlider::KnobTravel(const QStyleOptionSlider& option, const QByteArray&
     return linear ? travel : -1;
 }
 
+CustomSlider::LookInputs CustomSlider::Inputs() const
+{
+    const QWidget* top = window();
+    return {qint64(quintptr(style())), palette().cacheKey(), isEnabled(), hasFocus(), underMouse(), isSliderDown(),
+            top->isActiveWindow(), top->testAttribute(Qt::WA_KeyboardFocusChange), isWindow(),
+            qint64(layoutDirection()), width(), height(), qint64(orientation()), minimum(), maximum(),
+            qint64(tickPosition()), tickInterval(), invertedAppearance(), singleStep(), pageStep()};
+}
+
 void CustomSlider::sliderChange(SliderChange change)
 {
     // A slider at rest draws its value as the place of its knob: the
@@ -253,13 +262,22 @@ void CustomSlider::sliderChange(SliderChange change)
     // the knob by its travel, the place is computed from the value alone;
     // asking the style sheet for the knob costs more than the rest of the
     // refresh.
+    // Filling the style option costs more than the rest of the refresh: a
+    // slider whose option would be filled as for its last paint, but for
+    // the value, compares the knob's places without it.
+    const auto along = [this](int position) {
+        return QStyle::sliderPositionFromValue(minimum(), maximum(), position, m_ShownTravel, m_ShownUpsideDown);
+    };
+    if (change == SliderValueChange && m_ShownTravel >= 0 && !m_ShownKnob.isEmpty() && Inputs() == m_ShownInputs
+        && SheetLooks::LookOf(style())) {
+        if (along(sliderPosition()) == along(m_ShownPosition))
+            return;
+        QSlider::sliderChange(change);
+        return;
+    }
     QStyleOptionSlider option;
     if (change == SliderValueChange && !m_ShownKnob.isEmpty() && AtRest(&option)) {
         if (m_ShownTravel >= 0 && RestPicture(option, QRect(), false) == m_ShownLook) {
-            const auto along = [&](int position) {
-                return QStyle::sliderPositionFromValue(option.minimum, option.maximum, position, m_ShownTravel,
-                                                       option.upsideDown);
-            };
             if (along(option.sliderPosition) == along(m_ShownPosition))
                 return;
         } else if (RestPicture(option, Knob(option)) == m_ShownKnob) {
@@ -286,6 +304,8 @@ void CustomSlider::paintEvent(QPaintEvent* event)
     m_ShownLook = RestPicture(option, QRect(), false);
     m_ShownTravel = KnobTravel(option, m_ShownLook);
     m_ShownPosition = option.sliderPosition;
+    m_ShownInputs = Inputs();
+    m_ShownUpsideDown = option.upsideDown;
     const QByteArray name = RestPicture(option, QRect());
     // A picture seen once (a knob that follows a changing register) is
     // drawn as the slider draws itself, and kept only when it comes again.

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QSlider>
 #include <QString>
+#include <array>
 
 class QStyleOptionSlider;
 
@@ -64,6 +65,10 @@ private:
     // the other, when the style places it by QStyle::sliderPositionFromValue
     // over that distance (measured once a look); -1 when it does not.
     int KnobTravel(const QStyleOptionSlider& option, const QByteArray& look) const;
+    // What the slider's style option is filled from, but its value: while
+    // these stay as they were at the last paint at rest, so does its look.
+    using LookInputs = std::array<qint64, 20>;
+    LookInputs Inputs() const;
 
     bool m_Moved = false;
     bool m_Pressed = false;
@@ -82,4 +87,6 @@ private:
     QByteArray m_ShownLook;
     int m_ShownTravel = -1;
     int m_ShownPosition = 0;
+    LookInputs m_ShownInputs{};
+    bool m_ShownUpsideDown = false;
 };

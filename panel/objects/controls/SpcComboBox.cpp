@@ -616,11 +616,21 @@ int SpcComboBox::EntryOf(const QVariant& value) const
     // The entries hold the record's values and nothing changes them: the
     // record's list is searched as the model would be, without asking the
     // model for each entry's data.
+    // A register of 16 bits reads as an int, and most entries hold ints:
+    // two of them are equal as their numbers are, which asking the variants
+    // costs many times over at every value.
     const QList<QVariant>& values = m_Record.values;
     const int entries = qMin(int(values.size()), count());
+    const bool integer = value.userType() == QMetaType::Int;
+    const int number = integer ? *static_cast<const int*>(value.constData()) : 0;
     for (int i = 0; i < entries; ++i) {
-        if (values.at(i).isValid() && value == values.at(i))
+        const QVariant& entry = values.at(i);
+        if (integer && entry.userType() == QMetaType::Int) {
+            if (*static_cast<const int*>(entry.constData()) == number)
+                return i;
+        } else if (entry.isValid() && value == entry) {
             return i;
+        }
     }
     return -1;
 }

@@ -14,6 +14,7 @@ enum Kind : quint32 {
     Refused = 1,
     Both = 2,        // one character of both bytes
     FirstOnly = 3,   // one character of the first byte, the second an ASCII byte
+    Dropped = 4,     // a last byte that gives nothing
 };
 
 struct Entry
@@ -105,6 +106,26 @@ const Entry& Of(QTextCodec* gbk, uchar first, uchar second)
     return entry;
 }
 
+// What the codec makes of a byte from 0x80 up that ends a text alone: the
+// bytes before it, read to their end, hold nothing back, and a converter
+// that does not flush gives no character for a lead byte it holds.
+Entry Last(QTextCodec* gbk, uchar byte)
+{
+    static std::array<Entry, 128> table{};
+    Entry& entry = table[size_t(byte - 0x80)];
+    if (entry.kind != Unknown)
+        return entry;
+    // asked anew, without a state, as the display decodes such a text
+    const char bytes[] = {'A', char(byte)};
+    const QString read = gbk->toUnicode(bytes, 2);
+    entry.kind = Refused;
+    if (read == QLatin1String("A"))
+        entry.kind = Dropped;
+    else if (read.size() == 2 && read.at(0) == QLatin1Char('A') && !read.at(1).isSurrogate())
+        entry = {FirstOnly, read.at(1).unicode()};
+    return entry;
+}
+
 } // namespace GbkPairsTable
 
 bool GbkPairs::Decode(QTextCodec* gbk, const char* bytes, int size, QString& text)
@@ -120,8 +141,14 @@ bool GbkPairs::Decode(QTextCodec* gbk, const char* bytes, int size, QString& tex
             ++i;
             continue;
         }
-        if (i + 1 == size)
-            return false;
+        if (i + 1 == size) {
+            const Entry last = Last(gbk, byte);
+            if (last.kind == Refused)
+                return false;
+            if (last.kind != Dropped)
+                out[n++] = QChar(last.character);
+            break;
+        }
         const Entry& entry = Of(gbk, byte, uchar(bytes[i + 1]));
         if (entry.kind == Refused)
             return false;

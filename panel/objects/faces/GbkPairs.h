@@ -4,9 +4,10 @@
 // 0x80 is its ASCII character, and a byte from 0x80 up is read with the
 // byte after it as the codec reads those two alone, where that is a
 // character of both bytes, or a character of the first followed by an ASCII
-// byte. What each such pair gives is asked of the codec once for the run.
-// A text holding any other pair, or ending on a byte from 0x80 up, is left
-// to the codec. A character display shows a new text at most ticks and
+// byte; a byte from 0x80 up that ends a text alone is read as the codec
+// reads it after bytes it has read to their end. What each such pair or
+// last byte gives is asked of the codec once for the run. A text holding
+// any other pair is left to the codec. A character display shows a new text at most ticks and
 // the codec costs several times the decoding. GUI thread only.
 #include <QString>
 

@@ -1120,8 +1120,8 @@ private Q_SLOTS:
     // keeps the layout the canvas holds, and shows what it shows on a new
     // canvas. Where anything the layout reads differs (a range its
     // registers gave before its first showing, the font it takes from the
-    // page), or a replot of the library's own ran since, it is laid out
-    // anew.
+    // page, a look the chart before took later and replotted), it is laid
+    // out anew.
     void aLayoutKeptShowsAsOneMade_data()
     {
         QTest::addColumn<QString>("change");
@@ -1129,6 +1129,7 @@ private Q_SLOTS:
         QTest::newRow("the same record") << QString() << true;
         QTest::newRow("another place") << "place" << true;
         QTest::newRow("other cursor registers") << "registers" << true;
+        QTest::newRow("a replot of the same look since") << "replotted" << true;
         for (const char* change : {"size", "Y range", "unit", "font", "time axis", "a replot since"})
             QTest::newRow(change) << QString::fromLatin1(change) << false;
     }
@@ -1180,6 +1181,8 @@ private Q_SLOTS:
                 return seen;
             Step(chart);
             seen = {chart->grab().toImage(), chart->Plot()->axisRect()->rect(), chart->Plot()->axisRect()->margins()};
+            if (change == "replotted")
+                chart->Plot()->replot(QCustomPlot::rpImmediateRefresh);
             if (change == "a replot since") {
                 // as a chart that changed its look later draws it
                 QFont large = chart->Plot()->yAxis->tickLabelFont();

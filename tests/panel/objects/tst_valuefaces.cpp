@@ -825,6 +825,10 @@ private Q_SLOTS:
         QTest::newRow("every pair from 0x80 up, last") << 0 << "pairs at the end" << false;
         QTest::newRow("characters of both bytes and ASCII") << 20000 << "characters" << true;
         QTest::newRow("bytes from 0x80 up before control bytes") << 20000 << "counters" << true;
+        // a lead byte the text ends on gives nothing, other bytes their
+        // character, after any pair
+        QTest::newRow("every byte from 0x80 up last") << 0 << "last bytes" << true;
+        QTest::newRow("counters cut after a byte from 0x80 up") << 20000 << "counters cut" << true;
         QTest::newRow("any bytes") << 50000 << "any" << false;
     }
 
@@ -842,6 +846,12 @@ private Q_SLOTS:
                     all << QByteArray(1, char(a)) + char(b) + (kind == "pairs" ? QByteArray("A") : QByteArray());
             }
         }
+        if (kind == "last bytes") {
+            for (const char* before : {"", "A", "\x05", "\x81\x40", "\x81\x05", "\xb0\xa1", "\x80" "A", "\xff\x06"}) {
+                for (int last = 0x80; last <= 0xFF; ++last)
+                    all << QByteArray(before) + char(last);
+            }
+        }
         QRandomGenerator random(0x74);
         const auto between = [&](int low, int high) { return char(random.bounded(low, high + 1)); };
         for (int t = 0; t < texts; ++t) {
@@ -853,12 +863,14 @@ private Q_SLOTS:
                         bytes += between(0x01, 0x7F);
                     else
                         bytes += QByteArray(1, between(0xB0, 0xF7)) + between(0xA1, 0xFE);
-                } else if (kind == "counters") {
+                } else if (kind.startsWith("counters")) {
                     bytes += QByteArray(1, between(0x01, 0xFF)) + between(0x01, 0x3F);
                 } else {
                     bytes += between(0x01, 0xFF);
                 }
             }
+            if (kind == "counters cut")
+                bytes += between(0x80, 0xFF);
             all << bytes;
         }
         int decoded = 0, differ = 0;

@@ -166,6 +166,17 @@ bool SameGlyphs(const QList<QGlyphRun>& a, const QList<QGlyphRun>& b)
     return true;
 }
 
+// Every control character that a line shows as a glyph, between figures.
+QString Controls()
+{
+    QString text = QStringLiteral("0");
+    for (char16_t u = 1; u < 0x20; ++u) {
+        if (u != '\t' && u != '\n' && u != '\r' && u != 0x0C)
+            text += QChar(u);
+    }
+    return text + QChar(0x7F) + QStringLiteral("9");
+}
+
 QImage Drawn(const QFont& font, const QString& text, const QRectF& rect, int flags, bool laidOut, QPoint at)
 {
     QImage image(300, 120, QImage::Format_RGB32);
@@ -179,6 +190,28 @@ QImage Drawn(const QFont& font, const QString& text, const QRectF& rect, int fla
     else
         painter.drawText(rect, flags, text);
     return image;
+}
+
+// A text drawn on an image, or on a pixmap read back as an image.
+QImage DrawnOn(bool pixmap, const QFont& font, const QString& text, int flags, bool laidOut)
+{
+    const QRectF rect(4, 3, 280, 50);
+    QImage image(300, 60, QImage::Format_RGB32);
+    QPixmap picture(image.size());
+    QPaintDevice* device = pixmap ? static_cast<QPaintDevice*>(&picture) : &image;
+    image.fill(Qt::white);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(device);
+        painter.translate(3, 2);
+        painter.setFont(font);
+        painter.setPen(QColor(120, 20, 40));
+        if (laidOut)
+            LaidOutText::Draw(&painter, rect, flags, text);
+        else
+            painter.drawText(rect, flags, text);
+    }
+    return pixmap ? picture.toImage().convertToFormat(QImage::Format_RGB32) : image;
 }
 
 } // namespace
@@ -344,7 +377,22 @@ private slots:
         QTest::newRow("a letter-spaced font") << spaced << QStringLiteral("31415.9") << 0;
         QTest::newRow("small capitals") << capitals << QStringLiteral("31415.9") << 0;
         QTest::newRow("a character of two engines") << song << QStringLiteral("12电机") << 0;
-        QTest::newRow("a control character") << sans << QStringLiteral("1\x01" "2") << 0;
+        // a control byte shows the font's glyph for what it lacks, a byte no
+        // codec decodes the replacement character, both in any company
+        QTest::newRow("a control character") << sans << QStringLiteral("1\x01" "2") << 1;
+        QTest::newRow("every control") << sans << Controls() << 1;
+        QTest::newRow("controls in WenQuanYi") << hei << Controls() << 1;
+        QTest::newRow("a form feed") << sans << QStringLiteral("1\x0c" "2") << 0;
+        QTest::newRow("a replacement character") << sans << QStringLiteral("1\x1b" "2\uFFFD") << 1;
+        QTest::newRow("a replacement character in 宋体") << song << QStringLiteral("7\x03\uFFFD") << 1;
+        QTest::newRow("replacement characters in WenQuanYi") << hei << QStringLiteral("1\uFFFD\x1b" "2\uFFFD") << 1;
+        // DejaVu's replacement character reaches past its advance
+        QTest::newRow("a replacement character within a text") << sans << QStringLiteral("1\uFFFD" "2") << 0;
+        QTest::newRow("a replacement character of another engine") << nimbus << QStringLiteral("7\uFFFD" "1") << -1;
+        for (const QFont& font : {sans, song, hei, serif, nimbus}) {
+            QTest::addRow("%s, bytes of a character display", qPrintable(font.family()))
+                << font << QStringLiteral("\x05" "A\uFFFD\x1f" "3\x7f#") << -1;
+        }
         QTest::newRow("a letter with a mark") << sans << QStringLiteral("e\u0301") << 0;
     }
 
@@ -426,6 +474,64 @@ private slots:
         }
         QVERIFY(composed > 0);
         QVERIFY(laidOut > 0);
+    }
+
+    // What is kept of a text, and of its characters for the texts composed
+    // of them, draws as drawText draws whatever came before it and on any
+    // device: texts that share characters, laid out in one order or the
+    // other, on a pixmap and then on an image or the other way round, each
+    // drawn at once as drawText draws it on that device.
+    void keptTextsDrawAsDrawTextInAnyOrder_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<bool>("pixmapFirst");
+        QFont sans(QStringLiteral("DejaVu Sans"));
+        sans.setPixelSize(15);
+        QFont song(QStringLiteral("宋体"));
+        song.setPixelSize(16);
+        QFont hei(QStringLiteral("WenQuanYi Micro Hei"));
+        hei.setPointSize(13);
+        QFont roman(QStringLiteral("Times New Roman"));
+        roman.setPixelSize(17);
+        for (const QFont& font : {sans, song, hei, roman}) {
+            for (const bool backwards : {false, true}) {
+                for (const bool pixmapFirst : {false, true}) {
+                    QTest::addRow("%s, %s, %s first", qPrintable(font.family()), backwards ? "backwards" : "forwards",
+                                  pixmapFirst ? "pixmap" : "image")
+                        << font << backwards << pixmapFirst;
+                }
+            }
+        }
+    }
+    void keptTextsDrawAsDrawTextInAnyOrder()
+    {
+        QFETCH(QFont, font);
+        QFETCH(bool, backwards);
+        QFETCH(bool, pixmapFirst);
+        QVERIFY(QMetaObject::invokeMethod(qApp, "fontDatabaseChanged"));
+        QStringList texts = {QStringLiteral("12.5"),        QStringLiteral("51.2 "),      QStringLiteral("电机 12"),
+                             QStringLiteral("12电机"),      QStringLiteral("A\x01" "B"), QStringLiteral("B\x01" "A"),
+                             QStringLiteral("\uFFFD" "1"), QStringLiteral("1\uFFFD"),   QStringLiteral("Wo To"),
+                             QStringLiteral("oW"),          Controls(),                  QStringLiteral("运行")};
+        if (backwards)
+            std::reverse(texts.begin(), texts.end());
+        const int before = LaidOutText::Composed();
+        // the flags after the first compose each text of the characters
+        // the first saw
+        for (const bool pixmap : {pixmapFirst, !pixmapFirst}) {
+            for (const int flags : {int(Qt::AlignLeft | Qt::AlignVCenter), int(Qt::AlignRight | Qt::AlignTop),
+                                    int(Qt::AlignCenter)}) {
+                for (const QString& text : qAsConst(texts)) {
+                    QVERIFY2(DrawnOn(pixmap, font, text, flags, true) == DrawnOn(pixmap, font, text, flags, false),
+                             qPrintable(QStringLiteral("%1 on %2, flags %3")
+                                            .arg(text.toUtf8().toPercentEncoding().constData(),
+                                                 pixmap ? QStringLiteral("a pixmap") : QStringLiteral("an image"))
+                                            .arg(flags)));
+                }
+            }
+        }
+        QVERIFY(LaidOutText::Composed() > before);
     }
 
     // A font of no shaping tables at all (the fixture font: every printable

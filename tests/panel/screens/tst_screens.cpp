@@ -2092,6 +2092,81 @@ private Q_SLOTS:
         QCOMPARE(host.RefreshConnections(), 1);
     }
 
+    // An object leaves its screen's refresh as it goes, or as it is taken
+    // off the screen, at a tick of every object and at one of changed words
+    // alike: deleted between ticks or by an earlier object's refresh, taken
+    // to another widget (where it goes later), or built under another
+    // object of the screen rather than on it.
+    void anObjectLeavesItsScreensRefreshAsItGoes_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("words");
+        const char* const hows[] = {"deleted between ticks", "deleted by an earlier object's refresh",
+                                    "taken to another widget", "built under another object"};
+        for (int how = 0; how < 4; ++how) {
+            for (const bool words : {false, true})
+                QTest::addRow("%s, %s", hows[how], words ? "a word changed" : "every object") << how << words;
+        }
+    }
+    void anObjectLeavesItsScreensRefreshAsItGoes()
+    {
+        QFETCH(int, how);
+        QFETCH(bool, words);
+        constexpr quint16 Shown = 40;
+        AllocComWord(64);
+        Host host;
+        QWidget page;
+        QWidget elsewhere;
+        QList<RectObject*> objects = BuildRectObjects(host, page, 4);
+        QCOMPARE(objects.size(), 4);
+        const QByteArray place = Bytes([](QDataStream& s) { s << QRect(0, 0, 1, 1); });
+        QDataStream placeStream(place);
+        PanelFormat::Pin(placeStream);
+        ObjectContext under;
+        under.parent = objects.at(1);
+        auto* nested = new RectObject(placeStream, under);
+        QVERIFY(ScreenRefresh::Of(&page, &host)->Add(nested));
+        objects << nested;
+        QPointer<RectObject> gone = objects.at(how == 3 ? 4 : 2);
+        for (RectObject* object : qAsConst(objects))
+            object->onRefresh = [] { DataRead<quint16>(Shown, 0, 0); };
+        const auto tick = [&] {
+            if (!words) {
+                Q_EMIT host.signalUpControl();
+                return;
+            }
+            ChangedRegisters::Take();
+            ChangedRegisters::NoteWord(ChangedRegisters::Local, Shown);
+            ChangedRegisters::Take();
+            Q_EMIT host.signalUpInputs(quint8(ScreenReads::Registers));
+        };
+        Q_EMIT host.signalUpControl();
+        QCOMPARE(Refreshes(objects), (QList<int>{1, 1, 1, 1, 1}));
+
+        QList<RectObject*> staying = objects;
+        staying.removeOne(gone.data());
+        if (how == 1) {
+            objects.at(0)->onRefresh = [&] {
+                DataRead<quint16>(Shown, 0, 0);
+                delete gone.data();
+            };
+        } else if (how == 2) {
+            gone->setParent(&elsewhere);
+        } else {
+            delete gone.data();
+        }
+        tick();
+        QCOMPARE(Refreshes(staying), (QList<int>{2, 2, 2, 2}));
+        if (how == 2) {
+            QCOMPARE(gone->refreshes, 1);
+            delete gone.data();
+        }
+        QVERIFY(!gone);
+        tick();
+        QCOMPARE(Refreshes(staying), (QList<int>{3, 3, 3, 3}));
+        ChangedRegisters::Take();
+    }
+
     // When only the blink phase turned, the clock moved or some words of
     // the register memory changed, the objects that read one of them at a
     // refresh are refreshed and the others are not (one that reads the
