@@ -87,9 +87,10 @@ public:
     // A copy of the face as it was read, for another object of the same
     // record, made before it is first refreshed: it shows and does what a
     // face read from the same bytes does (one that reads registers as it is
-    // made reads them again for its copy). Null for a face whose making
-    // depends on more than its bytes, its services and its registers
-    // (layers it shares), which is read anew every time.
+    // made reads them again for its copy; one that shares fixed layers is
+    // copied once it took them, so its copies draw on the same layers).
+    // Null for a face whose making depends on more than its bytes, its
+    // services and its registers, which is read anew every time.
     virtual BaseLampFnc* Copy() const { return nullptr; }
     // A copy takes its object's services here, before it is first
     // refreshed: a face that takes nothing but its services from its
