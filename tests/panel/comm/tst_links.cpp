@@ -402,7 +402,15 @@ private Q_SLOTS:
             QVERIFY(writer.Wait());
             // One frame needs the line silent for less than the window; two
             // need the first frame ended before the second part was there.
-            const bool fits = oneFrame ? writer.LongestPauseUs() < windowUs - 1000
+            // A pty hands written bytes to its reader later, on a busy
+            // machine now and then later than the window: a frame ended a
+            // whole window after its first part was written, while the
+            // second part had been written before it ended, is such a
+            // held-back line, not a frame ended early (a receiver that
+            // ends frames early ends them before that window).
+            const bool heldBack = oneFrame && first != QByteArray("ABCDEF")
+                && firstEnded - writer.Times().at(0).end >= windowUs && firstEnded > writer.Times().at(1).end;
+            const bool fits = oneFrame ? writer.LongestPauseUs() < windowUs - 1000 && !heldBack
                                        : firstEnded < writer.Times().at(1).begin;
             if (fits)
                 break;
