@@ -259,12 +259,11 @@ void CustomSlider::sliderChange(SliderChange change)
     // a new value whose knob stands where the shown one stands shows the
     // same picture. A register stepping through a wide range on a short
     // slider moves the knob once in many values. Where the style places
-    // the knob by its travel, the place is computed from the value alone;
-    // asking the style sheet for the knob costs more than the rest of the
-    // refresh.
-    // Filling the style option costs more than the rest of the refresh: a
-    // slider whose option would be filled as for its last paint, but for
-    // the value, compares the knob's places without it.
+    // the knob by its travel, the place is computed from the value alone.
+    // Asking the style sheet for the knob, and even filling the style
+    // option, costs more than the rest of the refresh: a slider whose
+    // option would be filled as for its last paint, but for the value,
+    // compares the knob's places without it.
     const auto along = [this](int position) {
         return QStyle::sliderPositionFromValue(minimum(), maximum(), position, m_ShownTravel, m_ShownUpsideDown);
     };
