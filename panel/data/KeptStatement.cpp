@@ -86,25 +86,31 @@ QVariantList KeptStatement::Moment(const QSqlDatabase& db)
         Forget();
         return {};
     }
-    if (!m_Moment) {
-        m_Moment = std::make_unique<QSqlQuery>(db);
-        m_Moment->setForwardOnly(true);
-        // rows this connection changed, commits of the others, the schema
-        if (!m_Moment->prepare(QStringLiteral("select total_changes(), data_version, (select schema_version from "
-                                              "pragma_schema_version) from pragma_data_version"))) {
-            m_Moment.reset();
-            return {};
-        }
-    }
-    QVariantList moment;
-    if (m_Moment->exec() && m_Moment->next()) {
-        for (int i = 0; i < 3; ++i)
-            moment << m_Moment->value(i);
-    }
-    m_Moment->finish();
-    if (moment.size() != 3)
-        m_Moment.reset();
-    return moment.size() == 3 ? moment : QVariantList();
+    // Rows this connection changed, commits of the others, the schema: each
+    // asked apart, all before the rows are read (a change between two of
+    // them is a change the next moment shows). The pragmas are asked
+    // themselves: selected from their tables, they are prepared again
+    // inside the database at every run.
+    const QVariant changes = Value(m_Moment, db, QStringLiteral("select total_changes()"));
+    const QVariant version = changes.isValid() ? Value(m_DataVersion, db, QStringLiteral("pragma data_version"))
+                                               : QVariant();
+    const QVariant schema = version.isValid() ? Schema(db) : QVariant();
+    if (!schema.isValid())
+        return {};
+    return {changes, version, schema};
+}
+
+QVariant KeptStatement::Value(std::unique_ptr<QSqlQuery>& query, const QSqlDatabase& db, const QString& text)
+{
+    if (!query && !Prepare(query, db, text))
+        return {};
+    QVariant value;
+    if (query->exec() && query->next())
+        value = query->value(0);
+    query->finish();
+    if (!value.isValid())
+        query.reset();
+    return value;
 }
 
 void KeptStatement::FollowSchema(const QSqlDatabase& db)
@@ -129,23 +135,7 @@ void KeptStatement::FollowSchema(const QSqlDatabase& db)
 
 QVariant KeptStatement::Schema(const QSqlDatabase& db)
 {
-    if (!m_Schema) {
-        m_Schema = std::make_unique<QSqlQuery>(db);
-        m_Schema->setForwardOnly(true);
-        // the pragma itself, not its table: the database prepares the
-        // pragma again at every run of a select from its table
-        if (!m_Schema->prepare(QStringLiteral("pragma schema_version"))) {
-            m_Schema.reset();
-            return {};
-        }
-    }
-    QVariant schema;
-    if (m_Schema->exec() && m_Schema->next())
-        schema = m_Schema->value(0);
-    m_Schema->finish();
-    if (!schema.isValid())
-        m_Schema.reset();
-    return schema;
+    return Value(m_Schema, db, QStringLiteral("pragma schema_version"));
 }
 
 const KeptStatement::Rows* KeptStatement::KeptRows(const QVariantList& moment, int wanted) const
@@ -166,6 +156,7 @@ void KeptStatement::Forget()
     m_From.reset();
     m_After.reset();
     m_Moment.reset();
+    m_DataVersion.reset();
     m_Schema.reset();
     m_PreparedAt = QVariant();
     m_RowsMoment.clear();

@@ -87,6 +87,7 @@ private:
     std::unique_ptr<QSqlQuery> m_From;
     std::unique_ptr<QSqlQuery> m_After;
     std::unique_ptr<QSqlQuery> m_Moment;
+    std::unique_ptr<QSqlQuery> m_DataVersion;
     // The schema's version as the database tells it now (invalid where it
     // cannot be told), and the one the selects kept were prepared at.
     QVariant Schema(const QSqlDatabase& db);
@@ -97,6 +98,9 @@ private:
     // `query` empty, where it does not prepare.
     static bool Prepare(std::unique_ptr<QSqlQuery>& query, const QSqlDatabase& db, const QString& text);
     std::unique_ptr<QSqlQuery> m_Schema;
+    // The first value of `text` run on `db`, prepared into `query` at its
+    // first run; invalid (and `query` let go) where it does not run.
+    static QVariant Value(std::unique_ptr<QSqlQuery>& query, const QSqlDatabase& db, const QString& text);
     QVariant m_PreparedAt;
     QVariantList m_RowsMoment;
     int m_Wanted = 0;
