@@ -61,6 +61,7 @@ void RefreshDemand::Renew()
     Set(false);
     m_Reads = std::make_shared<ScreenReads::Record>();
     m_Last = 0;
+    m_Followed = false;
 }
 
 void RefreshDemand::CloseUp()
