@@ -64,7 +64,9 @@ private:
     // How far the knob of this look travels from one end of the range to
     // the other, when the style places it by QStyle::sliderPositionFromValue
     // over that distance (measured once a look); -1 when it does not.
-    int KnobTravel(const QStyleOptionSlider& option, const QByteArray& look) const;
+    // `knob`, where given, takes where the knob of `option` stands: placed
+    // by that travel, else asked of the style.
+    int KnobTravel(const QStyleOptionSlider& option, const QByteArray& look, QRect* knob = nullptr) const;
     // What the slider's style option is filled from, but its value: while
     // these stay as they were at the last paint at rest, so does its look.
     using LookInputs = std::array<qint64, 20>;

@@ -128,6 +128,25 @@ class TestSlider : public QObject
     }
     static QImage Repainted(QWidget* slider) { return slider->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
+    // A slider on `page` given the control's style sheet over the press
+    // style, of its place, range and direction: what the control is to look
+    // like. The page is shown.
+    QSlider* Twin(const CustomSlider& control, QWidget& page) const
+    {
+        page.resize(m_Page->size());
+        auto* twin = new QSlider(control.orientation(), &page);
+        QStyle* press = CustomSlider::NewPressStyle();
+        press->setParent(twin);
+        twin->setStyle(press);
+        twin->setStyleSheet(control.Sheet());
+        twin->setGeometry(control.geometry());
+        twin->setRange(control.minimum(), control.maximum());
+        twin->setInvertedAppearance(control.invertedAppearance());
+        twin->setTracking(false);
+        page.show();
+        return twin;
+    }
+
     // A press and release at `at` of the page, moving to `to` between them.
     void Touch(QPoint at, QPoint to = QPoint())
     {
@@ -532,17 +551,7 @@ private Q_SLOTS:
         CustomSlider* control = slider->Slider();
         QVERIFY(!control->Sheet().isEmpty());
         QWidget page;
-        page.resize(m_Page->size());
-        QSlider twin(control->orientation(), &page);
-        QStyle* press = CustomSlider::NewPressStyle();
-        press->setParent(&twin);
-        twin.setStyle(press);
-        twin.setStyleSheet(control->Sheet());
-        twin.setGeometry(control->geometry());
-        twin.setRange(control->minimum(), control->maximum());
-        twin.setInvertedAppearance(control->invertedAppearance());
-        twin.setTracking(false);
-        page.show();
+        QSlider& twin = *Twin(*control, page);
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QCOMPARE(control->sizeHint(), twin.sizeHint());
         QCOMPARE(control->minimumSizeHint(), twin.minimumSizeHint());
@@ -567,6 +576,54 @@ private Q_SLOTS:
             QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, at);
             QTest::mouseRelease(&twin, Qt::LeftButton, Qt::NoModifier, at);
             QCOMPARE(control->value(), twin.value());
+        }
+    }
+
+    // A slider of a look shown before places its knob by that look's
+    // travel, without asking its style: at every value, from its first
+    // paint on, it shows what a slider given its style sheet shows.
+    void aKnobPlacedByItsLooksTravelStandsWhereItsStylePutsIt_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("increasing");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<int>("step");
+        QTest::newRow("below, wide range") << 0 << true << 65535.0 << 331;
+        QTest::newRow("left, wide range, decreasing") << 2 << false << 65535.0 << 331;
+        QTest::newRow("above, short range") << 1 << true << 100.0 << 1;
+        QTest::newRow("right, short range, decreasing") << 3 << false << 100.0 << 1;
+    }
+
+    void aKnobPlacedByItsLooksTravelStandsWhereItsStylePutsIt()
+    {
+        QFETCH(int, direction);
+        QFETCH(bool, increasing);
+        QFETCH(double, max);
+        QFETCH(int, step);
+        Slider record;
+        record.direction = qint8(direction);
+        record.increasing = increasing;
+        record.valueType = 0;
+        record.max = max;
+        record.showScale = false;
+        // the look's travel measured by a slider shown before
+        delete Make(record);
+        QVERIFY(Shows());
+        SpcSlider* slider = Make(record);
+        QVERIFY(slider);
+        CustomSlider* control = slider->Slider();
+        QWidget page;
+        QSlider& twin = *Twin(*control, page);
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const auto image = [](QWidget& w) { return w.grab().toImage(); };
+        for (int i = 0; i <= 100; ++i) {
+            const int value = int(qMin<qint64>(qint64(i) * step, qint64(max)));
+            DataWrite<unsigned short>(SliderValueWord, 0, 0, quint16(value));
+            slider->slotTimeUpdate();
+            twin.setValue(value);
+            // drawn, drawn into the picture kept for its knob, then from it
+            for (int paint = 0; paint < 3; ++paint)
+                QCOMPARE(image(*control), image(twin));
         }
     }
 
