@@ -61,8 +61,14 @@ public:
     static void TickHolders();
     // Inputs of ScreenReads moved (a mask of them; with Registers, the
     // words ChangedRegisters took): the holders that read one of them at
-    // one of their refreshes are due at the tick that runs now.
+    // one of their refreshes are due at the tick that runs now. Those a
+    // screen's refresh follows are left to it: it finds the objects that
+    // read what moved from the moved words, and makes a holder among them
+    // due now (DueNow).
     static void InputsMoved(quint8 inputs);
+    // Whether a screen's refresh follows the owner (and makes it due when
+    // what it read moved), so that InputsMoved need not ask its record.
+    void FollowedByScreen(bool followed);
     // The window's tick count; Advance adds the ticks that passed, the
     // running tick itself included.
     static quint64 Now() { return s_Now; }
@@ -83,6 +89,8 @@ private:
         quint64 due;
         // refreshed at the next round, whatever its due tick
         bool now;
+        // its screen's refresh makes it due when what it read moved
+        bool followed;
     };
     // The holders in the order they took their demand; during a round one
     // that lets go leaves an empty place, taken out when the round ends.
@@ -103,4 +111,5 @@ private:
     ScreenReads::SharedRecord m_Reads = std::make_shared<ScreenReads::Record>();
     // the tick of its previous refresh
     quint64 m_Last = 0;
+    bool m_Followed = false;
 };
