@@ -1,5 +1,7 @@
 #include "RecordLayout.h"
 
+#include <cstring>
+
 namespace RecordFields {
 
 bool Field::StoredBy(const RecordContext& context) const
@@ -19,6 +21,13 @@ bool Field::Newest() const
     }
     return true;
 }
+
+Fields::Fields() = default;
+Fields::Fields(const Fields& other) = default;
+Fields::Fields(Fields&& other) noexcept = default;
+Fields& Fields::operator=(const Fields& other) = default;
+Fields& Fields::operator=(Fields&& other) noexcept = default;
+Fields::~Fields() = default;
 
 void Fields::Append(const Fields& part)
 {
@@ -60,6 +69,37 @@ bool Fields::Read(QDataStream& s, void* record, const RecordContext& context) co
             return false;
     }
     return true;
+}
+
+Fields Placed(Field::Write write, Field::Read read, std::ptrdiff_t place, std::ptrdiff_t entryPlace,
+              std::shared_ptr<const void> held)
+{
+    Field field;
+    field.write = write;
+    field.read = read;
+    field.place = place;
+    field.entryPlace = entryPlace;
+    field.held = std::move(held);
+    Fields fields;
+    fields.Append(std::move(field));
+    return fields;
+}
+
+Fields Constant(Field::Write write, Field::Read read, const void* value, std::size_t size)
+{
+    Fields fields = Placed(write, read, 0);
+    std::memcpy(fields.First()->writer, value, size);
+    return fields;
+}
+
+void WriteBlock(const Field& f, QDataStream& s, const void* record)
+{
+    static_cast<const Fields*>(f.held.get())->Write(s, static_cast<const char*>(record) + f.place);
+}
+
+bool ReadBlock(const Field& f, QDataStream& s, void* record, const RecordContext& context)
+{
+    return static_cast<const Fields*>(f.held.get())->Read(s, static_cast<char*>(record) + f.place, context);
 }
 
 } // namespace RecordFields

@@ -34,6 +34,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -138,6 +139,32 @@ decltype(auto) Reach(T& value, Step step, Steps... steps)
         return Reach(step(value), steps...);
 }
 
+// Whether every step is a member pointer: the member then lies at one place
+// in every record, Place(steps...) bytes from its start.
+template<typename... Steps>
+constexpr bool AllMembers = (std::is_member_object_pointer_v<Steps> && ...);
+
+// The place, in bytes from the start of a `T`, of the member a chain of
+// member pointers reaches from it. The Itanium C++ ABI (GCC's and Clang's on
+// every processor this is built for) keeps a data member pointer as exactly
+// that place; a base's member pointer converted to the derived type's has
+// the base's own place added (a virtual base, which has no fixed place, does
+// not convert).
+template<typename T>
+std::ptrdiff_t Place()
+{
+    return 0;
+}
+template<typename T, typename M, typename C, typename... Steps>
+std::ptrdiff_t Place(M C::*step, Steps... steps)
+{
+    M T::*own = step;
+    std::ptrdiff_t place = 0;
+    static_assert(sizeof own == sizeof place, "a data member pointer is a place in bytes");
+    std::memcpy(&place, &own, sizeof place);
+    return place + Place<M>(steps...);
+}
+
 } // namespace RecordValue
 
 namespace RecordFields {
@@ -169,6 +196,10 @@ struct Field
 
     Write write = nullptr;   // null: nothing stored (a step of the reader)
     Read read = nullptr;
+    // Where a placed field's member lies in the record and, for a list,
+    // its value in each entry (bytes from the start).
+    std::ptrdiff_t place = 0;
+    std::ptrdiff_t entryPlace = 0;
     alignas(std::max_align_t) unsigned char writer[Room] = {};
     alignas(std::max_align_t) unsigned char reader[Room] = {};
     std::shared_ptr<const void> held;
@@ -184,6 +215,16 @@ struct Field
 class Fields
 {
 public:
+    // Made, copied and destroyed out of line: every description is built
+    // from temporary parts, one a field, whose copies and destruction
+    // were otherwise written out again in every description.
+    Fields();
+    Fields(const Fields& other);
+    Fields(Fields&& other) noexcept;
+    Fields& operator=(const Fields& other);
+    Fields& operator=(Fields&& other) noexcept;
+    ~Fields();
+
     void Append(const Fields& part);
     void Append(Field field);
     // The same fields, each with one gate more.
@@ -198,6 +239,101 @@ public:
 
 private:
     std::vector<Field> m_Fields;
+};
+
+// Fields of members at a fixed place in the record: their writers and
+// readers depend on the member's type alone, not on the record's, so that
+// one pair serves every record with a member of that type (a pair for every
+// record and member type was a tenth of the objects' code).
+Fields Placed(Field::Write write, Field::Read read, std::ptrdiff_t place, std::ptrdiff_t entryPlace = 0,
+              std::shared_ptr<const void> held = nullptr);
+// A field of a constant of `size` bytes, kept in the writer's room.
+Fields Constant(Field::Write write, Field::Read read, const void* value, std::size_t size);
+
+template<typename T>
+const T& At(const void* record, std::ptrdiff_t place)
+{
+    return *std::launder(reinterpret_cast<const T*>(static_cast<const char*>(record) + place));
+}
+template<typename T>
+T& At(void* record, std::ptrdiff_t place)
+{
+    return *std::launder(reinterpret_cast<T*>(static_cast<char*>(record) + place));
+}
+
+// A value in its own stored form.
+template<typename T>
+struct ValueAt
+{
+    static void Write(const Field& f, QDataStream& s, const void* record)
+    {
+        RecordValue::Write(s, At<T>(record, f.place));
+    }
+    static bool Read(const Field& f, QDataStream& s, void* record, const RecordContext& context)
+    {
+        RecordValue::Read(s, At<T>(record, f.place), context);
+        return true;
+    }
+};
+
+// A value stored as a `Stored`.
+template<typename Stored, typename T>
+struct StoredAs
+{
+    static void Write(const Field& f, QDataStream& s, const void* record)
+    {
+        s << static_cast<Stored>(At<T>(record, f.place));
+    }
+    static bool Read(const Field& f, QDataStream& s, void* record, const RecordContext&)
+    {
+        Stored stored{};
+        s >> stored;
+        At<T>(record, f.place) = static_cast<T>(stored);
+        return true;
+    }
+};
+
+// Of each entry of a list `L`, the value `T` at the entry's place.
+template<typename L, typename T>
+struct EachAt
+{
+    static void Write(const Field& f, QDataStream& s, const void* record)
+    {
+        for (const auto& entry : At<L>(record, f.place))
+            RecordValue::Write(s, At<T>(&entry, f.entryPlace));
+    }
+    static bool Read(const Field& f, QDataStream& s, void* record, const RecordContext& context)
+    {
+        for (auto& entry : At<L>(record, f.place)) {
+            RecordValue::Read(s, At<T>(&entry, f.entryPlace), context);
+            if (s.status() != QDataStream::Ok)
+                return false;
+        }
+        return true;
+    }
+};
+
+// A block: the member with the fields `held` (a Fields) of its own.
+void WriteBlock(const Field& f, QDataStream& s, const void* record);
+bool ReadBlock(const Field& f, QDataStream& s, void* record, const RecordContext& context);
+
+// A constant `Stored`, kept in the writer's room.
+template<typename Stored>
+struct MarkerOf
+{
+    static Stored Value(const Field& f)
+    {
+        Stored value;
+        std::memcpy(&value, f.writer, sizeof value);
+        return value;
+    }
+    static void Write(const Field& f, QDataStream& s, const void*) { s << Value(f); }
+    static bool Read(const Field& f, QDataStream& s, void*, const RecordContext&)
+    {
+        Stored stored{};
+        s >> stored;
+        return stored == Value(f);
+    }
 };
 
 } // namespace RecordFields
@@ -265,12 +401,17 @@ public:
     template<typename... Members>
     static RecordLayout Value(Members... members)
     {
-        return Make(
-            [members...](QDataStream& s, const R& r) { RecordValue::Write(s, RecordValue::Reach(r, members...)); },
-            [members...](QDataStream& s, R& r, const RecordContext& context) {
-                RecordValue::Read(s, RecordValue::Reach(r, members...), context);
-                return true;
-            });
+        if constexpr (RecordValue::AllMembers<Members...>) {
+            using Kind = RecordFields::ValueAt<Reached<R, Members...>>;
+            return RecordLayout(RecordFields::Placed(&Kind::Write, &Kind::Read, RecordValue::Place<R>(members...)));
+        } else {
+            return Make(
+                [members...](QDataStream& s, const R& r) { RecordValue::Write(s, RecordValue::Reach(r, members...)); },
+                [members...](QDataStream& s, R& r, const RecordContext& context) {
+                    RecordValue::Read(s, RecordValue::Reach(r, members...), context);
+                    return true;
+                });
+        }
     }
 
     // The member stored as a `Stored` (a number of another width or
@@ -278,29 +419,40 @@ public:
     template<typename Stored, typename... Members>
     static RecordLayout As(Members... members)
     {
-        return Make([members...](QDataStream& s,
-                                 const R& r) { s << static_cast<Stored>(RecordValue::Reach(r, members...)); },
-                    [members...](QDataStream& s, R& r, const RecordContext&) {
-                        Stored stored{};
-                        s >> stored;
-                        auto& member = RecordValue::Reach(r, members...);
-                        member = static_cast<std::decay_t<decltype(member)>>(stored);
-                        return true;
-                    });
+        if constexpr (RecordValue::AllMembers<Members...>) {
+            using Kind = RecordFields::StoredAs<Stored, Reached<R, Members...>>;
+            return RecordLayout(RecordFields::Placed(&Kind::Write, &Kind::Read, RecordValue::Place<R>(members...)));
+        } else {
+            return Make([members...](QDataStream& s,
+                                     const R& r) { s << static_cast<Stored>(RecordValue::Reach(r, members...)); },
+                        [members...](QDataStream& s, R& r, const RecordContext&) {
+                            Stored stored{};
+                            s >> stored;
+                            auto& member = RecordValue::Reach(r, members...);
+                            member = static_cast<std::decay_t<decltype(member)>>(stored);
+                            return true;
+                        });
+        }
     }
 
     // The member, a block with a description `block` of its own.
     template<typename B, typename... Members>
     static RecordLayout Block(const RecordLayout<B>& block, Members... members)
     {
-        auto held = std::make_shared<const RecordLayout<B>>(block);
-        const RecordLayout<B>* fields = held.get();
-        return Make([fields, members...](QDataStream& s,
-                                         const R& r) { fields->Write(s, RecordValue::Reach(r, members...)); },
-                    [fields, members...](QDataStream& s, R& r, const RecordContext& context) {
-                        return fields->Read(s, RecordValue::Reach(r, members...), context);
-                    },
-                    std::move(held));
+        if constexpr (RecordValue::AllMembers<Members...> && std::is_same_v<Reached<R, Members...>, B>) {
+            return RecordLayout(RecordFields::Placed(&RecordFields::WriteBlock, &RecordFields::ReadBlock,
+                                           RecordValue::Place<R>(members...), 0,
+                                           std::make_shared<const RecordFields::Fields>(block.m_Fields)));
+        } else {
+            auto held = std::make_shared<const RecordLayout<B>>(block);
+            const RecordLayout<B>* fields = held.get();
+            return Make([fields, members...](QDataStream& s,
+                                             const R& r) { fields->Write(s, RecordValue::Reach(r, members...)); },
+                        [fields, members...](QDataStream& s, R& r, const RecordContext& context) {
+                            return fields->Read(s, RecordValue::Reach(r, members...), context);
+                        },
+                        std::move(held));
+        }
     }
 
     // The list `list` entry by entry, of each entry the member the member
@@ -309,19 +461,27 @@ public:
     template<typename List, typename... Members>
     static RecordLayout Each(List list, Members... members)
     {
-        return Make(
-            [list, members...](QDataStream& s, const R& r) {
-                for (const auto& entry : r.*list)
-                    RecordValue::Write(s, RecordValue::Reach(entry, members...));
-            },
-            [list, members...](QDataStream& s, R& r, const RecordContext& context) {
-                for (auto& entry : r.*list) {
-                    RecordValue::Read(s, RecordValue::Reach(entry, members...), context);
-                    if (s.status() != QDataStream::Ok)
-                        return false;
-                }
-                return true;
-            });
+        if constexpr (RecordValue::AllMembers<List, Members...>) {
+            using L = Reached<R, List>;
+            using Entry = std::decay_t<decltype(*std::begin(std::declval<L&>()))>;
+            using Kind = RecordFields::EachAt<L, Reached<Entry, Members...>>;
+            return RecordLayout(RecordFields::Placed(&Kind::Write, &Kind::Read, RecordValue::Place<R>(list),
+                                           RecordValue::Place<Entry>(members...)));
+        } else {
+            return Make(
+                [list, members...](QDataStream& s, const R& r) {
+                    for (const auto& entry : r.*list)
+                        RecordValue::Write(s, RecordValue::Reach(entry, members...));
+                },
+                [list, members...](QDataStream& s, R& r, const RecordContext& context) {
+                    for (auto& entry : r.*list) {
+                        RecordValue::Read(s, RecordValue::Reach(entry, members...), context);
+                        if (s.status() != QDataStream::Ok)
+                            return false;
+                    }
+                    return true;
+                });
+        }
     }
 
     // Every entry of the list `list` as a block with the description `block`.
@@ -410,12 +570,17 @@ public:
     template<typename Stored>
     static RecordLayout Marker(Stored value)
     {
-        return Make([value](QDataStream& s, const R&) { s << value; },
-                    [value](QDataStream& s, R&, const RecordContext&) {
-                        Stored stored{};
-                        s >> stored;
-                        return stored == value;
-                    });
+        if constexpr (std::is_trivially_copyable_v<Stored> && sizeof(Stored) <= Field::Room) {
+            using Kind = RecordFields::MarkerOf<Stored>;
+            return RecordLayout(RecordFields::Constant(&Kind::Write, &Kind::Read, &value, sizeof value));
+        } else {
+            return Make([value](QDataStream& s, const R&) { s << value; },
+                        [value](QDataStream& s, R&, const RecordContext&) {
+                            Stored stored{};
+                            s >> stored;
+                            return stored == value;
+                        });
+        }
     }
 
     // A piece of its own, for what no field kind says.
@@ -434,7 +599,14 @@ public:
     int FieldCount() const { return m_Fields.Count(); }
 
 private:
+    template<typename>
+    friend class RecordLayout;
     using Field = RecordFields::Field;
+
+    // The type of the member that member pointers reach from a `T`.
+    template<typename T, typename... Members>
+    using Reached = std::remove_cv_t<
+        std::remove_reference_t<decltype(RecordValue::Reach(std::declval<T&>(), std::declval<Members>()...))>>;
 
     explicit RecordLayout(RecordFields::Fields fields)
         : m_Fields(std::move(fields))
@@ -453,9 +625,9 @@ private:
     template<typename W, typename Rd>
     static RecordLayout Make(W write, Rd read, std::shared_ptr<const void> held = nullptr)
     {
-        Field field;
-        field.held = std::move(held);
         if constexpr (Kept<W> && Kept<Rd>) {
+            Field field;
+            field.held = std::move(held);
             if constexpr (!std::is_same_v<W, std::nullptr_t>) {
                 new (field.writer) W(write);
                 field.write = [](const Field& f, QDataStream& s, const void* record) {
@@ -466,6 +638,9 @@ private:
             field.read = [](const Field& f, QDataStream& s, void* record, const RecordContext& context) {
                 return (*std::launder(reinterpret_cast<const Rd*>(f.reader)))(s, *static_cast<R*>(record), context);
             };
+            RecordLayout part;
+            part.m_Fields.Append(std::move(field));
+            return part;
         } else {
             // Pieces of std::functions (Custom, OnRead, Count) or of many
             // steps: few fields, whose functions are held with what they
@@ -476,23 +651,21 @@ private:
                 Reader read;
                 std::shared_ptr<const void> held;
             };
-            auto pieces = std::make_shared<const Pieces>(
-                Pieces{Writer(std::move(write)), Reader(std::move(read)), std::move(field.held)});
-            const bool writes = bool(pieces->write);
-            field.held = std::move(pieces);
-            if (writes) {
-                field.write = [](const Field& f, QDataStream& s, const void* record) {
+            auto pieces =
+                std::make_shared<const Pieces>(Pieces{Writer(std::move(write)), Reader(std::move(read)), std::move(held)});
+            Field::Write writer = nullptr;
+            if (pieces->write) {
+                writer = [](const Field& f, QDataStream& s, const void* record) {
                     static_cast<const Pieces*>(f.held.get())->write(s, *static_cast<const R*>(record));
                 };
             }
-            field.read = [](const Field& f, QDataStream& s, void* record, const RecordContext& context) {
+            const Field::Read reader = [](const Field& f, QDataStream& s, void* record,
+                                          const RecordContext& context) {
                 const Reader& read = static_cast<const Pieces*>(f.held.get())->read;
                 return !read || read(s, *static_cast<R*>(record), context);
             };
+            return RecordLayout(RecordFields::Placed(writer, reader, 0, 0, std::move(pieces)));
         }
-        RecordLayout part;
-        part.m_Fields.Append(std::move(field));
-        return part;
     }
 
     RecordFields::Fields m_Fields;

@@ -132,7 +132,9 @@ QVariant KeptStatement::Schema(const QSqlDatabase& db)
     if (!m_Schema) {
         m_Schema = std::make_unique<QSqlQuery>(db);
         m_Schema->setForwardOnly(true);
-        if (!m_Schema->prepare(QStringLiteral("select schema_version from pragma_schema_version"))) {
+        // the pragma itself, not its table: the database prepares the
+        // pragma again at every run of a select from its table
+        if (!m_Schema->prepare(QStringLiteral("pragma schema_version"))) {
             m_Schema.reset();
             return {};
         }

@@ -39,7 +39,13 @@ ChartCanvas::ChartCanvas(QWidget* parent)
     m_Queued = mReplotQueued ? 1 : 0;
 }
 
-ChartCanvas::~ChartCanvas() = default;
+ChartCanvas::~ChartCanvas()
+{
+    // kept out of the plot, which deletes only its own plottables
+    qDeleteAll(m_KeptGraphs);
+    qDeleteAll(m_KeptCurves);
+    qDeleteAll(m_KeptBars);
+}
 
 namespace ChartCanvasPool {
 
@@ -52,6 +58,10 @@ struct Pool
 {
     QWidget* holder = nullptr;
     ChartCanvas* model = nullptr;
+    // new plottables of each kind kept, on the model
+    QCPGraph* graph = nullptr;
+    QCPCurve* curve = nullptr;
+    QCPBars* bars = nullptr;
     QVector<QPair<ChartCanvas*, QWidget*>> kept;
     // parents of no canvas now
     QVector<QWidget*> spare;
@@ -69,6 +79,9 @@ Pool& Made()
     if (!pool.holder) {
         pool.holder = new QWidget;
         pool.model = new ChartCanvas(pool.holder);
+        pool.graph = new QCPGraph(pool.model->xAxis, pool.model->yAxis);
+        pool.curve = new QCPCurve(pool.model->xAxis, pool.model->yAxis);
+        pool.bars = new QCPBars(pool.model->xAxis, pool.model->yAxis);
         qAddPostRoutine([] {
             Pool& pool = ThePool();
             for (const auto& kept : qAsConst(pool.kept))
@@ -79,6 +92,9 @@ Pool& Made()
             delete pool.holder;
             pool.holder = nullptr;
             pool.model = nullptr;
+            pool.graph = nullptr;
+            pool.curve = nullptr;
+            pool.bars = nullptr;
         });
     }
     return pool;
@@ -139,7 +155,11 @@ void ChartCanvas::Leave(ChartCanvas* canvas)
     canvas->m_Queued = 0;
     canvas->mReplotQueued = false;
     canvas->clearItems();
-    canvas->clearPlottables();
+    const QList<QCPAbstractPlottable*> plottables = canvas->mPlottables;
+    for (QCPAbstractPlottable* plottable : plottables) {
+        if (!canvas->KeepPlottable(plottable))
+            canvas->removePlottable(plottable);
+    }
     canvas->mPaintBuffers.clear();
     canvas->m_FilledUnder = QColor();
     canvas->m_Covers = false;
@@ -194,6 +214,147 @@ void ChartCanvas::Renew()
     m_Queued = 0;
     m_FilledUnder = QColor();
     QueueReplot();
+}
+
+namespace ChartCanvasPlottables {
+
+// What every plottable is set to, as `model` has it; the axes given.
+void SetBack(QCPAbstractPlottable& to, const QCPAbstractPlottable& model, QCPAxis* key, QCPAxis* value)
+{
+    if (!to.objectName().isEmpty())
+        to.setObjectName(QString());
+    const QList<QByteArray> dynamic = to.dynamicPropertyNames();
+    for (const QByteArray& name : dynamic)
+        to.setProperty(name.constData(), QVariant());
+    to.setVisible(model.visible());
+    to.setAntialiased(model.antialiased());
+    to.setName(model.name());
+    to.setAntialiasedFill(model.antialiasedFill());
+    to.setAntialiasedScatters(model.antialiasedScatters());
+    to.setPen(model.pen());
+    to.setBrush(model.brush());
+    to.setKeyAxis(key);
+    to.setValueAxis(value);
+    to.setSelectable(model.selectable());
+    if (to.selection() != model.selection())
+        to.setSelection(model.selection());
+    const QCPSelectionDecorator* decorator = model.selectionDecorator();
+    if (!to.selectionDecorator() || typeid(*to.selectionDecorator()) != typeid(*decorator))
+        to.setSelectionDecorator(new QCPSelectionDecorator);
+    to.selectionDecorator()->copyFrom(decorator);
+}
+
+void SetBack(QCPGraph& to, const QCPGraph& model, QCPAxis* key, QCPAxis* value)
+{
+    SetBack(static_cast<QCPAbstractPlottable&>(to), model, key, value);
+    to.data()->setAutoSqueeze(model.data()->autoSqueeze());
+    to.setLineStyle(model.lineStyle());
+    to.setScatterStyle(model.scatterStyle());
+    to.setScatterSkip(model.scatterSkip());
+    to.setChannelFillGraph(nullptr);
+    to.setAdaptiveSampling(model.adaptiveSampling());
+}
+
+void SetBack(QCPCurve& to, const QCPCurve& model, QCPAxis* key, QCPAxis* value)
+{
+    SetBack(static_cast<QCPAbstractPlottable&>(to), model, key, value);
+    to.data()->setAutoSqueeze(model.data()->autoSqueeze());
+    to.setScatterStyle(model.scatterStyle());
+    to.setScatterSkip(model.scatterSkip());
+    to.setLineStyle(model.lineStyle());
+}
+
+void SetBack(QCPBars& to, const QCPBars& model, QCPAxis* key, QCPAxis* value)
+{
+    SetBack(static_cast<QCPAbstractPlottable&>(to), model, key, value);
+    to.data()->setAutoSqueeze(model.data()->autoSqueeze());
+    to.setWidth(model.width());
+    to.setWidthType(model.widthType());
+    to.setBaseValue(model.baseValue());
+    to.setStackingGap(model.stackingGap());
+}
+
+} // namespace ChartCanvasPlottables
+
+bool ChartCanvas::KeepPlottable(QCPAbstractPlottable* plottable)
+{
+    // one in the legend stays named there (no chart puts one there)
+    if (legend && legend->hasItemWithPlottable(plottable))
+        return false;
+    const std::type_info& kind = typeid(*plottable);
+    if (kind == typeid(QCPGraph) && m_KeptGraphs.size() < MaxKeptPlottables) {
+        auto* graph = static_cast<QCPGraph*>(plottable);
+        // no graph of the plot fills towards it any more
+        for (QCPGraph* other : qAsConst(mGraphs)) {
+            if (other->channelFillGraph() == graph)
+                other->setChannelFillGraph(nullptr);
+        }
+        graph->setChannelFillGraph(nullptr);
+        graph->data()->clear();
+        mGraphs.removeOne(graph);
+        m_KeptGraphs.append(graph);
+    } else if (kind == typeid(QCPCurve) && m_KeptCurves.size() < MaxKeptPlottables) {
+        auto* curve = static_cast<QCPCurve*>(plottable);
+        curve->data()->clear();
+        m_KeptCurves.append(curve);
+    } else if (kind == typeid(QCPBars) && m_KeptBars.size() < MaxKeptPlottables) {
+        auto* bars = static_cast<QCPBars*>(plottable);
+        bars->setBarsGroup(nullptr);
+        // out of any stack: the bars below and above it meet
+        bars->moveBelow(nullptr);
+        bars->data()->clear();
+        m_KeptBars.append(bars);
+    } else {
+        return false;
+    }
+    mPlottables.removeOne(plottable);
+    plottable->setLayer(static_cast<QCPLayer*>(nullptr));
+    return true;
+}
+
+template <typename Plottable>
+Plottable* ChartCanvas::Reused(QVector<Plottable*>& kept, const Plottable& model)
+{
+    QCPAxisRect* rect = xAxis->axisRect();
+    while (!kept.isEmpty()) {
+        Plottable* plottable = kept.takeLast();
+        // made in the axis rectangle, its parent layerable for good
+        if (plottable->parentLayerable() != rect) {
+            delete plottable;
+            continue;
+        }
+        ChartCanvasPlottables::SetBack(*plottable, model, xAxis, yAxis);
+        // where a new one lands: last on the current layer, last of the
+        // plot's plottables
+        plottable->setLayer(currentLayer());
+        registerPlottable(plottable);
+        return plottable;
+    }
+    return nullptr;
+}
+
+// A canvas keeps plottables only once it was left, and the pool's models
+// are made with the first canvas left.
+QCPGraph* ChartCanvas::NewGraph()
+{
+    QCPGraph* graph = m_KeptGraphs.isEmpty() ? nullptr : Reused(m_KeptGraphs, *ChartCanvasPool::ThePool().graph);
+    if (!graph)
+        return addGraph(xAxis, yAxis);
+    registerGraph(graph);
+    graph->setName(QLatin1String("Graph ") + QString::number(mGraphs.size()));
+    return graph;
+}
+
+QCPCurve* ChartCanvas::NewCurve()
+{
+    QCPCurve* curve = m_KeptCurves.isEmpty() ? nullptr : Reused(m_KeptCurves, *ChartCanvasPool::ThePool().curve);
+    return curve ? curve : new QCPCurve(xAxis, yAxis);
+}
+
+QCPBars* ChartCanvas::NewBars()
+{
+    QCPBars* bars = m_KeptBars.isEmpty() ? nullptr : Reused(m_KeptBars, *ChartCanvasPool::ThePool().bars);
+    return bars ? bars : new QCPBars(xAxis, yAxis);
 }
 
 void ChartCanvas::CoverChart(int rowsBelow)

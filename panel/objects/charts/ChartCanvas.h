@@ -17,7 +17,10 @@
 // back to exactly how a new canvas is: every property of the plot, its
 // axes, grids and axis rectangle as a new one has them, no curves or items,
 // no buffers (so no memory of pictures is kept), the label pictures of its
-// axes forgotten, and one replot queued, as a new plot queues it.
+// axes forgotten, and one replot queued, as a new plot queues it. The
+// curves and bar series of the chart that went stay with the canvas, out
+// of the plot and without points, for the next chart's curves of their
+// kind (NewGraph, NewCurve, NewBars), which take them set back to new.
 //
 // A canvas taken back holds the layout of its last chart: its axes' ticks,
 // labels and margins and the axis rectangle's place. Laying a plot out
@@ -60,6 +63,19 @@ public:
 
     // The first replots, in the run, that kept the layout the canvas held.
     static int LayoutsKept();
+
+    // A curve (a graph or an XY curve) or a bar series on the bottom and
+    // left axes, on the current layer above what lies there, as a new one
+    // made there is (addGraph's name for a graph): one that a chart before
+    // left on the canvas, set back to the look of a new one, or a new one.
+    // Making one and deleting it cost more than setting its look back.
+    QCPGraph* NewGraph();
+    QCPCurve* NewCurve();
+    QCPBars* NewBars();
+    // Kept of each kind on a canvas: as many as a chart has curves.
+    static constexpr int MaxKeptPlottables = 6;
+    // Those the canvas keeps now, of every kind.
+    int KeptPlottables() const { return m_KeptGraphs.size() + m_KeptCurves.size() + m_KeptBars.size(); }
 
     // A replot at the next pass of the main loop (rpQueuedReplot), left
     // out when an immediate one has run by then.
@@ -140,6 +156,14 @@ private:
     // A touch of the rows left to the chart, handed to it; false for any
     // other event.
     bool PassedToChart(QEvent* event);
+    // A plottable of a chart that goes, out of the plot's lists and its
+    // layer and without points, for the next chart; false where it is not
+    // of a kind kept or as many are kept (the caller deletes it then).
+    bool KeepPlottable(QCPAbstractPlottable* plottable);
+    // One kept, set back to `model` (a new one of its kind) and put on the
+    // plot as a new one is put; null where none is kept.
+    template <typename Plottable>
+    Plottable* Reused(QVector<Plottable*>& kept, const Plottable& model);
     // A replot as the library's replot(rpQueuedRefresh), whose buffers take
     // the pictures kept for the run that show what they would draw.
     void ReplotFromKept();
@@ -157,4 +181,8 @@ private:
     bool m_PressBelow = false;
     // what the layout the canvas holds read
     LaidOut m_LaidOut;
+    // plottables of the charts before, out of the plot
+    QVector<QCPGraph*> m_KeptGraphs;
+    QVector<QCPCurve*> m_KeptCurves;
+    QVector<QCPBars*> m_KeptBars;
 };

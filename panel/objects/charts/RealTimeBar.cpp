@@ -228,7 +228,7 @@ bool RealTimeBar::ReadBars(QDataStream& stream)
             stream >> Checked(fill);
         if (stream.status() != QDataStream::Ok)
             return false;
-        auto* bars = new QCPBars(m_Plot->xAxis, m_Plot->yAxis);
+        QCPBars* bars = m_Plot->NewBars();
         bars->setAntialiased(false);
         bars->setPen(pen);
         if (filled)

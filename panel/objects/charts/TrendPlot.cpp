@@ -34,7 +34,7 @@ void TrendPlot::SetCurveStyle(int count, bool markers, bool lines, const QVector
     if (count == 0 || pens.size() < count || fills.size() < count)
         return;
     for (int i = 0; i < count; ++i) {
-        QCPGraph* graph = m_Plot->addGraph(m_Plot->xAxis, m_Plot->yAxis);
+        QCPGraph* graph = m_Plot->NewGraph();
         SetPlottableStyle(graph, pens[i], markers, lines, fills[i]);
     }
 }

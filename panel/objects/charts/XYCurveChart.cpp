@@ -117,16 +117,14 @@ XYCurveChart::XYCurveChart(QDataStream& stream, const ObjectContext& context)
     SetBcdCurves(attributes);
 }
 
-XYCurveChart::~XYCurveChart()
-{
-    m_Plot->clearPlottables();
-}
+// the canvas left keeps the curves for its next chart
+XYCurveChart::~XYCurveChart() = default;
 
 void XYCurveChart::SetCurveStyle(bool markers, bool lines, const QVector<QPen>& pens)
 {
     m_CurveList.clear();
     for (const QPen& pen : pens) {
-        auto* curve = new QCPCurve(m_Plot->xAxis, m_Plot->yAxis);
+        QCPCurve* curve = m_Plot->NewCurve();
         SetPlottableStyle(curve, pen, markers, lines, false);
         m_CurveList.append(curve);
     }

@@ -70,10 +70,8 @@ XYTrendChart::XYTrendChart(QDataStream& stream, const ObjectContext& context)
     SetBcdCurves(m_Curves ? m_Curves->GetDataType(m_Buffer) : QVector<unsigned short>());
 }
 
-XYTrendChart::~XYTrendChart()
-{
-    m_Plot->clearPlottables();
-}
+// the canvas left keeps the curves for its next chart
+XYTrendChart::~XYTrendChart() = default;
 
 void XYTrendChart::SetCurveStyle(int count, bool markers, bool lines, const QVector<QPen>& pens)
 {
@@ -83,7 +81,7 @@ void XYTrendChart::SetCurveStyle(int count, bool markers, bool lines, const QVec
     }
     m_CurveList.clear();
     for (int i = 0; i < count; ++i) {
-        auto* curve = new QCPCurve(m_Plot->xAxis, m_Plot->yAxis);
+        QCPCurve* curve = m_Plot->NewCurve();
         SetPlottableStyle(curve, pens[i], markers, lines, false);
         m_CurveList.append(curve);
     }

@@ -40,11 +40,20 @@ QSet<QByteArray>& SeenOnce()
     return seen;
 }
 
-// The knob's travel by look (-1: the style places it otherwise); forgotten
-// all together when full.
-QHash<QByteArray, int>& Travels()
+// How the knob of a look travels: `length` from one end of the range to
+// the other (-1: the style places it otherwise), from where it stands at
+// the low end.
+struct Travel
 {
-    static QHash<QByteArray, int> travels;
+    int length = -1;
+    QRect atLow;
+    int start = 0;
+};
+
+// The knobs' travels by look; forgotten all together when full.
+QHash<QByteArray, Travel>& Travels()
+{
+    static QHash<QByteArray, Travel> travels;
     return travels;
 }
 
@@ -54,11 +63,41 @@ int AlongLength(const QRect& knob, Qt::Orientation orientation)
     return orientation == Qt::Horizontal ? knob.x() : knob.y();
 }
 
+// Where a knob of `travel` stands at `position`, the rest of the look
+// `option`'s.
+QRect Placed(const Travel& travel, const QStyleOptionSlider& option, int position)
+{
+    QRect placed = travel.atLow;
+    const int along = travel.start
+        + QStyle::sliderPositionFromValue(option.minimum, option.maximum, position, travel.length, option.upsideDown);
+    if (option.orientation == Qt::Horizontal)
+        placed.moveLeft(along);
+    else
+        placed.moveTop(along);
+    return placed;
+}
+
 } // namespace CustomSliderStyle
 
 QStyle* CustomSlider::NewPressStyle()
 {
     return new CustomSliderStyle::AbsoluteSetStyle;
+}
+
+QStyle* CustomSlider::SharedLook(Qt::Orientation orientation, const QString& sheet, const QWidget* parent)
+{
+    if (sheet.isEmpty())
+        return nullptr;
+    const auto makeLook = [orientation, &sheet] {
+        auto* look = new QSlider(orientation);
+        QStyle* press = NewPressStyle();
+        press->setParent(look);
+        look->setStyle(press);
+        look->setStyleSheet(sheet);
+        return look;
+    };
+    const QString name = QStringLiteral("QSlider ") + QString::number(int(orientation)) + QLatin1Char('|') + sheet;
+    return SheetLooks::StyleOf(name, parent, makeLook);
 }
 
 CustomSlider::CustomSlider(quint8 direction, bool increasing, QWidget* parent, const QString& sheet)
@@ -67,16 +106,7 @@ CustomSlider::CustomSlider(quint8 direction, bool increasing, QWidget* parent, c
     , m_Increasing(increasing)
     , m_Sheet(sheet)
 {
-    const auto makeLook = [this, &sheet] {
-        auto* look = new QSlider(orientation());
-        QStyle* press = NewPressStyle();
-        press->setParent(look);
-        look->setStyle(press);
-        look->setStyleSheet(sheet);
-        return look;
-    };
-    const QString name = QStringLiteral("QSlider ") + QString::number(int(orientation())) + QLatin1Char('|') + sheet;
-    if (QStyle* look = sheet.isEmpty() ? nullptr : SheetLooks::StyleOf(name, parent, makeLook)) {
+    if (QStyle* look = SharedLook(orientation(), sheet, parent)) {
         setStyle(look);
     } else {
         QStyle* style = NewPressStyle();
@@ -87,6 +117,20 @@ CustomSlider::CustomSlider(quint8 direction, bool increasing, QWidget* parent, c
     }
     // the panel has neither keys nor a wheel for it
     setFocusPolicy(Qt::NoFocus);
+}
+
+void CustomSlider::Renew()
+{
+    m_Moved = false;
+    m_Pressed = false;
+    m_Mapped = false;
+    m_LastValue = 0;
+    m_ShownKnob.clear();
+    m_ShownLook.clear();
+    m_ShownTravel = -1;
+    m_ShownPosition = 0;
+    m_ShownInputs = {};
+    m_ShownUpsideDown = false;
 }
 
 void CustomSlider::SetReference(const QPointF& first, const QPointF& last)
@@ -198,49 +242,53 @@ QRect CustomSlider::Knob(const QStyleOptionSlider& option) const
     return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
 }
 
-int CustomSlider::KnobTravel(const QStyleOptionSlider& option, const QByteArray& look) const
+int CustomSlider::KnobTravel(const QStyleOptionSlider& option, const QByteArray& look, QRect* knob) const
 {
-    QHash<QByteArray, int>& travels = CustomSliderStyle::Travels();
-    const auto known = travels.constFind(look);
-    if (known != travels.constEnd())
-        return known.value();
-    // Measured from the knob at both ends of the range, and taken only when
-    // the knob stands where that travel puts it at values between them too:
-    // a style that places it another way is asked at every value.
-    const auto knobAt = [this, &option](int position) {
-        QStyleOptionSlider at = option;
-        at.sliderPosition = position;
-        at.sliderValue = position;
-        return Knob(at);
-    };
-    const int low = option.minimum, high = option.maximum;
-    const QRect atLow = knobAt(low), atHigh = knobAt(high);
-    const int lowAlong = CustomSliderStyle::AlongLength(atLow, option.orientation);
-    const int travel = qAbs(CustomSliderStyle::AlongLength(atHigh, option.orientation) - lowAlong);
-    const int start = lowAlong - QStyle::sliderPositionFromValue(low, high, low, travel, option.upsideDown);
-    const auto placed = [&](int position) {
-        QRect predicted = atLow;
-        const int along = start + QStyle::sliderPositionFromValue(low, high, position, travel, option.upsideDown);
-        if (option.orientation == Qt::Horizontal)
-            predicted.moveLeft(along);
-        else
-            predicted.moveTop(along);
-        return predicted;
-    };
-    bool linear = high > low && placed(high) == atHigh;
-    // the ends, the quarters and points off them, and the value shown
-    const qint64 span = qint64(high) - low;
-    for (const qint64 part : {1, 2, 3}) {
-        for (const qint64 off : {-1, 0, 1}) {
-            const int position = int(qBound<qint64>(low, low + span * part / 4 + off, high));
-            linear = linear && knobAt(position) == placed(position);
+    using CustomSliderStyle::Travel;
+    QHash<QByteArray, Travel>& travels = CustomSliderStyle::Travels();
+    auto known = travels.constFind(look);
+    if (known == travels.constEnd()) {
+        // Measured from the knob at both ends of the range, and taken only
+        // when the knob stands where that travel puts it at values between
+        // them too: a style that places it another way is asked at every
+        // value.
+        const auto knobAt = [this, &option](int position) {
+            QStyleOptionSlider at = option;
+            at.sliderPosition = position;
+            at.sliderValue = position;
+            return Knob(at);
+        };
+        const int low = option.minimum, high = option.maximum;
+        Travel travel;
+        travel.atLow = knobAt(low);
+        const QRect atHigh = knobAt(high);
+        const int lowAlong = CustomSliderStyle::AlongLength(travel.atLow, option.orientation);
+        travel.length = qAbs(CustomSliderStyle::AlongLength(atHigh, option.orientation) - lowAlong);
+        travel.start = lowAlong - QStyle::sliderPositionFromValue(low, high, low, travel.length, option.upsideDown);
+        const auto placed = [&](int position) { return CustomSliderStyle::Placed(travel, option, position); };
+        bool linear = high > low && placed(high) == atHigh;
+        // the ends, the quarters and points off them, and the value shown
+        const qint64 span = qint64(high) - low;
+        for (const qint64 part : {1, 2, 3}) {
+            for (const qint64 off : {-1, 0, 1}) {
+                const int position = int(qBound<qint64>(low, low + span * part / 4 + off, high));
+                linear = linear && knobAt(position) == placed(position);
+            }
         }
+        linear = linear && Knob(option) == placed(option.sliderPosition);
+        if (!linear)
+            travel = Travel();
+        if (travels.size() >= CustomSliderStyle::MaxSeen)
+            travels.clear();
+        known = travels.insert(look, travel);
     }
-    linear = linear && Knob(option) == placed(option.sliderPosition);
-    if (travels.size() >= CustomSliderStyle::MaxSeen)
-        travels.clear();
-    travels.insert(look, linear ? travel : -1);
-    return linear ? travel : -1;
+    const Travel& travel = known.value();
+    // A slider of a new screen asks its style sheet for its knob once the
+    // sheet's rules for the knob are worked out for that slider, which
+    // costs a slider's first paint more than the rest of it.
+    if (knob)
+        *knob = travel.length >= 0 ? CustomSliderStyle::Placed(travel, option, option.sliderPosition) : Knob(option);
+    return travel.length;
 }
 
 CustomSlider::LookInputs CustomSlider::Inputs() const
@@ -299,9 +347,10 @@ void CustomSlider::paintEvent(QPaintEvent* event)
         QSlider::paintEvent(event);
         return;
     }
-    m_ShownKnob = RestPicture(option, Knob(option));
+    QRect knob;
     m_ShownLook = RestPicture(option, QRect(), false);
-    m_ShownTravel = KnobTravel(option, m_ShownLook);
+    m_ShownTravel = KnobTravel(option, m_ShownLook, &knob);
+    m_ShownKnob = RestPicture(option, knob);
     m_ShownPosition = option.sliderPosition;
     m_ShownInputs = Inputs();
     m_ShownUpsideDown = option.upsideDown;

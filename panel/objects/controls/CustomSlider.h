@@ -30,6 +30,14 @@ public:
     // A new style that takes the knob to a press on the groove and has no
     // page steps, over the application's style.
     static QStyle* NewPressStyle();
+    // The style a slider of this orientation and sheet under `parent`
+    // shares with the sliders of its look; null where it takes its sheet
+    // itself.
+    static QStyle* SharedLook(Qt::Orientation orientation, const QString& sheet, const QWidget* parent);
+
+    // As a slider just made: no touch under way or remembered, no picture
+    // shown yet.
+    void Renew();
 
     // The scale's first and last tick, in this slider's coordinates.
     void SetReference(const QPointF& first, const QPointF& last);
@@ -64,7 +72,9 @@ private:
     // How far the knob of this look travels from one end of the range to
     // the other, when the style places it by QStyle::sliderPositionFromValue
     // over that distance (measured once a look); -1 when it does not.
-    int KnobTravel(const QStyleOptionSlider& option, const QByteArray& look) const;
+    // `knob`, where given, takes where the knob of `option` stands: placed
+    // by that travel, else asked of the style.
+    int KnobTravel(const QStyleOptionSlider& option, const QByteArray& look, QRect* knob = nullptr) const;
     // What the slider's style option is filled from, but its value: while
     // these stay as they were at the last paint at rest, so does its look.
     using LookInputs = std::array<qint64, 20>;

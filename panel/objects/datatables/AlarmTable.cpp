@@ -107,6 +107,7 @@ AlarmTable::AlarmTable(QDataStream& stream, const ObjectContext& context)
     layout.rowNumberMinimumWidth = 10;
     layout.selectionBehavior = QAbstractItemView::SelectRows;
     layout.selectionMode = history ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection;
+    layout.cellsFromRoles = true;
     connect(this, &AlarmTable::signalUpdateTable, this, &AlarmTable::Reload);
     Settle(model, new AlarmItemDelegate(this), layout);
     if (layout.styled)

@@ -1,8 +1,10 @@
 #include "datatables/DeferredTable.h"
 
+#include "DirectFill.h"
 #include "WholePixels.h"
 
 #include <QAbstractItemDelegate>
+#include <QBitArray>
 #include <QApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -21,7 +23,9 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -614,12 +618,281 @@ void BeginChild(QPainter& painter, const QRect& place, const QPalette& palette, 
 
 } // namespace
 
-void DeferredTable::paintEvent(QPaintEvent*)
+namespace {
+
+// The roles a header section is measured and drawn from, and those an item
+// delegate paints a cell from.
+constexpr int SectionRoles[] = {Qt::DisplayRole,    Qt::FontRole,       Qt::DecorationRole, Qt::TextAlignmentRole,
+                                Qt::ForegroundRole, Qt::BackgroundRole, Qt::SizeHintRole};
+constexpr int CellRoles[] = {Qt::DisplayRole,       Qt::DecorationRole, Qt::CheckStateRole, Qt::FontRole,
+                             Qt::TextAlignmentRole, Qt::ForegroundRole, Qt::BackgroundRole};
+// A table whose picture would take more values than these to name is drawn.
+constexpr int NamedValuesAtMost = 4096;
+
+// Values of the kinds a table's model gives, which can be told apart
+// exactly: a picture is kept by nothing that a comparison could take for
+// the same while it draws otherwise (numbers a hair apart, fonts that set
+// other properties, an item's own pictures).
+bool ExactlyCompared(const QVariant& value)
 {
-    if (m_View || !m_Model)
+    switch (value.userType()) {
+    case QMetaType::UnknownType:
+    case QMetaType::QString:
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::QColor:
+    case QMetaType::QBrush:
+    case QMetaType::QFont:
+    case QMetaType::QSize:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SameRoleValue(const QVariant& a, const QVariant& b)
+{
+    if (a.userType() != b.userType() || a.isNull() != b.isNull())
+        return false;
+    switch (a.userType()) {
+    case QMetaType::UnknownType:
+        return true;
+    case QMetaType::Double: {
+        const double x = a.toDouble(), y = b.toDouble();
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    case QMetaType::QFont:
+        return TitlesKey::SameFont(qvariant_cast<QFont>(a), qvariant_cast<QFont>(b));
+    default:
+        return a == b;
+    }
+}
+
+// What a table's whole picture is drawn from: the look and state of the
+// widget, its layout, and the values its model gives the sections and the
+// cells that can show (a table is drawn only before its view is made, so
+// at no scroll position but the first and with nothing selected).
+struct WholeKey
+{
+    const QStyle* style = nullptr;
+    const QMetaObject* delegate = nullptr;
+    QSize size;
+    int format = 0;
+    QPalette palette;
+    int group = 0;
+    qint64 own = 0;
+    QFont font;
+    int dpi = 0;
+    QLocale locale;
+    uint state = 0;
+    QSize strut;
+    QColor colours[5];
+    QList<int> widths;
+    QList<int> hidden;
+    int rowHeight = 0;
+    int rows = 0;
+    int columns = 0;
+    QVector<int> flags;
+    QVector<QVariant> values;
+
+    bool operator==(const WholeKey& other) const
+    {
+        if (!(style == other.style && delegate == other.delegate && size == other.size && format == other.format
+              && group == other.group && own == other.own && dpi == other.dpi && state == other.state
+              && strut == other.strut && rowHeight == other.rowHeight && rows == other.rows
+              && columns == other.columns && widths == other.widths && hidden == other.hidden
+              && flags == other.flags && values.size() == other.values.size() && locale == other.locale
+              && TitlesKey::SameFont(font, other.font)
+              && (palette.cacheKey() == other.palette.cacheKey() || palette == other.palette)))
+            return false;
+        for (int i = 0; i < 5; ++i) {
+            if (colours[i] != other.colours[i])
+                return false;
+        }
+        for (int i = 0; i < values.size(); ++i) {
+            if (!SameRoleValue(values.at(i), other.values.at(i)))
+                return false;
+        }
+        return true;
+    }
+};
+
+uint qHash(const WholeKey& key, uint seed = 0)
+{
+    uint hash = ::qHash(quintptr(key.style), seed) ^ ::qHash(key.size.width() * 65536 + key.size.height(), seed)
+        ^ ::qHash(key.rows * 256 + key.columns, seed);
+    for (const QVariant& value : key.values) {
+        if (value.userType() == QMetaType::QString)
+            hash = hash * 31 + ::qHash(value.toString(), seed);
+    }
+    return hash;
+}
+
+// The tables' kept pictures (in the pixels of the image they are put
+// into), and the looks seen once or found to let what lies under them
+// through. A look is kept the second time it shows: a table whose rows
+// change as alarms come and go rarely shows the same twice, and its
+// picture would cost it two drawings more.
+struct WholePicture
+{
+    QImage pixels;
+    QBitArray repeated;
+};
+struct WholePictures
+{
+    QHash<WholeKey, WholePicture> kept;
+    QSet<WholeKey> seen;
+    QSet<WholeKey> open;
+    qint64 bytes = 0;
+};
+
+} // namespace
+
+namespace {
+int s_WholePicturesPut = 0;
+} // namespace
+
+int DeferredTable::WholePicturesPut()
+{
+    return s_WholePicturesPut;
+}
+
+bool DeferredTable::PutWhole(const QRegion& region)
+{
+    const Layout& layout = m_Layout;
+    if (!layout.cellsFromRoles || layout.rowNumbers || size().isEmpty() || width() > 4096 || height() > 4096)
+        return false;
+    QPoint offset;
+    QImage* target = DirectFill::CopyTarget(redirected(&offset));
+    if (!target)
+        return false;
+
+    WholeKey key;
+    key.columns = m_Model->columnCount();
+    key.rows = RowCount();
+    // the cells that can show: the rows that begin within the widget
+    const int rowsShown = qMin(key.rows, height() / layout.rowHeight + 1);
+    int shownColumns = 0;
+    for (int column = 0; column < key.columns; ++column)
+        shownColumns += layout.hidden.contains(column) ? 0 : 1;
+    constexpr int sectionRoles = int(std::size(SectionRoles)), cellRoles = int(std::size(CellRoles));
+    if ((qint64(rowsShown) + 1) * shownColumns * std::max(sectionRoles, cellRoles) > NamedValuesAtMost)
+        return false;
+    key.values.reserve(shownColumns * sectionRoles + rowsShown * shownColumns * cellRoles);
+    const auto add = [&key](const QVariant& value) {
+        if (!ExactlyCompared(value))
+            return false;
+        key.values.append(value);
+        return true;
+    };
+    // a hidden column's section is neither measured nor drawn
+    for (int column = 0; column < key.columns; ++column) {
+        if (layout.hidden.contains(column))
+            continue;
+        for (int role : SectionRoles) {
+            if (!add(m_Model->headerData(column, Qt::Horizontal, role)))
+                return false;
+        }
+    }
+    key.flags.reserve(rowsShown * shownColumns);
+    for (int row = 0; row < rowsShown; ++row) {
+        for (int column = 0; column < key.columns; ++column) {
+            if (layout.hidden.contains(column))
+                continue;
+            const QModelIndex index = m_Model->index(row, column);
+            key.flags.append(index.isValid() ? int(m_Model->flags(index)) : -1);
+            if (!index.isValid())
+                continue;
+            for (int role : CellRoles) {
+                if (!add(m_Model->data(index, role)))
+                    return false;
+            }
+        }
+    }
+    key.style = style();
+    key.delegate = m_Delegate->metaObject();
+    key.size = size();
+    key.format = int(target->format());
+    key.palette = palette();
+    key.group = int(key.palette.currentColorGroup());
+    key.own = QApplication::palette(this).cacheKey();
+    key.font = font();
+    key.dpi = logicalDpiY();
+    key.locale = locale();
+    key.state = uint(isEnabled()) | uint(window()->isActiveWindow()) << 1 | uint(hasFocus()) << 2
+        | uint(layoutDirection()) << 3;
+    key.strut = QApplication::globalStrut();
+    const TableLook::Colours& colours = layout.colours;
+    const QColor named[5] = {colours.background, colours.border, colours.headerBackground, colours.headerText,
+                             colours.text};
+    std::copy(std::begin(named), std::end(named), std::begin(key.colours));
+    key.widths = layout.widths;
+    key.hidden = layout.hidden;
+    key.rowHeight = layout.rowHeight;
+
+    // GUI thread only; the bounds keep a run of many looks (or damaged
+    // records) from growing the pictures kept
+    static WholePictures pictures;
+    constexpr int Kept = 32;
+    constexpr qint64 KeptBytes = 16 << 20;
+    auto found = pictures.kept.constFind(key);
+    if (found == pictures.kept.cend()) {
+        if (pictures.open.contains(key))
+            return false;
+        if (!pictures.seen.contains(key)) {
+            if (pictures.seen.size() >= Kept)
+                pictures.seen.clear();
+            pictures.seen.insert(key);
+            return false;
+        }
+        pictures.seen.remove(key);
+        // kept only where the drawing covers the whole widget: drawn on
+        // two grounds, in the pixels of the image it is put into, it shows
+        // neither
+        QImage grounds[2] = {QImage(size(), target->format()), QImage(size(), target->format())};
+        const QColor colours[2] = {Qt::magenta, Qt::green};
+        for (int i = 0; i < 2; ++i) {
+            grounds[i].fill(colours[i]);
+            QPainter on(&grounds[i]);
+            initPainter(&on);
+            on.setLayoutDirection(layoutDirection());
+            Draw(on);
+        }
+        if (grounds[0] != grounds[1]) {
+            if (pictures.open.size() >= Kept)
+                pictures.open.clear();
+            pictures.open.insert(key);
+            return false;
+        }
+        const qint64 bytes = grounds[0].sizeInBytes();
+        if (pictures.kept.size() >= Kept || pictures.bytes + bytes > KeptBytes) {
+            pictures.kept.clear();
+            pictures.bytes = 0;
+        }
+        pictures.bytes += bytes;
+        found = pictures.kept.insert(key, {grounds[0], DirectFill::RepeatedRows(grounds[0])});
+    }
+    ++s_WholePicturesPut;
+    for (const QRect& part : region)
+        DirectFill::Copy(*target, -offset, found->pixels, part, found->repeated);
+    return true;
+}
+
+void DeferredTable::paintEvent(QPaintEvent* event)
+{
+    if (m_View || !m_Model || PutWhole(event->region()))
         return;
-    const Places places = Lay();
     QPainter painter(this);
+    Draw(painter);
+}
+
+void DeferredTable::Draw(QPainter& painter) const
+{
+    const Places places = Lay();
     // As a scroll area draws: the corner between its bars and its frame,
     // then its pieces over them. A style may draw a header section or a
     // cell beyond its piece, which the piece's own widget would clip: where

@@ -15,7 +15,10 @@
 // given to widget classes, a style with scroll bars over the contents)
 // makes its view at once. The pictures of column titles and scroll bars,
 // mostly the same from table to table and frame to frame, are kept per
-// run. Before the view is made a pointer only passing over the table
+// run; so is a whole table's, where it shows again what it showed before
+// (its look, state, titles and the cells that can show all the same), and
+// it is then copied straight into the window. Before the view is made a
+// pointer only passing over the table
 // shows no hover look, which a touch panel has none of. GUI thread only.
 #include "datatables/TableLook.h"
 
@@ -59,9 +62,18 @@ public:
         int rowNumberMinimumWidth = -1;
         QAbstractItemView::SelectionBehavior selectionBehavior = QAbstractItemView::SelectItems;
         QAbstractItemView::SelectionMode selectionMode = QAbstractItemView::NoSelection;
+        // true: the delegate paints a cell from its index's flags and its
+        // display, decoration, check state, font, alignment, foreground and
+        // background roles alone, as Qt's item delegates do: the table's
+        // whole picture can then be kept by what those give
+        bool cellsFromRoles = false;
     };
 
     ~DeferredTable() override;
+
+    // How many times a table's kept picture was put into a window in the
+    // run, in place of drawing the table.
+    static int WholePicturesPut();
 
     QAbstractItemModel* model() const { return m_Model; }
     // The view, once an operator reached for it (or the look asked for it
@@ -103,6 +115,13 @@ private:
     };
 
     QTableView& MakeView(Qt::FocusReason focusReason = Qt::OtherFocusReason);
+    // The table as the view would show it, on `painter` begun on this
+    // widget or as a painter begun on it would be.
+    void Draw(QPainter& painter) const;
+    // Puts the table's kept picture over `region` into the image it is
+    // painted into, where one is kept for what it shows now; false: it is
+    // to be drawn.
+    bool PutWhole(const QRegion& region);
     bool Drawable() const;
     Places Lay() const;
     QList<int> ShownWidths() const;

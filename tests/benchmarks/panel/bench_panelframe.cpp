@@ -55,7 +55,11 @@
 // milliseconds, the kinds run instead counts for each kind the paints of
 // every object, of the page and of the banner over that long after a frame
 // change the main loop makes from the empty frame: each paints once unless
-// what it shows changed.
+// what it shows changed. With BENCH_PANELFRAME_OBJECTS set, the screens run
+// instead prints what each object of the two frames of mixed kinds takes
+// to be built and painted in place, changes between them taken as the
+// screens run takes them, beside a plain widget of the same places: where
+// a change's time goes kind by kind, each cold as a change finds it.
 #include "BakWidget.h"
 #include "faces/BaseLampFnc.h"
 #include "faces/Lamp_ASCIIShow.h"
@@ -815,6 +819,99 @@ struct PaintCount
     double PerRound() const { return rounds > 0 ? double(paints) / rounds : 0; }
 };
 
+// Each widget a screen is given, timed in place as the screen is made and
+// painted: its building runs from its arrival on the screen (the
+// ChildAdded event the screen is sent as the widget is made) to the next
+// widget's arrival there, or to the screen's showing; its painting is
+// every paint event sent to it and to widgets of its own. The screens
+// timed are the children of one host. The application is made of this
+// class only in a run that prints these times (BENCH_PANELFRAME_OBJECTS):
+// every event of a run passes its notify.
+class ObjectTimes : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    struct Object
+    {
+        const QObject* widget = nullptr;
+        QString kind;
+        // -1: its building did not end before the screen was
+        qint64 buildNs = -1;
+        qint64 paintNs = 0;
+    };
+
+    // Times the screens made on host from now on.
+    void Begin(const QWidget* host)
+    {
+        m_Host = host;
+        m_Screen = nullptr;
+        m_Objects.clear();
+        m_Index.clear();
+        m_Open = -1;
+        m_Clock.start();
+    }
+
+    // What was timed since Begin, in the order the widgets came.
+    QVector<Object> End()
+    {
+        m_Host = nullptr;
+        for (Object& object : m_Objects)
+            object.kind = QString::fromLatin1(object.widget->metaObject()->className());
+        return m_Objects;
+    }
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (!m_Host)
+            return QApplication::notify(receiver, event);
+        const QEvent::Type type = event->type();
+        if (type == QEvent::ChildAdded && receiver->parent() == m_Host
+            && static_cast<QChildEvent*>(event)->child()->isWidgetType()) {
+            const qint64 now = m_Clock.nsecsElapsed();
+            Close(now);
+            m_Screen = receiver;
+            m_Open = m_Objects.size();
+            m_OpenedAt = now;
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            m_Index.insert(child, m_Objects.size());
+            m_Objects.append({child, QString(), -1, 0});
+        } else if (type == QEvent::Show && receiver == m_Screen) {
+            Close(m_Clock.nsecsElapsed());
+        } else if (type == QEvent::Paint && m_Screen) {
+            const qint64 from = m_Clock.nsecsElapsed();
+            const bool done = QApplication::notify(receiver, event);
+            const qint64 took = m_Clock.nsecsElapsed() - from;
+            for (const QObject* o = receiver; o; o = o->parent()) {
+                if (o->parent() == m_Screen) {
+                    const auto at = m_Index.constFind(o);
+                    if (at != m_Index.constEnd())
+                        m_Objects[at.value()].paintNs += took;
+                    break;
+                }
+            }
+            return done;
+        }
+        return QApplication::notify(receiver, event);
+    }
+
+private:
+    void Close(qint64 now)
+    {
+        if (m_Open >= 0)
+            m_Objects[m_Open].buildNs = now - m_OpenedAt;
+        m_Open = -1;
+    }
+
+    const QWidget* m_Host = nullptr;
+    const QObject* m_Screen = nullptr;
+    QVector<Object> m_Objects;
+    QHash<const QObject*, int> m_Index;
+    int m_Open = -1;
+    qint64 m_OpenedAt = 0;
+    QElapsedTimer m_Clock;
+};
+
 // Counts the paint events of the application into `count` while it lives.
 class PaintCounting : public QObject
 {
@@ -1379,6 +1476,76 @@ void PrintFramePaints(const QString& what, const FramePaints& p)
                 p.framePaints, p.bannerPaints, p.paintsBeforeRefresh, p.paintsAfterRefresh, p.paintsAfterInputs);
 }
 
+// Each object of the two frames of mixed kinds built and painted in place
+// (wall time, pinned), `rounds` changes between them taken as the screens'
+// run takes them, each beside the plain page made after it: the median of
+// every object, by its place in its frame (qn_benchframes takes the types
+// in turn, the second frame one type later), and of a plain widget.
+void PrintObjectTimes(BakWidget& host, ObjectTimes& times, const QList<quint16>& mixed, const QStringList& types,
+                      int rounds)
+{
+    QVector<QVector<ObjectTimes::Object>> frames[2];
+    QVector<double> plainBuild, plainPaint;
+    std::unique_ptr<QWidget> page;
+    ShowFrame(host, mixed.constLast());
+    for (int i = 0; i < rounds; ++i) {
+        QApplication::processEvents();
+        Timing timing;
+        times.Begin(&host);
+        const bool shown = TimedSwitchTo(host, mixed.at(i % mixed.size()), timing, nullptr);
+        frames[i % 2] << times.End();
+        if (!shown) {
+            std::printf("frame %d was not shown\n", int(mixed.at(i % mixed.size())));
+            return;
+        }
+        const Places places = PlacesOf(*host.CurrentFrame());
+        times.Begin(&host);
+        TimedPlainPage(host, places, page, timing);
+        for (const ObjectTimes::Object& widget : times.End()) {
+            if (widget.buildNs >= 0)
+                plainBuild << widget.buildNs / 1e3;
+            plainPaint << widget.paintNs / 1e3;
+        }
+    }
+    std::printf("\neach object of the frames of mixed kinds built and painted in place (wall, median of %d "
+                "changes to its frame, us):\n", rounds / 2);
+    for (int f = 0; f < 2; ++f) {
+        const int count = frames[f].isEmpty() ? 0 : frames[f].first().size();
+        double builds = 0, paints = 0;
+        for (int k = 0; k < count; ++k) {
+            QVector<double> build, paint;
+            QString kind;
+            for (const QVector<ObjectTimes::Object>& round : qAsConst(frames[f])) {
+                if (k >= round.size())
+                    continue;
+                kind = round.at(k).kind;
+                if (round.at(k).buildNs >= 0)
+                    build << round.at(k).buildNs / 1e3;
+                paint << round.at(k).paintNs / 1e3;
+            }
+            const double b = Timing::MedianOf(build), p = Timing::MedianOf(paint);
+            if (k >= MixedObjects) {
+                // the banner, made after the list: up to the screen's
+                // showing come its own building, the objects' first
+                // refresh and Qt's showing of them all
+                std::printf("  frame %c %s, then the objects refreshed and shown: %.1f, its paint %.1f\n", 'A' + f,
+                            qPrintable(kind), b, p);
+                continue;
+            }
+            builds += b;
+            paints += p;
+            const QString type = types.isEmpty() ? QStringLiteral("-") : types.at((f + k) % types.size());
+            std::printf("  frame %c %2d type %-5s %-16s build %7.1f paint %7.1f\n", 'A' + f, k, qPrintable(type),
+                        qPrintable(kind), b, p);
+        }
+        std::printf("  frame %c, its %d objects: build %.1f paint %.1f\n", 'A' + f, qMin(count, MixedObjects), builds,
+                    paints);
+    }
+    // a plain widget's background is filled before its paint event
+    std::printf("  a plain widget of the same places: build %.2f paint event %.2f (%d widgets)\n",
+                Timing::MedianOf(plainBuild), Timing::MedianOf(plainPaint), int(plainBuild.size()));
+}
+
 // The kinds one by one, and screens of a real operator screen's size: for
 // each kind the building and first painting of a frame of `objects` of it
 // alone, then frame changes between two frames of `mixed` objects of mixed
@@ -1425,6 +1592,10 @@ bool PrintKinds(const QString& port, const EmulatorArgs& emulator, const QString
         WindowOpens(*host, 0, 1);
         WindowOpens(*host, 1, 1);
         kinds.clear();
+        if (auto* times = dynamic_cast<ObjectTimes*>(QCoreApplication::instance())) {
+            PrintObjectTimes(*host, *times, mixed, types, 4 * rounds);
+            return true;
+        }
     } else {
         std::printf("\nbuilding and first painting a frame of %d objects of one kind (processor), beside %d plain "
                     "widgets of the same places, %d rounds taken in turn:\n",
@@ -1480,7 +1651,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // every event passes the objects' timing: made only for a run that
+    // prints it
+    const std::unique_ptr<QApplication> app = qEnvironmentVariableIsSet("BENCH_PANELFRAME_OBJECTS")
+                                                  ? std::make_unique<ObjectTimes>(argc, argv)
+                                                  : std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral("V109"));
     const QStringList arguments = QCoreApplication::arguments();
     const bool changesOnly = arguments.value(1) == QLatin1String("changes");

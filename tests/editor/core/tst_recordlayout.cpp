@@ -126,6 +126,49 @@ struct Tree
     }
 };
 
+// An object as the editor's object classes are made: a drawn base with
+// virtual functions first, then the plain data of its stored properties, so
+// that the data's members lie behind the base and their member pointers are
+// the data's. Each base holds a value of the same type at its own start:
+// one taken for the other shows in the bytes.
+struct Drawn
+{
+    virtual ~Drawn() = default;
+    virtual int Kind() const { return 1; }
+    qint16 zValue = -7;
+};
+struct Props
+{
+    qint16 level = 0;
+    QString label;
+    Leaf leaf;
+    QString names[2];
+    QList<Leaf> steps;
+};
+struct Knob : Drawn, Props
+{
+    qint8 own = 0;
+
+    static RecordLayout<Knob> Record()
+    {
+        using Layout = RecordLayout<Knob>;
+        using LeafLayout = RecordLayout<Leaf>;
+        return {
+            Layout::Value(&Knob::level),
+            Layout::As<qint8>(&Knob::zValue),
+            Layout::Value(&Knob::label),
+            Layout::Block(LeafLayout{LeafLayout::As<qint16>(&Leaf::value)}, &Knob::leaf),
+            Layout::Value(&Knob::leaf, &Leaf::value),
+            Layout::Each(&Knob::names),
+            Layout::Count<qint8>([](const Knob& k) { return int(k.steps.size()); },
+                                 [](Knob& k, int n) { k.steps = QVector<Leaf>(n).toList(); }, 0, 3),
+            Layout::Each(&Knob::steps, &Leaf::value),
+            Layout::Value(&Knob::own),
+            Layout::Marker(quint16(0xA55A)),
+        };
+    }
+};
+
 const VersionOrdinals RecordlayoutOrdinals = {{"V103T01", 5},  {"V103T03", 10}, {"V105", 20},
                                   {"V107", 30},    {"V109T03", 40}, {"V110", 50}};
 
@@ -257,6 +300,47 @@ private Q_SLOTS:
         QCOMPARE(read.leaves.at(1).value, 300);
         QCOMPARE(int(read.buds.size()), 1);
         QCOMPARE(read.buds.at(0).value, 5);
+    }
+
+    // The members of an object's data, which lies behind its drawn base,
+    // are written from and read into their own places, through every kind
+    // of field, and the base's own member through its place.
+    void reachesMembersBehindABase()
+    {
+        ScopedVersionTable table(RecordlayoutOrdinals, "V110");
+        const RecordLayout<Knob> layout = Knob::Record();
+        Knob knob;
+        knob.zValue = 21;
+        knob.level = 300;
+        knob.label = "Speed";
+        knob.leaf.value = 70000;
+        knob.names[0] = "low";
+        knob.names[1] = "high";
+        knob.steps = {Leaf{-4}, Leaf{9}};
+        knob.own = 5;
+        const QByteArray bytes = StreamBytes([](QDataStream& s) {
+            s << qint16(300) << qint8(21) << QString("Speed") << qint16(qint16(70000 & 0xFFFF)) << qint32(70000)
+              << QString("low") << QString("high") << qint8(2) << qint32(-4) << qint32(9) << qint8(5)
+              << quint16(0xA55A);
+        });
+        QCOMPARE(StreamBytes([&](QDataStream& s) { layout.Write(s, knob); }), bytes);
+
+        Knob read;
+        QDataStream s(bytes);
+        PanelFormat::Pin(s);
+        QVERIFY(layout.Read(s, read, RecordContext::ForProject("V110", nullptr)));
+        QVERIFY(s.atEnd());
+        QCOMPARE(read.Kind(), 1);
+        QCOMPARE(read.zValue, qint16(21));
+        QCOMPARE(read.level, qint16(300));
+        QCOMPARE(read.label, QString("Speed"));
+        QCOMPARE(read.leaf.value, 70000);   // the value after the block's short form
+        QCOMPARE(read.names[0], QString("low"));
+        QCOMPARE(read.names[1], QString("high"));
+        QCOMPARE(read.steps.size(), 2);
+        QCOMPARE(read.steps.at(0).value, -4);
+        QCOMPARE(read.steps.at(1).value, 9);
+        QCOMPARE(read.own, qint8(5));
     }
 
     // Each version reads the fields it carries to the record's end and

@@ -42,6 +42,9 @@
 #include <QtTest>
 #include <qcustomplot.h>
 
+#include <functional>
+#include <memory>
+
 // Test code is compiled without Qt's debug-stream operators; QtCore still
 // has QVariant's, which Text() below writes a property's value with.
 QDebug operator<<(QDebug, const QVariant&);
@@ -304,9 +307,123 @@ QStringList Settings(QCustomPlot* plot)
     return out;
 }
 
+QString ScatterText(const QCPScatterStyle& style)
+{
+    return QString("shape %1 size %2 pen %3 brush %4 pixmap %5 path %6")
+        .arg(int(style.shape()))
+        .arg(style.size())
+        .arg(Text(style.pen()), Text(style.brush()))
+        .arg(style.pixmap().isNull())
+        .arg(style.customPath().elementCount());
+}
+
+// All that a plottable is set to, as its plot has it: every property of
+// its classes (the axes, graphs, group and layer it points at named by
+// their place on the plot), where it stands among the plot's plottables
+// and its layer's children, its points, its selection's look and, for a
+// bar series, its stack. A plottable set back to new must agree with a new
+// one made at its place on every line.
+QStringList PlottableSettings(QCustomPlot* plot, QCPAbstractPlottable* plottable)
+{
+    const auto graphIndex = [plot](const QCPAbstractPlottable* graph) {
+        for (int i = 0; i < plot->graphCount(); ++i) {
+            if (plot->graph(i) == graph)
+                return i;
+        }
+        return -1;
+    };
+    int place = -1;
+    for (int i = 0; i < plot->plottableCount(); ++i) {
+        if (plot->plottable(i) == plottable)
+            place = i;
+    }
+    QStringList out;
+    const QMetaObject* type = plottable->metaObject();
+    const auto axisName = [plot](const QCPAxis* axis) {
+        return axis == plot->xAxis ? "x" : axis == plot->yAxis ? "y" : axis ? "other" : "none";
+    };
+    for (int i = QObject::staticMetaObject.propertyCount(); i < type->propertyCount(); ++i) {
+        const QMetaProperty property = type->property(i);
+        const QByteArray name = property.name();
+        QString text;
+        if (name == "keyAxis")
+            text = axisName(plottable->keyAxis());
+        else if (name == "valueAxis")
+            text = axisName(plottable->valueAxis());
+        else if (name == "parentPlot")
+            text = QString::number(plottable->parentPlot() == plot);
+        else if (name == "parentLayerable")
+            text = QString::number(plottable->parentLayerable() == plot->axisRect());
+        else if (name == "layer")
+            text = plottable->layer() ? plottable->layer()->name() + ' '
+                    + QString::number(plottable->layer()->children().indexOf(plottable))
+                                      : QString("none");
+        else if (name == "selection")
+            text = QString::number(plottable->selection().dataRangeCount());
+        else if (name == "selectionDecorator")
+            text = plottable->selectionDecorator()
+                ? QString(typeid(*plottable->selectionDecorator()).name()) + ' '
+                    + Text(plottable->selectionDecorator()->pen()) + Text(plottable->selectionDecorator()->brush())
+                    + ScatterText(plottable->selectionDecorator()->scatterStyle())
+                    + QString::number(int(plottable->selectionDecorator()->usedScatterProperties()))
+                : QString("none");
+        else if (name == "scatterStyle")
+            text = ScatterText(property.read(plottable).value<QCPScatterStyle>());
+        else if (name == "channelFillGraph")
+            text = QString::number(graphIndex(static_cast<QCPGraph*>(plottable)->channelFillGraph()));
+        else if (name == "barsGroup")
+            text = QString::number(static_cast<QCPBars*>(plottable)->barsGroup() != nullptr);
+        else
+            text = Text(property.read(plottable));
+        out << name + '=' + text;
+    }
+    out << "objectName=" + plottable->objectName() << "dynamic=" + QString::number(plottable->dynamicPropertyNames().size())
+        << "place=" + QString::number(place) + ' ' + QString::number(plot->plottableCount()) + ' '
+               + QString::number(plot->graphCount()) + ' ' + QString::number(graphIndex(plottable));
+    QCPPlottableInterface1D* points = plottable->interface1D();
+    out << "points=" + QString::number(points->dataCount());
+    if (auto* graph = qobject_cast<QCPGraph*>(plottable))
+        out << "squeeze=" + QString::number(graph->data()->autoSqueeze());
+    if (auto* curve = qobject_cast<QCPCurve*>(plottable))
+        out << "squeeze=" + QString::number(curve->data()->autoSqueeze());
+    if (auto* bars = qobject_cast<QCPBars*>(plottable))
+        out << "squeeze=" + QString::number(bars->data()->autoSqueeze())
+            << "stack=" + QString::number(bars->barBelow() != nullptr) + QString::number(bars->barAbove() != nullptr);
+    return out;
+}
+
+// A plottable of each kind a chart takes of its canvas, and one set to
+// what a chart could set on it; `other` is one beside it on the plot.
+struct PlottableKind
+{
+    std::function<QCPAbstractPlottable*(ChartCanvas&)> take;
+    std::function<void(QCPAbstractPlottable&, QCPAbstractPlottable& other)> use;
+};
+
+void UseAny(QCPAbstractPlottable& p)
+{
+    p.setObjectName("used");
+    p.setProperty("mark", 1);
+    p.setVisible(false);
+    p.setAntialiased(false);
+    p.setName("used");
+    p.setAntialiasedFill(false);
+    p.setAntialiasedScatters(false);
+    p.setPen(QPen(Qt::red, 3, Qt::DashLine));
+    p.setBrush(QBrush(Qt::green, Qt::Dense3Pattern));
+    p.setKeyAxis(p.parentPlot()->yAxis2);
+    p.setValueAxis(p.parentPlot()->xAxis2);
+    p.setSelectable(QCP::stMultipleDataRanges);
+    p.selectionDecorator()->setPen(QPen(Qt::magenta));
+    p.selectionDecorator()->setBrush(QBrush(Qt::cyan));
+    p.selectionDecorator()->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCross, 9), QCPScatterStyle::spAll);
+    p.setLayer("background");
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(LabelLook)
+Q_DECLARE_METATYPE(PlottableKind)
 
 class TestCharts : public QObject
 {
@@ -1049,6 +1166,96 @@ private Q_SLOTS:
         ChartCanvas* taken = ChartCanvas::Take(m_Page);
         QCOMPARE(taken, left.data());
         QCOMPARE(Settings(taken), Settings(fresh));
+    }
+
+    // A chart's curves and bar series, left with its canvas, are set back
+    // to new for the next chart: a plottable the next chart takes of the
+    // canvas is one the chart before left, set to every property, place
+    // and point a new one made there has, whatever the chart before set.
+    void aPlottableLeftIsTakenAsNew_data()
+    {
+        QTest::addColumn<PlottableKind>("kind");
+        const auto points = [](QCPAbstractPlottable& p) {
+            const QVector<double> keys{1, 2, 3}, values{4, 5, 6};
+            if (auto* graph = qobject_cast<QCPGraph*>(&p))
+                graph->setData(keys, values);
+            else if (auto* curve = qobject_cast<QCPCurve*>(&p))
+                curve->setData(keys, values);
+            else if (auto* bars = qobject_cast<QCPBars*>(&p))
+                bars->setData(keys, values);
+        };
+        const auto selected = [](QCPAbstractPlottable& p) { p.setSelection(QCPDataSelection(QCPDataRange(0, 2))); };
+        QTest::newRow("graph") << PlottableKind{
+            [](ChartCanvas& canvas) { return canvas.NewGraph(); },
+            [=](QCPAbstractPlottable& p, QCPAbstractPlottable& other) {
+                UseAny(p);
+                auto& graph = static_cast<QCPGraph&>(p);
+                graph.data()->setAutoSqueeze(false);
+                graph.setLineStyle(QCPGraph::lsImpulse);
+                graph.setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, QPen(Qt::blue), QBrush(Qt::red), 7));
+                graph.setScatterSkip(2);
+                graph.setChannelFillGraph(static_cast<QCPGraph*>(&other));
+                static_cast<QCPGraph&>(other).setChannelFillGraph(&graph);
+                graph.setAdaptiveSampling(false);
+                points(p);
+                selected(p);
+            }};
+        QTest::newRow("XY curve") << PlottableKind{
+            [](ChartCanvas& canvas) { return canvas.NewCurve(); },
+            [=](QCPAbstractPlottable& p, QCPAbstractPlottable&) {
+                UseAny(p);
+                auto& curve = static_cast<QCPCurve&>(p);
+                curve.data()->setAutoSqueeze(false);
+                curve.setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare, 3));
+                curve.setScatterSkip(1);
+                curve.setLineStyle(QCPCurve::lsNone);
+                points(p);
+                selected(p);
+            }};
+        QTest::newRow("bar series") << PlottableKind{
+            [](ChartCanvas& canvas) { return canvas.NewBars(); },
+            [=](QCPAbstractPlottable& p, QCPAbstractPlottable& other) {
+                UseAny(p);
+                auto& bars = static_cast<QCPBars&>(p);
+                bars.data()->setAutoSqueeze(false);
+                bars.setWidth(0.25);
+                bars.setWidthType(QCPBars::wtAbsolute);
+                bars.setBaseValue(3);
+                bars.setStackingGap(2);
+                // on the other's axes, which it stacks on
+                other.setKeyAxis(p.keyAxis());
+                other.setValueAxis(p.valueAxis());
+                bars.moveAbove(static_cast<QCPBars*>(&other));
+                bars.setBarsGroup(new QCPBarsGroup(p.parentPlot()));
+                points(p);
+                selected(p);
+            }};
+    }
+    void aPlottableLeftIsTakenAsNew()
+    {
+        QFETCH(PlottableKind, kind);
+        while (ChartCanvas::Kept() > 0)
+            delete ChartCanvas::Take(nullptr);
+        ChartCanvas* used = ChartCanvas::Take(m_Page);
+        QCPAbstractPlottable* first = kind.take(*used);
+        QCPAbstractPlottable* second = kind.take(*used);
+        kind.use(*first, *second);
+        kind.use(*second, *first);
+        // an item made after them lies above them on its layer
+        new QCPItemText(used);
+        ChartCanvas::Leave(used);
+        ChartCanvas* taken = ChartCanvas::Take(m_Page);
+        QCOMPARE(taken, used);
+        QCOMPARE(taken->KeptPlottables(), 2);
+        std::unique_ptr<ChartCanvas> fresh(new ChartCanvas(m_Page));
+        for (int i = 0; i < 2; ++i) {
+            QCPAbstractPlottable* again = kind.take(*taken);
+            QVERIFY(again == first || again == second);
+            QCOMPARE(PlottableSettings(taken, again), PlottableSettings(fresh.get(), kind.take(*fresh)));
+        }
+        QCOMPARE(taken->KeptPlottables(), 0);
+        QCOMPARE(Settings(taken), Settings(fresh.get()));
+        ChartCanvas::Leave(taken);
     }
 
     // A chart drawn on a canvas that another chart left shows exactly what

@@ -52,6 +52,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QScreen>
 #include <QSqlRecord>
 #include <QProxyStyle>
 #include <QScopeGuard>
@@ -1884,6 +1885,108 @@ private Q_SLOTS:
         QCOMPARE(table->model()->rowCount(), change == "language" ? 0 : 1);
         if (change == "language")
             QCOMPARE(table->model()->headerData(0, Qt::Horizontal).toString(), QString("Raised"));
+        QVERIFY(table->grab().toImage() != before);
+    }
+
+    // A table's picture, kept from its earlier showings and put straight
+    // into the window, shows what drawing it shows: after its rows, their
+    // colours or its titles changed too. A table that lets the page through
+    // or shows row numbers is drawn every time.
+    void aKeptTablePictureShowsWhatItDraws_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("kept");
+        AlarmLook active;
+        active.history = false;
+        active.widths = {90, 200};
+        active.rowNumbers = false;
+        AlarmLook history;
+        history.rowNumbers = false;
+        AlarmLook narrow = active;
+        narrow.rect = QRect(10, 20, 86, 94);
+        AlarmLook translucent = active;
+        translucent.colours[0] = "#80ff8000";
+        AlarmLook numbered = history;
+        numbered.rowNumbers = true;
+        QTest::newRow("current alarms, a new alarm") << AlarmRecord(active) << "alarm" << true;
+        QTest::newRow("current alarms, another language") << AlarmRecord(active) << "language" << true;
+        QTest::newRow("current alarms, narrower than its columns") << AlarmRecord(narrow) << "alarm" << true;
+        QTest::newRow("alarm history, a new alarm") << AlarmRecord(history) << "alarm" << true;
+        QTest::newRow("alarm history, a row acknowledged") << AlarmRecord(history) << "acknowledge" << true;
+        QTest::newRow("alarm history, another language") << AlarmRecord(history) << "language" << true;
+        QTest::newRow("see-through cells") << AlarmRecord(translucent) << "alarm" << false;
+        QTest::newRow("row numbers") << AlarmRecord(numbered) << "alarm" << false;
+        QFile log(PanelFixtures::Path("datatables/logtable_V109.bin"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray logRecord = log.readAll().append(char(PanelFormat::EndMarker));
+        QTest::newRow("operation log, a new entry") << logRecord << "log" << true;
+        QTest::newRow("operation log, another language") << logRecord << "language" << true;
+    }
+
+    void aKeptTablePictureShowsWhatItDraws()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, change);
+        QFETCH(bool, kept);
+        // an alarm in the history from the start, ended unless it is to be
+        // acknowledged (an ended row shows the ended colour either way)
+        DataWrite<bool>(60, 0, BitAttribute, true);
+        AlarmScan();
+        DataWrite<bool>(60, 0, BitAttribute, change == "acknowledge");
+        AlarmScan();
+        QVERIFY(ReadRecord(record));
+        auto* table = m_Page.findChild<DeferredTable*>();
+        QVERIFY(table && !table->View());
+        // the log table's golden record shows it only under a condition
+        table->show();
+        m_Page.resize(400, 200);
+        // the page keeps the focus, which would make the table's view
+        m_Page.setFocusPolicy(Qt::StrongFocus);
+        m_Page.setFocus();
+        m_Page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_Page));
+        const auto shows = [this, table](int times) {
+            for (int i = 0; i < times; ++i) {
+                table->update();
+                QApplication::processEvents();
+            }
+            const QImage shown =
+                m_Page.screen()->grabWindow(m_Page.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = m_Page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            return shown.size() == drawn.size() && shown == drawn;
+        };
+        // drawn at its first showing, kept at its second, put from then on
+        int put = DeferredTable::WholePicturesPut();
+        QVERIFY(shows(3));
+        QCOMPARE(DeferredTable::WholePicturesPut() > put, kept);
+        const QImage before = table->grab().toImage();
+        if (change == "alarm") {
+            DataWrite<bool>(60, 0, BitAttribute, true);
+            AlarmScan();
+        } else if (change == "log") {
+            QVERIFY(g_LogVarEvent.UpdateLogSql({6000, 0, "boss", "user login: boss"}));
+        } else if (change == "acknowledge") {
+            QSqlQuery first(g_AlarmEvent.GetAlarmDB());
+            QVERIFY(first.exec("select id from HsAlarm") && first.next());
+            g_AlarmEvent.SetAckAlarmList({first.value(0).toInt()});
+            QVERIFY(g_AlarmEvent.UpdateAckAlarm(true));
+            g_AlarmEvent.SetAckAlarmList({});
+        } else {
+            ShowLanguage(1);
+            // (the log table's golden record has a condition that hides it)
+            if (qobject_cast<AlarmTable*>(table))
+                QMetaObject::invokeMethod(table, "slotTimeUpdate");
+        }
+        QMetaObject::invokeMethod(table, qobject_cast<AlarmTable*>(table) ? "slotAlarmUpdate" : "slotLogUpdate");
+        put = DeferredTable::WholePicturesPut();
+        // the first showing after the change already shows it
+        QVERIFY(shows(1));
+        QVERIFY(shows(2));
+        QCOMPARE(DeferredTable::WholePicturesPut() > put, kept);
+        QVERIFY(!table->View());
+        m_Page.hide();
+        m_Page.setFocusPolicy(Qt::NoFocus);
         QVERIFY(table->grab().toImage() != before);
     }
 
