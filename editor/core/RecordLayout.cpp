@@ -22,6 +22,13 @@ bool Field::Newest() const
     return true;
 }
 
+Fields::Fields() = default;
+Fields::Fields(const Fields& other) = default;
+Fields::Fields(Fields&& other) noexcept = default;
+Fields& Fields::operator=(const Fields& other) = default;
+Fields& Fields::operator=(Fields&& other) noexcept = default;
+Fields::~Fields() = default;
+
 void Fields::Append(const Fields& part)
 {
     m_Fields.insert(m_Fields.end(), part.m_Fields.begin(), part.m_Fields.end());

@@ -215,6 +215,16 @@ struct Field
 class Fields
 {
 public:
+    // Made, copied and destroyed out of line: every description is built
+    // from temporary parts, one a field, whose copies and destruction
+    // were otherwise written out again in every description.
+    Fields();
+    Fields(const Fields& other);
+    Fields(Fields&& other) noexcept;
+    Fields& operator=(const Fields& other);
+    Fields& operator=(Fields&& other) noexcept;
+    ~Fields();
+
     void Append(const Fields& part);
     void Append(Field field);
     // The same fields, each with one gate more.
@@ -615,9 +625,9 @@ private:
     template<typename W, typename Rd>
     static RecordLayout Make(W write, Rd read, std::shared_ptr<const void> held = nullptr)
     {
-        Field field;
-        field.held = std::move(held);
         if constexpr (Kept<W> && Kept<Rd>) {
+            Field field;
+            field.held = std::move(held);
             if constexpr (!std::is_same_v<W, std::nullptr_t>) {
                 new (field.writer) W(write);
                 field.write = [](const Field& f, QDataStream& s, const void* record) {
@@ -628,6 +638,9 @@ private:
             field.read = [](const Field& f, QDataStream& s, void* record, const RecordContext& context) {
                 return (*std::launder(reinterpret_cast<const Rd*>(f.reader)))(s, *static_cast<R*>(record), context);
             };
+            RecordLayout part;
+            part.m_Fields.Append(std::move(field));
+            return part;
         } else {
             // Pieces of std::functions (Custom, OnRead, Count) or of many
             // steps: few fields, whose functions are held with what they
@@ -638,23 +651,21 @@ private:
                 Reader read;
                 std::shared_ptr<const void> held;
             };
-            auto pieces = std::make_shared<const Pieces>(
-                Pieces{Writer(std::move(write)), Reader(std::move(read)), std::move(field.held)});
-            const bool writes = bool(pieces->write);
-            field.held = std::move(pieces);
-            if (writes) {
-                field.write = [](const Field& f, QDataStream& s, const void* record) {
+            auto pieces =
+                std::make_shared<const Pieces>(Pieces{Writer(std::move(write)), Reader(std::move(read)), std::move(held)});
+            Field::Write writer = nullptr;
+            if (pieces->write) {
+                writer = [](const Field& f, QDataStream& s, const void* record) {
                     static_cast<const Pieces*>(f.held.get())->write(s, *static_cast<const R*>(record));
                 };
             }
-            field.read = [](const Field& f, QDataStream& s, void* record, const RecordContext& context) {
+            const Field::Read reader = [](const Field& f, QDataStream& s, void* record,
+                                          const RecordContext& context) {
                 const Reader& read = static_cast<const Pieces*>(f.held.get())->read;
                 return !read || read(s, *static_cast<R*>(record), context);
             };
+            return RecordLayout(RecordFields::Placed(writer, reader, 0, 0, std::move(pieces)));
         }
-        RecordLayout part;
-        part.m_Fields.Append(std::move(field));
-        return part;
     }
 
     RecordFields::Fields m_Fields;

@@ -69,10 +69,11 @@ private:
     // object that reads words all over is followed on more words than it
     // reads, never on fewer.
     static constexpr int MaxRuns = 32;
+    // what Touches looks at first lies together, before the runs
     quint8 m_Inputs = 0;
-    QVarLengthArray<Run, 4> m_Runs;
     // the regions of each memory its runs lie in (ChangedRegisters::Regions)
     quint64 m_Regions[ChangedRegisters::Memories] = {};
+    QVarLengthArray<Run, 4> m_Runs;
 };
 
 // The record of one object, shared by whatever refreshes it.

@@ -2,6 +2,7 @@
 
 #include "ProcessRunner.h"
 #include "PublicFnc.h"
+#include "StickFiles.h"
 #include "UsbPackage.h"
 #include "Utility.h"
 
@@ -15,6 +16,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QThread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace UDiskPaths {
 QString Stick() { return Utility::SystemPath(QStringLiteral("/mnt/usb")); }
@@ -119,13 +124,64 @@ QMessageBox* UDiskWidget::ShowMessage(const QString& text, bool question)
     return box;
 }
 
+namespace UDiskStaging {
+
+// Removes the staging folder and what it holds. A link standing in its
+// place is removed itself: emptying it would empty the folder it points
+// to, wherever that is.
+void Remove(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat info;
+    if (::lstat(path.constData(), &info) != 0)
+        return;
+    if (S_ISDIR(info.st_mode))
+        QDir(folder).removeRecursively();
+    else
+        ::unlink(path.constData());
+}
+
+// Copies the package into folder/name. The package is read only when it is
+// a file on the stick (a link put in its place since the stick was listed
+// is refused); the folder and the copy are made without following links.
+bool Copy(const QString& source, const QString& folder, const QString& name)
+{
+    const int fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    QFile from;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
+        || !from.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    const QFileInfo where(folder);
+    QFile to;
+    if (!StickFiles::Open(to, where.path(), {where.fileName(), name}, QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = from.read(chunk.data(), chunk.size());
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        if (to.write(chunk.constData(), n) != n)
+            return false;
+    }
+    return to.flush();
+}
+
+} // namespace UDiskStaging
+
 bool UDiskWidget::Stage(const QString& source, const QString& folder, QString& staged)
 {
     // A package left from an earlier try is never what gets installed.
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
+    UDiskStaging::Remove(folder);
     staged = folder + QStringLiteral("/new.uq");
-    if (!QFile::copy(source, staged) || UsbPackage::Verify(staged) != UsbPackage::Valid) {
+    if (!UDiskStaging::Copy(source, folder, QStringLiteral("new.uq"))
+        || UsbPackage::Verify(staged) != UsbPackage::Valid) {
         QFile::remove(staged);
         ShowMessage(Text("The update package is damaged or incomplete!", "更新包已损坏或不完整!"), false);
         return false;

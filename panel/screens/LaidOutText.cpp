@@ -180,6 +180,10 @@ bool Control(char16_t u)
     return (u >= 0x01 && u < 0x20 && u != 0x0C) || u == 0x7F;
 }
 
+// A form feed has neither glyph nor advance in a line; it counts as a
+// space there, so that a line ending on one is as wide as its advance.
+constexpr char16_t FormFeed = 0x0C;
+
 // The characters that may be composed: those shaped by the plain shaper
 // in any script, none of them a mark, a space of a special width or one
 // that a left-to-right line could turn round; controls, and the
@@ -187,7 +191,7 @@ bool Control(char16_t u)
 bool Composable(char16_t u)
 {
     return (u >= 0x20 && u <= 0x7E) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF01 && u <= 0xFF5E) || u == 0x3001
-        || u == 0x3002 || Control(u) || u == 0xFFFD;
+        || u == 0x3002 || Control(u) || u == FormFeed || u == 0xFFFD;
 }
 
 struct FontKey
@@ -311,35 +315,45 @@ bool Compose(QPainter* painter, const Key& key, Line& line)
     FontGlyphs& glyphs = GlyphsOf(key.font, key.dpi);
     if (!glyphs.usable)
         return false;
-    const int n = key.text.size();
-    QVector<quint32> indexes(n);
-    QVector<QPointF> positions(n);
+    QVector<quint32> indexes;
+    QVector<QPointF> positions;
+    indexes.reserve(key.text.size());
+    positions.reserve(key.text.size());
     // every character of the text counts as seen, those seen before are
     // laid out alone; the text is composed only when all of them were
     bool seen = true;
     for (const QChar c : key.text) {
-        if (!AloneOf(painter, key.font, glyphs, c.unicode()))
+        if (c.unicode() != FormFeed && !AloneOf(painter, key.font, glyphs, c.unicode()))
             seen = false;
     }
     if (!seen)
         return false;
     int engine = -1;
     qreal x = 0, width = 0;
-    for (int i = 0; i < n; ++i) {
-        const Alone& alone = *AloneOf(painter, key.font, glyphs, key.text.at(i).unicode());
+    for (const QChar c : key.text) {
+        if (c.unicode() == FormFeed) {
+            width = x;
+            continue;
+        }
+        const Alone& alone = *AloneOf(painter, key.font, glyphs, c.unicode());
         if (!alone.plain || (engine >= 0 && alone.engine != engine))
             return false;
-        if (i > 0 && glyphs.engines.at(engine).touched->Kerned(indexes.at(i - 1), alone.glyph))
-            return false;
-        // a glyph that overhangs its advance widens the line only at its end
-        if (i + 1 < n && alone.width != alone.advance)
+        // the glyphs on either side of a form feed are taken as neighbours:
+        // a kerned pair there is laid out
+        if (!indexes.isEmpty() && glyphs.engines.at(engine).touched->Kerned(indexes.constLast(), alone.glyph))
             return false;
         engine = alone.engine;
-        indexes[i] = alone.glyph;
-        positions[i] = QPointF(x + alone.at.x(), alone.at.y());
+        indexes << alone.glyph;
+        positions << QPointF(x + alone.at.x(), alone.at.y());
+        // a glyph that overhangs its advance widens the line only where it
+        // ends it: the line's width is its advance and the overhang of the
+        // last glyph, unless a space ends it
         width = x + alone.width;
         x += alone.advance;
     }
+    // a text of form feeds alone has no glyph whose line tells its height
+    if (engine < 0)
+        return false;
     const Engine& from = glyphs.engines.at(engine);
     QGlyphRun run;
     run.setRawFont(from.raw);

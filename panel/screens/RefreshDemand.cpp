@@ -56,6 +56,14 @@ void RefreshDemand::Set(bool everyTick)
         CloseUp();
 }
 
+void RefreshDemand::Renew()
+{
+    Set(false);
+    m_Reads = std::make_shared<ScreenReads::Record>();
+    m_Last = 0;
+    m_Followed = false;
+}
+
 void RefreshDemand::CloseUp()
 {
     std::vector<Place>& all = All();
@@ -77,7 +85,7 @@ void RefreshDemand::Hold(quint64 due)
         // the ticks it stands for count from now
         m_Last = s_Now;
         m_Place = int(all.size());
-        all.push_back({this, due, false});
+        all.push_back({this, due, false, m_Followed});
         ++s_Holders;
     } else {
         Place& place = all[size_t(m_Place)];
@@ -144,10 +152,19 @@ qint64 RefreshDemand::TicksToFirstDue()
 
 void RefreshDemand::InputsMoved(quint8 inputs)
 {
+    // asking a holder's record is a visit to the holder and to its record,
+    // each somewhere else in memory: only for those no screen follows
     for (Place& place : All()) {
-        if (place.holder && !place.now && place.holder->m_Reads->Touches(inputs))
+        if (place.holder && !place.now && !place.followed && place.holder->m_Reads->Touches(inputs))
             place.now = true;
     }
+}
+
+void RefreshDemand::FollowedByScreen(bool followed)
+{
+    m_Followed = followed;
+    if (m_Place >= 0)
+        All()[size_t(m_Place)].followed = followed;
 }
 
 void RefreshDemand::TickHolders()

@@ -31,6 +31,10 @@ public:
     ~RefreshDemand();
 
     void Set(bool everyTick);
+    // As a demand just made, for an object taken onto another screen: none
+    // held, and nothing read yet (what it read on its last screen is that
+    // screen's).
+    void Renew();
     // Holds the demand for the tick `ticks` from now (1: the next tick) and
     // none before it: the holder is refreshed then, or earlier when what it
     // read changes or a change refreshes every object.
@@ -61,8 +65,14 @@ public:
     static void TickHolders();
     // Inputs of ScreenReads moved (a mask of them; with Registers, the
     // words ChangedRegisters took): the holders that read one of them at
-    // one of their refreshes are due at the tick that runs now.
+    // one of their refreshes are due at the tick that runs now. Those a
+    // screen's refresh follows are left to it: it finds the objects that
+    // read what moved from the moved words, and makes a holder among them
+    // due now (DueNow).
     static void InputsMoved(quint8 inputs);
+    // Whether a screen's refresh follows the owner (and makes it due when
+    // what it read moved), so that InputsMoved need not ask its record.
+    void FollowedByScreen(bool followed);
     // The window's tick count; Advance adds the ticks that passed, the
     // running tick itself included.
     static quint64 Now() { return s_Now; }
@@ -83,6 +93,8 @@ private:
         quint64 due;
         // refreshed at the next round, whatever its due tick
         bool now;
+        // its screen's refresh makes it due when what it read moved
+        bool followed;
     };
     // The holders in the order they took their demand; during a round one
     // that lets go leaves an empty place, taken out when the round ends.
@@ -103,4 +115,5 @@ private:
     ScreenReads::SharedRecord m_Reads = std::make_shared<ScreenReads::Record>();
     // the tick of its previous refresh
     quint64 m_Last = 0;
+    bool m_Followed = false;
 };

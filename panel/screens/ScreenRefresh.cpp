@@ -100,8 +100,12 @@ void ScreenRefresh::Forget(QObject* object)
         if (entry.object != object)
             continue;
         entry.object = nullptr;
-        // the demand goes with its object; the record stays, a refresh
-        // under way may be marking it
+        // An object taken elsewhere keeps its demand, which this refresh
+        // follows no more; a gone one's demand went before the screen heard
+        // of it (it is the object's own), and is no longer its owner's.
+        if (entry.demand && RefreshDemand::OwnedBy(object) == entry.demand)
+            entry.demand->FollowedByScreen(false);
+        // the record stays, a refresh under way may be marking it
         entry.demand = nullptr;
     }
 }
@@ -210,6 +214,8 @@ bool ScreenRefresh::Refresh(int i, const QPointer<ScreenRefresh>& alive)
         Entry& entry = m_Objects[i];
         entry.demand = RefreshDemand::OwnedBy(object);
         entry.reads = entry.demand ? entry.demand->Reads() : std::make_shared<ScreenReads::Record>();
+        if (entry.demand)
+            entry.demand->FollowedByScreen(true);
         m_ReadersStale = true;
     }
     // the object may go with its record, and this refresh with it

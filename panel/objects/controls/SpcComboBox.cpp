@@ -301,6 +301,7 @@ void SpcComboBox::Build(ControlConditions conditions)
     }
     if (!entries.isEmpty())
         model->invisibleRootItem()->insertRows(0, entries);
+    m_Entries = count();
     setAutoFillBackground(true);
     ApplyLook();
     setMaxVisibleItems(m_Record.rows);
@@ -620,7 +621,7 @@ int SpcComboBox::EntryOf(const QVariant& value) const
     // two of them are equal as their numbers are, which asking the variants
     // costs many times over at every value.
     const QList<QVariant>& values = m_Record.values;
-    const int entries = qMin(int(values.size()), count());
+    const int entries = qMin(int(values.size()), m_Entries);
     const bool integer = value.userType() == QMetaType::Int;
     const int number = integer ? *static_cast<const int*>(value.constData()) : 0;
     for (int i = 0; i < entries; ++i) {

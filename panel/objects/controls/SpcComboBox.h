@@ -55,7 +55,7 @@ public:
     // The touch-ban overlay, made when the box is first barred.
     MyLabel* Overlay() const { return m_Overlay; }
     // The error entry's index: the last one.
-    int ErrorIndex() const { return count() - 1; }
+    int ErrorIndex() const { return m_Entries - 1; }
     // The first entry whose value equals `value` (as the model's search by
     // value compares), -1 when none has it.
     int EntryOf(const QVariant& value) const;
@@ -123,6 +123,10 @@ private:
     // the language whose texts the entries show (the first list for a
     // language without its own)
     int m_TextsOf = 0;
+    // The entries, as many as the box holds: made once when it is built
+    // and never changed, counted then rather than asked of its model (a
+    // walk through three objects) at every value.
+    int m_Entries = 0;
     // The register value of the last refresh and the entry it showed.
     QVariant m_ShownValue;
     int m_ShownIndex = -2;

@@ -65,7 +65,10 @@ LogVarTable::LogVarTable(QDataStream& stream, const ObjectContext& context)
     layout.widths = {TableLook::ColumnWidth(tail.time), TableLook::ColumnWidth(tail.user),
                      TableLook::LastColumnWidth(tail.content)};
     layout.rowHeight = tail.rowHeight;
-    // the cells are drawn as a view's own delegate draws them
+    // the cells are drawn as a view's own delegate draws them, from their
+    // roles alone: a table that shows what it showed before is put down
+    // from its kept picture
+    layout.cellsFromRoles = true;
     Settle(m_Model, new QStyledItemDelegate(this), layout);
     if (layout.styled)
         setVisible(DisplayCondition::Holds(m_Display.get()));

@@ -111,7 +111,9 @@ bool LampFnc_Pie<T>::Refresh()
     });
     if (count == m_Arcs.size() && std::equal(arcs, arcs + count, m_Arcs.cbegin()))
         return blinked;
-    m_Arcs = QVector<int>(arcs, arcs + count);
+    // into the arcs kept, mostly as many as before: no new list each time
+    m_Arcs.resize(count);
+    std::copy(arcs, arcs + count, m_Arcs.begin());
     return true;
 }
 

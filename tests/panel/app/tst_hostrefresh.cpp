@@ -208,8 +208,9 @@ quint32 Shown(int family, quint16 value)
 }
 
 // A screen object that shows what it reads from the registers at its
-// refresh, as the object families read: its record is the family and the
-// first address.
+// refresh, as the object families read: its record is the family, the
+// first address and a period: more than 0, it steps every so many ticks
+// and is due at its steps only (a chart, a GIF), else it holds no demand.
 class RegisterReader : public QWidget
 {
     Q_OBJECT
@@ -217,7 +218,9 @@ public:
     RegisterReader(QDataStream& stream, const ObjectContext& context)
         : QWidget(context.parent)
     {
-        stream >> m_Family >> m_Address;
+        stream >> m_Family >> m_Address >> m_Period;
+        if (m_Period > 0)
+            m_Demand.DueIn(m_Period);
     }
     int refreshes = 0;
     quint32 shown = 0xFFFFFFFF;
@@ -250,11 +253,15 @@ public Q_SLOTS:
         }
         case ClockRead: shown = SpcData::Read(m_Address); break;
         }
+        if (m_Period > 0)
+            m_Demand.DueIn(m_Period);
     }
 
 private:
     qint8 m_Family = 0;
     quint16 m_Address = 0;
+    qint16 m_Period = 0;
+    RefreshDemand m_Demand{this, [this] { slotTimeUpdate(); }};
 };
 
 // A screen object that counts its paints and paints what it shows, taken
@@ -613,28 +620,41 @@ private Q_SLOTS:
     // A register changed by any route reaches every object that reads it,
     // at the next ticks, whatever the family of the object; an object that
     // reads the next words is not refreshed for it. One row per route, with
-    // an object of each family the route reaches.
+    // an object of each family the route reaches; the last rows' objects
+    // step every 4000 ticks (20 s) and are due only then, yet a change of
+    // what they read reaches them at the next ticks all the same.
     void aChangedRegisterReachesTheObjectsThatReadIt_data()
     {
         QTest::addColumn<int>("route");
         QTest::addColumn<QList<int>>("families");
+        QTest::addColumn<qint16>("period");
         QTest::newRow("a button") << int(ButtonWrite)
-                                  << QList<int>{LocalWordRead, LocalBitRead, LocalPairRead, ImageWordRead, ImageBitRead};
+                                  << QList<int>{LocalWordRead, LocalBitRead, LocalPairRead, ImageWordRead, ImageBitRead}
+                                  << qint16(0);
         QTest::newRow("a macro") << int(MacroWrite)
-                                 << QList<int>{LocalWordRead, LocalBitRead, ImageWordRead, ImageListRead};
+                                 << QList<int>{LocalWordRead, LocalBitRead, ImageWordRead, ImageListRead} << qint16(0);
         QTest::newRow("a device's answer") << int(CommAnswer)
-                                           << QList<int>{ImageWordRead, ImageBitRead, ImageListRead};
-        QTest::newRow("a channel's result code") << int(CommResult) << QList<int>{LocalWordRead};
+                                           << QList<int>{ImageWordRead, ImageBitRead, ImageListRead} << qint16(0);
+        QTest::newRow("a channel's result code") << int(CommResult) << QList<int>{LocalWordRead} << qint16(0);
         QTest::newRow("a list write") << int(ListWrite)
                                       << QList<int>{LocalWordRead, LocalPairRead, LocalTextRead, ImageWordRead,
-                                                    ImageListRead};
-        QTest::newRow("a service") << int(ServiceWrite) << QList<int>{LocalWordRead, LocalTextRead};
-        QTest::newRow("the clock duty") << int(ClockDuty) << QList<int>{ClockRead};
+                                                    ImageListRead}
+                                      << qint16(0);
+        QTest::newRow("a service") << int(ServiceWrite) << QList<int>{LocalWordRead, LocalTextRead} << qint16(0);
+        QTest::newRow("the clock duty") << int(ClockDuty) << QList<int>{ClockRead} << qint16(0);
+        QTest::newRow("a button, to stepping objects") << int(ButtonWrite)
+                                                       << QList<int>{LocalWordRead, ImageWordRead, ImageBitRead}
+                                                       << qint16(4000);
+        QTest::newRow("a device's answer, to stepping objects") << int(CommAnswer) << QList<int>{ImageListRead}
+                                                                << qint16(4000);
+        QTest::newRow("the clock duty, to a stepping object") << int(ClockDuty) << QList<int>{ClockRead}
+                                                              << qint16(4000);
     }
     void aChangedRegisterReachesTheObjectsThatReadIt()
     {
         QFETCH(int, route);
         QFETCH(QList<int>, families);
+        QFETCH(qint16, period);
         static QDateTime s_Now;
         s_Now = QDateTime(QDate(2026, 5, 4), QTime(10, 0, 20));
         PanelClock::SetSource([] { return s_Now; });
@@ -666,9 +686,9 @@ private Q_SLOTS:
         ObjectFactory::Register(7, &ObjectFactory::Make<RegisterReader>);
         const QByteArray objects = PanelFiles::Bytes([&](QDataStream& s) {
             for (const Pair& pair : qAsConst(pairs)) {
-                s << qint8(0xAB) << qint8(7) << qint8(pair.family) << pair.first;
+                s << qint8(0xAB) << qint8(7) << qint8(pair.family) << pair.first << period;
                 s << qint8(0xAB) << qint8(7) << qint8(pair.family == ClockRead ? LocalWordRead : pair.family)
-                  << pair.next;
+                  << pair.next << period;
             }
             s << qint8(PanelFormat::EndMarker);
         });
@@ -870,6 +890,34 @@ private Q_SLOTS:
         QVERIFY(!m_Host->RefreshResting());
         flashing.Set(false);
         QTRY_VERIFY(m_Host->RefreshResting());
+    }
+
+    // A demand that no object of a screen owns (so that no screen's
+    // refresh follows it) is made due by the window itself when a word its
+    // refresh read changes, long before its next step; not when a word
+    // beside it does.
+    void aDemandOfNoScreenIsDueWhenWhatItReadChanges()
+    {
+        QVERIFY(ShowProbe(1, 0));
+        constexpr quint16 Word = 710;
+        DataWrite<quint16>(Word, 0, 0, 0);
+        DataWrite<quint16>(Word + 1, 0, 0, 0);
+        QList<quint16> seen;
+        RefreshDemand* self = nullptr;
+        RefreshDemand stepping([&] {
+            seen << DataRead<quint16>(Word, 0, 0);
+            self->DueIn(4000);
+        });
+        self = &stepping;
+        stepping.DueIn(1);
+        QTRY_COMPARE(seen.size(), 1);
+        QTRY_VERIFY(m_Host->RefreshResting());
+        DataWrite<quint16>(Word + 1, 0, 0, 7);
+        QTest::qWait(200);
+        QCOMPARE(seen.size(), 1);
+        DataWrite<quint16>(Word, 0, 0, 0x1234);
+        QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 3000);
+        QCOMPARE(seen.last(), quint16(0x1234));
     }
 
     // An object that steps every so many ticks lets the tick sleep until its

@@ -310,6 +310,54 @@ private Q_SLOTS:
         delete window;
     }
 
+    // A stick may hold links where the update stages its package, or a
+    // link where the chosen package stood when it was listed: staging
+    // empties or writes no folder they point to, and stages no file from
+    // outside the stick.
+    void stickLinksAreNotFollowed_data()
+    {
+        QTest::addColumn<QString>("link");     // on the stick
+        QTest::addColumn<QString>("target");   // a panel folder or file
+        QTest::addColumn<bool>("installs");
+        QTest::newRow("staging folder links to a panel folder") << "QNS1Temp" << "/usr/param/System" << true;
+        QTest::newRow("staging folder links to a missing folder") << "QNS1Temp" << "/usr/param/gone" << true;
+        QTest::newRow("staged package links to a panel file") << "QNS1Temp/new.uq" << "/usr/param/System/keep"
+                                                                << true;
+        QTest::newRow("package links to a panel file") << "p.uq" << "/usr/param/System/keep" << false;
+    }
+
+    void stickLinksAreNotFollowed()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QFETCH(bool, installs);
+        const QByteArray package = Package(PackageEntries());
+        UDiskWidget* window = Window(package, true);
+        // the panel folder holds a file, itself a valid package
+        const QString keep = Utility::SystemPath("/usr/param/System/keep");
+        WriteFile(keep, package);
+        QDir().mkpath(QFileInfo(Stick() + "/" + link).path());
+        QFile::remove(Stick() + "/" + link);
+        QVERIFY(QFile::link(Utility::SystemPath(target), Stick() + "/" + link));
+        window->slotDownloadFile();
+        QCOMPARE(ReadFile(keep), package);
+        QCOMPARE(QDir(Utility::SystemPath("/usr/param/System")).entryList(QDir::Files), QStringList{"keep"});
+        QVERIFY(!QFileInfo::exists(Utility::SystemPath("/usr/param/gone")));
+        const QFileInfo staging(Stick() + "/QNS1Temp");
+        const QFileInfo staged(Stick() + "/QNS1Temp/new.uq");
+        if (installs) {
+            QVERIFY(staging.isDir() && !staging.isSymLink());
+            QVERIFY(staged.isFile() && !staged.isSymLink());
+            QCOMPARE(ReadFile(staged.filePath()), package);
+            QCOMPARE(m_Runner.Lines(), QStringList{Utility::SystemPath("/etc/HMI/replace.sh") + " udisk &"});
+        } else {
+            QVERIFY(!staged.exists());
+            QVERIFY(m_Runner.Lines().isEmpty());
+        }
+        QVERIFY(window->OpenMessage());
+        delete window;
+    }
+
     // Installing from a stick needs no login, nor any grade.
     void anyOperatorInstalls_data()
     {

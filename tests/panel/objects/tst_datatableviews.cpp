@@ -1917,6 +1917,11 @@ private Q_SLOTS:
         QTest::newRow("alarm history, another language") << AlarmRecord(history) << "language" << true;
         QTest::newRow("see-through cells") << AlarmRecord(translucent) << "alarm" << false;
         QTest::newRow("row numbers") << AlarmRecord(numbered) << "alarm" << false;
+        QFile log(PanelFixtures::Path("datatables/logtable_V109.bin"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray logRecord = log.readAll().append(char(PanelFormat::EndMarker));
+        QTest::newRow("operation log, a new entry") << logRecord << "log" << true;
+        QTest::newRow("operation log, another language") << logRecord << "language" << true;
     }
 
     void aKeptTablePictureShowsWhatItDraws()
@@ -1931,8 +1936,10 @@ private Q_SLOTS:
         DataWrite<bool>(60, 0, BitAttribute, change == "acknowledge");
         AlarmScan();
         QVERIFY(ReadRecord(record));
-        auto* table = m_Page.findChild<AlarmTable*>();
+        auto* table = m_Page.findChild<DeferredTable*>();
         QVERIFY(table && !table->View());
+        // the log table's golden record shows it only under a condition
+        table->show();
         m_Page.resize(400, 200);
         // the page keeps the focus, which would make the table's view
         m_Page.setFocusPolicy(Qt::StrongFocus);
@@ -1957,6 +1964,8 @@ private Q_SLOTS:
         if (change == "alarm") {
             DataWrite<bool>(60, 0, BitAttribute, true);
             AlarmScan();
+        } else if (change == "log") {
+            QVERIFY(g_LogVarEvent.UpdateLogSql({6000, 0, "boss", "user login: boss"}));
         } else if (change == "acknowledge") {
             QSqlQuery first(g_AlarmEvent.GetAlarmDB());
             QVERIFY(first.exec("select id from HsAlarm") && first.next());
@@ -1965,9 +1974,11 @@ private Q_SLOTS:
             g_AlarmEvent.SetAckAlarmList({});
         } else {
             ShowLanguage(1);
-            QMetaObject::invokeMethod(table, "slotTimeUpdate");
+            // (the log table's golden record has a condition that hides it)
+            if (qobject_cast<AlarmTable*>(table))
+                QMetaObject::invokeMethod(table, "slotTimeUpdate");
         }
-        QMetaObject::invokeMethod(table, "slotAlarmUpdate");
+        QMetaObject::invokeMethod(table, qobject_cast<AlarmTable*>(table) ? "slotAlarmUpdate" : "slotLogUpdate");
         put = DeferredTable::WholePicturesPut();
         // the first showing after the change already shows it
         QVERIFY(shows(1));

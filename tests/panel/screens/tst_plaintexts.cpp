@@ -139,8 +139,15 @@ QByteArray MarkClasses(int first, int last)
     return Table().U16(1).U16(0).U16(12).U16(0).U16(0).U16(0).Raw(classes).Bytes();
 }
 
-// The glyph runs of the line Qt lays out for a text, as drawText does.
-QList<QGlyphRun> QtLine(const QFont& font, const QString& text, QPaintDevice* device)
+// The glyph runs of the line Qt lays out for a text, as drawText does, and
+// the line's advance, natural width and height when asked for.
+struct LineMetrics
+{
+    qreal advance = 0;
+    qreal width = 0;
+    qreal height = 0;
+};
+QList<QGlyphRun> QtLine(const QFont& font, const QString& text, QPaintDevice* device, LineMetrics* metrics = nullptr)
 {
     QTextLayout layout(text, font, device);
     QTextOption option;
@@ -151,6 +158,8 @@ QList<QGlyphRun> QtLine(const QFont& font, const QString& text, QPaintDevice* de
     QTextLine line = layout.createLine();
     line.setLineWidth(0x01000000);
     layout.endLayout();
+    if (metrics)
+        *metrics = {line.horizontalAdvance(), line.naturalTextWidth(), line.height()};
     return layout.glyphRuns();
 }
 
@@ -382,12 +391,31 @@ private slots:
         QTest::newRow("a control character") << sans << QStringLiteral("1\x01" "2") << 1;
         QTest::newRow("every control") << sans << Controls() << 1;
         QTest::newRow("controls in WenQuanYi") << hei << Controls() << 1;
-        QTest::newRow("a form feed") << sans << QStringLiteral("1\x0c" "2") << 0;
+        QTest::newRow("a form feed") << sans << QStringLiteral("1\x0c" "2") << 1;
+        QTest::newRow("form feeds at either end") << sans << QStringLiteral("\x0c" "12\x0c") << 1;
+        QTest::newRow("form feeds alone") << sans << QStringLiteral("\x0c\x0c") << 0;
+        QTest::newRow("a form feed within a kerned pair") << sans << QStringLiteral("A\x0c" "V") << -1;
         QTest::newRow("a replacement character") << sans << QStringLiteral("1\x1b" "2\uFFFD") << 1;
         QTest::newRow("a replacement character in 宋体") << song << QStringLiteral("7\x03\uFFFD") << 1;
         QTest::newRow("replacement characters in WenQuanYi") << hei << QStringLiteral("1\uFFFD\x1b" "2\uFFFD") << 1;
-        // DejaVu's replacement character reaches past its advance
-        QTest::newRow("a replacement character within a text") << sans << QStringLiteral("1\uFFFD" "2") << 0;
+        // glyphs that reach past their advance (DejaVu's replacement
+        // character, T and K) widen only a line they end, and one they end
+        // but for a space or a form feed not at all
+        QTest::newRow("a replacement character within a text") << sans << QStringLiteral("1\uFFFD" "2") << 1;
+        QTest::newRow("a replacement character at the end") << sans << QStringLiteral("1\uFFFD") << 1;
+        QFont lgc(QStringLiteral("DejaVu LGC Sans"));
+        lgc.setPixelSize(25);
+        QTest::newRow("letters reaching past their advance") << lgc << QStringLiteral("TEXT") << -1;
+        QTest::newRow("letters reaching past their advance within") << lgc << QStringLiteral("KLTE") << -1;
+        QTest::newRow("a space after a letter reaching past") << lgc << QStringLiteral("KT ") << -1;
+        QTest::newRow("a form feed after a letter reaching past") << lgc << QStringLiteral("T\x0c") << 1;
+        QTest::newRow("a form feed before a letter reaching past") << lgc << QStringLiteral("1\x0c" "T") << 1;
+        // slanted, a letter reaches past the stop after it: the stop ends
+        // the line, and its width
+        QFont slanted = hei;
+        slanted.setPixelSize(30);
+        slanted.setItalic(true);
+        QTest::newRow("a letter reaching past the end of its line") << slanted << QStringLiteral("K,") << 1;
         QTest::newRow("a replacement character of another engine") << nimbus << QStringLiteral("7\uFFFD" "1") << -1;
         for (const QFont& font : {sans, song, hei, serif, nimbus}) {
             QTest::addRow("%s, bytes of a character display", qPrintable(font.family()))
@@ -414,7 +442,8 @@ private slots:
         if (composed >= 0)
             QCOMPARE(wasComposed, bool(composed));
 
-        const QList<QGlyphRun> runs = QtLine(font, text, &image);
+        LineMetrics line;
+        const QList<QGlyphRun> runs = QtLine(font, text, &image, &line);
         QCOMPARE(kept.size(), runs.size());
         for (int i = 0; i < runs.size(); ++i) {
             QCOMPARE(kept.at(i).glyphIndexes(), runs.at(i).glyphIndexes());
@@ -423,7 +452,15 @@ private slots:
         }
 
         // drawn, its height, advance and width place it as drawText does
+        // a rectangle as wide as the line's advance clips it where a glyph
+        // reaches past its end, as drawText clips it
+        const QRectF tight(10, 10, line.advance, line.height);
+        QPointF origin;
+        bool clipped = false;
+        QVERIFY(LaidOutText::Place(&painter, tight, Qt::AlignLeft | Qt::AlignTop, text, origin, clipped));
+        QCOMPARE(clipped, !tight.contains(QRectF(tight.topLeft(), QSizeF(line.width, line.height))));
         const QList<QPair<int, QRectF>> places = {
+            {Qt::AlignLeft | Qt::AlignTop, tight},
             {Qt::AlignLeft | Qt::AlignTop, QRectF(10, 10, 200, 40)},
             {Qt::AlignCenter, QRectF(10.5, 12.25, 150.3, 33.7)},
             {Qt::AlignRight | Qt::AlignVCenter, QRectF(20, 20, 180.6, 30)},
