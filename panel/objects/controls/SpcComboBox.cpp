@@ -2,6 +2,7 @@
 
 #include "faces/KeptDecodings.h"
 #include "faces/KeptFonts.h"
+#include "controls/KeptControls.h"
 #include "controls/MyLabel.h"
 #include "DisplayCondition.h"
 #include "EightBitColours.h"
@@ -315,38 +316,11 @@ void SpcComboBox::Build(ControlConditions conditions)
 
 SpcComboBox::~SpcComboBox() = default;
 
-namespace SpcComboBoxLook {
-
-// The boxes kept from screens that went, oldest first, on a hidden holder.
-constexpr int MaxKept = 64;
-
-QWidget*& Holder()
-{
-    static QWidget* holder = nullptr;
-    return holder;
-}
-
-QList<SpcComboBox*>& Kept()
-{
-    static QList<SpcComboBox*> kept;
-    return kept;
-}
-
-// The kept boxes go before the application does.
-void DropKept()
-{
-    Kept().clear();
-    delete Holder();
-    Holder() = nullptr;
-}
-
-} // namespace SpcComboBoxLook
-
 QWidget* SpcComboBox::Make(QDataStream& stream, const ObjectContext& context)
 {
     ControlConditions conditions;
     const Record record = ReadRecord(stream, &conditions);
-    QList<SpcComboBox*>& kept = SpcComboBoxLook::Kept();
+    QList<SpcComboBox*>& kept = KeptControls<SpcComboBox>::List();
     if (stream.status() == QDataStream::Ok && context.parent) {
         const quint8 language = g_PublicFnc.GetLanguage();
         for (int i = 0; i < kept.size(); ++i) {
@@ -377,27 +351,18 @@ bool SpcComboBox::Keep(QWidget* object)
         || (box->isHidden() && box->testAttribute(Qt::WA_WState_ExplicitShowHide))
         || box->metaObject() != &SpcComboBox::staticMetaObject)
         return false;
-    QWidget*& holder = SpcComboBoxLook::Holder();
-    if (!holder) {
-        holder = new QWidget;
-        qAddPostRoutine(SpcComboBoxLook::DropKept);
-    }
-    QList<SpcComboBox*>& kept = SpcComboBoxLook::Kept();
-    if (kept.size() >= SpcComboBoxLook::MaxKept)
-        delete kept.takeFirst();
     // as a new box: no overlay until it is barred, no conditions of its
     // last screen
     delete box->m_Overlay;
     box->m_Overlay = nullptr;
     box->m_Conditions = ControlConditions();
-    box->setParent(holder);
-    kept << box;
+    KeptControls<SpcComboBox>::Keep(box);
     return true;
 }
 
 int SpcComboBox::KeptCount()
 {
-    return SpcComboBoxLook::Kept().size();
+    return KeptControls<SpcComboBox>::List().size();
 }
 
 void SpcComboBox::Reuse(ControlConditions conditions, const ObjectContext& context)
