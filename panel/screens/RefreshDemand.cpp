@@ -56,6 +56,14 @@ void RefreshDemand::Set(bool everyTick)
         CloseUp();
 }
 
+void RefreshDemand::Renew()
+{
+    Set(false);
+    m_Reads = std::make_shared<ScreenReads::Record>();
+    m_Last = 0;
+    m_Followed = false;
+}
+
 void RefreshDemand::CloseUp()
 {
     std::vector<Place>& all = All();

@@ -31,6 +31,10 @@ public:
     ~RefreshDemand();
 
     void Set(bool everyTick);
+    // As a demand just made, for an object taken onto another screen: none
+    // held, and nothing read yet (what it read on its last screen is that
+    // screen's).
+    void Renew();
     // Holds the demand for the tick `ticks` from now (1: the next tick) and
     // none before it: the holder is refreshed then, or earlier when what it
     // read changes or a change refreshes every object.

@@ -84,22 +84,29 @@ QStyle* CustomSlider::NewPressStyle()
     return new CustomSliderStyle::AbsoluteSetStyle;
 }
 
-CustomSlider::CustomSlider(quint8 direction, bool increasing, QWidget* parent, const QString& sheet)
-    : QSlider(direction < 2 ? Qt::Horizontal : Qt::Vertical, parent)
-    , m_Direction(direction)
-    , m_Increasing(increasing)
-    , m_Sheet(sheet)
+QStyle* CustomSlider::SharedLook(Qt::Orientation orientation, const QString& sheet, const QWidget* parent)
 {
-    const auto makeLook = [this, &sheet] {
-        auto* look = new QSlider(orientation());
+    if (sheet.isEmpty())
+        return nullptr;
+    const auto makeLook = [orientation, &sheet] {
+        auto* look = new QSlider(orientation);
         QStyle* press = NewPressStyle();
         press->setParent(look);
         look->setStyle(press);
         look->setStyleSheet(sheet);
         return look;
     };
-    const QString name = QStringLiteral("QSlider ") + QString::number(int(orientation())) + QLatin1Char('|') + sheet;
-    if (QStyle* look = sheet.isEmpty() ? nullptr : SheetLooks::StyleOf(name, parent, makeLook)) {
+    const QString name = QStringLiteral("QSlider ") + QString::number(int(orientation)) + QLatin1Char('|') + sheet;
+    return SheetLooks::StyleOf(name, parent, makeLook);
+}
+
+CustomSlider::CustomSlider(quint8 direction, bool increasing, QWidget* parent, const QString& sheet)
+    : QSlider(direction < 2 ? Qt::Horizontal : Qt::Vertical, parent)
+    , m_Direction(direction)
+    , m_Increasing(increasing)
+    , m_Sheet(sheet)
+{
+    if (QStyle* look = SharedLook(orientation(), sheet, parent)) {
         setStyle(look);
     } else {
         QStyle* style = NewPressStyle();
@@ -110,6 +117,20 @@ CustomSlider::CustomSlider(quint8 direction, bool increasing, QWidget* parent, c
     }
     // the panel has neither keys nor a wheel for it
     setFocusPolicy(Qt::NoFocus);
+}
+
+void CustomSlider::Renew()
+{
+    m_Moved = false;
+    m_Pressed = false;
+    m_Mapped = false;
+    m_LastValue = 0;
+    m_ShownKnob.clear();
+    m_ShownLook.clear();
+    m_ShownTravel = -1;
+    m_ShownPosition = 0;
+    m_ShownInputs = {};
+    m_ShownUpsideDown = false;
 }
 
 void CustomSlider::SetReference(const QPointF& first, const QPointF& last)

@@ -30,6 +30,14 @@ public:
     // A new style that takes the knob to a press on the groove and has no
     // page steps, over the application's style.
     static QStyle* NewPressStyle();
+    // The style a slider of this orientation and sheet under `parent`
+    // shares with the sliders of its look; null where it takes its sheet
+    // itself.
+    static QStyle* SharedLook(Qt::Orientation orientation, const QString& sheet, const QWidget* parent);
+
+    // As a slider just made: no touch under way or remembered, no picture
+    // shown yet.
+    void Renew();
 
     // The scale's first and last tick, in this slider's coordinates.
     void SetReference(const QPointF& first, const QPointF& last);

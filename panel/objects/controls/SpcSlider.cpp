@@ -12,12 +12,16 @@
 #include "ObjectFactory.h"
 #include "PanelLog.h"
 #include "PanelServices.h"
+#include "ScreenFile.h"
+#include "SheetLooks.h"
 #include "StreamFields.h"
 #include "StreamRead.h"
 #include "Utility.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QHash>
+#include <QIODevice>
 #include <QMutex>
 #include <QPaintEvent>
 #include <QPainter>
@@ -28,7 +32,7 @@
 
 // Object kind 6.
 [[maybe_unused]] static const bool s_SpcSliderRegistered =
-    ObjectFactory::Register(6, &ObjectFactory::Make<SpcSlider>);
+    ObjectFactory::Register(6, &SpcSlider::Make) && (ObjectFactory::RegisterKeeper(&SpcSlider::Keep), true);
 
 namespace SpcSliderLook {
 
@@ -96,7 +100,148 @@ void ReportValueType(int valueType)
                                           .arg(valueType);
 }
 
+// The sliders kept from screens that went, oldest first, on a hidden
+// holder.
+constexpr int MaxKept = 64;
+// The longest record part kept to be compared.
+constexpr qint64 MaxRecordBytes = 4096;
+
+QWidget*& Holder()
+{
+    static QWidget* holder = nullptr;
+    return holder;
+}
+
+QList<SpcSlider*>& Kept()
+{
+    static QList<SpcSlider*> kept;
+    return kept;
+}
+
+// The kept sliders go before the application does.
+void DropKept()
+{
+    Kept().clear();
+    delete Holder();
+    Holder() = nullptr;
+}
+
+// Where the stream's device stands; -1 when it cannot say.
+qint64 Position(const QDataStream& stream)
+{
+    const QIODevice* device = stream.device();
+    return device && !device->isSequential() ? device->pos() : -1;
+}
+
+// The bytes the stream read from `start` on, read well; empty when they
+// cannot be had.
+QByteArray ReadSince(QDataStream& stream, qint64 start)
+{
+    QIODevice* device = stream.device();
+    if (start < 0 || !device || stream.status() != QDataStream::Ok)
+        return QByteArray();
+    const qint64 end = device->pos();
+    if (end <= start || end - start > MaxRecordBytes)
+        return QByteArray();
+    if (const QByteArray* held = ScreenFile::HeldBytes(device))
+        return end <= held->size() ? held->mid(int(start), int(end - start)) : QByteArray();
+    if (!device->seek(start))
+        return QByteArray();
+    QByteArray bytes = device->read(end - start);
+    return bytes.size() == end - start ? bytes : QByteArray();
+}
+
+// Whether the bytes next on the stream begin with `bytes`.
+bool NextAre(QDataStream& stream, const QByteArray& bytes)
+{
+    QIODevice* device = stream.device();
+    const qint64 at = device->pos();
+    if (const QByteArray* held = ScreenFile::HeldBytes(device))
+        return at + bytes.size() <= held->size()
+               && std::memcmp(held->constData() + at, bytes.constData(), size_t(bytes.size())) == 0;
+    return device->peek(bytes.size()) == bytes;
+}
+
 } // namespace SpcSliderLook
+
+QWidget* SpcSlider::Make(QDataStream& stream, const ObjectContext& context)
+{
+    using namespace SpcSliderLook;
+    QList<SpcSlider*>& kept = SpcSliderLook::Kept();
+    if (!kept.isEmpty() && context.parent && stream.status() == QDataStream::Ok && Position(stream) >= 0) {
+        for (int i = 0; i < kept.size(); ++i) {
+            SpcSlider* slider = kept.at(i);
+            const CustomSlider* control = slider->m_Slider;
+            // the same record, and the look a new slider would take there
+            if (!NextAre(stream, slider->m_Record)
+                || CustomSlider::SharedLook(control->orientation(), control->Sheet(), context.parent)
+                       != control->style())
+                continue;
+            kept.removeAt(i);
+            stream.skipRawData(slider->m_Record.size());
+            slider->Reuse(stream, context);
+            return slider;
+        }
+    }
+    return new SpcSlider(stream, context);
+}
+
+bool SpcSlider::Keep(QWidget* object)
+{
+    using namespace SpcSliderLook;
+    if (object->metaObject() != &SpcSlider::staticMetaObject)
+        return false;
+    auto* slider = static_cast<SpcSlider*>(object);
+    // one in hand, or under the pointer, would carry its touch over; one
+    // its condition hid stays hidden through setParent, where a new one is
+    // not hidden but not shown yet: these are made anew
+    if (slider->m_Record.isEmpty() || !slider->m_Data || !slider->m_Slider || slider->m_Held
+        || slider->m_Slider->isSliderDown()
+        || slider->underMouse() || slider->m_Slider->underMouse() || slider->hasFocus()
+        || slider->m_Slider->hasFocus() || !SheetLooks::LookOf(slider->m_Slider->style())
+        || (slider->isHidden() && slider->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+        return false;
+    QWidget*& holder = SpcSliderLook::Holder();
+    if (!holder) {
+        holder = new QWidget;
+        qAddPostRoutine(DropKept);
+    }
+    QList<SpcSlider*>& kept = SpcSliderLook::Kept();
+    if (kept.size() >= MaxKept)
+        delete kept.takeFirst();
+    // as a new slider: no overlay until it is barred, no conditions of
+    // its last screen, no refresh held
+    delete slider->m_Overlay;
+    slider->m_Overlay = nullptr;
+    slider->m_Display.reset();
+    slider->m_Touch.reset();
+    slider->m_Inform.reset();
+    slider->m_Banned = false;
+    slider->m_Demand.Set(false);
+    slider->setParent(holder);
+    kept << slider;
+    return true;
+}
+
+int SpcSlider::KeptCount()
+{
+    return SpcSliderLook::Kept().size();
+}
+
+void SpcSlider::Reuse(QDataStream& stream, const ObjectContext& context)
+{
+    setParent(context.parent);
+    m_Log = context.services->operationLog;
+    m_Keyboards = context.services->keyboards;
+    m_Demand.Renew();
+    {
+        // a new slider's value before its first refresh: 0, within its range
+        const QSignalBlocker quiet(m_Slider);
+        m_Slider->setValue(0);
+    }
+    m_Slider->Renew();
+    ReadConditions(stream);
+}
 
 SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     : QWidget(context.parent)
@@ -104,6 +249,7 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     , m_Keyboards(context.services->keyboards)
 {
     using namespace SpcSliderLook;
+    const qint64 start = Position(stream);
     QRect rect;
     stream >> StreamRead::Checked(rect);
     // the control is laid out from the slider's size
@@ -133,6 +279,7 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
         hide();
         return;
     }
+    m_Record = ReadSince(stream, start);
     m_Slider->setRange(m_Data->GetMin(), m_Data->GetMax());
     m_Slider->setInvertedAppearance(!m_Increasing);
     // a drag takes its value when the knob is let go
@@ -140,6 +287,18 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     connect(m_Slider, &CustomSlider::signalTouchedValue, this, &SpcSlider::slotRelease);
     connect(m_Slider, &QSlider::sliderPressed, this, &SpcSlider::slotSliderPress);
     connect(m_Slider, &QSlider::sliderReleased, this, &SpcSlider::slotSliderRelease);
+    // the press maps onto the scale's ends
+    const QVector<Tick> ticks = Ticks();
+    if (m_ShowScale && ticks.size() > 1)
+        m_Slider->SetReference(TickPoint(ticks.first()) - m_Slider->pos(), TickPoint(ticks.last()) - m_Slider->pos());
+    ShareScale();
+    ReadConditions(stream);
+}
+
+SpcSlider::~SpcSlider() = default;
+
+void SpcSlider::ReadConditions(QDataStream& stream)
+{
     BaseExDisplayFnc* display = nullptr;
     BaseExTouchFnc* touch = nullptr;
     BaseExInform* inform = nullptr;
@@ -148,16 +307,9 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     m_Display.reset(display);
     m_Touch.reset(touch);
     m_Inform.reset(inform);
-    // the press maps onto the scale's ends
-    const QVector<Tick> ticks = Ticks();
-    if (m_ShowScale && ticks.size() > 1)
-        m_Slider->SetReference(TickPoint(ticks.first()) - m_Slider->pos(), TickPoint(ticks.last()) - m_Slider->pos());
-    ShareScale();
     if (stream.status() == QDataStream::Ok)
         slotTimeUpdate();
 }
-
-SpcSlider::~SpcSlider() = default;
 
 void SpcSlider::ShareScale()
 {

@@ -8,7 +8,9 @@
 // changed elsewhere, or holds a value outside the range, is shown clamped
 // and never written back. The display condition hides the whole object;
 // the touch condition bars the control through its overlay (MyLabel),
-// made when it is first barred.
+// made when it is first barred. A slider is kept when its screen goes
+// (ObjectFactory::KeepObjectsOf), and one of the same record comes back
+// as it: a screen shown again takes its sliders as they were made.
 // GUI thread only.
 #include "RefreshDemand.h"
 #include "faces/FixedLayer.h"
@@ -40,6 +42,15 @@ public:
     // after it (the object stays hidden and the list stops; reported once).
     SpcSlider(QDataStream& stream, const ObjectContext& context);
     ~SpcSlider() override;
+
+    // The maker of kind 6: a kept slider whose record is the one next on
+    // the stream, with its conditions read anew, or a new one.
+    static QWidget* Make(QDataStream& stream, const ObjectContext& context);
+    // The keeper of kind 6: takes a slider off a screen about to go, when
+    // it is as a new one would be but for its value; false for any other
+    // object.
+    static bool Keep(QWidget* object);
+    static int KeptCount();
 
     CustomSlider* Slider() const { return m_Slider; }
     // The touch-ban overlay, made when the slider is first barred.
@@ -74,6 +85,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Reads the conditions and the notification, then refreshes at once.
+    void ReadConditions(QDataStream& stream);
+    // Takes the slider kept onto context's screen, as one made there anew
+    // from the same record; the stream stands after the record's part
+    // before the conditions.
+    void Reuse(QDataStream& stream, const ObjectContext& context);
     // The slider control in its half, in the look of its colours.
     void MakeSlider(const QColor& background, const QColor& groove, const QColor& handle, const QColor& border);
     // The scale's base line and its first and last tick points.
@@ -106,5 +123,8 @@ private:
     bool m_Banned = false;
     bool m_Held = false;
     FixedLayer m_ScaleLayer;
+    // The bytes of the record from its place to its conditions, when it
+    // was read whole from a stream that can tell them; empty otherwise.
+    QByteArray m_Record;
     RefreshDemand m_Demand{this, [this] { slotTimeUpdate(); }};
 };

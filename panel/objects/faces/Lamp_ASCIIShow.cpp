@@ -7,6 +7,7 @@
 
 #include <QTextCodec>
 #include <algorithm>
+#include <cstring>
 
 Lamp_ASCIIShow::Lamp_ASCIIShow(QDataStream& stream)
 {
@@ -26,8 +27,26 @@ Lamp_ASCIIShow::~Lamp_ASCIIShow() = default;
 BaseLampFnc* Lamp_ASCIIShow::Copy() const
 {
     auto* copy = new Lamp_ASCIIShow(*this);
-    copy->TakeRegisters();
+    copy->RetakeRegisters();
     return copy;
+}
+
+void Lamp_ASCIIShow::RetakeRegisters()
+{
+    // masked, the row of "*" stands
+    if (Masked())
+        return;
+    char bytes[256];
+    if (!ReadBytes(bytes)) {
+        m_Buffer.fill('\0');
+        m_Text = Decoded();
+        return;
+    }
+    // the same bytes show the text decoded of them already
+    if (std::memcmp(bytes, m_Buffer.constData(), size_t(m_Buffer.size())) == 0)
+        return;
+    std::memcpy(m_Buffer.data(), bytes, size_t(m_Buffer.size()));
+    m_Text = Decoded();
 }
 
 void Lamp_ASCIIShow::TakeRegisters()
@@ -39,23 +58,34 @@ void Lamp_ASCIIShow::TakeRegisters()
         m_Text = Decoded();
 }
 
-bool Lamp_ASCIIShow::ArrayRefresh()
+bool Lamp_ASCIIShow::ReadBytes(char (&bytes)[256]) const
 {
     const int length = m_Buffer.size();
     if (length == 0)
         return false;
     const int count = Exchanged() ? (length + 1) / 2 * 2 : length;
     // a length is one byte: 255 bytes, 256 exchanged
-    char bytes[256];
-    if (DataListRead<char>(m_First.address, m_First.attribute, count, bytes) < count)
+    char read[256];
+    if (DataListRead<char>(m_First.address, m_First.attribute, count, read) < count)
         return false;
+    for (int i = 0; i < length; ++i) {
+        // exchanged: the high byte of each word first
+        bytes[i] = Exchanged() ? read[i % 2 == 0 ? i + 1 : i - 1] : read[i];
+    }
+    return true;
+}
+
+bool Lamp_ASCIIShow::ArrayRefresh()
+{
+    char bytes[256];
+    if (!ReadBytes(bytes))
+        return false;
+    const int length = m_Buffer.size();
     bool changed = false;
     char* buffer = m_Buffer.data();
     for (int i = 0; i < length; ++i) {
-        // exchanged: the high byte of each word first
-        const char byte = Exchanged() ? bytes[i % 2 == 0 ? i + 1 : i - 1] : bytes[i];
-        if (buffer[i] != byte) {
-            buffer[i] = byte;
+        if (buffer[i] != bytes[i]) {
+            buffer[i] = bytes[i];
             changed = true;
         }
     }

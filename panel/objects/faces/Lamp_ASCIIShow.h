@@ -35,6 +35,12 @@ private:
     // Takes the text the registers hold now, from a buffer of the record's
     // length (or its row of "*") and no text.
     void TakeRegisters();
+    // Takes the text the registers hold now, as TakeRegisters does, from
+    // the buffer and text of the face copied.
+    void RetakeRegisters();
+    // The bytes the registers hold now, in the buffer's order; false when
+    // nothing could be read (or the length is 0).
+    bool ReadBytes(char (&bytes)[256]) const;
     // Whether the face as it stands paints every pixel opaquely.
     bool Opaque() const;
     bool Masked() const { return (m_Mode & 0x0F) == 0; }

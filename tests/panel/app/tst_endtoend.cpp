@@ -497,14 +497,14 @@ class TestEndToEnd : public QObject
 
     CommandRecorder m_Commands;
 
-    // Runs qn_demoruntime on folder for the device ("rtu" or a TCP port)
-    // and returns the emulator's command line it prints.
     // Whether qn_demoruntime is there: a build for the panel's processor has
     // no editor code.
     static constexpr bool EditorBuilt = sizeof(QN_DEMORUNTIME) > 1;
 
-    static QStringList MakeProject(const QString& folder, const QString& device, QString& report,
-                                   const QStringList& options = {})
+    // Runs qn_demoruntime on folder for the device ("rtu" or a TCP port)
+    // and returns the emulator's command line it prints.
+    static QStringList RunMaker(const QString& folder, const QString& device, QString& report,
+                                const QStringList& options)
     {
         QProcess maker;
         maker.setProcessChannelMode(QProcess::SeparateChannels);
@@ -520,6 +520,93 @@ class TestEndToEnd : public QObject
         if (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
         return lines;
+    }
+
+    // What qn_demoruntime made for one device and options, in a folder of
+    // its own that no panel runs on.
+    struct MadeProject
+    {
+        std::unique_ptr<QTemporaryDir> folder;
+        QStringList arguments;
+        QString report;
+    };
+
+    // Every file and folder below from, copied into to (which exists).
+    static bool CopyFolder(const QString& from, const QString& to)
+    {
+        const QDir source(from);
+        QDirIterator entries(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            const QString path = entries.next();
+            const QString target = to + QLatin1Char('/') + source.relativeFilePath(path);
+            const bool copied = entries.fileInfo().isDir() ? QDir().mkpath(target) : QFile::copy(path, target);
+            if (!copied)
+                return false;
+        }
+        return true;
+    }
+
+    // The project of the device ("rtu" or a TCP port) and options, made in
+    // folder as qn_demoruntime makes it; returns the emulator's command line
+    // it printed. The maker builds with the editor's code and compiles the
+    // project's macros for both processors (some three quarters of a
+    // processor-second a project, most of this test's processor time when
+    // every case made its own), and makes the same files whatever its folder
+    // (the times in the build's package aside): the cases that ask for the
+    // same device and options each get a copy of the one it made first, in
+    // a folder of their own, which their panel then writes to.
+    static QStringList MakeProject(const QString& folder, const QString& device, QString& report,
+                                   const QStringList& options = {})
+    {
+        static std::map<QStringList, MadeProject> made;
+        const QStringList key = QStringList{device} + options;
+        auto found = made.find(key);
+        if (found == made.end()) {
+            MadeProject project;
+            project.folder = std::make_unique<QTemporaryDir>();
+            if (!project.folder->isValid()) {
+                report = QStringLiteral("no folder for the maker");
+                return {};
+            }
+            project.arguments = RunMaker(project.folder->path(), device, project.report, options);
+            if (project.arguments.isEmpty()) {
+                report = project.report;
+                return {};
+            }
+            found = made.emplace(key, std::move(project)).first;
+        }
+        report = found->second.report;
+        if (!CopyFolder(found->second.folder->path(), folder)) {
+            report += QStringLiteral("\nthe made project could not be copied to ") + folder;
+            return {};
+        }
+        return found->second.arguments;
+    }
+
+    // The port of the first device on TCP; 0 before it.
+    static quint16& DevicePort()
+    {
+        static quint16 port = 0;
+        return port;
+    }
+
+    // Starts device as a TCP server on the first device's port, so that the
+    // project made for that port serves this case too, or, where the port
+    // is taken (or for the first), on a free one.
+    static bool StartDevice(ModbusPeer& device)
+    {
+        if (DevicePort() != 0) {
+            if (device.StartTcpServer(DevicePort()))
+                return true;
+            // the refused peer ends before the next starts
+            device.Stop();
+        }
+        if (!device.StartTcpServer())
+            return false;
+        if (DevicePort() == 0)
+            DevicePort() = device.Port();
+        return true;
     }
 
     // Makes the first project for the device's TCP port in folder and
@@ -585,7 +672,7 @@ private Q_SLOTS:
                      qPrintable(device.Log()));
             env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), line.First());
         } else {
-            QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+            QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         }
         QVERIFY(device.Set(QStringLiteral("co"), 0, {0}));
         QVERIFY(device.Set(QStringLiteral("co"), 3, {0}));
@@ -910,7 +997,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         ModbusPeer device;
-        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("co"), 1, {0}));
         QVERIFY(device.Set(QStringLiteral("hr"), 101, {0}));
         std::unique_ptr<BakWidget> host;
@@ -954,7 +1041,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         ModbusPeer device;
-        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
         QVERIFY(device.Set(QStringLiteral("hr"), 110, {4321}));
         QString report;
@@ -1007,7 +1094,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         ModbusPeer device;
-        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("co"), 2, {0}));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {0}));
         std::unique_ptr<BakWidget> host;
@@ -1102,7 +1189,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         ModbusPeer device;
-        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("co"), 2, {0}));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {0}));
         std::unique_ptr<BakWidget> host;
@@ -1211,7 +1298,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         ModbusPeer device;
-        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {0}));
         QString report;
         const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
@@ -1322,7 +1409,7 @@ private Q_SLOTS:
             env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), line.First());
         } else {
             ModbusPeer probe;
-            QVERIFY2(probe.StartTcpServer(), qPrintable(probe.Log()));
+            QVERIFY2(StartDevice(probe), qPrintable(probe.Log()));
             port = probe.Port();
         }
         ModbusPeer device;
@@ -1391,7 +1478,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         ModbusPeer device;
-        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 200, {0, 0, 0}));
         std::unique_ptr<BakWidget> host;
         StartFirstProject(folder.path(), device, host);
@@ -1450,7 +1537,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         ModbusPeer device;
-        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 120, {100, 200}));
         std::unique_ptr<BakWidget> host;
         StartFirstProject(folder.path(), device, host);
@@ -1486,7 +1573,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         ModbusPeer device;
-        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 200, {0, 0, 0}));
         std::unique_ptr<BakWidget> host;
         StartFirstProject(folder.path(), device, host);
@@ -1563,7 +1650,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         ModbusPeer device;
-        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {0, 5}));
         QVERIFY(device.Set(QStringLiteral("hr"), 110, {0, 30, 40, 50, 60}));
         std::unique_ptr<BakWidget> host;
@@ -1642,7 +1729,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         ModbusPeer device;
-        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {11, 12, 21, 22, 31, 32}));
         QVERIFY(device.Set(QStringLiteral("co"), 4, {0, 0}));
         std::unique_ptr<BakWidget> host;
@@ -1685,7 +1772,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         ModbusPeer device;
-        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {150, 320}));
         std::unique_ptr<BakWidget> host;
         StartFirstProject(folder.path(), device, host);
@@ -1725,7 +1812,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         ModbusPeer device;
-        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {1, 320}));
         std::unique_ptr<BakWidget> host;
         StartFirstProject(folder.path(), device, host);
@@ -1769,7 +1856,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         ModbusPeer device;
-        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 101, {2}));
         std::unique_ptr<BakWidget> host;
         StartFirstProject(folder.path(), device, host);
@@ -1816,7 +1903,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         ModbusPeer device;
-        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {5}));
         std::unique_ptr<BakWidget> host;
         StartFirstProject(folder.path(), device, host);
@@ -1856,7 +1943,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         ModbusPeer device;
-        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("co"), 0, {0}));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {5}));
         QVERIFY(device.Refuse(QStringLiteral("co"), 0));
@@ -1917,7 +2004,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         ModbusPeer device;
-        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         const quint16 port = device.Port();
         QVERIFY(device.Set(QStringLiteral("co"), 0, {0}));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {5}));

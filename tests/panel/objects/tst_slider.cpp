@@ -19,6 +19,8 @@
 #include "controls/SpcSlider.h"
 #include "faces/LampFnc_StepStates.h"
 #include "PanelState.h"
+#include "RefreshDemand.h"
+#include "SheetLooks.h"
 
 #include <QFile>
 #include <QtTest>
@@ -822,6 +824,144 @@ private Q_SLOTS:
         }
         // the knob went through many places
         QVERIFY2(moved > 10, qPrintable(QString::number(moved)));
+    }
+
+    // A screen shown again takes the sliders kept from its last showing: a
+    // kept slider stands, shows its register and answers a tap as a slider
+    // made anew for the same record on the same screen does, whatever its
+    // last screen did to it. One that cannot be taken as it was is made
+    // anew.
+    void aKeptSliderIsAsANewOne_data()
+    {
+        QTest::addColumn<QString>("before");
+        // taken off its last screen, and taken again for the next
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("reused");
+        QTest::newRow("shown as it was") << "" << true << true;
+        QTest::newRow("its register changed") << "register" << true << true;
+        QTest::newRow("barred on its last screen") << "barred" << true << true;
+        QTest::newRow("tapped on its last screen") << "tapped" << true << true;
+        // its first refresh hides it before it takes the register's value
+        QTest::newRow("hidden on the next screen") << "hidden next" << true << true;
+        QTest::newRow("hidden on its last screen") << "hidden" << false << false;
+        QTest::newRow("held on its last screen") << "held" << false << false;
+        QTest::newRow("another record") << "record" << true << false;
+        QTest::newRow("a style sheet above the next screen") << "sheet" << true << false;
+    }
+    void aKeptSliderIsAsANewOne()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, kept);
+        QFETCH(bool, reused);
+        Slider record;
+        record.min = 10;
+        record.max = 90;
+        record.display = Bytes([](QDataStream& s) {
+            s << qint8(2);
+            WriteBit(s, SliderShown);
+            s << true;
+        });
+        record.touch = Bytes([](QDataStream& s) {
+            s << qint8(2) << false;
+            WriteBit(s, SliderAllowed);
+            s << true;
+        });
+        SetBit(SliderShown, true);
+        SetBit(SliderAllowed, true);
+        DataWrite<short>(SliderValueWord, 0, 0, 40);
+        const auto build = [&record](QWidget* page) -> SpcSlider* {
+            const QByteArray list = List(record);
+            QDataStream s(list);
+            PanelFormat::Pin(s);
+            if (!ObjectFactory::ReadList(s, ObjectContext(page)) || !s.atEnd())
+                return nullptr;
+            return page->findChild<SpcSlider*>(QString(), Qt::FindDirectChildrenOnly);
+        };
+        // its first screen, and what happened to the slider there
+        auto* first = new QWidget;
+        first->resize(m_Page->size());
+        SpcSlider* gone = build(first);
+        QVERIFY(gone);
+        first->show();
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        if (before == "barred") {
+            SetBit(SliderAllowed, false);
+            gone->slotTimeUpdate();
+            QVERIFY(gone->Overlay());
+            SetBit(SliderAllowed, true);
+        } else if (before == "hidden") {
+            SetBit(SliderShown, false);
+            gone->slotTimeUpdate();
+            QVERIFY(gone->isHidden());
+            SetBit(SliderShown, true);
+        } else if (before == "tapped") {
+            QTest::mouseClick(gone->Slider(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 20));
+            QVERIFY(DataRead<short>(SliderValueWord, 0, 0) != 40);
+            DataWrite<short>(SliderValueWord, 0, 0, 40);
+        } else if (before == "held") {
+            gone->slotSliderPress();
+        }
+        gone->grab();
+        const QPointer<SpcSlider> watched(gone);
+        const int keptBefore = SpcSlider::KeptCount();
+        ObjectFactory::KeepObjectsOf(first);
+        delete first;
+        QCOMPARE(!watched.isNull(), kept);
+        QCOMPARE(SpcSlider::KeptCount(), keptBefore + (kept ? 1 : 0));
+        if (before == "register")
+            DataWrite<short>(SliderValueWord, 0, 0, 70);
+        if (before == "hidden next")
+            SetBit(SliderShown, false);
+        if (before == "record")
+            record.labelMax = 200;
+        // the screen shown again beside one whose slider is made anew (none
+        // is kept while the other screen holds it)
+        QWidget fresh;
+        fresh.resize(m_Page->size());
+        if (before == "sheet") {
+            m_Page->setStyleSheet("QLabel { color: red; }");
+            fresh.setStyleSheet(m_Page->styleSheet());
+        }
+        SpcSlider* again = build(m_Page);
+        QVERIFY(again);
+        QCOMPARE(again == watched.data(), reused);
+        QCOMPARE(SpcSlider::KeptCount(), keptBefore + (kept && !reused ? 1 : 0));
+        SpcSlider* made = build(&fresh);
+        QVERIFY(made && made != again);
+        QCOMPARE(again->parentWidget(), m_Page);
+        QVERIFY(!again->Overlay());
+        QCOMPARE(again->geometry(), made->geometry());
+        QCOMPARE(again->isHidden(), made->isHidden());
+        QCOMPARE(again->Slider()->value(), made->Slider()->value());
+        QCOMPARE(again->Slider()->sliderPosition(), made->Slider()->sliderPosition());
+        // the look shared with the sliders of its sheet, or none for both
+        QCOMPARE(SheetLooks::LookOf(again->Slider()->style()), SheetLooks::LookOf(made->Slider()->style()));
+        QCOMPARE(again->Slider()->styleSheet(), made->Slider()->styleSheet());
+        QCOMPARE(RefreshDemand::OwnedBy(again)->IsSet(), RefreshDemand::OwnedBy(made)->IsSet());
+        SetBit(SliderShown, true);
+        again->slotTimeUpdate();
+        made->slotTimeUpdate();
+        m_Page->show();
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page) && QTest::qWaitForWindowExposed(&fresh));
+        QVERIFY(again->isVisible() && made->isVisible());
+        for (int paint = 0; paint < 2; ++paint) {
+            QCOMPARE(Repainted(again), Repainted(made));
+            QCOMPARE(m_Page->grab(again->geometry()).toImage(), fresh.grab(made->geometry()).toImage());
+        }
+        // a tap writes the same value, with its notification
+        QVector<short> written;
+        for (SpcSlider* slider : {again, made}) {
+            DataWrite<short>(SliderValueWord, 0, 0, 40);
+            SetBit(SliderInformed, false);
+            slider->slotTimeUpdate();
+            QTest::mouseClick(slider->Slider(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 20));
+            QVERIFY(ReadBit(SliderInformed));
+            written << DataRead<short>(SliderValueWord, 0, 0);
+        }
+        QVERIFY(written.first() != 40);
+        QCOMPARE(written.first(), written.last());
+        m_Page->setStyleSheet(QString());
     }
 };
 

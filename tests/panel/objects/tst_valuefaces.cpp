@@ -982,6 +982,8 @@ private Q_SLOTS:
         QTest::newRow("emptied") << QList<int>{0x4241, 0x4443} << QList<int>{0x0000, 0x4443} << 0x01 << "ABCD" << "";
         QTest::newRow("registers unchanged") << QList<int>{0x4241, 0x4443} << QList<int>{0x4241, 0x4443} << 0x01
                                              << "ABCD" << "ABCD";
+        QTest::newRow("GBK unchanged") << QList<int>{0xD0D6, 0xC4CE} << QList<int>{0xD0D6, 0xC4CE} << 0x01
+                                       << QString::fromUtf8("中文") << QString::fromUtf8("中文");
         QTest::newRow("masked reads nothing") << QList<int>{0x4241, 0x4443} << QList<int>{0x5A59, 0x0058} << 0x00
                                               << "****" << "****";
     }
