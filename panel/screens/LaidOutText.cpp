@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
+#include <QVarLengthArray>
 #include <QVector>
 #include <cmath>
 #include <memory>
@@ -301,7 +302,7 @@ const Alone* AloneOf(QPainter* painter, const QFont& font, FontGlyphs& glyphs, c
 }
 
 // The line of a text composed of its characters' glyphs; false where a
-// character of it is not composable, or they come from several engines.
+// character of it is not composable.
 bool Compose(QPainter* painter, const Key& key, Line& line)
 {
     // none of the characters composed is written right to left: a line of
@@ -315,10 +316,6 @@ bool Compose(QPainter* painter, const Key& key, Line& line)
     FontGlyphs& glyphs = GlyphsOf(key.font, key.dpi);
     if (!glyphs.usable)
         return false;
-    QVector<quint32> indexes;
-    QVector<QPointF> positions;
-    indexes.reserve(key.text.size());
-    positions.reserve(key.text.size());
     // every character of the text counts as seen, those seen before are
     // laid out alone; the text is composed only when all of them were
     bool seen = true;
@@ -328,23 +325,43 @@ bool Compose(QPainter* painter, const Key& key, Line& line)
     }
     if (!seen)
         return false;
-    int engine = -1;
-    qreal x = 0, width = 0;
+    // Characters of several engines (ideographs a fallback font gives
+    // beside a font's own letters) stand in the line as they stand alone,
+    // each run of one engine after the other: drawText draws the runs in
+    // that order, and so do these. Their lines must agree in height and
+    // baseline (each alone takes the font's own metrics too): the line is
+    // then as high as any of them.
+    struct Segment
+    {
+        int engine;
+        QVector<quint32> indexes;
+        QVector<QPointF> positions;
+    };
+    QVarLengthArray<Segment, 2> segments;
+    qreal x = 0, width = 0, baseline = 0;
     for (const QChar c : key.text) {
         if (c.unicode() == FormFeed) {
             width = x;
             continue;
         }
         const Alone& alone = *AloneOf(painter, key.font, glyphs, c.unicode());
-        if (!alone.plain || (engine >= 0 && alone.engine != engine))
+        if (!alone.plain)
             return false;
-        // the glyphs on either side of a form feed are taken as neighbours:
-        // a kerned pair there is laid out
-        if (!indexes.isEmpty() && glyphs.engines.at(engine).touched->Kerned(indexes.constLast(), alone.glyph))
+        if (segments.isEmpty()) {
+            baseline = alone.at.y();
+        } else if (alone.at.y() != baseline
+                   || glyphs.engines.at(alone.engine).height != glyphs.engines.at(segments.at(0).engine).height) {
             return false;
-        engine = alone.engine;
-        indexes << alone.glyph;
-        positions << QPointF(x + alone.at.x(), alone.at.y());
+        }
+        if (segments.isEmpty() || segments.last().engine != alone.engine) {
+            segments.append({alone.engine, {}, {}});
+        } else if (glyphs.engines.at(alone.engine).touched->Kerned(segments.last().indexes.constLast(), alone.glyph)) {
+            // the glyphs on either side of a form feed are taken as
+            // neighbours: a kerned pair there is laid out
+            return false;
+        }
+        segments.last().indexes << alone.glyph;
+        segments.last().positions << QPointF(x + alone.at.x(), alone.at.y());
         // a glyph that overhangs its advance widens the line only where it
         // ends it: the line's width is its advance and the overhang of the
         // last glyph, unless a space ends it
@@ -352,15 +369,17 @@ bool Compose(QPainter* painter, const Key& key, Line& line)
         x += alone.advance;
     }
     // a text of form feeds alone has no glyph whose line tells its height
-    if (engine < 0)
+    if (segments.isEmpty())
         return false;
-    const Engine& from = glyphs.engines.at(engine);
-    QGlyphRun run;
-    run.setRawFont(from.raw);
-    run.setGlyphIndexes(indexes);
-    run.setPositions(positions);
-    line.glyphs = {run};
-    line.height = from.height;
+    line.glyphs.clear();
+    for (const Segment& segment : qAsConst(segments)) {
+        QGlyphRun run;
+        run.setRawFont(glyphs.engines.at(segment.engine).raw);
+        run.setGlyphIndexes(segment.indexes);
+        run.setPositions(segment.positions);
+        line.glyphs << run;
+    }
+    line.height = glyphs.engines.at(segments.at(0).engine).height;
     line.advance = x;
     line.width = width;
     ++s_Composed;

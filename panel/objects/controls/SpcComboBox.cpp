@@ -2,6 +2,7 @@
 
 #include "faces/KeptDecodings.h"
 #include "faces/KeptFonts.h"
+#include "controls/KeptControls.h"
 #include "controls/MyLabel.h"
 #include "DisplayCondition.h"
 #include "EightBitColours.h"
@@ -315,38 +316,11 @@ void SpcComboBox::Build(ControlConditions conditions)
 
 SpcComboBox::~SpcComboBox() = default;
 
-namespace SpcComboBoxLook {
-
-// The boxes kept from screens that went, oldest first, on a hidden holder.
-constexpr int MaxKept = 64;
-
-QWidget*& Holder()
-{
-    static QWidget* holder = nullptr;
-    return holder;
-}
-
-QList<SpcComboBox*>& Kept()
-{
-    static QList<SpcComboBox*> kept;
-    return kept;
-}
-
-// The kept boxes go before the application does.
-void DropKept()
-{
-    Kept().clear();
-    delete Holder();
-    Holder() = nullptr;
-}
-
-} // namespace SpcComboBoxLook
-
 QWidget* SpcComboBox::Make(QDataStream& stream, const ObjectContext& context)
 {
     ControlConditions conditions;
     const Record record = ReadRecord(stream, &conditions);
-    QList<SpcComboBox*>& kept = SpcComboBoxLook::Kept();
+    QList<SpcComboBox*>& kept = KeptControls<SpcComboBox>::List();
     if (stream.status() == QDataStream::Ok && context.parent) {
         const quint8 language = g_PublicFnc.GetLanguage();
         for (int i = 0; i < kept.size(); ++i) {
@@ -377,27 +351,18 @@ bool SpcComboBox::Keep(QWidget* object)
         || (box->isHidden() && box->testAttribute(Qt::WA_WState_ExplicitShowHide))
         || box->metaObject() != &SpcComboBox::staticMetaObject)
         return false;
-    QWidget*& holder = SpcComboBoxLook::Holder();
-    if (!holder) {
-        holder = new QWidget;
-        qAddPostRoutine(SpcComboBoxLook::DropKept);
-    }
-    QList<SpcComboBox*>& kept = SpcComboBoxLook::Kept();
-    if (kept.size() >= SpcComboBoxLook::MaxKept)
-        delete kept.takeFirst();
     // as a new box: no overlay until it is barred, no conditions of its
     // last screen
     delete box->m_Overlay;
     box->m_Overlay = nullptr;
     box->m_Conditions = ControlConditions();
-    box->setParent(holder);
-    kept << box;
+    KeptControls<SpcComboBox>::Keep(box);
     return true;
 }
 
 int SpcComboBox::KeptCount()
 {
-    return SpcComboBoxLook::Kept().size();
+    return KeptControls<SpcComboBox>::List().size();
 }
 
 void SpcComboBox::Reuse(ControlConditions conditions, const ObjectContext& context)
@@ -569,6 +534,20 @@ void SpcComboBox::paintEvent(QPaintEvent*)
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
+namespace SpcComboBoxValues {
+
+// Whether two values are equal as QVariant's == says: a register of 16 bits
+// reads as an int, and most entries hold ints, which are equal as their
+// numbers are; asking the variants costs many times over at every value.
+bool Same(const QVariant& a, const QVariant& b)
+{
+    if (a.userType() == QMetaType::Int && b.userType() == QMetaType::Int)
+        return *static_cast<const int*>(a.constData()) == *static_cast<const int*>(b.constData());
+    return a == b;
+}
+
+} // namespace SpcComboBoxValues
+
 void SpcComboBox::slotTimeUpdate()
 {
     if (DisplayCondition::HidesObject(this, m_Conditions.display.get()))
@@ -584,7 +563,7 @@ void SpcComboBox::slotTimeUpdate()
     const QVariant value = VariantDataRead(m_Record.address, m_Record.sendCode, m_Record.attribute);
     // the search over the entries only when the value or the shown entry
     // moved since the last refresh
-    if (value != m_ShownValue || currentIndex() != m_ShownIndex) {
+    if (!SpcComboBoxValues::Same(value, m_ShownValue) || currentIndex() != m_ShownIndex) {
         const int found = value.isValid() ? EntryOf(value) : -1;
         const int shown = found < 0 || found == ErrorIndex() ? ErrorIndex() : found;
         // a box that cannot be edited does nothing on being shown the entry
@@ -617,21 +596,12 @@ int SpcComboBox::EntryOf(const QVariant& value) const
     // The entries hold the record's values and nothing changes them: the
     // record's list is searched as the model would be, without asking the
     // model for each entry's data.
-    // A register of 16 bits reads as an int, and most entries hold ints:
-    // two of them are equal as their numbers are, which asking the variants
-    // costs many times over at every value.
     const QList<QVariant>& values = m_Record.values;
     const int entries = qMin(int(values.size()), m_Entries);
-    const bool integer = value.userType() == QMetaType::Int;
-    const int number = integer ? *static_cast<const int*>(value.constData()) : 0;
     for (int i = 0; i < entries; ++i) {
         const QVariant& entry = values.at(i);
-        if (integer && entry.userType() == QMetaType::Int) {
-            if (*static_cast<const int*>(entry.constData()) == number)
-                return i;
-        } else if (entry.isValid() && value == entry) {
+        if (entry.isValid() && SpcComboBoxValues::Same(value, entry))
             return i;
-        }
     }
     return -1;
 }

@@ -1,6 +1,7 @@
 #include "controls/SpcSlider.h"
 
 #include "controls/CustomSlider.h"
+#include "controls/KeptControls.h"
 #include "controls/MyLabel.h"
 #include "controls/SliderData.h"
 #include "DisplayCondition.h"
@@ -18,7 +19,6 @@
 #include "StreamRead.h"
 #include "Utility.h"
 
-#include <QCoreApplication>
 #include <QDataStream>
 #include <QHash>
 #include <QIODevice>
@@ -100,31 +100,8 @@ void ReportValueType(int valueType)
                                           .arg(valueType);
 }
 
-// The sliders kept from screens that went, oldest first, on a hidden
-// holder.
-constexpr int MaxKept = 64;
 // The longest record part kept to be compared.
 constexpr qint64 MaxRecordBytes = 4096;
-
-QWidget*& Holder()
-{
-    static QWidget* holder = nullptr;
-    return holder;
-}
-
-QList<SpcSlider*>& Kept()
-{
-    static QList<SpcSlider*> kept;
-    return kept;
-}
-
-// The kept sliders go before the application does.
-void DropKept()
-{
-    Kept().clear();
-    delete Holder();
-    Holder() = nullptr;
-}
 
 // Where the stream's device stands; -1 when it cannot say.
 qint64 Position(const QDataStream& stream)
@@ -167,7 +144,7 @@ bool NextAre(QDataStream& stream, const QByteArray& bytes)
 QWidget* SpcSlider::Make(QDataStream& stream, const ObjectContext& context)
 {
     using namespace SpcSliderLook;
-    QList<SpcSlider*>& kept = SpcSliderLook::Kept();
+    QList<SpcSlider*>& kept = KeptControls<SpcSlider>::List();
     if (!kept.isEmpty() && context.parent && stream.status() == QDataStream::Ok && Position(stream) >= 0) {
         for (int i = 0; i < kept.size(); ++i) {
             SpcSlider* slider = kept.at(i);
@@ -188,7 +165,6 @@ QWidget* SpcSlider::Make(QDataStream& stream, const ObjectContext& context)
 
 bool SpcSlider::Keep(QWidget* object)
 {
-    using namespace SpcSliderLook;
     if (object->metaObject() != &SpcSlider::staticMetaObject)
         return false;
     auto* slider = static_cast<SpcSlider*>(object);
@@ -201,14 +177,6 @@ bool SpcSlider::Keep(QWidget* object)
         || slider->m_Slider->hasFocus() || !SheetLooks::LookOf(slider->m_Slider->style())
         || (slider->isHidden() && slider->testAttribute(Qt::WA_WState_ExplicitShowHide)))
         return false;
-    QWidget*& holder = SpcSliderLook::Holder();
-    if (!holder) {
-        holder = new QWidget;
-        qAddPostRoutine(DropKept);
-    }
-    QList<SpcSlider*>& kept = SpcSliderLook::Kept();
-    if (kept.size() >= MaxKept)
-        delete kept.takeFirst();
     // as a new slider: no overlay until it is barred, no conditions of
     // its last screen, no refresh held
     delete slider->m_Overlay;
@@ -218,14 +186,13 @@ bool SpcSlider::Keep(QWidget* object)
     slider->m_Inform.reset();
     slider->m_Banned = false;
     slider->m_Demand.Set(false);
-    slider->setParent(holder);
-    kept << slider;
+    KeptControls<SpcSlider>::Keep(slider);
     return true;
 }
 
 int SpcSlider::KeptCount()
 {
-    return SpcSliderLook::Kept().size();
+    return KeptControls<SpcSlider>::List().size();
 }
 
 void SpcSlider::Reuse(QDataStream& stream, const ObjectContext& context)

@@ -15,6 +15,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -163,8 +164,33 @@ QList<QGlyphRun> QtLine(const QFont& font, const QString& text, QPaintDevice* de
     return layout.glyphRuns();
 }
 
-bool SameGlyphs(const QList<QGlyphRun>& a, const QList<QGlyphRun>& b)
+// The glyphs of a line's runs gathered by font, each font's in the order of
+// the runs (Qt gives the runs of a line of several fonts in no fixed
+// order), the fonts in order of their names.
+QList<QGlyphRun> ByFont(const QList<QGlyphRun>& runs)
 {
+    QList<QGlyphRun> fonts;
+    for (const QGlyphRun& run : runs) {
+        auto same = std::find_if(fonts.begin(), fonts.end(),
+                                 [&](const QGlyphRun& font) { return font.rawFont() == run.rawFont(); });
+        if (same == fonts.end()) {
+            fonts << run;
+            continue;
+        }
+        same->setGlyphIndexes(same->glyphIndexes() + run.glyphIndexes());
+        same->setPositions(same->positions() + run.positions());
+    }
+    const auto name = [](const QGlyphRun& run) {
+        return run.rawFont().familyName() + run.rawFont().styleName() + QString::number(run.rawFont().pixelSize());
+    };
+    std::sort(fonts.begin(), fonts.end(), [&](const QGlyphRun& a, const QGlyphRun& b) { return name(a) < name(b); });
+    return fonts;
+}
+
+bool SameGlyphs(QList<QGlyphRun> a, QList<QGlyphRun> b)
+{
+    a = ByFont(a);
+    b = ByFont(b);
     if (a.size() != b.size())
         return false;
     for (int i = 0; i < a.size(); ++i) {
@@ -385,7 +411,12 @@ private slots:
         QTest::newRow("kerned pairs in DejaVu Sans") << song << QStringLiteral("AVAT Wo. To") << 0;
         QTest::newRow("a letter-spaced font") << spaced << QStringLiteral("31415.9") << 0;
         QTest::newRow("small capitals") << capitals << QStringLiteral("31415.9") << 0;
-        QTest::newRow("a character of two engines") << song << QStringLiteral("12电机") << 0;
+        // ideographs of a fallback font beside the font's own characters
+        QTest::newRow("a character of two engines") << song << QStringLiteral("12电机") << 1;
+        QTest::newRow("two engines in turn") << song << QStringLiteral("1电2机.5") << 1;
+        QTest::newRow("two engines, a form feed between") << song << QStringLiteral("电\x0c" "1\uFFFD") << 1;
+        QTest::newRow("two engines in DejaVu Sans") << sans << QStringLiteral("温度 12.5") << -1;
+        QTest::newRow("two engines in Nimbus Sans") << nimbus << QStringLiteral("电机 3") << -1;
         // a control byte shows the font's glyph for what it lacks, a byte no
         // codec decodes the replacement character, both in any company
         QTest::newRow("a control character") << sans << QStringLiteral("1\x01" "2") << 1;
@@ -443,12 +474,13 @@ private slots:
             QCOMPARE(wasComposed, bool(composed));
 
         LineMetrics line;
-        const QList<QGlyphRun> runs = QtLine(font, text, &image, &line);
-        QCOMPARE(kept.size(), runs.size());
+        const QList<QGlyphRun> runs = ByFont(QtLine(font, text, &image, &line));
+        const QList<QGlyphRun> keptByFont = ByFont(kept);
+        QCOMPARE(keptByFont.size(), runs.size());
         for (int i = 0; i < runs.size(); ++i) {
-            QCOMPARE(kept.at(i).glyphIndexes(), runs.at(i).glyphIndexes());
-            QCOMPARE(kept.at(i).positions(), runs.at(i).positions());
-            QVERIFY(kept.at(i).rawFont() == runs.at(i).rawFont());
+            QCOMPARE(keptByFont.at(i).glyphIndexes(), runs.at(i).glyphIndexes());
+            QCOMPARE(keptByFont.at(i).positions(), runs.at(i).positions());
+            QVERIFY(keptByFont.at(i).rawFont() == runs.at(i).rawFont());
         }
 
         // drawn, its height, advance and width place it as drawText does

@@ -1,0 +1,51 @@
+#pragma once
+// The controls of one class kept from screens that went, for a screen shown
+// again (ObjectFactory::KeepObjectsOf): oldest first, at most MaxKept, on a
+// hidden holder of their own, which goes with them before the application
+// does. GUI thread only.
+#include <QCoreApplication>
+#include <QList>
+#include <QWidget>
+
+template<class Control>
+class KeptControls
+{
+public:
+    static constexpr int MaxKept = 64;
+
+    static QList<Control*>& List()
+    {
+        static QList<Control*> kept;
+        return kept;
+    }
+
+    // Takes control off its screen onto the holder, the newest kept; the
+    // oldest goes when there are MaxKept already.
+    static void Keep(Control* control)
+    {
+        QWidget*& holder = Holder();
+        if (!holder) {
+            holder = new QWidget;
+            qAddPostRoutine(&Drop);
+        }
+        QList<Control*>& kept = List();
+        if (kept.size() >= MaxKept)
+            delete kept.takeFirst();
+        control->setParent(holder);
+        kept << control;
+    }
+
+private:
+    static QWidget*& Holder()
+    {
+        static QWidget* holder = nullptr;
+        return holder;
+    }
+
+    static void Drop()
+    {
+        List().clear();
+        delete Holder();
+        Holder() = nullptr;
+    }
+};
