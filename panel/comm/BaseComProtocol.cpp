@@ -89,6 +89,12 @@ int BaseComProtocol::Receive(char* into, int room, const Transport::AnswerLength
     return m_Transport ? m_Transport->Receive(into, room, length) : -1;
 }
 
+void BaseComProtocol::LetAnswerPass()
+{
+    if (m_Transport)
+        m_Transport->LetAnswerPass();
+}
+
 quint8 BaseComProtocol::GetSumCheck(const char* bytes, quint16 end, quint16 start)
 {
     quint8 sum = 0;

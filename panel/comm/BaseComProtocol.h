@@ -131,6 +131,7 @@ protected:
             result = check(received);
             if (result != ResultBadAnswer)
                 return result;
+            LetAnswerPass();
         }
         return result;
     }
@@ -156,10 +157,13 @@ protected:
     // (-1 without a transport). Receive takes one answer of at most `room`
     // bytes into `into` (Transport::Receive).
     // WaitBeforeSend spends the delay before an attempt (Transport::WaitBeforeSend;
-    // a plain pause without a transport).
+    // a plain pause without a transport). LetAnswerPass follows an answer
+    // that failed its checks (Transport::LetAnswerPass; nothing without a
+    // transport).
     virtual int Send(const char* frame, quint16 length);
     virtual int Receive(char* into, int room, const Transport::AnswerLength& length);
     virtual void WaitBeforeSend(qint32 us);
+    virtual void LetAnswerPass();
 
 private:
     const std::atomic_bool* m_Stop = nullptr;

@@ -309,6 +309,31 @@ int ComPort::ReadFrameRest(char* buffer, int received, int capacity, const Answe
     }
 }
 
+void ComPort::LetAnswerPass()
+{
+    if (!m_Open)
+        return;
+    const qint64 silenceUs = qint64(m_ByteGap) + FrameEndExtraUs;
+    const qint64 boundUs = BegunAnswerBoundMs(0, RecvBufferSize) * 1000;
+    QElapsedTimer clock;
+    clock.start();
+    char scrap[256];
+    while (clock.nsecsElapsed() / 1000 < boundUs) {
+        if (WaitReadable(silenceUs) <= 0)
+            return;
+        // Raw mode reads 0 once the queue is empty; readable with nothing
+        // to read at all is a line that hung up.
+        ssize_t n = 0;
+        int reads = 0;
+        do {
+            n = ::read(m_Fd, scrap, sizeof scrap);
+            ++reads;
+        } while (n > 0 || (n < 0 && errno == EINTR));
+        if (n == 0 && reads == 1)
+            return;
+    }
+}
+
 int ComPort::CloseDev()
 {
     if (!m_Open)

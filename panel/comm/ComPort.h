@@ -51,6 +51,9 @@ public:
     int Send(const char* frame, quint16 length) override;
     int Receive(char* into, int room, const AnswerLength& length) override;
     quint16 GetRecvTimeout() const override { return m_RecvTimeout; }
+    // Throws input away until the line has stayed silent for the frame-end
+    // gap, for at most the time the longest answer takes.
+    void LetAnswerPass() override;
 
     // Closes the device; 1 when it was not open, else what close returned.
     int CloseDev();

@@ -44,6 +44,11 @@ public:
     // bound on a link) is returned as far as it came.
     virtual int Receive(char* into, int room, const AnswerLength& length) = 0;
     virtual quint16 GetRecvTimeout() const = 0;
+    // Called when an answer failed its checks: lets what is left of it pass
+    // before anything goes out again, so that no request meets a device
+    // still sending and no answer is read from the rest of that one. A link
+    // needs nothing: a send throws away what came before it.
+    virtual void LetAnswerPass() {}
 
     // The owner's stop flag (not owned; may be null).
     void SetStopFlag(const std::atomic_bool* stop) { m_Stop = stop; }

@@ -1,10 +1,11 @@
 #include "datatables/DeferredTable.h"
 
+#include "datatables/TablePictures.h"
+
 #include "DirectFill.h"
 #include "WholePixels.h"
 
 #include <QAbstractItemDelegate>
-#include <QBitArray>
 #include <QApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -23,7 +24,6 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <iterator>
 
@@ -88,9 +88,7 @@ struct TitlesKey
     uint beyondState = 0;
     QVector<Section> sections;
 
-    // equal fonts may still differ in what they set, which a painter
-    // resolves against its device's font
-    static bool SameFont(const QFont& a, const QFont& b) { return a == b && a.resolve() == b.resolve(); }
+    static bool SameFont(const QFont& a, const QFont& b) { return TablePictures::SameFont(a, b); }
 
     bool operator==(const TitlesKey& other) const
     {
@@ -629,131 +627,8 @@ constexpr int CellRoles[] = {Qt::DisplayRole,       Qt::DecorationRole, Qt::Chec
 // A table whose picture would take more values than these to name is drawn.
 constexpr int NamedValuesAtMost = 4096;
 
-// Values of the kinds a table's model gives, which can be told apart
-// exactly: a picture is kept by nothing that a comparison could take for
-// the same while it draws otherwise (numbers a hair apart, fonts that set
-// other properties, an item's own pictures).
-bool ExactlyCompared(const QVariant& value)
-{
-    switch (value.userType()) {
-    case QMetaType::UnknownType:
-    case QMetaType::QString:
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::QColor:
-    case QMetaType::QBrush:
-    case QMetaType::QFont:
-    case QMetaType::QSize:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool SameRoleValue(const QVariant& a, const QVariant& b)
-{
-    if (a.userType() != b.userType() || a.isNull() != b.isNull())
-        return false;
-    switch (a.userType()) {
-    case QMetaType::UnknownType:
-        return true;
-    case QMetaType::Double: {
-        const double x = a.toDouble(), y = b.toDouble();
-        return std::memcmp(&x, &y, sizeof x) == 0;
-    }
-    case QMetaType::QFont:
-        return TitlesKey::SameFont(qvariant_cast<QFont>(a), qvariant_cast<QFont>(b));
-    default:
-        return a == b;
-    }
-}
-
-// What a table's whole picture is drawn from: the look and state of the
-// widget, its layout, and the values its model gives the sections and the
-// cells that can show (a table is drawn only before its view is made, so
-// at no scroll position but the first and with nothing selected).
-struct WholeKey
-{
-    const QStyle* style = nullptr;
-    const QMetaObject* delegate = nullptr;
-    QSize size;
-    int format = 0;
-    QPalette palette;
-    int group = 0;
-    qint64 own = 0;
-    QFont font;
-    int dpi = 0;
-    QLocale locale;
-    uint state = 0;
-    QSize strut;
-    QColor colours[5];
-    QList<int> widths;
-    QList<int> hidden;
-    int rowHeight = 0;
-    int rows = 0;
-    int columns = 0;
-    QVector<int> flags;
-    QVector<QVariant> values;
-
-    bool operator==(const WholeKey& other) const
-    {
-        if (!(style == other.style && delegate == other.delegate && size == other.size && format == other.format
-              && group == other.group && own == other.own && dpi == other.dpi && state == other.state
-              && strut == other.strut && rowHeight == other.rowHeight && rows == other.rows
-              && columns == other.columns && widths == other.widths && hidden == other.hidden
-              && flags == other.flags && values.size() == other.values.size() && locale == other.locale
-              && TitlesKey::SameFont(font, other.font)
-              && (palette.cacheKey() == other.palette.cacheKey() || palette == other.palette)))
-            return false;
-        for (int i = 0; i < 5; ++i) {
-            if (colours[i] != other.colours[i])
-                return false;
-        }
-        for (int i = 0; i < values.size(); ++i) {
-            if (!SameRoleValue(values.at(i), other.values.at(i)))
-                return false;
-        }
-        return true;
-    }
-};
-
-uint qHash(const WholeKey& key, uint seed = 0)
-{
-    uint hash = ::qHash(quintptr(key.style), seed) ^ ::qHash(key.size.width() * 65536 + key.size.height(), seed)
-        ^ ::qHash(key.rows * 256 + key.columns, seed);
-    for (const QVariant& value : key.values) {
-        if (value.userType() == QMetaType::QString)
-            hash = hash * 31 + ::qHash(value.toString(), seed);
-    }
-    return hash;
-}
-
-// The tables' kept pictures (in the pixels of the image they are put
-// into), and the looks seen once or found to let what lies under them
-// through. A look is kept the second time it shows: a table whose rows
-// change as alarms come and go rarely shows the same twice, and its
-// picture would cost it two drawings more.
-struct WholePicture
-{
-    QImage pixels;
-    QBitArray repeated;
-};
-struct WholePictures
-{
-    QHash<WholeKey, WholePicture> kept;
-    QSet<WholeKey> seen;
-    QSet<WholeKey> open;
-    qint64 bytes = 0;
-};
-
-} // namespace
-
-namespace {
 int s_WholePicturesPut = 0;
+
 } // namespace
 
 int DeferredTable::WholePicturesPut()
@@ -771,7 +646,7 @@ bool DeferredTable::PutWhole(const QRegion& region)
     if (!target)
         return false;
 
-    WholeKey key;
+    TablePictures::Key key;
     key.columns = m_Model->columnCount();
     key.rows = RowCount();
     // the cells that can show: the rows that begin within the widget
@@ -784,7 +659,7 @@ bool DeferredTable::PutWhole(const QRegion& region)
         return false;
     key.values.reserve(shownColumns * sectionRoles + rowsShown * shownColumns * cellRoles);
     const auto add = [&key](const QVariant& value) {
-        if (!ExactlyCompared(value))
+        if (!TablePictures::ExactlyCompared(value))
             return false;
         key.values.append(value);
         return true;
@@ -834,22 +709,12 @@ bool DeferredTable::PutWhole(const QRegion& region)
     key.hidden = layout.hidden;
     key.rowHeight = layout.rowHeight;
 
-    // GUI thread only; the bounds keep a run of many looks (or damaged
-    // records) from growing the pictures kept
-    static WholePictures pictures;
-    constexpr int Kept = 32;
-    constexpr qint64 KeptBytes = 16 << 20;
-    auto found = pictures.kept.constFind(key);
-    if (found == pictures.kept.cend()) {
-        if (pictures.open.contains(key))
+    // GUI thread only
+    static TablePictures::Store pictures;
+    const TablePictures::Picture* found = pictures.Find(key);
+    if (!found) {
+        if (!pictures.ToKeep(key))
             return false;
-        if (!pictures.seen.contains(key)) {
-            if (pictures.seen.size() >= Kept)
-                pictures.seen.clear();
-            pictures.seen.insert(key);
-            return false;
-        }
-        pictures.seen.remove(key);
         // kept only where the drawing covers the whole widget: drawn on
         // two grounds, in the pixels of the image it is put into, it shows
         // neither
@@ -863,18 +728,10 @@ bool DeferredTable::PutWhole(const QRegion& region)
             Draw(on);
         }
         if (grounds[0] != grounds[1]) {
-            if (pictures.open.size() >= Kept)
-                pictures.open.clear();
-            pictures.open.insert(key);
+            pictures.Refuse(key);
             return false;
         }
-        const qint64 bytes = grounds[0].sizeInBytes();
-        if (pictures.kept.size() >= Kept || pictures.bytes + bytes > KeptBytes) {
-            pictures.kept.clear();
-            pictures.bytes = 0;
-        }
-        pictures.bytes += bytes;
-        found = pictures.kept.insert(key, {grounds[0], DirectFill::RepeatedRows(grounds[0])});
+        found = &pictures.Keep(key, grounds[0]);
     }
     ++s_WholePicturesPut;
     for (const QRect& part : region)

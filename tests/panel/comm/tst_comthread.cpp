@@ -1049,6 +1049,39 @@ private Q_SLOTS:
         QCOMPARE(m_Server.Get(QStringLiteral("co"), 60, 1), QList<quint16>{ 0 });
     }
 
+    // A device that hangs while its network stack still takes the
+    // requests, and later runs on: it answers the requests of the outage
+    // all at once, none of which may pass for a fresh value, and a write
+    // made once the outage shows never reaches it.
+    void aFrozenDeviceGetsNoWriteLater()
+    {
+        QVERIFY2(StartServer(TcpLink), qPrintable(m_Server.Log()));
+        QVERIFY(m_Server.Set(QStringLiteral("co"), 60, { 0 }));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 200, { 1111 }));
+        const auto thread = Start(TcpLink, WrittenRegistersPolled(TcpLink, m_Server.Port()));
+        QVERIFY(thread);
+        QTRY_COMPARE(ImageWords(300, 1), QList<quint16>{ 1111 });
+        QVERIFY(m_Server.Freeze(true));
+        auto thaw = qScopeGuard([this] { m_Server.Freeze(false); });
+        QTRY_COMPARE(thread->GetStatus().code, quint16(BaseComProtocol::ResultNoAnswer));
+        DataWrite<bool>(301, SendCode(TcpLink, 1), AttrPlc | 3, true);
+        WriteFaults::Fault fault;
+        QTRY_VERIFY_WITH_TIMEOUT(g_WriteFaults.Current(quint8(SlotOf(TcpLink)), fault), 8000);
+        QVERIFY(fault.dropped);
+        QTest::qWait(3 * ThreadTimeoutMs);
+        QVERIFY(m_Server.Freeze(false));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 200, { 2222 }));
+        QTRY_COMPARE_WITH_TIMEOUT(ImageWords(300, 1), QList<quint16>{ 2222 }, 8000);
+        // no answer of the outage, all of them 1111, is taken later
+        for (int look = 0; look < 25; ++look) {
+            QCOMPARE(ImageWords(300, 1), QList<quint16>{ 2222 });
+            QTest::qWait(20);
+        }
+        QTRY_COMPARE(thread->GetStatus().code, quint16(BaseComProtocol::ResultOk));
+        QCOMPARE(m_Server.Writes(QStringLiteral("co"), 60), 0L);
+        QCOMPARE(m_Server.Get(QStringLiteral("co"), 60, 1), QList<quint16>{ 0 });
+    }
+
     // A macro writes 50 registers of a device on a 9600-baud line (the
     // editor's settings: time-out 200 ms, delay 5 ms, 3 retries) while the
     // screen's register is polled: the writes go out one a batch between

@@ -364,6 +364,42 @@ private Q_SLOTS:
         QVERIFY2(elapsed >= minMs && elapsed <= maxMs, qPrintable(QString::number(elapsed)));
     }
 
+    // Noise before an answer (a transceiver that switches on, a glitch on
+    // the line) spoils that answer; the one retry waits until the rest of
+    // it has passed, so that it does not meet the device still sending and
+    // its answer is not read from the middle of the spoilt one.
+    void noiseBeforeALongAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("noise");
+        QTest::addColumn<int>("delayMs");
+        QTest::newRow("a zero byte, delay 5 ms") << QByteArray(1, '\0') << 5;
+        QTest::newRow("a zero byte, no delay") << QByteArray(1, '\0') << 0;
+        QTest::newRow("0xFF, delay 5 ms") << QByteArray(1, '\xff') << 5;
+        QTest::newRow("three bytes, delay 5 ms") << QByteArray("\x01\x83\x02", 3) << 5;
+    }
+    void noiseBeforeALongAnswer()
+    {
+        QFETCH(QByteArray, noise);
+        QFETCH(int, delayMs);
+        PacedLine line(9600);
+        QVERIFY(line.Start());
+        QByteArray body = Hex("01 03 C8");
+        QList<unsigned short> expected;
+        for (int i = 0; i < 100; ++i) {
+            body.append(char(i)).append(char(0x40 + i));
+            expected.append(quint16(i << 8 | (0x40 + i)));
+        }
+        const QByteArray answer = WithCrc(body);
+        ScriptedPtyPeer device(line.FarEnd(), { noise + answer, answer });
+        device.start();
+        CComPro_Modbus driver;
+        QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, 3, 1, quint16(delayMs), 200));
+        QList<unsigned short> values;
+        QCOMPARE(driver.Read(1, 0, 0, 0, 100, values), quint16(1));
+        QCOMPARE(values, expected);
+        QCOMPARE(device.Received().size(), 2);
+    }
+
     // Requests the driver cannot make: 3, and not a byte on the line.
     void refusedRequestsSendNothing_data()
     {

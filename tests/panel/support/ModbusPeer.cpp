@@ -6,6 +6,9 @@
 #include <QProcessEnvironment>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 ModbusPeer::~ModbusPeer()
 {
     Stop();
@@ -88,6 +91,12 @@ bool ModbusPeer::Set(const QString& table, int address, const QList<quint16>& va
     for (quint16 v : values)
         line += QLatin1Char(' ') + QString::number(v);
     return Command(line) == QLatin1String("OK");
+}
+
+bool ModbusPeer::Freeze(bool frozen)
+{
+    const qint64 pid = m_Process.processId();
+    return pid > 0 && ::kill(pid_t(pid), frozen ? SIGSTOP : SIGCONT) == 0;
 }
 
 long ModbusPeer::Requests()

@@ -48,6 +48,9 @@ public:
     QList<quint16> WriteOrder(const QString& table);
 
     void Stop();
+    // Freezes the peer's process (SIGSTOP) or lets it run on (SIGCONT): a
+    // device that hangs while its network stack still takes requests.
+    bool Freeze(bool frozen);
     QString Log() const { return m_Log; }
 
 private:
