@@ -25,6 +25,12 @@ bool IsPlainName(const QString& name);
 // missing.
 bool Open(QFile& file, const QString& root, const QStringList& parts, QIODevice::OpenMode mode);
 
+// Opens path for reading when it is a plain file. False, with nothing
+// opened, when a link stands there (it is not followed) or a FIFO or
+// device does (refused at once rather than waited on): a stick's files may
+// change after they were listed.
+bool OpenPlainFile(QFile& file, const QString& path);
+
 // Whether something, a dangling link too, stands at path.
 bool Taken(const QString& path);
 

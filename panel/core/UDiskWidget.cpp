@@ -146,16 +146,9 @@ void Remove(const QString& folder)
 // is refused); the folder and the copy are made without following links.
 bool Copy(const QString& source, const QString& folder, const QString& name)
 {
-    const int fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
     QFile from;
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
-        || !from.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!StickFiles::OpenPlainFile(from, source))
         return false;
-    }
     const QFileInfo where(folder);
     QFile to;
     if (!StickFiles::Open(to, where.path(), {where.fileName(), name}, QIODevice::WriteOnly | QIODevice::Truncate))

@@ -4,6 +4,7 @@
 #include "PublicFnc.h"
 #include "Recipe.h"
 #include "RecipeCsvImport.h"
+#include "StickFiles.h"
 #include "Utility.h"
 
 #include <QApplication>
@@ -134,9 +135,11 @@ void CSVFileDlg::slotDownloadRecipe()
 void CSVFileDlg::Import(const QString& path)
 {
     using namespace CSVFileDlgTexts;
-    QFile file(path);
+    // the stick may have changed since it was listed: a link or a pipe now
+    // standing under the name is refused, never followed or waited on
+    QFile file;
     const quint16 current = g_Recipe.CurrentGroup();
-    if (!file.open(QIODevice::ReadOnly) || current >= g_Recipe.Groups().size()) {
+    if (!StickFiles::OpenPlainFile(file, path) || current >= g_Recipe.Groups().size()) {
         ShowFailure(Text("Failed to open the selected CSV file!", "选择的CSV文件打开失败！"));
         SetProgress(100);
         return;

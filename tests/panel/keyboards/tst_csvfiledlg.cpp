@@ -1,8 +1,9 @@
 // The panel's CSV recipe import dialog on a real U-disk folder and a recipe
 // memory started from its RecipeParam file: the files it lists, the
 // status line of every outcome in both system languages, a failing file
-// leaving the group as it was, the header-only file refused in replace
-// mode, appending, and the mailbox held while it is open.
+// leaving the group as it was, a file swapped for a link or a pipe since it
+// was listed refused, the header-only file refused in replace mode,
+// appending, and the mailbox held while it is open.
 #include "CSVFileDlg.h"
 #include "CommandRecorder.h"
 #include "KeyBuff.h"
@@ -23,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace RecipeParamBytes;
 
@@ -178,6 +181,40 @@ private Q_SLOTS:
         QCOMPARE(after.data, before.data);
         QCOMPARE(after.ratioCount, before.ratioCount);
         QCOMPARE(after.ratioNames[0], before.ratioNames[0]);
+    }
+
+    // The stick may change while the dialog lists it: a file replaced by a
+    // link (to a file off the stick that would import) or by a pipe (whose
+    // open would wait for a writer and freeze the screen) is refused.
+    void aFileSwappedSinceListedIsRefused_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("a link to a file off the stick") << false;
+        QTest::newRow("a pipe") << true;
+    }
+    void aFileSwappedSinceListedIsRefused()
+    {
+        QFETCH(bool, pipe);
+        PutFile("in.csv", "甲,b\n7,-2\n");
+        const StcRecipeParam before = g_Recipe.Groups().first();
+        CSVFileDlg dialog(nullptr);
+        const QString listed = Usb() + "/in.csv";
+        QVERIFY(QFile::remove(listed));
+        if (pipe) {
+            QCOMPARE(::mkfifo(QFile::encodeName(listed).constData(), 0600), 0);
+        } else {
+            const QString outside = m_Root.filePath("outside.csv");
+            QFile file(outside);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QTextCodec::codecForName("GBK")->fromUnicode("甲,b\n7,-2\n"));
+            file.close();
+            QVERIFY(QFile::link(outside, listed));
+        }
+        QCOMPARE(ImportRow(&dialog, 0), QString("选择的CSV文件打开失败！"));
+        QCOMPARE(StatusStyle(&dialog), QString("color:red;"));
+        const StcRecipeParam& after = g_Recipe.Groups().first();
+        QCOMPARE(after.data, before.data);
+        QCOMPARE(after.ratioCount, before.ratioCount);
     }
 
     void importReplacesOrAppends_data()
