@@ -277,7 +277,7 @@ int ComPort::SlaveComRecv(char* buffer, const std::function<bool()>& stopRequest
         return 0;
     if (first >= SlaveBufferSize)
         return int(first);
-    const int ready = ComPortLine::WaitReadable(m_Fd, qint64(m_ByteGap) + FrameEndExtraUs);
+    const int ready = ComPortLine::WaitReadable(m_Fd, FrameEndSilenceUs());
     if (ready < 0)
         return -1;
     if (ready == 0)
@@ -287,7 +287,7 @@ int ComPort::SlaveComRecv(char* buffer, const std::function<bool()>& stopRequest
 
 int ComPort::ReadFrameRest(char* buffer, int received, int capacity, const AnswerLength& length)
 {
-    const qint64 silenceUs = qint64(m_ByteGap) + FrameEndExtraUs;
+    const qint64 silenceUs = FrameEndSilenceUs();
     for (;;) {
         const ssize_t n = ::read(m_Fd, buffer + received, size_t(capacity - received));
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
@@ -313,7 +313,7 @@ void ComPort::LetAnswerPass()
 {
     if (!m_Open)
         return;
-    const qint64 silenceUs = qint64(m_ByteGap) + FrameEndExtraUs;
+    const qint64 silenceUs = FrameEndSilenceUs();
     const qint64 boundUs = BegunAnswerBoundMs(0, RecvBufferSize) * 1000;
     QElapsedTimer clock;
     clock.start();

@@ -62,6 +62,8 @@ public:
     quint8 GetPortType() const { return m_PortType; }
     // Inter-byte gap of the current speed, in microseconds.
     quint16 GetByteGap() const { return m_ByteGap; }
+    // The silence that ends a frame on this line.
+    qint64 FrameEndSilenceUs() const { return qint64(m_ByteGap) + FrameEndExtraUs; }
     // The open device's descriptor (-1 when closed), for owners that flush the queues themselves.
     int GetFd() const { return m_Fd; }
 
