@@ -34,7 +34,7 @@ void SetImageAt(int address, bool bytes, quint16 value)
         StoreWord(g_ComWord[size_t(address)], value);
 }
 
-// The part of a word's mask that falls on the i-th address from the first.
+// The bits of a word's mask that fall on the i-th address from the first.
 quint16 MaskAt(quint16 mask, int i, bool bytes)
 {
     return bytes ? quint16((i & 1 ? mask >> 8 : mask) & 0xFF) : mask;

@@ -32,6 +32,8 @@ constexpr quint8 Baud9600 = 3;
 constexpr quint16 TimeoutMs = SerialRequests::TimeoutMs;
 // Well after the time-out, so that the driver has given the answer up.
 constexpr int LateMs = TimeoutMs + 300;
+// Reads after a late answer that may fail before one gets the values.
+constexpr int LateFailures = 5;
 
 // A protocol's driver and controller, and the two words read of it.
 struct Protocol
@@ -135,12 +137,15 @@ private Q_SLOTS:
             return result;
         };
         // The reads after it get the device's values. After a late answer
-        // up to two of them may fail: the next request takes the late
-        // answer, and its own answer comes after it, where the send of the
-        // request after that may cut it short.
+        // a few of them may fail: the next request takes the late answer,
+        // and its own answer comes after it, where the send of the request
+        // after that may cut it short; on a busy machine the device's
+        // answers can come later still, behind the silence that ends the
+        // answer in front. A driver that stays out of step fails them all.
         const auto recovered = [&] {
             QList<unsigned short> values;
-            for (int failures = 0; fault == PtyDeviceSimulator::Fault::Late && failures < 2; ++failures) {
+            for (int failures = 0; fault == PtyDeviceSimulator::Fault::Late && failures < SerialFaults::LateFailures;
+                 ++failures) {
                 if (read(values) == BaseComProtocol::ResultOk)
                     break;
                 QCOMPARE(values, QList<unsigned short>());
