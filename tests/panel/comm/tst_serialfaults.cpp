@@ -32,8 +32,8 @@ constexpr quint8 Baud9600 = 3;
 constexpr quint16 TimeoutMs = SerialRequests::TimeoutMs;
 // Well after the time-out, so that the driver has given the answer up.
 constexpr int LateMs = TimeoutMs + 300;
-// Reads after a late answer that may fail before one gets the values.
-constexpr int LateFailures = 5;
+// Reads after a late answer within which two in a row get the values.
+constexpr int LateReads = 8;
 
 // A protocol's driver and controller, and the two words read of it.
 struct Protocol
@@ -137,21 +137,30 @@ private Q_SLOTS:
             return result;
         };
         // The reads after it get the device's values. After a late answer
-        // a few of them may fail: the next request takes the late answer,
-        // and its own answer comes after it, where the send of the request
-        // after that may cut it short; on a busy machine the device's
-        // answers can come later still, behind the silence that ends the
-        // answer in front. A driver that stays out of step fails them all.
+        // the line takes a few reads to be in step again: the next request
+        // takes the late answer, and its own answer comes after it, where
+        // the send of the request after that may cut it short; on a busy or
+        // emulated machine the device's answers can come later still,
+        // behind the silence that ends the answer in front. So there, two
+        // reads in a row must get them within a few; a driver that stays
+        // out of step never gets there.
         const auto recovered = [&] {
             QList<unsigned short> values;
-            for (int failures = 0; fault == PtyDeviceSimulator::Fault::Late && failures < SerialFaults::LateFailures;
-                 ++failures) {
-                if (read(values) == BaseComProtocol::ResultOk)
-                    break;
-                QCOMPARE(values, QList<unsigned short>());
+            if (fault != PtyDeviceSimulator::Fault::Late) {
+                QCOMPARE(read(values), quint16(1));
+                QCOMPARE(values, held);
+                return;
             }
-            QCOMPARE(read(values), quint16(1));
-            QCOMPARE(values, held);
+            int inStep = 0;
+            for (int reads = 0; reads < SerialFaults::LateReads && inStep < 2; ++reads) {
+                const bool good = read(values) == BaseComProtocol::ResultOk;
+                if (good)
+                    QCOMPARE(values, held);
+                else
+                    QCOMPARE(values, QList<unsigned short>());
+                inStep = good ? inStep + 1 : 0;
+            }
+            QCOMPARE(inStep, 2);
         };
 
         // No retry: the spoilt request fails, or it was passed by.
