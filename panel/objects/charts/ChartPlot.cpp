@@ -63,6 +63,34 @@ bool ChartPlot::ReadDisplayCondition(QDataStream& stream)
     return read;
 }
 
+void ChartPlot::PutAway()
+{
+    m_Display.reset();
+    m_Demand.Set(false);
+    m_Plot->PutAway();
+}
+
+void ChartPlot::SetBack()
+{
+    m_Ticks = 0;
+    m_Replot = false;
+    m_PointsDue = false;
+    m_CurvesChanged = false;
+    m_WholeDue = true;
+    m_Demand.Renew();
+    m_Demand.Set(true);
+    const QCPRange fresh = ChartCanvas::NewRange();
+    m_Plot->xAxis->setRange(fresh);
+    m_Plot->yAxis->setRange(fresh);
+    m_YLo = 0;
+    m_YHi = 0;
+    if (m_YTicker)
+        m_YTicker->clear();
+    for (int i = 0; i < m_Plot->graphCount(); ++i)
+        m_Plot->graph(i)->data()->clear();
+    m_Plot->TakenAgain();
+}
+
 void ChartPlot::slotTimeUpdate()
 {
     const int ticks = m_Demand.Ticks();

@@ -76,6 +76,15 @@ protected:
     // The display condition of the record, which comes right after the
     // rectangle; false for a damaged one.
     bool ReadDisplayCondition(QDataStream& stream);
+    // A chart kept whole when its screen goes: its display condition and
+    // refresh demand dropped, its canvas put away.
+    void PutAway();
+    // A chart kept, taken again for a record of the same bytes: as the
+    // constructor leaves a new chart before its own set-up of the ranges,
+    // no ticks counted, no redraw asked for, the demand a new one holds,
+    // both axes at a new plot's range, no Y ticks, the curves without
+    // points, and its canvas to be drawn as a new one is.
+    void SetBack();
     // The update step, every 101st tick (or every tick after StepEveryTick).
     virtual void UpdateStep() = 0;
     // A chart that counts its own refresh period in ticks steps on each.

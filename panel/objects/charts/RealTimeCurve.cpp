@@ -1,11 +1,13 @@
 #include "charts/RealTimeCurve.h"
 #include "charts/KeptPens.h"
+#include "controls/KeptControls.h"
 
 #include "GraphBuff.h"
 #include "ObjectFactory.h"
 #include "faces/KeptFonts.h"
 #include "PanelLog.h"
 #include "PanelServices.h"
+#include "ScreenFile.h"
 #include "StreamFields.h"
 #include "StreamRead.h"
 
@@ -14,14 +16,96 @@
 #include <qcustomplot.h>
 
 // Object kind 10.
-[[maybe_unused]] static const bool s_RealTimeCurveRegistered = ObjectFactory::Register(
-    10, &ObjectFactory::Make<RealTimeCurve>, SIGNAL(signalUpRealGraph()), SLOT(slotGraphUpdate()));
+[[maybe_unused]] static const bool s_RealTimeCurveRegistered =
+    ObjectFactory::Register(10, &RealTimeCurve::Make, SIGNAL(signalUpRealGraph()), SLOT(slotGraphUpdate()))
+    && (ObjectFactory::RegisterKeeper(&RealTimeCurve::Keep), true);
+
+namespace RealTimeCurveKept {
+
+// The longest record kept to be compared.
+constexpr qint64 MaxRecordBytes = 4096;
+
+} // namespace RealTimeCurveKept
+
+QWidget* RealTimeCurve::Make(QDataStream& stream, const ObjectContext& context)
+{
+    const qint64 start = ScreenFile::Position(stream);
+    QWidget* parent = context.parent;
+    if (!parent || start < 0 || stream.status() != QDataStream::Ok)
+        return new RealTimeCurve(stream, context);
+    QList<RealTimeCurve*>& kept = KeptControls<RealTimeCurve>::List();
+    for (int i = 0; i < kept.size(); ++i) {
+        RealTimeCurve* chart = kept.at(i);
+        // the same record, over the same buffers, taking the same looks
+        // from its screen as a new chart would
+        if (chart->m_Curves != context.services->curves || chart->m_MadeUnderSheet
+            || parent->testAttribute(Qt::WA_StyleSheet) || !ScreenFile::NextAre(stream, chart->m_Record)
+            || !(parent->font() == chart->m_MadeFont) || parent->font().resolve() != chart->m_MadeFont.resolve()
+            || !(parent->palette() == chart->m_MadePalette))
+            continue;
+        kept.removeAt(i);
+        chart->Reuse(stream, context);
+        return chart;
+    }
+    auto* chart = new RealTimeCurve(stream, context);
+    if (chart->m_ReadWhole)
+        chart->m_Record = ScreenFile::ReadSince(stream, start, RealTimeCurveKept::MaxRecordBytes);
+    return chart;
+}
+
+bool RealTimeCurve::Keep(QWidget* object)
+{
+    if (object->metaObject() != &RealTimeCurve::staticMetaObject)
+        return false;
+    auto* chart = static_cast<RealTimeCurve*>(object);
+    // one its condition hid stays hidden through setParent, where a new
+    // one is not hidden but not shown yet: it is made anew
+    if (chart->m_Record.isEmpty() || !chart->AtRest()
+        || (chart->isHidden() && chart->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+        return false;
+    // the host's signals reach it again through the factory on its next
+    // screen
+    if (chart->m_Host)
+        QObject::disconnect(chart->m_Host, nullptr, chart, nullptr);
+    chart->PutAway();
+    KeptControls<RealTimeCurve>::Keep(chart);
+    return true;
+}
+
+int RealTimeCurve::KeptCount()
+{
+    return KeptControls<RealTimeCurve>::List().size();
+}
+
+void RealTimeCurve::Reuse(QDataStream& stream, const ObjectContext& context)
+{
+    const qint64 start = ScreenFile::Position(stream);
+    setParent(context.parent);
+    m_Host = context.host;
+    // the bytes are the chart's own: its place is the one it has, and all
+    // after its display condition was read as it stands
+    ObjectFactory::ReadPlace(stream);
+    ReadDisplayCondition(stream);
+    stream.skipRawData(int(m_Record.size() - (ScreenFile::Position(stream) - start)));
+    // the set-up of the constructor that follows what a chart shows
+    SetBack();
+    SetXStart();
+    InitYAxisTicker(m_YStart[0], m_YStart[1], 0, 0);
+    SetBackTouch();
+    SetBcdCurves(m_Curves ? m_Curves->GetDataType(m_Buffer) : QVector<unsigned short>());
+}
 
 RealTimeCurve::RealTimeCurve(QDataStream& stream, const ObjectContext& context)
     : TrendPlot(context.parent, ObjectFactory::ReadPlace(stream))
     , m_Curves(context.services->curves)
+    , m_Host(context.host)
 {
     using StreamRead::Checked;
+    if (context.parent) {
+        m_MadeFont = context.parent->font();
+        m_MadePalette = context.parent->palette();
+        m_MadeUnderSheet = context.parent->testAttribute(Qt::WA_StyleSheet);
+    }
     if (!ReadDisplayCondition(stream))
         return;
     qint16 buffer = 0;
@@ -65,6 +149,9 @@ RealTimeCurve::RealTimeCurve(QDataStream& stream, const ObjectContext& context)
     if (stream.status() != QDataStream::Ok)
         return;
     m_Buffer = quint16(buffer);
+    m_XRange = xRange;
+    m_YStart[0] = yMin;
+    m_YStart[1] = yMax;
     m_TotalDigits = quint8(totalDigits);
     m_Decimals = quint8(decimals);
     // sample numbers (and an unknown pattern, drawn as them) carry no
@@ -77,7 +164,7 @@ RealTimeCurve::RealTimeCurve(QDataStream& stream, const ObjectContext& context)
     SetAppearance(chart, plotArea);
     if (scrollBar)
         AddScrollBar();
-    InitXAxisTicker(m_XPattern, xRange, xMajor, timeFormat, dateFormat);
+    InitXAxisTicker(xMajor, timeFormat, dateFormat);
     SetAxisStyle(m_Plot->xAxis, xTicks, xLabels, axisColour, xFont, xGrid, gridColour);
     InitYAxisTicker(yMin, yMax, yMajor, yMinor);
     SetAxisStyle(m_Plot->yAxis, yTicks, yLabels, axisColour, yFont, yGrid, gridColour);
@@ -89,15 +176,27 @@ RealTimeCurve::RealTimeCurve(QDataStream& stream, const ObjectContext& context)
         connect(m_Plot, &QCustomPlot::mouseRelease, this, &RealTimeCurve::SlotMouseRelease);
         InitTextLabel(xFont, cursorColour);
     }
+    m_ReadWhole = true;
 }
 
 RealTimeCurve::~RealTimeCurve() = default;
 
-void RealTimeCurve::InitXAxisTicker(int pattern, int range, int major, const QString& timeFormat,
-                                    const QString& dateFormat)
+void RealTimeCurve::SetXStart()
 {
     QCPAxis* axis = m_Plot->xAxis;
-    switch (pattern) {
+    if (m_XPattern == StcGraphData::AbsoluteTime) {
+        const double now = double(QDateTime::currentSecsSinceEpoch());
+        axis->setRange(now, now + m_XRange);
+    } else {
+        axis->setRange(0, m_XRange);
+    }
+}
+
+void RealTimeCurve::InitXAxisTicker(int major, const QString& timeFormat, const QString& dateFormat)
+{
+    QCPAxis* axis = m_Plot->xAxis;
+    SetXStart();
+    switch (m_XPattern) {
     case StcGraphData::AbsoluteTime: {
         QSharedPointer<QCPAxisTickerDateTime> ticker(new QCPAxisTickerDateTime);
         ticker->setTickCount(major);
@@ -105,8 +204,6 @@ void RealTimeCurve::InitXAxisTicker(int pattern, int range, int major, const QSt
         ticker->setDateTimeFormat(timeFormat + QLatin1Char('\n') + dateFormat);
         axis->setTicker(ticker);
         axis->setSubTicks(false);
-        const double now = double(QDateTime::currentSecsSinceEpoch());
-        axis->setRange(now, now + range);
         return;
     }
     case StcGraphData::RelativeTime: {
@@ -117,7 +214,6 @@ void RealTimeCurve::InitXAxisTicker(int pattern, int range, int major, const QSt
                                                                    : QStringLiteral("%h:%m:%s"));
         axis->setTicker(ticker);
         axis->setSubTicks(false);
-        axis->setRange(0, range);
         return;
     }
     case StcGraphData::SampleNumber:
@@ -126,7 +222,6 @@ void RealTimeCurve::InitXAxisTicker(int pattern, int range, int major, const QSt
         qCDebug(lcScreens) << Q_FUNC_INFO << "x axis pattern is wrong!";
         break;
     }
-    axis->setRange(0, range);
     axis->setTickLabels(false);
     axis->setSubTicks(false);
     axis->ticker()->setTickCount(major);

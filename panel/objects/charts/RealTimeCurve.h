@@ -5,7 +5,19 @@
 // samples, can be scrolled back through the buffer and offers the cursor of
 // TrendPlot. The buffer's points are copied out under the buffer's lock;
 // only the window and one point on each side reach the plot.
+//
+// Building a chart and showing it the first time cost more than any other
+// object of a screen: a chart at rest (never touched or scrolled, not
+// hidden by its condition) is kept whole when its screen goes
+// (ObjectFactory::KeepObjectsOf), and one of the same record bytes comes
+// back as it, set back to what a new chart shows and does: no points until
+// its first update step, its X range from now, its Y range and cursor as
+// read, its display condition read anew.
 #include "charts/TrendPlot.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QPointer>
 
 class GraphBuff;
 struct ObjectContext;
@@ -17,6 +29,14 @@ public:
     // Reads the record after the kind byte, on context.parent.
     RealTimeCurve(QDataStream& stream, const ObjectContext& context);
     ~RealTimeCurve() override;
+
+    // The maker of kind 10: a kept chart whose record is the one next on
+    // the stream, or a new one.
+    static QWidget* Make(QDataStream& stream, const ObjectContext& context);
+    // The keeper of kind 10: takes a chart at rest off a screen about to
+    // go; false for any other object.
+    static bool Keep(QWidget* object);
+    static int KeptCount();
 
     quint16 BufferPosition() const { return m_Buffer; }
     void UpdatePlotData() override;
@@ -31,10 +51,26 @@ protected:
     QString CursorLabel(double x) const override;
 
 private:
-    void InitXAxisTicker(int pattern, int range, int major, const QString& timeFormat, const QString& dateFormat);
+    // Takes the chart kept onto context's screen, as one made there anew
+    // from the record next on the stream, its bytes the chart's own.
+    void Reuse(QDataStream& stream, const ObjectContext& context);
+    // The X range a new chart starts with.
+    void SetXStart();
+    void InitXAxisTicker(int major, const QString& timeFormat, const QString& dateFormat);
     void UpdateXAxisRange();
 
     const GraphBuff* m_Curves;
     quint16 m_Buffer = 0;
     qint8 m_XPattern = 0;
+    quint16 m_XRange = 0;
+    double m_YStart[2] = {0, 0};
+    // the record's bytes, when it was read whole from a stream that can
+    // tell them; empty otherwise
+    QByteArray m_Record;
+    bool m_ReadWhole = false;
+    QPointer<QObject> m_Host;
+    // what the chart and its parts take from the screen it was made on
+    QFont m_MadeFont;
+    QPalette m_MadePalette;
+    bool m_MadeUnderSheet = true;
 };
