@@ -1459,6 +1459,8 @@ private Q_SLOTS:
         QTest::newRow("stepped along its samples") << "stepped" << true << true;
         QTest::newRow("its scroll bar following") << "scroll bar" << true << true;
         QTest::newRow("its Y range from registers") << "y registers" << true << true;
+        // a new chart keeps a new plot's ranges and no Y ticks
+        QTest::newRow("empty ranges, Y from registers") << "empty ranges" << true << true;
         QTest::newRow("an absolute time axis") << "absolute" << true << true;
         QTest::newRow("hidden on the next screen") << "hidden next" << true << true;
         QTest::newRow("hidden on its last screen") << "hidden" << false << false;
@@ -1482,7 +1484,12 @@ private Q_SLOTS:
             s << true;
         });
         record.scrollBar = before == "scroll bar" || before == "held";
-        if (before == "y registers") {
+        if (before == "empty ranges") {
+            record.xRange = 0;
+            record.yMin = 50;
+            record.yMax = 50;
+        }
+        if (before == "y registers" || before == "empty ranges") {
             record.yFromRegisters = true;
             record.yMinReg = LocalTriple(610);
             record.yMaxReg = LocalTriple(611);
@@ -1523,9 +1530,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(first));
         sampled(4);
         gone->slotGraphUpdate();
-        if (before == "stepped" || before == "scroll bar" || before == "held" || before == "absolute")
+        if (before == "stepped" || before == "scroll bar" || before == "held" || before == "absolute"
+            || before == "empty ranges")
             sampled(12);
-        if (before == "y registers") {
+        if (before == "y registers" || before == "empty ranges") {
             SetLocalWord(610, 20);
             SetLocalWord(611, 60);
         }
@@ -1589,37 +1597,43 @@ private Q_SLOTS:
         SetBit(shown, true);
         again->slotTimeUpdate();
         made->slotTimeUpdate();
-        m_Page->show();
-        fresh.show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_Page) && QTest::qWaitForWindowExposed(&fresh));
         // as shown, at its first update step, then after new samples
-        const auto same = [&](const char* when) {
-            QCoreApplication::processEvents();
+        const auto same = [&](const char* when, bool settled) {
+            if (settled)
+                QCoreApplication::processEvents();
             QVERIFY2(again->isVisible() && made->isVisible(), when);
             QVERIFY2(again->Plot()->xAxis->range() == made->Plot()->xAxis->range(), when);
             QVERIFY2(again->Plot()->yAxis->range() == made->Plot()->yAxis->range(), when);
+            const auto yTicks = [](RealTimeCurve* chart) {
+                return qSharedPointerDynamicCast<QCPAxisTickerText>(chart->Plot()->yAxis->ticker())->ticks();
+            };
+            QVERIFY2(yTicks(again) == yTicks(made), when);
             for (int i = 0; i < made->Plot()->graphCount(); ++i) {
                 QVERIFY2(Keys(again->Plot()->graph(i)) == Keys(made->Plot()->graph(i)), when);
                 QVERIFY2(Values(again->Plot()->graph(i)) == Values(made->Plot()->graph(i)), when);
             }
             QVERIFY2(m_Page->grab(again->geometry()).toImage() == fresh.grab(made->geometry()).toImage(), when);
         };
-        same("shown");
+        m_Page->show();
+        fresh.show();
+        // drawn as it shows, before the main loop runs
+        same("shown", false);
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page) && QTest::qWaitForWindowExposed(&fresh));
         // its first update step as a new one's, at the 101st tick
         for (int i = 0; i < 101; ++i) {
             again->slotTimeUpdate();
             made->slotTimeUpdate();
             if (i == 60)
-                same("60 ticks");
+                same("60 ticks", true);
         }
-        same("first step");
+        same("first step", true);
         QVERIFY(again->Plot()->graph(0)->dataCount() > 0);
         sampled(9);
         for (RealTimeCurve* chart : {again, made}) {
             chart->slotGraphUpdate();
             Step(chart);
         }
-        same("new samples");
+        same("new samples", true);
         // a touch puts the cursor on the same sample and writes its values
         QVector<quint16> written;
         for (RealTimeCurve* chart : {again, made}) {
@@ -1631,7 +1645,7 @@ private Q_SLOTS:
         QVERIFY(written.at(0) != 0);
         QCOMPARE(written.mid(0, 2), written.mid(2, 2));
         QCOMPARE(again->CursorText()->text(), made->CursorText()->text());
-        same("touched");
+        same("touched", true);
         // no chart kept stays for the tests after this one
         qDeleteAll(KeptControls<RealTimeCurve>::List());
         KeptControls<RealTimeCurve>::List().clear();
