@@ -1,13 +1,12 @@
 #include "charts/RealTimeCurve.h"
 #include "charts/KeptPens.h"
-#include "controls/KeptControls.h"
+#include "charts/KeptCharts.h"
 
 #include "GraphBuff.h"
 #include "ObjectFactory.h"
 #include "faces/KeptFonts.h"
 #include "PanelLog.h"
 #include "PanelServices.h"
-#include "ScreenFile.h"
 #include "StreamFields.h"
 #include "StreamRead.h"
 
@@ -17,95 +16,15 @@
 
 // Object kind 10.
 [[maybe_unused]] static const bool s_RealTimeCurveRegistered =
-    ObjectFactory::Register(10, &RealTimeCurve::Make, SIGNAL(signalUpRealGraph()), SLOT(slotGraphUpdate()))
-    && (ObjectFactory::RegisterKeeper(&RealTimeCurve::Keep), true);
-
-namespace RealTimeCurveKept {
-
-// The longest record kept to be compared.
-constexpr qint64 MaxRecordBytes = 4096;
-
-} // namespace RealTimeCurveKept
-
-QWidget* RealTimeCurve::Make(QDataStream& stream, const ObjectContext& context)
-{
-    const qint64 start = ScreenFile::Position(stream);
-    QWidget* parent = context.parent;
-    if (!parent || start < 0 || stream.status() != QDataStream::Ok)
-        return new RealTimeCurve(stream, context);
-    QList<RealTimeCurve*>& kept = KeptControls<RealTimeCurve>::List();
-    for (int i = 0; i < kept.size(); ++i) {
-        RealTimeCurve* chart = kept.at(i);
-        // the same record, over the same buffers, taking the same looks
-        // from its screen as a new chart would
-        if (chart->m_Curves != context.services->curves || chart->m_MadeUnderSheet
-            || parent->testAttribute(Qt::WA_StyleSheet) || !ScreenFile::NextAre(stream, chart->m_Record)
-            || !(parent->font() == chart->m_MadeFont) || parent->font().resolve() != chart->m_MadeFont.resolve()
-            || !(parent->palette() == chart->m_MadePalette))
-            continue;
-        kept.removeAt(i);
-        chart->Reuse(stream, context);
-        return chart;
-    }
-    auto* chart = new RealTimeCurve(stream, context);
-    if (chart->m_ReadWhole)
-        chart->m_Record = ScreenFile::ReadSince(stream, start, RealTimeCurveKept::MaxRecordBytes);
-    return chart;
-}
-
-bool RealTimeCurve::Keep(QWidget* object)
-{
-    if (object->metaObject() != &RealTimeCurve::staticMetaObject)
-        return false;
-    auto* chart = static_cast<RealTimeCurve*>(object);
-    // one its condition hid stays hidden through setParent, where a new
-    // one is not hidden but not shown yet: it is made anew
-    if (chart->m_Record.isEmpty() || !chart->AtRest()
-        || (chart->isHidden() && chart->testAttribute(Qt::WA_WState_ExplicitShowHide)))
-        return false;
-    // the host's signals reach it again through the factory on its next
-    // screen
-    if (chart->m_Host)
-        QObject::disconnect(chart->m_Host, nullptr, chart, nullptr);
-    chart->PutAway();
-    KeptControls<RealTimeCurve>::Keep(chart);
-    return true;
-}
-
-int RealTimeCurve::KeptCount()
-{
-    return KeptControls<RealTimeCurve>::List().size();
-}
-
-void RealTimeCurve::Reuse(QDataStream& stream, const ObjectContext& context)
-{
-    const qint64 start = ScreenFile::Position(stream);
-    setParent(context.parent);
-    m_Host = context.host;
-    // the bytes are the chart's own: its place is the one it has, and all
-    // after its display condition was read as it stands
-    ObjectFactory::ReadPlace(stream);
-    ReadDisplayCondition(stream);
-    stream.skipRawData(int(m_Record.size() - (ScreenFile::Position(stream) - start)));
-    // the set-up of the constructor that follows what a chart shows
-    SetBack();
-    SetXStart();
-    InitYAxisTicker(m_YStart[0], m_YStart[1], 0, 0);
-    SetBackTouch();
-    SetBcdCurves(m_Curves ? m_Curves->GetDataType(m_Buffer) : QVector<unsigned short>());
-}
+    ObjectFactory::Register(10, &KeptCharts::Make<RealTimeCurve>, SIGNAL(signalUpRealGraph()), SLOT(slotGraphUpdate()))
+    && (ObjectFactory::RegisterKeeper(&KeptCharts::Keep<RealTimeCurve>), true);
 
 RealTimeCurve::RealTimeCurve(QDataStream& stream, const ObjectContext& context)
     : TrendPlot(context.parent, ObjectFactory::ReadPlace(stream))
     , m_Curves(context.services->curves)
-    , m_Host(context.host)
 {
     using StreamRead::Checked;
-    if (context.parent) {
-        m_MadeFont = context.parent->font();
-        m_MadePalette = context.parent->palette();
-        m_MadeUnderSheet = context.parent->testAttribute(Qt::WA_StyleSheet);
-    }
+    MadeOn(context);
     if (!ReadDisplayCondition(stream))
         return;
     qint16 buffer = 0;
@@ -176,10 +95,18 @@ RealTimeCurve::RealTimeCurve(QDataStream& stream, const ObjectContext& context)
         connect(m_Plot, &QCustomPlot::mouseRelease, this, &RealTimeCurve::SlotMouseRelease);
         InitTextLabel(xFont, cursorColour);
     }
-    m_ReadWhole = true;
+    ReadWhole();
 }
 
 RealTimeCurve::~RealTimeCurve() = default;
+
+void RealTimeCurve::SetBackAsRead()
+{
+    SetXStart();
+    InitYAxisTicker(m_YStart[0], m_YStart[1], 0, 0);
+    SetBackTouch();
+    SetBcdCurves(m_Curves ? m_Curves->GetDataType(m_Buffer) : QVector<unsigned short>());
+}
 
 void RealTimeCurve::SetXStart()
 {

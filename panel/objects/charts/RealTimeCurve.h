@@ -6,18 +6,12 @@
 // TrendPlot. The buffer's points are copied out under the buffer's lock;
 // only the window and one point on each side reach the plot.
 //
-// Building a chart and showing it the first time cost more than any other
-// object of a screen: a chart at rest (never touched or scrolled, not
-// hidden by its condition) is kept whole when its screen goes
-// (ObjectFactory::KeepObjectsOf), and one of the same record bytes comes
-// back as it, set back to what a new chart shows and does: no points until
-// its first update step, its X range from now, its Y range and cursor as
-// read, its display condition read anew.
+// A chart at rest (never touched or scrolled, not hidden by its condition)
+// is kept whole when its screen goes (KeptCharts), and one of the same
+// record bytes comes back as it, set back to what a new chart shows and
+// does: no points until its first update step, its X range from now, its Y
+// range, cursor and scroll bar as read, its display condition read anew.
 #include "charts/TrendPlot.h"
-
-#include <QFont>
-#include <QPalette>
-#include <QPointer>
 
 class GraphBuff;
 struct ObjectContext;
@@ -30,14 +24,6 @@ public:
     RealTimeCurve(QDataStream& stream, const ObjectContext& context);
     ~RealTimeCurve() override;
 
-    // The maker of kind 10: a kept chart whose record is the one next on
-    // the stream, or a new one.
-    static QWidget* Make(QDataStream& stream, const ObjectContext& context);
-    // The keeper of kind 10: takes a chart at rest off a screen about to
-    // go; false for any other object.
-    static bool Keep(QWidget* object);
-    static int KeptCount();
-
     quint16 BufferPosition() const { return m_Buffer; }
     void UpdatePlotData() override;
 
@@ -49,11 +35,10 @@ protected:
     void UpdateStep() override;
     bool DataSpan(double& oldest, double& newest) const override;
     QString CursorLabel(double x) const override;
+    const GraphBuff* Buffers() const override { return m_Curves; }
+    void SetBackAsRead() override;
 
 private:
-    // Takes the chart kept onto context's screen, as one made there anew
-    // from the record next on the stream, its bytes the chart's own.
-    void Reuse(QDataStream& stream, const ObjectContext& context);
     // The X range a new chart starts with.
     void SetXStart();
     void InitXAxisTicker(int major, const QString& timeFormat, const QString& dateFormat);
@@ -64,13 +49,4 @@ private:
     qint8 m_XPattern = 0;
     quint16 m_XRange = 0;
     double m_YStart[2] = {0, 0};
-    // the record's bytes, when it was read whole from a stream that can
-    // tell them; empty otherwise
-    QByteArray m_Record;
-    bool m_ReadWhole = false;
-    QPointer<QObject> m_Host;
-    // what the chart and its parts take from the screen it was made on
-    QFont m_MadeFont;
-    QPalette m_MadePalette;
-    bool m_MadeUnderSheet = true;
 };

@@ -75,8 +75,7 @@ bool TrendPlot::AtRest() const
     if ((m_CursorText && !m_CursorText->text().isEmpty()) || (m_ScrollBar && m_ScrollBar->Hold()))
         return false;
     // a part in focus loses it as the chart leaves its screen
-    const QWidget* grabber = QWidget::mouseGrabber();
-    return !underMouse() && !m_Plot->underMouse() && !(grabber && isAncestorOf(grabber));
+    return ChartPlot::AtRest();
 }
 
 void TrendPlot::SetBackTouch()

@@ -47,9 +47,8 @@ protected:
     void SetCurveStyle(int count, bool markers, bool lines, const QVector<QPen>& pens, const QVector<bool>& fills);
     void InitVerticalReferLine(const QColor& colour);
     void InitTextLabel(const QFont& font, const QColor& colour);
-    // Whether nothing touched the chart: no cursor placed, the scroll bar
-    // not holding it, no press in it, the pointer not over it.
-    bool AtRest() const;
+    // Nor is a cursor placed, nor does the scroll bar hold it.
+    bool AtRest() const override;
     // After SetBack and the ranges set up: the cursor where a new chart
     // puts it, without its text, and the scroll bar as a new one.
     void SetBackTouch();

@@ -29,6 +29,7 @@
 #include "charts/RealTimeCurve.h"
 #include "charts/SharedLabelPainter.h"
 #include "charts/XYTrendChart.h"
+#include "charts/KeptCharts.h"
 #include "controls/KeptControls.h"
 #include "LocalRegisters.h"
 #include "EventCounter.h"
@@ -158,11 +159,14 @@ struct XYRecord
     qint32 xMin = 0, xMax = 100;
     bool xFromRegisters = false;
     RegisterTriple xMinReg = LocalTriple(800), xMaxReg = LocalTriple(801);
+    // none
+    QByteArray display = PanelFiles::Bytes([](QDataStream& s) { s << qint8(0); });
 
     QByteArray Bytes() const
     {
         return PanelFiles::Bytes([&](QDataStream& s) {
-            s << qint8(PanelFormat::ObjectMarker) << qint8(18) << QRect(10, 10, 400, 300) << qint8(0);
+            s << qint8(PanelFormat::ObjectMarker) << qint8(18) << QRect(10, 10, 400, 300);
+            s.writeRawData(display.constData(), display.size());
             s << buffer << qint8(curves) << qint8(5) << qint8(3) << true << true << QFont() << xMin << xMax
               << xFromRegisters << xMinReg << xMaxReg;
             s << qint8(4) << qint8(1) << true << true << QFont() << QString() << qint8(4) << qint8(0) << false
@@ -1443,11 +1447,11 @@ private Q_SLOTS:
 
     // ---- the real-time trend chart on its buffer ----
 
-    // A screen shown again takes the real-time charts kept from its last
-    // showing: a kept chart shows, follows new samples and answers a touch
-    // as a chart made anew for the same record beside it does, whatever
-    // its last screen did to it. One touched, scrolled or hidden there, or
-    // of another record, is made anew.
+    // A screen shown again takes the real-time and XY trend charts kept
+    // from its last showing: a kept chart shows, follows new samples and
+    // answers a touch as a chart made anew for the same record beside it
+    // does, whatever its last screen did to it. One touched, scrolled or
+    // hidden there, or of another record, is made anew.
     void aKeptChartIsAsANewOne_data()
     {
         QTest::addColumn<QString>("before");
@@ -1467,6 +1471,11 @@ private Q_SLOTS:
         QTest::newRow("its cursor placed") << "cursor" << false << false;
         QTest::newRow("its scroll bar held") << "held" << false << false;
         QTest::newRow("another record") << "record" << true << false;
+        QTest::newRow("XY trend shown as it was") << "xy" << true << true;
+        QTest::newRow("XY trend with its curves drawn") << "xy sampled" << true << true;
+        QTest::newRow("XY trend with its X range from registers") << "xy registers" << true << true;
+        QTest::newRow("XY trend hidden on the next screen") << "xy hidden next" << true << true;
+        QTest::newRow("XY trend of another record") << "xy record" << true << false;
     }
     void aKeptChartIsAsANewOne()
     {
@@ -1474,15 +1483,23 @@ private Q_SLOTS:
         QFETCH(bool, kept);
         QFETCH(bool, reused);
         const Bit shown{600, 0};
-        TrendRecord record;
-        record.cursor = true;
-        record.curves = 2;
-        record.xRange = 10;
-        record.display = PanelFiles::Bytes([&](QDataStream& s) {
+        const bool xy = before.startsWith("xy");
+        if (xy)
+            before = before.mid(3);
+        const QByteArray display = PanelFiles::Bytes([&](QDataStream& s) {
             s << qint8(2);
             WriteBit(s, shown);
             s << true;
         });
+        XYRecord xyRecord;
+        xyRecord.curves = 2;
+        xyRecord.display = display;
+        xyRecord.xFromRegisters = before == "registers";
+        TrendRecord record;
+        record.cursor = true;
+        record.curves = 2;
+        record.xRange = 10;
+        record.display = display;
         record.scrollBar = before == "scroll bar" || before == "held";
         if (before == "empty ranges") {
             record.xRange = 0;
@@ -1499,43 +1516,72 @@ private Q_SLOTS:
             record.xRange = 60;
         }
         SetBit(shown, true);
-        QVERIFY(Load(m_Buffers, RealTimeBuffers(2, 100), GraphBuff::RealTimeCurve));
+        QVERIFY(xy ? Load(m_Buffers, XYBuffers(2, 100), GraphBuff::XYTrend)
+                   : Load(m_Buffers, RealTimeBuffers(2, 100), GraphBuff::RealTimeCurve));
         ChartHost host;
-        const auto build = [&](QWidget* page) -> RealTimeCurve* {
+        const auto build = [&](QWidget* page) -> ChartPlot* {
             ObjectContext context(page);
             context.host = &host;
             context.services = &m_Services;
-            const QByteArray list = record.Bytes();
+            const QByteArray list = xy ? xyRecord.Bytes() : record.Bytes();
             QDataStream s(list);
             PanelFormat::Pin(s);
             if (!ObjectFactory::ReadList(s, context) || !s.atEnd())
                 return nullptr;
-            return page->findChild<RealTimeCurve*>(QString(), Qt::FindDirectChildrenOnly);
+            return page->findChild<ChartPlot*>(QString(), Qt::FindDirectChildrenOnly);
         };
         int sample = 0;
         const auto sampled = [&](int passes) {
             for (int i = 0; i < passes; ++i, ++sample) {
                 SetLocalWord(100, quint16(10 + sample * 3));
                 SetLocalWord(101, quint16(90 - sample));
+                SetLocalWord(200, quint16(5 + sample * 2));
+                SetLocalWord(201, quint16(50 - sample));
                 Sample(1);
             }
+        };
+        // the host's sampling pass
+        const auto updated = [xy](ChartPlot* chart) {
+            QMetaObject::invokeMethod(chart, xy ? "SlotGraphUpdate" : "slotGraphUpdate");
+        };
+        // each curve's points
+        const auto points = [](const ChartPlot* chart) {
+            QList<QVector<double>> all;
+            for (int i = 0; i < chart->Plot()->plottableCount(); ++i) {
+                const QCPAbstractPlottable* plottable = chart->Plot()->plottable(i);
+                QVector<double> each;
+                if (const auto* graph = qobject_cast<const QCPGraph*>(plottable)) {
+                    for (const QCPGraphData& point : *graph->data())
+                        each << point.key << point.value;
+                } else if (const auto* curve = qobject_cast<const QCPCurve*>(plottable)) {
+                    for (const QCPCurveData& point : *curve->data())
+                        each << point.key << point.value;
+                }
+                all << each;
+            }
+            return all;
         };
         // its first screen, and what happened to the chart there
         auto* first = new QWidget;
         first->resize(m_Page->size());
         const qint64 builtAt = QDateTime::currentSecsSinceEpoch();
-        RealTimeCurve* gone = build(first);
+        ChartPlot* gone = build(first);
         QVERIFY(gone);
+        auto* trend = qobject_cast<RealTimeCurve*>(gone);
         first->show();
         QVERIFY(QTest::qWaitForWindowExposed(first));
         sampled(4);
-        gone->slotGraphUpdate();
+        updated(gone);
         if (before == "stepped" || before == "scroll bar" || before == "held" || before == "absolute"
             || before == "empty ranges")
             sampled(12);
         if (before == "y registers" || before == "empty ranges") {
             SetLocalWord(610, 20);
             SetLocalWord(611, 60);
+        }
+        if (before == "registers") {
+            SetLocalWord(800, 30);
+            SetLocalWord(801, 70);
         }
         if (before != "")
             Step(gone);
@@ -1549,27 +1595,30 @@ private Q_SLOTS:
             SetBit(shown, true);
         } else if (before == "cursor") {
             QTest::mouseClick(gone->Plot(), Qt::LeftButton, {}, QPoint(200, 100));
-            QVERIFY(!gone->CursorText()->text().isEmpty());
+            QVERIFY(!trend->CursorText()->text().isEmpty());
         } else if (before == "held") {
-            QTest::mouseClick(gone->ScrollBar()->PauseButton(), Qt::LeftButton);
-            QVERIFY(gone->ScrollBar()->Hold());
+            QTest::mouseClick(trend->ScrollBar()->PauseButton(), Qt::LeftButton);
+            QVERIFY(trend->ScrollBar()->Hold());
         } else if (before == "stepped") {
             QVERIFY(gone->Plot()->xAxis->range().lower > 0);
         } else if (before == "scroll bar") {
-            QCOMPARE(gone->ScrollBar()->Value(), gone->ScrollBar()->Maximum());
+            QCOMPARE(trend->ScrollBar()->Value(), trend->ScrollBar()->Maximum());
         }
         QCoreApplication::processEvents();
         gone->grab();
-        const QPointer<RealTimeCurve> watched(gone);
-        const int keptBefore = RealTimeCurve::KeptCount();
+        const QPointer<ChartPlot> watched(gone);
+        const auto keptNow = [] { return KeptCharts::Count<RealTimeCurve>() + KeptCharts::Count<XYTrendChart>(); };
+        const int keptBefore = keptNow();
         ObjectFactory::KeepObjectsOf(first);
         delete first;
         QCOMPARE(!watched.isNull(), kept);
-        QCOMPARE(RealTimeCurve::KeptCount(), keptBefore + (kept ? 1 : 0));
+        QCOMPARE(keptNow(), keptBefore + (kept ? 1 : 0));
         if (before == "hidden next")
             SetBit(shown, false);
-        if (before == "record")
+        if (before == "record") {
             record.unit = "mm";
+            xyRecord.xMax = 200;
+        }
         // the screen shown again beside one whose chart is made anew (none
         // is kept while the other screen holds it)
         QWidget fresh;
@@ -1579,10 +1628,10 @@ private Q_SLOTS:
         while (before == "absolute"
                && (QDateTime::currentSecsSinceEpoch() <= builtAt || QDateTime::currentMSecsSinceEpoch() % 1000 > 500))
             QTest::qWait(20);
-        RealTimeCurve* again = build(m_Page);
+        ChartPlot* again = build(m_Page);
         QVERIFY(again);
         QCOMPARE(again == watched.data(), reused);
-        RealTimeCurve* made = build(&fresh);
+        ChartPlot* made = build(&fresh);
         QVERIFY(made && made != again);
         // each follows the host's sampling once
         QCOMPARE(host.Followers(), 2);
@@ -1604,14 +1653,11 @@ private Q_SLOTS:
             QVERIFY2(again->isVisible() && made->isVisible(), when);
             QVERIFY2(again->Plot()->xAxis->range() == made->Plot()->xAxis->range(), when);
             QVERIFY2(again->Plot()->yAxis->range() == made->Plot()->yAxis->range(), when);
-            const auto yTicks = [](RealTimeCurve* chart) {
+            const auto yTicks = [](ChartPlot* chart) {
                 return qSharedPointerDynamicCast<QCPAxisTickerText>(chart->Plot()->yAxis->ticker())->ticks();
             };
             QVERIFY2(yTicks(again) == yTicks(made), when);
-            for (int i = 0; i < made->Plot()->graphCount(); ++i) {
-                QVERIFY2(Keys(again->Plot()->graph(i)) == Keys(made->Plot()->graph(i)), when);
-                QVERIFY2(Values(again->Plot()->graph(i)) == Values(made->Plot()->graph(i)), when);
-            }
+            QVERIFY2(points(again) == points(made), when);
             QVERIFY2(m_Page->grab(again->geometry()).toImage() == fresh.grab(made->geometry()).toImage(), when);
         };
         m_Page->show();
@@ -1627,16 +1673,21 @@ private Q_SLOTS:
                 same("60 ticks", true);
         }
         same("first step", true);
-        QVERIFY(again->Plot()->graph(0)->dataCount() > 0);
+        QVERIFY(!points(again).first().isEmpty());
         sampled(9);
-        for (RealTimeCurve* chart : {again, made}) {
-            chart->slotGraphUpdate();
+        for (ChartPlot* chart : {again, made}) {
+            updated(chart);
             Step(chart);
         }
         same("new samples", true);
+        if (xy) {
+            qDeleteAll(KeptControls<XYTrendChart>::List());
+            KeptControls<XYTrendChart>::List().clear();
+            return;
+        }
         // a touch puts the cursor on the same sample and writes its values
         QVector<quint16> written;
-        for (RealTimeCurve* chart : {again, made}) {
+        for (ChartPlot* chart : {again, made}) {
             SetLocalWord(500, 0);
             SetLocalWord(501, 0);
             QTest::mouseClick(chart->Plot(), Qt::LeftButton, {}, QPoint(150, 100));
@@ -1644,7 +1695,8 @@ private Q_SLOTS:
         }
         QVERIFY(written.at(0) != 0);
         QCOMPARE(written.mid(0, 2), written.mid(2, 2));
-        QCOMPARE(again->CursorText()->text(), made->CursorText()->text());
+        QCOMPARE(qobject_cast<RealTimeCurve*>(again)->CursorText()->text(),
+                 qobject_cast<RealTimeCurve*>(made)->CursorText()->text());
         same("touched", true);
         // no chart kept stays for the tests after this one
         qDeleteAll(KeptControls<RealTimeCurve>::List());
