@@ -13,7 +13,7 @@
 #include "ObjectFactory.h"
 #include "PanelLog.h"
 #include "PanelServices.h"
-#include "RecordBytes.h"
+#include "ScreenFile.h"
 #include "SheetLooks.h"
 #include "StreamFields.h"
 #include "StreamRead.h"
@@ -100,18 +100,21 @@ void ReportValueType(int valueType)
                                           .arg(valueType);
 }
 
+// The longest record part kept to be compared.
+constexpr qint64 MaxRecordBytes = 4096;
+
 } // namespace SpcSliderLook
 
 QWidget* SpcSlider::Make(QDataStream& stream, const ObjectContext& context)
 {
+    using namespace SpcSliderLook;
     QList<SpcSlider*>& kept = KeptControls<SpcSlider>::List();
-    if (!kept.isEmpty() && context.parent && stream.status() == QDataStream::Ok
-        && RecordBytes::Position(stream) >= 0) {
+    if (!kept.isEmpty() && context.parent && stream.status() == QDataStream::Ok && ScreenFile::Position(stream) >= 0) {
         for (int i = 0; i < kept.size(); ++i) {
             SpcSlider* slider = kept.at(i);
             const CustomSlider* control = slider->m_Slider;
             // the same record, and the look a new slider would take there
-            if (!RecordBytes::NextAre(stream, slider->m_Record)
+            if (!ScreenFile::NextAre(stream, slider->m_Record)
                 || CustomSlider::SharedLook(control->orientation(), control->Sheet(), context.parent)
                        != control->style())
                 continue;
@@ -177,7 +180,7 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     , m_Keyboards(context.services->keyboards)
 {
     using namespace SpcSliderLook;
-    const qint64 start = RecordBytes::Position(stream);
+    const qint64 start = ScreenFile::Position(stream);
     QRect rect;
     stream >> StreamRead::Checked(rect);
     // the control is laid out from the slider's size
@@ -207,7 +210,7 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
         hide();
         return;
     }
-    m_Record = RecordBytes::Since(stream, start);
+    m_Record = ScreenFile::ReadSince(stream, start, MaxRecordBytes);
     m_Slider->setRange(m_Data->GetMin(), m_Data->GetMax());
     m_Slider->setInvertedAppearance(!m_Increasing);
     // a drag takes its value when the knob is let go

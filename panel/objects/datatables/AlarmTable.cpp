@@ -91,7 +91,7 @@ AlarmTable::AlarmTable(QDataStream& stream, const ObjectContext& context)
     , m_Alarms(context.services->alarms)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    const qint64 start = RecordBytes::Position(stream);
+    const qint64 start = ScreenFile::Position(stream);
     QRect rect;
     stream >> rect;
     ObjectFactory::TakePlace(this, stream, rect);

@@ -30,6 +30,9 @@
 
 namespace {
 
+// The longest record kept to be compared.
+constexpr qint64 MaxRecordBytes = 4096;
+
 // A header measures the first and the last hundred of its sections.
 constexpr int MeasuredSections = 100;
 
@@ -227,7 +230,7 @@ void DeferredTable::HoldRecord(QDataStream& stream, qint64 start, const ObjectCo
 {
     m_Host = context.host;
     if (m_Layout.styled && !m_View)
-        m_Record = RecordBytes::Since(stream, start);
+        m_Record = ScreenFile::ReadSince(stream, start, MaxRecordBytes);
 }
 
 bool DeferredTable::AtRest() const
@@ -247,7 +250,7 @@ void DeferredTable::PutAside()
 bool DeferredTable::Fits(QDataStream& stream, const ObjectContext& context) const
 {
     // a screen under a style sheet gives a new table its sheet's style
-    return style() == context.parent->style() && Serves(context) && RecordBytes::NextAre(stream, m_Record);
+    return style() == context.parent->style() && Serves(context) && ScreenFile::NextAre(stream, m_Record);
 }
 
 bool DeferredTable::TakenOnto(const ObjectContext& context)
@@ -263,13 +266,13 @@ bool DeferredTable::TakenOnto(const ObjectContext& context)
 
 void DeferredTable::ReadRecordAgain(QDataStream& stream, std::unique_ptr<BaseExDisplayFnc>& display)
 {
-    const qint64 start = RecordBytes::Position(stream);
+    const qint64 start = ScreenFile::Position(stream);
     QRect place;
     stream >> place;
     BaseExDisplayFnc* read = nullptr;
     NewExDisplayFnc(stream, read);
     display.reset(read);
-    const qint64 rest = m_Record.size() - (RecordBytes::Position(stream) - start);
+    const qint64 rest = m_Record.size() - (ScreenFile::Position(stream) - start);
     if (stream.status() != QDataStream::Ok || rest < 0 || stream.skipRawData(int(rest)) != rest)
         stream.setStatus(QDataStream::ReadCorruptData);
 }

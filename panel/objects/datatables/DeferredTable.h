@@ -27,7 +27,7 @@
 // its rows anew and takes the palette, font and column widths a new table
 // takes there. GUI thread only.
 #include "ObjectContext.h"
-#include "RecordBytes.h"
+#include "ScreenFile.h"
 #include "controls/KeptControls.h"
 #include "datatables/TableLook.h"
 
@@ -227,7 +227,7 @@ QWidget* DeferredTable::Make(QDataStream& stream, const ObjectContext& context)
 {
     QList<Table*>& kept = KeptControls<Table>::List();
     if (!kept.isEmpty() && context.parent && stream.status() == QDataStream::Ok
-        && RecordBytes::Position(stream) >= 0) {
+        && ScreenFile::Position(stream) >= 0) {
         for (int i = 0; i < kept.size(); ++i) {
             DeferredTable* table = kept.at(i);
             if (!table->Fits(stream, context))

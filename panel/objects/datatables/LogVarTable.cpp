@@ -70,7 +70,7 @@ LogVarTable::LogVarTable(QDataStream& stream, const ObjectContext& context)
     , m_Log(context.services->operationLog)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    const qint64 start = RecordBytes::Position(stream);
+    const qint64 start = ScreenFile::Position(stream);
     QRect rect;
     stream >> rect;
     ObjectFactory::TakePlace(this, stream, rect);
