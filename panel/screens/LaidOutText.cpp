@@ -306,9 +306,10 @@ Alone LayOutAlone(QPainter* painter, const QFont& font, FontGlyphs& glyphs, char
     return alone;
 }
 
-// A character is laid out alone the second time a text holds it: one seen
-// once (a character display's passing bytes) costs its text's layout only.
-// Null while it has been seen once.
+// A character is laid out alone the second time it is asked for (null the
+// first time): a text of several new characters (the first texts a
+// screen shows, a character display's passing bytes) costs its text's
+// layout only, not one for each of them as well.
 const Alone* AloneOf(QPainter* painter, const QFont& font, FontGlyphs& glyphs, char16_t u)
 {
     if (u < 128) {
@@ -353,14 +354,27 @@ bool Compose(QPainter* painter, const Key& key, Line& line)
     FontGlyphs& glyphs = GlyphsOf(key.font, key.dpi);
     if (!glyphs.usable)
         return false;
-    // every character of the text counts as seen, those seen before are
-    // laid out alone; the text is composed only when all of them were
-    bool seen = true;
+    // Every character of the text counts as seen, those seen before are
+    // laid out alone. A text whose characters were all seen but one (a
+    // value or a display's bytes that moved by a character) has that one
+    // laid out alone at once, rather than the whole text by Qt: where
+    // those seen compose, it costs less, and the character is then known.
+    // A text of several new ones is laid out by Qt.
+    int unseen = 0;
+    char16_t fresh = 0;
+    bool plain = true;
     for (const QChar c : key.text) {
-        if (c.unicode() != FormFeed && !AloneOf(painter, key.font, glyphs, c.unicode()))
-            seen = false;
+        if (c.unicode() == FormFeed)
+            continue;
+        const Alone* alone = AloneOf(painter, key.font, glyphs, c.unicode());
+        if (!alone) {
+            ++unseen;
+            fresh = c.unicode();
+        } else if (!alone->plain) {
+            plain = false;
+        }
     }
-    if (!seen)
+    if (!plain || unseen > 1 || (unseen == 1 && !AloneOf(painter, key.font, glyphs, fresh)))
         return false;
     // Characters of several engines (ideographs a fallback font gives
     // beside a font's own letters) stand in the line as they stand alone,

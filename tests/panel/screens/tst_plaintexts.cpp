@@ -537,6 +537,46 @@ private slots:
         }
     }
 
+    // A text whose characters were all seen before but one is composed at
+    // its first layout, the new one laid out alone; a text of two new ones
+    // is laid out by Qt, and composed the next time. Composed or not, it is
+    // the line Qt lays out.
+    void aTextOfOneNewCharacterIsComposedAtOnce_data()
+    {
+        QTest::addColumn<QFont>("font");
+        // each text, and whether it is composed, in the order shown
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<bool>>("composed");
+        QFont sans(QStringLiteral("DejaVu Sans"));
+        sans.setPixelSize(15);
+        QFont hei(QStringLiteral("WenQuanYi Micro Hei"));
+        hei.setPixelSize(18);
+        QTest::newRow("figures")
+            << sans << QStringList{QStringLiteral("31"), QStringLiteral("314"), QStringLiteral("3\x01"),
+                                   QStringLiteral("1.4"), QStringLiteral("59."), QStringLiteral("95.")}
+            << QList<bool>{false, true, true, true, false, true};
+        QTest::newRow("ideographs")
+            << hei << QStringList{QStringLiteral("电机"), QStringLiteral("电机运"), QStringLiteral("1运"),
+                                  QStringLiteral("行1"), QStringLiteral("温度1"), QStringLiteral("度温")}
+            << QList<bool>{false, true, true, true, false, true};
+    }
+    void aTextOfOneNewCharacterIsComposedAtOnce()
+    {
+        QFETCH(QFont, font);
+        QFETCH(QStringList, texts);
+        QFETCH(QList<bool>, composed);
+        QImage image(10, 10, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.setFont(font);
+        QVERIFY(QMetaObject::invokeMethod(qApp, "fontDatabaseChanged"));
+        for (int i = 0; i < texts.size(); ++i) {
+            const int before = LaidOutText::Composed();
+            const QList<QGlyphRun> kept = LaidOutText::Glyphs(&painter, Qt::AlignLeft, texts.at(i));
+            QVERIFY2(LaidOutText::Composed() - before == int(composed.at(i)), qPrintable(texts.at(i)));
+            QVERIFY2(SameGlyphs(kept, QtLine(font, texts.at(i), &image)), qPrintable(texts.at(i)));
+        }
+    }
+
     // Every pair of letters, figures and signs, the kerned pairs among
     // them, has the glyphs Qt lays out for it, composed or not; some are
     // composed, and some pairs are kerned and laid out.
