@@ -1872,6 +1872,99 @@ private Q_SLOTS:
                                          << false << 1 << 0;
     }
 
+    // A screen file opened again takes the bytes kept from its last reading
+    // only while the file standing at its path is the one read then: a
+    // file written again, replaced, grown, removed or turned into a
+    // directory or a link is opened and read (or fails) as it stands now.
+    void aScreenFileOpenedAgainReadsTheFileAsItStands_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("left as it is") << "none" << true;
+        QTest::newRow("written again in place") << "rewrite" << true;
+        QTest::newRow("replaced by another file") << "replace" << true;
+        QTest::newRow("grown") << "grow" << true;
+        QTest::newRow("removed") << "remove" << false;
+        QTest::newRow("a directory now") << "directory" << false;
+        QTest::newRow("a link to another file now") << "link" << true;
+    }
+    void aScreenFileOpenedAgainReadsTheFileAsItStands()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, opens);
+        const qint64 settled = ScreenFile::SetSettledAfterMs(20);
+        const auto restore = qScopeGuard([settled] { ScreenFile::SetSettledAfterMs(settled); });
+        const QString path = Path("kept_" + change);
+        const QByteArray first(3000, 'a');
+        const QByteArray second(3000, 'b');
+        WriteFile(path, first);
+        QTest::qSleep(40);
+        {
+            ScreenFile read(path);
+            QVERIFY(read.OpenToRead());
+            QCOMPARE(read.readAll(), first);
+            // opened again while the first is open, it takes the bytes the
+            // first one read
+            ScreenFile again(path);
+            QVERIFY(again.OpenToRead());
+            QCOMPARE(static_cast<const void*>(again.Bytes().constData()),
+                     static_cast<const void*>(read.Bytes().constData()));
+            QCOMPARE(again.readAll(), first);
+        }
+        QByteArray now = first;
+        if (change == "rewrite") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QCOMPARE(file.write(second), qint64(second.size()));
+            now = second;
+        } else if (change == "replace") {
+            WriteFile(path + ".new", second);
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::rename(path + ".new", path));
+            now = second;
+        } else if (change == "grow") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("c");
+            now = first + "c";
+        } else if (change == "remove") {
+            QVERIFY(QFile::remove(path));
+        } else if (change == "directory") {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QDir().mkdir(path));
+        } else if (change == "link") {
+            WriteFile(path + ".other", second);
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::link(path + ".other", path));
+            now = second;
+        }
+        ScreenFile file(path);
+        QCOMPARE(file.OpenToRead(), opens);
+        if (opens) {
+            QCOMPARE(file.size(), qint64(now.size()));
+            QCOMPARE(file.readAll(), now);
+        }
+    }
+
+    // A file written again just after it was read may keep the times it
+    // had (they move in steps): it is read again.
+    void aScreenFileWrittenJustAfterItWasReadIsReadAgain()
+    {
+        const QString path = Path("kept_fresh");
+        WriteFile(path, QByteArray(3000, 'a'));
+        {
+            ScreenFile file(path);
+            QVERIFY(file.OpenToRead());
+        }
+        QFile rewritten(path);
+        QVERIFY(rewritten.open(QIODevice::ReadWrite));
+        rewritten.write(QByteArray(3000, 'b'));
+        rewritten.close();
+        ScreenFile file(path);
+        QVERIFY(file.OpenToRead());
+        QCOMPARE(file.readAll(), QByteArray(3000, 'b'));
+    }
+
     // A screen file serving its reads from the bytes it holds reads, peeks,
     // skips, seeks and tells its place and its end as the file itself does,
     // over more bytes than one fill of the file's buffer. A script is a
