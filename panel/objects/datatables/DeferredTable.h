@@ -28,7 +28,7 @@
 // takes there. GUI thread only.
 #include "ObjectContext.h"
 #include "ScreenFile.h"
-#include "controls/KeptControls.h"
+#include "KeptControls.h"
 #include "datatables/TableLook.h"
 
 #include <QAbstractItemView>
@@ -85,7 +85,7 @@ public:
     ~DeferredTable() override;
 
     // Its keeper asks it whether it can be kept and puts it away.
-    template<class Control>
+    template<class Control, int Max>
     friend class KeptControls;
 
     // The maker of a table class: a table kept from a screen that went
