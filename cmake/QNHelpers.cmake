@@ -14,6 +14,23 @@ function(qn_add_pch target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   target_link_libraries(${target} PRIVATE ${A_LIBS})
   target_precompile_headers(${target} PRIVATE ${A_HEADERS})
+  set_target_properties(${target} PROPERTIES QN_PCH_LIBS "${A_LIBS}")
+endfunction()
+
+# qn_reuse_pch(<target> <pch>): a target of ours that links fewer Qt modules
+# than the precompiled header <pch> was made for takes it all the same,
+# with those modules' compile definitions and include folders (not their
+# libraries). The compiler refuses a header made with a module's QT_*_LIB
+# where that macro is not defined, and such a unit parsed every Qt header it
+# includes again: a small program, the test runner or the test peers took
+# 2-6 s instead of 1-3.
+function(qn_reuse_pch target pch)
+  get_target_property(libs ${pch} QN_PCH_LIBS)
+  foreach(lib ${libs})
+    target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:${lib},INTERFACE_COMPILE_DEFINITIONS>)
+    target_include_directories(${target} SYSTEM PRIVATE $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+  target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
 
 # qn_included_headers(<out-var> <name-regex> DIRS <dir>...): the names of

@@ -1,5 +1,7 @@
 #include "BaseComProtocol.h"
 
+#include <cstring>
+
 BaseComProtocol::~BaseComProtocol()
 {
     if (m_Link)
@@ -192,5 +194,7 @@ void BaseComProtocol::PutDecimalDigits(char* at, quint32 value, int digits)
 
 int BaseComProtocol::LineAnswerLength(const char* bytes, int received)
 {
-    return received > 0 && bytes[received - 1] == '\r' ? received : Transport::LengthNotYet;
+    // The first CR ends the answer, also when more came with it.
+    const void* cr = std::memchr(bytes, '\r', size_t(qMax(received, 0)));
+    return cr ? int(static_cast<const char*>(cr) - bytes) + 1 : Transport::LengthNotYet;
 }

@@ -89,6 +89,21 @@ int CComPro_Siemens::PollAnswer()
     return Receive(m_RecvBuf, BufferSize, &TelegramLength);
 }
 
+bool CComPro_Siemens::IsAcknowledgement(int received) const
+{
+    return received == 1 && m_RecvBuf[0] == SiemensPpi::ShortAck;
+}
+
+int CComPro_Siemens::FetchAnswer()
+{
+    // A lone acknowledgement where the answer should be is the job's own,
+    // late: what came in its place was left over from an earlier job. The
+    // answer is fetched with one poll more, so that the exchanges do not
+    // stay one answer behind for good.
+    const int received = PollAnswer();
+    return IsAcknowledgement(received) ? PollAnswer() : received;
+}
+
 void CComPro_Siemens::PutJobHeader(quint8 station, quint8 area, quint8 access, quint16 address, quint16 elements)
 {
     Q_UNUSED(access)
@@ -223,7 +238,7 @@ quint16 CComPro_Siemens::Read(quint8 station, quint8 regType, quint8 access, qui
     return RunJob([&]() -> quint16 {
         // The acknowledgement is not examined: the poll tells.
         Receive(m_RecvBuf, BufferSize, &TelegramLength);
-        const int received = PollAnswer();
+        const int received = FetchAnswer();
         if (received == NotPolled)
             return ResultSendFailed;
         return PPI_GetReadValue(station, access, regType, count, qMax(received, 0), values);
@@ -241,13 +256,14 @@ quint16 CComPro_Siemens::Writer(quint8 station, quint8 regType, quint8 access, q
     if (PPI_getWriteReqPacket(station, regType, access, values, address, count) == 0)
         return ResultBadRequest;
     return RunJob([&]() -> quint16 {
-        if (Receive(m_RecvBuf, BufferSize, &TelegramLength) != 1 || m_RecvBuf[0] != SiemensPpi::ShortAck) {
+        if (!IsAcknowledgement(Receive(m_RecvBuf, BufferSize, &TelegramLength))) {
             // Fetch whatever the controller holds, so that it is not left
-            // waiting with an answer.
-            PollAnswer();
-            return 229;
+            // waiting with an answer. When that is an acknowledgement, it is
+            // this job's, late, and its answer follows.
+            if (!IsAcknowledgement(PollAnswer()))
+                return 229;
         }
-        const int received = PollAnswer();
+        const int received = FetchAnswer();
         if (received == NotPolled) {
             // The poll is sent once more before the attempt is given up.
             PollAnswer();

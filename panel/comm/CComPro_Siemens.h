@@ -64,6 +64,12 @@ private:
     // Sends the poll telegram and receives what answers it: the bytes
     // received (Transport::Receive), NotPolled when the poll was not sent.
     int PollAnswer();
+    // The poll's answer, polled once more when the first poll brought a
+    // lone acknowledgement.
+    int FetchAnswer();
+    // Whether the `received` bytes of the receive buffer are a lone
+    // acknowledgement (SC).
+    bool IsAcknowledgement(int received) const;
     static constexpr int NotPolled = -2;
 
     // The attempts of a job built in the send buffer: each sleeps the delay,

@@ -296,11 +296,14 @@ int ComPort::ReadFrameRest(char* buffer, int received, int capacity, const Answe
             return received;   // readable but nothing to read: the line hung up
         if (n > 0)
             received += int(n);
-        if (received >= capacity)
-            return received;   // a full buffer ends the frame; the rest stays queued
+        // Bytes read with the answer behind its length belong to no answer
+        // (a late answer's, noise): the answer ends at its length, and the
+        // next send throws away what follows it.
         const int expected = ExpectedLength(length, buffer, received);
         if (expected > 0 && received >= expected)
-            return received;
+            return expected;
+        if (received >= capacity)
+            return received;   // a full buffer ends the frame; the rest stays queued
         const int ready = WaitReadable(silenceUs);
         if (ready < 0)
             return -1;

@@ -702,14 +702,43 @@ void ComThread::DropQueuedWrites(int station, quint16 reason)
         const quint8 at = StationOf(w.IndirectStation, w.Station);
         // A disabled station's writes are dropped without a word, as the
         // pass drops them.
-        if (g_CtrlAddr.CheckCtrlAddr(m_Channel, at))
+        if (g_CtrlAddr.CheckCtrlAddr(m_Channel, at)) {
+            ShowDelivered(w);
             ReportWriteFault(w, at, reason, true);
+        }
     }
+}
+
+void ComThread::ShowDelivered(const StcComDataMap& w)
+{
+    // A later write of the same register, queued or on its way to the
+    // queue, is what the screens show until it goes out.
+    int first = 0, end = 0;
+    ImageRange(w, first, end);
+    QWriteLocker image(&g_ComDateLock);
+    if (ImageWrites::Unqueued(first, end - first))
+        return;
+    for (const StcComDataMap& queued : QueuedWrites()) {
+        int queuedFirst = 0, queuedEnd = 0;
+        ImageRange(queued, queuedFirst, queuedEnd);
+        if (queuedFirst < end && first < queuedEnd)
+            return;
+    }
+    w.ShowDelivered();
+}
+
+void ComThread::ImageRange(const StcComDataMap& e, int& first, int& end) const
+{
+    const int unit = IsProtocol(ProtocolFactory::SiemensPpi) ? 2 : 1;
+    first = e.ImageAddr;
+    end = first + (e.BitMode == BitKind ? 1 : unit * qMax<int>(1, e.WordCount));
 }
 
 void ComThread::WriteFailed(const StcComDataMap& w, quint8 station, quint16 result)
 {
     const bool refused = result >= BaseComProtocol::ResultRefused;
+    if (!refused)
+        ShowDelivered(w);
     ReportWriteFault(w, station, result, !refused);
     // The device answered: what it holds is read at once, so that no screen
     // shows the refused value as if it had been written.
@@ -747,16 +776,11 @@ void ComThread::ReportWriteFault(const StcComDataMap& w, quint8 station, quint16
 void ComThread::ReadBack(const StcComDataMap& w)
 {
     const QList<StcComDataMap>& map = m_Block.readMap;
-    const int unit = IsProtocol(ProtocolFactory::SiemensPpi) ? 2 : 1;
-    const auto range = [unit](const StcComDataMap& e, int& first, int& end) {
-        first = e.ImageAddr;
-        end = first + (e.BitMode == BitKind ? 1 : unit * qMax<int>(1, e.WordCount));
-    };
     int first = 0, end = 0;
-    range(w, first, end);
+    ImageRange(w, first, end);
     for (int i = 0; i < map.size() && !m_Stop; ++i) {
         int readFirst = 0, readEnd = 0;
-        range(map.at(i), readFirst, readEnd);
+        ImageRange(map.at(i), readFirst, readEnd);
         if (readFirst < end && first < readEnd)
             ComRead(QVector<unsigned short>{quint16(i)});
     }

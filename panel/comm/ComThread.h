@@ -157,6 +157,11 @@ private:
     void ReportWriteFault(const StcComDataMap& entry, quint8 station, quint16 code, bool dropped);
     // Reads the read-map entries that share image words with the entry.
     void ReadBack(const StcComDataMap& entry);
+    // A write that never reached its device: the image shows again what the
+    // device last delivered there, unless a later write of it is pending.
+    void ShowDelivered(const StcComDataMap& entry);
+    // The image addresses [first, end) of an entry.
+    void ImageRange(const StcComDataMap& entry, int& first, int& end) const;
     void RecipeCom();
     quint16 ReadByLimitLen(quint8 station, quint8 regType, quint8 kind, quint16 address, quint16 count,
                            QList<unsigned short>& values);

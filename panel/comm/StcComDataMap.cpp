@@ -51,7 +51,7 @@ void StcComDataMap::StoreValues(const QList<unsigned short>& values, int from, i
             return;
         for (int i = 0; i < n; ++i)
             StcComDataMapImage::SetByteWord(ImageAddr + 2 * i, values.at(from + i * step));
-        ImageDeliveries::Mark(ImageAddr, 2 * n);
+        ImageDeliveries::Mark(ImageAddr, 2 * n, true);
         return;
     }
     if (!StcComDataMapImage::HasWords(ImageAddr, n))
@@ -89,14 +89,28 @@ void StcComDataMap::BitWrite(bool value) const
             return;
         const quint16 word = StcComDataMapImage::ByteWord(ImageAddr);
         StcComDataMapImage::SetByteWord(ImageAddr, value ? quint16(word | mask) : quint16(word & ~mask));
-        ImageDeliveries::Mark(ImageAddr, 2);
+        ImageDeliveries::MarkBits(ImageAddr, mask, true);
         return;
     }
     if (!StcComDataMapImage::HasWords(ImageAddr, 1))
         return;
     quint16& word = g_ComWord[ImageAddr];
     StoreWord(word, value ? quint16(word | mask) : quint16(word & ~mask));
-    ImageDeliveries::Mark(ImageAddr, 1);
+    ImageDeliveries::MarkBits(ImageAddr, mask);
+}
+
+void StcComDataMap::ShowDelivered() const
+{
+    // A bit of its own, or a bit inside a word: only that bit goes back, the
+    // word's other bits belong to other registers.
+    if (BitMode == 3 || (BitMode == 2 && IsByteAddressedBit()))
+        ImageDeliveries::ShowDelivered(ImageAddr, 2, BitMask(), true);
+    else if (BitMode == 1 || BitMode == 2)
+        ImageDeliveries::ShowDelivered(ImageAddr, 1, BitMask());
+    else if (InByteRange())
+        ImageDeliveries::ShowDelivered(ImageAddr, 2 * WordCount, 0xFFFF, true);
+    else
+        ImageDeliveries::ShowDelivered(ImageAddr, WordCount, 0xFFFF);
 }
 
 bool StcComDataMap::BitRead() const

@@ -41,6 +41,10 @@ struct StcComDataMap
     void BitWrite(bool value) const;
     // The entry's bit of word ImageAddr; takes the read lock.
     bool BitRead() const;
+    // Puts back into the image what the device last delivered for the
+    // entry (its bit, or its words); what was never delivered stays. The
+    // caller holds the image's write lock.
+    void ShowDelivered() const;
     // Read-modify-write decision of a bit write into a word register, after
     // the device's current word was read (deviceWord holds exactly that one
     // value). Returns true when deviceWord now holds the changed word to send,

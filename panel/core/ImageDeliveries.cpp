@@ -1,5 +1,7 @@
 #include "ImageDeliveries.h"
 
+#include "RegisterMemory.h"
+
 #include <algorithm>
 
 namespace ImageDeliveriesMarks {
@@ -9,15 +11,72 @@ constexpr int Addresses = 0x10000;
 // the count of each address's last delivery; 0: never delivered. 64 bits,
 // so that no count wraps while the panel runs.
 quint64 s_Marks[Addresses] = {};
+// what the address held after its last delivery (a byte at a byte address)
+quint16 s_Values[Addresses] = {};
 quint64 s_Deliveries = 0;
+
+bool InImage(int address, bool bytes)
+{
+    return address >= 0 && address < Addresses
+           && (bytes ? ComImageHasBytes(address, 1) : size_t(address) < g_ComWord.size());
+}
+
+quint16 ImageAt(int address, bool bytes)
+{
+    return bytes ? ComImageByte(address) : g_ComWord[size_t(address)];
+}
+
+void SetImageAt(int address, bool bytes, quint16 value)
+{
+    if (bytes)
+        SetComImageByte(address, quint8(value));
+    else
+        StoreWord(g_ComWord[size_t(address)], value);
+}
+
+// The bits of a word's mask that fall on the i-th address from the first.
+quint16 MaskAt(quint16 mask, int i, bool bytes)
+{
+    return bytes ? quint16((i & 1 ? mask >> 8 : mask) & 0xFF) : mask;
+}
+
+void MarkMasked(int address, int count, quint16 mask, bool bytes)
+{
+    const quint64 now = ++s_Deliveries;
+    for (int i = 0; i < count; ++i) {
+        const int a = address + i;
+        if (a < 0 || a >= Addresses)
+            continue;
+        s_Marks[a] = now;
+        if (!InImage(a, bytes))
+            continue;
+        const quint16 m = MaskAt(mask, i, bytes);
+        s_Values[a] = quint16((s_Values[a] & ~m) | (ImageAt(a, bytes) & m));
+    }
+}
 
 } // namespace ImageDeliveriesMarks
 
-void ImageDeliveries::Mark(int address, int count)
+void ImageDeliveries::Mark(int address, int count, bool bytes)
 {
-    const quint64 now = ++ImageDeliveriesMarks::s_Deliveries;
-    for (int a = qMax(address, 0); a < address + count && a < ImageDeliveriesMarks::Addresses; ++a)
-        ImageDeliveriesMarks::s_Marks[a] = now;
+    ImageDeliveriesMarks::MarkMasked(address, count, 0xFFFF, bytes);
+}
+
+void ImageDeliveries::MarkBits(int address, quint16 mask, bool bytes)
+{
+    ImageDeliveriesMarks::MarkMasked(address, bytes ? 2 : 1, mask, bytes);
+}
+
+void ImageDeliveries::ShowDelivered(int address, int count, quint16 mask, bool bytes)
+{
+    using namespace ImageDeliveriesMarks;
+    for (int i = 0; i < count; ++i) {
+        const int a = address + i;
+        if (!InImage(a, bytes) || s_Marks[a] == 0)
+            continue;
+        const quint16 m = MaskAt(mask, i, bytes);
+        SetImageAt(a, bytes, quint16((ImageAt(a, bytes) & ~m) | (s_Values[a] & m)));
+    }
 }
 
 quint64 ImageDeliveries::Now()
@@ -27,10 +86,11 @@ quint64 ImageDeliveries::Now()
 
 bool ImageDeliveries::Since(int address, int count, quint64 since)
 {
-    if (address < 0 || count <= 0 || address + count > ImageDeliveriesMarks::Addresses)
+    using namespace ImageDeliveriesMarks;
+    if (address < 0 || count <= 0 || address + count > Addresses)
         return false;
     for (int a = address; a < address + count; ++a) {
-        if (ImageDeliveriesMarks::s_Marks[a] <= since)
+        if (s_Marks[a] <= since)
             return false;
     }
     return true;
@@ -38,7 +98,8 @@ bool ImageDeliveries::Since(int address, int count, quint64 since)
 
 void ImageDeliveries::Clear()
 {
+    using namespace ImageDeliveriesMarks;
     // the count goes on: a mark taken before stays a moment in the past
-    quint64* marks = ImageDeliveriesMarks::s_Marks;
-    std::fill(marks, marks + ImageDeliveriesMarks::Addresses, quint64(0));
+    std::fill(s_Marks, s_Marks + Addresses, quint64(0));
+    std::fill(s_Values, s_Values + Addresses, quint16(0));
 }

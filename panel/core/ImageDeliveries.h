@@ -1,22 +1,35 @@
 #pragma once
 // When a device last delivered each PLC-image address, as a count of
-// deliveries: a polling thread marks the addresses an answer stored. The
-// history and the alarms act only on values delivered since they last
-// looked, so that a value no device sent (the image's 0 before the first
-// answer, a value of a device that stopped answering, an operator's write
-// that never reached it) is neither stored nor raises or clears anything.
+// deliveries, and what it delivered there: a polling thread marks the
+// addresses an answer stored. The history and the alarms act only on values
+// delivered since they last looked, so that a value no device sent (the
+// image's 0 before the first answer, a value of a device that stopped
+// answering, an operator's write that never reached it) is neither stored
+// nor raises or clears anything. A write that is dropped undelivered puts
+// back what its device last delivered (ShowDelivered), so that no screen
+// shows it as done.
 //
 // Addresses are the image's own (word indices, byte addresses inside a
-// byte-addressed range), as ImageWrites counts them. The marks and the
-// count are guarded by g_ComDateLock: set under its write lock, read under
-// either.
+// byte-addressed range), as ImageWrites counts them; at a byte address the
+// delivered value is that byte. The marks, the values and the count are
+// guarded by g_ComDateLock: set under its write lock, read under either.
 #include <QtGlobal>
 
 namespace ImageDeliveries {
 
-// Marks `count` image addresses from `address` on as delivered now; the
-// caller holds the image's write lock.
-void Mark(int address, int count);
+// Marks `count` image addresses from `address` on as delivered now, with
+// the values they hold in the image: words, or bytes when `bytes` is set.
+// The caller holds the image's write lock.
+void Mark(int address, int count, bool bytes = false);
+// The same for the bits of `mask` of one word: word `address`, or with
+// `bytes` the two bytes from `address` on (the mask's low byte first).
+void MarkBits(int address, quint16 mask, bool bytes = false);
+// Puts back into the image the bits of `mask` (0xFFFF: the whole unit;
+// with `bytes` the low byte of the mask for even, the high byte for odd
+// positions from `address` on) as last delivered, at every one of `count`
+// addresses a device has ever delivered; the others keep their values.
+// The caller holds the image's write lock.
+void ShowDelivered(int address, int count, quint16 mask, bool bytes = false);
 // The number of deliveries so far; the caller holds the image's lock.
 quint64 Now();
 // Whether every one of `count` image addresses from `address` on was

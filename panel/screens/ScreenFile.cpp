@@ -52,6 +52,38 @@ const QByteArray* ScreenFile::HeldBytes(const QIODevice* device)
     return nullptr;
 }
 
+qint64 ScreenFile::Position(const QDataStream& stream)
+{
+    const QIODevice* device = stream.device();
+    return device && !device->isSequential() ? device->pos() : -1;
+}
+
+QByteArray ScreenFile::ReadSince(QDataStream& stream, qint64 start, qint64 longest)
+{
+    QIODevice* device = stream.device();
+    if (start < 0 || !device || stream.status() != QDataStream::Ok)
+        return QByteArray();
+    const qint64 end = device->pos();
+    if (end <= start || end - start > longest)
+        return QByteArray();
+    if (const QByteArray* held = HeldBytes(device))
+        return end <= held->size() ? held->mid(int(start), int(end - start)) : QByteArray();
+    if (!device->seek(start))
+        return QByteArray();
+    QByteArray bytes = device->read(end - start);
+    return bytes.size() == end - start ? bytes : QByteArray();
+}
+
+bool ScreenFile::NextAre(QDataStream& stream, const QByteArray& bytes)
+{
+    QIODevice* device = stream.device();
+    const qint64 at = device->pos();
+    if (const QByteArray* held = HeldBytes(device))
+        return at + bytes.size() <= held->size()
+               && std::memcmp(held->constData() + at, bytes.constData(), size_t(bytes.size())) == 0;
+    return device->peek(bytes.size()) == bytes;
+}
+
 qint64 ScreenFile::size() const
 {
     return m_Held ? m_Bytes.size() : QFile::size();

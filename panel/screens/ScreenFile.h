@@ -13,6 +13,7 @@
 // bytes were read. A file larger than MaxHeldBytes is read as a plain file
 // and holds nothing.
 #include <QByteArray>
+#include <QDataStream>
 #include <QFile>
 #include <QString>
 
@@ -39,6 +40,15 @@ public:
     // The whole of a stream's bytes when its device holds them in memory (a
     // screen file that holds them, or a buffer); null otherwise.
     static const QByteArray* HeldBytes(const QIODevice* device);
+
+    // For objects kept from a screen that went, which know their record by
+    // its bytes. Where the stream's device stands; -1 when it cannot say.
+    static qint64 Position(const QDataStream& stream);
+    // The bytes the stream read from `start` on, read well and at most
+    // `longest`; empty when they cannot be had.
+    static QByteArray ReadSince(QDataStream& stream, qint64 start, qint64 longest);
+    // Whether the bytes next on the stream begin with `bytes`.
+    static bool NextAre(QDataStream& stream, const QByteArray& bytes);
 
     qint64 size() const override;
     bool seek(qint64 offset) override;

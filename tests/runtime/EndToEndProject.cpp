@@ -104,9 +104,9 @@ int EndToEndProject::SetUpDevice(HMI* root, Link link, quint16 port, int baud)
     return connection;
 }
 
-void EndToEndProject::Make(HMI* root, Link link, quint16 port)
+void EndToEndProject::Make(HMI* root, Link link, quint16 port, int baud)
 {
-    const int connection = SetUpDevice(root, link, port);
+    const int connection = SetUpDevice(root, link, port, baud);
 
     Frame* start = root->editForm->NewFrame(0, QStringLiteral("Start"));
     Frame* second = root->editForm->NewFrame(1, QStringLiteral("Second"));

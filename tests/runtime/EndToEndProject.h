@@ -145,8 +145,9 @@ struct EndToEndProject
 
     enum Link { Tcp, Rtu };
 
-    // Fills the open project root; a TCP device listens on `port`.
-    void Make(HMI* root, Link link, quint16 port = 0);
+    // Fills the open project root; a TCP device listens on `port`, an RTU
+    // slave talks at `baud`.
+    void Make(HMI* root, Link link, quint16 port = 0, int baud = 115200);
     // Enables the project's one device, station 1: a Modbus TCP server at
     // 127.0.0.1 on `port` (connection 3), or a Modbus RTU slave on COM1 at
     // `baud` (connection 1, RS485, 8 data bits, no parity). Returns the

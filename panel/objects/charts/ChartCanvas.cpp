@@ -170,6 +170,33 @@ void ChartCanvas::Leave(ChartCanvas* canvas)
     pool.kept.append(qMakePair(canvas, holder));
 }
 
+void ChartCanvas::PutAway()
+{
+    QCoreApplication::removePostedEvents(this);
+    m_Queued = 0;
+    mReplotQueued = false;
+    mPaintBuffers.clear();
+    m_PressBelow = false;
+}
+
+void ChartCanvas::TakenAgain()
+{
+    // its axes measure their margins and labels again, as new axes do
+    for (QCPAxis* axis : {xAxis, yAxis}) {
+        axis->*ChartCanvasPool::AxisMarginSlot::Member() = false;
+        SharedLabelPainter::Forget(axis);
+    }
+    QueueReplot();
+    // a new canvas takes its size as it is first shown, and that replots
+    // it from the kept pictures: one of the same size learns it again
+    setAttribute(Qt::WA_PendingResizeEvent, true);
+}
+
+QCPRange ChartCanvas::NewRange()
+{
+    return ChartCanvasPool::Made().model->xAxis->range();
+}
+
 int ChartCanvas::Kept()
 {
     return ChartCanvasPool::ThePool().kept.size();

@@ -61,6 +61,16 @@ public:
     // (some 25 KB).
     static constexpr int MaxKept = 300;
 
+    // For a chart kept whole with its canvas when its screen goes: the
+    // canvas lets go of what it drew (its buffers, a replot queued), as
+    // one left does.
+    void PutAway();
+    // And as the chart is taken again: one replot queued, and the replot
+    // of its showing, as a new canvas has them.
+    void TakenAgain();
+    // The range of a new plot's axes.
+    static QCPRange NewRange();
+
     // The first replots, in the run, that kept the layout the canvas held.
     static int LayoutsKept();
 

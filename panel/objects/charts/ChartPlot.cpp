@@ -4,6 +4,10 @@
 #include "DataAccess.h"
 #include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
+#include "ObjectContext.h"
+#include "ObjectFactory.h"
+#include "PanelServices.h"
+#include "ScreenFile.h"
 
 #include <QHash>
 #include <QPainter>
@@ -61,6 +65,102 @@ bool ChartPlot::ReadDisplayCondition(QDataStream& stream)
     const bool read = NewExDisplayFnc(stream, display);
     m_Display.reset(display);
     return read;
+}
+
+namespace ChartPlotKept {
+
+// The longest record kept to be compared.
+constexpr qint64 MaxRecordBytes = 4096;
+
+} // namespace ChartPlotKept
+
+void ChartPlot::MadeOn(const ObjectContext& context)
+{
+    m_Host = context.host;
+    if (!context.parent)
+        return;
+    m_MadeFont = context.parent->font();
+    m_MadePalette = context.parent->palette();
+    m_MadeUnderSheet = context.parent->testAttribute(Qt::WA_StyleSheet);
+}
+
+void ChartPlot::NoteRecord(QDataStream& stream, qint64 start)
+{
+    if (m_ReadWhole)
+        m_Record = ScreenFile::ReadSince(stream, start, ChartPlotKept::MaxRecordBytes);
+}
+
+bool ChartPlot::AtRest() const
+{
+    const QWidget* grabber = QWidget::mouseGrabber();
+    return !underMouse() && !m_Plot->underMouse() && !(grabber && isAncestorOf(grabber));
+}
+
+bool ChartPlot::Keepable() const
+{
+    return !m_Record.isEmpty() && AtRest() && !(isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide));
+}
+
+bool ChartPlot::MadeAgainBy(QDataStream& stream, const ObjectContext& context) const
+{
+    // the same record, over the same buffers, taking the same looks from
+    // its screen as a new chart would
+    const QWidget* parent = context.parent;
+    return parent && Buffers() == context.services->curves && !m_MadeUnderSheet
+        && !parent->testAttribute(Qt::WA_StyleSheet) && ScreenFile::NextAre(stream, m_Record)
+        && parent->font() == m_MadeFont && parent->font().resolve() == m_MadeFont.resolve()
+        && parent->palette() == m_MadePalette;
+}
+
+void ChartPlot::Reuse(QDataStream& stream, const ObjectContext& context)
+{
+    const qint64 start = ScreenFile::Position(stream);
+    setParent(context.parent);
+    m_Host = context.host;
+    // the bytes are the chart's own: its place is the one it has, and all
+    // after its display condition was read as it stands
+    ObjectFactory::ReadPlace(stream);
+    ReadDisplayCondition(stream);
+    stream.skipRawData(int(m_Record.size() - (ScreenFile::Position(stream) - start)));
+    SetBack();
+    SetBackAsRead();
+}
+
+void ChartPlot::PutAway()
+{
+    // the host's signals reach it again through the factory on its next
+    // screen
+    if (m_Host)
+        QObject::disconnect(m_Host, nullptr, this, nullptr);
+    m_Display.reset();
+    m_Demand.Set(false);
+    m_Plot->PutAway();
+}
+
+void ChartPlot::SetBack()
+{
+    m_Ticks = 0;
+    m_Replot = false;
+    m_PointsDue = false;
+    m_CurvesChanged = false;
+    m_WholeDue = true;
+    m_Demand.Renew();
+    m_Demand.Set(true);
+    const QCPRange fresh = ChartCanvas::NewRange();
+    m_Plot->xAxis->setRange(fresh);
+    m_Plot->yAxis->setRange(fresh);
+    m_YLo = 0;
+    m_YHi = 0;
+    if (m_YTicker)
+        m_YTicker->clear();
+    for (int i = 0; i < m_Plot->plottableCount(); ++i) {
+        QCPAbstractPlottable* plottable = m_Plot->plottable(i);
+        if (auto* graph = qobject_cast<QCPGraph*>(plottable))
+            graph->data()->clear();
+        else if (auto* curve = qobject_cast<QCPCurve*>(plottable))
+            curve->data()->clear();
+    }
+    m_Plot->TakenAgain();
 }
 
 void ChartPlot::slotTimeUpdate()

@@ -21,7 +21,9 @@
 #include <QColor>
 #include <QFont>
 #include <QMap>
+#include <QPalette>
 #include <QPen>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QVector>
 #include <QWidget>
@@ -29,6 +31,8 @@
 #include <memory>
 
 class BaseExDisplayFnc;
+class GraphBuff;
+struct ObjectContext;
 class QCPAbstractPlottable;
 class QCPAxis;
 class QCPCurve;
@@ -66,6 +70,23 @@ public:
     // for vectors of different lengths.
     static void BcdFilter(quint16 attribute, QVector<double>& xs, QVector<double>& ys, bool decodeX);
 
+    // For a chart kept whole across screens (KeptCharts). The bytes of the
+    // record it was made from, read from `start` on, once it read them all.
+    void NoteRecord(QDataStream& stream, qint64 start);
+    // Whether it is at rest and was made from a record it knows, and not
+    // hidden by its condition (which it would stay through setParent,
+    // where a new chart is not hidden but not shown yet).
+    bool Keepable() const;
+    // Whether the record next on the stream is its own, and a new chart
+    // made of it on context's screen would take the same looks and buffers.
+    bool MadeAgainBy(QDataStream& stream, const ObjectContext& context) const;
+    // Taken off its screen: the host's signals, its display condition and
+    // refresh demand dropped, its canvas put away.
+    void PutAway();
+    // Taken onto context's screen for its own record, next on the stream:
+    // as a chart made there anew from it, its display condition read anew.
+    void Reuse(QDataStream& stream, const ObjectContext& context);
+
 public Q_SLOTS:
     // The host's 5 ms tick.
     void slotTimeUpdate();
@@ -76,6 +97,20 @@ protected:
     // The display condition of the record, which comes right after the
     // rectangle; false for a damaged one.
     bool ReadDisplayCondition(QDataStream& stream);
+    // What a chart kept takes from its screen and host, noted as the
+    // constructor begins, and that it read its record whole, at its end.
+    void MadeOn(const ObjectContext& context);
+    void ReadWhole() { m_ReadWhole = true; }
+    // Nothing touches the chart: no press in it, the pointer not over it.
+    virtual bool AtRest() const;
+    // The curve buffers it shows.
+    virtual const GraphBuff* Buffers() const { return nullptr; }
+    // After Reuse set it back as the constructor leaves a new chart before
+    // its own set-up of the ranges (no ticks counted, no redraw asked for,
+    // the demand a new one holds, both axes at a new plot's range, no Y
+    // ticks, the curves without points, its canvas to be drawn as a new
+    // one is): what the chart's life moves of the rest of that set-up.
+    virtual void SetBackAsRead() {}
     // The update step, every 101st tick (or every tick after StepEveryTick).
     virtual void UpdateStep() = 0;
     // A chart that counts its own refresh period in ticks steps on each.
@@ -145,6 +180,8 @@ protected:
     StcRegTriple m_YMinReg, m_YMaxReg;
 
 private:
+    void SetBack();
+
     QBrush m_Background{Qt::NoBrush};
     // the plot is shown (the record was read as far as the look), and the
     // box that shares the chart between it and what lies below it
@@ -169,4 +206,13 @@ private:
     bool m_WholeDue = true;
     // the update step counts the ticks themselves, changed or not
     RefreshDemand m_Demand{this, [this] { slotTimeUpdate(); }};
+    // a chart kept whole: the record's bytes, when it was read whole from
+    // a stream that can tell them (empty otherwise), its host, and what it
+    // and its parts take from the screen it was made on
+    QByteArray m_Record;
+    bool m_ReadWhole = false;
+    QPointer<QObject> m_Host;
+    QFont m_MadeFont;
+    QPalette m_MadePalette;
+    bool m_MadeUnderSheet = true;
 };

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 
 #include <cmath>
@@ -75,6 +76,16 @@ void HorizontalScrollBar::SetRange(int minimum, int maximum)
     m_Slider->setRange(minimum, maximum);
 }
 
+void HorizontalScrollBar::Renew()
+{
+    {
+        const QSignalBlocker quiet(m_Slider);
+        m_Slider->setValue(m_Slider->minimum());
+    }
+    m_Hold = false;
+    SetHandleLength(SliderStyle::FirstHandleLength);
+}
+
 void HorizontalScrollBar::SetValue(int value, bool keepHold)
 {
     const bool hold = m_Hold;
@@ -95,6 +106,11 @@ void HorizontalScrollBar::SetHandleSize(double fraction)
         length = qMax(length, MinimumHandle);
     else
         length = width;
+    SetHandleLength(length);
+}
+
+void HorizontalScrollBar::SetHandleLength(int length)
+{
     if (length == m_Style->HandleLength())
         return;
     m_Style->SetHandleLength(length);

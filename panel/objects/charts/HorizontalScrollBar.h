@@ -19,6 +19,9 @@ public:
     ~HorizontalScrollBar() override;
 
     void SetRange(int minimum, int maximum);
+    // As a new one: at the start of its range, not holding, the handle of
+    // its first length.
+    void Renew();
     // With `keepHold` the hold state stays what it was (setting the value
     // would hold the chart).
     void SetValue(int value, bool keepHold);
@@ -45,6 +48,7 @@ protected:
 
 private:
     void DrawButton(QPainter& painter, const QPushButton* button) const;
+    void SetHandleLength(int length);
 
     QSlider* m_Slider;
     QPushButton* m_Right;

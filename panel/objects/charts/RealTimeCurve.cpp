@@ -1,5 +1,6 @@
 #include "charts/RealTimeCurve.h"
 #include "charts/KeptPens.h"
+#include "charts/KeptCharts.h"
 
 #include "GraphBuff.h"
 #include "ObjectFactory.h"
@@ -14,14 +15,16 @@
 #include <qcustomplot.h>
 
 // Object kind 10.
-[[maybe_unused]] static const bool s_RealTimeCurveRegistered = ObjectFactory::Register(
-    10, &ObjectFactory::Make<RealTimeCurve>, SIGNAL(signalUpRealGraph()), SLOT(slotGraphUpdate()));
+[[maybe_unused]] static const bool s_RealTimeCurveRegistered =
+    ObjectFactory::Register(10, &KeptCharts::Make<RealTimeCurve>, SIGNAL(signalUpRealGraph()), SLOT(slotGraphUpdate()))
+    && (ObjectFactory::RegisterKeeper(&KeptCharts::Keep<RealTimeCurve>), true);
 
 RealTimeCurve::RealTimeCurve(QDataStream& stream, const ObjectContext& context)
     : TrendPlot(context.parent, ObjectFactory::ReadPlace(stream))
     , m_Curves(context.services->curves)
 {
     using StreamRead::Checked;
+    MadeOn(context);
     if (!ReadDisplayCondition(stream))
         return;
     qint16 buffer = 0;
@@ -65,6 +68,9 @@ RealTimeCurve::RealTimeCurve(QDataStream& stream, const ObjectContext& context)
     if (stream.status() != QDataStream::Ok)
         return;
     m_Buffer = quint16(buffer);
+    m_XRange = xRange;
+    m_YStart[0] = yMin;
+    m_YStart[1] = yMax;
     m_TotalDigits = quint8(totalDigits);
     m_Decimals = quint8(decimals);
     // sample numbers (and an unknown pattern, drawn as them) carry no
@@ -77,7 +83,7 @@ RealTimeCurve::RealTimeCurve(QDataStream& stream, const ObjectContext& context)
     SetAppearance(chart, plotArea);
     if (scrollBar)
         AddScrollBar();
-    InitXAxisTicker(m_XPattern, xRange, xMajor, timeFormat, dateFormat);
+    InitXAxisTicker(xMajor, timeFormat, dateFormat);
     SetAxisStyle(m_Plot->xAxis, xTicks, xLabels, axisColour, xFont, xGrid, gridColour);
     InitYAxisTicker(yMin, yMax, yMajor, yMinor);
     SetAxisStyle(m_Plot->yAxis, yTicks, yLabels, axisColour, yFont, yGrid, gridColour);
@@ -89,15 +95,35 @@ RealTimeCurve::RealTimeCurve(QDataStream& stream, const ObjectContext& context)
         connect(m_Plot, &QCustomPlot::mouseRelease, this, &RealTimeCurve::SlotMouseRelease);
         InitTextLabel(xFont, cursorColour);
     }
+    ReadWhole();
 }
 
 RealTimeCurve::~RealTimeCurve() = default;
 
-void RealTimeCurve::InitXAxisTicker(int pattern, int range, int major, const QString& timeFormat,
-                                    const QString& dateFormat)
+void RealTimeCurve::SetBackAsRead()
+{
+    SetXStart();
+    InitYAxisTicker(m_YStart[0], m_YStart[1], 0, 0);
+    SetBackTouch();
+    SetBcdCurves(m_Curves ? m_Curves->GetDataType(m_Buffer) : QVector<unsigned short>());
+}
+
+void RealTimeCurve::SetXStart()
 {
     QCPAxis* axis = m_Plot->xAxis;
-    switch (pattern) {
+    if (m_XPattern == StcGraphData::AbsoluteTime) {
+        const double now = double(QDateTime::currentSecsSinceEpoch());
+        axis->setRange(now, now + m_XRange);
+    } else {
+        axis->setRange(0, m_XRange);
+    }
+}
+
+void RealTimeCurve::InitXAxisTicker(int major, const QString& timeFormat, const QString& dateFormat)
+{
+    QCPAxis* axis = m_Plot->xAxis;
+    SetXStart();
+    switch (m_XPattern) {
     case StcGraphData::AbsoluteTime: {
         QSharedPointer<QCPAxisTickerDateTime> ticker(new QCPAxisTickerDateTime);
         ticker->setTickCount(major);
@@ -105,8 +131,6 @@ void RealTimeCurve::InitXAxisTicker(int pattern, int range, int major, const QSt
         ticker->setDateTimeFormat(timeFormat + QLatin1Char('\n') + dateFormat);
         axis->setTicker(ticker);
         axis->setSubTicks(false);
-        const double now = double(QDateTime::currentSecsSinceEpoch());
-        axis->setRange(now, now + range);
         return;
     }
     case StcGraphData::RelativeTime: {
@@ -117,7 +141,6 @@ void RealTimeCurve::InitXAxisTicker(int pattern, int range, int major, const QSt
                                                                    : QStringLiteral("%h:%m:%s"));
         axis->setTicker(ticker);
         axis->setSubTicks(false);
-        axis->setRange(0, range);
         return;
     }
     case StcGraphData::SampleNumber:
@@ -126,7 +149,6 @@ void RealTimeCurve::InitXAxisTicker(int pattern, int range, int major, const QSt
         qCDebug(lcScreens) << Q_FUNC_INFO << "x axis pattern is wrong!";
         break;
     }
-    axis->setRange(0, range);
     axis->setTickLabels(false);
     axis->setSubTicks(false);
     axis->ticker()->setTickCount(major);

@@ -5,6 +5,12 @@
 // samples, can be scrolled back through the buffer and offers the cursor of
 // TrendPlot. The buffer's points are copied out under the buffer's lock;
 // only the window and one point on each side reach the plot.
+//
+// A chart at rest (never touched or scrolled, not hidden by its condition)
+// is kept whole when its screen goes (KeptCharts), and one of the same
+// record bytes comes back as it, set back to what a new chart shows and
+// does: no points until its first update step, its X range from now, its Y
+// range, cursor and scroll bar as read, its display condition read anew.
 #include "charts/TrendPlot.h"
 
 class GraphBuff;
@@ -29,12 +35,18 @@ protected:
     void UpdateStep() override;
     bool DataSpan(double& oldest, double& newest) const override;
     QString CursorLabel(double x) const override;
+    const GraphBuff* Buffers() const override { return m_Curves; }
+    void SetBackAsRead() override;
 
 private:
-    void InitXAxisTicker(int pattern, int range, int major, const QString& timeFormat, const QString& dateFormat);
+    // The X range a new chart starts with.
+    void SetXStart();
+    void InitXAxisTicker(int major, const QString& timeFormat, const QString& dateFormat);
     void UpdateXAxisRange();
 
     const GraphBuff* m_Curves;
     quint16 m_Buffer = 0;
     qint8 m_XPattern = 0;
+    quint16 m_XRange = 0;
+    double m_YStart[2] = {0, 0};
 };

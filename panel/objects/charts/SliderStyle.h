@@ -8,6 +8,8 @@ class SliderStyle : public QProxyStyle
 {
     Q_OBJECT
 public:
+    static constexpr int FirstHandleLength = 20;
+
     SliderStyle() = default;
     ~SliderStyle() override = default;
 
@@ -20,5 +22,5 @@ public:
                             const QWidget* widget = nullptr) const override;
 
 private:
-    int m_HandleLength = 20;
+    int m_HandleLength = FirstHandleLength;
 };

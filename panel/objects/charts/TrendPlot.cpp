@@ -45,6 +45,11 @@ void TrendPlot::InitVerticalReferLine(const QColor& colour)
         return;
     m_CursorLine = new QCPItemStraightLine(m_Plot);
     m_CursorLine->setPen(QPen(colour));
+    PlaceCursorLine();
+}
+
+void TrendPlot::PlaceCursorLine()
+{
     const QCPRange x = m_Plot->xAxis->range();
     const QCPRange y = m_Plot->yAxis->range();
     const double at = (x.lower + x.upper) / 1.5;
@@ -63,6 +68,24 @@ void TrendPlot::InitTextLabel(const QFont& font, const QColor& colour)
     m_CursorText->setFont(font);
     m_CursorText->setColor(colour);
     m_CursorText->setText(QString());
+}
+
+bool TrendPlot::AtRest() const
+{
+    if ((m_CursorText && !m_CursorText->text().isEmpty()) || (m_ScrollBar && m_ScrollBar->Hold()))
+        return false;
+    // a part in focus loses it as the chart leaves its screen
+    return ChartPlot::AtRest();
+}
+
+void TrendPlot::SetBackTouch()
+{
+    if (m_CursorLine)
+        PlaceCursorLine();
+    if (m_CursorText)
+        m_CursorText->setText(QString());
+    if (m_ScrollBar)
+        m_ScrollBar->Renew();
 }
 
 void TrendPlot::XAxisStepping()

@@ -47,6 +47,11 @@ protected:
     void SetCurveStyle(int count, bool markers, bool lines, const QVector<QPen>& pens, const QVector<bool>& fills);
     void InitVerticalReferLine(const QColor& colour);
     void InitTextLabel(const QFont& font, const QColor& colour);
+    // Nor is a cursor placed, nor does the scroll bar hold it.
+    bool AtRest() const override;
+    // After SetBack and the ranges set up: the cursor where a new chart
+    // puts it, without its text, and the scroll bar as a new one.
+    void SetBackTouch();
     // Follows the newest point unless the scroll bar holds the window.
     void XAxisStepping();
     // A span of data narrower than the window starts at its left edge;
@@ -64,6 +69,9 @@ protected:
     QVector<StcRegTriple> m_CursorRegisters;
 
 private:
+    // The cursor line across the Y range at the X a new chart puts it.
+    void PlaceCursorLine();
+
     HorizontalScrollBar* m_ScrollBar = nullptr;
     QCPItemStraightLine* m_CursorLine = nullptr;
     QCPItemText* m_CursorText = nullptr;

@@ -1,5 +1,6 @@
 #include "charts/XYTrendChart.h"
 #include "charts/KeptPens.h"
+#include "charts/KeptCharts.h"
 
 #include "GraphBuff.h"
 #include "ObjectFactory.h"
@@ -12,8 +13,9 @@
 #include <qcustomplot.h>
 
 // Object kind 18.
-[[maybe_unused]] static const bool s_XYTrendChartRegistered = ObjectFactory::Register(
-    18, &ObjectFactory::Make<XYTrendChart>, SIGNAL(signalUpRealGraph()), SLOT(SlotGraphUpdate()));
+[[maybe_unused]] static const bool s_XYTrendChartRegistered =
+    ObjectFactory::Register(18, &KeptCharts::Make<XYTrendChart>, SIGNAL(signalUpRealGraph()), SLOT(SlotGraphUpdate()))
+    && (ObjectFactory::RegisterKeeper(&KeptCharts::Keep<XYTrendChart>), true);
 
 namespace XYTrendChartData {
 
@@ -26,6 +28,7 @@ XYTrendChart::XYTrendChart(QDataStream& stream, const ObjectContext& context)
     , m_Curves(context.services->curves)
 {
     using StreamRead::Checked;
+    MadeOn(context);
     if (!ReadDisplayCondition(stream))
         return;
     qint16 buffer = 0;
@@ -57,6 +60,10 @@ XYTrendChart::XYTrendChart(QDataStream& stream, const ObjectContext& context)
     m_Buffer = quint16(buffer);
     m_TotalDigits = quint8(totalDigits);
     m_Decimals = quint8(decimals);
+    m_XStart[0] = xMin;
+    m_XStart[1] = xMax;
+    m_YStart[0] = yMin;
+    m_YStart[1] = yMax;
 
     SetAppearance(chart, plotArea);
     m_Plot->xAxis->setRange(xMin, xMax);
@@ -67,6 +74,14 @@ XYTrendChart::XYTrendChart(QDataStream& stream, const ObjectContext& context)
     InitYAxisTicker(yMin, yMax, yMajor, yMinor);
     SetAxisStyle(m_Plot->yAxis, yTicks, yLabels, axisColour, yFont, yGrid, gridColour);
     SetCurveStyle(count, markers, lines, pens);
+    SetBcdCurves(m_Curves ? m_Curves->GetDataType(m_Buffer) : QVector<unsigned short>());
+    ReadWhole();
+}
+
+void XYTrendChart::SetBackAsRead()
+{
+    m_Plot->xAxis->setRange(m_XStart[0], m_XStart[1]);
+    InitYAxisTicker(m_YStart[0], m_YStart[1], 0, 0);
     SetBcdCurves(m_Curves ? m_Curves->GetDataType(m_Buffer) : QVector<unsigned short>());
 }
 

@@ -4,7 +4,10 @@
 // joined in the order the samples were taken (a path, not a function
 // graph). Both axes are numeric with ranges from the record, which may
 // follow registers. Any sampling pass that changed a buffer redraws it at
-// the next update step.
+// the next update step. A chart not hidden by its condition is kept whole
+// when its screen goes (KeptCharts), and one of the same record bytes
+// comes back as it, without points until its first update step, its
+// ranges as read, its display condition read anew.
 #include "charts/ChartPlot.h"
 
 class GraphBuff;
@@ -28,6 +31,8 @@ public Q_SLOTS:
 
 protected:
     void UpdateStep() override;
+    const GraphBuff* Buffers() const override { return m_Curves; }
+    void SetBackAsRead() override;
 
 private:
     void SetCurveStyle(int count, bool markers, bool lines, const QVector<QPen>& pens);
@@ -38,4 +43,6 @@ private:
     quint16 m_Buffer = 0;
     bool m_XFromRegisters = false;
     StcRegTriple m_XMinReg, m_XMaxReg;
+    double m_XStart[2] = {0, 0};
+    double m_YStart[2] = {0, 0};
 };

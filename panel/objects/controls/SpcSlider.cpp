@@ -103,54 +103,18 @@ void ReportValueType(int valueType)
 // The longest record part kept to be compared.
 constexpr qint64 MaxRecordBytes = 4096;
 
-// Where the stream's device stands; -1 when it cannot say.
-qint64 Position(const QDataStream& stream)
-{
-    const QIODevice* device = stream.device();
-    return device && !device->isSequential() ? device->pos() : -1;
-}
-
-// The bytes the stream read from `start` on, read well; empty when they
-// cannot be had.
-QByteArray ReadSince(QDataStream& stream, qint64 start)
-{
-    QIODevice* device = stream.device();
-    if (start < 0 || !device || stream.status() != QDataStream::Ok)
-        return QByteArray();
-    const qint64 end = device->pos();
-    if (end <= start || end - start > MaxRecordBytes)
-        return QByteArray();
-    if (const QByteArray* held = ScreenFile::HeldBytes(device))
-        return end <= held->size() ? held->mid(int(start), int(end - start)) : QByteArray();
-    if (!device->seek(start))
-        return QByteArray();
-    QByteArray bytes = device->read(end - start);
-    return bytes.size() == end - start ? bytes : QByteArray();
-}
-
-// Whether the bytes next on the stream begin with `bytes`.
-bool NextAre(QDataStream& stream, const QByteArray& bytes)
-{
-    QIODevice* device = stream.device();
-    const qint64 at = device->pos();
-    if (const QByteArray* held = ScreenFile::HeldBytes(device))
-        return at + bytes.size() <= held->size()
-               && std::memcmp(held->constData() + at, bytes.constData(), size_t(bytes.size())) == 0;
-    return device->peek(bytes.size()) == bytes;
-}
-
 } // namespace SpcSliderLook
 
 QWidget* SpcSlider::Make(QDataStream& stream, const ObjectContext& context)
 {
     using namespace SpcSliderLook;
     QList<SpcSlider*>& kept = KeptControls<SpcSlider>::List();
-    if (!kept.isEmpty() && context.parent && stream.status() == QDataStream::Ok && Position(stream) >= 0) {
+    if (!kept.isEmpty() && context.parent && stream.status() == QDataStream::Ok && ScreenFile::Position(stream) >= 0) {
         for (int i = 0; i < kept.size(); ++i) {
             SpcSlider* slider = kept.at(i);
             const CustomSlider* control = slider->m_Slider;
             // the same record, and the look a new slider would take there
-            if (!NextAre(stream, slider->m_Record)
+            if (!ScreenFile::NextAre(stream, slider->m_Record)
                 || CustomSlider::SharedLook(control->orientation(), control->Sheet(), context.parent)
                        != control->style())
                 continue;
@@ -216,7 +180,7 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     , m_Keyboards(context.services->keyboards)
 {
     using namespace SpcSliderLook;
-    const qint64 start = Position(stream);
+    const qint64 start = ScreenFile::Position(stream);
     QRect rect;
     stream >> StreamRead::Checked(rect);
     // the control is laid out from the slider's size
@@ -246,7 +210,7 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
         hide();
         return;
     }
-    m_Record = ReadSince(stream, start);
+    m_Record = ScreenFile::ReadSince(stream, start, MaxRecordBytes);
     m_Slider->setRange(m_Data->GetMin(), m_Data->GetMax());
     m_Slider->setInvertedAppearance(!m_Increasing);
     // a drag takes its value when the knob is let go

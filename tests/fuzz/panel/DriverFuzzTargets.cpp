@@ -1,10 +1,12 @@
 // Inputs of the serial-driver target: the driver (an index into the list
 // of serial drivers, taken modulo its length), a flag byte (bit 0 a write, bit 1
-// one value fewer than the count), station, register type, access kind,
-// address (two bytes, high first) and count (two bytes), then the answer
-// bytes as pieces, each a length byte and that many bytes (length 0: the
-// rest of the input); each receive of the driver takes what is left of the
-// next piece.
+// one value fewer than the count, bit 2 each piece sealed), station, register
+// type, access kind, address (two bytes, high first) and count (two bytes),
+// then the answer bytes as pieces, each a length byte and that many bytes
+// (length 0: the rest of the input); each receive of the driver takes what is
+// left of the next piece. A sealed piece has its check digits or bytes
+// written as its protocol computes them, so that a changed answer still
+// passes its checksum and reaches the checks behind it.
 #include "DriverFuzzTargets.h"
 
 #include "CComPro_Modbus.h"
@@ -39,6 +41,7 @@ struct DriverRequest
     quint8 driver = 0;   // index into SerialDrivers()
     bool write = false;
     bool fewerValues = false;
+    bool sealed = false;
     quint8 station = 1;
     quint8 regType = 0;
     quint8 access = 0;
@@ -55,6 +58,7 @@ struct DriverRequest
         r.driver = quint8(byte(0) % drivers);
         r.write = byte(1) & 1;
         r.fewerValues = byte(1) & 2;
+        r.sealed = byte(1) & 4;
         r.station = byte(2);
         r.regType = byte(3);
         r.access = byte(4);
@@ -67,7 +71,7 @@ struct DriverRequest
     {
         QByteArray head(Size, '\0');
         head[0] = char(driver);
-        head[1] = char((write ? 1 : 0) | (fewerValues ? 2 : 0));
+        head[1] = char((write ? 1 : 0) | (fewerValues ? 2 : 0) | (sealed ? 4 : 0));
         head[2] = char(station);
         head[3] = char(regType);
         head[4] = char(access);
@@ -79,25 +83,82 @@ struct DriverRequest
     }
 };
 
+// The check fields of the serial protocols, written as each driver
+// computes them over the bytes of the piece before them.
+using P = BaseComProtocol;
+
+void SealCrc(QByteArray& piece)
+{
+    if (piece.size() < 3)
+        return;
+    const quint16 crc = P::GetCRCCheck(piece.constData(), quint16(piece.size() - 2));
+    piece[piece.size() - 2] = char(crc & 0xFF);
+    piece[piece.size() - 1] = char(crc >> 8);
+}
+
+// The FX buses: the sum of the bytes after STX up to ETX, in the last two digits.
+void SealFxSum(QByteArray& piece)
+{
+    const int n = piece.size();
+    if (n >= 3)
+        P::PutHexDigits(piece.data() + n - 2, P::GetSumCheck(piece.constData(), quint16(n - 2), 1), 2);
+}
+
+// PPI: the sum of the body its length byte names, before the end delimiter.
+void SealPpiSum(QByteArray& piece)
+{
+    int e = piece.size() - 1;
+    while (e >= 5 && quint8(piece.at(e)) != 0x16)
+        --e;
+    if (e >= 5)
+        piece[e - 1] = char(P::GetSumCheck(piece.constData() + 4, quint16(qMin(int(quint8(piece.at(2))), e - 5)), 0));
+}
+
+// Delta: the LRC in two digits before CR LF.
+void SealLrc(QByteArray& piece)
+{
+    const int n = piece.size();
+    if (n >= 4)
+        P::PutHexDigits(piece.data() + n - 4, P::GetLRCCheck(piece.constData(), quint16(n - 4)), 2);
+}
+
+// Fatek: the sum of every byte before it, two digits before ETX.
+void SealFatekSum(QByteArray& piece)
+{
+    const int n = piece.size();
+    if (n >= 3)
+        P::PutHexDigits(piece.data() + n - 3, P::GetSumCheck(piece.constData(), quint16(n - 3), 0), 2);
+}
+
+// Host Link: the FCS before "*" CR; MEWTOCOL: the FCS before CR.
+template <int Trailer>
+void SealFcs(QByteArray& piece)
+{
+    const int n = piece.size();
+    if (n >= Trailer + 2)
+        P::PutHexDigits(piece.data() + n - Trailer - 2, P::GetFCSCheck(piece.constData(), n - Trailer - 2), 2);
+}
+
 struct SerialDriver
 {
     const char* name;
     ScriptedDriver (*make)();
+    void (*seal)(QByteArray& piece);
 };
 
 // Every driver of a serial channel, in the order of their protocol codes.
 const QList<SerialDriver>& SerialDrivers()
 {
     static const QList<SerialDriver> drivers{
-        {"modbus_rtu", &Scripted<CComPro_Modbus>},
-        {"vorlexbus", &Scripted<ComPro_Vorlexbus>},
-        {"fx3u", &Scripted<ComPro_FX3Ubus>},
-        {"siemens_ppi", &Scripted<CComPro_Siemens>},
-        {"delta_dvp", &Scripted<ComPro_DeltaDVP>},
-        {"fatek", &Scripted<ComPro_Fatekbus>},
-        {"omron_hostlink", &Scripted<CComPro_OMRON>},
-        {"panasonic", &Scripted<CComPro_Panasonic>},
-        {"vorlex_kz10", &Scripted<ComPro_VorlexKz10bus>},
+        {"modbus_rtu", &Scripted<CComPro_Modbus>, &SealCrc},
+        {"vorlexbus", &Scripted<ComPro_Vorlexbus>, &SealFxSum},
+        {"fx3u", &Scripted<ComPro_FX3Ubus>, &SealFxSum},
+        {"siemens_ppi", &Scripted<CComPro_Siemens>, &SealPpiSum},
+        {"delta_dvp", &Scripted<ComPro_DeltaDVP>, &SealLrc},
+        {"fatek", &Scripted<ComPro_Fatekbus>, &SealFatekSum},
+        {"omron_hostlink", &Scripted<CComPro_OMRON>, &SealFcs<2>},
+        {"panasonic", &Scripted<CComPro_Panasonic>, &SealFcs<1>},
+        {"vorlex_kz10", &Scripted<ComPro_VorlexKz10bus>, &SealFxSum},
     };
     return drivers;
 }
@@ -132,8 +193,11 @@ bool ReadDriverAnswer(const QByteArray& bytes)
         const int n = quint8(bytes.at(at++));
         const QByteArray piece = n == 0 ? bytes.mid(at) : bytes.mid(at, n);
         at += n == 0 ? piece.size() : n;
-        if (!piece.isEmpty())
-            d.script->replies.append(piece);
+        if (piece.isEmpty())
+            continue;
+        d.script->replies.append(piece);
+        if (r.sealed)
+            SerialDrivers().at(r.driver).seal(d.script->replies.last());
     }
     return Run(d, r) == BaseComProtocol::ResultOk;
 }

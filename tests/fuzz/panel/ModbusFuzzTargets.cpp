@@ -11,9 +11,13 @@
 
 namespace {
 
+// The head of a master target's input: bit 0 of its first byte a write,
+// bit 1 (RTU) the answer's last two bytes made its CRC, so that a changed
+// answer still passes its CRC and reaches the checks behind it.
 struct MasterRequest
 {
     bool write = false;
+    bool sealed = false;
     quint8 station = 1;
     quint8 regType = 0;
     quint8 access = 0;
@@ -27,6 +31,7 @@ struct MasterRequest
         const QByteArray head = bytes.left(Size).leftJustified(Size, '\0');
         MasterRequest r;
         r.write = head.at(0) & 1;
+        r.sealed = head.at(0) & 2;
         r.station = quint8(head.at(1));
         r.regType = quint8(head.at(2));
         r.access = quint8(head.at(3));
@@ -38,7 +43,7 @@ struct MasterRequest
     QByteArray Bytes() const
     {
         QByteArray head(Size, '\0');
-        head[0] = char(write ? 1 : 0);
+        head[0] = char((write ? 1 : 0) | (sealed ? 2 : 0));
         head[1] = char(station);
         head[2] = char(regType);
         head[3] = char(access);
@@ -150,9 +155,13 @@ QMap<QString, QByteArray> SlaveSeeds()
 bool ReadRtuAnswer(const QByteArray& bytes)
 {
     ScriptedLink<CComPro_Modbus> master;
-    if (bytes.size() > MasterRequest::Size)
-        master.replies.append(bytes.mid(MasterRequest::Size));
-    return Run(master, MasterRequest::From(bytes)) == BaseComProtocol::ResultOk;
+    const MasterRequest request = MasterRequest::From(bytes);
+    QByteArray answer = bytes.mid(MasterRequest::Size);
+    if (request.sealed && answer.size() > 2)
+        answer = WithCrc(answer.chopped(2));
+    if (!answer.isEmpty())
+        master.replies.append(answer);
+    return Run(master, request) == BaseComProtocol::ResultOk;
 }
 
 QMap<QString, QByteArray> RtuAnswerSeeds()

@@ -1082,6 +1082,62 @@ private Q_SLOTS:
         QCOMPARE(m_Server.Get(QStringLiteral("co"), 60, 1), QList<quint16>{ 0 });
     }
 
+    // A write that never reaches its device does not stay on the screens
+    // as if it had been done: once it is dropped the image shows again what
+    // the device last delivered there, for as long as the device stays
+    // away, and nothing else of the word changes. A register, a coil and a
+    // bit of a register; the device gone or hung.
+    void aDroppedWriteShowsWhatTheDeviceHolds_data()
+    {
+        QTest::addColumn<ThreadLink>("link");
+        QTest::addColumn<bool>("frozen");
+        QTest::addColumn<int>("write");   // write-map index: 0 register 200, 1 coil 60, 3 bit 5 of register 220
+        QTest::newRow("TCP, gone, register") << TcpLink << false << 0;
+        QTest::newRow("TCP, gone, coil") << TcpLink << false << 1;
+        QTest::newRow("TCP, hung, bit of a register") << TcpLink << true << 3;
+        QTest::newRow("RTU, gone, register") << RtuLink << false << 0;
+        QTest::newRow("RTU, gone, bit of a register") << RtuLink << false << 3;
+        QTest::newRow("RTU, hung, coil") << RtuLink << true << 1;
+    }
+    void aDroppedWriteShowsWhatTheDeviceHolds()
+    {
+        QFETCH(ThreadLink, link);
+        QFETCH(bool, frozen);
+        QFETCH(int, write);
+        QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
+        // coils 59-61: only coil 60 is written; register 220 holds bits 5 and 7
+        QVERIFY(m_Server.Set(QStringLiteral("co"), 59, { 1, 1, 1 }));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 200, { 1111 }));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 220, { 0x00A0 }));
+        MasterBlock block = WrittenRegistersPolled(link, m_Server.Port());
+        block.readMap << Bit(59, 301, 2) << Bit(61, 301, 4) << Words(220, 1, 304);
+        block.alwaysList << 10 << 11 << 12;
+        const auto thread = Start(link, block);
+        QVERIFY(thread);
+        const QList<quint16> delivered { 1111, 0x1C, 0, 0, 0x00A0 };
+        QTRY_COMPARE(ImageWords(300, 5), delivered);
+        if (frozen)
+            QVERIFY(m_Server.Freeze(true));
+        else
+            m_Server.Stop();
+        auto thaw = qScopeGuard([&] { m_Server.Freeze(false); });
+        QTRY_VERIFY_WITH_TIMEOUT(!thread->StationAnswers(1), 8000);
+
+        if (write == 0)
+            DataWrite<unsigned short>(300, SendCode(link, 0), AttrPlc, 2222);
+        else if (write == 1)
+            DataWrite<bool>(301, SendCode(link, 1), AttrPlc | 3, false);
+        else
+            DataWrite<bool>(304, SendCode(link, 3), AttrPlc | 5, false);
+        WriteFaults::Fault fault;
+        QTRY_VERIFY_WITH_TIMEOUT(g_WriteFaults.Current(quint8(SlotOf(link)), fault), 8000);
+        QVERIFY(fault.dropped);
+        QCOMPARE(ImageWords(300, 5), delivered);
+        QTest::qWait(2 * ThreadTimeoutMs);
+        QCOMPARE(ImageWords(300, 5), delivered);
+        QVERIFY(!thread->StationAnswers(1));
+    }
+
     // A macro writes 50 registers of a device on a 9600-baud line (the
     // editor's settings: time-out 200 ms, delay 5 ms, 3 retries) while the
     // screen's register is polled: the writes go out one a batch between

@@ -487,6 +487,35 @@ private Q_SLOTS:
         }
     }
 
+    // Bytes that come with an answer, behind its end, belong to no answer
+    // (a late answer's start, noise): the answer ends where its length or
+    // its end mark says, whatever came with it in one piece.
+    void bytesBehindAnAnswerAreNotPartOfIt_data()
+    {
+        QTest::addColumn<bool>("line");   // an answer that ends with CR; else one of length 3
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("length 3, a frame's start behind it") << false << QByteArray("ABC:0") << QByteArray("ABC");
+        QTest::newRow("length 3, nothing behind it") << false << QByteArray("ABC") << QByteArray("ABC");
+        QTest::newRow("CR, a line's start behind it") << true << QByteArray("@00\r@0") << QByteArray("@00\r");
+        QTest::newRow("CR, two lines") << true << QByteArray("A\rB\r") << QByteArray("A\r");
+    }
+    void bytesBehindAnAnswerAreNotPartOfIt()
+    {
+        QFETCH(bool, line);
+        QFETCH(QByteArray, sent);
+        QFETCH(QByteArray, answer);
+        ComPort port;
+        QVERIFY(OpenConfigured(port, 7, 400));
+        PtyWriter writer(Device(), { sent }, 50, 0);
+        const Transport::AnswerLength length = line ? Transport::AnswerLength(&BaseComProtocol::LineAnswerLength)
+                                                    : [](const char*, int) { return 3; };
+        char buffer[ComPort::RecvBufferSize];
+        QCOMPARE(Received(port.Receive(buffer, sizeof buffer, length), buffer), answer);
+        QVERIFY(writer.Wait());
+        ::tcflush(port.GetFd(), TCIFLUSH);
+    }
+
     // A stop request ends every wait of a transport within a fraction of a
     // second: a receive with a long time-out on a serial line and on a TCP
     // link whose device stays silent. A link whose device drops the

@@ -29,8 +29,12 @@
 #include "charts/RealTimeCurve.h"
 #include "charts/SharedLabelPainter.h"
 #include "charts/XYTrendChart.h"
+#include "charts/KeptCharts.h"
+#include "controls/KeptControls.h"
 #include "LocalRegisters.h"
 #include "EventCounter.h"
+#include "PanelState.h"
+#include "RefreshDemand.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -50,6 +54,8 @@
 QDebug operator<<(QDebug, const QVariant&);
 
 using namespace RegisterAttributes;
+using FaceRecords::Bit;
+using FaceRecords::WriteBit;
 
 namespace {
 
@@ -85,11 +91,14 @@ struct TrendRecord
     RegisterTriple yMinReg, yMaxReg;
     int curves = 1;
     QVector<RegisterTriple> cursorRegs = {LocalTriple(500), LocalTriple(501), LocalTriple(502)};
+    // none
+    QByteArray display = PanelFiles::Bytes([](QDataStream& s) { s << qint8(0); });
 
     QByteArray Bytes() const
     {
         return PanelFiles::Bytes([&](QDataStream& s) {
-            s << qint8(PanelFormat::ObjectMarker) << qint8(10) << rect << qint8(0);
+            s << qint8(PanelFormat::ObjectMarker) << qint8(10) << rect;
+            s.writeRawData(display.constData(), display.size());
             s << buffer << QColor(Qt::white) << QColor(Qt::lightGray) << scrollBar << cursor << QColor(Qt::black)
               << QColor(Qt::gray) << pattern << xMajor << qint8(1) << true << true << xLabels << timeFormat << dateFormat
               << QFont() << xFromRegister << xRange << xRangeReg;
@@ -150,11 +159,14 @@ struct XYRecord
     qint32 xMin = 0, xMax = 100;
     bool xFromRegisters = false;
     RegisterTriple xMinReg = LocalTriple(800), xMaxReg = LocalTriple(801);
+    // none
+    QByteArray display = PanelFiles::Bytes([](QDataStream& s) { s << qint8(0); });
 
     QByteArray Bytes() const
     {
         return PanelFiles::Bytes([&](QDataStream& s) {
-            s << qint8(PanelFormat::ObjectMarker) << qint8(18) << QRect(10, 10, 400, 300) << qint8(0);
+            s << qint8(PanelFormat::ObjectMarker) << qint8(18) << QRect(10, 10, 400, 300);
+            s.writeRawData(display.constData(), display.size());
             s << buffer << qint8(curves) << qint8(5) << qint8(3) << true << true << QFont() << xMin << xMax
               << xFromRegisters << xMinReg << xMaxReg;
             s << qint8(4) << qint8(1) << true << true << QFont() << QString() << qint8(4) << qint8(0) << false
@@ -424,6 +436,17 @@ void UseAny(QCPAbstractPlottable& p)
 
 Q_DECLARE_METATYPE(LabelLook)
 Q_DECLARE_METATYPE(PlottableKind)
+
+// The host window's signals that the charts follow.
+class ChartHost : public QObject
+{
+    Q_OBJECT
+public:
+    int Followers() const { return receivers(SIGNAL(signalUpRealGraph())); }
+Q_SIGNALS:
+    void signalUpControl();
+    void signalUpRealGraph();
+};
 
 class TestCharts : public QObject
 {
@@ -1423,6 +1446,262 @@ private Q_SLOTS:
     }
 
     // ---- the real-time trend chart on its buffer ----
+
+    // A screen shown again takes the real-time and XY trend charts kept
+    // from its last showing: a kept chart shows, follows new samples and
+    // answers a touch as a chart made anew for the same record beside it
+    // does, whatever its last screen did to it. One touched, scrolled or
+    // hidden there, or of another record, is made anew.
+    void aKeptChartIsAsANewOne_data()
+    {
+        QTest::addColumn<QString>("before");
+        // taken off its last screen, and taken again for the next
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("reused");
+        QTest::newRow("shown as it was") << "" << true << true;
+        QTest::newRow("its curves drawn") << "sampled" << true << true;
+        QTest::newRow("stepped along its samples") << "stepped" << true << true;
+        QTest::newRow("its scroll bar following") << "scroll bar" << true << true;
+        QTest::newRow("its Y range from registers") << "y registers" << true << true;
+        // a new chart keeps a new plot's ranges and no Y ticks
+        QTest::newRow("empty ranges, Y from registers") << "empty ranges" << true << true;
+        QTest::newRow("an absolute time axis") << "absolute" << true << true;
+        QTest::newRow("hidden on the next screen") << "hidden next" << true << true;
+        QTest::newRow("hidden on its last screen") << "hidden" << false << false;
+        QTest::newRow("its cursor placed") << "cursor" << false << false;
+        QTest::newRow("its scroll bar held") << "held" << false << false;
+        QTest::newRow("another record") << "record" << true << false;
+        QTest::newRow("XY trend shown as it was") << "xy" << true << true;
+        QTest::newRow("XY trend with its curves drawn") << "xy sampled" << true << true;
+        QTest::newRow("XY trend with its X range from registers") << "xy registers" << true << true;
+        QTest::newRow("XY trend hidden on the next screen") << "xy hidden next" << true << true;
+        QTest::newRow("XY trend of another record") << "xy record" << true << false;
+    }
+    void aKeptChartIsAsANewOne()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, kept);
+        QFETCH(bool, reused);
+        const Bit shown{600, 0};
+        const bool xy = before.startsWith("xy");
+        if (xy)
+            before = before.mid(3);
+        const QByteArray display = PanelFiles::Bytes([&](QDataStream& s) {
+            s << qint8(2);
+            WriteBit(s, shown);
+            s << true;
+        });
+        XYRecord xyRecord;
+        xyRecord.curves = 2;
+        xyRecord.display = display;
+        xyRecord.xFromRegisters = before == "registers";
+        TrendRecord record;
+        record.cursor = true;
+        record.curves = 2;
+        record.xRange = 10;
+        record.display = display;
+        record.scrollBar = before == "scroll bar" || before == "held";
+        if (before == "empty ranges") {
+            record.xRange = 0;
+            record.yMin = 50;
+            record.yMax = 50;
+        }
+        if (before == "y registers" || before == "empty ranges") {
+            record.yFromRegisters = true;
+            record.yMinReg = LocalTriple(610);
+            record.yMaxReg = LocalTriple(611);
+        }
+        if (before == "absolute") {
+            record.pattern = 1;
+            record.xRange = 60;
+        }
+        SetBit(shown, true);
+        QVERIFY(xy ? Load(m_Buffers, XYBuffers(2, 100), GraphBuff::XYTrend)
+                   : Load(m_Buffers, RealTimeBuffers(2, 100), GraphBuff::RealTimeCurve));
+        ChartHost host;
+        const auto build = [&](QWidget* page) -> ChartPlot* {
+            ObjectContext context(page);
+            context.host = &host;
+            context.services = &m_Services;
+            const QByteArray list = xy ? xyRecord.Bytes() : record.Bytes();
+            QDataStream s(list);
+            PanelFormat::Pin(s);
+            if (!ObjectFactory::ReadList(s, context) || !s.atEnd())
+                return nullptr;
+            return page->findChild<ChartPlot*>(QString(), Qt::FindDirectChildrenOnly);
+        };
+        int sample = 0;
+        const auto sampled = [&](int passes) {
+            for (int i = 0; i < passes; ++i, ++sample) {
+                SetLocalWord(100, quint16(10 + sample * 3));
+                SetLocalWord(101, quint16(90 - sample));
+                SetLocalWord(200, quint16(5 + sample * 2));
+                SetLocalWord(201, quint16(50 - sample));
+                Sample(1);
+            }
+        };
+        // the host's sampling pass
+        const auto updated = [xy](ChartPlot* chart) {
+            QMetaObject::invokeMethod(chart, xy ? "SlotGraphUpdate" : "slotGraphUpdate");
+        };
+        // each curve's points
+        const auto points = [](const ChartPlot* chart) {
+            QList<QVector<double>> all;
+            for (int i = 0; i < chart->Plot()->plottableCount(); ++i) {
+                const QCPAbstractPlottable* plottable = chart->Plot()->plottable(i);
+                QVector<double> each;
+                if (const auto* graph = qobject_cast<const QCPGraph*>(plottable)) {
+                    for (const QCPGraphData& point : *graph->data())
+                        each << point.key << point.value;
+                } else if (const auto* curve = qobject_cast<const QCPCurve*>(plottable)) {
+                    for (const QCPCurveData& point : *curve->data())
+                        each << point.key << point.value;
+                }
+                all << each;
+            }
+            return all;
+        };
+        // its first screen, and what happened to the chart there
+        auto* first = new QWidget;
+        first->resize(m_Page->size());
+        const qint64 builtAt = QDateTime::currentSecsSinceEpoch();
+        ChartPlot* gone = build(first);
+        QVERIFY(gone);
+        auto* trend = qobject_cast<RealTimeCurve*>(gone);
+        first->show();
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        sampled(4);
+        updated(gone);
+        if (before == "stepped" || before == "scroll bar" || before == "held" || before == "absolute"
+            || before == "empty ranges")
+            sampled(12);
+        if (before == "y registers" || before == "empty ranges") {
+            SetLocalWord(610, 20);
+            SetLocalWord(611, 60);
+        }
+        if (before == "registers") {
+            SetLocalWord(800, 30);
+            SetLocalWord(801, 70);
+        }
+        if (before != "")
+            Step(gone);
+        // halfway to its next update step
+        for (int i = 0; i < 50; ++i)
+            gone->slotTimeUpdate();
+        if (before == "hidden") {
+            SetBit(shown, false);
+            gone->slotTimeUpdate();
+            QVERIFY(gone->isHidden());
+            SetBit(shown, true);
+        } else if (before == "cursor") {
+            QTest::mouseClick(gone->Plot(), Qt::LeftButton, {}, QPoint(200, 100));
+            QVERIFY(!trend->CursorText()->text().isEmpty());
+        } else if (before == "held") {
+            QTest::mouseClick(trend->ScrollBar()->PauseButton(), Qt::LeftButton);
+            QVERIFY(trend->ScrollBar()->Hold());
+        } else if (before == "stepped") {
+            QVERIFY(gone->Plot()->xAxis->range().lower > 0);
+        } else if (before == "scroll bar") {
+            QCOMPARE(trend->ScrollBar()->Value(), trend->ScrollBar()->Maximum());
+        }
+        QCoreApplication::processEvents();
+        gone->grab();
+        const QPointer<ChartPlot> watched(gone);
+        const auto keptNow = [] { return KeptCharts::Count<RealTimeCurve>() + KeptCharts::Count<XYTrendChart>(); };
+        const int keptBefore = keptNow();
+        ObjectFactory::KeepObjectsOf(first);
+        delete first;
+        QCOMPARE(!watched.isNull(), kept);
+        QCOMPARE(keptNow(), keptBefore + (kept ? 1 : 0));
+        if (before == "hidden next")
+            SetBit(shown, false);
+        if (before == "record") {
+            record.unit = "mm";
+            xyRecord.xMax = 200;
+        }
+        // the screen shown again beside one whose chart is made anew (none
+        // is kept while the other screen holds it)
+        QWidget fresh;
+        fresh.resize(m_Page->size());
+        // a time axis starts at the second it is made: a later one than
+        // the first screen's, the same for both
+        while (before == "absolute"
+               && (QDateTime::currentSecsSinceEpoch() <= builtAt || QDateTime::currentMSecsSinceEpoch() % 1000 > 500))
+            QTest::qWait(20);
+        ChartPlot* again = build(m_Page);
+        QVERIFY(again);
+        QCOMPARE(again == watched.data(), reused);
+        ChartPlot* made = build(&fresh);
+        QVERIFY(made && made != again);
+        // each follows the host's sampling once
+        QCOMPARE(host.Followers(), 2);
+        QCOMPARE(again->parentWidget(), m_Page);
+        QCOMPARE(again->geometry(), made->geometry());
+        QCOMPARE(again->isHidden(), made->isHidden());
+        QCOMPARE(RefreshDemand::OwnedBy(again)->IsSet(), RefreshDemand::OwnedBy(made)->IsSet());
+        // its first refresh, under its display condition read anew
+        again->slotTimeUpdate();
+        made->slotTimeUpdate();
+        QCOMPARE(again->isHidden(), made->isHidden());
+        SetBit(shown, true);
+        again->slotTimeUpdate();
+        made->slotTimeUpdate();
+        // as shown, at its first update step, then after new samples
+        const auto same = [&](const char* when, bool settled) {
+            if (settled)
+                QCoreApplication::processEvents();
+            QVERIFY2(again->isVisible() && made->isVisible(), when);
+            QVERIFY2(again->Plot()->xAxis->range() == made->Plot()->xAxis->range(), when);
+            QVERIFY2(again->Plot()->yAxis->range() == made->Plot()->yAxis->range(), when);
+            const auto yTicks = [](ChartPlot* chart) {
+                return qSharedPointerDynamicCast<QCPAxisTickerText>(chart->Plot()->yAxis->ticker())->ticks();
+            };
+            QVERIFY2(yTicks(again) == yTicks(made), when);
+            QVERIFY2(points(again) == points(made), when);
+            QVERIFY2(m_Page->grab(again->geometry()).toImage() == fresh.grab(made->geometry()).toImage(), when);
+        };
+        m_Page->show();
+        fresh.show();
+        // drawn as it shows, before the main loop runs
+        same("shown", false);
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page) && QTest::qWaitForWindowExposed(&fresh));
+        // its first update step as a new one's, at the 101st tick
+        for (int i = 0; i < 101; ++i) {
+            again->slotTimeUpdate();
+            made->slotTimeUpdate();
+            if (i == 60)
+                same("60 ticks", true);
+        }
+        same("first step", true);
+        QVERIFY(!points(again).first().isEmpty());
+        sampled(9);
+        for (ChartPlot* chart : {again, made}) {
+            updated(chart);
+            Step(chart);
+        }
+        same("new samples", true);
+        if (xy) {
+            qDeleteAll(KeptControls<XYTrendChart>::List());
+            KeptControls<XYTrendChart>::List().clear();
+            return;
+        }
+        // a touch puts the cursor on the same sample and writes its values
+        QVector<quint16> written;
+        for (ChartPlot* chart : {again, made}) {
+            SetLocalWord(500, 0);
+            SetLocalWord(501, 0);
+            QTest::mouseClick(chart->Plot(), Qt::LeftButton, {}, QPoint(150, 100));
+            written << ReadLocalWord(500) << ReadLocalWord(501);
+        }
+        QVERIFY(written.at(0) != 0);
+        QCOMPARE(written.mid(0, 2), written.mid(2, 2));
+        QCOMPARE(qobject_cast<RealTimeCurve*>(again)->CursorText()->text(),
+                 qobject_cast<RealTimeCurve*>(made)->CursorText()->text());
+        same("touched", true);
+        // no chart kept stays for the tests after this one
+        qDeleteAll(KeptControls<RealTimeCurve>::List());
+        KeptControls<RealTimeCurve>::List().clear();
+    }
 
     void realTimeChartFollowsItsBuffer()
     {

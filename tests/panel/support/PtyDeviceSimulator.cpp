@@ -24,6 +24,18 @@ void PtyDeviceSimulator::SetFault(Fault fault, int answers)
     m_FaultAnswers = answers;
 }
 
+void PtyDeviceSimulator::SetNoise(const QByteArray& bytes)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Noise = bytes;
+}
+
+void PtyDeviceSimulator::SetLateMs(int ms)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_LateMs = ms;
+}
+
 void PtyDeviceSimulator::SetCell(int area, quint32 address, quint16 value)
 {
     QMutexLocker lock(&m_Mutex);
@@ -82,16 +94,27 @@ void PtyDeviceSimulator::run()
             const QByteArray frame = pending.left(length);
             pending.remove(0, length);
             QByteArray answer;
+            int lateMs = 0;
             {
                 QMutexLocker lock(&m_Mutex);
                 m_Received.append(frame);
                 const Fault fault = m_FaultAnswers != 0 ? m_Fault : Fault::None;
-                answer = Answer(frame, fault);
+                // The line's faults befall a good answer.
+                const bool onTheLine = fault == Fault::Noise || fault == Fault::Cut || fault == Fault::Late;
+                answer = Answer(frame, onTheLine ? Fault::None : fault);
                 if (!answer.isEmpty() && fault != Fault::None && m_FaultAnswers > 0)
                     --m_FaultAnswers;
                 if (fault == Fault::Silent)
                     answer.clear();
+                else if (fault == Fault::Noise && !answer.isEmpty())
+                    answer.prepend(m_Noise);
+                else if (fault == Fault::Cut)
+                    answer.truncate(answer.size() / 2);
+                else if (fault == Fault::Late)
+                    lateMs = m_LateMs;
             }
+            if (lateMs > 0)
+                QThread::msleep(ulong(lateMs));
             if (!answer.isEmpty())
                 m_Peer.Write(answer);
         }

@@ -4,7 +4,8 @@
 // register cells and records what it was asked. Each protocol's simulator
 // says how long a frame is and what the device answers to it. It can be
 // told to stay silent, to refuse with an error code or to spoil the check
-// of its next answers.
+// of its next answers, and a line's faults can befall them: noise before
+// an answer, an answer cut off halfway, an answer that comes late.
 #include "PtyPair.h"
 
 #include <QByteArray>
@@ -17,7 +18,10 @@
 class PtyDeviceSimulator : public QThread
 {
 public:
-    enum class Fault { None, Silent, ErrorCode, BadCheck };
+    // Noise: the noise bytes (SetNoise), then the answer. Cut: the answer's
+    // first half only. Late: the answer after a wait (SetLateMs), in which
+    // the device takes no request.
+    enum class Fault { None, Silent, ErrorCode, BadCheck, Noise, Cut, Late };
 
     // One request the device served: its area, first cell, cell count.
     struct Access
@@ -39,6 +43,8 @@ public:
 
     // The next `answers` answers (-1: all of them) carry the fault.
     void SetFault(Fault fault, int answers = -1);
+    void SetNoise(const QByteArray& bytes);
+    void SetLateMs(int ms);
     // A cell of the device (a byte, a word or a flag, as the protocol counts them).
     void SetCell(int area, quint32 address, quint16 value);
     quint16 Cell(int area, quint32 address) const;
@@ -86,5 +92,7 @@ private:
     QList<Access> m_Accesses;
     Fault m_Fault = Fault::None;
     int m_FaultAnswers = 0;
+    QByteArray m_Noise { 1, '\0' };
+    int m_LateMs = 0;
     QAtomicInt m_Stop { 0 };
 };

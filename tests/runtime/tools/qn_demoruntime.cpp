@@ -3,8 +3,9 @@
 // Emulate command does; prints the emulator's command line, one argument a
 // line. The screenshot check of QNPanel runs the panel on that folder.
 //
-// usage: qn_demoruntime <folder> <TCP device port | rtu | block9600> [English] [retarget]
-// ("rtu": the device is a Modbus RTU slave on COM1; "block9600": the project
+// usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600> [English] [retarget]
+// ("rtu": the device is a Modbus RTU slave on COM1, at 115200 baud, "rtu9600"
+// the same at 9600 baud; "block9600": the project
 // is ReadBlockProject instead, its slave on COM1 at 9600 baud; "retarget": before the
 // build the user opens the address list, which the tool writes to
 // <folder>/addresslist.txt, one row a line, its three columns apart by tabs,
@@ -78,7 +79,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: qn_demoruntime <folder> <TCP device port | rtu | block9600> [English]\n");
+        std::fprintf(stderr, "usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600> [English]\n");
         return 2;
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -102,6 +103,8 @@ int main(int argc, char** argv)
         ReadBlockProject().Make(root, 9600);
     else if (device == QLatin1String("rtu"))
         EndToEndProject().Make(root, EndToEndProject::Rtu);
+    else if (device == QLatin1String("rtu9600"))
+        EndToEndProject().Make(root, EndToEndProject::Rtu, 0, 9600);
     else
         EndToEndProject().Make(root, EndToEndProject::Tcp, quint16(device.toUInt()));
     if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt"))) {

@@ -1,0 +1,60 @@
+#pragma once
+// The makers and keepers of the charts kept whole when their screen goes
+// (ObjectFactory::KeepObjectsOf): a chart at rest stays, with its canvas,
+// among the kept controls of its class, and a chart of the same record
+// bytes on a later screen takes it, set back to what a new chart shows and
+// does (ChartPlot::Reuse). Building a chart and its first showing cost
+// more than any other object of a screen. GUI thread only.
+#include "charts/ChartPlot.h"
+#include "controls/KeptControls.h"
+#include "ObjectContext.h"
+#include "ScreenFile.h"
+
+#include <QDataStream>
+
+namespace KeptCharts {
+
+// The maker of a chart class: a kept chart whose record is the one next
+// on the stream, or a new one.
+template <class Chart>
+QWidget* Make(QDataStream& stream, const ObjectContext& context)
+{
+    const qint64 start = ScreenFile::Position(stream);
+    if (context.parent && start >= 0 && stream.status() == QDataStream::Ok) {
+        QList<Chart*>& kept = KeptControls<Chart>::List();
+        for (int i = 0; i < kept.size(); ++i) {
+            Chart* chart = kept.at(i);
+            if (!chart->MadeAgainBy(stream, context))
+                continue;
+            kept.removeAt(i);
+            chart->Reuse(stream, context);
+            return chart;
+        }
+    }
+    auto* chart = new Chart(stream, context);
+    chart->NoteRecord(stream, start);
+    return chart;
+}
+
+// The keeper of a chart class: takes a chart at rest of exactly that
+// class off a screen about to go; false for any other object.
+template <class Chart>
+bool Keep(QWidget* object)
+{
+    if (object->metaObject() != &Chart::staticMetaObject)
+        return false;
+    auto* chart = static_cast<Chart*>(object);
+    if (!chart->Keepable())
+        return false;
+    chart->PutAway();
+    KeptControls<Chart>::Keep(chart);
+    return true;
+}
+
+template <class Chart>
+int Count()
+{
+    return KeptControls<Chart>::List().size();
+}
+
+} // namespace KeptCharts

@@ -1,0 +1,188 @@
+// The serial drivers of the controllers' own protocols on a 9600-baud line
+// (a paced pseudo-terminal pair) against their simulated controllers, when
+// the line spoils one answer: a noise byte before it, the answer cut off
+// halfway, the answer (of a read or a write) arriving after the receive
+// time-out. Without a retry the spoilt request fails and appends nothing
+// (or, where the driver passes the noise by, succeeds); the next read gets
+// the right values. With one retry the request itself succeeds, and the
+// next reads get the right values.
+#include "CComPro_OMRON.h"
+#include "CComPro_Panasonic.h"
+#include "CComPro_Siemens.h"
+#include "ComPro_DeltaDVP.h"
+#include "ComPro_FX3Ubus.h"
+#include "ComPro_Fatekbus.h"
+#include "DeltaDvpSimulator.h"
+#include "FatekSimulator.h"
+#include "FxSimulator.h"
+#include "HostLinkSimulator.h"
+#include "MewtocolSimulator.h"
+#include "PacedLine.h"
+#include "PpiSimulator.h"
+#include "SerialRequests.h"
+
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace SerialFaults {
+
+
+constexpr quint8 Baud9600 = 3;
+constexpr quint16 TimeoutMs = SerialRequests::TimeoutMs;
+// Well after the time-out, so that the driver has given the answer up.
+constexpr int LateMs = TimeoutMs + 300;
+// Reads after a late answer within which two in a row get the values.
+constexpr int LateReads = 8;
+
+// A protocol's driver and controller, and the two words read of it.
+struct Protocol
+{
+    std::function<std::unique_ptr<BaseComProtocol>()> driver;
+    std::function<std::unique_ptr<PtyDeviceSimulator>(const QString& device)> device;
+    SerialRequests::Target words;
+};
+
+template <typename Driver, typename Device>
+Protocol Make(int station, quint8 regType, quint16 address)
+{
+    Protocol p;
+    p.driver = [] { return std::unique_ptr<BaseComProtocol>(new Driver); };
+    p.device = [station](const QString& device) {
+        return std::unique_ptr<PtyDeviceSimulator>(new Device(device, station));
+    };
+    p.words = { quint8(station), regType, address };
+    return p;
+}
+
+Protocol Named(const QString& name)
+{
+    if (name == QLatin1String("FX"))
+        return Make<ComPro_FX3Ubus, FxSimulator>(0, 0, 0x10);
+    if (name == QLatin1String("Delta DVP"))
+        return Make<ComPro_DeltaDVP, DeltaDvpSimulator>(1, 0, 0x1000);
+    if (name == QLatin1String("Fatek"))
+        return Make<ComPro_Fatekbus, FatekSimulator>(3, 8, 0);
+    if (name == QLatin1String("OMRON Host Link"))
+        return Make<CComPro_OMRON, HostLinkSimulator>(0, 0x82, 9);
+    if (name == QLatin1String("Panasonic MEWTOCOL"))
+        return Make<CComPro_Panasonic, MewtocolSimulator>(1, 9, 9);
+    return Make<CComPro_Siemens, PpiSimulator>(2, 0x84, 8);
+}
+
+} // namespace SerialFaults
+
+Q_DECLARE_METATYPE(PtyDeviceSimulator::Fault)
+
+class TestSerialFaults : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aSpoiltAnswerIsMadeGood_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<PtyDeviceSimulator::Fault>("fault");
+        QTest::addColumn<QByteArray>("noise");
+        QTest::addColumn<bool>("write");   // the spoilt answer is a write's, the others reads'
+        QTest::addColumn<bool>("retried");   // with one retry the spoilt request succeeds
+        for (const char* protocol : { "FX", "Delta DVP", "Fatek", "OMRON Host Link", "Panasonic MEWTOCOL", "Siemens PPI" }) {
+            const QString name = QString::fromLatin1(protocol);
+            using F = PtyDeviceSimulator::Fault;
+            QTest::addRow("%s, a zero byte before", protocol) << name << F::Noise << QByteArray(1, '\0') << false << true;
+            QTest::addRow("%s, 0xFF before", protocol) << name << F::Noise << QByteArray(1, '\xff') << false << true;
+            QTest::addRow("%s, cut off halfway", protocol) << name << F::Cut << QByteArray() << false << true;
+            QTest::addRow("%s, late", protocol) << name << F::Late << QByteArray() << false << true;
+            // The FX write's answer ends on silence: the late ACK and the
+            // retry's ACK close behind it are one answer of two bytes.
+            QTest::addRow("%s, late, to a write", protocol) << name << F::Late << QByteArray() << true
+                                                            << (name != QLatin1String("FX"));
+        }
+    }
+    void aSpoiltAnswerIsMadeGood()
+    {
+        QFETCH(QString, protocol);
+        QFETCH(PtyDeviceSimulator::Fault, fault);
+        QFETCH(QByteArray, noise);
+        QFETCH(bool, write);
+        QFETCH(bool, retried);
+        const SerialFaults::Protocol p = SerialFaults::Named(protocol);
+        PacedLine line(9600);
+        QVERIFY(line.Start());
+        const std::unique_ptr<PtyDeviceSimulator> device = p.device(line.FarEnd());
+        device->SetNoise(noise);
+        device->SetLateMs(SerialFaults::LateMs);
+        device->start();
+        const std::unique_ptr<BaseComProtocol> driver = p.driver();
+        QVERIFY(SerialRequests::Open(*driver, line.NearEnd(), 1, SerialFaults::Baud9600, 0, 0, SerialFaults::TimeoutMs));
+        const SerialRequests::Target& at = p.words;
+        const QList<unsigned short> written { 0x2A5C, 0x7E31 };
+        QList<unsigned short> values = written;
+        QCOMPARE(driver->Writer(at.station, at.regType, 0, at.address, 2, values), quint16(1));
+        QList<unsigned short> held;
+        QCOMPARE(driver->Read(at.station, at.regType, 0, at.address, 2, held), quint16(1));
+        QVERIFY(!held.isEmpty());
+        const auto read = [&](QList<unsigned short>& values) {
+            values.clear();
+            return driver->Read(at.station, at.regType, 0, at.address, 2, values);
+        };
+        // The write sends the words the device holds already.
+        const auto spoil = [&](QList<unsigned short>& values) {
+            device->SetFault(fault, 1);
+            if (!write)
+                return read(values);
+            values = written;
+            const quint16 result = driver->Writer(at.station, at.regType, 0, at.address, 2, values);
+            values.clear();
+            return result;
+        };
+        // The reads after it get the device's values. After a late answer
+        // the line takes a few reads to be in step again: the next request
+        // takes the late answer, and its own answer comes after it, where
+        // the send of the request after that may cut it short; on a busy or
+        // emulated machine the device's answers can come later still,
+        // behind the silence that ends the answer in front. So there, two
+        // reads in a row must get them within a few; a driver that stays
+        // out of step never gets there.
+        const auto recovered = [&] {
+            QList<unsigned short> values;
+            if (fault != PtyDeviceSimulator::Fault::Late) {
+                QCOMPARE(read(values), quint16(1));
+                QCOMPARE(values, held);
+                return;
+            }
+            int inStep = 0;
+            for (int reads = 0; reads < SerialFaults::LateReads && inStep < 2; ++reads) {
+                const bool good = read(values) == BaseComProtocol::ResultOk;
+                if (good)
+                    QCOMPARE(values, held);
+                else
+                    QCOMPARE(values, QList<unsigned short>());
+                inStep = good ? inStep + 1 : 0;
+            }
+            QCOMPARE(inStep, 2);
+        };
+
+        // No retry: the spoilt request fails, or it was passed by.
+        const quint16 spoilt = spoil(values);
+        if (spoilt == BaseComProtocol::ResultOk && !write)
+            QCOMPARE(values, held);
+        else
+            QCOMPARE(values, QList<unsigned short>());
+        recovered();
+        if (QTest::currentTestFailed())
+            return;
+
+        // One retry, on a line gone quiet: the request succeeds.
+        if (fault == PtyDeviceSimulator::Fault::Late)
+            QTest::qWait(SerialFaults::LateMs);
+        QVERIFY(driver->SetParameter(SerialFaults::Baud9600, 1, 0, 0, SerialFaults::TimeoutMs, 0, 1));
+        const quint16 again = spoil(values);
+        if (retried)
+            QCOMPARE(again, quint16(1));
+        recovered();
+    }
+};
+
+QTEST_MAIN(TestSerialFaults)
+#include "tst_serialfaults.moc"
