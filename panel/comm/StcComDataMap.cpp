@@ -156,6 +156,9 @@ bool StcComDataMap::WordBitCompareTo(QList<unsigned short>& deviceWord, quint16 
         return false;
     const quint16 mask = BitMask();
     const quint16 device = deviceWord.at(0);
+    // The device's bit as it was just read is what a dropped write shows
+    // again, not the one of an older answer.
+    ImageDeliveries::KeepBits(ImageAddr, device, mask, byteWord);
     if (wanted == (device & mask)) {
         // The device already holds the bit: the image takes the device's word.
         if (byteWord)

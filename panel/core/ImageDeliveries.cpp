@@ -13,6 +13,9 @@ constexpr int Addresses = 0x10000;
 quint64 s_Marks[Addresses] = {};
 // what the address held after its last delivery (a byte at a byte address)
 quint16 s_Values[Addresses] = {};
+// the bits of s_Values a device ever delivered: a word of which one bit
+// came (a coil packed into it) holds no value of its other bits
+quint16 s_Known[Addresses] = {};
 quint64 s_Deliveries = 0;
 
 bool InImage(int address, bool bytes)
@@ -34,10 +37,17 @@ void SetImageAt(int address, bool bytes, quint16 value)
         StoreWord(g_ComWord[size_t(address)], value);
 }
 
-// The bits of a word's mask that fall on the i-th address from the first.
+// The bits of a word's mask (or value) that fall on the i-th address from
+// the first.
 quint16 MaskAt(quint16 mask, int i, bool bytes)
 {
     return bytes ? quint16((i & 1 ? mask >> 8 : mask) & 0xFF) : mask;
+}
+
+void Keep(int a, quint16 mask, quint16 value)
+{
+    s_Values[a] = quint16((s_Values[a] & ~mask) | (value & mask));
+    s_Known[a] |= mask;
 }
 
 void MarkMasked(int address, int count, quint16 mask, bool bytes)
@@ -48,10 +58,8 @@ void MarkMasked(int address, int count, quint16 mask, bool bytes)
         if (a < 0 || a >= Addresses)
             continue;
         s_Marks[a] = now;
-        if (!InImage(a, bytes))
-            continue;
-        const quint16 m = MaskAt(mask, i, bytes);
-        s_Values[a] = quint16((s_Values[a] & ~m) | (ImageAt(a, bytes) & m));
+        if (InImage(a, bytes))
+            Keep(a, MaskAt(mask, i, bytes), ImageAt(a, bytes));
     }
 }
 
@@ -67,15 +75,26 @@ void ImageDeliveries::MarkBits(int address, quint16 mask, bool bytes)
     ImageDeliveriesMarks::MarkMasked(address, bytes ? 2 : 1, mask, bytes);
 }
 
+void ImageDeliveries::KeepBits(int address, quint16 value, quint16 mask, bool bytes)
+{
+    using namespace ImageDeliveriesMarks;
+    for (int i = 0; i < (bytes ? 2 : 1); ++i) {
+        const int a = address + i;
+        if (InImage(a, bytes))
+            Keep(a, MaskAt(mask, i, bytes), MaskAt(value, i, bytes));
+    }
+}
+
 void ImageDeliveries::ShowDelivered(int address, int count, quint16 mask, bool bytes)
 {
     using namespace ImageDeliveriesMarks;
     for (int i = 0; i < count; ++i) {
         const int a = address + i;
-        if (!InImage(a, bytes) || s_Marks[a] == 0)
+        if (!InImage(a, bytes))
             continue;
-        const quint16 m = MaskAt(mask, i, bytes);
-        SetImageAt(a, bytes, quint16((ImageAt(a, bytes) & ~m) | (s_Values[a] & m)));
+        const quint16 m = quint16(MaskAt(mask, i, bytes) & s_Known[a]);
+        if (m != 0)
+            SetImageAt(a, bytes, quint16((ImageAt(a, bytes) & ~m) | (s_Values[a] & m)));
     }
 }
 
@@ -102,4 +121,5 @@ void ImageDeliveries::Clear()
     // the count goes on: a mark taken before stays a moment in the past
     std::fill(s_Marks, s_Marks + Addresses, quint64(0));
     std::fill(s_Values, s_Values + Addresses, quint16(0));
+    std::fill(s_Known, s_Known + Addresses, quint16(0));
 }

@@ -24,10 +24,14 @@ void Mark(int address, int count, bool bytes = false);
 // The same for the bits of `mask` of one word: word `address`, or with
 // `bytes` the two bytes from `address` on (the mask's low byte first).
 void MarkBits(int address, quint16 mask, bool bytes = false);
+// Keeps the bits of `mask` of `value` (laid out as for MarkBits) as what the
+// device holds there, without marking a delivery: a device's word read to
+// change one of its bits, whose changed word is not the device's yet.
+void KeepBits(int address, quint16 value, quint16 mask, bool bytes = false);
 // Puts back into the image the bits of `mask` (0xFFFF: the whole unit;
 // with `bytes` the low byte of the mask for even, the high byte for odd
-// positions from `address` on) as last delivered, at every one of `count`
-// addresses a device has ever delivered; the others keep their values.
+// positions from `address` on) as last delivered, wherever a device has
+// ever delivered them; the other bits keep their values.
 // The caller holds the image's write lock.
 void ShowDelivered(int address, int count, quint16 mask, bool bytes = false);
 // The number of deliveries so far; the caller holds the image's lock.

@@ -13,6 +13,7 @@
 #include <QTextLayout>
 #include <QVarLengthArray>
 #include <QVector>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -122,6 +123,9 @@ void LayOutLine(QPainter* painter, const QString& text, const QFont& font, Line&
 struct Alone
 {
     bool plain = false;   // composable: shaped alike wherever it stands
+    // no font of the engine of its script has it: its glyph is the one
+    // for what a font lacks (a control's aside, which is its own)
+    bool missing = false;
     int engine = -1;      // which of the font's engines gives its glyph
     quint32 glyph = 0;
     QPointF at;           // its glyph's place on its line
@@ -187,12 +191,46 @@ constexpr char16_t FormFeed = 0x0C;
 
 // The characters that may be composed: those shaped by the plain shaper
 // in any script, none of them a mark, a space of a special width or one
-// that a left-to-right line could turn round; controls, and the
-// replacement character that bytes no codec decodes show.
+// that a left-to-right line could turn round; controls, the replacement
+// character that bytes no codec decodes show, and what else GBK bytes
+// decode to beside ideographs: the euro sign, Greek and Cyrillic letters
+// and the private-use characters of its unassigned bytes.
 bool Composable(char16_t u)
 {
     return (u >= 0x20 && u <= 0x7E) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF01 && u <= 0xFF5E) || u == 0x3001
-        || u == 0x3002 || Control(u) || u == FormFeed || u == 0xFFFD;
+        || u == 0x3002 || Control(u) || u == FormFeed || u == 0xFFFD || u == 0x20AC || (u >= 0x0391 && u <= 0x03A9)
+        || (u >= 0x03B1 && u <= 0x03C9) || u == 0x0401 || (u >= 0x0410 && u <= 0x044F) || u == 0x0451
+        || (u >= 0xE000 && u <= 0xF8FF);
+}
+
+// A line is shaped in runs of one script, each in the font's engine for
+// that script, which has fallback fonts of its own: Latin letters share
+// the engine of the signs and figures of no script, which take the script
+// of the run they stand in (of the one they begin, at the start). The
+// script of a character's run, as Qt divides a line:
+int ScriptClass(int script)
+{
+    return script <= QChar::Script_Latin ? QChar::Script_Common : script;
+}
+void RunScripts(const QString& text, QVarLengthArray<quint8, 64>& classes)
+{
+    const int n = text.size();
+    classes.resize(n);
+    int script = QChar::Script_Common;
+    int from = 0;
+    for (int i = 0; i < n; ++i) {
+        const int of = text.at(i).script();
+        if (of == script || of <= QChar::Script_Common)
+            continue;
+        if (script <= QChar::Script_Common) {
+            script = of;
+            continue;
+        }
+        std::fill(classes.begin() + from, classes.begin() + i, quint8(ScriptClass(script)));
+        from = i;
+        script = of;
+    }
+    std::fill(classes.begin() + from, classes.end(), quint8(ScriptClass(script)));
 }
 
 struct FontKey
@@ -263,15 +301,15 @@ Alone LayOutAlone(QPainter* painter, const QFont& font, FontGlyphs& glyphs, char
         glyphs.engines.append({raw, TouchedOf(raw), line.height});
     const Engine& from = glyphs.engines.at(engine);
     alone.engine = engine;
-    // a missing glyph of a character of text stands for one another font
-    // may give; a control's is its own
-    alone.plain = (alone.glyph != 0 || Control(u)) && raw.isValid() && line.height == from.height && !from.touched->Contains(alone.glyph);
+    alone.missing = alone.glyph == 0 && !Control(u);
+    alone.plain = raw.isValid() && line.height == from.height && !from.touched->Contains(alone.glyph);
     return alone;
 }
 
-// A character is laid out alone the second time a text holds it: one seen
-// once (a character display's passing bytes) costs its text's layout only.
-// Null while it has been seen once.
+// A character is laid out alone the second time it is asked for (null the
+// first time): a text of several new characters (the first texts a
+// screen shows, a character display's passing bytes) costs its text's
+// layout only, not one for each of them as well.
 const Alone* AloneOf(QPainter* painter, const QFont& font, FontGlyphs& glyphs, char16_t u)
 {
     if (u < 128) {
@@ -316,14 +354,27 @@ bool Compose(QPainter* painter, const Key& key, Line& line)
     FontGlyphs& glyphs = GlyphsOf(key.font, key.dpi);
     if (!glyphs.usable)
         return false;
-    // every character of the text counts as seen, those seen before are
-    // laid out alone; the text is composed only when all of them were
-    bool seen = true;
+    // Every character of the text counts as seen, those seen before are
+    // laid out alone. A text whose characters were all seen but one (a
+    // value or a display's bytes that moved by a character) has that one
+    // laid out alone at once, rather than the whole text by Qt: where
+    // those seen compose, it costs less, and the character is then known.
+    // A text of several new ones is laid out by Qt.
+    int unseen = 0;
+    char16_t fresh = 0;
+    bool plain = true;
     for (const QChar c : key.text) {
-        if (c.unicode() != FormFeed && !AloneOf(painter, key.font, glyphs, c.unicode()))
-            seen = false;
+        if (c.unicode() == FormFeed)
+            continue;
+        const Alone* alone = AloneOf(painter, key.font, glyphs, c.unicode());
+        if (!alone) {
+            ++unseen;
+            fresh = c.unicode();
+        } else if (!alone->plain) {
+            plain = false;
+        }
     }
-    if (!seen)
+    if (!plain || unseen > 1 || (unseen == 1 && !AloneOf(painter, key.font, glyphs, fresh)))
         return false;
     // Characters of several engines (ideographs a fallback font gives
     // beside a font's own letters) stand in the line as they stand alone,
@@ -338,14 +389,23 @@ bool Compose(QPainter* painter, const Key& key, Line& line)
         QVector<QPointF> positions;
     };
     QVarLengthArray<Segment, 2> segments;
+    // A character alone stands in a run of its own script; one without a
+    // script stands in its neighbours' run, in another engine than alone:
+    // one that none of its own engine's fonts has may be given by one of
+    // the other's.
+    QVarLengthArray<quint8, 64> runs;
+    RunScripts(key.text, runs);
     qreal x = 0, width = 0, baseline = 0;
-    for (const QChar c : key.text) {
+    for (int i = 0; i < key.text.size(); ++i) {
+        const QChar c = key.text.at(i);
         if (c.unicode() == FormFeed) {
             width = x;
             continue;
         }
         const Alone& alone = *AloneOf(painter, key.font, glyphs, c.unicode());
         if (!alone.plain)
+            return false;
+        if (alone.missing && runs[i] != ScriptClass(c.script()))
             return false;
         if (segments.isEmpty()) {
             baseline = alone.at.y();

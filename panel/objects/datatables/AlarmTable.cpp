@@ -59,14 +59,39 @@ bool ReadTail(QDataStream& stream, Tail& tail, int widthCount)
 } // namespace
 
 // Object kind 8.
-[[maybe_unused]] static const bool s_AlarmTableRegistered = ObjectFactory::Register(
-    8, &ObjectFactory::Make<AlarmTable>, SIGNAL(signalUpAlameTable()), SLOT(slotAlarmUpdate()));
+[[maybe_unused]] static const bool s_AlarmTableRegistered =
+    ObjectFactory::Register(8, &DeferredTable::Make<AlarmTable>, SIGNAL(signalUpAlameTable()),
+                            SLOT(slotAlarmUpdate()))
+    && (ObjectFactory::RegisterKeeper(&DeferredTable::Keep<AlarmTable>), true);
+
+bool AlarmTable::Serves(const ObjectContext& context) const
+{
+    return m_Alarms == context.services->alarms;
+}
+
+void AlarmTable::Aside()
+{
+    // no condition of its last screen, no rows held while kept
+    m_Display.reset();
+    if (m_History)
+        m_History->Clear();
+}
+
+void AlarmTable::Reuse(QDataStream& stream)
+{
+    ReadRecordAgain(stream, m_Display);
+    m_Language = g_PublicFnc.GetLanguage();
+    // the alarms as they stand now
+    Reload();
+    slotTimeUpdate();
+}
 
 AlarmTable::AlarmTable(QDataStream& stream, const ObjectContext& context)
     : DeferredTable(context.parent)
     , m_Alarms(context.services->alarms)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    const qint64 start = ScreenFile::Position(stream);
     QRect rect;
     stream >> rect;
     ObjectFactory::TakePlace(this, stream, rect);
@@ -110,6 +135,7 @@ AlarmTable::AlarmTable(QDataStream& stream, const ObjectContext& context)
     layout.cellsFromRoles = true;
     connect(this, &AlarmTable::signalUpdateTable, this, &AlarmTable::Reload);
     Settle(model, new AlarmItemDelegate(this), layout);
+    HoldRecord(stream, start, context);
     if (layout.styled)
         slotTimeUpdate();
 }

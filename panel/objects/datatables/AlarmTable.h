@@ -7,7 +7,8 @@
 // one) become the engine's acknowledge list. Both read their alarms again
 // when the host window says the alarms changed, and on a change of the
 // project language; both show or hide themselves by their display
-// condition. GUI thread only.
+// condition. A table never touched is kept when its screen goes, and one
+// of the same record comes back as it (DeferredTable). GUI thread only.
 #include "datatables/DeferredTable.h"
 
 #include <memory>
@@ -28,6 +29,7 @@ public:
     AlarmTable(QDataStream& stream, const ObjectContext& context);
     ~AlarmTable() override;
 
+
     bool IsHistory() const { return m_History != nullptr; }
     AlarmModel* ActiveModel() const { return m_Active; }
     HsAlarmModel* HistoryModel() const { return m_History; }
@@ -44,6 +46,10 @@ Q_SIGNALS:
     void signalUpdateTable();
 
 protected:
+    bool Serves(const ObjectContext& context) const override;
+    void Aside() override;
+    // Its condition and its alarms read anew.
+    void Reuse(QDataStream& stream) override;
     void ColumnsSized(const QList<int>& widths) override;
     void ViewMade(QTableView& view) override;
     // Dragging on the view neither scrolls nor extends the selection.

@@ -3,6 +3,7 @@
 #include "datatables/TablePictures.h"
 
 #include "DirectFill.h"
+#include "ExDisplayFnc.h"
 #include "WholePixels.h"
 
 #include <QAbstractItemDelegate>
@@ -28,6 +29,9 @@
 #include <iterator>
 
 namespace {
+
+// The longest record kept to be compared.
+constexpr qint64 MaxRecordBytes = 4096;
 
 // A header measures the first and the last hundred of its sections.
 constexpr int MeasuredSections = 100;
@@ -198,14 +202,9 @@ void DeferredTable::Settle(QAbstractItemModel* model, QAbstractItemDelegate* del
     setPalette(TableLook::TablePalette(palette(), layout.colours));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
-    // a header takes no section narrower than its font's widest sign
-    const int narrowest = MinimumSectionSize();
-    for (int& width : m_Layout.widths) {
-        if (width > 0)
-            width = qMax(width, narrowest);
-    }
+    m_RecordWidths = layout.widths;
+    FitWidths();
     setContextMenuPolicy(Qt::NoContextMenu);
-    ColumnsSized(ShownWidths());
     const auto redraw = [this] {
         if (!m_View)
             update();
@@ -213,6 +212,69 @@ void DeferredTable::Settle(QAbstractItemModel* model, QAbstractItemDelegate* del
     connect(model, &QAbstractItemModel::modelReset, this, redraw);
     connect(model, &QAbstractItemModel::dataChanged, this, redraw);
     connect(model, &QAbstractItemModel::headerDataChanged, this, redraw);
+}
+
+void DeferredTable::FitWidths()
+{
+    // a header takes no section narrower than its font's widest sign
+    const int narrowest = MinimumSectionSize();
+    m_Layout.widths = m_RecordWidths;
+    for (int& width : m_Layout.widths) {
+        if (width > 0)
+            width = qMax(width, narrowest);
+    }
+    ColumnsSized(ShownWidths());
+}
+
+void DeferredTable::HoldRecord(QDataStream& stream, qint64 start, const ObjectContext& context)
+{
+    m_Host = context.host;
+    if (m_Layout.styled && !m_View)
+        m_Record = ScreenFile::ReadSince(stream, start, MaxRecordBytes);
+}
+
+bool DeferredTable::AtRest() const
+{
+    return !m_Record.isEmpty() && m_Model && !m_View && !hasFocus() && !underMouse()
+        && !(isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide));
+}
+
+void DeferredTable::PutAside()
+{
+    if (m_Host)
+        disconnect(m_Host, nullptr, this, nullptr);
+    m_Host = nullptr;
+    Aside();
+}
+
+bool DeferredTable::Fits(QDataStream& stream, const ObjectContext& context) const
+{
+    // a screen under a style sheet gives a new table its sheet's style
+    return style() == context.parent->style() && Serves(context) && ScreenFile::NextAre(stream, m_Record);
+}
+
+bool DeferredTable::TakenOnto(const ObjectContext& context)
+{
+    // the palette, font and direction of the new screen come with it
+    setParent(context.parent);
+    m_Host = context.host;
+    if (!Drawable())
+        return false;
+    FitWidths();
+    return true;
+}
+
+void DeferredTable::ReadRecordAgain(QDataStream& stream, std::unique_ptr<BaseExDisplayFnc>& display)
+{
+    const qint64 start = ScreenFile::Position(stream);
+    QRect place;
+    stream >> place;
+    BaseExDisplayFnc* read = nullptr;
+    NewExDisplayFnc(stream, read);
+    display.reset(read);
+    const qint64 rest = m_Record.size() - (ScreenFile::Position(stream) - start);
+    if (stream.status() != QDataStream::Ok || rest < 0 || stream.skipRawData(int(rest)) != rest)
+        stream.setStatus(QDataStream::ReadCorruptData);
 }
 
 bool DeferredTable::Drawable() const

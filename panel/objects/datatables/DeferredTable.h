@@ -19,15 +19,26 @@
 // (its look, state, titles and the cells that can show all the same), and
 // it is then copied straight into the window. Before the view is made a
 // pointer only passing over the table
-// shows no hover look, which a touch panel has none of. GUI thread only.
+// shows no hover look, which a touch panel has none of.
+//
+// A table never reached for is kept when its screen goes (KeptControls,
+// the keepers of the table classes), and taken again for a table of the
+// same record bytes on a later screen: it reads its display condition and
+// its rows anew and takes the palette, font and column widths a new table
+// takes there. GUI thread only.
+#include "ObjectContext.h"
+#include "ScreenFile.h"
+#include "controls/KeptControls.h"
 #include "datatables/TableLook.h"
 
 #include <QAbstractItemView>
+#include <QDataStream>
 #include <QFrame>
 #include <QIcon>
 #include <QList>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyleOptionHeader>
 #include <QStyleOptionSlider>
 #include <QStyleOptionViewItem>
@@ -35,7 +46,9 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
+class BaseExDisplayFnc;
 class QAbstractItemDelegate;
 class QAbstractItemModel;
 class QModelIndex;
@@ -71,6 +84,16 @@ public:
 
     ~DeferredTable() override;
 
+    // The maker of a table class: a table kept from a screen that went
+    // whose record is the one next on the stream, taken as one made anew
+    // from it would stand there, or a new one.
+    template<class Table>
+    static QWidget* Make(QDataStream& stream, const ObjectContext& context);
+    // The keeper of a table class: takes a table of the class off a screen
+    // about to go when it is at rest; false for any other object.
+    template<class Table>
+    static bool Keep(QWidget* object);
+
     // How many times a table's kept picture was put into a window in the
     // run, in place of drawing the table.
     static int WholePicturesPut();
@@ -96,6 +119,22 @@ protected:
     // The view was made: what the table adds to it.
     virtual void ViewMade(QTableView& view);
 
+    // After the whole record was read from `start` on: its bytes, by which
+    // a kept table is found again, and the host whose signals it follows.
+    void HoldRecord(QDataStream& stream, qint64 start, const ObjectContext& context);
+    // A kept table's record read again: its place (the one it has), its
+    // display condition anew into `display`; the rest passed over.
+    void ReadRecordAgain(QDataStream& stream, std::unique_ptr<BaseExDisplayFnc>& display);
+    // Whether the table, kept, reads from the services of `context` as a
+    // new one made there would.
+    virtual bool Serves(const ObjectContext& context) const = 0;
+    // Going onto the keeper: what it holds of its last screen goes (its
+    // display condition, its rows).
+    virtual void Aside() = 0;
+    // Taken for the record next on `stream`: it reads the record again
+    // (ReadRecordAgain) and its rows as they stand, as one made anew does.
+    virtual void Reuse(QDataStream& stream) = 0;
+
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -115,6 +154,21 @@ private:
     };
 
     QTableView& MakeView(Qt::FocusReason focusReason = Qt::OtherFocusReason);
+    // The record's widths as a header takes them in the table's font.
+    void FitWidths();
+    // Whether the table can be kept as a new one of its record would be
+    // but for its rows and display condition: never reached for (no view,
+    // so no selection and no scroll place), neither in focus nor under the
+    // pointer, and not hidden by its condition (which setParent would keep
+    // where a new table is neither hidden nor shown yet).
+    bool AtRest() const;
+    // Deaf to the host, and Aside.
+    void PutAside();
+    // Whether the kept table serves for the record next on `stream` on the
+    // screen of `context`.
+    bool Fits(QDataStream& stream, const ObjectContext& context) const;
+    // On the screen of `context`: false where it would not be drawn there.
+    bool TakenOnto(const ObjectContext& context);
     // The table as the view would show it, on `painter` begun on this
     // widget or as a painter begun on it would be.
     void Draw(QPainter& painter) const;
@@ -161,4 +215,45 @@ private:
     QAbstractItemDelegate* m_Delegate = nullptr;
     QTableView* m_View = nullptr;
     Layout m_Layout;
+    // the widths as the record gives them
+    QList<int> m_RecordWidths;
+    // empty: the table cannot be kept
+    QByteArray m_Record;
+    QPointer<QObject> m_Host;
 };
+
+template<class Table>
+QWidget* DeferredTable::Make(QDataStream& stream, const ObjectContext& context)
+{
+    QList<Table*>& kept = KeptControls<Table>::List();
+    if (!kept.isEmpty() && context.parent && stream.status() == QDataStream::Ok
+        && ScreenFile::Position(stream) >= 0) {
+        for (int i = 0; i < kept.size(); ++i) {
+            DeferredTable* table = kept.at(i);
+            if (!table->Fits(stream, context))
+                continue;
+            kept.removeAt(i);
+            if (table->TakenOnto(context)) {
+                table->Reuse(stream);
+                return table;
+            }
+            // drawn otherwise there (a layout from right to left, say)
+            delete table;
+            break;
+        }
+    }
+    return new Table(stream, context);
+}
+
+template<class Table>
+bool DeferredTable::Keep(QWidget* object)
+{
+    if (object->metaObject() != &Table::staticMetaObject)
+        return false;
+    auto* table = static_cast<Table*>(object);
+    if (!table->AtRest())
+        return false;
+    table->PutAside();
+    KeptControls<Table>::Keep(table);
+    return true;
+}

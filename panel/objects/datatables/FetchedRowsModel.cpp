@@ -103,6 +103,18 @@ void FetchedRowsModel::Fetch()
     endResetModel();
 }
 
+void FetchedRowsModel::Clear()
+{
+    beginResetModel();
+    m_Rows = Rows();
+    m_ReadAt.clear();
+    m_Ahead.reset();
+    m_AheadEnds = false;
+    m_Limit = -1;
+    m_AtEnd = true;
+    endResetModel();
+}
+
 bool FetchedRowsModel::FollowsOn(QSqlQuery& query, int wanted, Rows& more) const
 {
     const int columns = m_Rows.names.size();

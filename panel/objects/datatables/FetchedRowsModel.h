@@ -41,6 +41,9 @@ public:
     // As the query model: the select's own value of the column for the
     // display and edit roles, nothing for the others.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // Lets the rows held go, as before the select first ran: a table kept
+    // off its screen reads them anew when it shows again.
+    void Clear();
 
 protected:
     explicit FetchedRowsModel(QObject* parent = nullptr);

@@ -40,13 +40,37 @@ bool ReadLogTail(QDataStream& stream, LogTail& tail)
 } // namespace
 
 // Object kind 16.
-[[maybe_unused]] static const bool s_LogVarTableRegistered = ObjectFactory::Register(
-    16, &ObjectFactory::Make<LogVarTable>, SIGNAL(signalUpLogTable()), SLOT(slotLogUpdate()));
+[[maybe_unused]] static const bool s_LogVarTableRegistered =
+    ObjectFactory::Register(16, &DeferredTable::Make<LogVarTable>, SIGNAL(signalUpLogTable()),
+                            SLOT(slotLogUpdate()))
+    && (ObjectFactory::RegisterKeeper(&DeferredTable::Keep<LogVarTable>), true);
+
+bool LogVarTable::Serves(const ObjectContext& context) const
+{
+    return m_Log == context.services->operationLog;
+}
+
+void LogVarTable::Aside()
+{
+    // no condition of its last screen, no entries held while kept
+    m_Display.reset();
+    m_Model->Clear();
+}
+
+void LogVarTable::Reuse(QDataStream& stream)
+{
+    ReadRecordAgain(stream, m_Display);
+    // the entries as they stand now
+    slotLogUpdate();
+    setVisible(DisplayCondition::Holds(m_Display.get()));
+}
 
 LogVarTable::LogVarTable(QDataStream& stream, const ObjectContext& context)
     : DeferredTable(context.parent)
+    , m_Log(context.services->operationLog)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    const qint64 start = ScreenFile::Position(stream);
     QRect rect;
     stream >> rect;
     ObjectFactory::TakePlace(this, stream, rect);
@@ -55,7 +79,7 @@ LogVarTable::LogVarTable(QDataStream& stream, const ObjectContext& context)
     m_Display.reset(display);
     if (stream.status() != QDataStream::Ok)
         return;
-    m_Model = new LogVarModel(stream, context.services->operationLog, this);
+    m_Model = new LogVarModel(stream, m_Log, this);
     // GUI thread only; a project has a few kinds of log tables
     static KeptDecodings<LogTail> kept(32, 1024);
     LogTail tail;
@@ -70,6 +94,7 @@ LogVarTable::LogVarTable(QDataStream& stream, const ObjectContext& context)
     // from its kept picture
     layout.cellsFromRoles = true;
     Settle(m_Model, new QStyledItemDelegate(this), layout);
+    HoldRecord(stream, start, context);
     if (layout.styled)
         setVisible(DisplayCondition::Holds(m_Display.get()));
 }

@@ -3,13 +3,16 @@
 // newest entry first, in a time, a user and an operation column. It reads
 // the log again when the host window says a new entry was stored or the
 // language changed, and shows or hides itself by its display condition.
-// GUI thread only. (The editor's list of log variables has the same name;
-// the two programs share no code.)
+// A table never touched is kept when its screen goes, and one of the same
+// record comes back as it (DeferredTable). GUI thread only. (The editor's
+// list of log variables has the same name; the two programs share no
+// code.)
 #include "datatables/DeferredTable.h"
 
 #include <memory>
 
 class BaseExDisplayFnc;
+class LogVarEvent;
 class LogVarModel;
 class QDataStream;
 struct ObjectContext;
@@ -23,6 +26,7 @@ public:
     LogVarTable(QDataStream& stream, const ObjectContext& context);
     ~LogVarTable() override;
 
+
     LogVarModel* Model() const { return m_Model; }
 
 public Q_SLOTS:
@@ -31,7 +35,14 @@ public Q_SLOTS:
     // The host window stored a log entry or changed the language.
     void slotLogUpdate();
 
+protected:
+    bool Serves(const ObjectContext& context) const override;
+    void Aside() override;
+    // Its condition and its entries read anew.
+    void Reuse(QDataStream& stream) override;
+
 private:
     LogVarModel* m_Model = nullptr;
+    LogVarEvent* m_Log = nullptr;
     std::unique_ptr<BaseExDisplayFnc> m_Display;
 };

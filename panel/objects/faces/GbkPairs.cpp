@@ -13,7 +13,7 @@ enum Kind : quint32 {
     Unknown = 0,
     Refused = 1,
     Both = 2,        // one character of both bytes
-    FirstOnly = 3,   // one character of the first byte, the second an ASCII byte
+    FirstOnly = 3,   // one character of the first byte, the second read from anew
     Dropped = 4,     // a last byte that gives nothing
 };
 
@@ -42,16 +42,28 @@ Entry Ask(QTextCodec* gbk, QTextCodec::ConverterState& asking, uchar first, ucha
     // Every asking ends on an ASCII byte.
     const char pair[] = {char(first), char(second)};
     const QString alone = gbk->toUnicode(pair, 2, &asking);
+    const bool heldNothing = gbk->toUnicode("A", 1, &asking) == QLatin1String("A");
     Entry entry;
     entry.kind = Refused;
-    if (gbk->toUnicode("A", 1, &asking) != QLatin1String("A"))
-        return entry;
-    if (alone.size() == 1 && PairShaped(first, second) && !alone.at(0).isSurrogate()) {
+    if (heldNothing && alone.size() == 1 && PairShaped(first, second) && !alone.at(0).isSurrogate()) {
         entry.kind = Both;
         entry.character = alone.at(0).unicode();
-    } else if (second < 0x80 && alone.size() == 2 && alone.at(1) == QChar(second) && !alone.at(0).isSurrogate()) {
+    } else if (heldNothing && second < 0x80 && alone.size() == 2 && alone.at(1) == QChar(second)
+               && !alone.at(0).isSurrogate()) {
         entry.kind = FirstOnly;
         entry.character = alone.at(0).unicode();
+    } else if (second >= 0x80 && !PairShaped(first, second)) {
+        // A first byte that ends where it stands (0x80 and 0xFF are
+        // characters by themselves; 0xFF trails no lead byte) before one
+        // from 0x80 up: where the codec reads the second byte after it as it
+        // reads it alone, the second begins what follows. Both end on a space,
+        // which trails no byte: the second ends there, whatever it began.
+        const char after[] = {char(first), char(second), ' '};
+        const char from[] = {char(second), ' '};
+        const QString read = gbk->toUnicode(after, 3, &asking);
+        const QString rest = gbk->toUnicode(from, 2, &asking);
+        if (read.size() >= 2 && read.midRef(1) == rest && rest.endsWith(QLatin1Char(' ')) && !read.at(0).isSurrogate())
+            entry = {FirstOnly, read.at(0).unicode()};
     }
     return entry;
 }

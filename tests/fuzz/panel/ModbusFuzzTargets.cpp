@@ -137,9 +137,15 @@ QByteArray Pieces(const QByteArray& stream, const QList<int>& cuts)
     return out;
 }
 
+// An input of the slave target: the slave's own station, a flag byte (bit 0:
+// the request's last two bytes made its CRC, so that a changed request still
+// reaches the checks behind its CRC), then the request as the line brings it.
 bool ReadSlave(const QByteArray& bytes)
 {
-    const QByteArray answer = Slave().Respond(bytes.isEmpty() ? 0 : quint8(bytes.at(0)), bytes.mid(1));
+    QByteArray request = bytes.mid(2);
+    if (bytes.size() > 1 && (bytes.at(1) & 1) && request.size() > 2)
+        request = WithCrc(request.chopped(2));
+    const QByteArray answer = Slave().Respond(bytes.isEmpty() ? 0 : quint8(bytes.at(0)), request);
     return answer.size() > 2 && !(quint8(answer.at(1)) & ModbusPdu::ExceptionFlag);
 }
 
@@ -148,7 +154,7 @@ QMap<QString, QByteArray> SlaveSeeds()
     QMap<QString, QByteArray> seeds;
     const QMap<QString, MasterRequest> requests = SeedRequests();
     for (auto it = requests.begin(); it != requests.end(); ++it)
-        seeds.insert(it.key(), char(it->station) + RtuRequestFrame(*it));
+        seeds.insert(it.key(), char(it->station) + ('\0' + RtuRequestFrame(*it)));
     return seeds;
 }
 

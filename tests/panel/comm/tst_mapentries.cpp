@@ -8,6 +8,9 @@
 
 namespace {
 
+// a coil packed into a bit of an image word
+constexpr qint8 BitKindOfWord = 2;
+
 // The communication file's byte-order ranges as the tests set them.
 class RangeServices : public RegisterServices
 {
@@ -376,6 +379,55 @@ private Q_SLOTS:
         QVERIFY(!e.WordBitCompare(list));
         QCOMPARE(list, word);
         QCOMPARE(int(g_ComWord[10]), 0x1234);
+    }
+
+    // A bit write dropped undelivered puts back what the device holds, as
+    // far as it is known: the bit the read before a bit-of-a-word write
+    // brought, not an older answer's; a coil of a word whose other bits
+    // alone were delivered keeps what was written. Word 10, bit 5.
+    void aDroppedBitShowsWhatTheDeviceHolds_data()
+    {
+        QTest::addColumn<int>("bitMode");
+        QTest::addColumn<int>("delivered");      // the word an answer stored; -1: none
+        QTest::addColumn<int>("deliveredBit");   // the bit a coil answer set alone; -1: none
+        QTest::addColumn<int>("value");          // the bit written
+        QTest::addColumn<int>("device");         // the word read before the write; -1: no read
+        QTest::addColumn<int>("shown");          // the image word once the write is dropped
+        QTest::newRow("bit of a word, set, the device cleared it since") << 1 << 0x0020 << -1 << 0x0020 << 0x0080
+                                                                          << 0x0080;
+        QTest::newRow("bit of a word, cleared, the device set it since") << 1 << 0x0000 << -1 << 0x0000 << 0x00A0
+                                                                          << 0x00A0;
+        QTest::newRow("bit of a word never delivered before") << 1 << -1 << -1 << 0x0000 << 0x0020 << 0x0020;
+        QTest::newRow("coil of a delivered word") << 2 << 0x0004 << -1 << 0x0020 << -1 << 0x0004;
+        QTest::newRow("coil of a word of which another bit came") << 2 << -1 << 2 << 0x0020 << -1 << 0x0024;
+    }
+    void aDroppedBitShowsWhatTheDeviceHolds()
+    {
+        QFETCH(int, bitMode);
+        QFETCH(int, delivered);
+        QFETCH(int, deliveredBit);
+        QFETCH(int, value);
+        QFETCH(int, device);
+        QFETCH(int, shown);
+        Image({});
+        {
+            QWriteLocker image(&g_ComDateLock);
+            if (delivered >= 0)
+                Entry(10, 1).WordWrite(QList<unsigned short> { quint16(delivered) });
+            if (deliveredBit >= 0)
+                Entry(10, 1, BitKindOfWord, qint8(deliveredBit)).BitWrite(true);
+        }
+        const StcComDataMap e = Entry(10, 1, qint8(bitMode), 5);
+        if (device >= 0) {
+            QList<unsigned short> word { quint16(device) };
+            QVERIFY(e.WordBitCompare(word, quint16(value)));
+        } else {
+            // the operator's bit, as the register access puts it
+            g_ComWord[10] = quint16((g_ComWord[10] & ~0x20) | value);
+        }
+        QWriteLocker image(&g_ComDateLock);
+        e.ShowDelivered();
+        QCOMPARE(int(g_ComWord[10]), shown);
     }
 };
 

@@ -33,6 +33,7 @@
 #include "SpcData.h"
 #include "Utility.h"
 #include "WinControl.h"
+#include "controls/KeptControls.h"
 #include "datatables/AlarmModel.h"
 #include "datatables/AlarmTable.h"
 #include "datatables/DeferredTable.h"
@@ -55,6 +56,8 @@
 #include <QScreen>
 #include <QSqlRecord>
 #include <QProxyStyle>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -217,13 +220,16 @@ struct AlarmLook
     // the cells' background and the raise time's format
     QColor cells{Qt::white};
     QString format{"hh:mm:ss"};
+    // the display condition's record: none
+    QByteArray display = QByteArray(1, '\0');
 };
 
 QByteArray AlarmRecord(const AlarmLook& look)
 {
     return PanelFiles::Bytes([&](QDataStream& s) {
-        s << qint8(PanelFormat::ObjectMarker) << qint8(8) << look.rect << qint8(0) << look.history;
-        s << look.cells;
+        s << qint8(PanelFormat::ObjectMarker) << qint8(8) << look.rect;
+        s.writeRawData(look.display.constData(), look.display.size());
+        s << look.history << look.cells;
         if (look.history)
             s << QColor(Qt::gray) << QColor(Qt::green);
         s << look.format;
@@ -261,12 +267,15 @@ struct LogLook
     QList<qint32> widths{90, 70, 140};
     qint32 rowHeight = 20;
     QList<QColor> colours{Qt::white, Qt::black, Qt::yellow, Qt::black};
+    // the display condition's record: none
+    QByteArray display = QByteArray(1, '\0');
 };
 
 QByteArray LogRecord(const LogLook& look)
 {
     return PanelFiles::Bytes([&](QDataStream& s) {
-        s << qint8(PanelFormat::ObjectMarker) << qint8(16) << QRect(10, 20, 300, 120) << qint8(0);
+        s << qint8(PanelFormat::ObjectMarker) << qint8(16) << QRect(10, 20, 300, 120);
+        s.writeRawData(look.display.constData(), look.display.size());
         QFont cell("Arial");
         cell.setPixelSize(15);
         QFont title("SimSun");
@@ -402,6 +411,43 @@ QVector<QRgb> Ring(const QImage& image, int inset = 0)
 
 // The view of a drawn table, reached as an operator reaches it: a touch
 // on its column titles, which selects nothing.
+// Stands for the host window: the signals the factory connects a table to.
+class Host : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void signalUpControl();
+    void signalUpAlameTable();
+    void signalUpLogTable();
+};
+
+// The bit LW70.0 as a display condition: shown while it is set.
+QByteArray ShownByBit()
+{
+    return PanelFiles::Bytes([](QDataStream& s) {
+        s << qint8(2);
+        PanelFiles::Triple(s, 70, 6 << 13);
+        s << true;
+    });
+}
+
+// What a model gives for every cell and title: texts, colours, fonts.
+QStringList Contents(const QAbstractItemModel& model)
+{
+    QStringList shown;
+    for (int column = 0; column < model.columnCount(); ++column)
+        shown << model.headerData(column, Qt::Horizontal).toString()
+                     + model.headerData(column, Qt::Horizontal, Qt::FontRole).toString();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QModelIndex index = model.index(row, column);
+            shown << index.data().toString() + '|' + index.data(Qt::ForegroundRole).toString() + '|'
+                         + index.data(Qt::FontRole).toString();
+        }
+    }
+    return shown;
+}
+
 QTableView* Reached(DeferredTable* table)
 {
     if (!table)
@@ -1988,6 +2034,245 @@ private Q_SLOTS:
         m_Page.hide();
         m_Page.setFocusPolicy(Qt::NoFocus);
         QVERIFY(table->grab().toImage() != before);
+    }
+
+    // A table at rest is kept when its screen goes and taken again for a
+    // table of the same record on the next screen; there it shows and does
+    // what a table made anew from the record shows and does beside it: its
+    // rows as they stand now, its condition read anew, the widths its
+    // screen's font gives, its first refresh, the host's signal once, what
+    // a touch and a wheel turn do. A table reached for or hidden by its
+    // condition is not kept; one on a screen under a style sheet is made
+    // anew.
+    void aKeptTableIsAsANewOne_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        // on its last screen, then while kept or on the next screen
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("reused");
+        AlarmLook active;
+        active.history = false;
+        active.widths = {90, 200};
+        active.display = ShownByBit();
+        AlarmLook history;
+        history.display = ShownByBit();
+        AlarmLook narrow = history;
+        narrow.widths = {4, 4, 150};
+        LogLook log;
+        log.display = ShownByBit();
+        QTest::newRow("current alarms, an alarm raised while kept") << AlarmRecord(active) << "" << "alarm" << true
+                                                                    << true;
+        QTest::newRow("current alarms, another language") << AlarmRecord(active) << "" << "language" << true << true;
+        QTest::newRow("current alarms, touched on its last screen") << AlarmRecord(active) << "touched" << "" << false
+                                                                     << false;
+        QTest::newRow("alarm history, an alarm raised while kept") << AlarmRecord(history) << "" << "alarm" << true
+                                                                   << true;
+        QTest::newRow("alarm history, a row acknowledged while kept")
+            << AlarmRecord(history) << "" << "acknowledge" << true << true;
+        QTest::newRow("alarm history, another language") << AlarmRecord(history) << "" << "language" << true << true;
+        QTest::newRow("alarm history, hidden on the next screen") << AlarmRecord(history) << "" << "hidden" << true
+                                                                  << true;
+        QTest::newRow("alarm history, hidden on its last screen") << AlarmRecord(history) << "hidden" << "" << false
+                                                                  << false;
+        QTest::newRow("alarm history, scrolled on its last screen") << AlarmRecord(history) << "scrolled" << "" << false
+                                                                    << false;
+        QTest::newRow("alarm history, another record") << AlarmRecord(history) << "" << "record" << true << false;
+        QTest::newRow("alarm history, a style sheet above the next screen")
+            << AlarmRecord(history) << "" << "sheet" << true << false;
+        QTest::newRow("narrow columns, a larger font on the next screen")
+            << AlarmRecord(narrow) << "" << "font" << true << true;
+        QTest::newRow("operation log, an entry stored while kept") << LogRecord(log) << "" << "log" << true << true;
+        QTest::newRow("operation log, hidden on the next screen") << LogRecord(log) << "" << "hidden" << true << true;
+    }
+
+    void aKeptTableIsAsANewOne()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, before);
+        QFETCH(QString, between);
+        QFETCH(bool, kept);
+        QFETCH(bool, reused);
+        const auto keptCount = [] {
+            return KeptControls<AlarmTable>::List().size() + KeptControls<LogVarTable>::List().size();
+        };
+        const auto dropKept = qScopeGuard([this] {
+            qDeleteAll(KeptControls<AlarmTable>::List());
+            KeptControls<AlarmTable>::List().clear();
+            qDeleteAll(KeptControls<LogVarTable>::List());
+            KeptControls<LogVarTable>::List().clear();
+            m_Page.setStyleSheet(QString());
+            m_Page.setFont(QFont());
+            m_Page.setFocusPolicy(Qt::NoFocus);
+            m_Page.hide();
+        });
+        QCOMPARE(keptCount(), 0);
+        DataWrite<bool>(70, 0, BitAttribute, true);
+        // a history longer than the table, the last alarm still active
+        for (int i = 0; i < 8; ++i) {
+            DataWrite<bool>(60, 0, BitAttribute, true);
+            AlarmScan();
+            DataWrite<bool>(60, 0, BitAttribute, i == 7);
+            AlarmScan();
+        }
+        StoreLogEntries(12, 1700000000);
+        Host host;
+        const auto build = [&](QWidget* page, const QByteArray& list) -> DeferredTable* {
+            QDataStream s(list);
+            PanelFormat::Pin(s);
+            ObjectContext context(page);
+            context.host = &host;
+            context.services = &m_Services;
+            if (!ObjectFactory::ReadList(s, context) || !s.atEnd())
+                return nullptr;
+            return page->findChild<DeferredTable*>(QString(), Qt::FindDirectChildrenOnly);
+        };
+        // pages that keep the focus the window gives them, which would make
+        // a table's view
+        const auto page = [](QWidget* page) {
+            page->resize(400, 200);
+            page->setFocusPolicy(Qt::StrongFocus);
+            page->setFocus();
+        };
+        // its first screen, and what happened to the table there
+        auto* first = new QWidget;
+        page(first);
+        DeferredTable* gone = build(first, record);
+        QVERIFY(gone);
+        first->show();
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        if (before == "touched") {
+            TouchAt(gone, QPoint(gone->width() / 2, 30));
+            QVERIFY(gone->View());
+            // the focus gone on since
+            first->setFocus();
+            QVERIFY(!gone->hasFocus());
+        } else if (before == "scrolled") {
+            QWheelEvent wheel(QPointF(50, 50), gone->mapToGlobal(QPoint(50, 50)), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(gone, &wheel);
+            QVERIFY(gone->View() && gone->View()->verticalScrollBar()->value() > 0 && !gone->hasFocus());
+        } else if (before == "hidden") {
+            DataWrite<bool>(70, 0, BitAttribute, false);
+            QMetaObject::invokeMethod(gone, "slotTimeUpdate");
+            QVERIFY(gone->isHidden());
+            DataWrite<bool>(70, 0, BitAttribute, true);
+        }
+        gone->grab();
+        const QPointer<DeferredTable> watched(gone);
+        ObjectFactory::KeepObjectsOf(first);
+        delete first;
+        QCOMPARE(!watched.isNull(), kept);
+        QCOMPARE(keptCount(), kept ? 1 : 0);
+        // the host's signals reach no kept table
+        Q_EMIT host.signalUpAlameTable();
+        Q_EMIT host.signalUpLogTable();
+        if (between == "alarm") {
+            DataWrite<bool>(60, 0, BitAttribute, false);
+            AlarmScan();
+            DataWrite<quint16>(61, 0, 0, 7);
+            AlarmScan();
+        } else if (between == "acknowledge") {
+            QSqlQuery newest(g_AlarmEvent.GetAlarmDB());
+            QVERIFY(newest.exec("select id from HsAlarm order by stime desc") && newest.next());
+            g_AlarmEvent.SetAckAlarmList({newest.value(0).toInt()});
+            QVERIFY(g_AlarmEvent.UpdateAckAlarm(true));
+            g_AlarmEvent.SetAckAlarmList({});
+        } else if (between == "log") {
+            QVERIFY(g_LogVarEvent.UpdateLogSql({6000, 0, "boss", "user login: boss"}));
+        } else if (between == "language") {
+            ShowLanguage(1);
+        } else if (between == "hidden") {
+            DataWrite<bool>(70, 0, BitAttribute, false);
+        } else if (between == "record") {
+            record = PanelFiles::WithPlace(record, QRect(12, 20, 300, 120));
+        }
+        // the screen shown again beside one whose table is made anew (none
+        // is kept while the other screen holds it)
+        QWidget fresh;
+        page(&fresh);
+        page(&m_Page);
+        if (between == "sheet") {
+            m_Page.setStyleSheet("QLabel { color: red; }");
+            fresh.setStyleSheet(m_Page.styleSheet());
+        } else if (between == "font") {
+            QFont large = m_Page.font();
+            large.setPixelSize(40);
+            m_Page.setFont(large);
+            fresh.setFont(large);
+        }
+        DeferredTable* again = build(&m_Page, record);
+        QVERIFY(again);
+        QCOMPARE(again == watched.data(), reused);
+        QCOMPARE(keptCount(), kept && !reused ? 1 : 0);
+        DeferredTable* made = build(&fresh, record);
+        QVERIFY(made && made != again);
+        QCOMPARE(again->parentWidget(), &m_Page);
+        // (a table under a style sheet is not drawn: its view comes at once)
+        QCOMPARE(!again->View(), !made->View());
+        QCOMPARE(again->geometry(), made->geometry());
+        QCOMPARE(again->isHidden(), made->isHidden());
+        QCOMPARE(again->testAttribute(Qt::WA_WState_ExplicitShowHide),
+                 made->testAttribute(Qt::WA_WState_ExplicitShowHide));
+        QCOMPARE(Contents(*again->model()), Contents(*made->model()));
+        // the first refresh, and the host saying the alarms or the log changed
+        QSignalSpy againReset(again->model(), &QAbstractItemModel::modelReset);
+        QSignalSpy madeReset(made->model(), &QAbstractItemModel::modelReset);
+        QMetaObject::invokeMethod(again, "slotTimeUpdate");
+        QMetaObject::invokeMethod(made, "slotTimeUpdate");
+        QCOMPARE(againReset.count(), madeReset.count());
+        Q_EMIT host.signalUpAlameTable();
+        Q_EMIT host.signalUpLogTable();
+        QCOMPARE(madeReset.count(), 1);
+        QCOMPARE(againReset.count(), madeReset.count());
+        DataWrite<bool>(70, 0, BitAttribute, true);
+        QMetaObject::invokeMethod(again, "slotTimeUpdate");
+        QMetaObject::invokeMethod(made, "slotTimeUpdate");
+        // what the window shows, at the first showing and from a kept picture
+        m_Page.show();
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_Page) && QTest::qWaitForWindowExposed(&fresh));
+        QVERIFY(again->isVisible() && made->isVisible());
+        // each in the active window's colours
+        const auto shown = [](QWidget& page, DeferredTable* table) {
+            QApplication::setActiveWindow(&page);
+            table->update();
+            QApplication::processEvents();
+            return page.screen()->grabWindow(page.winId()).toImage().copy(table->geometry()).convertToFormat(
+                QImage::Format_RGB32);
+        };
+        for (int paint = 0; paint < 3; ++paint)
+            QCOMPARE(shown(m_Page, again), shown(fresh, made));
+        // a touch on its second row (what it selects, acknowledges or
+        // opens), then a wheel turn down
+        QStringList done;
+        for (DeferredTable* table : {again, made}) {
+            g_AlarmEvent.SetAckAlarmList({});
+            g_WinControl.SetFrame(0);
+            g_WinControl.FrameRefresh();
+            TouchAt(table, table->VisualRect(table->model()->index(1, 0)).center());
+            QVERIFY(table->View());
+            QWheelEvent wheel(QPointF(50, 50), table->mapToGlobal(QPoint(50, 50)), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(table->View()->viewport(), &wheel);
+            g_WinControl.FrameRefresh();
+            QStringList rows;
+            for (const QModelIndex& row : table->View()->selectionModel()->selectedRows())
+                rows << QString::number(row.row());
+            QStringList acknowledged;
+            for (int id : g_AlarmEvent.GetAckAlarmList())
+                acknowledged << QString::number(id);
+            done << QString("selected %1, acknowledged %2, frame %3, scrolled %4")
+                        .arg(rows.join(','), acknowledged.join(','))
+                        .arg(g_WinControl.GetFrame())
+                        .arg(table->View()->verticalScrollBar()->value());
+        }
+        QCOMPARE(done.first(), done.last());
+        QCOMPARE(shown(m_Page, again), shown(fresh, made));
+        g_WinControl.SetFrame(0);
+        g_WinControl.FrameRefresh();
+        g_AlarmEvent.SetAckAlarmList({});
     }
 
     // Each title shows whole in its column: one wider than its column at

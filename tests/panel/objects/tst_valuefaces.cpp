@@ -829,6 +829,8 @@ private Q_SLOTS:
         // character, after any pair
         QTest::newRow("every byte from 0x80 up last") << 0 << "last bytes" << true;
         QTest::newRow("counters cut after a byte from 0x80 up") << 20000 << "counters cut" << true;
+        // 0x80 and 0xFF are characters by themselves, before any byte
+        QTest::newRow("bytes that stand alone before any") << 20000 << "standing alone" << true;
         QTest::newRow("any bytes") << 50000 << "any" << false;
     }
 
@@ -863,6 +865,14 @@ private Q_SLOTS:
                         bytes += between(0x01, 0x7F);
                     else
                         bytes += QByteArray(1, between(0xB0, 0xF7)) + between(0xA1, 0xFE);
+                } else if (kind == "standing alone") {
+                    const int pick = random.bounded(5);
+                    if (pick == 0)
+                        bytes += between(0x01, 0x7F);
+                    else if (pick == 1)
+                        bytes += QByteArray(1, between(0xB0, 0xF7)) + between(0xA1, 0xFE);
+                    else
+                        bytes += pick == 2 ? '\x80' : '\xff';
                 } else if (kind.startsWith("counters")) {
                     bytes += QByteArray(1, between(0x01, 0xFF)) + between(0x01, 0x3F);
                 } else {

@@ -453,6 +453,37 @@ private slots:
                 << font << QStringLiteral("\x05" "A\uFFFD\x1f" "3\x7f#") << -1;
         }
         QTest::newRow("a letter with a mark") << sans << QStringLiteral("e\u0301") << 0;
+        // what GBK bytes decode to beside ideographs, in a run of their
+        // own script or of their neighbours': a sign of no script takes the
+        // run's engine, whose fallback fonts may lack the glyph it has alone
+        // or have one it lacks alone (U+F8F5, which only a symbol font has)
+        const QStringList decoded = {QStringLiteral("12€"),          QStringLiteral("€电"),
+                                     QStringLiteral("电€"),          QStringLiteral("ω€1"),
+                                     QStringLiteral("αβγ ΔΩω"),      QStringLiteral("电ω"),
+                                     QStringLiteral("ω电1"),         QStringLiteral("Ж 12 ёЁ"),
+                                     QStringLiteral("电Жω"),         QStringLiteral("\uF8F5"),
+                                     QStringLiteral("1\uF8F5\x18"),  QStringLiteral("电\uF8F5"),
+                                     QStringLiteral("\uF8F5电"),      QStringLiteral("ω\uF8F5"),
+                                     QStringLiteral("\uE000" "1"),   QStringLiteral("电\uE5E5"),
+                                     QStringLiteral("电：ω，"),       QStringLiteral("\uFFFD\x19€\x19")};
+        for (const QFont& font : {lgc, sans, hei, nimbus}) {
+            for (const QString& text : decoded) {
+                QTest::addRow("%s, %s", qPrintable(font.family()), qPrintable(text)) << font << text << -1;
+            }
+        }
+        QFont lgcText(QStringLiteral("DejaVu LGC Sans"));
+        lgcText.setPixelSize(16);
+        QTest::newRow("the euro sign beside figures") << lgcText << QStringLiteral("12€\x19") << 1;
+        QTest::newRow("the euro sign beside ideographs") << lgcText << QStringLiteral("电€") << 1;
+        QTest::newRow("Greek letters") << lgcText << QStringLiteral("ω1αΩ") << 1;
+        QTest::newRow("Greek beside ideographs") << lgcText << QStringLiteral("电ω") << 1;
+        QTest::newRow("Cyrillic letters") << lgcText << QStringLiteral("ЖёЯ") << 1;
+        QTest::newRow("a character no font of its run has") << lgcText << QStringLiteral("1\uF8F5\uFFFD") << 1;
+        QTest::newRow("a fallback's character beside figures") << lgcText << QStringLiteral("1\uF000") << -1;
+        QTest::newRow("a fallback's character beside ideographs") << lgcText << QStringLiteral("电\uF000") << -1;
+        QTest::newRow("a fallback's character before ideographs") << lgcText << QStringLiteral("\uF000电") << -1;
+        QTest::newRow("a fallback's character beside Greek") << lgcText << QStringLiteral("ω\uF000") << -1;
+        QTest::newRow("a symbol font's character beside ideographs") << lgcText << QStringLiteral("电\uF8F5") << 0;
     }
 
     void aComposedTextIsTheLaidOutLine()
@@ -503,6 +534,46 @@ private slots:
                 QCOMPARE(Drawn(font, text, place.second, place.first, true, at),
                          Drawn(font, text, place.second, place.first, false, at));
             }
+        }
+    }
+
+    // A text whose characters were all seen before but one is composed at
+    // its first layout, the new one laid out alone; a text of two new ones
+    // is laid out by Qt, and composed the next time. Composed or not, it is
+    // the line Qt lays out.
+    void aTextOfOneNewCharacterIsComposedAtOnce_data()
+    {
+        QTest::addColumn<QFont>("font");
+        // each text, and whether it is composed, in the order shown
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<bool>>("composed");
+        QFont sans(QStringLiteral("DejaVu Sans"));
+        sans.setPixelSize(15);
+        QFont hei(QStringLiteral("WenQuanYi Micro Hei"));
+        hei.setPixelSize(18);
+        QTest::newRow("figures")
+            << sans << QStringList{QStringLiteral("31"), QStringLiteral("314"), QStringLiteral("3\x01"),
+                                   QStringLiteral("1.4"), QStringLiteral("59."), QStringLiteral("95.")}
+            << QList<bool>{false, true, true, true, false, true};
+        QTest::newRow("ideographs")
+            << hei << QStringList{QStringLiteral("电机"), QStringLiteral("电机运"), QStringLiteral("1运"),
+                                  QStringLiteral("行1"), QStringLiteral("温度1"), QStringLiteral("度温")}
+            << QList<bool>{false, true, true, true, false, true};
+    }
+    void aTextOfOneNewCharacterIsComposedAtOnce()
+    {
+        QFETCH(QFont, font);
+        QFETCH(QStringList, texts);
+        QFETCH(QList<bool>, composed);
+        QImage image(10, 10, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.setFont(font);
+        QVERIFY(QMetaObject::invokeMethod(qApp, "fontDatabaseChanged"));
+        for (int i = 0; i < texts.size(); ++i) {
+            const int before = LaidOutText::Composed();
+            const QList<QGlyphRun> kept = LaidOutText::Glyphs(&painter, Qt::AlignLeft, texts.at(i));
+            QVERIFY2(LaidOutText::Composed() - before == int(composed.at(i)), qPrintable(texts.at(i)));
+            QVERIFY2(SameGlyphs(kept, QtLine(font, texts.at(i), &image)), qPrintable(texts.at(i)));
         }
     }
 
