@@ -48,13 +48,15 @@ QString SysDialogName(quint8 n)
 // updates off only the screen's own place is asked for, once, which covers
 // all of theirs. Nothing is painted before the event loop runs again, so
 // what is shown does not change. The objects their kinds keep for a screen
-// shown again are taken off it first.
+// shown again, and a window's title bar, are taken off it first.
 void DeleteScreen(QWidget* screen)
 {
     if (!screen)
         return;
     screen->setUpdatesEnabled(false);
     ObjectFactory::KeepObjectsOf(screen);
+    if (auto* window = qobject_cast<BaseDialog*>(screen))
+        window->KeepTitleBar();
     delete screen;
 }
 

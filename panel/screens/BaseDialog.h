@@ -11,7 +11,11 @@ class BaseDialog : public QWidget
 public:
     explicit BaseDialog(QWidget* parent);
 
-    void InitTitleBar();
+    // The title bar: one kept from a window that went (MyTitleBar::Keep)
+    // when takeKept, or a new one.
+    void InitTitleBar(bool takeKept = false);
+    // Offers the title bar to be kept as the window goes.
+    void KeepTitleBar();
     MyTitleBar* TitleBar() const { return m_TitleBar; }
 
 public Q_SLOTS:

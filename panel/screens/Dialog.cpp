@@ -75,7 +75,9 @@ Dialog::Dialog(quint8 number, QDataStream& stream, QWidget* parent)
 
 void Dialog::InitTitle()
 {
-    InitTitleBar();
+    // A kept bar is a new one's match with its close button shown: a new
+    // bar's hidden button was never placed by its layout.
+    InitTitleBar(m_CloseButton);
     m_TitleBar->SetTitleContent(m_Title, 9);
     if (!m_CloseButton)
         m_TitleBar->SetButtonType(ButtonNone);

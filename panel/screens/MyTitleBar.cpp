@@ -2,10 +2,12 @@
 
 #include "DirectFill.h"
 #include "EightBitColours.h"
+#include "KeptControls.h"
 #include "LaidOutText.h"
 #include "SheetLooks.h"
 #include "Utility.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -112,6 +114,25 @@ const QString& LookName(const QFont& font)
         name = QStringLiteral("QPushButton ") + font.key() + QLatin1Char('|') + CloseSheet();
     }
     return name;
+}
+
+// The close button's picture file.
+QString ClosePath()
+{
+    return Utility::s_HMIPath + QStringLiteral("/RunTime/UnderlyRes/closeButton.png");
+}
+
+// The look a close button in `font` takes under parent: null where it
+// takes its style sheet itself.
+QStyle* SharedLook(const QFont& font, const QWidget* parent)
+{
+    const auto makeLook = [&font] {
+        auto* look = new QPushButton;
+        look->setFont(font);
+        look->setStyleSheet(CloseSheet());
+        return look;
+    };
+    return SheetLooks::StyleOf(LookName(font), parent, makeLook);
 }
 
 // The close button. It has a fixed size, to which the layout bounds
@@ -534,22 +555,20 @@ MyTitleBar::MyTitleBar(QWidget* parent)
     m_TitleLabel->setObjectName(QStringLiteral("TitleContent"));
     m_Close->setObjectName(QStringLiteral("ButtonClose"));
     m_Close->setFixedSize(30, 30);
-    m_Close->setIcon(MyTitleBarIcon::Close(Utility::s_HMIPath + QStringLiteral("/RunTime/UnderlyRes/closeButton.png")));
+    m_IconPath = MyTitleBarIcon::ClosePath();
+    m_Close->setIcon(MyTitleBarIcon::Close(m_IconPath));
     m_Close->setToolTip(QStringLiteral("Close"));
     // Every close button of the run has the same look: its style sheet
     // lives on one hidden button, whose style sheet style draws this one,
     // pressed or not, and places what a press hits. What the sheet's polish
     // gives a button besides, its palette, this one takes from there.
     const QFont shown = m_Close->font();
-    const auto makeLook = [&shown] {
-        auto* look = new QPushButton;
-        look->setFont(shown);
-        look->setStyleSheet(MyTitleBarIcon::CloseSheet());
-        return look;
-    };
-    if (QStyle* look = SheetLooks::StyleOf(MyTitleBarIcon::LookName(shown), this, makeLook)) {
+    m_MadeIn = shown;
+    m_MadeStyle = style();
+    if (QStyle* look = MyTitleBarIcon::SharedLook(shown, this)) {
         m_Close->setPalette(SheetLooks::LookOf(look)->palette());
         m_Close->setStyle(look);
+        m_SharedLook = true;
     } else {
         m_Close->setStyleSheet(MyTitleBarIcon::CloseSheet());
     }
@@ -570,6 +589,60 @@ MyTitleBar::MyTitleBar(QWidget* parent)
     // window only below it.
     setAttribute(Qt::WA_OpaquePaintEvent, !m_Transparent);
     connect(m_Close, &QPushButton::clicked, this, &MyTitleBar::slotButtonCloseClicked);
+}
+
+namespace MyTitleBarKept {
+
+// A window or two close at a tick, a few at most at once.
+using Bars = KeptControls<MyTitleBar, 4>;
+
+bool SameFont(const QFont& a, const QFont& b)
+{
+    return a == b && a.resolve() == b.resolve();
+}
+
+} // namespace MyTitleBarKept
+
+bool MyTitleBar::Keep()
+{
+    QWidget* window = parentWidget();
+    if (!window || m_Changed || !m_SharedLook || m_ButtonType != ButtonClose || m_Dragging || m_Close->isDown()
+        || (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide)) || underMouse() || m_Close->underMouse()
+        || m_TitleLabel->underMouse() || m_Close->isHidden()
+        || m_TitleLabel->isHidden() || QWidget::mouseGrabber() == m_Close || QWidget::mouseGrabber() == this)
+        return false;
+    // focus on a part of the bar would be carried to the next window
+    for (QWidget* focus : {QApplication::focusWidget(), window->window()->focusWidget()}) {
+        if (focus && (focus == this || isAncestorOf(focus)))
+            return false;
+    }
+    disconnect(this, &MyTitleBar::signalButtonCloseClicked, nullptr, nullptr);
+    MyTitleBarKept::Bars::Keep(this);
+    return true;
+}
+
+MyTitleBar* MyTitleBar::TakeKept(QWidget* window)
+{
+    QList<MyTitleBar*>& kept = MyTitleBarKept::Bars::List();
+    while (!kept.isEmpty()) {
+        MyTitleBar* bar = kept.takeLast();
+        // made in another font or style than a new bar would be made in on
+        // this window (its icon's room, its button's look): none is taken
+        if (!MyTitleBarKept::SameFont(bar->m_MadeIn, window->font()) || bar->m_MadeStyle != window->style()
+            || bar->m_IconPath != MyTitleBarIcon::ClosePath()
+            || MyTitleBarIcon::SharedLook(bar->m_MadeIn, window) != bar->m_Close->style()) {
+            delete bar;
+            continue;
+        }
+        bar->setParent(window);
+        // the title in its window's font until its text and size are set,
+        // as a new label
+        bar->m_TitleLabel->setFont(QFont());
+        bar->m_Title.clear();
+        bar->m_TitleLabel->clear();
+        return bar;
+    }
+    return nullptr;
 }
 
 bool MyTitleBar::FilledWith(QColor& colour) const
@@ -596,12 +669,14 @@ void MyTitleBar::SetTitleWidth(int width)
 
 void MyTitleBar::SetButtonType(EnumButtonType type)
 {
+    m_Changed = m_Changed || type != ButtonClose;
     m_ButtonType = type;
     m_Close->setVisible(type != ButtonNone);
 }
 
 void MyTitleBar::SetBackgroundColor(int r, int g, int b, bool transparent)
 {
+    m_Changed = true;
     m_Background = QColor(r, g, b);
     m_Transparent = transparent;
     setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
@@ -610,11 +685,13 @@ void MyTitleBar::SetBackgroundColor(int r, int g, int b, bool transparent)
 
 void MyTitleBar::SetWindowBorderWidth(int width)
 {
+    m_Changed = true;
     m_BorderWidth = width;
 }
 
 void MyTitleBar::SetTitleIcon(const QString& path, const QSize& size)
 {
+    m_Changed = true;
     if (!m_Icon) {
         m_Icon = new QLabel(this);
         auto* bar = static_cast<QBoxLayout*>(layout());

@@ -6,7 +6,7 @@
 // does (ChartPlot::Reuse). Building a chart and its first showing cost
 // more than any other object of a screen. GUI thread only.
 #include "charts/ChartPlot.h"
-#include "controls/KeptControls.h"
+#include "KeptControls.h"
 #include "ObjectContext.h"
 #include "ScreenFile.h"
 

@@ -2,7 +2,7 @@
 
 #include "faces/KeptDecodings.h"
 #include "faces/KeptFonts.h"
-#include "controls/KeptControls.h"
+#include "KeptControls.h"
 #include "controls/MyLabel.h"
 #include "DisplayCondition.h"
 #include "EightBitColours.h"

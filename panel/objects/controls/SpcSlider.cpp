@@ -1,7 +1,7 @@
 #include "controls/SpcSlider.h"
 
 #include "controls/CustomSlider.h"
-#include "controls/KeptControls.h"
+#include "KeptControls.h"
 #include "controls/MyLabel.h"
 #include "controls/SliderData.h"
 #include "DisplayCondition.h"

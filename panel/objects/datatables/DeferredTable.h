@@ -28,7 +28,7 @@
 // takes there. GUI thread only.
 #include "ObjectContext.h"
 #include "ScreenFile.h"
-#include "controls/KeptControls.h"
+#include "KeptControls.h"
 #include "datatables/TableLook.h"
 
 #include <QAbstractItemView>

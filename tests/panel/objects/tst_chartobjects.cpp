@@ -30,7 +30,7 @@
 #include "charts/SharedLabelPainter.h"
 #include "charts/XYTrendChart.h"
 #include "charts/KeptCharts.h"
-#include "controls/KeptControls.h"
+#include "KeptControls.h"
 #include "LocalRegisters.h"
 #include "EventCounter.h"
 #include "PanelState.h"

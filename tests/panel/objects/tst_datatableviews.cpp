@@ -33,7 +33,7 @@
 #include "SpcData.h"
 #include "Utility.h"
 #include "WinControl.h"
-#include "controls/KeptControls.h"
+#include "KeptControls.h"
 #include "datatables/AlarmModel.h"
 #include "datatables/AlarmTable.h"
 #include "datatables/DeferredTable.h"

@@ -860,6 +860,157 @@ private Q_SLOTS:
         QCOMPARE(closes.count(), 3);
     }
 
+    // A window whose title bar stood as a new one when the window before it
+    // went takes that bar: it shows and answers as a new bar made for it
+    // does (the same pictures, parts, title and font, its close button
+    // closing this window). A bar pressed, in focus, under the pointer or
+    // given a colour of its own is not kept; one made in another font, or
+    // for a window without a close button (whose hidden button a new bar
+    // never laid out), is not taken.
+    void aKeptTitleBarIsAsANewOne_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("closeButton");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("as it stood") << "" << "Second" << true << true << true;
+        QTest::newRow("the same title") << "" << "First" << true << true << true;
+        QTest::newRow("an empty title") << "" << "" << true << true << true;
+        QTest::newRow("no close button on the next") << "" << "Second" << false << true << false;
+        QTest::newRow("its button pressed") << "pressed" << "Second" << true << false << false;
+        QTest::newRow("its button in focus") << "focus" << "Second" << true << false << false;
+        QTest::newRow("under the pointer") << "pointer" << "Second" << true << false << false;
+        QTest::newRow("a colour of its own") << "colour" << "Second" << true << false << false;
+        QTest::newRow("another font on the next frame") << "font" << "Second" << true << true << false;
+    }
+    void aKeptTitleBarIsAsANewOne()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, title);
+        QFETCH(bool, closeButton);
+        QFETCH(bool, kept);
+        QFETCH(bool, taken);
+        QByteArray section = Bytes([](QDataStream& s) {
+            s << qint8(8) << qint8(0) << qint16(1) << qint16(0) << qint16(0) << false << qint8(0);
+        });
+        QDataStream screens(section);
+        QVERIFY(g_WinControl.Init(screens));
+        const auto header = [](const QString& text, bool close) {
+            return Bytes([&](QDataStream& s) {
+                s << QRect(0, 0, 300, 160) << QBrush(Qt::yellow) << true << text << close << false << qint32(120)
+                  << qint32(90);
+            });
+        };
+        const QByteArray page = Bytes([](QDataStream& s) { s << true << QBrush(Qt::green); });
+        const auto open = [&](QWidget& host, quint8 number, const QString& text, bool close) {
+            QDataStream pageStream(page);
+            Frame* frame = host.findChild<Frame*>();
+            if (!frame)
+                frame = new Frame(pageStream, &host);
+            const QByteArray bytes = header(text, close);
+            QDataStream stream(bytes);
+            auto* window = new Dialog(number, stream, frame);
+            window->setFixedHeight(window->height() + MyTitleBar::Height);
+            window->InitTitle();
+            return window;
+        };
+        // the panel's host window is active long before a window opens
+        QWidget host;
+        host.resize(800, 480);
+        QDataStream pageStream(page);
+        new Frame(pageStream, &host);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QApplication::setActiveWindow(&host);
+        Dialog* first = open(host, 1, QStringLiteral("First"), true);
+        QVERIFY(ScreenRefresh::ShowRefreshed(first));
+        QApplication::processEvents();
+        const QPointer<MyTitleBar> bar = first->TitleBar();
+        QPushButton* button = bar->CloseButton();
+        if (before == QLatin1String("pressed"))
+            button->setDown(true);
+        else if (before == QLatin1String("focus"))
+            button->setFocus(Qt::TabFocusReason);
+        else if (before == QLatin1String("pointer"))
+            button->setAttribute(Qt::WA_UnderMouse);
+        else if (before == QLatin1String("colour"))
+            bar->SetBackgroundColor(243, 229, 255);
+        QApplication::processEvents();
+        // as the host deletes a window
+        first->setUpdatesEnabled(false);
+        first->KeepTitleBar();
+        delete first;
+        QCOMPARE(!bar.isNull(), kept);
+        QFont font = host.font();
+        if (before == QLatin1String("font")) {
+            font.setPointSize(font.pointSize() + 3);
+            host.findChild<Frame*>()->setFont(font);
+        }
+
+        Dialog* next = open(host, 2, title, closeButton);
+        QCOMPARE(!bar.isNull() && next->TitleBar() == bar.data(), taken);
+        QVERIFY(ScreenRefresh::ShowRefreshed(next));
+        QApplication::processEvents();
+        // the same window with a bar made for it, on a host of its own
+        QWidget other;
+        other.resize(800, 480);
+        Dialog* made = open(other, 3, title, closeButton);
+        if (before == QLatin1String("font"))
+            other.findChild<Frame*>()->setFont(font);
+        delete made;
+        made = open(other, 3, title, closeButton);
+        QVERIFY(made->TitleBar() != bar.data());
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QVERIFY(ScreenRefresh::ShowRefreshed(made));
+        QApplication::processEvents();
+
+        MyTitleBar* shown = next->TitleBar();
+        MyTitleBar* fresh = made->TitleBar();
+        QCOMPARE(shown->parentWidget(), next);
+        QCOMPARE(next->children().constLast(), shown);
+        QCOMPARE(shown->geometry(), fresh->geometry());
+        QCOMPARE(shown->Title(), title);
+        QCOMPARE(shown->updatesEnabled(), true);
+        for (const QString& part : {QStringLiteral("TitleContent"), QStringLiteral("ButtonClose")}) {
+            auto* mine = shown->findChild<QWidget*>(part);
+            auto* theirs = fresh->findChild<QWidget*>(part);
+            QVERIFY(mine && theirs);
+            QCOMPARE(mine->geometry(), theirs->geometry());
+            QCOMPARE(mine->isVisible(), theirs->isVisible());
+            QCOMPARE(mine->font(), theirs->font());
+            QCOMPARE(mine->font().resolve(), theirs->font().resolve());
+            QCOMPARE(mine->testAttribute(Qt::WA_UnderMouse), false);
+            QCOMPARE(mine->hasFocus(), false);
+        }
+        QCOMPARE(shown->findChild<QLabel*>(QStringLiteral("TitleContent"))->text(), title);
+        QCOMPARE(shown->CloseButton()->isDown(), false);
+        QCOMPARE(shown->CloseButton()->toolTip(), fresh->CloseButton()->toolTip());
+        QCOMPARE(shown->CloseButton()->style(), fresh->CloseButton()->style());
+        QCOMPARE(shown->CloseButton()->icon().cacheKey(), fresh->CloseButton()->icon().cacheKey());
+        const auto image = [](QWidget& window, QWidget* part) {
+            return window.grab(QRect(part->mapTo(&window, QPoint(0, 0)), part->size()))
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        QCOMPARE(image(host, next), image(other, made));
+        QCOMPARE(next->grab().toImage(), made->grab().toImage());
+
+        // its close button asks for this window to close
+        g_WinControl.SetDialog(1, true);
+        g_WinControl.SetDialog(2, true);
+        g_WinControl.DialogRefresh();
+        if (closeButton) {
+            QTest::mouseClick(shown->CloseButton(), Qt::LeftButton);
+            QCOMPARE(g_WinControl.DialogRefresh(), quint64(1) << 2);
+            QCOMPARE(g_WinControl.GetDialog(), quint64(1) << 1);
+        }
+        g_WinControl.SetDialog(1, false);
+        g_WinControl.SetDialog(2, false);
+        g_WinControl.DialogRefresh();
+    }
+
     // ---- error page ----
 
     void theErrorPageNamesWhatFailed_data()
@@ -1328,10 +1479,11 @@ private Q_SLOTS:
     }
 
     // A picture without an alpha channel copied straight into an image
-    // leaves there what a painter drawing that part of it leaves, its rows
-    // that repeat the row above taken from the row just written: a part
-    // that begins among such rows, or at another column, or reaches beyond
-    // the image, included.
+    // leaves there what a painter drawing that part of it leaves, a row that
+    // differs from the row above in a few columns taken from the row just
+    // written and those columns: a part that begins among rows that repeat
+    // the row above, or at another column, or within such columns, or
+    // reaches beyond the image, included.
     void aDirectCopyLeavesWhatAPainterLeaves_data()
     {
         QTest::addColumn<int>("format");
@@ -1346,6 +1498,10 @@ private Q_SLOTS:
             row("from within repeated rows", QPoint(9, 4), QRect(0, 11, 30, 13));
             row("some columns of repeated rows", QPoint(9, 4), QRect(6, 9, 11, 8));
             row("beyond the image", QPoint(-5, 22), QRect(0, 0, 30, 24));
+            row("across differing columns", QPoint(2, 3), QRect(3, 16, 20, 8));
+            row("one column", QPoint(0, 0), QRect(12, 0, 1, 24));
+            row("within differing columns", QPoint(0, 0), QRect(4, 19, 8, 3));
+            row("from a row of its own", QPoint(1, 1), QRect(5, 21, 10, 3));
         }
     }
 
@@ -1354,24 +1510,30 @@ private Q_SLOTS:
         QFETCH(int, format);
         QFETCH(QPoint, at);
         QFETCH(QRect, part);
-        // rows 0 to 7 each its own, 8 to 17 one row again, then each its own
+        // rows 0 to 7 each its own; 8 to 17 one row again; 18 to 21 each
+        // the row above but in columns 3, 4 and 12 (seven apart: one span)
+        // and 21 to 23 (eight apart: another); 22 and 23 each its own, one
+        // colour from column 2 to 27 (a part may begin there)
         QImage source(30, 24, QImage::Format_RGB32);
         for (int y = 0; y < source.height(); ++y) {
+            const int shade = y >= 8 && y < 18 ? 8 : y;
             for (int x = 0; x < source.width(); ++x) {
-                const int shade = y >= 8 && y < 18 ? 8 : y;
-                source.setPixel(x, y, qRgb(x * 8, shade * 10, (x * shade) % 256));
+                const bool differs = x == 3 || x == 4 || x == 12 || (x >= 21 && x <= 23);
+                const bool run = y >= 22 && x >= 2 && x < 28;
+                source.setPixel(x, y, run ? qRgb(200, y, 100)
+                                          : y < 18 || y >= 22 || differs ? qRgb(x * 8, shade * 10, (x * shade) % 256)
+                                                                         : source.pixel(x, y - 1));
             }
         }
-        const QBitArray repeated = DirectFill::RepeatedRows(source);
-        for (int y = 0; y < source.height(); ++y)
-            QCOMPARE(repeated.testBit(y), y > 8 && y < 18);
         QVERIFY(DirectFill::Copyable(source));
+        const DirectFill::Packed packed(source);
+        QCOMPARE(packed.size(), source.size());
         QImage direct(48, 32, QImage::Format(format));
         direct.fill(QColor(10, 20, 30));
         QImage painted = direct.copy();
         QImage* target = DirectFill::CopyTarget(&direct);
         QCOMPARE(target, &direct);
-        DirectFill::Copy(*target, at, source, part, repeated);
+        DirectFill::Copy(*target, at, packed, part);
         QPainter(&painted).drawImage(at + part.topLeft(), source, part);
         QCOMPARE(direct, painted);
     }
@@ -1870,6 +2032,99 @@ private Q_SLOTS:
         }) << false << 1 << 0;
         QTest::newRow("cut in a record") << Bytes([&](QDataStream& s) { s << qint8(0xAB) << qint8(7) << qint32(1); })
                                          << false << 1 << 0;
+    }
+
+    // A screen file opened again takes the bytes kept from its last reading
+    // only while the file standing at its path is the one read then: a
+    // file written again, replaced, grown, removed or turned into a
+    // directory or a link is opened and read (or fails) as it stands now.
+    void aScreenFileOpenedAgainReadsTheFileAsItStands_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("left as it is") << "none" << true;
+        QTest::newRow("written again in place") << "rewrite" << true;
+        QTest::newRow("replaced by another file") << "replace" << true;
+        QTest::newRow("grown") << "grow" << true;
+        QTest::newRow("removed") << "remove" << false;
+        QTest::newRow("a directory now") << "directory" << false;
+        QTest::newRow("a link to another file now") << "link" << true;
+    }
+    void aScreenFileOpenedAgainReadsTheFileAsItStands()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, opens);
+        const qint64 settled = ScreenFile::SetSettledAfterMs(20);
+        const auto restore = qScopeGuard([settled] { ScreenFile::SetSettledAfterMs(settled); });
+        const QString path = Path("kept_" + change);
+        const QByteArray first(3000, 'a');
+        const QByteArray second(3000, 'b');
+        WriteFile(path, first);
+        QTest::qSleep(40);
+        {
+            ScreenFile read(path);
+            QVERIFY(read.OpenToRead());
+            QCOMPARE(read.readAll(), first);
+            // opened again while the first is open, it takes the bytes the
+            // first one read
+            ScreenFile again(path);
+            QVERIFY(again.OpenToRead());
+            QCOMPARE(static_cast<const void*>(again.Bytes().constData()),
+                     static_cast<const void*>(read.Bytes().constData()));
+            QCOMPARE(again.readAll(), first);
+        }
+        QByteArray now = first;
+        if (change == "rewrite") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QCOMPARE(file.write(second), qint64(second.size()));
+            now = second;
+        } else if (change == "replace") {
+            WriteFile(path + ".new", second);
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::rename(path + ".new", path));
+            now = second;
+        } else if (change == "grow") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("c");
+            now = first + "c";
+        } else if (change == "remove") {
+            QVERIFY(QFile::remove(path));
+        } else if (change == "directory") {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QDir().mkdir(path));
+        } else if (change == "link") {
+            WriteFile(path + ".other", second);
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::link(path + ".other", path));
+            now = second;
+        }
+        ScreenFile file(path);
+        QCOMPARE(file.OpenToRead(), opens);
+        if (opens) {
+            QCOMPARE(file.size(), qint64(now.size()));
+            QCOMPARE(file.readAll(), now);
+        }
+    }
+
+    // A file written again just after it was read may keep the times it
+    // had (they move in steps): it is read again.
+    void aScreenFileWrittenJustAfterItWasReadIsReadAgain()
+    {
+        const QString path = Path("kept_fresh");
+        WriteFile(path, QByteArray(3000, 'a'));
+        {
+            ScreenFile file(path);
+            QVERIFY(file.OpenToRead());
+        }
+        QFile rewritten(path);
+        QVERIFY(rewritten.open(QIODevice::ReadWrite));
+        rewritten.write(QByteArray(3000, 'b'));
+        rewritten.close();
+        ScreenFile file(path);
+        QVERIFY(file.OpenToRead());
+        QCOMPARE(file.readAll(), QByteArray(3000, 'b'));
     }
 
     // A screen file serving its reads from the bytes it holds reads, peeks,

@@ -1,17 +1,17 @@
 #pragma once
 // The controls of one class kept from screens that went, for a screen shown
-// again (ObjectFactory::KeepObjectsOf): oldest first, at most MaxKept, on a
-// hidden holder of their own, which goes with them before the application
-// does. GUI thread only.
+// again (ObjectFactory::KeepObjectsOf, a window's title bar): oldest first,
+// at most MaxKept, on a hidden holder of their own, which goes with them
+// before the application does. GUI thread only.
 #include <QCoreApplication>
 #include <QList>
 #include <QWidget>
 
-template<class Control>
+template<class Control, int Max = 64>
 class KeptControls
 {
 public:
-    static constexpr int MaxKept = 64;
+    static constexpr int MaxKept = Max;
 
     static QList<Control*>& List()
     {
