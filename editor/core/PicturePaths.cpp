@@ -1,6 +1,7 @@
 #include "PicturePaths.h"
 
 #include "EditorGlobals.h"
+#include "PictureBound.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,6 +88,8 @@ QImage PicturePaths::ReadFitted(const QString& path, const QSize& box)
     QImageReader reader(path);
     reader.setAutoTransform(true);
     QSize size = reader.size();
+    if (size.isValid() && !PictureBound::Fits(size))
+        return QImage();
     if (size.isValid()) {
         size.scale(box, Qt::KeepAspectRatio);
         reader.setScaledSize(size);

@@ -1,6 +1,7 @@
 // Pictures: import, project copies, build copies and drawing.
 #include "EditorGlobals.h"
 #include "MissingPicture.h"
+#include "PictureBound.h"
 #include "PicturePaths.h"
 #include "PictureScramble.h"
 #include "RecordContext.h"
@@ -42,7 +43,7 @@ void ReportBuildCopyFailure(const QString& path)
 bool WriteRasterCopy(const QString& source, const QString& suffix, const QString& copy, int maxWidth,
                      int maxHeight)
 {
-    QImage image(source);
+    QImage image = PictureBound::Read(source);
     if (image.width() > maxWidth || image.height() > maxHeight)
         image = image.scaled(maxWidth, maxHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const bool saved = suffix == QLatin1String("png") ? image.save(copy, "PNG")
@@ -120,7 +121,7 @@ bool Utility::CheckPicValid(const QString& path, QWidget* parent)
         return valid;
     }
     QPixmap pixmap;
-    if (!pixmap.load(path) || pixmap.isNull()) {
+    if (!PictureBound::Fits(path) || !pixmap.load(path) || pixmap.isNull()) {
         UiService::Information(parent, tr("提示"), tr("图片文件无效，载入失败，请重新选择！"));
         return false;
     }
@@ -327,15 +328,15 @@ QImage Utility::GetImage(StcImage& image)
         return QImage();
     if (PicturePaths::IsResource(image.path))
         return QImage::fromData(ReadEncryptPic(image.path));
-    const QImage full(image.path);
+    const QImage full = PictureBound::Read(image.path);
     image.LoadImage();
     return full;
 }
 
 bool Utility::CheckImageSize(const QString& path, int width, int height)
 {
-    QImage image;
-    return image.load(path) && image.width() == width && image.height() == height;
+    const QImage image = PictureBound::Read(path);
+    return !image.isNull() && image.width() == width && image.height() == height;
 }
 
 bool Utility::CheckPathIsAvailable(const QString& dir)

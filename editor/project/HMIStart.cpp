@@ -4,6 +4,7 @@
 #include "EditorGlobals.h"
 #include "HMI.h"
 #include "HMIParam.h"
+#include "PictureBound.h"
 #include "ProcessRunner.h"
 #include "RecordContext.h"
 #include "StreamRead.h"
@@ -188,7 +189,7 @@ QSize HMIStart::NativeScreenSize() const
 
 QImage HMIStart::LoadFitted(const QString& path) const
 {
-    const QImage picture(path);
+    const QImage picture = PictureBound::Read(path);
     if (picture.isNull() || !fitScreen)
         return picture;
     const QSize size = NativeScreenSize();

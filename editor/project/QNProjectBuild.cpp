@@ -4,6 +4,7 @@
 #include "EditorGlobals.h"
 #include "HMI.h"
 #include "HMIParam.h"
+#include "PictureBound.h"
 #include "ProjectBusyGuard.h"
 #include "ProjectShell.h"
 #include "ProjectZip.h"
@@ -111,7 +112,8 @@ void QNProject::ReduceUploadPictures(const QString& folder)
             static const QStringList suffixes = {"jpg", "jpeg", "png", "bmp"};
             if (!suffixes.contains(file.suffix()))
                 continue;
-            QImage image(file.filePath());
+            // one too large to decode is left as it is, like one that does not decode
+            QImage image = PictureBound::Read(file.filePath());
             if (image.width() <= width && image.height() <= height)
                 continue;
             image.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(file.filePath());

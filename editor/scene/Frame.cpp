@@ -6,6 +6,7 @@
 #include "GraphicsItemGroup.h"
 #include "MacroCheck.h"
 #include "MacroData.h"
+#include "PictureBound.h"
 #include "SelectionBatch.h"
 #include "ShapeOps.h"
 #include "SizeHandleRect.h"
@@ -295,7 +296,7 @@ void Frame::drawBackground(QPainter* painter, const QRectF& rect)
     // The whole screen is painted, whatever part is exposed.
     const QRectF area = sceneRect();
     if (m_Prop.commonNo != -1)
-        FillWithPicture(painter, m_Prop.sheetPath.isEmpty() ? QImage() : QImage(m_Prop.sheetPath));
+        FillWithPicture(painter, m_Prop.sheetPath.isEmpty() ? QImage() : PictureBound::Read(m_Prop.sheetPath));
     else if (m_Prop.ColorOrImage == 1)
         painter->fillRect(area, m_Prop.BgColor);
     else

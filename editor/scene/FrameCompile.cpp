@@ -3,6 +3,7 @@
 #include "FrameEditForm.h"
 #include "HMI.h"
 #include "PanelFormat.h"
+#include "PictureBound.h"
 #include "ScreenCompile.h"
 #include "Utility.h"
 
@@ -30,7 +31,7 @@ void WriteBackground(QDataStream& stream, const StcFrameProp& source, const QSiz
         stream << QBrush(source.BgColor, Qt::SolidPattern);
         return;
     }
-    const QPixmap picture(source.picPath);
+    const QPixmap picture = PictureBound::Fits(source.picPath) ? QPixmap(source.picPath) : QPixmap();
     if (picture.isNull())
         stream << QBrush(Qt::white, Qt::SolidPattern);
     else

@@ -3,6 +3,7 @@
 #include "DirectFill.h"
 #include "OpaqueFill.h"
 #include "PageRim.h"
+#include "PictureBound.h"
 #include "PublicFnc.h"
 #include "StreamRead.h"
 #include "SystemMenu.h"
@@ -30,7 +31,7 @@ Frame::Frame(QDataStream& stream, QWidget* parent)
         QString stored;
         stream >> stored;
         m_PicturePath = PicturePath(stored);
-        if (!m_PicturePath.isEmpty())
+        if (!m_PicturePath.isEmpty() && PictureBound::Fits(m_PicturePath))
             m_Picture.load(m_PicturePath);
     }
     QSize size = g_PublicFnc.ScreenSize();

@@ -3,6 +3,7 @@
 #include "common/ObjectRecord.h"
 #include "common/PanelRecord.h"
 #include "EditorGlobals.h"
+#include "PictureBound.h"
 #include "PicturePainter.h"
 #include "PicturePaths.h"
 #include "PanelFormat.h"
@@ -132,7 +133,7 @@ void StaticImage::PaintForPanel(QPicture& drawing) const
         if (!bytes.isEmpty() && picture.svg)
             QSvgRenderer(bytes).render(&painter, r);
         else if (!bytes.isEmpty())
-            painter.drawImage(rounded, QImage::fromData(bytes));
+            painter.drawImage(rounded, PictureBound::ReadData(bytes));
     }
     // Set once the painting is done, which would compute its own.
     drawing.setBoundingRect(rounded);

@@ -3,6 +3,7 @@
 
 #include "OpaqueFill.h"
 #include "PanelLog.h"
+#include "PictureBound.h"
 #include "PictureScramble.h"
 #include "WholePixels.h"
 #include "WinControl.h"
@@ -314,7 +315,7 @@ void PaintLamp::DrawImage(QPainter* painter, QRectF rect)
             loaded = renderer->isValid();
             g_WinControl.SetSVGMap(name, renderer);
         } else {
-            loaded = pixmap.loadFromData(picture);
+            loaded = PictureBound::FitsData(picture) && pixmap.loadFromData(picture);
             g_WinControl.SetPixmapMap(name, pixmap);
         }
         if (!loaded)

@@ -641,6 +641,17 @@ private Q_SLOTS:
         QTest::newRow("svg as it is") << "a.svg" << s_Svg << "MakeCustomPic0.svg" << QByteArray() << QSize();
         QTest::newRow("unreadable jpg copied unchanged") << "bad.jpg" << QByteArray("damaged") << "MakeCustomPic0.jpg"
                                                          << QByteArray() << QSize();
+        // one row over the pixel bound: refused undecoded, like a picture
+        // that does not decode (a 1-bit picture keeps the file small)
+        QImage over(8192, 8193, QImage::Format_Mono);
+        over.setColorTable({qRgb(255, 0, 0), qRgb(255, 0, 0)});
+        over.fill(0);
+        QByteArray overBytes;
+        QBuffer overBuffer(&overBytes);
+        overBuffer.open(QIODevice::WriteOnly);
+        over.save(&overBuffer, "PNG");
+        QTest::newRow("png over the pixel bound copied unchanged")
+            << "over.png" << overBytes << "MakeCustomPic0.png" << QByteArray() << QSize();
     }
 
     void buildCopyFormats()

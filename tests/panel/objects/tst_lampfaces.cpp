@@ -14,6 +14,8 @@
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
 #include "PanelFormat.h"
+#include "PictureBound.h"
+#include "PictureBytes.h"
 #include "PictureScramble.h"
 #include "PublicFnc.h"
 #include "RefreshDemand.h"
@@ -36,6 +38,7 @@
 #include "PressCounter.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFontDatabase>
 #include <QPainter>
@@ -426,6 +429,17 @@ private Q_SLOTS:
                                  << White;
         QTest::newRow("path out of the runtime's folders")
             << "CustomPiclib/../../.." << "red.png" << QByteArray() << false << true << QPoint(50, 30) << White;
+        // Refused from the header, as a picture that does not decode: not
+        // a gigabyte allocated, nor seconds spent decoding.
+        QTest::newRow("bitmap naming 16000 x 16000 pixels")
+            << "CustomPiclib" << "huge.png" << PictureBytes::PngNaming(16000, 16000)
+            << false << true << QPoint(50, 30) << White;
+        QTest::newRow("bitmap one row over the pixel bound")
+            << "CustomPiclib" << "over.png" << PictureBytes::MonoPng(8192, 8193, Red)
+            << false << true << QPoint(50, 30) << White;
+        QTest::newRow("thin bitmap within the pixel bound")
+            << "CustomPiclib" << "thin.png" << PictureBytes::MonoPng(8192, 4, Red)
+            << false << true << QPoint(50, 30) << Red;
     }
 
     void pictures()
@@ -447,11 +461,55 @@ private Q_SLOTS:
         look.fill = QBrush(Qt::NoBrush);
         auto face = Face([&](QDataStream& s) { WritePicture(s, 1, {}, look); });
         QVERIFY(face);
+        QElapsedTimer painting;
+        painting.start();
         for (int paint = 0; paint < 2; ++paint) {   // the second paint comes from the cache
             const QImage image = Render(*face);
             QCOMPARE(image.pixelColor(at), colour);
             if (!stretch)
                 QCOMPARE(image.pixelColor(75, 45), White);
+        }
+        QVERIFY2(painting.elapsed() < 1000, qPrintable(QString::number(painting.elapsed()) + " ms"));
+    }
+
+    // The bound is on the size a header names: the pixel count, with both
+    // sides positive; what fits decodes as Qt decodes it.
+    void pictureBound_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<bool>("whole");  // a whole picture, decoded and compared with Qt's own decoding
+        QTest::newRow("8192 x 8192: at the bound") << PictureBytes::PngNaming(8192, 8192) << true << false;
+        QTest::newRow("8193 x 8192") << PictureBytes::PngNaming(8193, 8192) << false << false;
+        QTest::newRow("8192 x 8193") << PictureBytes::PngNaming(8192, 8193) << false << false;
+        QTest::newRow("1000000 x 67: wide, within") << PictureBytes::PngNaming(1000000, 67) << true << false;
+        QTest::newRow("1000000 x 68: wide, over") << PictureBytes::PngNaming(1000000, 68) << false << false;
+        QTest::newRow("16000 x 16000") << PictureBytes::PngNaming(16000, 16000) << false << false;
+        QTest::newRow("0 x 8") << PictureBytes::PngNaming(0, 8) << false << false;
+        QTest::newRow("no picture") << QByteArray("not a picture") << false << false;
+        QTest::newRow("8 x 8 picture") << Png(Red) << true << true;
+        QTest::newRow("1-bit picture") << PictureBytes::MonoPng(40, 30, Blue) << true << true;
+    }
+
+    void pictureBound()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, fits);
+        QFETCH(bool, whole);
+        PutPicture("CustomPiclib", "bound.png", file);
+        const QString path = PicturePath("CustomPiclib", "bound.png");
+        QCOMPARE(PictureBound::FitsData(file), fits);
+        QCOMPARE(PictureBound::Fits(path), fits);
+        if (!fits) {
+            QVERIFY(PictureBound::ReadData(file).isNull());
+            QVERIFY(PictureBound::Read(path).isNull());
+        }
+        if (whole) {
+            const QImage expected = QImage::fromData(file);
+            QVERIFY(!expected.isNull());
+            QCOMPARE(PictureBound::ReadData(file), expected);
+            QCOMPARE(PictureBound::ReadData(file).format(), expected.format());
+            QCOMPARE(PictureBound::Read(path), expected);
         }
     }
 

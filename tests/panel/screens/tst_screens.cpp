@@ -25,6 +25,7 @@
 #include "PageRim.h"
 #include "PanelFixtures.h"
 #include "PanelFormat.h"
+#include "PictureBytes.h"
 #include "PublicFnc.h"
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
@@ -41,6 +42,7 @@
 #include <QAccessibleWidget>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -410,6 +412,8 @@ class TestScreens : public QObject
 
     QString Path(const QString& name) const { return m_Dir.filePath(name); }
 
+    int m_BoundRow = 0;
+
     // Control bit 0 switches COM1's station 5 off; every port's last
     // failure is at the station; COM2 and Ethernet have settings.
     static void SetUpBannerRegisters(int station)
@@ -460,6 +464,45 @@ private Q_SLOTS:
         m_Commands.Clear();
         ClearLocalWords();
         g_PublicFnc.Reset();
+    }
+
+    // A page's background picture is refused from its header when it names
+    // too many pixels, as one that does not decode is: the page shows no
+    // picture, and nothing of its size is allocated or decoded.
+    void pageBackgroundPictureIsBoundedBeforeItIsDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("shown");
+        QImage stripes(800, 480, QImage::Format_RGB32);
+        for (int y = 0; y < stripes.height(); ++y) {
+            for (int x = 0; x < stripes.width(); ++x)
+                stripes.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        }
+        QTest::newRow("picture of the page's size") << PictureBytes::Png(stripes) << true;
+        QTest::newRow("no picture") << QByteArray("not a picture") << false;
+        QTest::newRow("header naming 16000 x 16000 pixels") << PictureBytes::PngNaming(16000, 16000) << false;
+        QTest::newRow("one row over the pixel bound") << PictureBytes::MonoPng(8192, 8193, Qt::red) << false;
+        QTest::newRow("thin, within the pixel bound") << PictureBytes::MonoPng(8192, 4, Qt::red) << true;
+    }
+
+    void pageBackgroundPictureIsBoundedBeforeItIsDecoded()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, shown);
+        // a name of its own: pictures are cached by their path
+        const QString name = QStringLiteral("bound%1.png").arg(m_BoundRow++);
+        QVERIFY(QDir().mkpath(Path("hmi/RunTime")));
+        QFile out(Path("hmi/RunTime/") + name);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(file), qint64(file.size()));
+        out.close();
+        const QByteArray header = Bytes([&](QDataStream& s) { s << false << QStringLiteral("./RunTime/") + name; });
+        QDataStream stream(header);
+        QElapsedTimer reading;
+        reading.start();
+        Frame page(stream, nullptr);
+        QVERIFY2(reading.elapsed() < 1000, qPrintable(QString::number(reading.elapsed()) + " ms"));
+        QCOMPARE(page.HasPicture(), shown);
     }
 
     // ---- pop-up windows ----
