@@ -3,6 +3,26 @@
 #include <QBuffer>
 #include <QImageReader>
 
+namespace {
+
+// `use` given a reader of the bytes.
+template <typename Use>
+auto OverBytes(const QByteArray& bytes, Use use)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return use(reader);
+}
+
+QImage ReadIfFits(QImageReader& reader)
+{
+    return PictureBound::Fits(reader) ? reader.read() : QImage();
+}
+
+} // namespace
+
 bool PictureBound::Fits(const QSize& size)
 {
     return size.width() > 0 && size.height() > 0 && qint64(size.width()) * size.height() <= MaxPixels;
@@ -21,24 +41,16 @@ bool PictureBound::Fits(const QString& path)
 
 bool PictureBound::FitsData(const QByteArray& bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return Fits(reader);
+    return OverBytes(bytes, [](QImageReader& reader) { return Fits(reader); });
 }
 
 QImage PictureBound::ReadData(const QByteArray& bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return Fits(reader) ? reader.read() : QImage();
+    return OverBytes(bytes, ReadIfFits);
 }
 
 QImage PictureBound::Read(const QString& path)
 {
     QImageReader reader(path);
-    return Fits(reader) ? reader.read() : QImage();
+    return ReadIfFits(reader);
 }
