@@ -8,7 +8,10 @@
 # Without targets every target runs; two run at a time (QN_FUZZ_PARALLEL
 # changes that), each in libFuzzer's fork mode with QN_FUZZ_FORKS worker
 # processes (1 by default): an input that crashes, exceeds the memory limit
-# or hangs ends only its worker, is kept, and the run goes on. Each target
+# or hangs ends only its worker, is kept, and the run goes on. QN_FUZZ_FLAGS
+# adds libFuzzer options of its own to every target's run (for instance
+# -len_control=0, so that a short run mutates whole inputs from its start
+# instead of growing its length limit from a few dozen bytes). Each target
 # starts from the seeds the programs' own writers make
 # (build-fuzz/seeds/<target>) and keeps what it learns in
 # build-fuzz/corpus/<target>; the inputs that crashed, ran out of memory or
@@ -32,7 +35,7 @@ if [ "$1" = "--one" ]; then
   family=${3%%:*}
   target=${3#*:}
   mkdir -p $OUT/corpus/$target $OUT/crashes/$target
-  QN_FUZZ_TARGET=$target $OUT/bin/fuzz_$family -fork="${QN_FUZZ_FORKS:-1}" -ignore_ooms=1 -ignore_timeouts=1 \
+  QN_FUZZ_TARGET=$target $OUT/bin/fuzz_$family -fork="${QN_FUZZ_FORKS:-1}" $QN_FUZZ_FLAGS -ignore_ooms=1 -ignore_timeouts=1 \
       -ignore_crashes=1 -max_total_time="$2" -timeout=20 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
       -artifact_prefix=$OUT/crashes/$target/ \
       $OUT/corpus/$target $OUT/seeds/$target >$OUT/logs/$target.log 2>&1 || true

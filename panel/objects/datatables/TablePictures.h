@@ -8,7 +8,8 @@
 // time it shows: a table whose rows change as alarms come and go rarely
 // shows the same twice, and its picture would cost it two drawings more.
 // GUI thread only.
-#include <QBitArray>
+#include "DirectFill.h"
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -67,9 +68,7 @@ uint qHash(const Key& key, uint seed = 0);
 
 struct Picture
 {
-    QImage pixels;
-    // DirectFill::RepeatedRows of the pixels
-    QBitArray repeated;
+    DirectFill::Packed pixels;
 };
 
 // The pictures kept, and the looks seen once or found to let what lies
@@ -85,7 +84,9 @@ public:
     bool ToKeep(const Key& key);
     // `key`'s drawing left some of the table as it was: never kept.
     void Refuse(const Key& key);
-    const Picture& Keep(const Key& key, const QImage& pixels);
+    // Keeps pixels for `key`; null where they cannot be packed (a table
+    // larger than DirectFill::Packed holds), and nothing kept.
+    const Picture* Keep(const Key& key, const QImage& pixels);
 
 private:
     static constexpr int Kept = 32;

@@ -27,10 +27,9 @@ namespace FacePicturePlace {
 struct Kept
 {
     QPixmap picture;
-    // its pixels, where they can be copied straight into a window's image,
-    // and which of their rows repeat the row above
-    QImage pixels;
-    QBitArray repeated;
+    // its pixels packed, where they can be copied straight into a window's
+    // image
+    DirectFill::Packed packed;
     QPainter::RenderHints hints;
     QPen pen;
     QBrush brush;
@@ -348,10 +347,8 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face,
     ++s_Renders;
     if (!kept->picture.isNull()) {
         const QImage pixels = kept->picture.toImage();
-        if (DirectFill::Copyable(pixels)) {
-            kept->pixels = pixels;
-            kept->repeated = DirectFill::RepeatedRows(pixels);
-        }
+        if (DirectFill::Copyable(pixels))
+            kept->packed = DirectFill::Packed(pixels);
     }
     if (kept->picture.isNull()) {
         face.Draw(painter, rect);
@@ -360,7 +357,9 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face,
         if (shown)
             *shown = kept->picture;
     }
-    Pictures().insert(name, kept, qMax(1, kept->picture.width() * kept->picture.height()));
+    // the packed pixels count beside the picture's own, in pixels
+    const qsizetype cost = qsizetype(kept->picture.width()) * kept->picture.height() + kept->packed.Bytes() / 4;
+    Pictures().insert(name, kept, int(qMax<qsizetype>(1, cost)));
 }
 
 QPixmap FacePicture::AsShown(const QPixmap& shown, const QWidget& owner)
@@ -399,12 +398,12 @@ bool FacePicture::Put(QPaintDevice* device, const QPoint& origin, const QWidget&
     AppendState(name, size, FreshHints(), owner.layoutDirection(), 1.0, owner.font(),
                 owner.palette().color(owner.foregroundRole()), opaque, !opaque, backdrop, pictures);
     const Kept* kept = Pictures().object(name);
-    if (!kept || kept->pixels.isNull() || kept->pixels.size() != size)
+    if (!kept || kept->packed.isNull() || kept->packed.size() != size)
         return false;
     ++s_Copied;
     ++s_PutDown;
     for (const QRect& part : region)
-        DirectFill::Copy(*target, origin, kept->pixels, part, kept->repeated);
+        DirectFill::Copy(*target, origin, kept->packed, part);
     if (shown)
         *shown = kept->picture;
     return true;

@@ -1472,23 +1472,34 @@ private Q_SLOTS:
     // through a painter shows (a picture of the window taken apart), within
     // the part of the lamp that shows (across the page's edge it is cut off
     // there), and a picture kept over one page's colour is not put on a
-    // page of another.
+    // page of another. So after it shows its other language or its other
+    // value, or is partly covered by a widget: every row of its frame and
+    // text lands as drawn.
     void aKeptFacePutOnTheWindowShowsWhatItPaints_data()
     {
         QTest::addColumn<int>("shape");
         QTest::addColumn<QRect>("place");
-        QTest::addColumn<bool>("pageChanges");
-        QTest::newRow("opaque, on the page") << 0 << QRect(100, 80, 120, 70) << false;
-        QTest::newRow("opaque, across the page's corner") << 0 << QRect(740, 430, 120, 70) << false;
-        QTest::newRow("rounded, the page under its corners") << 3 << QRect(100, 80, 120, 70) << false;
-        QTest::newRow("rounded, then on a page of another colour") << 3 << QRect(100, 80, 120, 70) << true;
+        QTest::addColumn<QString>("change");
+        QTest::newRow("opaque, on the page") << 0 << QRect(100, 80, 120, 70) << QString();
+        QTest::newRow("opaque, across the page's corner") << 0 << QRect(740, 430, 120, 70) << QString();
+        QTest::newRow("rounded, the page under its corners") << 3 << QRect(100, 80, 120, 70) << QString();
+        QTest::newRow("rounded, then on a page of another colour") << 3 << QRect(100, 80, 120, 70) << "page";
+        QTest::newRow("bevelled, then in the other language") << 8 << QRect(100, 80, 160, 90) << "language";
+        QTest::newRow("raised edge, then its bit set") << 13 << QRect(100, 80, 160, 90) << "bit";
+        QTest::newRow("sunken edge, then its lower right under a widget") << 14 << QRect(100, 80, 160, 90)
+                                                                         << "covered below";
+        QTest::newRow("ellipse, then its upper left under a widget") << 4 << QRect(101, 83, 157, 91)
+                                                                     << "covered above";
     }
 
     void aKeptFacePutOnTheWindowShowsWhatItPaints()
     {
         QFETCH(int, shape);
         QFETCH(QRect, place);
-        QFETCH(bool, pageChanges);
+        QFETCH(QString, change);
+        Languages(2);
+        ShowLanguage(0);
+        SetBit(LampBit, false);
         QWidget host;
         host.resize(900, 560);
         const auto page = [&host](const QColor& colour) {
@@ -1497,14 +1508,25 @@ private Q_SLOTS:
             PanelFormat::Pin(stream);
             return std::make_unique<Frame>(stream, &host);
         };
+        // a text per language that follows the language shown, on each
+        // value's look
+        const auto look = [](const QColor& fill, const QStringList& texts) {
+            Look look = WithText(Filled(fill), texts.first());
+            look.fonts = {look.fonts.first(), look.fonts.first()};
+            look.texts = texts;
+            look.textMode = 0x10;
+            return look;
+        };
         const QByteArray record = Bytes([&](QDataStream& s) {
             s << place << qint8(0);
-            WriteStatic(s, qint8(shape), {}, WithText(Filled(QColor(30, 160, 90))));
+            WriteBitFace(s, qint8(shape), LampBit, {}, {}, look(QColor(200, 60, 40), {"ON", "WIJ"}),
+                         look(QColor(30, 160, 90), {"MMM", "Ag"}));
         });
-        const auto lampOn = [&record](Frame& frame) {
+        Lamp* lamp = nullptr;
+        const auto lampOn = [&record, &lamp](Frame& frame) {
             QDataStream s(record);
             PanelFormat::Pin(s);
-            auto* lamp = new Lamp(s, &frame);
+            lamp = new Lamp(s, &frame);
             QVERIFY(lamp->HasFace());
         };
         // colours of this test alone: no other has kept its faces over them
@@ -1526,23 +1548,38 @@ private Q_SLOTS:
         // drawn at its first showing, kept at its second, put down from then on
         QVERIFY(shows(3));
         QVERIFY(FacePicture::PutDown() > putDown);
-        if (pageChanges) {
+        if (change == "page") {
             frame = page(QColor(140, 120, 20));
             lampOn(*frame);
             frame->show();
-            const int before = FacePicture::PutDown();
-            QVERIFY(shows(1));
-            QCOMPARE(FacePicture::PutDown(), before);
-            QVERIFY(shows(2));
-            QVERIFY(FacePicture::PutDown() > before);
+        } else if (change == "language") {
+            ShowLanguage(1);
+        } else if (change == "bit") {
+            SetBit(LampBit, true);
+        } else if (change.startsWith("covered")) {
+            // the lamp's part that shows is then cut in rectangles, one of
+            // them beginning within its picture
+            auto* cover = new QWidget(frame.get());
+            cover->setAutoFillBackground(true);
+            const QRect half(QPoint(0, 0), place.size() / 2);
+            cover->setGeometry(change.endsWith("below") ? half.translated(place.center())
+                                                        : half.translated(place.topLeft() - QPoint(10, 10)));
+            cover->show();
         }
+        if (change.isEmpty())
+            return;
+        lamp->slotTimeUpdate();
+        lamp->slotTimeUpdate();
+        const int before = FacePicture::PutDown();
+        QVERIFY(shows(1));
+        if (change == "page")
+            QCOMPARE(FacePicture::PutDown(), before);
+        QVERIFY(shows(2));
+        QVERIFY(FacePicture::PutDown() > before);
+        ShowLanguage(0);
+        SetBit(LampBit, false);
     }
 
-    // A face that lets what lies under it through, over anything else than
-    // one colour, keeps a picture of its opaque pixels and its untouched
-    // ones, each copy showing what it paints itself over whatever lies
-    // there; a face whose edges blend with what lies under it (text over
-    // nothing, a rounded fill's corner drawn smooth) paints itself.
     void aFaceOverAnythingKeepsOnlyOpaqueAndUntouchedPixels_data()
     {
         QTest::addColumn<int>("code");
