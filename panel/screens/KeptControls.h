@@ -19,6 +19,22 @@ public:
         return kept;
     }
 
+    // The keeper of a class whose objects say whether they can be kept
+    // (Keepable) and set themselves back when they are (PutAway): takes
+    // object off a screen about to go when it is of exactly that class and
+    // can be kept; false for any other object.
+    static bool KeepKeepable(QWidget* object)
+    {
+        if (object->metaObject() != &Control::staticMetaObject)
+            return false;
+        auto* control = static_cast<Control*>(object);
+        if (!control->Keepable())
+            return false;
+        control->PutAway();
+        Keep(control);
+        return true;
+    }
+
     // Takes control off its screen onto the holder, the newest kept; the
     // oldest goes when there are MaxKept already.
     static void Keep(Control* control)

@@ -1,5 +1,5 @@
 #pragma once
-// The makers and keepers of the charts kept whole when their screen goes
+// The makers of the charts kept whole when their screen goes
 // (ObjectFactory::KeepObjectsOf): a chart at rest stays, with its canvas,
 // among the kept controls of its class, and a chart of the same record
 // bytes on a later screen takes it, set back to what a new chart shows and
@@ -34,21 +34,6 @@ QWidget* Make(QDataStream& stream, const ObjectContext& context)
     auto* chart = new Chart(stream, context);
     chart->NoteRecord(stream, start);
     return chart;
-}
-
-// The keeper of a chart class: takes a chart at rest of exactly that
-// class off a screen about to go; false for any other object.
-template <class Chart>
-bool Keep(QWidget* object)
-{
-    if (object->metaObject() != &Chart::staticMetaObject)
-        return false;
-    auto* chart = static_cast<Chart*>(object);
-    if (!chart->Keepable())
-        return false;
-    chart->PutAway();
-    KeptControls<Chart>::Keep(chart);
-    return true;
 }
 
 template <class Chart>

@@ -233,13 +233,13 @@ void DeferredTable::HoldRecord(QDataStream& stream, qint64 start, const ObjectCo
         m_Record = ScreenFile::ReadSince(stream, start, MaxRecordBytes);
 }
 
-bool DeferredTable::AtRest() const
+bool DeferredTable::Keepable() const
 {
     return !m_Record.isEmpty() && m_Model && !m_View && !hasFocus() && !underMouse()
         && !(isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide));
 }
 
-void DeferredTable::PutAside()
+void DeferredTable::PutAway()
 {
     if (m_Host)
         disconnect(m_Host, nullptr, this, nullptr);

@@ -84,15 +84,15 @@ public:
 
     ~DeferredTable() override;
 
+    // Its keeper asks it whether it can be kept and puts it away.
+    template<class Control, int Max>
+    friend class KeptControls;
+
     // The maker of a table class: a table kept from a screen that went
     // whose record is the one next on the stream, taken as one made anew
     // from it would stand there, or a new one.
     template<class Table>
     static QWidget* Make(QDataStream& stream, const ObjectContext& context);
-    // The keeper of a table class: takes a table of the class off a screen
-    // about to go when it is at rest; false for any other object.
-    template<class Table>
-    static bool Keep(QWidget* object);
 
     // How many times a table's kept picture was put into a window in the
     // run, in place of drawing the table.
@@ -161,9 +161,9 @@ private:
     // so no selection and no scroll place), neither in focus nor under the
     // pointer, and not hidden by its condition (which setParent would keep
     // where a new table is neither hidden nor shown yet).
-    bool AtRest() const;
+    bool Keepable() const;
     // Deaf to the host, and Aside.
-    void PutAside();
+    void PutAway();
     // Whether the kept table serves for the record next on `stream` on the
     // screen of `context`.
     bool Fits(QDataStream& stream, const ObjectContext& context) const;
@@ -243,17 +243,4 @@ QWidget* DeferredTable::Make(QDataStream& stream, const ObjectContext& context)
         }
     }
     return new Table(stream, context);
-}
-
-template<class Table>
-bool DeferredTable::Keep(QWidget* object)
-{
-    if (object->metaObject() != &Table::staticMetaObject)
-        return false;
-    auto* table = static_cast<Table*>(object);
-    if (!table->AtRest())
-        return false;
-    table->PutAside();
-    KeptControls<Table>::Keep(table);
-    return true;
 }
