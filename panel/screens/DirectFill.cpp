@@ -61,125 +61,33 @@ bool Copyable(const QImage& source)
     return source.format() == QImage::Format_RGB32 && source.devicePixelRatioF() == 1.0;
 }
 
-namespace {
-
-// Columns that differ from the row above, fewer than this many apart, are
-// kept as one span: a span costs its bytes and its turn of the copy's loop.
-constexpr int JoinedWithin = 8;
-// Spans of at most this many words are copied word by word: a call costs
-// more than such a copy.
-constexpr int SmallSpan = 8;
-
-} // namespace
-
-Packed::Packed(const QImage& source)
+QBitArray RepeatedRows(const QImage& source)
 {
-    if (source.depth() != 32 || source.isNull() || source.width() > MaxPacked || source.height() > MaxPacked)
-        return;
-    m_Image = source;
-    const int width = source.width();
-    m_Rows.reserve(source.height() + 1);
-    m_Rows.append(~0);
+    QBitArray repeated(source.height());
+    const size_t bytes = size_t(source.width()) * sizeof(QRgb);
     for (int y = 1; y < source.height(); ++y) {
-        const int first = m_Spans.size();
-        m_Rows.append(first);
-        const auto* line = reinterpret_cast<const quint32*>(source.constScanLine(y));
-        const auto* above = reinterpret_cast<const quint32*>(source.constScanLine(y - 1));
-        if (std::memcmp(line, above, size_t(width) * sizeof(quint32)) == 0)
-            continue;
-        int differing = 0;
-        for (int x = 0; x < width;) {
-            if (line[x] == above[x]) {
-                ++x;
-                continue;
-            }
-            // a span ends where JoinedWithin columns in a row are the same
-            int end = x + 1;
-            for (int same = 0; end + same < width && same < JoinedWithin;) {
-                if (line[end + same] == above[end + same]) {
-                    ++same;
-                } else {
-                    end += same + 1;
-                    same = 0;
-                }
-            }
-            m_Spans.append({quint16(x), quint16(end - x), 0});
-            differing += end - x;
-            x = end;
-        }
-        // a row that differs in most of its columns is read from the
-        // picture, rather than written twice
-        if (2 * differing > width) {
-            m_Spans.resize(first);
-            m_Rows.last() = ~first;
-            continue;
-        }
-        for (int i = first; i < m_Spans.size(); ++i) {
-            Span& span = m_Spans[i];
-            const int at = m_Words.size();
-            span.value = quint32(at);
-            m_Words.resize(at + span.width);
-            std::copy(line + span.x, line + span.x + span.width, m_Words.begin() + at);
-        }
+        if (std::memcmp(source.constScanLine(y), source.constScanLine(y - 1), bytes) == 0)
+            repeated.setBit(y);
     }
-    m_Rows.append(m_Spans.size());
-    m_Spans.squeeze();
-    m_Words.squeeze();
+    return repeated;
 }
 
-qsizetype Packed::Bytes() const
+void Copy(QImage& image, const QPoint& at, const QImage& source, const QRect& part, const QBitArray& repeated)
 {
-    return m_Rows.size() * qsizetype(sizeof(int)) + m_Spans.size() * qsizetype(sizeof(Span))
-         + m_Words.size() * qsizetype(sizeof(quint32));
-}
-
-void Copy(QImage& image, const QPoint& at, const Packed& source, const QRect& part)
-{
-    const QRect within = (part & source.m_Image.rect()).translated(at) & image.rect();
-    if (within.isEmpty() || image.depth() != 32)
+    const QRect within = (part & source.rect()).translated(at) & image.rect();
+    if (within.isEmpty())
         return;
     const QPoint from = within.topLeft() - at;
-    const int left = from.x();
-    const int right = left + within.width();
-    const size_t bytes = size_t(within.width()) * sizeof(quint32);
+    const size_t bytes = size_t(within.width()) * sizeof(QRgb);
     const qsizetype stride = image.bytesPerLine();
-    uchar* row = image.bits() + within.top() * stride + within.left() * qsizetype(sizeof(quint32));
-    const int* rows = source.m_Rows.constData();
-    const Packed::Span* spans = source.m_Spans.constData();
-    const quint32* words = source.m_Words.constData();
-    const qsizetype pictureStride = source.m_Image.bytesPerLine();
-    const uchar* picture = source.m_Image.constBits() + left * qsizetype(sizeof(quint32));
-    for (int y = 0; y < within.height(); ++y, row += stride) {
-        const int sourceY = from.y() + y;
-        const int begin = rows[sourceY];
-        // the part's first row has no row above written
-        if (begin < 0 || y == 0) {
-            std::memcpy(row, picture + sourceY * pictureStride, bytes);
-            continue;
-        }
-        std::memcpy(row, row - stride, bytes);
-        const int next = rows[sourceY + 1];
-        const int end = next < 0 ? ~next : next;
-        auto* out = reinterpret_cast<quint32*>(row);
-        for (int i = begin; i < end; ++i) {
-            const Packed::Span& span = spans[i];
-            const int x = span.x;
-            if (x >= right)
-                break;
-            const int x0 = std::max(x, left);
-            const int x1 = std::min(x + int(span.width), right);
-            if (x0 >= x1)
-                continue;
-            quint32* to = out + (x0 - left);
-            const quint32* in = words + span.value + (x0 - x);
-            const int count = x1 - x0;
-            if (count <= SmallSpan) {
-                for (int k = 0; k < count; ++k)
-                    to[k] = in[k];
-            } else {
-                std::memcpy(to, in, size_t(count) * sizeof(quint32));
-            }
-        }
+    const qsizetype sourceStride = source.bytesPerLine();
+    uchar* row = image.bits() + within.top() * stride + within.left() * qsizetype(sizeof(QRgb));
+    const uchar* sourceRow = source.constBits() + from.y() * sourceStride + from.x() * qsizetype(sizeof(QRgb));
+    const bool repeats = repeated.size() == source.height();
+    for (int y = 0; y < within.height(); ++y, row += stride, sourceRow += sourceStride) {
+        // the row above, written by this copy, holds the same columns
+        const bool again = y > 0 && repeats && repeated.testBit(from.y() + y);
+        std::memcpy(row, again ? row - stride : sourceRow, bytes);
     }
 }
 

@@ -233,7 +233,14 @@ void Frame::paintEvent(QPaintEvent* event)
         // times faster than by the painter (a frame change paints the whole
         // page, most of it so); its rows and columns on the page's edges
         // are left to the painter only where no kept rim gives them.
-        const QRect within = part & inner;
+        // A part across all the rows of the image (a whole page's) is filled
+        // with its edges: one run of memory, which Qt fills in one go, at
+        // well under the time of its rows filled one by one; its edges are
+        // drawn over it next, every pixel of them.
+        const QRect onImage = part.translated(-redirection);
+        const bool wholeRows = onImage.left() == 0 && onImage.width() == direct->width()
+                               && direct->bytesPerLine() == qsizetype(direct->width()) * (direct->depth() / 8);
+        const QRect within = wholeRows ? part : part & inner;
         if (!within.isEmpty())
             DirectFill::Fill(*direct, within.translated(-redirection), brush.color());
         const QRect edges[] = {

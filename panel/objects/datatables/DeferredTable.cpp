@@ -789,14 +789,15 @@ bool DeferredTable::PutWhole(const QRegion& region)
             on.setLayoutDirection(layoutDirection());
             Draw(on);
         }
-        if (grounds[0] != grounds[1] || !(found = pictures.Keep(key, grounds[0]))) {
+        if (grounds[0] != grounds[1]) {
             pictures.Refuse(key);
             return false;
         }
+        found = &pictures.Keep(key, grounds[0]);
     }
     ++s_WholePicturesPut;
     for (const QRect& part : region)
-        DirectFill::Copy(*target, -offset, found->pixels, part);
+        DirectFill::Copy(*target, -offset, found->pixels, part, found->repeated);
     return true;
 }
 

@@ -110,18 +110,15 @@ void Store::Refuse(const Key& key)
     m_Open.insert(key);
 }
 
-const Picture* Store::Keep(const Key& key, const QImage& pixels)
+const Picture& Store::Keep(const Key& key, const QImage& pixels)
 {
-    DirectFill::Packed packed(pixels);
-    if (packed.isNull())
-        return nullptr;
-    const qint64 bytes = pixels.sizeInBytes() + packed.Bytes();
+    const qint64 bytes = pixels.sizeInBytes();
     if (m_Kept.size() >= Kept || m_Bytes + bytes > KeptBytes) {
         m_Kept.clear();
         m_Bytes = 0;
     }
     m_Bytes += bytes;
-    return &*m_Kept.insert(key, {std::move(packed)});
+    return *m_Kept.insert(key, {pixels, DirectFill::RepeatedRows(pixels)});
 }
 
 } // namespace TablePictures

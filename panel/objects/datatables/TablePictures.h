@@ -8,8 +8,7 @@
 // time it shows: a table whose rows change as alarms come and go rarely
 // shows the same twice, and its picture would cost it two drawings more.
 // GUI thread only.
-#include "DirectFill.h"
-
+#include <QBitArray>
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -68,7 +67,9 @@ uint qHash(const Key& key, uint seed = 0);
 
 struct Picture
 {
-    DirectFill::Packed pixels;
+    QImage pixels;
+    // DirectFill::RepeatedRows of the pixels
+    QBitArray repeated;
 };
 
 // The pictures kept, and the looks seen once or found to let what lies
@@ -84,9 +85,7 @@ public:
     bool ToKeep(const Key& key);
     // `key`'s drawing left some of the table as it was: never kept.
     void Refuse(const Key& key);
-    // Keeps pixels for `key`; null where they cannot be packed (a table
-    // larger than DirectFill::Packed holds), and nothing kept.
-    const Picture* Keep(const Key& key, const QImage& pixels);
+    const Picture& Keep(const Key& key, const QImage& pixels);
 
 private:
     static constexpr int Kept = 32;

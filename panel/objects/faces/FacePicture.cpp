@@ -27,9 +27,10 @@ namespace FacePicturePlace {
 struct Kept
 {
     QPixmap picture;
-    // its pixels packed, where they can be copied straight into a window's
-    // image
-    DirectFill::Packed packed;
+    // its pixels, where they can be copied straight into a window's image,
+    // and which of their rows repeat the row above
+    QImage pixels;
+    QBitArray repeated;
     QPainter::RenderHints hints;
     QPen pen;
     QBrush brush;
@@ -347,8 +348,10 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face,
     ++s_Renders;
     if (!kept->picture.isNull()) {
         const QImage pixels = kept->picture.toImage();
-        if (DirectFill::Copyable(pixels))
-            kept->packed = DirectFill::Packed(pixels);
+        if (DirectFill::Copyable(pixels)) {
+            kept->pixels = pixels;
+            kept->repeated = DirectFill::RepeatedRows(pixels);
+        }
     }
     if (kept->picture.isNull()) {
         face.Draw(painter, rect);
@@ -357,9 +360,7 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face,
         if (shown)
             *shown = kept->picture;
     }
-    // the packed pixels count beside the picture's own, in pixels
-    const qsizetype cost = qsizetype(kept->picture.width()) * kept->picture.height() + kept->packed.Bytes() / 4;
-    Pictures().insert(name, kept, int(qMax<qsizetype>(1, cost)));
+    Pictures().insert(name, kept, qMax(1, kept->picture.width() * kept->picture.height()));
 }
 
 QPixmap FacePicture::AsShown(const QPixmap& shown, const QWidget& owner)
@@ -398,12 +399,12 @@ bool FacePicture::Put(QPaintDevice* device, const QPoint& origin, const QWidget&
     AppendState(name, size, FreshHints(), owner.layoutDirection(), 1.0, owner.font(),
                 owner.palette().color(owner.foregroundRole()), opaque, !opaque, backdrop, pictures);
     const Kept* kept = Pictures().object(name);
-    if (!kept || kept->packed.isNull() || kept->packed.size() != size)
+    if (!kept || kept->pixels.isNull() || kept->pixels.size() != size)
         return false;
     ++s_Copied;
     ++s_PutDown;
     for (const QRect& part : region)
-        DirectFill::Copy(*target, origin, kept->packed, part);
+        DirectFill::Copy(*target, origin, kept->pixels, part, kept->repeated);
     if (shown)
         *shown = kept->picture;
     return true;

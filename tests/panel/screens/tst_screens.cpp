@@ -1522,11 +1522,10 @@ private Q_SLOTS:
     }
 
     // A picture without an alpha channel copied straight into an image
-    // leaves there what a painter drawing that part of it leaves, a row that
-    // differs from the row above in a few columns taken from the row just
-    // written and those columns: a part that begins among rows that repeat
-    // the row above, or at another column, or within such columns, or
-    // reaches beyond the image, included.
+    // leaves there what a painter drawing that part of it leaves, its rows
+    // that repeat the row above taken from the row just written: a part
+    // that begins among such rows, or at another column, or reaches beyond
+    // the image, included.
     void aDirectCopyLeavesWhatAPainterLeaves_data()
     {
         QTest::addColumn<int>("format");
@@ -1541,10 +1540,6 @@ private Q_SLOTS:
             row("from within repeated rows", QPoint(9, 4), QRect(0, 11, 30, 13));
             row("some columns of repeated rows", QPoint(9, 4), QRect(6, 9, 11, 8));
             row("beyond the image", QPoint(-5, 22), QRect(0, 0, 30, 24));
-            row("across differing columns", QPoint(2, 3), QRect(3, 16, 20, 8));
-            row("one column", QPoint(0, 0), QRect(12, 0, 1, 24));
-            row("within differing columns", QPoint(0, 0), QRect(4, 19, 8, 3));
-            row("from a row of its own", QPoint(1, 1), QRect(5, 21, 10, 3));
         }
     }
 
@@ -1553,30 +1548,24 @@ private Q_SLOTS:
         QFETCH(int, format);
         QFETCH(QPoint, at);
         QFETCH(QRect, part);
-        // rows 0 to 7 each its own; 8 to 17 one row again; 18 to 21 each
-        // the row above but in columns 3, 4 and 12 (seven apart: one span)
-        // and 21 to 23 (eight apart: another); 22 and 23 each its own, one
-        // colour from column 2 to 27 (a part may begin there)
+        // rows 0 to 7 each its own, 8 to 17 one row again, then each its own
         QImage source(30, 24, QImage::Format_RGB32);
         for (int y = 0; y < source.height(); ++y) {
-            const int shade = y >= 8 && y < 18 ? 8 : y;
             for (int x = 0; x < source.width(); ++x) {
-                const bool differs = x == 3 || x == 4 || x == 12 || (x >= 21 && x <= 23);
-                const bool run = y >= 22 && x >= 2 && x < 28;
-                source.setPixel(x, y, run ? qRgb(200, y, 100)
-                                          : y < 18 || y >= 22 || differs ? qRgb(x * 8, shade * 10, (x * shade) % 256)
-                                                                         : source.pixel(x, y - 1));
+                const int shade = y >= 8 && y < 18 ? 8 : y;
+                source.setPixel(x, y, qRgb(x * 8, shade * 10, (x * shade) % 256));
             }
         }
+        const QBitArray repeated = DirectFill::RepeatedRows(source);
+        for (int y = 0; y < source.height(); ++y)
+            QCOMPARE(repeated.testBit(y), y > 8 && y < 18);
         QVERIFY(DirectFill::Copyable(source));
-        const DirectFill::Packed packed(source);
-        QCOMPARE(packed.size(), source.size());
         QImage direct(48, 32, QImage::Format(format));
         direct.fill(QColor(10, 20, 30));
         QImage painted = direct.copy();
         QImage* target = DirectFill::CopyTarget(&direct);
         QCOMPARE(target, &direct);
-        DirectFill::Copy(*target, at, packed, part);
+        DirectFill::Copy(*target, at, source, part, repeated);
         QPainter(&painted).drawImage(at + part.topLeft(), source, part);
         QCOMPARE(direct, painted);
     }
