@@ -4,6 +4,7 @@
 #include "ImgGroup.h"
 #include "ImgItem.h"
 #include "ImgLibScene.h"
+#include "PictureBound.h"
 #include "StcCusImgLib.h"
 #include "StcImgList.h"
 #include "Utility.h"
@@ -526,6 +527,9 @@ QPixmap ImgLibDlg::MakeThumbnail(const QString& path, bool svg)
         QImageReader reader(path);
         reader.setAutoTransform(true);
         const QSize size = reader.size();
+        // a picture too large to decode shows as one that does not decode
+        if (size.isValid() && !PictureBound::Fits(size))
+            return pixmap;
         if (size.isValid())
             reader.setScaledSize(size.scaled(60, 60, Qt::KeepAspectRatio));
         const QImage image = reader.read();

@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
 #include <QtTest>
@@ -208,6 +209,8 @@ private slots:
     }
 
     void systemLibrary();
+    void thumbnailOfAPictureFile_data();
+    void thumbnailOfAPictureFile();
     void textsShownWhole_data();
     void textsShownWhole();
     void customLibraryRoundTrip();
@@ -1377,6 +1380,35 @@ void TestImgLib::importLimits()
     QCOMPARE(Texts(), QStringList({"图片文件无效，载入失败，请重新选择！", "图片导入失败！"}));
     QVERIFY(dlg->curGroup->states.isEmpty());
     delete dlg;
+}
+
+// A library cell shows a picture file as a 60 x 60 thumbnail; one too large
+// to decode shows the empty cell a picture that does not decode shows,
+// without the decoder taking gigabytes first.
+void TestImgLib::thumbnailOfAPictureFile_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("a picture shows") << QSize(120, 40) << true;
+    QTest::newRow("one row over the pixel bound shows nothing") << QSize(8192, 8193) << false;
+}
+
+void TestImgLib::thumbnailOfAPictureFile()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, shown);
+    // a 1-bit picture keeps even the large one a small file
+    QImage picture(size, QImage::Format_Mono);
+    picture.setColorTable({qRgb(255, 0, 0), qRgb(255, 0, 0)});
+    picture.fill(0);
+    const QString path = temp->filePath("picture.png");
+    QVERIFY(picture.save(path, "PNG"));
+    QElapsedTimer clock;
+    clock.start();
+    const QImage thumbnail = ImgLibDlg::MakeThumbnail(path, false).toImage();
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 2),
+             shown ? QColor(Qt::red) : QColor(Qt::transparent));
 }
 
 QTEST_MAIN(TestImgLib)
