@@ -118,9 +118,10 @@ void ObjectFactory::TakePlace(QWidget* object, QDataStream& stream, const QRect&
         stream.setStatus(QDataStream::ReadCorruptData);
 }
 
-void ObjectFactory::RegisterKeeper(Keeper keeper)
+bool ObjectFactory::RegisterKeeper(Keeper keeper)
 {
     ObjectFactoryTable::Keepers().push_back(keeper);
+    return true;
 }
 
 void ObjectFactory::KeepObjectsOf(QWidget* screen)

@@ -86,7 +86,8 @@ public:
     // finds it again for a record like its own), false when the object is
     // to go with the screen.
     using Keeper = bool (*)(QWidget* object);
-    static void RegisterKeeper(Keeper keeper);
+    // True, so that it can stand beside Register in one registration.
+    static bool RegisterKeeper(Keeper keeper);
     // Offers every object of a screen about to be deleted to the keepers.
     static void KeepObjectsOf(QWidget* screen);
 
