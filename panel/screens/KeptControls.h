@@ -35,6 +35,19 @@ public:
         return true;
     }
 
+    // Hands back, no longer kept, the oldest kept control that fits says
+    // serves; nullptr when none does.
+    template<class Fits>
+    static Control* Take(Fits fits)
+    {
+        QList<Control*>& kept = List();
+        for (int i = 0; i < kept.size(); ++i) {
+            if (fits(kept.at(i)))
+                return kept.takeAt(i);
+        }
+        return nullptr;
+    }
+
     // Takes control off its screen onto the holder, the newest kept; the
     // oldest goes when there are MaxKept already.
     static void Keep(Control* control)

@@ -21,12 +21,9 @@ QWidget* Make(QDataStream& stream, const ObjectContext& context)
 {
     const qint64 start = ScreenFile::Position(stream);
     if (context.parent && start >= 0 && stream.status() == QDataStream::Ok) {
-        QList<Chart*>& kept = KeptControls<Chart>::List();
-        for (int i = 0; i < kept.size(); ++i) {
-            Chart* chart = kept.at(i);
-            if (!chart->MadeAgainBy(stream, context))
-                continue;
-            kept.removeAt(i);
+        Chart* chart = KeptControls<Chart>::Take(
+            [&](const Chart* kept) { return kept->MadeAgainBy(stream, context); });
+        if (chart) {
             chart->Reuse(stream, context);
             return chart;
         }

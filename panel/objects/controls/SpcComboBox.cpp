@@ -320,21 +320,19 @@ QWidget* SpcComboBox::Make(QDataStream& stream, const ObjectContext& context)
 {
     ControlConditions conditions;
     const Record record = ReadRecord(stream, &conditions);
-    QList<SpcComboBox*>& kept = KeptControls<SpcComboBox>::List();
     if (stream.status() == QDataStream::Ok && context.parent) {
         const quint8 language = g_PublicFnc.GetLanguage();
-        for (int i = 0; i < kept.size(); ++i) {
-            SpcComboBox* box = kept.at(i);
+        SpcComboBox* box = KeptControls<SpcComboBox>::Take([&](const SpcComboBox* kept) {
             // the texts a new box would show
-            if (box->m_Language != language || box->m_TextsOf != (language < record.texts.size() ? language : 0)
-                || !(box->m_Record == record))
-                continue;
+            if (kept->m_Language != language || kept->m_TextsOf != (language < record.texts.size() ? language : 0)
+                || !(kept->m_Record == record))
+                return false;
             // the font and look a new box would take there
             const QFont font = record.fonts.value(language, record.fonts.value(0, context.parent->font()));
-            if (!(font.resolve(context.parent->font()) == box->font())
-                || SharedStyle(box->font(), box->m_Sheet, context.parent) != box->style())
-                continue;
-            kept.removeAt(i);
+            return font.resolve(context.parent->font()) == kept->font()
+                && SharedStyle(kept->font(), kept->m_Sheet, context.parent) == kept->style();
+        });
+        if (box) {
             box->Reuse(std::move(conditions), context);
             return box;
         }

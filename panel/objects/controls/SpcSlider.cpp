@@ -108,17 +108,16 @@ constexpr qint64 MaxRecordBytes = 4096;
 QWidget* SpcSlider::Make(QDataStream& stream, const ObjectContext& context)
 {
     using namespace SpcSliderLook;
-    QList<SpcSlider*>& kept = KeptControls<SpcSlider>::List();
-    if (!kept.isEmpty() && context.parent && stream.status() == QDataStream::Ok && ScreenFile::Position(stream) >= 0) {
-        for (int i = 0; i < kept.size(); ++i) {
-            SpcSlider* slider = kept.at(i);
-            const CustomSlider* control = slider->m_Slider;
-            // the same record, and the look a new slider would take there
-            if (!ScreenFile::NextAre(stream, slider->m_Record)
-                || CustomSlider::SharedLook(control->orientation(), control->Sheet(), context.parent)
-                       != control->style())
-                continue;
-            kept.removeAt(i);
+    if (!KeptControls<SpcSlider>::List().isEmpty() && context.parent && stream.status() == QDataStream::Ok
+        && ScreenFile::Position(stream) >= 0) {
+        // the same record, and the look a new slider would take there
+        SpcSlider* slider = KeptControls<SpcSlider>::Take([&](const SpcSlider* kept) {
+            const CustomSlider* control = kept->m_Slider;
+            return ScreenFile::NextAre(stream, kept->m_Record)
+                && CustomSlider::SharedLook(control->orientation(), control->Sheet(), context.parent)
+                == control->style();
+        });
+        if (slider) {
             stream.skipRawData(slider->m_Record.size());
             slider->Reuse(stream, context);
             return slider;

@@ -225,21 +225,17 @@ private:
 template<class Table>
 QWidget* DeferredTable::Make(QDataStream& stream, const ObjectContext& context)
 {
-    QList<Table*>& kept = KeptControls<Table>::List();
-    if (!kept.isEmpty() && context.parent && stream.status() == QDataStream::Ok
+    if (!KeptControls<Table>::List().isEmpty() && context.parent && stream.status() == QDataStream::Ok
         && ScreenFile::Position(stream) >= 0) {
-        for (int i = 0; i < kept.size(); ++i) {
-            DeferredTable* table = kept.at(i);
-            if (!table->Fits(stream, context))
-                continue;
-            kept.removeAt(i);
+        DeferredTable* table = KeptControls<Table>::Take(
+            [&](const DeferredTable* kept) { return kept->Fits(stream, context); });
+        if (table) {
             if (table->TakenOnto(context)) {
                 table->Reuse(stream);
                 return table;
             }
             // drawn otherwise there (a layout from right to left, say)
             delete table;
-            break;
         }
     }
     return new Table(stream, context);
