@@ -1220,6 +1220,61 @@ private Q_SLOTS:
                  qPrintable(lines.join('\n')));
     }
 
+    // Stations 1 and 2 on one RS-485 line: station 1 a libmodbus slave,
+    // station 2 silent (gone, or switched off). What station 1 holds still
+    // reaches the image pass after pass, a write to it is delivered while
+    // station 2 is silent, and only station 2's write is dropped and
+    // reported; the status names station 2. Station 1 hears every request
+    // for station 2 and takes none for its own. (A libmodbus slave reads
+    // the frame behind a request for another station as that station's
+    // answer: the line needs a retry, as such lines have.)
+    void theOtherStationsOfALineGoOnWhileOneIsSilent()
+    {
+        SpcData::Writer(SysReg::Com1Base + 8, 1);   // one retry
+        QVERIFY2(StartServer(RtuLink), qPrintable(m_Server.Log()));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 10, { 1234 }));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 200, { 1111 }));
+        MapEntry silentRead = Words(10, 1, 700);
+        silentRead.station = 2;
+        MapEntry silentWrite = Words(200, 1, 710);
+        silentWrite.station = 2;
+        MasterBlock block = StandardBlock(RtuLink, 0);
+        block.readMap = { Words(10, 1, 100), silentRead, Words(200, 1, 300) };
+        block.writeMap = { Words(200, 1, 300), silentWrite };
+        block.alwaysList = { 0, 1, 2 };
+        block.frameLists = { {}, {} };
+        block.singleLists = { {}, {}, {}, {} };
+        CommLog log;
+        const auto thread = Start(RtuLink, block);
+        QVERIFY(thread);
+        QTRY_COMPARE(ImageWords(100, 1), List{ 1234 });
+        QTRY_VERIFY(!thread->StationAnswers(2));
+        QTRY_VERIFY(thread->GetStatus().station == 2
+                    && thread->GetStatus().code == quint16(BaseComProtocol::ResultNoAnswer));
+        for (quint16 value : { 2345, 3456 }) {
+            QVERIFY(m_Server.Set(QStringLiteral("hr"), 10, { value }));
+            QTRY_COMPARE_WITH_TIMEOUT(ImageWords(100, 1), List{ value }, 8000);
+        }
+        QVERIFY(thread->StationAnswers(1));
+
+        DataWrite<unsigned short>(300, SendCode(RtuLink, 0), AttrPlc, 2222);
+        QTRY_COMPARE_WITH_TIMEOUT(m_Server.Get(QStringLiteral("hr"), 200, 1), List{ 2222 }, 8000);
+        DataWrite<unsigned short>(710, SendCode(RtuLink, 1), AttrPlc, 7777);
+        WriteFaults::Fault fault;
+        QTRY_VERIFY_WITH_TIMEOUT(g_WriteFaults.Current(0, fault) && fault.station == 2, 8000);
+        QVERIFY(fault.dropped);
+        QCOMPARE(fault.code, quint16(BaseComProtocol::ResultNoAnswer));
+        QCOMPARE(fault.Where(), QString("word 200"));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 10, { 4567 }));
+        QTRY_COMPARE_WITH_TIMEOUT(ImageWords(100, 1), List{ 4567 }, 8000);
+        QCOMPARE(ImageWords(300, 1), List{ 2222 });
+        QCOMPARE(m_Server.Get(QStringLiteral("hr"), 200, 1), List{ 2222 });
+        QCOMPARE(m_Server.Writes(QStringLiteral("hr"), 200), 1L);
+        const QStringList lines = log.Lines();
+        QVERIFY2(lines.size() == 1 && lines.first().contains("word 200 (station 2) dropped"),
+                 qPrintable(lines.join('\n')));
+    }
+
     // A macro writes 50 registers of a device on a 9600-baud line (the
     // editor's settings: time-out 200 ms, delay 5 ms, 3 retries) while the
     // screen's register is polled: the writes go out one a batch between
