@@ -64,8 +64,10 @@ void AlarmExport::Raised(int alarm, quint32 time, const QString& text)
 
 void AlarmExport::Cleared(int alarm, quint32 raiseTime, quint32 clearTime)
 {
+    // Only a row still open ends: rows wait here while the stick takes
+    // none, and an alarm may rise and end twice within one second.
     for (StcAlarmItemText& row : m_Buffer) {
-        if (row.alarm == alarm && row.raiseTime == raiseTime) {
+        if (row.alarm == alarm && row.raiseTime == raiseTime && row.clearTime == 0) {
             row.clearTime = clearTime;
             row.changed = true;
             return;

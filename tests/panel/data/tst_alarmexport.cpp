@@ -257,6 +257,27 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase("fullstick");
     }
 
+    // While the rows wait (the stick took none), an alarm rises and ends
+    // twice within one second: each row is written with its own end.
+    void aClearEndsTheOpenRowOnly()
+    {
+        AlarmExport exporter;
+        exporter.Raised(0, Raise, "flicker");
+        exporter.Cleared(0, Raise, Raise);
+        exporter.Raised(0, Raise, "flicker");
+        exporter.Cleared(0, Raise, Raise + 1);
+        QVERIFY(exporter.SaveDataToUdisk(false, "twice", Day, QSqlDatabase(), {}, {}));
+        StcAlarmItemText row;
+        row.raiseTime = Raise;
+        row.text = "flicker";
+        row.clearTime = Raise;
+        QString expected = AlarmExport::AlarmItemCsv(row);
+        row.clearTime = Raise + 1;
+        expected += AlarmExport::AlarmItemCsv(row);
+        QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(DayFile("twice"))), expected);
+        QVERIFY(exporter.Buffer().isEmpty());
+    }
+
     void exportNameMustStayOnTheStick_data()
     {
         QTest::addColumn<QString>("name");
