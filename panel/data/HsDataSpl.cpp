@@ -670,7 +670,8 @@ void HsDataSpl::SavaDataToUdisk()
             m_FileNumber = number;
             QFile file;
             const QStringList parts = ExportParts(DayFileName(g, number));
-            if (!m_Open || !OpenExportFile(file, parts, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+            if (!m_Open
+                || !OpenExportFile(file, parts, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
                 qDebug() << Q_FUNC_INFO << " : the database(or csv file) can not open. ";
                 continue;
             }
