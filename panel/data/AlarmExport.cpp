@@ -143,6 +143,8 @@ bool AlarmExport::BufferToUdisk(QFile& file, const QString& path)
 {
     if (!file.isWritable())
         return false;
+    // What a power cut left of the last row written goes first.
+    StickFiles::DropHalfLine(file);
     bool written = true;
     for (StcAlarmItemText& row : m_Buffer) {
         if (!row.changed)

@@ -312,6 +312,29 @@ private Q_SLOTS:
                  AlarmExport::AlarmItemCsv(second) + AlarmExport::AlarmItemCsv(first));
     }
 
+    // A power cut left half of the last row in the day's file: the rows
+    // after it follow the last whole row.
+    void aHalfRowLeftByAPowerCutIsDropped()
+    {
+        StcAlarmItemText row;
+        row.raiseTime = Raise;
+        row.text = "before the cut";
+        const QByteArray whole = AlarmExport::AlarmItemCsv(row).toLatin1();
+        QVERIFY(QDir().mkpath(QFileInfo(DayFile("cut")).path()));
+        {
+            QFile file(DayFile("cut"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(whole + whole.left(30));
+        }
+        AlarmExport exporter;
+        exporter.Raised(1, Raise + 1, "after");
+        QVERIFY(exporter.SaveDataToUdisk(false, "cut", Day, QSqlDatabase(), {}, {}));
+        StcAlarmItemText after;
+        after.raiseTime = Raise + 1;
+        after.text = "after";
+        QCOMPARE(PanelFiles::FileBytes(DayFile("cut")), whole + AlarmExport::AlarmItemCsv(after).toLatin1());
+    }
+
     void exportNameMustStayOnTheStick_data()
     {
         QTest::addColumn<QString>("name");
