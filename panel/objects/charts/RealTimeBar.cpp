@@ -17,7 +17,7 @@
 // Object kind 15, refreshed after the bar buffers' sampling passes.
 [[maybe_unused]] static const bool s_RealTimeBarRegistered = ObjectFactory::Register(
     15, &KeptCharts::Make<RealTimeBar>, SIGNAL(signalUpRealBar()), SLOT(slotBarUpdate()))
-    && ObjectFactory::RegisterKeeper(&KeptControls<RealTimeBar>::KeepKeepable);
+    && ObjectFactory::RegisterKeeper(&RealTimeBar::staticMetaObject, &KeptControls<RealTimeBar>::KeepKeepable);
 
 namespace RealTimeBarLook {
 

@@ -17,7 +17,7 @@
 // Object kind 19.
 [[maybe_unused]] static const bool s_XYCurveChartRegistered =
     ObjectFactory::Register(19, &KeptCharts::Make<XYCurveChart>)
-    && ObjectFactory::RegisterKeeper(&KeptControls<XYCurveChart>::KeepKeepable);
+    && ObjectFactory::RegisterKeeper(&XYCurveChart::staticMetaObject, &KeptControls<XYCurveChart>::KeepKeepable);
 
 namespace XYCurveChartData {
 
