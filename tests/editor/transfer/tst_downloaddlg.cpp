@@ -1006,6 +1006,40 @@ private Q_SLOTS:
         QVERIFY(DownloadKey::Save(QByteArray(), error));
     }
 
+    // The drive is another machine's folder: a link left under the name of
+    // any file the download writes there is replaced, and the file it
+    // points to outside the drive stays as it was.
+    void driveFilesAreNotWrittenThroughLinks_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"UpldPrj", "Q07000PLZ112", "Q07000PLZ112_hash", "time", "RotateAngle", "ScreenType",
+                                 "version", "PackageHmac", "download"})
+            QTest::newRow(name) << QString(name);
+    }
+    void driveFilesAreNotWrittenThroughLinks()
+    {
+        QFETCH(QString, name);
+        QString error;
+        QVERIFY(DownloadKey::Save("drive key", error));
+        QDir().mkpath(m_Drive);
+        SetDrive(70);
+        const QString outside = m_App->FilePath("outside-the-drive");
+        WriteFileBytes(outside, "a file of the user's");
+        QFile::remove(m_Drive + "/" + name);
+        QVERIFY(QFile::link(outside, m_Drive + "/" + name));
+        Open();
+        QVERIFY(Download());
+        QVERIFY(DownloadKey::Save(QByteArray(), error));
+        QVERIFY2(Log().contains("下载成功！"), qPrintable(Log().join('\n')));
+        QCOMPARE(FileBytes(outside), QByteArray("a file of the user's"));
+        QVERIFY(!QFileInfo(m_Drive + "/" + name).isSymLink());
+        QVERIFY(QFileInfo(m_Drive + "/" + name).isFile());
+        const QStringList names = QDir(m_Drive).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()),
+                 (QSet<QString>{"Q07000PLZ112", "Q07000PLZ112_hash", "RotateAngle", "ScreenType", "UpldPrj",
+                                "PackageHmac", "download", "time", "version"}));
+    }
+
     // The key is stored for its owner's eyes only, shown masked, and what
     // the user leaves in the field is stored; an empty field removes it.
     void keyField()
