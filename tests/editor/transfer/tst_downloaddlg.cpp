@@ -739,7 +739,16 @@ private Q_SLOTS:
         m_Panel->inPieces = inPieces;
         m_Panel->versionReply = firstReply;
         QVERIFY(Download());
-        QCOMPARE(Log().last(), message);
+        // A panel that still owed an answer may be in the middle of a file or
+        // answer late: over TCP the dialog ends its connection, so that its
+        // receiver starts afresh on the next one.
+        const bool unsettled = message == "请求超时，请重试!" || firstReply.size() > 255;
+        if (link == "tcp" && unsettled) {
+            QTRY_COMPARE(Log().last(), QString("触摸屏已断开连接"));
+            QCOMPARE(Log().at(Log().size() - 2), message);
+        } else {
+            QCOMPARE(Log().last(), message);
+        }
         if (message != "等待触摸屏重启...")
             QVERIFY(!Log().contains("下载完成!"));
         // the "stop" after a time-out reaches the panel; nothing follows it
