@@ -3,13 +3,14 @@
 // Emulate command does; prints the emulator's command line, one argument a
 // line. The screenshot check of QNPanel runs the panel on that folder.
 //
-// usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600> [English] [retarget]
+// usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600> [English] [retarget] [save]
 // ("rtu": the device is a Modbus RTU slave on COM1, at 115200 baud, "rtu9600"
 // the same at 9600 baud; "block9600": the project
 // is ReadBlockProject instead, its slave on COM1 at 9600 baud; "retarget": before the
 // build the user opens the address list, which the tool writes to
 // <folder>/addresslist.txt, one row a line, its three columns apart by tabs,
-// and changes the number display's register 100 to 110 in place)
+// and changes the number display's register 100 to 110 in place; "save":
+// the project is also saved as <folder>/Demo.tq, for the editor to open)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "EditorGlobals.h"
@@ -85,7 +86,9 @@ int main(int argc, char** argv)
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     bool english = false;
     bool retarget = false;
+    bool save = false;
     for (int i = 3; i < argc; ++i) {
+        save = save || QLatin1String(argv[i]) == QLatin1String("save");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
     }
@@ -109,6 +112,10 @@ int main(int argc, char** argv)
         EndToEndProject().Make(root, EndToEndProject::Tcp, quint16(device.toUInt()));
     if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt"))) {
         std::fprintf(stderr, "the address list does not change the number display's register\n");
+        return 1;
+    }
+    if (save && !QNProject::SavePrj(folder + QStringLiteral("/Demo.tq"), false)) {
+        std::fprintf(stderr, "the project cannot be saved\n");
         return 1;
     }
     const int built = QNProject::BuildPrj();
