@@ -331,6 +331,51 @@ private Q_SLOTS:
         QVERIFY(receiver->Terminate());
     }
 
+    // Two editors send to one panel at once, one over Ethernet and one over
+    // the USB serial link: the panel takes one download at a time, the
+    // other editor is told that the panel is busy installing, and the
+    // project installed is whole; the turned-away one goes through after.
+    void twoEditorsAtOnce()
+    {
+        BuildProject(502);
+        AddBulk(3, 2 * 1024 * 1024);
+        PtyPair line;
+        QVERIFY2(line.Start(), "socat did not start");
+        qputenv("QNTOUCH_PANEL_PORT", line.First().toLocal8Bit());
+        QProcessEnvironment env = PanelEnvironment();
+        env.insert("QNPANEL_DEV_TTYGS0", line.Second());
+        const quint16 port = PanelProcess::FreePort();
+        DownLoadDlg overNet;
+        Child<QRadioButton>(&overNet, "rdoBtnNet")->click();
+        Child<QLineEdit>(&overNet, "lineEditPort")->setText(QString::number(port));
+        Child<QPushButton>(&overNet, "BtnDownloadListen")->click();
+        // the Ethernet link slower, so that the two overlap
+        TcpRelay relay(port, 16 * 1024);
+        QVERIFY(relay.Listen());
+        PanelProcess receiver;
+        QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER,
+                                      {"--serial", "--server", "127.0.0.1", "--port", QString::number(relay.Port())},
+                                      env));
+        DownLoadDlg overSerial;
+        auto* netButton = Child<QPushButton>(&overNet, "BtnDownload");
+        QVERIFY2(QTest::qWaitFor([&] { return netButton->isEnabled(); }, 10000), qPrintable(receiver.Report()));
+        QVERIFY2(receiver.WaitFor("serial link open", 20000), qPrintable(receiver.Report()));
+        netButton->click();
+        QVERIFY2(receiver.WaitFor("download started", 20000), qPrintable(receiver.Report()));
+        Child<QPushButton>(&overSerial, "BtnDownload")->click();
+        QVERIFY(QTest::qWaitFor([&] { return !overNet.IsBusy() && !overSerial.IsBusy(); }, 60000));
+        QVERIFY2(LogOf(&overNet, "textEdit").contains("下载完成!"), qPrintable(LogOf(&overNet, "textEdit")));
+        const QString turnedAway = LogOf(&overSerial, "textEdit");
+        QVERIFY2(turnedAway.contains("触摸屏解压重启中, 请勿重复下载!"), qPrintable(turnedAway));
+        QVERIFY(!turnedAway.contains("下载完成!"));
+        CheckInstalled(receiver);
+        Download(overSerial);
+        CheckInstalled(receiver);
+        QCOMPARE(Leftovers(), QStringList());
+        overNet.close();
+        QVERIFY(receiver.Terminate());
+    }
+
     void overTheUsbSerialLink()
     {
         BuildProject(502);
