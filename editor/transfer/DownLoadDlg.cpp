@@ -146,7 +146,7 @@ void DownLoadDlg::closeEvent(QCloseEvent* event)
     }
     m_Server->Close();
     CloseSerialPort();
-    QDir(g_LanDir).removeRecursively();
+    QDir(m_Files.Folder()).removeRecursively();
     event->accept();
 }
 

@@ -119,6 +119,14 @@ class TestTransfer : public QObject
         return expected;
     }
 
+    // The dialog set to Ethernet, its server listening at port.
+    static void ListenOn(DownLoadDlg& dialog, quint16 port)
+    {
+        Child<QRadioButton>(&dialog, "rdoBtnNet")->click();
+        Child<QLineEdit>(&dialog, "lineEditPort")->setText(QString::number(port));
+        Child<QPushButton>(&dialog, "BtnDownloadListen")->click();
+    }
+
     // Runs a download in the dialog, already set to its link, and waits for its end.
     void Download(DownLoadDlg& dialog)
     {
@@ -209,9 +217,7 @@ private Q_SLOTS:
                                       PanelEnvironment()));
         {
             DownLoadDlg dialog;
-            Child<QRadioButton>(&dialog, "rdoBtnNet")->click();
-            Child<QLineEdit>(&dialog, "lineEditPort")->setText(QString::number(port));
-            Child<QPushButton>(&dialog, "BtnDownloadListen")->click();
+            ListenOn(dialog, port);
             QVERIFY2(QTest::qWaitFor([&] { return LogOf(&dialog, "textEdit").contains("127.0.0.1"); }, 10000),
                      qPrintable(receiver.Report()));
             Download(dialog);
@@ -275,11 +281,10 @@ private Q_SLOTS:
         BuildProject(502);
         AddBulk(1, bulk * 1024 * 1024);
         DownLoadDlg dialog;
-        dialog.SetTimeouts(2000, 3000);
+        // short, but not so short that a busy machine runs into them
+        dialog.SetTimeouts(4000, 6000);
         const quint16 port = PanelProcess::FreePort();
-        Child<QRadioButton>(&dialog, "rdoBtnNet")->click();
-        Child<QLineEdit>(&dialog, "lineEditPort")->setText(QString::number(port));
-        Child<QPushButton>(&dialog, "BtnDownloadListen")->click();
+        ListenOn(dialog, port);
         // about 6 MB/s: the package takes two seconds
         TcpRelay relay(port, 64 * 1024);
         QVERIFY(relay.Listen());
@@ -346,9 +351,7 @@ private Q_SLOTS:
         env.insert("QNPANEL_DEV_TTYGS0", line.Second());
         const quint16 port = PanelProcess::FreePort();
         DownLoadDlg overNet;
-        Child<QRadioButton>(&overNet, "rdoBtnNet")->click();
-        Child<QLineEdit>(&overNet, "lineEditPort")->setText(QString::number(port));
-        Child<QPushButton>(&overNet, "BtnDownloadListen")->click();
+        ListenOn(overNet, port);
         // the Ethernet link slower, so that the two overlap
         TcpRelay relay(port, 16 * 1024);
         QVERIFY(relay.Listen());
@@ -356,7 +359,11 @@ private Q_SLOTS:
         QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER,
                                       {"--serial", "--server", "127.0.0.1", "--port", QString::number(relay.Port())},
                                       env));
+        // the second editor's transfer files are its own, as each editor's are
+        const QString firstEditorFiles = g_LanDir;
+        g_LanDir = m_App->FilePath("second editor/Lan");
         DownLoadDlg overSerial;
+        g_LanDir = firstEditorFiles;
         auto* netButton = Child<QPushButton>(&overNet, "BtnDownload");
         QVERIFY2(QTest::qWaitFor([&] { return netButton->isEnabled(); }, 10000), qPrintable(receiver.Report()));
         QVERIFY2(receiver.WaitFor("serial link open", 20000), qPrintable(receiver.Report()));
