@@ -13,6 +13,7 @@
 #include <QDataStream>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QCache>
 #include <QPainter>
 #include <QTimer>
 
@@ -62,6 +63,56 @@ bool Frame::PlainWithin(const QRect& rect, QBrush& brush) const
     // the outline's pixels along the page's edges are the default pen's
     return brush.style() == Qt::SolidPattern && OpaqueFill::Opaque(brush)
         && QRect(QPoint(0, 0), size()).adjusted(1, 1, -1, -1).contains(rect);
+}
+
+namespace FrameOutline {
+
+// The parts of outlined pages kept, at most, in pixels.
+constexpr int KeptPixels = 1 << 20;
+
+QCache<QByteArray, QPixmap>& Parts()
+{
+    static QCache<QByteArray, QPixmap> parts(KeptPixels);
+    return parts;
+}
+
+} // namespace FrameOutline
+
+bool Frame::OutlinedWithin(const QRect& rect, QBrush& brush, QPixmap& part) const
+{
+    const bool flash = g_PublicFnc.InFAlarm();
+    if (!flash && !m_Plain)
+        return false;
+    brush = flash ? QBrush(g_PublicFnc.GetAFColor(), Qt::SolidPattern) : m_Brush;
+    const QRect page(QPoint(0, 0), size());
+    if (brush.style() != Qt::SolidPattern || !OpaqueFill::Opaque(brush) || rect.isEmpty() || !page.contains(rect)
+        || rect.width() * rect.height() > FrameOutline::KeptPixels)
+        return false;
+    // the pen a painter begun on the page takes, which draws its outline
+    const QPen pen(palette().brush(foregroundRole()), 1);
+    if (pen.brush().style() != Qt::SolidPattern || !OpaqueFill::Opaque(pen.brush()))
+        return false;
+    const qint32 fields[] = {page.width(), page.height(), rect.x(), rect.y(), rect.width(), rect.height()};
+    const QRgb colours[] = {brush.color().rgba(), pen.color().rgba()};
+    QByteArray key(reinterpret_cast<const char*>(fields), sizeof fields);
+    key.append(reinterpret_cast<const char*>(colours), sizeof colours);
+    if (const QPixmap* kept = FrameOutline::Parts().object(key)) {
+        part = *kept;
+        return true;
+    }
+    // the page's fill and outline as its paint draws them there
+    QImage drawn(rect.size(), QImage::Format_RGB32);
+    drawn.fill(brush.color());
+    {
+        QPainter painter(&drawn);
+        painter.translate(-rect.topLeft());
+        painter.setPen(pen);
+        painter.setBrush(brush);
+        painter.drawRect(page);
+    }
+    part = QPixmap::fromImage(drawn);
+    FrameOutline::Parts().insert(key, new QPixmap(part), rect.width() * rect.height());
+    return true;
 }
 
 QString Frame::PicturePath(const QString& stored)

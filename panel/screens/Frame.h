@@ -39,6 +39,7 @@ public:
     // Inside its outline a plain page is its brush, or the flash colour in
     // the flash phase.
     bool PlainWithin(const QRect& rect, QBrush& brush) const override;
+    bool OutlinedWithin(const QRect& rect, QBrush& brush, QPixmap& part) const override;
 
 public Q_SLOTS:
     void slotMouseRelease();

@@ -5,6 +5,7 @@
 // kept with the colour under it and copied.
 #include <QBrush>
 #include <QPaintEngine>
+#include <QPixmap>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
@@ -16,6 +17,18 @@ public:
     // own coordinates) with brush, a solid opaque colour, and with nothing
     // else.
     virtual bool PlainWithin(const QRect& rect, QBrush& brush) const = 0;
+    // Where rect reaches the screen's outline instead: whether the screen
+    // paints there nothing but brush, a solid opaque colour, and its
+    // outline; part then becomes a picture of all it paints within rect,
+    // the same picture (of the same cache key) for as long as it paints
+    // the same there.
+    virtual bool OutlinedWithin(const QRect& rect, QBrush& brush, QPixmap& part) const
+    {
+        Q_UNUSED(rect)
+        Q_UNUSED(brush)
+        Q_UNUSED(part)
+        return false;
+    }
 
     // Whether the screen's last paint went where a painter of one of its
     // children at `place` paints: the screen lies under what the child

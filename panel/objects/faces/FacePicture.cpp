@@ -186,8 +186,16 @@ bool Backdrop(const PaintedUnder& paintedUnder, bool blends, const QWidget& owne
     const QWidget* screen = owner.parentWidget();
     const auto* plain = dynamic_cast<const PlainBackdrop*>(screen);
     const QRect place = owner.geometry();
-    if (!plain || !paintedUnder(*plain, place.topLeft()) || !plain->PlainWithin(place, brush))
+    if (!plain || !paintedUnder(*plain, place.topLeft()))
         return false;
+    if (!plain->PlainWithin(place, brush)) {
+        // across the screen's outline: the screen's picture of the part
+        // lies under the rest
+        QPixmap part;
+        if (!blends || !plain->OutlinedWithin(place, brush, part))
+            return false;
+        pictures.append({part, QPoint(0, 0)});
+    }
     for (const QObject* child : screen->children()) {
         if (child == &owner)
             return true;

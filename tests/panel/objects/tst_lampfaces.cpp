@@ -1533,6 +1533,77 @@ private Q_SLOTS:
     // page of another. So after it shows its other language or its other
     // value, or is partly covered by a widget: every row of its frame and
     // text lands as drawn.
+    // A lamp that lets the page show through, on the page's edges, shows
+    // what its face draws over the page's fill and outline there, drawn at
+    // its first showing and put down from its kept picture after, its other
+    // value too.
+    void aFaceOnThePagesEdgeShowsWhatItDrawsThere_data()
+    {
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("on the right edge") << QRect(680, 80, 120, 70);
+        QTest::newRow("on the bottom edge") << QRect(100, 410, 120, 70);
+        QTest::newRow("in the upper left corner") << QRect(0, 0, 120, 70);
+        QTest::newRow("in the lower right corner") << QRect(680, 410, 120, 70);
+        QTest::newRow("on the left edge") << QRect(0, 200, 120, 70);
+    }
+
+    void aFaceOnThePagesEdgeShowsWhatItDrawsThere()
+    {
+        QFETCH(QRect, place);
+        Languages(1);
+        ShowLanguage(0);
+        SetBit(LampBit, false);
+        QWidget host;
+        host.resize(900, 560);
+        // colours of this test alone: no other has kept its faces over them
+        const QByteArray header = Bytes([](QDataStream& s) { s << true << QBrush(QColor(30, 110, 60)); });
+        QDataStream headerStream(header);
+        PanelFormat::Pin(headerStream);
+        Frame frame(headerStream, &host);
+        Look on = WithText(Filled(QColor(210, 40, 90)), "ON");
+        Look off = WithText(Filled(QColor(20, 90, 200)), "OFF");
+        const QByteArray record = Bytes([&](QDataStream& s) {
+            s << place << qint8(0);
+            WriteBitFace(s, 3, LampBit, {}, {}, on, off);
+        });
+        QDataStream stream(record);
+        PanelFormat::Pin(stream);
+        auto* lamp = new Lamp(stream, &frame);
+        QVERIFY(lamp->HasFace());
+        lamp->slotTimeUpdate();
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        // the page's own pixels there, and the face drawn straight over them
+        const auto drawn = [&] {
+            QImage image(place.size(), QImage::Format_RGB32);
+            image.fill(Qt::black);
+            frame.render(&image, QPoint(), QRegion(place), QWidget::RenderFlags());
+            QPainter painter(&image);
+            painter.setFont(lamp->font());
+            painter.setPen(lamp->palette().color(lamp->foregroundRole()));
+            lamp->Face()->Draw(&painter, QRectF(0, 0, place.width(), place.height()));
+            return image;
+        };
+        const auto shows = [&](int times) {
+            for (int i = 0; i < times; ++i) {
+                frame.update();
+                QApplication::processEvents();
+            }
+            const QImage window = host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            return window.copy(place) == drawn();
+        };
+        const int putDown = FacePicture::PutDown();
+        QVERIFY(shows(1));
+        QVERIFY(shows(1));
+        QVERIFY(shows(2));
+        QVERIFY(FacePicture::PutDown() > putDown);
+        SetBit(LampBit, true);
+        lamp->slotTimeUpdate();
+        QVERIFY(shows(1));
+        QVERIFY(shows(2));
+        SetBit(LampBit, false);
+    }
+
     void aKeptFacePutOnTheWindowShowsWhatItPaints_data()
     {
         QTest::addColumn<int>("shape");
