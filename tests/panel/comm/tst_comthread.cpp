@@ -1231,7 +1231,8 @@ private Q_SLOTS:
     // station 2 silent (gone, or switched off). What station 1 holds still
     // reaches the image pass after pass, a write to it is delivered while
     // station 2 is silent, and only station 2's write is dropped and
-    // reported; the status names station 2. Station 1 hears every request
+    // reported, its register showing again what it showed before; the
+    // status names station 2. Station 1 hears every request
     // for station 2 and takes none for its own. (A libmodbus slave reads
     // the frame behind a request for another station as that station's
     // answer: the line needs a retry, as such lines have.)
@@ -1272,6 +1273,8 @@ private Q_SLOTS:
         QVERIFY(fault.dropped);
         QCOMPARE(fault.code, quint16(BaseComProtocol::ResultNoAnswer));
         QCOMPARE(fault.Where(), QString("word 200"));
+        // station 2 never told what it holds: the screens show what they showed before the press
+        QCOMPARE(ImageWords(710, 1), List{ 0 });
         QVERIFY(m_Server.Set(QStringLiteral("hr"), 10, { 4567 }));
         QTRY_COMPARE_WITH_TIMEOUT(ImageWords(100, 1), List{ 4567 }, 8000);
         QCOMPARE(ImageWords(300, 1), List{ 2222 });
