@@ -235,7 +235,9 @@ void PackageInstaller::Recover()
         else
             qCWarning(lcTransfer) << "an install was cut off, and its old runtime folder cannot be moved back";
     }
-    QDir(old).removeRecursively();
+    // Without a runtime folder in place the old one is the only runtime.
+    if (QFileInfo(runtime).isDir())
+        QDir(old).removeRecursively();
     QDir(runtime + QStringLiteral(".new")).removeRecursively();
     QDir(StagingFolder()).removeRecursively();
     // the editor's version file prepared for an install that did not end
