@@ -253,9 +253,10 @@ private Q_SLOTS:
         QFETCH(bool, changed);
         QFETCH(bool, lifted);
         if (changed) {
-            Frame* before = m_Host->CurrentFrame();
+            // (a new frame may take the place the old one left in memory)
+            const QPointer<Frame> before = m_Host->CurrentFrame();
             g_WinControl.SetFrame(1);
-            QTRY_VERIFY(m_Host->CurrentFrame() && m_Host->CurrentFrame() != before);
+            QTRY_VERIFY(!before && m_Host->CurrentFrame());
         }
         Frame* frame = m_Host->CurrentFrame();
         QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, QPoint(frame->width() - 50, 50));
