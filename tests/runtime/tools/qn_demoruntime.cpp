@@ -3,10 +3,12 @@
 // Emulate command does; prints the emulator's command line, one argument a
 // line. The screenshot check of QNPanel runs the panel on that folder.
 //
-// usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600> [English] [retarget] [stick] [EnglishPanel]
+// usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600 | stations9600> [English] [retarget] [stick] [EnglishPanel]
 // ("rtu": the device is a Modbus RTU slave on COM1, at 115200 baud, "rtu9600"
 // the same at 9600 baud; "block9600": the project
-// is ReadBlockProject instead, its slave on COM1 at 9600 baud; "retarget": before the
+// is ReadBlockProject instead, its slave on COM1 at 9600 baud; "stations9600":
+// StationsProject, stations 1 to 4 on COM1 at 9600 baud (or the speed that
+// follows "stations"); "retarget": before the
 // build the user opens the address list, which the tool writes to
 // <folder>/addresslist.txt, one row a line, its three columns apart by tabs,
 // and changes the number display's register 100 to 110 in place; "stick":
@@ -30,6 +32,7 @@
 #include "ProjectShell.h"
 #include "QNProject.h"
 #include "ReadBlockProject.h"
+#include "StationsProject.h"
 #include "TestRoot.h"
 #include "Utility.h"
 
@@ -104,7 +107,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600> [English]\n");
+        std::fprintf(stderr, "usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600 | stations9600> [English]\n");
         return 2;
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -130,6 +133,8 @@ int main(int argc, char** argv)
     const QString device = QString::fromLocal8Bit(argv[2]);
     if (device == QLatin1String("block9600"))
         ReadBlockProject().Make(root, 9600);
+    else if (device.startsWith(QLatin1String("stations")))
+        StationsProject().Make(root, device.mid(8).toInt(), 4);
     else if (device == QLatin1String("rtu"))
         EndToEndProject().Make(root, EndToEndProject::Rtu);
     else if (device == QLatin1String("rtu9600"))
