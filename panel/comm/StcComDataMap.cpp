@@ -169,8 +169,10 @@ bool StcComDataMap::WordBitCompareTo(QList<unsigned short>& deviceWord, quint16 
     }
     const quint16 changed = wanted ? quint16(device | mask) : quint16(device & ~mask);
     deviceWord[0] = changed;
+    // Both bytes: a bit of the odd byte lies in the high one, and the other
+    // bits of either byte are the device's, just read.
     if (byteWord)
-        SetComImageByte(ImageAddr, quint8(changed & 0xFF));
+        StcComDataMapImage::SetByteWord(ImageAddr, changed);
     else
         StoreWord(g_ComWord[ImageAddr], changed);
     return true;

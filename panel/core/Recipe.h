@@ -156,8 +156,12 @@ public:
     void ExportRecipeToCSV();
     // The export's file for the settings, "" when there is nothing to export.
     QString CsvFilePath();
-    // Writes the header and ratio lines into path; false when it cannot be created.
-    bool WriteCsv(const QString& path);
+    // How the writing of an export file ended.
+    enum class CsvWrite { Done, NotCreated, NotWritten };
+    // Writes the header and ratio lines into path. NotWritten: the file was
+    // made but the stick did not take it whole (full, or taken away); no
+    // shortened file stays.
+    CsvWrite WriteCsv(const QString& path);
     bool ExportMessageOpen() const { return m_ExportMessageOpen; }
 
     // Back to the state of process start (tests).

@@ -48,16 +48,17 @@ QString Recipe::CsvFilePath()
     return path;
 }
 
-bool Recipe::WriteCsv(const QString& path)
+Recipe::CsvWrite Recipe::WriteCsv(const QString& path)
 {
     const QFileInfo where(path);
     QFile file;
-    if (!StickFiles::Open(file, where.path(), {where.fileName()}, QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+    if (!StickFiles::Open(file, where.path(), {where.fileName()},
+                          QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return CsvWrite::NotCreated;
     QTextCodec* gbk = QTextCodec::codecForName("GBK");
     const quint16 group = m_CurrentGroup;
     const StcRecipeParam& recipe = m_Groups.at(group);
-    file.write(gbk->fromUnicode(recipe.elementNames[0].join(QLatin1Char(','))) + '\n');
+    QByteArray bytes = gbk->fromUnicode(recipe.elementNames[0].join(QLatin1Char(','))) + '\n';
     const int ratios = RatioCount(group);
     const int last = qMin<int>(m_CsvStartRatio + m_CsvRatioCount, ratios);
     const int words = recipe.WordsPerRatio();
@@ -68,10 +69,16 @@ bool Recipe::WriteCsv(const QString& path)
                                            recipe.totalDigits.value(e), recipe.fractionDigits.value(e))
                               .toString());
         }
-        file.write(gbk->fromUnicode(values.join(QLatin1Char(','))) + '\n');
+        bytes += gbk->fromUnicode(values.join(QLatin1Char(','))) + '\n';
     }
-    file.close();
-    return true;
+    // Reported done only once the whole file is on the stick: a full stick
+    // or one pulled meanwhile leaves no shortened file that an import would
+    // later take for the recipe.
+    const bool written = StickFiles::WriteWhole(file, bytes);
+    if (StickFiles::Finish(file, path) && written)
+        return CsvWrite::Done;
+    QFile::remove(path);
+    return CsvWrite::NotWritten;
 }
 
 void Recipe::ExportRecipeToCSV()
@@ -109,9 +116,12 @@ void Recipe::ExportRecipeToCSV()
     box->setIcon(QMessageBox::Information);
     box->setText(text("Exporting......", "导出中......"));
     box->show();
-    if (!WriteCsv(path)) {
+    const CsvWrite written = WriteCsv(path);
+    if (written != CsvWrite::Done) {
         box->setIcon(QMessageBox::Warning);
-        box->setText(failed);
+        box->setText(written == CsvWrite::NotCreated ? failed
+                                                     : text("Failed to write the CSV file: the udisk is full or was removed!",
+                                                            "写入CSV文件失败：U盘已满或已拔出!"));
         return;
     }
     box->setText(text("Success in export!", "导出完成!"));

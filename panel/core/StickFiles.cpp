@@ -85,4 +85,28 @@ bool Taken(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
+bool WriteWhole(QFile& file, const QByteArray& bytes)
+{
+    const qint64 end = file.size();
+    const qint64 at = file.pos();
+    if (file.write(bytes) == bytes.size())
+        return true;
+    if (at + bytes.size() > end && file.size() > end)
+        file.resize(qMax(end, at));
+    file.seek(qMax<qint64>(0, qMin(at, file.size())));
+    return false;
+}
+
+bool Finish(QFile& file, const QString& path)
+{
+    bool done = file.isOpen() && file.error() == QFileDevice::NoError && file.flush();
+    struct stat opened;
+    struct stat there;
+    done = done && ::fsync(file.handle()) == 0 && ::fstat(file.handle(), &opened) == 0 && opened.st_nlink > 0
+        && ::lstat(QFile::encodeName(path).constData(), &there) == 0 && there.st_dev == opened.st_dev
+        && there.st_ino == opened.st_ino;
+    file.close();
+    return done && file.error() == QFileDevice::NoError;
+}
+
 } // namespace StickFiles

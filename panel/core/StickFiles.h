@@ -34,4 +34,17 @@ bool OpenPlainFile(QFile& file, const QString& path);
 // Whether something, a dangling link too, stands at path.
 bool Taken(const QString& path);
 
+// Writes bytes at the file's position (a file opened by Open with
+// QIODevice::Unbuffered, so that a failure shows at this write and not at
+// the close). A full stick takes part of them at most: what they added past
+// the file's former end is cut off again, so that no half line stays for
+// the next write to follow. False when not every byte was written.
+bool WriteWhole(QFile& file, const QByteArray& bytes);
+
+// Ends the writing of a file opened by Open at path: its bytes are pushed
+// to the stick and the file closed. False when that fails or the file no
+// longer stands at path (its folder was deleted or the stick taken away
+// meanwhile): what was written did not reach the stick as a file there.
+bool Finish(QFile& file, const QString& path);
+
 } // namespace StickFiles

@@ -64,8 +64,10 @@ void AlarmExport::Raised(int alarm, quint32 time, const QString& text)
 
 void AlarmExport::Cleared(int alarm, quint32 raiseTime, quint32 clearTime)
 {
+    // Only a row still open ends: rows wait here while the stick takes
+    // none, and an alarm may rise and end twice within one second.
     for (StcAlarmItemText& row : m_Buffer) {
-        if (row.alarm == alarm && row.raiseTime == raiseTime) {
+        if (row.alarm == alarm && row.raiseTime == raiseTime && row.clearTime == 0) {
             row.clearTime = clearTime;
             row.changed = true;
             return;
@@ -73,14 +75,24 @@ void AlarmExport::Cleared(int alarm, quint32 raiseTime, quint32 clearTime)
     }
 }
 
-void AlarmExport::DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<AlarmData>& alarms,
+void AlarmExport::WriteAllAgain()
+{
+    // The file is gone (its folder deleted, the stick taken away): the rows
+    // still kept go to the end of the file made next time.
+    for (StcAlarmItemText& row : m_Buffer) {
+        row.offset = -1;
+        row.changed = true;
+    }
+}
+
+bool AlarmExport::DatabaseToUdisk(QFile& file, const QString& path, QSqlDatabase db, const QList<AlarmData>& alarms,
                                   const QList<quint16>& active)
 {
     using namespace AlarmExportFile;
     m_Buffer.clear();
     if (!db.isOpen() || !file.isWritable())
-        return;
-    file.write(Encoded(QStringLiteral("start time, end time, alarm\n")));
+        return false;
+    bool written = StickFiles::WriteWhole(file, Encoded(QStringLiteral("start time, end time, alarm\n")));
     QSqlQuery query(db);
     query.exec(QStringLiteral("select stime,etime,alarm,ackType,data0,data1,data2,data3,data4,data5,data6,data7 from "
                               "HsAlarm"));
@@ -95,30 +107,53 @@ void AlarmExport::DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<Alar
         // a row of an alarm the project no longer has keeps an empty text
         if (row.alarm >= 0 && row.alarm < alarms.size())
             row.text = alarms.at(row.alarm).GetText(&stored);
-        if (row.alarm >= 0 && active.contains(quint16(row.alarm))) {
+        // A full stick ends the file after the last whole row; the rows of
+        // active alarms after it wait to be appended, as raised rows do.
+        if (written) {
             row.offset = file.size();
-            m_Buffer.append(row);
+            written = StickFiles::WriteWhole(file, Encoded(AlarmItemCsv(row)));
         }
-        file.write(Encoded(AlarmItemCsv(row)));
+        if (!written) {
+            row.offset = -1;
+            row.changed = true;
+        }
+        if (row.alarm >= 0 && active.contains(quint16(row.alarm)))
+            m_Buffer.append(row);
     }
-    file.close();
+    if (!StickFiles::Finish(file, path)) {
+        WriteAllAgain();
+        written = false;
+    }
+    return written;
 }
 
-void AlarmExport::BufferToUdisk(QFile& file)
+bool AlarmExport::BufferToUdisk(QFile& file, const QString& path)
 {
     if (!file.isWritable())
-        return;
+        return false;
+    bool written = true;
     for (StcAlarmItemText& row : m_Buffer) {
         if (!row.changed)
             continue;
         const qint64 offset = row.offset < 0 ? file.size() : row.offset;
-        if (!file.seek(offset))
+        if (!file.seek(offset)) {
+            written = false;
             continue;
+        }
         row.offset = offset;
-        if (file.write(AlarmExportFile::Encoded(AlarmItemCsv(row))) >= 0)
-            row.changed = false;
+        if (!StickFiles::WriteWhole(file, AlarmExportFile::Encoded(AlarmItemCsv(row)))) {
+            // A full stick: the row keeps its place for the next export,
+            // and no row after it may take that place meanwhile.
+            written = false;
+            break;
+        }
+        row.changed = false;
     }
-    file.close();
+    if (!StickFiles::Finish(file, path)) {
+        WriteAllAgain();
+        written = false;
+    }
+    return written;
 }
 
 bool AlarmExport::SaveDataToUdisk(bool full, const QString& exportName, const QDateTime& now, QSqlDatabase db,
@@ -144,19 +179,25 @@ bool AlarmExport::SaveDataToUdisk(bool full, const QString& exportName, const QD
     const bool wanted = !full || db.isOpen();
     const bool opened = wanted
         && StickFiles::Open(file, Utility::SystemPath(QStringLiteral("/mnt/usb")), {exportName, day, name},
-                            full ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::ReadWrite);
+                            (full ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::ReadWrite)
+                                | QIODevice::Unbuffered);
     if (wanted && !opened)
         WarnOnce(lcData(), QStringLiteral("alarm export file %1 could not be opened (or is a link): not written")
                                .arg(path));
+    bool written = false;
     if (full) {
-        DatabaseToUdisk(file, db, alarms, active);
+        written = DatabaseToUdisk(file, path, db, alarms, active);
     } else {
-        BufferToUdisk(file);
+        written = BufferToUdisk(file, path);
         // a row written with its clear time is final
         for (int i = m_Buffer.size() - 1; i >= 0; --i)
             if (!m_Buffer.at(i).changed && m_Buffer.at(i).clearTime != 0)
                 m_Buffer.removeAt(i);
     }
+    if (opened && !written)
+        WarnOnce(lcData(), QStringLiteral("alarm export file %1 could not be written in full (the stick is full or "
+                                          "was taken away): the rows left out are written at the next export")
+                               .arg(path));
     ProcessRunner::Instance()->Run(QStringLiteral("sync"), {});
-    return true;
+    return written;
 }

@@ -40,21 +40,29 @@ public:
     void Clear() { m_Buffer.clear(); }
     const QList<StcAlarmItemText>& Buffer() const { return m_Buffer; }
 
-    // Writes every row of the history into `file` (opened for writing,
-    // truncated; nothing when it is not open); the rows of alarms in
-    // `active` stay in the buffer for their clear.
-    void DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<AlarmData>& alarms,
+    // Writes every row of the history into `file` at `path` (opened
+    // unbuffered for writing, truncated; nothing when it is not open); the
+    // rows of alarms in `active` stay in the buffer for their clear. A file
+    // the stick does not take in full ends after its last whole row, and
+    // the active rows then wait to be appended. False then.
+    bool DatabaseToUdisk(QFile& file, const QString& path, QSqlDatabase db, const QList<AlarmData>& alarms,
                          const QList<quint16>& active);
-    // Writes the changed rows of the buffer into `file` (opened for reading
-    // and writing; nothing when it is not open).
-    void BufferToUdisk(QFile& file);
+    // Writes the changed rows of the buffer into `file` at `path` (opened
+    // unbuffered for reading and writing; nothing when it is not open).
+    // False when a row did not reach the stick: it stays changed for the
+    // next export.
+    bool BufferToUdisk(QFile& file, const QString& path);
     // Builds today's folder and file on the stick, following no link there,
     // and runs the full (true) or the incremental export, then syncs; false
-    // when the export name is refused.
+    // when the export name is refused or the file could not be opened or
+    // written in full.
     bool SaveDataToUdisk(bool full, const QString& exportName, const QDateTime& now, QSqlDatabase db,
                          const QList<AlarmData>& alarms, const QList<quint16>& active);
 
 private:
+    // Every kept row is appended again at the next export.
+    void WriteAllAgain();
+
     QList<StcAlarmItemText> m_Buffer;
     QString m_OffsetFile;   // the file the buffer's offsets are in
 };

@@ -576,7 +576,7 @@ QString HsDataSpl::ExportFolder() const
     const QStringList parts = ExportParts(QString());
     if (parts.isEmpty())
         return QString();
-    return Utility::SystemPath(QStringLiteral("/mnt/usb/")) + parts.at(0) + QLatin1Char('/') + parts.at(1);
+    return StickPath(parts);
 }
 
 QStringList HsDataSpl::ExportParts(const QString& file) const
@@ -600,6 +600,11 @@ QString HsDataSpl::DayFileName(int group, int number) const
     const QString day = m_Clock().toString(QStringLiteral("dd"));
     return number == 0 ? day + QStringLiteral("-%1.csv").arg(group)
                        : day + QStringLiteral("-%1-%2.csv").arg(group).arg(number);
+}
+
+QString HsDataSpl::StickPath(const QStringList& parts)
+{
+    return Utility::SystemPath(QStringLiteral("/mnt/usb/")) + parts.join(QLatin1Char('/'));
 }
 
 bool HsDataSpl::OpenExportFile(QFile& file, const QStringList& parts, QIODevice::OpenMode mode) const
@@ -635,14 +640,19 @@ void HsDataSpl::SavaDataToUdisk(quint16 group, const QStringList& lines)
     const QStringList parts = ExportParts(DayFileName(group, m_FileNumber));
     QFile file;
     if (!parts.isEmpty() && group < m_Groups.size() && m_Open
-        && OpenExportFile(file, parts, QIODevice::ReadWrite | QIODevice::Append)) {
+        && OpenExportFile(file, parts, QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
         QTextCodec* gbk = QTextCodec::codecForName("GBK");
-        // a file just made starts with its header
-        if (file.size() == 0)
-            file.write(gbk->fromUnicode(HeaderLine(group)));
+        // A file just made starts with its header. The second's lines go in
+        // one write: a full stick takes all of them or none, and never
+        // leaves half a line for the next second to follow.
+        QByteArray bytes = file.size() == 0 ? gbk->fromUnicode(HeaderLine(group)) : QByteArray();
         for (const QString& line : lines)
-            file.write(gbk->fromUnicode(line));
-        file.close();
+            bytes += gbk->fromUnicode(line);
+        const bool written = StickFiles::WriteWhole(file, bytes);
+        if (!StickFiles::Finish(file, StickPath(parts)) || !written)
+            WarnOnce(lcData(), QStringLiteral("history data export file %1 could not be written (the stick is full or "
+                                              "was taken away): those seconds are missing from it")
+                                   .arg(parts.join(QLatin1Char('/'))));
     }
     Sync();
 }
@@ -659,24 +669,28 @@ void HsDataSpl::SavaDataToUdisk()
                 ++number;
             m_FileNumber = number;
             QFile file;
-            if (!m_Open
-                || !OpenExportFile(file, ExportParts(DayFileName(g, number)),
-                                   QIODevice::WriteOnly | QIODevice::Truncate)) {
+            const QStringList parts = ExportParts(DayFileName(g, number));
+            if (!m_Open || !OpenExportFile(file, parts, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
                 qDebug() << Q_FUNC_INFO << " : the database(or csv file) can not open. ";
                 continue;
             }
-            file.write(gbk->fromUnicode(HeaderLine(g)));
+            // a full stick ends the file after its last whole line
+            bool written = StickFiles::WriteWhole(file, gbk->fromUnicode(HeaderLine(g)));
             const int items = m_Groups.at(g).items.size();
             QSqlQuery query(db);
             query.setForwardOnly(true);
             query.exec(QStringLiteral("select * from %1").arg(HsDataSchema::TableName(g)));
-            while (query.next()) {
+            while (written && query.next()) {
                 QStringList fields{CsvTime(query.value(0).toLongLong()), CsvTime(query.value(1).toLongLong())};
                 for (int item = 0; item < items; ++item)
                     fields << query.value(2 + item).toString();
-                file.write(gbk->fromUnicode(QLatin1Char(' ') + fields.join(QStringLiteral(", ")) + QLatin1Char('\n')));
+                written = StickFiles::WriteWhole(
+                    file, gbk->fromUnicode(QLatin1Char(' ') + fields.join(QStringLiteral(", ")) + QLatin1Char('\n')));
             }
-            file.close();
+            if (!StickFiles::Finish(file, StickPath(parts)) || !written)
+                WarnOnce(lcData(), QStringLiteral("history data export file %1 could not be written in full (the stick "
+                                                  "is full or was taken away)")
+                                       .arg(parts.join(QLatin1Char('/'))));
         }
     }
     Sync();

@@ -189,6 +189,8 @@ private:
     // file), empty when the export name could leave the stick.
     QStringList ExportParts(const QString& file) const;
     QString DayFileName(int group, int number) const;
+    // Where the parts name a file on the stick.
+    static QString StickPath(const QStringList& parts);
     bool OpenExportFile(QFile& file, const QStringList& parts, QIODevice::OpenMode mode) const;
     QString HeaderLine(int group) const;
     QString CsvTime(qint64 ms) const;

@@ -1138,6 +1138,143 @@ private Q_SLOTS:
         QVERIFY(!thread->StationAnswers(1));
     }
 
+    // A device that answers its reads but drops a write (no answer at all)
+    // or refuses it: the write is reported once, dropped or refused, and
+    // never sent again; the image shows what the device delivered, also
+    // the other bits of the word a bit write read just before, and the
+    // next reads bring the device's values at once. A register, a coil and
+    // a bit of a register (whose word the device changes as it is pressed),
+    // polled or read only by the write itself.
+    void aWriteTheDeviceDropsLeavesTheReadsGoing_data()
+    {
+        QTest::addColumn<ThreadLink>("link");
+        QTest::addColumn<int>("write");   // write-map index: 0 register 200, 1 coil 60, 3 bit 5 of register 220
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("polled");   // register 220 in the poll list
+        QTest::newRow("TCP, register, no answer") << TcpLink << 0 << false << true;
+        QTest::newRow("TCP, coil, no answer") << TcpLink << 1 << false << true;
+        QTest::newRow("TCP, bit of a register, no answer") << TcpLink << 3 << false << true;
+        QTest::newRow("TCP, bit of a register no poll reads, no answer") << TcpLink << 3 << false << false;
+        QTest::newRow("TCP, bit of a register, refused") << TcpLink << 3 << true << true;
+        QTest::newRow("RTU, register, no answer") << RtuLink << 0 << false << true;
+        QTest::newRow("RTU, coil, no answer") << RtuLink << 1 << false << true;
+        QTest::newRow("RTU, bit of a register, no answer") << RtuLink << 3 << false << true;
+        QTest::newRow("RTU, bit of a register no poll reads, no answer") << RtuLink << 3 << false << false;
+        QTest::newRow("RTU, bit of a register, refused") << RtuLink << 3 << true << true;
+    }
+    void aWriteTheDeviceDropsLeavesTheReadsGoing()
+    {
+        QFETCH(ThreadLink, link);
+        QFETCH(int, write);
+        QFETCH(bool, refused);
+        QFETCH(bool, polled);
+        QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
+        // coils 59-61 into bits 2-4 of image word 301; register 220 holds bits 5 and 7
+        QVERIFY(m_Server.Set(QStringLiteral("co"), 59, { 1, 1, 1 }));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 200, { 1111 }));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 220, { 0x00A0 }));
+        const QString table = write == 1 ? QStringLiteral("co") : QStringLiteral("hr");
+        const int address = write == 0 ? 200 : write == 1 ? 60 : 220;
+        QVERIFY(refused ? m_Server.Refuse(table, address) : m_Server.Ignore(table, address));
+        MasterBlock block = WrittenRegistersPolled(link, m_Server.Port());
+        block.readMap << Bit(59, 301, 2) << Bit(61, 301, 4) << Words(220, 1, 304);
+        block.alwaysList << 10 << 11;
+        if (polled)
+            block.alwaysList << 12;
+        CommLog log;
+        const auto thread = Start(link, block);
+        QVERIFY(thread);
+        QTRY_COMPARE(ImageWords(300, 5), (QList<quint16>{ 1111, 0x1C, 0, 0, quint16(polled ? 0x00A0 : 0) }));
+
+        // bit 8 comes on in the device as the operator presses
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 220, { 0x01A0 }));
+        if (write == 0)
+            DataWrite<unsigned short>(300, SendCode(link, 0), AttrPlc, 2222);
+        else if (write == 1)
+            DataWrite<bool>(301, SendCode(link, 1), AttrPlc | 3, false);
+        else
+            DataWrite<bool>(304, SendCode(link, 3), AttrPlc | 5, false);
+        WriteFaults::Fault fault;
+        QTRY_VERIFY_WITH_TIMEOUT(g_WriteFaults.Current(quint8(SlotOf(link)), fault), 8000);
+        QCOMPARE(fault.dropped, !refused);
+        QCOMPARE(fault.code, refused ? quint16(0x202) : quint16(BaseComProtocol::ResultNoAnswer));
+        const QString where = write == 0 ? QStringLiteral("word 200") : write == 1 ? QStringLiteral("bit 60")
+                                                                                  : QStringLiteral("bit 220.5");
+        QCOMPARE(fault.Where(), where);
+        const long sent = m_Server.Writes(table, address);
+        QVERIFY2(sent >= 1, qPrintable(QString::number(sent)));
+        const QList<quint16> held { 1111, 0x1C, 0, 0, 0x01A0 };
+        QTRY_COMPARE(ImageWords(300, 5), held);
+        QTRY_VERIFY(thread->StationAnswers(1));
+
+        // What the device holds next is what the next reads bring.
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 200, { 3333 }));
+        QVERIFY(m_Server.Set(QStringLiteral("co"), 61, { 0 }));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 220, { 0x0003 }));
+        const QList<quint16> fresh { 3333, 0x0C, 0, 0, quint16(polled ? 0x0003 : 0x01A0) };
+        QTRY_COMPARE_WITH_TIMEOUT(ImageWords(300, 5), fresh, 8000);
+        QTRY_COMPARE(thread->GetStatus().code, quint16(BaseComProtocol::ResultOk));
+        QCOMPARE(m_Server.Writes(table, address), sent);
+        const QStringList lines = log.Lines();
+        QVERIFY2(lines.size() == 1 && lines.first().contains(where + (refused ? " refused" : " (station 1) dropped")),
+                 qPrintable(lines.join('\n')));
+    }
+
+    // Stations 1 and 2 on one RS-485 line: station 1 a libmodbus slave,
+    // station 2 silent (gone, or switched off). What station 1 holds still
+    // reaches the image pass after pass, a write to it is delivered while
+    // station 2 is silent, and only station 2's write is dropped and
+    // reported; the status names station 2. Station 1 hears every request
+    // for station 2 and takes none for its own. (A libmodbus slave reads
+    // the frame behind a request for another station as that station's
+    // answer: the line needs a retry, as such lines have.)
+    void theOtherStationsOfALineGoOnWhileOneIsSilent()
+    {
+        SpcData::Writer(SysReg::Com1Base + 8, 1);   // one retry
+        QVERIFY2(StartServer(RtuLink), qPrintable(m_Server.Log()));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 10, { 1234 }));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 200, { 1111 }));
+        MapEntry silentRead = Words(10, 1, 700);
+        silentRead.station = 2;
+        MapEntry silentWrite = Words(200, 1, 710);
+        silentWrite.station = 2;
+        MasterBlock block = StandardBlock(RtuLink, 0);
+        block.readMap = { Words(10, 1, 100), silentRead, Words(200, 1, 300) };
+        block.writeMap = { Words(200, 1, 300), silentWrite };
+        block.alwaysList = { 0, 1, 2 };
+        block.frameLists = { {}, {} };
+        block.singleLists = { {}, {}, {}, {} };
+        CommLog log;
+        const auto thread = Start(RtuLink, block);
+        QVERIFY(thread);
+        QTRY_COMPARE(ImageWords(100, 1), List{ 1234 });
+        QTRY_VERIFY(!thread->StationAnswers(2));
+        QTRY_VERIFY(thread->GetStatus().station == 2
+                    && thread->GetStatus().code == quint16(BaseComProtocol::ResultNoAnswer));
+        for (quint16 value : { 2345, 3456 }) {
+            QVERIFY(m_Server.Set(QStringLiteral("hr"), 10, { value }));
+            QTRY_COMPARE_WITH_TIMEOUT(ImageWords(100, 1), List{ value }, 8000);
+        }
+        QVERIFY(thread->StationAnswers(1));
+
+        DataWrite<unsigned short>(300, SendCode(RtuLink, 0), AttrPlc, 2222);
+        QTRY_COMPARE_WITH_TIMEOUT(m_Server.Get(QStringLiteral("hr"), 200, 1), List{ 2222 }, 8000);
+        DataWrite<unsigned short>(710, SendCode(RtuLink, 1), AttrPlc, 7777);
+        WriteFaults::Fault fault;
+        QTRY_VERIFY_WITH_TIMEOUT(g_WriteFaults.Current(0, fault) && fault.station == 2, 8000);
+        QVERIFY(fault.dropped);
+        QCOMPARE(fault.code, quint16(BaseComProtocol::ResultNoAnswer));
+        QCOMPARE(fault.Where(), QString("word 200"));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 10, { 4567 }));
+        QTRY_COMPARE_WITH_TIMEOUT(ImageWords(100, 1), List{ 4567 }, 8000);
+        QCOMPARE(ImageWords(300, 1), List{ 2222 });
+        QCOMPARE(m_Server.Get(QStringLiteral("hr"), 200, 1), List{ 2222 });
+        QCOMPARE(m_Server.Writes(QStringLiteral("hr"), 200), 1L);
+        const QStringList lines = log.Lines();
+        QVERIFY2(lines.size() == 1 && lines.first().contains("word 200 (station 2) dropped"),
+                 qPrintable(lines.join('\n')));
+    }
+
     // A macro writes 50 registers of a device on a 9600-baud line (the
     // editor's settings: time-out 200 ms, delay 5 ms, 3 retries) while the
     // screen's register is polled: the writes go out one a batch between

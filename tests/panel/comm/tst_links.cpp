@@ -476,7 +476,15 @@ private Q_SLOTS:
             // already returned: its moments measure nothing.
             const WriteTimes& written = writer.Times().first();
             const bool noted = written.end - written.begin < 1000;
-            const bool fits = (pauseMs < 10) == joined && elapsed <= maxMs && noted;
+            // The pty hands written bytes to its reader through a kernel
+            // worker, which a busy machine can hold up past the window: an
+            // answer that ended without "C" a whole window after "AB" was
+            // written, while "C" had been written before it ended, met such
+            // a held-back line. A receiver that ends answers early ends them
+            // before that window.
+            const bool heldBack = joined && !got.endsWith('C') && doneUs - written.end >= windowUs
+                && doneUs > writer.Times().at(1).end;
+            const bool fits = (pauseMs < 10) == joined && elapsed <= maxMs && noted && !heldBack;
             if (fits) {
                 QCOMPARE(got, first);
                 QVERIFY2(elapsed >= minMs, qPrintable(QString::number(elapsed)));

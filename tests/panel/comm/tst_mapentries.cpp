@@ -325,9 +325,19 @@ private Q_SLOTS:
                                        << QByteArray::fromHex("0300");
         QTest::newRow("kind 1: other bits of the value ignored") << 1 << 0 << true << 0xFFFE << 0x8001 << true
                                                                  << 0x8000 << QByteArray::fromHex("0080");
-        // Kind 3: the value's bytes are exchanged; a changed word puts only its low byte into the image.
+        // Kind 3: the value's bytes are exchanged (it comes as the byte
+        // range reads: the even byte high); the image takes the changed word
+        // whole, low byte first. A bit of the odd byte (bits 8-15) lies in
+        // the high byte, and the device changed other bits of both bytes
+        // since the image's 0xAA00.
         QTest::newRow("kind 3: set from the swapped value") << 3 << 9 << true << 0x0002 << 0x4411 << true
-                                                            << 0x4611 << QByteArray::fromHex("11AA");
+                                                            << 0x4611 << QByteArray::fromHex("1146");
+        QTest::newRow("kind 3: set a bit of the even byte") << 3 << 3 << true << 0x0800 << 0x2011 << true
+                                                            << 0x2019 << QByteArray::fromHex("1920");
+        QTest::newRow("kind 3: set a bit of the odd byte") << 3 << 11 << true << 0x0008 << 0x2011 << true
+                                                           << 0x2811 << QByteArray::fromHex("1128");
+        QTest::newRow("kind 3: clear a bit of the odd byte") << 3 << 13 << true << 0x0000 << 0x2011 << true
+                                                             << 0x0011 << QByteArray::fromHex("1100");
         QTest::newRow("kind 3: device holds it, whole word stored") << 3 << 9 << true << 0x0002 << 0x4611
                                                                     << false << 0x4611
                                                                     << QByteArray::fromHex("1146");

@@ -5,6 +5,7 @@
 // first name form still read), uploads into a group that may add ratios,
 // the register area, the mirrors and the CSV export.
 #include "CommandRecorder.h"
+#include "FullStick.h"
 #include "PanelFormat.h"
 #include "PanelPaths.h"
 #include "Recipe.h"
@@ -406,7 +407,7 @@ private Q_SLOTS:
             QVERIFY(path.isEmpty());
             return;
         }
-        QVERIFY(g_Recipe.WriteCsv(path));
+        QCOMPARE(g_Recipe.WriteCsv(path), Recipe::CsvWrite::Done);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> content = file.readAll().split('\n');
@@ -476,6 +477,42 @@ private Q_SLOTS:
             QCOMPARE(file.readAll(), QByteArray("panel file\n"));
         }
         QCOMPARE(QFileInfo(usb + "/escaped.csv").isSymLink(), !exported);
+        QFile::remove(Utility::s_UdiskFilePath);
+    }
+
+    // A stick that fills up during the export: the box says the file could
+    // not be written (never that the export is done), and no shortened
+    // file stays on the stick for an import to take for the recipe.
+    void csvExportOnAFullStick_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::newRow("no room") << 0;
+        QTest::newRow("room for the header only") << 8;
+    }
+    void csvExportOnAFullStick()
+    {
+        QFETCH(int, room);
+        Group g = ThreeElements();
+        g.ratios = 10;
+        g.elementNames = QStringList{"abc", "d", "e"};
+        QVERIFY(Start({g}));
+        const QString usb = Utility::SystemPath("/mnt/usb");
+        QDir(usb).removeRecursively();
+        QDir().mkpath(usb);
+        QDir().mkpath(QFileInfo(Utility::s_UdiskFilePath).path());
+        QFile(Utility::s_UdiskFilePath).open(QIODevice::WriteOnly);
+        g_Recipe.SetCsvExport(0, 10, "full", 0);
+        {
+            FullStick stick{rlim_t(room)};
+            QVERIFY(stick.IsSet());
+            g_Recipe.ExportRecipeToCSV();
+        }
+        const QList<QMessageBox*> boxes = VisibleMessageBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first()->text(), QString::fromUtf8("写入CSV文件失败：U盘已满或已拔出!"));
+        QCOMPARE(boxes.first()->icon(), QMessageBox::Warning);
+        boxes.first()->button(QMessageBox::Ok)->click();
+        QVERIFY(!QFile::exists(usb + "/full.csv"));
         QFile::remove(Utility::s_UdiskFilePath);
     }
 

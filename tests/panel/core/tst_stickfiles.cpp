@@ -129,6 +129,44 @@ private Q_SLOTS:
         QVERIFY(QFile::link(root.path() + "/nowhere", root.path() + "/dangling"));
         QVERIFY(StickFiles::Taken(root.path() + "/dangling"));
     }
+
+    // What was written counts only while the file still stands where it
+    // was opened: the stick's folder deleted, the file removed or put
+    // aside and another made in its place meanwhile, the export did not
+    // reach the stick.
+    void finishedOnlyWhereOpened_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("finished");
+        QTest::newRow("nothing") << "" << true;
+        QTest::newRow("the folder deleted") << "folder" << false;
+        QTest::newRow("the file removed") << "file" << false;
+        QTest::newRow("another file in its place") << "replaced" << false;
+    }
+    void finishedOnlyWhereOpened()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, finished);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString stick = root.path() + "/stick";
+        const QString path = stick + "/alarms/07.csv";
+        QFile file;
+        QVERIFY(StickFiles::Open(file, stick, {"alarms", "07.csv"}, QIODevice::WriteOnly | QIODevice::Unbuffered));
+        QVERIFY(StickFiles::WriteWhole(file, "row\n"));
+        if (meanwhile == "folder")
+            QVERIFY(QDir(stick + "/alarms").removeRecursively());
+        if (meanwhile == "file" || meanwhile == "replaced")
+            QVERIFY(QFile::rename(path, stick + "/aside.csv"));
+        if (meanwhile == "replaced") {
+            QFile other(path);
+            QVERIFY(other.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(StickFiles::Finish(file, path), finished);
+        QVERIFY(!file.isOpen());
+        if (finished)
+            QCOMPARE(FileBytes(path), QByteArray("row\n"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStickFiles)

@@ -5,6 +5,7 @@
 // leave the stick.
 #include "AlarmExport.h"
 #include "AlarmData.h"
+#include "FullStick.h"
 #include "PanelFiles.h"
 #include "PanelPaths.h"
 #include "Utility.h"
@@ -182,11 +183,99 @@ private Q_SLOTS:
             AlarmExport exporter;
             exporter.Raised(0, Raise, "t");
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be opened"));
-            QVERIFY(exporter.SaveDataToUdisk(full, name, Day, db, {}, {}));
+            QVERIFY(!exporter.SaveDataToUdisk(full, name, Day, db, {}, {}));
         }
         QSqlDatabase::removeDatabase("linktest");
         QCOMPARE(PanelFiles::FileBytes(target), QByteArray("panel file\n"));
         QCOMPARE(QDir(panel).entryList(QDir::Files), QStringList{"07.csv"});
+    }
+
+    // A stick that fills up takes whole rows only. The export that does
+    // not fit says so and ends the file after its last whole row; the rows
+    // left out are kept, and once the stick has room again the next
+    // export appends them, each once: the file reads as if it had never
+    // been full.
+    void aFullStickKeepsTheRowsLeftOut_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("incremental") << false;
+        QTest::newRow("full") << true;
+    }
+    void aFullStickKeepsTheRowsLeftOut()
+    {
+        QFETCH(bool, full);
+        const QString name = full ? "fullstickall" : "fullstickrows";
+        const QString header = full ? "start time, end time, alarm\n" : "";
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fullstick");
+        db.setDatabaseName(":memory:");
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec("create table HsAlarm(id INTEGER PRIMARY KEY autoincrement, stime INT8,etime INT8,alarm "
+                           "INT4 NOT NULL, ackType INT4, data0 TEXT, data1 TEXT, data2 TEXT, data3 TEXT, data4 "
+                           "TEXT, data5 TEXT, data6 TEXT, data7 TEXT)"));
+        QList<AlarmData> alarms;
+        AlarmExport exporter;
+        QString rows;
+        for (int alarm = 0; alarm < 3; ++alarm) {
+            StcAlarmItemText row;
+            row.raiseTime = Raise + quint32(alarm);
+            row.text = QString("alarm %1").arg(alarm);
+            rows += AlarmExport::AlarmItemCsv(row);
+            AlarmData data;
+            data.messages = QStringList{row.text};
+            alarms << data;
+            QVERIFY(query.exec(QString("insert into HsAlarm(stime,alarm,ackType) values(%1,%2,0)")
+                                   .arg(row.raiseTime)
+                                   .arg(alarm)));
+            if (!full)
+                exporter.Raised(alarm, row.raiseTime, row.text);
+        }
+        const int rowBytes = rows.size() / 3;
+        {
+            // room for the first row and half of the second
+            FullStick stick(rlim_t(header.size() + rowBytes + rowBytes / 2));
+            QVERIFY(stick.IsSet());
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be written in full"));
+            QVERIFY(!exporter.SaveDataToUdisk(full, name, Day, db, alarms, {0, 1, 2}));
+        }
+        QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(DayFile(name))), header + rows.left(rowBytes));
+        QCOMPARE(exporter.Buffer().size(), 3);
+        QVERIFY(!exporter.Buffer().at(0).changed);
+        QVERIFY(exporter.Buffer().at(1).changed && exporter.Buffer().at(2).changed);
+
+        QVERIFY(exporter.SaveDataToUdisk(false, name, Day, db, alarms, {0, 1, 2}));
+        QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(DayFile(name))), header + rows);
+        // the rows written late are rewritten in place at their clear
+        exporter.Cleared(2, Raise + 2, Clear);
+        QVERIFY(exporter.SaveDataToUdisk(false, name, Day, db, alarms, {0, 1}));
+        const QByteArray after = PanelFiles::FileBytes(DayFile(name));
+        QCOMPARE(after.size(), header.size() + rows.size());
+        QCOMPARE(after.mid(header.size() + 2 * rowBytes + 21, 20),
+                 (" " + QDateTime::fromSecsSinceEpoch(Clear).toString("yyyy-MM-dd hh:mm:ss")).toLatin1());
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("fullstick");
+    }
+
+    // While the rows wait (the stick took none), an alarm rises and ends
+    // twice within one second: each row is written with its own end.
+    void aClearEndsTheOpenRowOnly()
+    {
+        AlarmExport exporter;
+        exporter.Raised(0, Raise, "flicker");
+        exporter.Cleared(0, Raise, Raise);
+        exporter.Raised(0, Raise, "flicker");
+        exporter.Cleared(0, Raise, Raise + 1);
+        QVERIFY(exporter.SaveDataToUdisk(false, "twice", Day, QSqlDatabase(), {}, {}));
+        StcAlarmItemText row;
+        row.raiseTime = Raise;
+        row.text = "flicker";
+        row.clearTime = Raise;
+        QString expected = AlarmExport::AlarmItemCsv(row);
+        row.clearTime = Raise + 1;
+        expected += AlarmExport::AlarmItemCsv(row);
+        QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(DayFile("twice"))), expected);
+        QVERIFY(exporter.Buffer().isEmpty());
     }
 
     void exportNameMustStayOnTheStick_data()

@@ -7,6 +7,7 @@
 #include "DataAccess.h"
 #include "HsDataSpl.h"
 #include "ImageAnswers.h"
+#include "FullStick.h"
 #include "PanelFiles.h"
 #include "PanelPaths.h"
 #include "ProcessRunner.h"
@@ -730,6 +731,57 @@ private Q_SLOTS:
             QCOMPARE(QDir(panel).entryList(QDir::Files), QStringList{"07-0.csv"});
         QDir(Utility::SystemPath("/mnt/usb/") + name).removeRecursively();
         QDir(panel).removeRecursively();
+    }
+
+    // A stick that fills up takes a second's lines whole or not at all, and
+    // the full export ends its file after the last whole line; both say
+    // so. Once the stick has room, the next second's lines follow whole
+    // lines.
+    void aFullStickTakesWholeLines_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("the seconds' copy") << false;
+        QTest::newRow("the full export") << true;
+    }
+    void aFullStickTakesWholeLines()
+    {
+        QFETCH(bool, full);
+        const QString name = full ? "fullexport" : "fullcopy";
+        SetStickCopy(true, name);
+        Group g;
+        g.items = {{10, U16}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        PlugStick();
+        DataWrite<quint16>(10, 0, U16, 17);
+        Tick(*sampler, 3);
+        const auto line = [](int second) {
+            return QString(" 2024-05-07 08:00:0%1, 2024-05-07 08:00:0%1, 17\n").arg(second);
+        };
+        const QString header = "stime, etime, data0\n";
+        const QString folder = Utility::SystemPath("/mnt/usb/") + name + "/20240507";
+        const QString path = folder + (full ? "/07-0-1.csv" : "/07-0.csv");
+        const QString before = full ? header : header + line(1) + line(2) + line(3);
+        {
+            // room for one more line and half of the next
+            FullStick stick(rlim_t(before.size() + line(4).size() + line(4).size() / 2));
+            QVERIFY(stick.IsSet());
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be written"));
+            if (full) {
+                sampler->SetSaveHistoryData(false);
+                sampler->SavaDataToUdisk();
+                sampler->SetSaveHistoryData(true);
+            } else {
+                sampler->SavaDataToUdisk(0, {line(4), line(5)});
+            }
+        }
+        QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(path)), full ? header + line(1) : before);
+        if (!full) {
+            sampler->SavaDataToUdisk(0, {line(6)});
+            QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(path)), before + line(6));
+        }
+        QCOMPARE(Rows(*sampler, 0).size(), 3);
+        QDir(Utility::SystemPath("/mnt/usb/") + name).removeRecursively();
     }
 
     // A project's folder name that leads off the stick copies nothing.

@@ -10,6 +10,8 @@
 //       refuse <co|hr> <address> [code]        -> OK   (writes that reach the address
 //                                                       are answered with the exception,
 //                                                       2 illegal data address by default)
+//       ignore <co|hr> <address>               -> OK   (writes that reach the address
+//                                                       get no answer; reads are answered)
 //       writes <co|hr> <address>               -> OK <writes that reached the address,
 //                                                     answered or refused>
 //       order <co|hr>                          -> OK <first address of every write
@@ -77,7 +79,7 @@ bool InTable(int address, int count)
 // "hr") and address.
 struct WriteLog
 {
-    std::map<std::pair<std::string, int>, int> refused;   // exception code
+    std::map<std::pair<std::string, int>, int> refused;   // exception code; -1 no answer at all
     std::map<std::pair<std::string, int>, long> writes;
     std::map<std::string, std::vector<int>> order;
 };
@@ -123,7 +125,8 @@ void Answer(modbus_t* ctx, const uint8_t* query, int length, modbus_mapping_t* m
         for (int a = address; a < address + count; ++a) {
             const auto refused = log.refused.find({table, a});
             if (refused != log.refused.end()) {
-                modbus_reply_exception(ctx, query, unsigned(refused->second));
+                if (refused->second >= 0)
+                    modbus_reply_exception(ctx, query, unsigned(refused->second));
                 return;
             }
         }
@@ -153,7 +156,7 @@ bool ServerCommand(const std::string& line, modbus_mapping_t* map, long requests
     }
     int address = -1;
     in >> address;
-    if (verb == "refuse" || verb == "writes") {
+    if (verb == "refuse" || verb == "writes" || verb == "ignore") {
         if ((table != "co" && table != "hr") || !InTable(address, 1)) {
             Reply("ERR range");
             return true;
@@ -162,8 +165,9 @@ bool ServerCommand(const std::string& line, modbus_mapping_t* map, long requests
             Reply("OK " + std::to_string(log.writes[{table, address}]));
             return true;
         }
-        int code = MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS;
-        in >> code;
+        int code = verb == "ignore" ? -1 : MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS;
+        if (verb == "refuse")
+            in >> code;
         log.refused[{table, address}] = code;
         Reply("OK");
         return true;

@@ -112,6 +112,11 @@ bool ModbusPeer::Refuse(const QString& table, int address, int exception)
     return Command(QStringLiteral("refuse %1 %2 %3").arg(table).arg(address).arg(exception)) == QLatin1String("OK");
 }
 
+bool ModbusPeer::Ignore(const QString& table, int address)
+{
+    return Command(QStringLiteral("ignore %1 %2").arg(table).arg(address)) == QLatin1String("OK");
+}
+
 long ModbusPeer::Writes(const QString& table, int address)
 {
     const QString answer = Command(QStringLiteral("writes %1 %2").arg(table).arg(address));

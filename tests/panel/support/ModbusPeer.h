@@ -40,6 +40,10 @@ public:
     // From now on the server answers every write that reaches the address of
     // table ("co" or "hr") with the exception; reads are served as before.
     bool Refuse(const QString& table, int address, int exception = 2);
+    // From now on the server leaves every write that reaches the address of
+    // table ("co" or "hr") unanswered, as a device that drops it; reads are
+    // served as before.
+    bool Ignore(const QString& table, int address);
     // Write requests that have reached the address, answered or refused; -1
     // when the server does not say.
     long Writes(const QString& table, int address);

@@ -3,25 +3,36 @@
 // Emulate command does; prints the emulator's command line, one argument a
 // line. The screenshot check of QNPanel runs the panel on that folder.
 //
-// usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600> [English] [retarget]
+// usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600 | stations9600> [English] [retarget] [stick] [EnglishPanel]
 // ("rtu": the device is a Modbus RTU slave on COM1, at 115200 baud, "rtu9600"
 // the same at 9600 baud; "block9600": the project
-// is ReadBlockProject instead, its slave on COM1 at 9600 baud; "retarget": before the
+// is ReadBlockProject instead, its slave on COM1 at 9600 baud; "stations9600":
+// StationsProject, stations 1 to 4 on COM1 at 9600 baud (or the speed that
+// follows "stations"); "retarget": before the
 // build the user opens the address list, which the tool writes to
 // <folder>/addresslist.txt, one row a line, its three columns apart by tabs,
-// and changes the number display's register 100 to 110 in place)
+// and changes the number display's register 100 to 110 in place; "stick":
+// the history data and the alarm history are kept on the USB stick too, and
+// a button on the start frame exports both ratios of the recipe as
+// "Dough.csv" onto the stick; "EnglishPanel": the panel's own messages are
+// English, as when the editor that builds the project runs in English)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "EditorGlobals.h"
 #include "EmulatorLaunch.h"
 #include "EndToEndProject.h"
 #include "FakeUiService.h"
+#include "FrameEditForm.h"
+#include "buttons/BitButton.h"
+#include "functions/FuncButton.h"
+#include "HMIConfig.h"
 #include "HMI.h"
 #include "HMIParam.h"
 #include "MainWindow.h"
 #include "ProjectShell.h"
 #include "QNProject.h"
 #include "ReadBlockProject.h"
+#include "StationsProject.h"
 #include "TestRoot.h"
 #include "Utility.h"
 
@@ -71,6 +82,23 @@ bool RetargetNumberDisplay(const QString& file)
     return answers.messages.isEmpty() && table->item(number, 2)->text().endsWith(QStringLiteral("MW110"));
 }
 
+// The history data and the alarm history kept on the stick, and a button on
+// the start frame that exports the recipe's ratios there.
+void KeepOnTheStick(HMI* root, EndToEndProject& project)
+{
+    root->hmiConfig->hmiStorage.dataOnUsb = 1;
+    root->hmiConfig->hmiStorage.alarmsOnUsb = 1;
+    auto* button = new FuncButton(QRectF(0, 0, 150, 50));
+    button->setPos(40, 320);
+    button->function = FuncButton::ExportCsvRecipe;
+    button->exportRatioCount = 2;
+    button->exportFileName = QStringLiteral("Dough");
+    button->face.texts[0] = QStringLiteral("导出配方");
+    button->face.texts[1] = QStringLiteral("Export recipe");
+    project.bit->scene()->addItem(button);
+    root->editForm->AddToControlList(button);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -79,15 +107,19 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600> [English]\n");
+        std::fprintf(stderr, "usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600 | stations9600> [English]\n");
         return 2;
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     bool english = false;
     bool retarget = false;
+    bool stick = false;
+    bool englishPanel = false;
     for (int i = 3; i < argc; ++i) {
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
+        stick = stick || QLatin1String(argv[i]) == QLatin1String("stick");
+        englishPanel = englishPanel || QLatin1String(argv[i]) == QLatin1String("EnglishPanel");
     }
     QDir().mkpath(folder);
     qputenv("QNTOUCH_APP_DIR", folder.toUtf8());
@@ -101,16 +133,24 @@ int main(int argc, char** argv)
     const QString device = QString::fromLocal8Bit(argv[2]);
     if (device == QLatin1String("block9600"))
         ReadBlockProject().Make(root, 9600);
+    else if (device.startsWith(QLatin1String("stations")))
+        StationsProject().Make(root, device.mid(8).toInt(), 4);
     else if (device == QLatin1String("rtu"))
         EndToEndProject().Make(root, EndToEndProject::Rtu);
     else if (device == QLatin1String("rtu9600"))
         EndToEndProject().Make(root, EndToEndProject::Rtu, 0, 9600);
-    else
-        EndToEndProject().Make(root, EndToEndProject::Tcp, quint16(device.toUInt()));
+    else {
+        EndToEndProject project;
+        project.Make(root, EndToEndProject::Tcp, quint16(device.toUInt()));
+        if (stick)
+            KeepOnTheStick(root, project);
+    }
     if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt"))) {
         std::fprintf(stderr, "the address list does not change the number display's register\n");
         return 1;
     }
+    if (englishPanel)
+        g_CurLang = QStringLiteral("English");
     const int built = QNProject::BuildPrj();
     if (built != 0) {
         std::fprintf(stderr, "the build failed with code %d\n", built);
