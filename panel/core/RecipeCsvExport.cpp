@@ -119,9 +119,10 @@ void Recipe::ExportRecipeToCSV()
     const CsvWrite written = WriteCsv(path);
     if (written != CsvWrite::Done) {
         box->setIcon(QMessageBox::Warning);
-        box->setText(written == CsvWrite::NotCreated ? failed
-                                                     : text("Failed to write the CSV file: the udisk is full or was removed!",
-                                                            "写入CSV文件失败：U盘已满或已拔出!"));
+        box->setText(written == CsvWrite::NotCreated
+                         ? failed
+                         : text("Failed to write the CSV file: the udisk is full or was removed!",
+                                "写入CSV文件失败：U盘已满或已拔出!"));
         return;
     }
     box->setText(text("Success in export!", "导出完成!"));

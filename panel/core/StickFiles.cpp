@@ -97,6 +97,25 @@ bool WriteWhole(QFile& file, const QByteArray& bytes)
     return false;
 }
 
+bool DropHalfLine(QFile& file)
+{
+    // lines are short: a line end further back than this is no file of lines
+    constexpr qint64 LongestLine = 64 * 1024;
+    const qint64 size = file.size();
+    if (size == 0)
+        return true;
+    const qint64 from = qMax<qint64>(0, size - LongestLine);
+    if (!file.seek(from))
+        return false;
+    const QByteArray tail = file.read(size - from);
+    if (tail.endsWith('\n'))
+        return true;
+    const int end = tail.lastIndexOf('\n');
+    if (end < 0 && from > 0)
+        return true;
+    return file.resize(from + end + 1) && file.seek(from + end + 1);
+}
+
 bool Finish(QFile& file, const QString& path)
 {
     bool done = file.isOpen() && file.error() == QFileDevice::NoError && file.flush();

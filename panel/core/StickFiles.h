@@ -41,6 +41,13 @@ bool Taken(const QString& path);
 // the next write to follow. False when not every byte was written.
 bool WriteWhole(QFile& file, const QByteArray& bytes);
 
+// Cuts a half line off the end of a file of lines opened by Open for
+// reading and writing: what a power cut or a pulled stick left of the
+// last write, which the next line written would otherwise follow. A file
+// of one half line is emptied. False when a half line was there and could
+// not be cut off.
+bool DropHalfLine(QFile& file);
+
 // Ends the writing of a file opened by Open at path: its bytes are pushed
 // to the stick and the file closed. False when that fails or the file no
 // longer stands at path (its folder was deleted or the stick taken away

@@ -127,21 +127,42 @@ bool AlarmExport::DatabaseToUdisk(QFile& file, const QString& path, QSqlDatabase
     return written;
 }
 
+bool AlarmExport::HoldsRow(QFile& file, const StcAlarmItemText& row, int length)
+{
+    if (!file.seek(row.offset))
+        return false;
+    const QByteArray there = file.read(length);
+    // as written while the alarm was active, or already with its end
+    StcAlarmItemText active = row;
+    active.clearTime = 0;
+    return there == AlarmExportFile::Encoded(AlarmItemCsv(active))
+        || there == AlarmExportFile::Encoded(AlarmItemCsv(row));
+}
+
 bool AlarmExport::BufferToUdisk(QFile& file, const QString& path)
 {
     if (!file.isWritable())
         return false;
+    // What a power cut left of the last row written goes first.
+    StickFiles::DropHalfLine(file);
     bool written = true;
     for (StcAlarmItemText& row : m_Buffer) {
         if (!row.changed)
             continue;
+        const QByteArray bytes = AlarmExportFile::Encoded(AlarmItemCsv(row));
+        // A row is rewritten only where the file still holds it: the file
+        // may have been deleted and made again since (its folder removed,
+        // another stick put in), and a row written over another or past
+        // the end would leave a hole of zero bytes.
+        if (row.offset >= 0 && !HoldsRow(file, row, bytes.size()))
+            row.offset = -1;
         const qint64 offset = row.offset < 0 ? file.size() : row.offset;
         if (!file.seek(offset)) {
             written = false;
             continue;
         }
         row.offset = offset;
-        if (!StickFiles::WriteWhole(file, AlarmExportFile::Encoded(AlarmItemCsv(row)))) {
+        if (!StickFiles::WriteWhole(file, bytes)) {
             // A full stick: the row keeps its place for the next export,
             // and no row after it may take that place meanwhile.
             written = false;

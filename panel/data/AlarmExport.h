@@ -60,6 +60,9 @@ public:
                          const QList<AlarmData>& alarms, const QList<quint16>& active);
 
 private:
+    // Whether file holds row (length bytes) at its offset, as it was
+    // written while active or with its end.
+    static bool HoldsRow(QFile& file, const StcAlarmItemText& row, int length);
     // Every kept row is appended again at the next export.
     void WriteAllAgain();
 

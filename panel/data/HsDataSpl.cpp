@@ -642,6 +642,8 @@ void HsDataSpl::SavaDataToUdisk(quint16 group, const QStringList& lines)
     if (!parts.isEmpty() && group < m_Groups.size() && m_Open
         && OpenExportFile(file, parts, QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
         QTextCodec* gbk = QTextCodec::codecForName("GBK");
+        // What a power cut left of the last second's lines goes first.
+        StickFiles::DropHalfLine(file);
         // A file just made starts with its header. The second's lines go in
         // one write: a full stick takes all of them or none, and never
         // leaves half a line for the next second to follow.
@@ -670,7 +672,8 @@ void HsDataSpl::SavaDataToUdisk()
             m_FileNumber = number;
             QFile file;
             const QStringList parts = ExportParts(DayFileName(g, number));
-            if (!m_Open || !OpenExportFile(file, parts, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+            if (!m_Open
+                || !OpenExportFile(file, parts, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
                 qDebug() << Q_FUNC_INFO << " : the database(or csv file) can not open. ";
                 continue;
             }

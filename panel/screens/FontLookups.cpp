@@ -1,6 +1,7 @@
 #include "FontLookups.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QRawFont>
 #include <algorithm>
 
@@ -26,11 +27,21 @@ public:
         return quint16((m_Data[at] << 8) | m_Data[at + 1]);
     }
     quint32 U32(quint32 at) { return (quint32(U16(at)) << 16) | U16(at + 2); }
+    // Counts a glyph a lookup's rules are read for: a table that names more
+    // than any font holds (ranges over and over again) is damage.
+    bool Step()
+    {
+        if (++m_Steps > MaxSteps)
+            m_Ok = false;
+        return m_Ok;
+    }
 
 private:
+    static constexpr quint32 MaxSteps = 1u << 22;
     const uchar* m_Data;
     quint32 m_Size;
     bool m_Ok = true;
+    quint32 m_Steps = 0;
 };
 
 // Features that no shaper turns on by itself in horizontal text: what the
@@ -176,19 +187,227 @@ struct Kinds
     quint16 context;
     quint16 chained;
     quint16 last;
-    quint16 pairs;   // pair positioning, none for substitutions
+    quint16 pairs;       // pair positioning, none for substitutions
+    quint16 ligatures;   // ligature substitution, none for positionings
 };
-constexpr Kinds Substitution{7, 5, 6, 8, 0};
-constexpr Kinds Positioning{9, 7, 8, 9, 2};
+constexpr Kinds Substitution{7, 5, 6, 8, 0, 4};
+constexpr Kinds Positioning{9, 7, 8, 9, 2, 0};
+
+using FontLookups::GlyphRanges;
+using Sequence = FontLookups::Touched::Sequence;
+
+GlyphRanges OneGlyph(quint32 glyph)
+{
+    GlyphRanges one;
+    one.Add(glyph, glyph);
+    return one;
+}
+
+// A ligature substitution (its one form): a glyph it covers joins the
+// glyphs after it only where the text holds the ligature's other
+// components; a ligature of one component replaces its glyph alone.
+bool AddLigatures(Bytes& b, quint32 at, FontLookups::Touched& touched)
+{
+    if (b.U16(at) != 1)
+        return false;
+    const quint16 sets = b.U16(at + 4);
+    return ForCoverage(b, at + b.U16(at + 2), [&](quint32 from, quint32 to, quint32 index) {
+        for (quint32 glyph = from; glyph <= to && index < sets && b.Step(); ++glyph, ++index) {
+            // a set or a ligature that is not there joins nothing
+            const quint16 setOffset = b.U16(at + 6 + 2 * index);
+            if (setOffset == 0)
+                continue;
+            const quint32 set = at + setOffset;
+            const quint16 count = b.U16(set);
+            QVector<Sequence> ligatures;
+            for (quint32 i = 0; i < count && b.ok(); ++i) {
+                const quint16 offset = b.U16(set + 2 + 2 * i);
+                if (offset == 0)
+                    continue;
+                const quint32 ligature = set + offset;
+                const quint16 components = b.U16(ligature + 2);
+                Sequence others;
+                for (quint32 c = 1; c < components && b.ok(); ++c)
+                    others << OneGlyph(b.U16(ligature + 4 + 2 * (c - 1)));
+                ligatures << others;
+            }
+            touched.AddSequences(glyph, glyph, ligatures);
+        }
+    });
+}
+
+// One rule of a contextual lookup of the first or second form at `at`
+// (chained: with glyphs looked at before and after): the places after its
+// first glyph, each a glyph (first form) or a class of the class table of
+// its part (second form; a place of class 0, every glyph unlisted, is one
+// nearly any text holds and is left out).
+struct RuleClasses
+{
+    const GlyphRanges* before = nullptr;
+    const GlyphRanges* input = nullptr;
+    const GlyphRanges* after = nullptr;
+};
+bool ReadRule(Bytes& b, quint32 at, bool chained, const RuleClasses* classes, Sequence& places)
+{
+    quint32 p = at;
+    const auto take = [&](const GlyphRanges* of, quint32 count) {
+        for (quint32 i = 0; i < count && b.ok(); ++i, p += 2) {
+            const quint16 value = b.U16(p);
+            if (!of) {
+                places << OneGlyph(value);
+            } else if (value != 0) {
+                GlyphRanges glyphs = of->OfClass(value);
+                glyphs.Settle();
+                places << glyphs;
+            }
+        }
+    };
+    if (chained) {
+        const quint16 before = b.U16(p);
+        p += 2;
+        take(classes ? classes->before : nullptr, before);
+    }
+    const quint16 inputs = b.U16(p);
+    if (inputs == 0 || !b.ok()) {
+        places.clear();
+        return b.ok();
+    }
+    p += chained ? 2 : 4;   // past the count of lookups a plain rule gives here
+    take(classes ? classes->input : nullptr, inputs - 1u);
+    if (chained) {
+        const quint16 after = b.U16(p);
+        p += 2;
+        take(classes ? classes->after : nullptr, after);
+    }
+    return b.ok();
+}
+
+// A contextual or chained contextual lookup of the first or second form:
+// the rules of the set each covered glyph takes (by its place in the
+// coverage, or by its class), each a sequence that begins at it.
+bool AddRules(Bytes& b, quint32 at, quint16 format, bool chained, FontLookups::Touched& touched)
+{
+    GlyphRanges before, input, after;
+    RuleClasses classes{&before, &input, &after};
+    // a class table that is not there gives every glyph class 0
+    const auto classesAt = [&](quint32 field, GlyphRanges& into) {
+        const quint16 offset = b.U16(field);
+        return b.ok() && (offset == 0 || ReadClasses(b, at + offset, into));
+    };
+    quint32 sets = at + 4;
+    if (format == 2) {
+        if (chained) {
+            if (!classesAt(at + 4, before) || !classesAt(at + 6, input) || !classesAt(at + 8, after))
+                return false;
+            sets = at + 10;
+        } else {
+            if (!classesAt(at + 4, input))
+                return false;
+            sets = at + 6;
+        }
+    }
+    const quint16 setCount = b.U16(sets);
+    // a set's rules are read once for all the glyphs that take it
+    QHash<quint32, QVector<Sequence>> read;
+    const auto rulesOf = [&](quint32 set) -> const QVector<Sequence>& {
+        auto found = read.find(set);
+        if (found != read.end())
+            return *found;
+        QVector<Sequence> rules;
+        const quint16 count = b.U16(set);
+        for (quint32 i = 0; i < count && b.ok(); ++i) {
+            // a rule that is not there, or of no input glyph, is damage:
+            // taken as one that matches at its glyph alone
+            Sequence places;
+            if (const quint16 rule = b.U16(set + 2 + 2 * i))
+                ReadRule(b, set + rule, chained, format == 2 ? &classes : nullptr, places);
+            rules << places;
+        }
+        return *read.insert(set, rules);
+    };
+    // glyphs side by side that take one set are added as one range
+    quint32 runFirst = 0, runLast = 0;
+    quint16 runOffset = 0;
+    const auto flush = [&] {
+        if (runOffset != 0)
+            touched.AddSequences(runFirst, runLast, rulesOf(at + runOffset));
+        runOffset = 0;
+    };
+    const bool covered = ForCoverage(b, at + b.U16(at + 2), [&](quint32 from, quint32 to, quint32 index) {
+        for (quint32 glyph = from; glyph <= to && b.Step(); ++glyph, ++index) {
+            const quint32 which = format == 1 ? index : input.ClassOf(glyph);
+            // a set that is not there holds no rule
+            const quint16 offset = which < setCount ? b.U16(sets + 2 + 2 * which) : 0;
+            if (offset == runOffset && offset != 0 && glyph == runLast + 1) {
+                runLast = glyph;
+                continue;
+            }
+            flush();
+            runFirst = runLast = glyph;
+            runOffset = offset;
+        }
+    });
+    flush();
+    return covered && b.ok();
+}
+
+// A contextual or chained contextual lookup of the third form: a coverage
+// for each place, the first input's covering the glyphs it begins at.
+bool AddCoverages(Bytes& b, quint32 at, bool chained, FontLookups::Touched& touched)
+{
+    Sequence places;
+    quint32 p = at + 2;
+    const auto take = [&](quint32 count) {
+        for (quint32 i = 0; i < count && b.ok(); ++i, p += 2) {
+            // a coverage that is not there covers nothing
+            GlyphRanges glyphs;
+            const quint16 offset = b.U16(p);
+            if (offset != 0 && !AddCoverage(b, at + offset, glyphs))
+                return false;
+            glyphs.Settle();
+            places << glyphs;
+        }
+        return b.ok();
+    };
+    if (chained) {
+        const quint16 before = b.U16(p);
+        p += 2;
+        if (!take(before))
+            return false;
+    }
+    const quint16 inputs = b.U16(p);
+    p += chained ? 2 : 4;   // a plain one gives the count of its lookups here
+    // an input sequence of no glyph matches nowhere
+    if (inputs == 0 || !b.ok())
+        return b.ok();
+    const quint16 first = b.U16(p);
+    p += 2;
+    if (!take(inputs - 1u))
+        return false;
+    if (chained) {
+        const quint16 after = b.U16(p);
+        p += 2;
+        if (!take(after))
+            return false;
+    }
+    // a first coverage that is not there covers nothing
+    if (first == 0)
+        return true;
+    return ForCoverage(b, at + first,
+                       [&](quint32 from, quint32 to, quint32) { touched.AddSequences(from, to, {places}); });
+}
 
 // A lookup that passes over base glyphs or ligatures pairs glyphs that do
 // not stand side by side.
 constexpr quint16 SkipsGlyphs = 0x0002 | 0x0004;
 
 // The glyphs a subtable of a lookup of `type` at `at` starts at: its
-// coverage, for a sequence the coverage of its first input glyph. A lookup
-// only ever applies at a glyph in it, and what it calls further applies
-// only where it applied.
+// coverage, for a sequence the coverage of its first input glyph, with
+// the other places of its sequences. A lookup only ever applies at a glyph
+// in it, a sequence only where the text holds a glyph for each of its
+// places (whether the lookup passes over glyphs between them or not), and
+// what it calls further applies only where it applied: a lookup before it
+// that changed no glyph made none that a sequence could take for its own.
 bool AddSubtable(Bytes& b, quint32 at, quint16 type, quint16 flags, const Kinds& kinds,
                  FontLookups::Touched& touched)
 {
@@ -203,16 +422,12 @@ bool AddSubtable(Bytes& b, quint32 at, quint16 type, quint16 flags, const Kinds&
     }
     if (type == kinds.pairs && !(flags & SkipsGlyphs))
         return AddPairs(b, at, touched);
-    if ((type == kinds.context || type == kinds.chained) && format == 3) {
-        quint32 inputs = at + 2;
-        if (type == kinds.chained)
-            inputs += 2 + 2 * quint32(b.U16(at + 2));   // past the glyphs looked at before
-        const quint16 count = b.U16(inputs);
-        if (!b.ok())
-            return false;
-        // an input sequence of no glyph matches nowhere
-        const quint32 first = type == kinds.context ? at + 6 : inputs + 2;
-        return count == 0 || AddCoverage(b, at + b.U16(first), touched);
+    if (type == kinds.ligatures)
+        return AddLigatures(b, at, touched);
+    if (type == kinds.context || type == kinds.chained) {
+        if (format == 3)
+            return AddCoverages(b, at, type == kinds.chained, touched);
+        return (format == 1 || format == 2) && AddRules(b, at, format, type == kinds.chained, touched);
     }
     if (format != 1 && format != 2)
         return false;
@@ -353,6 +568,16 @@ void GlyphRanges::AddClass(quint32 first, quint32 last, quint32 cls)
     m_Ranges.append({first, last, cls});
 }
 
+GlyphRanges GlyphRanges::OfClass(quint32 cls) const
+{
+    GlyphRanges of;
+    for (const Range& r : m_Ranges) {
+        if (r.cls == cls)
+            of.Add(r.first, r.last);
+    }
+    return of;
+}
+
 void GlyphRanges::AddAll(const GlyphRanges& other)
 {
     for (const Range& r : other.m_Ranges)
@@ -413,6 +638,19 @@ void Touched::Add(quint32 first, quint32 last)
     m_Glyphs.Add(first, last);
 }
 
+void Touched::AddSequences(quint32 first, quint32 last, const QVector<Sequence>& sequences)
+{
+    if (sequences.isEmpty())
+        return;
+    if (std::any_of(sequences.cbegin(), sequences.cend(), [](const Sequence& s) { return s.isEmpty(); })) {
+        Add(first, last);
+        return;
+    }
+    m_Begun.append({first, last, m_Sequences.size()});
+    m_Sequences.append(sequences);
+    m_Begins.Add(first, last);
+}
+
 void Touched::AddPair(quint32 first, quint32 second)
 {
     m_Pairs.append((first << 16) | (second & 0xFFFF));
@@ -434,6 +672,8 @@ void Touched::AddClassPairs(GlyphRanges firsts, GlyphRanges classes1, GlyphRange
 void Touched::Settle()
 {
     m_Glyphs.Settle();
+    m_Begins.Settle();
+    std::stable_sort(m_Begun.begin(), m_Begun.end(), [](const Begun& a, const Begun& b) { return a.first < b.first; });
     // a font's pairs come sorted, each subtable's by their first glyphs
     // and then their second ones
     if (!std::is_sorted(m_Pairs.cbegin(), m_Pairs.cend()))
@@ -451,6 +691,41 @@ void Touched::Settle()
 bool Touched::Contains(quint32 glyph) const
 {
     return m_All || m_Glyphs.Contains(glyph);
+}
+
+bool Touched::Conditional(quint32 glyph) const
+{
+    return m_All || m_Begins.Contains(glyph);
+}
+
+bool Touched::MatchesIn(const QVector<quint32>& glyphs) const
+{
+    if (m_All)
+        return true;
+    for (int i = 0; i < glyphs.size(); ++i) {
+        const quint32 glyph = glyphs.at(i);
+        if ((i > 0 && glyphs.at(i - 1) == glyph) || !m_Begins.Contains(glyph))
+            continue;
+        // a place is held by a glyph of the text other than the one the
+        // sequence begins at: the same glyph counts only where it stands
+        // twice
+        const bool twice = i + 1 < glyphs.size() && glyphs.at(i + 1) == glyph;
+        const auto holds = [&](const GlyphRanges& place) {
+            return std::any_of(glyphs.cbegin(), glyphs.cend(),
+                               [&](quint32 g) { return (g != glyph || twice) && place.Contains(g); });
+        };
+        const auto end = std::upper_bound(m_Begun.cbegin(), m_Begun.cend(), glyph,
+                                          [](quint32 g, const Begun& b) { return g < b.first; });
+        for (auto begun = m_Begun.cbegin(); begun != end; ++begun) {
+            if (begun->last < glyph)
+                continue;
+            for (const Sequence& sequence : m_Sequences.at(begun->sequences)) {
+                if (std::all_of(sequence.cbegin(), sequence.cend(), holds))
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool Touched::Kerned(quint32 first, quint32 second) const

@@ -7,8 +7,12 @@
 // starts at (every lookup of a feature that a shaper may turn on by
 // itself, whatever the script or language), the pairs that pair
 // positionings and old-style kerning move, and the glyphs classed as
-// marks. A font whose tables cannot be read that far, or that shapes by
-// tables of another kind, has every glyph touched.
+// marks. A lookup that joins or matches a sequence (a ligature, a
+// contextual form) touches the glyph it starts at only in a text that
+// also holds the sequence's other glyphs: such a glyph is touched in a
+// text that holds a glyph for each place of one of its sequences,
+// wherever they stand. A font whose tables cannot be read that far, or
+// that shapes by tables of another kind, has every glyph touched.
 #include <QByteArray>
 #include <QVector>
 #include <QtGlobal>
@@ -29,6 +33,8 @@ public:
     // The class of a glyph in ranges added with one (0 where none holds it).
     quint32 ClassOf(quint32 glyph) const;
     void AddClass(quint32 first, quint32 last, quint32 cls);
+    // The glyphs of one class, unsorted.
+    GlyphRanges OfClass(quint32 cls) const;
 
 private:
     struct Range
@@ -49,12 +55,25 @@ public:
 
     // Whether a glyph may be changed whatever stands beside it.
     bool Contains(quint32 glyph) const;
+    // Whether a glyph may be changed beside some others (it begins a
+    // sequence a lookup matches), and whether a text of glyphs (sorted,
+    // each as often as it stands) holds, besides a glyph that begins a
+    // sequence, a glyph for every place of it: where it holds none for a
+    // place of each, no sequence lookup changes its glyphs.
+    bool Conditional(quint32 glyph) const;
+    bool MatchesIn(const QVector<quint32>& glyphs) const;
     // Whether a pair positioning moves second standing after first (a
     // kerning pair).
     bool Kerned(quint32 first, quint32 second) const;
     bool All() const { return m_All; }
 
     void Add(quint32 first, quint32 last);
+    // The places of one sequence after the glyph it begins at: a text
+    // holds it where it holds a glyph of each set.
+    using Sequence = QVector<GlyphRanges>;
+    // Glyphs first..last begin each of these sequences (none: nothing
+    // matches at them; a sequence of no places: they are touched alone).
+    void AddSequences(quint32 first, quint32 last, const QVector<Sequence>& sequences);
     void AddPair(quint32 first, quint32 second);
     // Pairs by classes: every first glyph of `firsts` (its class in
     // classes1) beside every second glyph (its class in classes2), moved
@@ -71,7 +90,16 @@ private:
         quint32 class1Count = 0, class2Count = 0;
         QVector<bool> moved;
     };
+    struct Begun
+    {
+        quint32 first;
+        quint32 last;
+        int sequences;   // index in m_Sequences
+    };
     GlyphRanges m_Glyphs;
+    GlyphRanges m_Begins;          // every glyph of m_Begun, for a quick no
+    QVector<Begun> m_Begun;        // sorted by first glyph
+    QVector<QVector<Sequence>> m_Sequences;
     GlyphRanges m_PairFirsts;   // every first glyph of a pair, for a quick no
     QVector<quint32> m_Pairs;   // first << 16 | second, sorted
     QVector<ClassPairs> m_ClassPairs;

@@ -123,6 +123,9 @@ void LayOutLine(QPainter* painter, const QString& text, const QFont& font, Line&
 struct Alone
 {
     bool plain = false;   // composable: shaped alike wherever it stands
+    // it begins a sequence that a lookup of its font matches: shaped alike
+    // only in a text that lacks the sequence's other glyphs
+    bool begins = false;
     // no font of the engine of its script has it: its glyph is the one
     // for what a font lacks (a control's aside, which is its own)
     bool missing = false;
@@ -303,6 +306,7 @@ Alone LayOutAlone(QPainter* painter, const QFont& font, FontGlyphs& glyphs, char
     alone.engine = engine;
     alone.missing = alone.glyph == 0 && !Control(u);
     alone.plain = raw.isValid() && line.height == from.height && !from.touched->Contains(alone.glyph);
+    alone.begins = from.touched->Conditional(alone.glyph);
     return alone;
 }
 
@@ -396,15 +400,18 @@ bool Compose(QPainter* painter, const Key& key, Line& line)
     QVarLengthArray<quint8, 64> runs;
     RunScripts(key.text, runs);
     qreal x = 0, width = 0, baseline = 0;
+    bool begins = false, formFeed = false;
     for (int i = 0; i < key.text.size(); ++i) {
         const QChar c = key.text.at(i);
         if (c.unicode() == FormFeed) {
             width = x;
+            formFeed = true;
             continue;
         }
         const Alone& alone = *AloneOf(painter, key.font, glyphs, c.unicode());
         if (!alone.plain)
             return false;
+        begins = begins || alone.begins;
         if (alone.missing && runs[i] != ScriptClass(c.script()))
             return false;
         if (segments.isEmpty()) {
@@ -430,6 +437,33 @@ bool Compose(QPainter* painter, const Key& key, Line& line)
     }
     // a text of form feeds alone has no glyph whose line tells its height
     if (segments.isEmpty())
+        return false;
+    // A glyph that begins a sequence (a ligature, a contextual form) stays
+    // as it is alone where its text holds no glyph for some place of each
+    // of its sequences; the other glyphs are taken from the text in its
+    // engine (a control's too: the shaper sees the glyph it shows). A form
+    // feed, which shows no glyph, stands in the shaped text as something
+    // else: beside such a glyph the text is laid out.
+    const auto matches = [&] {
+        for (int e = 0; e < segments.size(); ++e) {
+            const int engine = segments.at(e).engine;
+            bool first = true;
+            for (int before = 0; before < e; ++before)
+                first = first && segments.at(before).engine != engine;
+            if (!first)
+                continue;
+            QVector<quint32> held;
+            for (const Segment& segment : qAsConst(segments)) {
+                if (segment.engine == engine)
+                    held += segment.indexes;
+            }
+            std::sort(held.begin(), held.end());
+            if (glyphs.engines.at(engine).touched->MatchesIn(held))
+                return true;
+        }
+        return false;
+    };
+    if (begins && (formFeed || matches()))
         return false;
     line.glyphs.clear();
     for (const Segment& segment : qAsConst(segments)) {

@@ -39,9 +39,16 @@ std::array<Kind, ObjectFactory::KindCount>& Kinds()
     return kinds;
 }
 
-std::vector<ObjectFactory::Keeper>& Keepers()
+// The keepers, each with the one class whose objects it keeps.
+struct KeptClass
 {
-    static std::vector<ObjectFactory::Keeper> keepers;
+    const QMetaObject* kept;
+    ObjectFactory::Keeper keeper;
+};
+
+std::vector<KeptClass>& Keepers()
+{
+    static std::vector<KeptClass> keepers;
     return keepers;
 }
 
@@ -118,24 +125,28 @@ void ObjectFactory::TakePlace(QWidget* object, QDataStream& stream, const QRect&
         stream.setStatus(QDataStream::ReadCorruptData);
 }
 
-bool ObjectFactory::RegisterKeeper(Keeper keeper)
+bool ObjectFactory::RegisterKeeper(const QMetaObject* kept, Keeper keeper)
 {
-    ObjectFactoryTable::Keepers().push_back(keeper);
+    ObjectFactoryTable::Keepers().push_back({kept, keeper});
     return true;
 }
 
 void ObjectFactory::KeepObjectsOf(QWidget* screen)
 {
-    const std::vector<Keeper>& keepers = ObjectFactoryTable::Keepers();
+    const std::vector<ObjectFactoryTable::KeptClass>& keepers = ObjectFactoryTable::Keepers();
     if (!screen || keepers.empty())
         return;
+    // each object's class read once, and only its own keeper called
     const QObjectList objects = screen->children();
     for (QObject* object : objects) {
         if (!object->isWidgetType())
             continue;
-        for (Keeper keeper : keepers) {
-            if (keeper(static_cast<QWidget*>(object)))
+        const QMetaObject* meta = object->metaObject();
+        for (const ObjectFactoryTable::KeptClass& keeping : keepers) {
+            if (keeping.kept == meta) {
+                keeping.keeper(static_cast<QWidget*>(object));
                 break;
+            }
         }
     }
 }

@@ -21,6 +21,7 @@
 
 class QDataStream;
 class QRect;
+struct QMetaObject;
 class QWidget;
 
 class ObjectFactory
@@ -81,14 +82,15 @@ public:
     static QWidget* Create(int kind, QDataStream& stream, const ObjectContext& context);
 
     // A kind whose objects can be kept for a screen shown again registers
-    // a keeper. Offered each object of a screen about to be deleted, it
-    // returns true when it took the object off the screen (its maker then
-    // finds it again for a record like its own), false when the object is
-    // to go with the screen.
+    // a keeper of the objects of exactly one class. Offered each object of
+    // that class on a screen about to be deleted, it returns true when it
+    // took the object off the screen (its maker then finds it again for a
+    // record like its own), false when the object is to go with the screen.
     using Keeper = bool (*)(QWidget* object);
     // True, so that it can stand beside Register in one registration.
-    static bool RegisterKeeper(Keeper keeper);
-    // Offers every object of a screen about to be deleted to the keepers.
+    static bool RegisterKeeper(const QMetaObject* kept, Keeper keeper);
+    // Offers every object of a screen about to be deleted to the keeper of
+    // its class.
     static void KeepObjectsOf(QWidget* screen);
 
     // Reads a screen's object list and builds its objects on

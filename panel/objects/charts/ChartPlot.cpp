@@ -67,61 +67,43 @@ bool ChartPlot::ReadDisplayCondition(QDataStream& stream)
     return read;
 }
 
-namespace ChartPlotKept {
-
-// The longest record kept to be compared.
-constexpr qint64 MaxRecordBytes = 4096;
-
-} // namespace ChartPlotKept
-
-void ChartPlot::MadeOn(const ObjectContext& context)
-{
-    m_Host = context.host;
-    if (!context.parent)
-        return;
-    m_MadeFont = context.parent->font();
-    m_MadePalette = context.parent->palette();
-    m_MadeUnderSheet = context.parent->testAttribute(Qt::WA_StyleSheet);
-}
-
 void ChartPlot::NoteRecord(QDataStream& stream, qint64 start)
 {
-    if (m_ReadWhole)
-        m_Record = ScreenFile::ReadSince(stream, start, ChartPlotKept::MaxRecordBytes);
+    m_Kept.Note(stream, start);
 }
 
 bool ChartPlot::AtRest() const
 {
-    const QWidget* grabber = QWidget::mouseGrabber();
-    return !underMouse() && !m_Plot->underMouse() && !(grabber && isAncestorOf(grabber));
+    return KeptRecord::AtRest(this, m_Plot);
 }
 
 bool ChartPlot::Keepable() const
 {
-    return !m_Record.isEmpty() && AtRest() && !(isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide));
+    return m_Kept.Known() && AtRest() && KeptRecord::NotHiddenByCondition(this);
+}
+
+bool ChartPlot::ServedAlike(const ObjectContext& context) const
+{
+    return Buffers() == context.services->curves;
 }
 
 bool ChartPlot::MadeAgainBy(QDataStream& stream, const ObjectContext& context) const
 {
-    // the same record, over the same buffers, taking the same looks from
-    // its screen as a new chart would
-    const QWidget* parent = context.parent;
-    return parent && Buffers() == context.services->curves && !m_MadeUnderSheet
-        && !parent->testAttribute(Qt::WA_StyleSheet) && ScreenFile::NextAre(stream, m_Record)
-        && parent->font() == m_MadeFont && parent->font().resolve() == m_MadeFont.resolve()
-        && parent->palette() == m_MadePalette;
+    // the same record, served alike, taking the same looks from its screen
+    // as a new chart would
+    return context.parent && ServedAlike(context) && m_Kept.MadeAgainBy(stream, context);
 }
 
 void ChartPlot::Reuse(QDataStream& stream, const ObjectContext& context)
 {
     const qint64 start = ScreenFile::Position(stream);
     setParent(context.parent);
-    m_Host = context.host;
+    m_Kept.TakenBy(context);
     // the bytes are the chart's own: its place is the one it has, and all
     // after its display condition was read as it stands
     ObjectFactory::ReadPlace(stream);
     ReadDisplayCondition(stream);
-    stream.skipRawData(int(m_Record.size() - (ScreenFile::Position(stream) - start)));
+    m_Kept.SkipRest(stream, start);
     SetBack();
     SetBackAsRead();
 }
@@ -130,8 +112,7 @@ void ChartPlot::PutAway()
 {
     // the host's signals reach it again through the factory on its next
     // screen
-    if (m_Host)
-        QObject::disconnect(m_Host, nullptr, this, nullptr);
+    m_Kept.LetGo(this);
     m_Display.reset();
     m_Demand.Set(false);
     m_Plot->PutAway();

@@ -15,6 +15,7 @@
 // the chart is shown, say) is not drawn again. GUI thread only.
 #include "RefreshDemand.h"
 #include "charts/ChartCanvas.h"
+#include "charts/KeptRecord.h"
 #include "StcRegTriple.h"
 
 #include <QBrush>
@@ -99,12 +100,15 @@ protected:
     bool ReadDisplayCondition(QDataStream& stream);
     // What a chart kept takes from its screen and host, noted as the
     // constructor begins, and that it read its record whole, at its end.
-    void MadeOn(const ObjectContext& context);
-    void ReadWhole() { m_ReadWhole = true; }
+    void MadeOn(const ObjectContext& context) { m_Kept.MadeOn(context); }
+    void ReadWhole() { m_Kept.ReadWhole(); }
     // Nothing touches the chart: no press in it, the pointer not over it.
     virtual bool AtRest() const;
     // The curve buffers it shows.
     virtual const GraphBuff* Buffers() const { return nullptr; }
+    // Whether a chart made on context's screen would be served alike: by
+    // the same buffers, or what else the chart takes from the services.
+    virtual bool ServedAlike(const ObjectContext& context) const;
     // After Reuse set it back as the constructor leaves a new chart before
     // its own set-up of the ranges (no ticks counted, no redraw asked for,
     // the demand a new one holds, both axes at a new plot's range, no Y
@@ -206,13 +210,6 @@ private:
     bool m_WholeDue = true;
     // the update step counts the ticks themselves, changed or not
     RefreshDemand m_Demand{this, [this] { slotTimeUpdate(); }};
-    // a chart kept whole: the record's bytes, when it was read whole from
-    // a stream that can tell them (empty otherwise), its host, and what it
-    // and its parts take from the screen it was made on
-    QByteArray m_Record;
-    bool m_ReadWhole = false;
-    QPointer<QObject> m_Host;
-    QFont m_MadeFont;
-    QPalette m_MadePalette;
-    bool m_MadeUnderSheet = true;
+    // for a chart kept whole: how it was made
+    KeptRecord m_Kept;
 };

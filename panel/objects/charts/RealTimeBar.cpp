@@ -2,19 +2,22 @@
 
 #include "BarsBuff.h"
 #include "charts/ChartPlot.h"
+#include "charts/KeptCharts.h"
 #include "charts/KeptPens.h"
 #include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "ObjectFactory.h"
 #include "faces/KeptFonts.h"
 #include "PanelServices.h"
+#include "ScreenFile.h"
 #include "StreamRead.h"
 
 #include <QDataStream>
 
 // Object kind 15, refreshed after the bar buffers' sampling passes.
 [[maybe_unused]] static const bool s_RealTimeBarRegistered = ObjectFactory::Register(
-    15, &ObjectFactory::Make<RealTimeBar>, SIGNAL(signalUpRealBar()), SLOT(slotBarUpdate()));
+    15, &KeptCharts::Make<RealTimeBar>, SIGNAL(signalUpRealBar()), SLOT(slotBarUpdate()))
+    && ObjectFactory::RegisterKeeper(&RealTimeBar::staticMetaObject, &KeptControls<RealTimeBar>::KeepKeepable);
 
 namespace RealTimeBarLook {
 
@@ -93,6 +96,7 @@ RealTimeBar::RealTimeBar(QDataStream& stream, const ObjectContext& context)
     , m_Buffers(context.services->bars)
 {
     using StreamRead::Checked;
+    m_Kept.MadeOn(context);
     // the plot is laid out from the chart's size
     ObjectFactory::TakePlace(this, stream, RealTimeBarLook::ReadRect(stream));
     m_Plot->setGeometry(rect());
@@ -113,6 +117,42 @@ RealTimeBar::RealTimeBar(QDataStream& stream, const ObjectContext& context)
     if (!ReadValueAxis(stream, axisColour, gridColour) || !ReadCategoryAxis(stream, axisColour, gridColour)
         || !ReadBars(stream))
         return;
+    TakeValues(true);
+    if (stream.status() == QDataStream::Ok)
+        m_Kept.ReadWhole();
+}
+
+bool RealTimeBar::Keepable() const
+{
+    return m_Kept.Known() && KeptRecord::AtRest(this, m_Plot) && KeptRecord::NotHiddenByCondition(this);
+}
+
+bool RealTimeBar::MadeAgainBy(QDataStream& stream, const ObjectContext& context) const
+{
+    return context.parent && context.services->bars == m_Buffers && m_Kept.MadeAgainBy(stream, context);
+}
+
+void RealTimeBar::PutAway()
+{
+    m_Kept.LetGo(this);
+    m_Display.reset();
+    m_Plot->PutAway();
+}
+
+void RealTimeBar::Reuse(QDataStream& stream, const ObjectContext& context)
+{
+    const qint64 start = ScreenFile::Position(stream);
+    setParent(context.parent);
+    m_Kept.TakenBy(context);
+    // its place is the one it has; all after the display condition is as
+    // it stands
+    RealTimeBarLook::ReadRect(stream);
+    BaseExDisplayFnc* display = nullptr;
+    NewExDisplayFnc(stream, display);
+    m_Display.reset(display);
+    m_Kept.SkipRest(stream, start);
+    m_Plot->TakenAgain();
+    // the values the buffer holds now, as a new chart takes them
     TakeValues(true);
 }
 

@@ -9,8 +9,12 @@
 // axis has one labelled tick per value, the bars of the series side by
 // side at each. The chart draws on a canvas of the run's pool (ChartCanvas),
 // which fills it, as the trend charts do: making a plot and deleting it
-// cost more than drawing it. GUI thread only.
+// cost more than drawing it. A chart not hidden by its condition is kept
+// whole when its screen goes (KeptCharts), and one of the same record bytes
+// comes back as it, showing its buffer's values as a new one takes them,
+// its display condition read anew. GUI thread only.
 #include "charts/ChartCanvas.h"
+#include "charts/KeptRecord.h"
 
 #include <QString>
 #include <QVector>
@@ -38,6 +42,13 @@ public:
     QCPBarsGroup* BarsGroup() const { return m_Group.get(); }
     // The unit the record gives; the value labels already end with it.
     const QString& Unit() const { return m_Unit; }
+
+    // Kept whole across screens, as the trend charts are (ChartPlot).
+    void NoteRecord(QDataStream& stream, qint64 start) { m_Kept.Note(stream, start); }
+    bool Keepable() const;
+    bool MadeAgainBy(QDataStream& stream, const ObjectContext& context) const;
+    void PutAway();
+    void Reuse(QDataStream& stream, const ObjectContext& context);
 
 public Q_SLOTS:
     // The host's 5 ms tick: the display condition.
@@ -68,4 +79,5 @@ private:
     // what each series shows
     QVector<QVector<double>> m_Shown;
     std::unique_ptr<QCPBarsGroup> m_Group;
+    KeptRecord m_Kept;
 };

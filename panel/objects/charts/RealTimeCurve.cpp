@@ -17,7 +17,7 @@
 // Object kind 10.
 [[maybe_unused]] static const bool s_RealTimeCurveRegistered =
     ObjectFactory::Register(10, &KeptCharts::Make<RealTimeCurve>, SIGNAL(signalUpRealGraph()), SLOT(slotGraphUpdate()))
-    && ObjectFactory::RegisterKeeper(&KeptControls<RealTimeCurve>::KeepKeepable);
+    && ObjectFactory::RegisterKeeper(&RealTimeCurve::staticMetaObject, &KeptControls<RealTimeCurve>::KeepKeepable);
 
 RealTimeCurve::RealTimeCurve(QDataStream& stream, const ObjectContext& context)
     : TrendPlot(context.parent, ObjectFactory::ReadPlace(stream))

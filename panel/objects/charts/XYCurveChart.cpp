@@ -1,5 +1,6 @@
 #include "charts/XYCurveChart.h"
 #include "charts/KeptPens.h"
+#include "charts/KeptCharts.h"
 
 #include "DataAccess.h"
 #include "ObjectFactory.h"
@@ -15,7 +16,8 @@
 
 // Object kind 19.
 [[maybe_unused]] static const bool s_XYCurveChartRegistered =
-    ObjectFactory::Register(19, &ObjectFactory::Make<XYCurveChart>);
+    ObjectFactory::Register(19, &KeptCharts::Make<XYCurveChart>)
+    && ObjectFactory::RegisterKeeper(&XYCurveChart::staticMetaObject, &KeptControls<XYCurveChart>::KeepKeepable);
 
 namespace XYCurveChartData {
 
@@ -59,6 +61,7 @@ XYCurveChart::XYCurveChart(QDataStream& stream, const ObjectContext& context)
     , m_Host(context.services->host)
 {
     using StreamRead::Checked;
+    MadeOn(context);
     if (!ReadDisplayCondition(stream))
         return;
     qint16 count = 0;
@@ -99,6 +102,10 @@ XYCurveChart::XYCurveChart(QDataStream& stream, const ObjectContext& context)
         return;
     m_TotalDigits = quint8(totalDigits);
     m_Decimals = quint8(decimals);
+    m_XStart[0] = xMin;
+    m_XStart[1] = xMax;
+    m_YStart[0] = yMin;
+    m_YStart[1] = yMax;
 
     StepEveryTick();
     SetAppearance(chart, plotArea);
@@ -115,6 +122,24 @@ XYCurveChart::XYCurveChart(QDataStream& stream, const ObjectContext& context)
     for (const QVector<Point>& curve : qAsConst(m_Points))
         attributes << (curve.isEmpty() ? quint16(0) : curve.first().x.attribute);
     SetBcdCurves(attributes);
+    ReadWhole();
+}
+
+bool XYCurveChart::ServedAlike(const ObjectContext& context) const
+{
+    return m_Host == context.services->host;
+}
+
+void XYCurveChart::SetBackAsRead()
+{
+    m_Plot->xAxis->setRange(m_XStart[0], m_XStart[1]);
+    InitYAxisTicker(m_YStart[0], m_YStart[1], 0, 0);
+    // a one-shot read asked for on its last screen is the host's now
+    m_PointsRead = false;
+    m_Triggered = false;
+    m_ReadRequested = false;
+    m_ReadDone.clear();
+    m_TickCount = 0;
 }
 
 // the canvas left keeps the curves for its next chart

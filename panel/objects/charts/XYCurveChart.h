@@ -6,6 +6,11 @@
 // read of its table, draws once every channel has read it, and writes 0
 // back into the trigger word, so that it never draws values read before
 // the trigger. Axes, curve styles and BCD curves are the XY trend chart's.
+// A chart not hidden by its condition is kept whole when its screen goes
+// (KeptCharts), and one of the same record bytes comes back as it, as a
+// new one: no points, no one-shot read asked for (one under way is left to
+// the host, as a chart deleted leaves it), its period counted from its
+// first tick, its ranges as read, its display condition read anew.
 #include "charts/ChartPlot.h"
 
 class QCPCurve;
@@ -37,6 +42,8 @@ protected:
     void UpdateStep() override;
     int StepsToNextChange() const override;
     void SkipSteps(int steps) override;
+    bool ServedAlike(const ObjectContext& context) const override;
+    void SetBackAsRead() override;
 
 private:
     void SetCurveStyle(bool markers, bool lines, const QVector<QPen>& pens);
@@ -53,6 +60,8 @@ private:
     QVector<QCPCurve*> m_CurveList;
     bool m_XFromRegisters = false;
     StcRegTriple m_XMinReg, m_XMaxReg;
+    double m_XStart[2] = {0, 0};
+    double m_YStart[2] = {0, 0};
     // a chart drawn on request shows its points only once they were read
     bool m_PointsRead = false;
     bool m_Triggered = false;

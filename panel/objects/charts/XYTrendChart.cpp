@@ -15,7 +15,7 @@
 // Object kind 18.
 [[maybe_unused]] static const bool s_XYTrendChartRegistered =
     ObjectFactory::Register(18, &KeptCharts::Make<XYTrendChart>, SIGNAL(signalUpRealGraph()), SLOT(SlotGraphUpdate()))
-    && ObjectFactory::RegisterKeeper(&KeptControls<XYTrendChart>::KeepKeepable);
+    && ObjectFactory::RegisterKeeper(&XYTrendChart::staticMetaObject, &KeptControls<XYTrendChart>::KeepKeepable);
 
 namespace XYTrendChartData {
 

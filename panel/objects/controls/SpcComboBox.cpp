@@ -33,7 +33,7 @@
 
 // Object kind 2; boxes are kept for a screen shown again.
 [[maybe_unused]] static const bool s_SpcComboBoxRegistered =
-    ObjectFactory::Register(2, &SpcComboBox::Make) && ObjectFactory::RegisterKeeper(&SpcComboBox::Keep);
+    ObjectFactory::Register(2, &SpcComboBox::Make) && ObjectFactory::RegisterKeeper(&SpcComboBox::staticMetaObject, &SpcComboBox::Keep);
 
 namespace SpcComboBoxLook {
 

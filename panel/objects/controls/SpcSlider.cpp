@@ -32,7 +32,7 @@
 
 // Object kind 6.
 [[maybe_unused]] static const bool s_SpcSliderRegistered =
-    ObjectFactory::Register(6, &SpcSlider::Make) && ObjectFactory::RegisterKeeper(&SpcSlider::Keep);
+    ObjectFactory::Register(6, &SpcSlider::Make) && ObjectFactory::RegisterKeeper(&SpcSlider::staticMetaObject, &SpcSlider::Keep);
 
 namespace SpcSliderLook {
 

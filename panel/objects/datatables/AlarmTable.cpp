@@ -62,7 +62,7 @@ bool ReadTail(QDataStream& stream, Tail& tail, int widthCount)
 [[maybe_unused]] static const bool s_AlarmTableRegistered =
     ObjectFactory::Register(8, &DeferredTable::Make<AlarmTable>, SIGNAL(signalUpAlameTable()),
                             SLOT(slotAlarmUpdate()))
-    && ObjectFactory::RegisterKeeper(&KeptControls<AlarmTable>::KeepKeepable);
+    && ObjectFactory::RegisterKeeper(&AlarmTable::staticMetaObject, &KeptControls<AlarmTable>::KeepKeepable);
 
 bool AlarmTable::Serves(const ObjectContext& context) const
 {

@@ -43,7 +43,7 @@ bool ReadLogTail(QDataStream& stream, LogTail& tail)
 [[maybe_unused]] static const bool s_LogVarTableRegistered =
     ObjectFactory::Register(16, &DeferredTable::Make<LogVarTable>, SIGNAL(signalUpLogTable()),
                             SLOT(slotLogUpdate()))
-    && ObjectFactory::RegisterKeeper(&KeptControls<LogVarTable>::KeepKeepable);
+    && ObjectFactory::RegisterKeeper(&LogVarTable::staticMetaObject, &KeptControls<LogVarTable>::KeepKeepable);
 
 bool LogVarTable::Serves(const ObjectContext& context) const
 {

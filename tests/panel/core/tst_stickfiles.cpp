@@ -167,6 +167,41 @@ private Q_SLOTS:
         if (finished)
             QCOMPARE(FileBytes(path), QByteArray("row\n"));
     }
+
+    // A file of lines whose last write a power cut or a pulled stick left
+    // half done loses that half line, and only that, before the next line
+    // follows; whole lines stay as they are.
+    void halfLineDropped_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::newRow("whole lines") << QByteArray("a, 1\nb, 2\n") << QByteArray("a, 1\nb, 2\n");
+        QTest::newRow("a half line") << QByteArray("a, 1\nb, 2\n 2026-03-") << QByteArray("a, 1\nb, 2\n");
+        QTest::newRow("zero bytes a power cut left") << QByteArray("a, 1\n\0\0\0\0") << QByteArray("a, 1\n");
+        QTest::newRow("only a half line") << QByteArray("stime, et") << QByteArray();
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+    }
+    void halfLineDropped()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, kept);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString path = root.path() + "/stick/07-0.csv";
+        QVERIFY(QDir().mkpath(root.path() + "/stick"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        QFile file;
+        QVERIFY(StickFiles::Open(file, root.path() + "/stick", {"07-0.csv"},
+                                 QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered));
+        QVERIFY(StickFiles::DropHalfLine(file));
+        QVERIFY(StickFiles::WriteWhole(file, "c, 3\n"));
+        QVERIFY(StickFiles::Finish(file, path));
+        QCOMPARE(FileBytes(path), kept + "c, 3\n");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStickFiles)

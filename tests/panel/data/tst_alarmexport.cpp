@@ -278,6 +278,63 @@ private Q_SLOTS:
         QVERIFY(exporter.Buffer().isEmpty());
     }
 
+    // The day's file is deleted between two exports (its folder removed on
+    // a computer, the file removed): the file made again holds the rows
+    // written since, and a row that ends later goes to its end, neither
+    // over another row nor past the end with a hole of zero bytes.
+    void aFileMadeAgainTakesNoOldOffsets_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("the folder deleted") << true;
+        QTest::newRow("the file deleted") << false;
+    }
+    void aFileMadeAgainTakesNoOldOffsets()
+    {
+        QFETCH(bool, folder);
+        const QString name = folder ? "againfolder" : "againfile";
+        AlarmExport exporter;
+        exporter.Raised(0, Raise, "first, long text");
+        QVERIFY(exporter.SaveDataToUdisk(false, name, Day, QSqlDatabase(), {}, {}));
+        QVERIFY(folder ? QDir(Utility::SystemPath("/mnt/usb/") + name).removeRecursively()
+                       : QFile::remove(DayFile(name)));
+        exporter.Raised(1, Raise + 1, "second");
+        QVERIFY(exporter.SaveDataToUdisk(false, name, Day, QSqlDatabase(), {}, {}));
+        exporter.Cleared(0, Raise, Clear);
+        QVERIFY(exporter.SaveDataToUdisk(false, name, Day, QSqlDatabase(), {}, {}));
+        StcAlarmItemText second;
+        second.raiseTime = Raise + 1;
+        second.text = "second";
+        StcAlarmItemText first;
+        first.raiseTime = Raise;
+        first.clearTime = Clear;
+        first.text = "first, long text";
+        QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(DayFile(name))),
+                 AlarmExport::AlarmItemCsv(second) + AlarmExport::AlarmItemCsv(first));
+    }
+
+    // A power cut left half of the last row in the day's file: the rows
+    // after it follow the last whole row.
+    void aHalfRowLeftByAPowerCutIsDropped()
+    {
+        StcAlarmItemText row;
+        row.raiseTime = Raise;
+        row.text = "before the cut";
+        const QByteArray whole = AlarmExport::AlarmItemCsv(row).toLatin1();
+        QVERIFY(QDir().mkpath(QFileInfo(DayFile("cut")).path()));
+        {
+            QFile file(DayFile("cut"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(whole + whole.left(30));
+        }
+        AlarmExport exporter;
+        exporter.Raised(1, Raise + 1, "after");
+        QVERIFY(exporter.SaveDataToUdisk(false, "cut", Day, QSqlDatabase(), {}, {}));
+        StcAlarmItemText after;
+        after.raiseTime = Raise + 1;
+        after.text = "after";
+        QCOMPARE(PanelFiles::FileBytes(DayFile("cut")), whole + AlarmExport::AlarmItemCsv(after).toLatin1());
+    }
+
     void exportNameMustStayOnTheStick_data()
     {
         QTest::addColumn<QString>("name");

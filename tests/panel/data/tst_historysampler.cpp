@@ -784,6 +784,32 @@ private Q_SLOTS:
         QDir(Utility::SystemPath("/mnt/usb/") + name).removeRecursively();
     }
 
+    // The panel starts again with the stick still in after a power cut
+    // that left half of the last second's line in the day's file: the
+    // next second's lines follow the last whole line, not the half one.
+    void aHalfLineLeftByAPowerCutIsDropped()
+    {
+        SetStickCopy(true, "cut");
+        Group g;
+        g.items = {{10, U16}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        PlugStick();
+        const QString folder = Utility::SystemPath("/mnt/usb/") + "cut/20240507";
+        QVERIFY(QDir().mkpath(folder));
+        const QString whole = "stime, etime, data0\n 2024-05-07 07:59:58, 2024-05-07 07:59:58, 16\n";
+        {
+            QFile file(folder + "/07-0.csv");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write((whole + " 2024-05-07 07:59:59, 2024-").toLatin1());
+        }
+        DataWrite<quint16>(10, 0, U16, 17);
+        Tick(*sampler);
+        QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(folder + "/07-0.csv")),
+                 whole + " 2024-05-07 08:00:01, 2024-05-07 08:00:01, 17\n");
+        QDir(Utility::SystemPath("/mnt/usb/cut")).removeRecursively();
+    }
+
     // A project's folder name that leads off the stick copies nothing.
     void anExportFolderStaysOnTheStick_data()
     {

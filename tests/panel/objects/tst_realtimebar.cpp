@@ -13,7 +13,10 @@
 #include "PanelServices.h"
 #include "RegisterAttributes.h"
 #include "RegisterMemory.h"
+#include "charts/KeptCharts.h"
 #include "charts/RealTimeBar.h"
+#include "FaceRecords.h"
+#include "PanelState.h"
 
 #include <QFile>
 #include <QtTest>
@@ -37,11 +40,15 @@ struct BarRecord
     qint8 groups = 3;
     QColor fill = Qt::red;
     bool grid = true;
+    // the display condition's bytes: none
+    QByteArray display = QByteArray(1, 0);
 
     QByteArray Bytes() const
     {
         return PanelFiles::Bytes([&](QDataStream& s) {
-            s << qint8(PanelFormat::ObjectMarker) << qint8(15) << rect << qint8(0) << buffer;
+            s << qint8(PanelFormat::ObjectMarker) << qint8(15) << rect;
+            s.writeRawData(display.constData(), display.size());
+            s << buffer;
             s << QColor(Qt::gray) << QColor(Qt::yellow) << QColor(Qt::black) << QColor(Qt::green) << valueAxis;
             if (valueAxis) {
                 s << QVector<double>{0, 50, 100} << QVector<QString>{"0", "5.0", "10"} << qint8(2) << qint8(1)
@@ -109,6 +116,17 @@ QVector<double> Keys(const QCPBars* bars)
         keys << bar.key;
     return keys;
 }
+
+// The host whose signals a chart follows.
+class BarHost : public QObject
+{
+    Q_OBJECT
+public:
+    int Followers() const { return receivers(SIGNAL(signalUpRealBar())); }
+Q_SIGNALS:
+    void signalUpControl();
+    void signalUpRealBar();
+};
 
 } // namespace
 
@@ -536,6 +554,128 @@ private Q_SLOTS:
         QVERIFY(!Read(record.Bytes()));
         // a record cut inside the value axis stops the list too
         QVERIFY(!Read(BarRecord().Bytes().left(80)));
+    }
+
+    // A screen shown again takes the bar charts kept from its last
+    // showing: a kept chart shows its buffer's values, follows the host's
+    // sampling once and shows or hides by its condition as a chart made
+    // anew for the same record beside it does, whatever values its last
+    // screen showed. One hidden there by its condition is not kept; one of
+    // another record is made anew.
+    void aKeptChartIsAsANewOne_data()
+    {
+        QTest::addColumn<QString>("before");
+        // taken off its last screen, and taken again for the next
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("reused");
+        QTest::newRow("as it was") << "" << true << true;
+        QTest::newRow("sampled while away") << "sampled" << true << true;
+        QTest::newRow("its buffer cleared while away") << "cleared" << true << true;
+        QTest::newRow("hidden on the next screen") << "hidden next" << true << true;
+        QTest::newRow("hidden on its last screen") << "hidden" << false << false;
+        QTest::newRow("another record") << "record" << true << false;
+    }
+    void aKeptChartIsAsANewOne()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, kept);
+        QFETCH(bool, reused);
+        const FaceRecords::Bit shown{600, 0};
+        BarRecord record = BarLook("plain");
+        record.display = PanelFiles::Bytes([&](QDataStream& s) {
+            s << qint8(2);
+            FaceRecords::WriteBit(s, shown);
+            s << true;
+        });
+        SetBit(shown, true);
+        LoadBuffers(BarBlock(6, 9, U16));
+        Sample(20);
+        BarHost host;
+        const auto build = [&](QWidget* page) -> RealTimeBar* {
+            ObjectContext context(page);
+            context.host = &host;
+            context.services = &m_Services;
+            const QByteArray list = record.Bytes();
+            QDataStream s(list);
+            PanelFormat::Pin(s);
+            if (!ObjectFactory::ReadList(s, context) || !s.atEnd())
+                return nullptr;
+            return page->findChild<RealTimeBar*>(QString(), Qt::FindDirectChildrenOnly);
+        };
+        auto* first = new QWidget;
+        first->resize(m_Page->size());
+        RealTimeBar* gone = build(first);
+        QVERIFY(gone);
+        first->show();
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        Sample(45);
+        gone->slotBarUpdate();
+        gone->slotTimeUpdate();
+        if (before == "hidden") {
+            SetBit(shown, false);
+            gone->slotTimeUpdate();
+            QVERIFY(gone->isHidden());
+            SetBit(shown, true);
+        }
+        QCoreApplication::processEvents();
+        const QPointer<RealTimeBar> watched(gone);
+        ObjectFactory::KeepObjectsOf(first);
+        delete first;
+        QCOMPARE(!watched.isNull(), kept);
+        QCOMPARE(KeptCharts::Count<RealTimeBar>(), kept ? 1 : 0);
+        if (before == "sampled")
+            Sample(70);
+        else if (before == "cleared")
+            m_Bars.Clear(), LoadBuffers(BarBlock(6, 9, U16));
+        else if (before == "hidden next")
+            SetBit(shown, false);
+        else if (before == "record")
+            record.fill = Qt::darkRed;
+        // the screen shown again beside one whose chart is made anew
+        QWidget fresh;
+        fresh.resize(m_Page->size());
+        RealTimeBar* again = build(m_Page);
+        QVERIFY(again);
+        QCOMPARE(again == watched.data(), reused);
+        RealTimeBar* made = build(&fresh);
+        QVERIFY(made && made != again);
+        QCOMPARE(KeptCharts::Count<RealTimeBar>(), kept && !reused ? 1 : 0);
+        // each follows the host's sampling once
+        QCOMPARE(host.Followers(), 2);
+        QCOMPARE(again->parentWidget(), m_Page);
+        QCOMPARE(again->geometry(), made->geometry());
+        QCOMPARE(again->isHidden(), made->isHidden());
+        const auto same = [&](const char* when) {
+            QVERIFY2(again->isHidden() == made->isHidden(), when);
+            QVERIFY2(again->Bars().size() == made->Bars().size(), when);
+            for (int i = 0; i < made->Bars().size(); ++i) {
+                QVERIFY2(Keys(again->Bars().at(i)) == Keys(made->Bars().at(i)), when);
+                QVERIFY2(Values(again->Bars().at(i)) == Values(made->Bars().at(i)), when);
+            }
+            QVERIFY2(m_Page->grab(again->geometry()).toImage() == fresh.grab(made->geometry()).toImage(), when);
+        };
+        m_Page->show();
+        fresh.show();
+        // drawn as it shows, before the main loop runs
+        same("shown");
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page) && QTest::qWaitForWindowExposed(&fresh));
+        // its first refresh, under its display condition read anew
+        again->slotTimeUpdate();
+        made->slotTimeUpdate();
+        QCoreApplication::processEvents();
+        same("first refresh");
+        SetBit(shown, true);
+        again->slotTimeUpdate();
+        made->slotTimeUpdate();
+        QCoreApplication::processEvents();
+        same("shown by its condition");
+        Sample(95);
+        Q_EMIT host.signalUpRealBar();
+        QCoreApplication::processEvents();
+        same("sampled");
+        // no chart kept stays for the tests after this one
+        qDeleteAll(KeptControls<RealTimeBar>::List());
+        KeptControls<RealTimeBar>::List().clear();
     }
 };
 

@@ -5,7 +5,8 @@
 // back (nothing before the first read, a value other than 1 starts
 // nothing, a busy host is asked again);
 // BCD curves dropping the points with bad digits; damaged counts stopping
-// the list. Data are read through QCustomPlot's API.
+// the list; a chart kept from a screen that went and taken again being as
+// one made anew. Data are read through QCustomPlot's API.
 #include "DataAccess.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
@@ -16,7 +17,10 @@
 #include "RegisterMemory.h"
 #include "ScreenHost.h"
 #include "TickPhase.h"
+#include "charts/KeptCharts.h"
 #include "charts/XYCurveChart.h"
+#include "FaceRecords.h"
+#include "PanelState.h"
 #include "LocalRegisters.h"
 #include "EventCounter.h"
 
@@ -38,19 +42,25 @@ struct CurveRecord
     qint16 curves = 1;
     QList<quint16> points{3};
     quint16 attribute = U16;
+    // the display condition's bytes: none
+    QByteArray display = QByteArray(1, 0);
+    // the X range from LW60 and LW61
+    bool xFromRegisters = false;
+    qint32 xMax = 100;
 
     QByteArray Bytes() const
     {
         return PanelFiles::Bytes([&](QDataStream& s) {
-            s << qint8(PanelFormat::ObjectMarker) << qint8(19) << QRect(10, 10, 400, 300) << qint8(0);
+            s << qint8(PanelFormat::ObjectMarker) << qint8(19) << QRect(10, 10, 400, 300);
+            s.writeRawData(display.constData(), display.size());
             s << autoUpdate << singleRead << period << LocalTriple(50) << curves;
             for (int i = 0; i < points.size(); ++i) {
                 s << QPen(Qt::blue) << false << points.at(i) << false;
                 for (int j = 0; j < points.at(i); ++j)
                     s << LocalTriple(quint16(100 + 10 * i + j), attribute) << LocalTriple(quint16(200 + 10 * i + j), attribute);
             }
-            s << qint8(5) << qint8(1) << true << true << QFont() << qint32(0) << qint32(100) << false << RegisterTriple()
-              << RegisterTriple();
+            s << qint8(5) << qint8(1) << true << true << QFont() << qint32(0) << xMax << xFromRegisters
+              << LocalTriple(60) << LocalTriple(61);
             s << qint8(4) << qint8(1) << true << true << QFont() << QString() << qint8(4) << qint8(0) << qint32(0)
               << qint32(100) << false << RegisterTriple() << RegisterTriple();
             s << QColor(Qt::white) << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::gray) << true << true
@@ -79,17 +89,19 @@ public:
         if (busy)
             return false;
         flags = {QSharedPointer<bool>(new bool(false)), QSharedPointer<bool>(new bool(false))};
+        issued += flags;
         done = flags;
         return true;
     }
+    // every read asked for is done
     void Finish()
     {
-        for (const QSharedPointer<bool>& flag : qAsConst(flags))
+        for (const QSharedPointer<bool>& flag : qAsConst(issued))
             *flag = true;
     }
 
     QList<int> requests;
-    QVector<QSharedPointer<bool>> flags;
+    QVector<QSharedPointer<bool>> flags, issued;
     bool busy = false;
 };
 
@@ -363,6 +375,182 @@ private Q_SLOTS:
         QCOMPARE(TickPhase::Changes(every), reads);
         QVERIFY(sleeping.looks == every.looks);
         QCOMPARE(sleeping.wakes, wakes);
+    }
+
+    // A screen shown again takes the XY curve charts kept from its last
+    // showing: a kept chart shows, refreshes on its period or on its
+    // trigger (asking the host for its one-shot read anew) and writes its
+    // trigger back as a chart made anew for the same record beside it
+    // does, whatever its last screen left it doing. One hidden there by its
+    // condition is not kept; one of another record is made anew.
+    void aKeptChartIsAsANewOne_data()
+    {
+        QTest::addColumn<bool>("autoUpdate");
+        QTest::addColumn<QString>("before");
+        // taken off its last screen, and taken again for the next
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("reused");
+        QTest::newRow("periodic, as it was") << true << "" << true << true;
+        QTest::newRow("periodic, halfway to its next refresh") << true << "halfway" << true << true;
+        QTest::newRow("periodic, X range from registers") << true << "x registers" << true << true;
+        QTest::newRow("on request, never asked") << false << "" << true << true;
+        QTest::newRow("on request, its points read") << false << "read" << true << true;
+        QTest::newRow("on request, a read under way") << false << "under way" << true << true;
+        QTest::newRow("on request, asked while the host was busy") << false << "busy" << true << true;
+        QTest::newRow("hidden on the next screen") << true << "hidden next" << true << true;
+        QTest::newRow("hidden on its last screen") << true << "hidden" << false << false;
+        QTest::newRow("another record") << true << "record" << true << false;
+    }
+    void aKeptChartIsAsANewOne()
+    {
+        QFETCH(bool, autoUpdate);
+        QFETCH(QString, before);
+        QFETCH(bool, kept);
+        QFETCH(bool, reused);
+        const FaceRecords::Bit shown{600, 0};
+        CurveRecord record;
+        record.autoUpdate = autoUpdate;
+        record.curves = 2;
+        record.points = {3, 2};
+        record.xFromRegisters = before == "x registers";
+        record.display = PanelFiles::Bytes([&](QDataStream& s) {
+            s << qint8(2);
+            FaceRecords::WriteBit(s, shown);
+            s << true;
+        });
+        SetBit(shown, true);
+        int sample = 0;
+        const auto sampled = [&] {
+            ++sample;
+            for (quint16 j = 0; j < 3; ++j) {
+                for (quint16 curve = 0; curve < 2; ++curve) {
+                    SetLocalWord(quint16(100 + 10 * curve + j), quint16(10 * j + sample + curve));
+                    SetLocalWord(quint16(200 + 10 * curve + j), quint16(50 - 3 * j - sample));
+                }
+            }
+        };
+        const auto build = [&](QWidget* page) -> XYCurveChart* {
+            ObjectContext context(page);
+            context.services = &m_Services;
+            const QByteArray list = record.Bytes();
+            QDataStream s(list);
+            PanelFormat::Pin(s);
+            if (!ObjectFactory::ReadList(s, context) || !s.atEnd())
+                return nullptr;
+            return page->findChild<XYCurveChart*>(QString(), Qt::FindDirectChildrenOnly);
+        };
+        sampled();
+        auto* first = new QWidget;
+        first->resize(m_Page->size());
+        XYCurveChart* gone = build(first);
+        QVERIFY(gone);
+        first->show();
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        Tick(gone, before == "halfway" ? 150 : 30);
+        if (before == "x registers") {
+            SetLocalWord(60, 20);
+            SetLocalWord(61, 70);
+            Tick(gone);
+            QCOMPARE(gone->Plot()->xAxis->range().upper, 70.0);
+        } else if (before == "read" || before == "under way" || before == "busy") {
+            m_Host.busy = before == "busy";
+            SetLocalWord(50, 1);
+            Tick(gone);
+            QCOMPARE(m_Host.requests.size(), 1);
+            if (before == "read") {
+                m_Host.Finish();
+                Tick(gone);
+                QVERIFY(!Points(gone->Curves().at(0)).isEmpty());
+                QCOMPARE(ReadLocalWord(50), quint16(0));
+            }
+            m_Host.busy = false;
+            // what wrote the trigger asks for nothing now
+            if (before == "busy")
+                SetLocalWord(50, 0);
+        } else if (before == "hidden") {
+            SetBit(shown, false);
+            Tick(gone);
+            QVERIFY(gone->isHidden());
+            SetBit(shown, true);
+        }
+        QCoreApplication::processEvents();
+        const QPointer<XYCurveChart> watched(gone);
+        ObjectFactory::KeepObjectsOf(first);
+        delete first;
+        QCOMPARE(!watched.isNull(), kept);
+        QCOMPARE(KeptCharts::Count<XYCurveChart>(), kept ? 1 : 0);
+        if (before == "hidden next")
+            SetBit(shown, false);
+        if (before == "record")
+            record.xMax = 200;
+        sampled();
+        // the screen shown again beside one whose chart is made anew
+        QWidget fresh;
+        fresh.resize(m_Page->size());
+        XYCurveChart* again = build(m_Page);
+        QVERIFY(again);
+        QCOMPARE(again == watched.data(), reused);
+        XYCurveChart* made = build(&fresh);
+        QVERIFY(made && made != again);
+        QCOMPARE(KeptCharts::Count<XYCurveChart>(), kept && !reused ? 1 : 0);
+        QCOMPARE(again->parentWidget(), m_Page);
+        QCOMPARE(again->geometry(), made->geometry());
+        // both see the same trigger and the same host at each tick: what
+        // each asks for and writes back is compared
+        const auto tickBoth = [&](int ticks) {
+            for (int i = 0; i < ticks; ++i) {
+                const quint16 trigger = ReadLocalWord(50);
+                const int asked = m_Host.requests.size();
+                Tick(again);
+                const int askedByTaken = m_Host.requests.size() - asked;
+                const quint16 written = ReadLocalWord(50);
+                SetLocalWord(50, trigger);
+                Tick(made);
+                if (m_Host.requests.size() - asked - askedByTaken != askedByTaken || ReadLocalWord(50) != written)
+                    return false;
+            }
+            return true;
+        };
+        const auto same = [&](const char* when) {
+            QCoreApplication::processEvents();
+            QVERIFY2(again->isHidden() == made->isHidden(), when);
+            QVERIFY2(again->Plot()->xAxis->range() == made->Plot()->xAxis->range(), when);
+            QVERIFY2(again->Plot()->yAxis->range() == made->Plot()->yAxis->range(), when);
+            const auto yTicks = [](XYCurveChart* chart) {
+                return qSharedPointerDynamicCast<QCPAxisTickerText>(chart->Plot()->yAxis->ticker())->ticks();
+            };
+            QVERIFY2(yTicks(again) == yTicks(made), when);
+            for (int i = 0; i < 2; ++i)
+                QVERIFY2(Points(again->Curves().at(i)) == Points(made->Curves().at(i)), when);
+            QVERIFY2(m_Page->grab(again->geometry()).toImage() == fresh.grab(made->geometry()).toImage(), when);
+        };
+        m_Page->show();
+        fresh.show();
+        // drawn as it shows, before the main loop runs
+        same("shown");
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page) && QTest::qWaitForWindowExposed(&fresh));
+        QVERIFY(tickBoth(1));
+        same("first tick");
+        SetBit(shown, true);
+        QVERIFY(tickBoth(60));
+        same("60 ticks");
+        sampled();
+        QVERIFY(tickBoth(60));
+        same("past a period");
+        // asked for a read: both ask the host, and draw once it is done
+        SetLocalWord(50, 1);
+        QVERIFY(tickBoth(2));
+        sampled();
+        m_Host.Finish();
+        QVERIFY(tickBoth(2));
+        same("a read done");
+        if (!autoUpdate) {
+            QCOMPARE(ReadLocalWord(50), quint16(0));
+            QVERIFY(!Points(again->Curves().at(0)).isEmpty());
+        }
+        // no chart kept stays for the tests after this one
+        qDeleteAll(KeptControls<XYCurveChart>::List());
+        KeptControls<XYCurveChart>::List().clear();
     }
 };
 

@@ -96,6 +96,73 @@ QByteArray ChainedThird(int first, int last)
         .Raw(Range(first, last)).Bytes();
 }
 
+// A ligature substitution of one first glyph: each ligature's components
+// after it.
+QByteArray Ligatures(int first, const QList<QList<int>>& ligatures)
+{
+    Table set;
+    set.U16(ligatures.size());
+    int at = 2 + 2 * ligatures.size();
+    for (const QList<int>& components : ligatures) {
+        set.U16(at);
+        at += 4 + 2 * components.size();
+    }
+    for (int i = 0; i < ligatures.size(); ++i) {
+        set.U16(500 + i).U16(ligatures.at(i).size() + 1);
+        for (int component : ligatures.at(i))
+            set.U16(component);
+    }
+    const int setAt = 8;
+    return Table().U16(1).U16(setAt + set.Size()).U16(1).U16(setAt).Raw(set.Bytes()).U16(1).U16(1).U16(first)
+        .Bytes();
+}
+
+// A contextual lookup of the first form, chained (glyphs looked at before
+// and after) or plain: one rule at glyph first, the input glyphs after it.
+QByteArray RuleAt(int first, const QList<int>& before, const QList<int>& inputs, const QList<int>& after,
+                  bool chained = true)
+{
+    Table rule;
+    if (chained) {
+        rule.U16(before.size());
+        for (int glyph : before)
+            rule.U16(glyph);
+        rule.U16(inputs.size() + 1);
+    } else {
+        rule.U16(inputs.size() + 1).U16(0);
+    }
+    for (int glyph : inputs)
+        rule.U16(glyph);
+    if (chained) {
+        rule.U16(after.size());
+        for (int glyph : after)
+            rule.U16(glyph);
+        rule.U16(0);
+    }
+    const QByteArray set = Table().U16(1).U16(4).Raw(rule.Bytes()).Bytes();
+    return Table().U16(1).U16(8 + set.size()).U16(1).U16(8).Raw(set).U16(1).U16(1).U16(first).Bytes();
+}
+
+// A chained contextual lookup of the second form: input glyphs 20..22 of
+// class 1, 30..31 of class 2, glyphs after 40..41 of class 1, no class
+// table for those before; covered 20..22 and 25 (class 0, which has no
+// rules); the one rule of class 1: a glyph of class 2 after it, then one
+// of class 1 looked at (or of class 0, every glyph unlisted).
+QByteArray RuleByClass(int afterClass = 1)
+{
+    const QByteArray rule = Table().U16(0).U16(2).U16(2).U16(1).U16(afterClass).U16(0).Bytes();
+    const QByteArray set = Table().U16(1).U16(4).Raw(rule).Bytes();
+    const QByteArray input = Table().U16(2).U16(2).U16(20).U16(22).U16(1).U16(30).U16(31).U16(2).Bytes();
+    const QByteArray after = Table().U16(2).U16(1).U16(40).U16(41).U16(1).Bytes();
+    const QByteArray coverage = Table().U16(2).U16(2).U16(20).U16(22).U16(0).U16(25).U16(25).U16(3).Bytes();
+    const int setAt = 16;
+    const int inputAt = setAt + set.size();
+    const int afterAt = inputAt + input.size();
+    const int coverageAt = afterAt + after.size();
+    return Table().U16(2).U16(coverageAt).U16(0).U16(inputAt).U16(afterAt).U16(2).U16(0).U16(setAt).Raw(set)
+        .Raw(input).Raw(after).Raw(coverage).Bytes();
+}
+
 // A pair positioning of one first glyph, each second glyph with the
 // advance it adds (first form).
 QByteArray PairsOf(int first, const QList<QPair<int, int>>& seconds)
@@ -273,8 +340,13 @@ private slots:
         const QList<int> no;
         QTest::newRow("no tables") << none << none << none << none << no << QList<int>{5, 20} << no
                                    << QList<int>{5, 6};
-        QTest::newRow("ligatures") << LookupTable("liga", 4, Covering(1, 9, 9, 1)) << none << none << none
-                                   << QList<int>{9} << QList<int>{8, 10} << no << no;
+        // a ligature or a context touches its first glyph only beside its
+        // other glyphs (sequencesTouchTheirGlyphsBesideTheirOtherPlaces)
+        QTest::newRow("a ligature of one component") << LookupTable("liga", 4, Ligatures(9, {{}})) << none
+                                                     << none << none << QList<int>{9} << QList<int>{8, 10} << no
+                                                     << no;
+        QTest::newRow("a ligature set not there") << LookupTable("liga", 4, Covering(1, 9, 9, 1)) << none << none
+                                                  << none << no << QList<int>{8, 9, 10} << no << no;
         QTest::newRow("a single positioning") << none << LookupTable("kern", 1, Covering(1, 5, 7, 2)) << none
                                               << none << QList<int>{5, 6, 7} << QList<int>{4, 8} << no << no;
         QTest::newRow("a feature asked for only") << none << LookupTable("tnum", 1, Covering(1, 5, 7, 2)) << none
@@ -286,9 +358,10 @@ private slots:
         QTest::newRow("a feature of an unknown tag") << LookupTable("zzzz", 1, Covering(2, 3, 3, 1)) << none
                                                      << none << none << QList<int>{3} << QList<int>{2, 4} << no
                                                      << no;
-        QTest::newRow("chained context, third form") << LookupTable("calt", 6, ChainedThird(12, 14)) << none
-                                                     << none << none << QList<int>{12, 14} << QList<int>{1, 11}
-                                                     << no << no;
+        QTest::newRow("a rule of no input glyph")
+            << LookupTable("calt", 6, Table().U16(1).U16(18).U16(1).U16(8).U16(1).U16(4).U16(0).U16(0).U16(0)
+                                          .U16(1).U16(1).U16(7).Bytes())
+            << none << none << none << QList<int>{7} << QList<int>{6, 8} << no << no;
         QTest::newRow("through an extension") << none << LookupTable("kern", 1, Covering(1, 30, 40, 2), false, 9)
                                               << none << none << QList<int>{30, 40} << QList<int>{29, 41} << no
                                               << no;
@@ -357,6 +430,82 @@ private slots:
         for (int i = 0; i + 1 < unkerned.size(); i += 2)
             QVERIFY2(!read.Kerned(quint32(unkerned.at(i)), quint32(unkerned.at(i + 1))),
                      qPrintable(QStringLiteral("%1 %2").arg(unkerned.at(i)).arg(unkerned.at(i + 1))));
+    }
+
+    // A ligature or a contextual lookup changes the glyph it begins at only
+    // in a text that holds a glyph for each other place of its sequence,
+    // wherever they stand: what a text lacks, no lookup matches.
+    void sequencesTouchTheirGlyphsBesideTheirOtherPlaces_data()
+    {
+        QTest::addColumn<QByteArray>("gsub");
+        QTest::addColumn<QByteArray>("gpos");
+        QTest::addColumn<QList<int>>("begins");   // touched only beside others
+        QTest::addColumn<QList<int>>("text");     // a text's glyphs, sorted, as often as they stand
+        QTest::addColumn<bool>("matched");
+        const QByteArray none;
+        const QByteArray ligatures = LookupTable("liga", 4, Ligatures(9, {{9}, {12, 13}}));
+        QTest::newRow("a ligature alone") << ligatures << none << QList<int>{9} << QList<int>{9} << false;
+        QTest::newRow("a ligature of the glyph twice") << ligatures << none << QList<int>{9} << QList<int>{9, 9}
+                                                      << true;
+        QTest::newRow("a ligature's components") << ligatures << none << QList<int>{9} << QList<int>{9, 12, 13}
+                                                 << true;
+        QTest::newRow("a ligature's components in part") << ligatures << none << QList<int>{9}
+                                                         << QList<int>{9, 13, 14} << false;
+        QTest::newRow("components without the first glyph") << ligatures << none << QList<int>{9}
+                                                            << QList<int>{12, 13} << false;
+        const QByteArray third = LookupTable("calt", 6, ChainedThird(12, 14));
+        QTest::newRow("third form, its glyph before held") << third << none << QList<int>{12, 14}
+                                                           << QList<int>{1, 13} << true;
+        QTest::newRow("third form, its glyph before missing") << third << none << QList<int>{12, 14}
+                                                              << QList<int>{2, 12, 13, 14} << false;
+        const QByteArray thirdPositioning = LookupTable("kern", 8, ChainedThird(12, 14));
+        QTest::newRow("a positioning of the third form") << none << thirdPositioning << QList<int>{12, 14}
+                                                         << QList<int>{1, 14} << true;
+        const QByteArray first = LookupTable("ccmp", 6, RuleAt(7, {3}, {8}, {200, 201}));
+        QTest::newRow("first form, all held") << first << none << QList<int>{7} << QList<int>{3, 7, 8, 200, 201}
+                                              << true;
+        QTest::newRow("first form, a glyph after missing") << first << none << QList<int>{7}
+                                                           << QList<int>{3, 7, 8, 200} << false;
+        QTest::newRow("first form, its glyph before missing") << first << none << QList<int>{7}
+                                                              << QList<int>{7, 8, 200, 201} << false;
+        const QByteArray plain = LookupTable("calt", 5, RuleAt(7, {}, {8, 9}, {}, false));
+        QTest::newRow("a plain context, held") << plain << none << QList<int>{7} << QList<int>{7, 8, 9} << true;
+        QTest::newRow("a plain context, one missing") << plain << none << QList<int>{7} << QList<int>{7, 9} << false;
+        const QByteArray classes = LookupTable("calt", 6, RuleByClass());
+        QTest::newRow("by class, held") << classes << none << QList<int>{20, 21, 22} << QList<int>{21, 31, 40}
+                                        << true;
+        QTest::newRow("by class, the class after missing") << classes << none << QList<int>{20, 22}
+                                                           << QList<int>{20, 30, 31, 39} << false;
+        QTest::newRow("by class, a class of no rules") << classes << none << QList<int>{20}
+                                                       << QList<int>{25, 30, 40} << false;
+        QTest::newRow("by class, a place of class 0") << LookupTable("calt", 6, RuleByClass(0)) << none
+                                                      << QList<int>{20} << QList<int>{20, 30} << true;
+        QTest::newRow("through an extension") << LookupTable("liga", 4, Ligatures(9, {{12}}), false, 7) << none
+                                              << QList<int>{9} << QList<int>{9, 12} << true;
+    }
+
+    void sequencesTouchTheirGlyphsBesideTheirOtherPlaces()
+    {
+        QFETCH(QByteArray, gsub);
+        QFETCH(QByteArray, gpos);
+        QFETCH(QList<int>, begins);
+        QFETCH(QList<int>, text);
+        QFETCH(bool, matched);
+        FontLookups::Tables tables;
+        tables.sfnt = true;
+        tables.gsub = gsub;
+        tables.gpos = gpos;
+        const FontLookups::Touched read = FontLookups::Of(tables);
+        QVERIFY(!read.All());
+        for (int glyph : begins) {
+            QVERIFY2(!read.Contains(quint32(glyph)), qPrintable(QString::number(glyph)));
+            QVERIFY2(read.Conditional(quint32(glyph)), qPrintable(QString::number(glyph)));
+        }
+        QVERIFY(!read.Conditional(quint32(begins.first() - 1)));
+        QVector<quint32> glyphs;
+        for (int glyph : text)
+            glyphs << quint32(glyph);
+        QCOMPARE(read.MatchesIn(glyphs), matched);
     }
 
     // A font without tables, or with tables of another shaping kind, is
@@ -453,6 +602,28 @@ private slots:
                 << font << QStringLiteral("\x05" "A\uFFFD\x1f" "3\x7f#") << -1;
         }
         QTest::newRow("a letter with a mark") << sans << QStringLiteral("e\u0301") << 0;
+        // glyphs that begin a ligature or a contextual form (DejaVu's f,
+        // its i and j before a mark, its space before some signs) beside
+        // what their sequences need, or not
+        const QStringList sequences = {QStringLiteral("File 12"),  QStringLiteral("fan"),     QStringLiteral("off"),
+                                       QStringLiteral("fix"),      QStringLiteral("a f l"),   QStringLiteral("jig 1"),
+                                       QStringLiteral("Pump on"),  QStringLiteral("Run: 12 min"),
+                                       QStringLiteral("if 7"),     QStringLiteral("\x0c" "fan"),
+                                       QStringLiteral("f\x01i"),  QStringLiteral("ij\x0c"),
+                                       QStringLiteral("e\x01" "f\x01"), QStringLiteral(" \x01!\x01"),
+                                       QStringLiteral("f\x01" "f\x01")};
+        for (const QFont& font : {lgc, sans, song, hei, serif, nimbus}) {
+            for (const QString& text : sequences)
+                QTest::addRow("%s, %s", qPrintable(font.family()), qPrintable(text)) << font << text << -1;
+        }
+        QTest::newRow("an f beside none of its ligatures") << sans << QStringLiteral("fan 12") << 1;
+        QTest::newRow("an f beside another") << sans << QStringLiteral("off") << 0;
+        QTest::newRow("an f and an i apart") << sans << QStringLiteral("if 7") << 0;
+        QTest::newRow("i and j beside no mark") << lgc << QStringLiteral("Jig jig 1") << 1;
+        QTest::newRow("spaces beside no sign they join") << lgc << QStringLiteral("on 1 2 ") << 1;
+        QTest::newRow("an f beside a form feed") << sans << QStringLiteral("\x0c" "fan") << 0;
+        QTest::newRow("an i and a j beside controls") << lgc << QStringLiteral("i\x01j\x02 \x03") << 1;
+        QTest::newRow("an f beside controls") << sans << QStringLiteral("\x01" "f\x02" "a") << 1;
         // what GBK bytes decode to beside ideographs, in a run of their
         // own script or of their neighbours': a sign of no script takes the
         // run's engine, whose fallback fonts may lack the glyph it has alone
