@@ -76,7 +76,7 @@ extern QString g_LastPrjPath;           // Config.ini "BakPath/LastPath": folder
 extern int g_CommonToolCount;           // Tools.ini "Tool/Total", always the length of g_CommonTools
 extern QList<int> g_CommonTools;        // shape kinds of the common-tools dock, in display order
 extern QString g_RunTimeDir;            // <app>/RunTime (emulator)
-extern QString g_LanDir;                // <app>/tmp/Lan (transfer files)
+extern QString g_LanDir;                // <work>/Lan (transfer files)
 extern QString g_CustomImgLibDir;       // <documents>/QNTouch/CustomImglib
 extern QTranslator* g_QtTranslator;     // Qt's own texts in the interface language
 extern QTranslator* g_AppTranslator;    // the editor's texts in the interface language

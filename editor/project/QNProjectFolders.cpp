@@ -81,6 +81,10 @@ bool QNProject::InitFolders(const QString& appDir)
             dir->clear();
         return false;
     }
+    // The transfer files are the instance's own: two editors that send at
+    // once, or one that closes its dialog while another sends, must not
+    // make or remove each other's files.
+    g_LanDir = g_WorkDir + "/Lan";
     g_SaveDir = g_WorkDir + "/Save";
     g_MakeDir = g_WorkDir + "/Make";
     g_MacroDir = g_WorkDir + "/Macro";

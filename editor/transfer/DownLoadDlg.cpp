@@ -146,12 +146,13 @@ void DownLoadDlg::closeEvent(QCloseEvent* event)
     }
     m_Server->Close();
     CloseSerialPort();
-    QDir(g_LanDir).removeRecursively();
+    QDir(m_Files.Folder()).removeRecursively();
     event->accept();
 }
 
 void DownLoadDlg::slotBtnDownload()
 {
+    m_KeepLog = false;
     SetBtnEnabled(false);
     ui->textEdit->clear();
     ui->progressBar->setValue(0);
@@ -161,12 +162,20 @@ void DownLoadDlg::slotBtnDownload()
         NetDownload();
 }
 
-void DownLoadDlg::slotSendFinish(bool /*ok*/)
+void DownLoadDlg::slotSendFinish(bool ok)
 {
     // the exchange reported the outcome in the log
+    const bool overNet = !m_ComRunning;
     if (m_ComRunning)
         CloseSerialPort();
     m_ComRunning = false;
+    // A failed download's log stays when the panel connects again (its
+    // receiver does so at once): a fresh log would read like a success.
+    m_KeepLog = !ok;
+    // A panel left in the middle of the exchange starts afresh on a new
+    // connection.
+    if (!ok && overNet && m_Exchange->LeftPanelUnsettled() && m_Server->HasPanel())
+        m_Server->DisconnectPanel();
     m_Server->SetBusy(false);
     unsetCursor();
     SetBtnEnabled(true);
@@ -198,9 +207,10 @@ void DownLoadDlg::slotBtnServerListen()
 
 void DownLoadDlg::slotNetClientConnected(const QString& address)
 {
-    // a download over the other link keeps its log
-    if (!m_Busy)
+    // a download over the other link keeps its log, and so does a failed one
+    if (!m_Busy && !m_KeepLog)
         ui->textEdit->clear();
+    m_KeepLog = false;
     Log(tr("触摸屏连接成功, IP地址为") + address);
     UpdateDownloadButton();
 }

@@ -80,4 +80,6 @@ private:
     bool m_Busy = false;
     // the running download goes over the serial port
     bool m_ComRunning = false;
+    // the next connection of a panel keeps the log (of a failed download)
+    bool m_KeepLog = false;
 };

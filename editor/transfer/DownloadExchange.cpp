@@ -60,7 +60,7 @@ DownloadExchange::DownloadExchange(DownloadFiles* files, QWidget* owner)
             StartFiles();
             return;
         }
-        Fail(tr("请求超时，请重试!"));
+        FailUnsettled(tr("请求超时，请重试!"));
     });
 }
 
@@ -113,13 +113,14 @@ void DownloadExchange::Start(PanelLink* link, bool overSerial, bool banUpload)
     m_OverSerial = overSerial;
     m_BanUpload = banUpload;
     m_Step = Step::CheckVersion;
+    m_Unsettled = false;
     ++m_Run;
     // bytes of an earlier, abandoned exchange are no answer to this one
     link->Clear();
     connect(link, &PanelLink::textReceived, this, &DownloadExchange::OnText);
     connect(link, &PanelLink::dataSent, this, &DownloadExchange::OnDataSent);
-    connect(link, &PanelLink::sendFailed, this, [this] { Fail(tr("发送指令失败,请重试!")); });
-    connect(link, &PanelLink::protocolError, this, [this] { Fail(tr("下载错误, 请重试!")); });
+    connect(link, &PanelLink::sendFailed, this, [this] { FailUnsettled(tr("发送指令失败,请重试!")); });
+    connect(link, &PanelLink::protocolError, this, [this] { FailUnsettled(tr("下载错误, 请重试!")); });
     emit progress(LinkedPercent);
     emit message(tr("正在检测触摸屏型号和版本..."));
     Send(QStringLiteral("CheckVersion"), Step::CheckVersion, m_QueryMs);
@@ -137,7 +138,7 @@ void DownloadExchange::Abort(const QString& message)
 bool DownloadExchange::Send(const QString& text, Step next, int timeoutMs)
 {
     if (!m_Link || !m_Link->SendText(text, Awaited(next))) {
-        Fail(tr("发送指令失败,请重试!"));
+        FailUnsettled(tr("发送指令失败,请重试!"));
         return false;
     }
     m_Step = next;
@@ -156,6 +157,13 @@ void DownloadExchange::Fail(const QString& message)
     if (m_Step != Step::Finish || m_FileSent >= m_FileSize)
         SendStop();
     End(false);
+}
+
+void DownloadExchange::FailUnsettled(const QString& message)
+{
+    if (IsRunning())
+        m_Unsettled = true;
+    Fail(message);
 }
 
 PanelLink::Replies DownloadExchange::Awaited(Step step)
@@ -374,7 +382,7 @@ void DownloadExchange::SendFile()
     m_Link->Expect(Awaited(Step::Finish));
     m_Timer.start(m_TransferMs);
     if (!m_Link->SendData(&m_File, m_FileSize))
-        Fail(tr("发送指令失败,请重试!"));
+        FailUnsettled(tr("发送指令失败,请重试!"));
 }
 
 void DownloadExchange::OnDataSent(qint64 sent, qint64 /*total*/)

@@ -37,6 +37,12 @@ public:
     // panel; `message` is shown when not empty.
     void Abort(const QString& message);
     bool IsRunning() const { return m_Step != Step::Idle; }
+    // The last download ended while the panel still owed it an answer (a
+    // time-out, a link that took no more bytes, bytes that were no reply):
+    // the panel may be in the middle of a file, taking whatever comes next
+    // for its data, or answer the abandoned download late. Only a new
+    // connection puts the panel's side back at the start.
+    bool LeftPanelUnsettled() const { return m_Unsettled; }
 
     // What a panel named last in this dialog ("QN07000" and "V109" before).
     QString PanelModel() const { return m_PanelModel; }
@@ -83,6 +89,8 @@ private:
     static PanelLink::Replies Awaited(Step step);
     // Gives up: `message` (when not empty), "stop" to the panel, the end.
     void Fail(const QString& message);
+    // Gives up where the panel still owed an answer (LeftPanelUnsettled).
+    void FailUnsettled(const QString& message);
     void SendStop();
     void End(bool ok);
 
@@ -97,6 +105,7 @@ private:
     // counts the downloads, so that code that waited (the question, the
     // packing) sees whether its download ended meanwhile
     quint32 m_Run = 0;
+    bool m_Unsettled = false;
     bool m_OverSerial = false;
     bool m_BanUpload = false;
     QString m_PanelModel = QStringLiteral("QN07000");

@@ -5,6 +5,7 @@
 #include "EditorGlobals.h"
 #include "HMI.h"
 #include "HMIParam.h"
+#include "PanelDrive.h"
 #include "QNProject.h"
 #include "RunTimePackage.h"
 #include "TransferProtocol.h"
@@ -15,7 +16,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -120,10 +120,11 @@ QString DownloadFiles::ChecksumLine(const QString& packagePath)
 
 bool DownloadFiles::WriteText(const QString& path, const QByteArray& text, QString& error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+    // the same way for the download folder and the panel drive
+    QString reason;
+    if (PanelDrive::WriteFile(path, text, reason))
         return true;
-    error = FileError(path, file.errorString());
+    error = FileError(path, reason);
     return false;
 }
 

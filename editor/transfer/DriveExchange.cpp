@@ -37,13 +37,12 @@ void DriveExchange::SetTimeouts(int queryMs, int transferMs)
 
 bool DriveExchange::WriteRequest(const QString& name, const QByteArray& content, QString& error)
 {
-    QFile file(PanelDrive::FilePath(name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)
-        || file.write(content) != content.size() || !file.flush()) {
-        error = tr("不能打开文件 %1: \n%2").arg(file.fileName(), file.errorString());
-        return false;
-    }
-    return true;
+    const QString path = PanelDrive::FilePath(name);
+    QString reason;
+    if (PanelDrive::WriteFile(path, content, reason))
+        return true;
+    error = tr("不能打开文件 %1: \n%2").arg(path, reason);
+    return false;
 }
 
 void DriveExchange::Wait(Mode mode, int timeoutMs)

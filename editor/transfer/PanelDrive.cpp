@@ -2,8 +2,14 @@
 
 #include "EditorGlobals.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -68,4 +74,24 @@ bool PanelDrive::IsPresent()
 QString PanelDrive::FilePath(const QString& name)
 {
     return g_PanelDrivePath + QLatin1Char('/') + name;
+}
+
+bool PanelDrive::WriteFile(const QString& path, const QByteArray& bytes, QString& reason)
+{
+    // QTemporaryFile creates its file exclusively, so it cannot be a link;
+    // rename replaces whatever entry stands under path, a link included.
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) {
+        reason = file.errorString();
+        return false;
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                        | QFileDevice::ReadOther);
+    file.close();
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;   // the temporary file goes with the object
+    }
+    file.setAutoRemove(false);
+    return true;
 }

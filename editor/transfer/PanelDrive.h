@@ -24,4 +24,10 @@ public:
     static bool IsPresent();
     // A file in the drive's root.
     static QString FilePath(const QString& name);
+    // Writes bytes as the whole file at path on the drive (or another
+    // medium the user plugs in): made anew under a name nothing else holds
+    // and renamed over path, so that a link left under the name is replaced,
+    // never written through, and the panel never reads half a file. False
+    // with the system's reason.
+    static bool WriteFile(const QString& path, const QByteArray& bytes, QString& reason);
 };

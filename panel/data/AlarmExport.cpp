@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QTextCodec>
 
+#include <algorithm>
+
 namespace AlarmExportFile {
 
 const char* const TimeFormat = "yyyy-MM-dd hh:mm:ss";
@@ -59,6 +61,16 @@ void AlarmExport::Raised(int alarm, quint32 time, const QString& text)
     row.raiseTime = time;
     row.text = text;
     row.changed = true;
+    // A stick that takes no row keeps them all here: the oldest that ended
+    // goes first, an active one still waits for its end.
+    if (m_Buffer.size() >= MaxWaitingRows) {
+        const auto ended = std::find_if(m_Buffer.begin(), m_Buffer.end(),
+                                        [](const StcAlarmItemText& kept) { return kept.clearTime != 0; });
+        m_Buffer.erase(ended == m_Buffer.end() ? m_Buffer.begin() : ended);
+        WarnOnce(lcData(), QStringLiteral("the USB stick took no alarm rows for %1 rows: the oldest are left out of "
+                                          "its copy")
+                               .arg(MaxWaitingRows));
+    }
     m_Buffer.append(row);
 }
 

@@ -35,6 +35,11 @@ public:
     // out of the stick's folder.
     static QString Folder(const QString& exportName, const QDateTime& now);
 
+    // The most rows kept for a stick that takes none (full, read-only): as
+    // many as the panel's alarm history holds. A row raised beyond them
+    // puts out the oldest that ended, or the oldest of all.
+    static constexpr int MaxWaitingRows = 10000;
+
     void Raised(int alarm, quint32 time, const QString& text);
     void Cleared(int alarm, quint32 raiseTime, quint32 clearTime);
     void Clear() { m_Buffer.clear(); }

@@ -3,6 +3,8 @@
 #include "TermSignal.h"
 
 #include <QFile>
+#include <QTemporaryFile>
+#include <cstdio>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -99,6 +101,45 @@ bool DriveFile::Read(const QString& path, qint64 maxBytes, QByteArray* bytes, QS
         return false;
     }
     bytes->resize(int(n));
+    return true;
+}
+
+bool DriveFile::CopyOut(const QString& from, const QString& to, QString* why)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        *why = source.errorString();
+        return false;
+    }
+    // created exclusively: never a link, and no other file's name
+    QTemporaryFile target(to + QStringLiteral(".XXXXXX"));
+    if (!target.open()) {
+        *why = target.errorString();
+        return false;
+    }
+    while (!source.atEnd()) {
+        if (TermSignal::Received()) {
+            *why = QStringLiteral("stopped by SIGTERM");
+            return false;
+        }
+        const QByteArray piece = source.read(Piece);
+        if (piece.isEmpty() || target.write(piece) != piece.size()) {
+            *why = piece.isEmpty() ? source.errorString() : target.errorString();
+            return false;
+        }
+    }
+    if (!target.flush()) {
+        *why = target.errorString();
+        return false;
+    }
+    target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                          | QFileDevice::ReadOther);
+    target.close();
+    if (std::rename(QFile::encodeName(target.fileName()).constData(), QFile::encodeName(to).constData()) != 0) {
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    target.setAutoRemove(false);
     return true;
 }
 

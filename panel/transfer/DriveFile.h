@@ -18,6 +18,11 @@ public:
     static bool Copy(const QString& from, const QString& to, qint64 maxBytes, QString* why);
     // The first bytes (at most maxBytes) of a regular file; false with the reason.
     static bool Read(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* why);
+    // Copies the panel's own file from to the drive as to: written under a
+    // temporary name nothing else holds and renamed over to, so that a link
+    // left there is replaced, not written through, and the editor never
+    // finds half a file under the name; false with the reason.
+    static bool CopyOut(const QString& from, const QString& to, QString* why);
     // Makes an empty answer file; whatever stood under its name goes first.
     static bool Create(const QString& path);
     // Removes the entry itself (a link, not what it points to).

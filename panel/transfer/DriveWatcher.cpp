@@ -6,14 +6,12 @@
 #include "InstallRunner.h"
 #include "PackageInstaller.h"
 #include "PanelLog.h"
-#include "TermSignal.h"
 #include "TouchCalibration.h"
 #include "TransferProtocol.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -167,15 +165,9 @@ void DriveWatcher::Upload()
     if (PackageInstaller::UploadsBanned()) {
         DriveFile::Create(Path(QLatin1String(TransferProtocol::DriveProhibitAnswer)));
     } else {
-        QFile copy(PackageInstaller::StoredCopyPath());
-        // QSaveFile writes beside the target under a temporary name and
-        // renames it when complete: the editor never opens half a project.
-        QSaveFile answer(Path(QLatin1String(UploadAnswer)));
-        const bool ok = copy.open(QIODevice::ReadOnly) && answer.open(QIODevice::WriteOnly);
-        while (ok && !copy.atEnd() && !TermSignal::Received())
-            answer.write(copy.read(1024 * 1024));
-        if (!ok || TermSignal::Received() || !answer.commit())
-            qCWarning(lcTransfer) << "no project copy for the panel drive";
+        QString why;
+        if (!DriveFile::CopyOut(PackageInstaller::StoredCopyPath(), Path(QLatin1String(UploadAnswer)), &why))
+            qCWarning(lcTransfer).noquote() << "no project copy for the panel drive:" << why;
     }
     Remove(TransferProtocol::DriveUploadRequest);
 }

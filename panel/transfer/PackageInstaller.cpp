@@ -2,6 +2,7 @@
 
 #include "DownloadKey.h"
 #include "MacroLibraryChoice.h"
+#include "PanelLog.h"
 #include "RuntimeUnpacker.h"
 #include "StickFiles.h"
 #include "TermSignal.h"
@@ -198,6 +199,27 @@ bool PackageInstaller::Install(const QString& folder, bool banUpload, const ElfM
     QDir(fresh).removeRecursively();
     QDir(folder).removeRecursively();
     return ok;
+}
+
+void PackageInstaller::Recover()
+{
+    const QString runtime = RuntimeFolder();
+    const QString old = runtime + QStringLiteral(".old");
+    if (!QFileInfo::exists(runtime) && QFileInfo(old).isDir()) {
+        // the files kept in "update" are still those of the old folder
+        if (QDir().rename(old, runtime))
+            qCWarning(lcTransfer) << "an install was cut off: the runtime folder it replaced is back";
+        else
+            qCWarning(lcTransfer) << "an install was cut off, and its old runtime folder cannot be moved back";
+    }
+    QDir(old).removeRecursively();
+    QDir(runtime + QStringLiteral(".new")).removeRecursively();
+    QDir(StagingFolder()).removeRecursively();
+    // base software cut off while it came (a new name each time)
+    const QDir update(UpdateFolder());
+    for (const QString& name :
+         update.entryList({QStringLiteral(".receiving-*")}, QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(update.filePath(name));
 }
 
 bool PackageInstaller::IsBaseSoftwareName(const QString& name)

@@ -53,6 +53,12 @@ public:
     static bool Install(const QString& folder, bool banUpload, const ElfMachine& runtimeMachine,
                         QString* problem);
 
+    // Puts right what an install or a reception left when the receiver was
+    // ended in the middle (killed, or the power cut): the runtime folder
+    // moved away and the new one not yet in comes back, and half-made
+    // folders and files go. Run before the runtime starts.
+    static void Recover();
+
     // A base-software file name: one plain file name, not one of the
     // receiver's own files.
     static bool IsBaseSoftwareName(const QString& name);

@@ -5,6 +5,7 @@
 #include "DownloadKey.h"
 #include "DriveWatcher.h"
 #include "InstallRunner.h"
+#include "PackageInstaller.h"
 #include "PanelLog.h"
 #include "RuntimeSupervisor.h"
 #include "RuntimeVersion.h"
@@ -47,6 +48,7 @@ PanelReceiver::~PanelReceiver()
 
 void PanelReceiver::Start()
 {
+    PackageInstaller::Recover();
     if (m_Runtime)
         m_Runtime->Start();
     for (const auto& link : m_Links)

@@ -7,6 +7,9 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 PanelProcess::~PanelProcess()
 {
     if (m_Process.state() != QProcess::NotRunning) {
@@ -89,4 +92,18 @@ bool PanelProcess::Terminate()
                     .arg(m_Process.exitCode())
                     .arg(m_Process.exitStatus() == QProcess::NormalExit ? "normal exit" : "crashed");
     return m_Process.exitStatus() == QProcess::NormalExit && m_Process.exitCode() == 0;
+}
+
+bool PanelProcess::Signal(int signal)
+{
+    const qint64 pid = m_Process.processId();
+    return pid > 0 && ::kill(pid_t(pid), signal) == 0;
+}
+
+bool PanelProcess::Kill()
+{
+    m_Process.kill();
+    const bool ended = m_Process.waitForFinished(10000);
+    Report();
+    return ended;
 }

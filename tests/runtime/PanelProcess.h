@@ -41,6 +41,10 @@ public:
     bool Running() const { return m_Process.state() == QProcess::Running; }
     // SIGTERM; true when the program ended by itself with exit code 0.
     bool Terminate();
+    // Sends a signal to the program (SIGSTOP, SIGCONT, SIGKILL, ...).
+    bool Signal(int signal);
+    // SIGKILL, and waits for the end.
+    bool Kill();
 
 private:
     QProcess m_Process;

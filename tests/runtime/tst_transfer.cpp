@@ -21,18 +21,23 @@
 #include "PtyPair.h"
 #include "QNProject.h"
 #include "RunTimePackage.h"
+#include "TcpRelay.h"
 #include "TestAppDir.h"
 #include "TestDefinitions.h"
 #include "TestRoot.h"
 #include "ZipEntries.h"
 
 #include <QDirIterator>
+#include <QRandomGenerator>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
+
+#include <csignal>
 
 namespace {
 
@@ -114,6 +119,14 @@ class TestTransfer : public QObject
         return expected;
     }
 
+    // The dialog set to Ethernet, its server listening at port.
+    static void ListenOn(DownLoadDlg& dialog, quint16 port)
+    {
+        Child<QRadioButton>(&dialog, "rdoBtnNet")->click();
+        Child<QLineEdit>(&dialog, "lineEditPort")->setText(QString::number(port));
+        Child<QPushButton>(&dialog, "BtnDownloadListen")->click();
+    }
+
     // Runs a download in the dialog, already set to its link, and waits for its end.
     void Download(DownLoadDlg& dialog)
     {
@@ -129,6 +142,39 @@ class TestTransfer : public QObject
         const QMap<QString, QByteArray> installed = FilesWithHidden(m_Panel->filePath("RunTime"));
         QCOMPARE(installed.keys(), expected.keys());
         QVERIFY2(installed == expected, qPrintable(receiver.Report()));
+    }
+
+    // Bytes that do not compress in the build's runtime folder, different
+    // for each seed: the package takes a while on a slow link, and two
+    // builds are told apart by what the panel holds.
+    void AddBulk(quint32 seed, int bytes)
+    {
+        QRandomGenerator random(seed);
+        QByteArray bulk(bytes, Qt::Uninitialized);
+        random.fillRange(reinterpret_cast<quint32*>(bulk.data()), bulk.size() / 4);
+        QFile file(g_MakeDir + "/RunTime/CustomPiclib/bulk.bin");
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bulk), qint64(bulk.size()));
+    }
+
+    // What a download leaves beside the installed runtime folder and the
+    // kept files once it has ended, whichever way: nothing.
+    QStringList Leftovers() const
+    {
+        QStringList left;
+        for (const QString& name : {"update.receiving", "RunTime.new", "RunTime.old"}) {
+            if (QFileInfo::exists(m_Panel->filePath(name)))
+                left << name;
+        }
+        const QStringList kept{"RotateAngle", "time", "version", "Q07000PLZ112_hash", "Q07000PLZ112", "UpldPrj",
+                               "ScreenType"};
+        for (const QString& name : QDir(m_Panel->filePath("update")).entryList(QDir::AllEntries | QDir::Hidden
+                                                                                | QDir::System | QDir::NoDotAndDotDot)) {
+            if (!kept.contains(name))
+                left << "update/" + name;
+        }
+        return left;
     }
 
 private Q_SLOTS:
@@ -171,9 +217,7 @@ private Q_SLOTS:
                                       PanelEnvironment()));
         {
             DownLoadDlg dialog;
-            Child<QRadioButton>(&dialog, "rdoBtnNet")->click();
-            Child<QLineEdit>(&dialog, "lineEditPort")->setText(QString::number(port));
-            Child<QPushButton>(&dialog, "BtnDownloadListen")->click();
+            ListenOn(dialog, port);
             QVERIFY2(QTest::qWaitFor([&] { return LogOf(&dialog, "textEdit").contains("127.0.0.1"); }, 10000),
                      qPrintable(receiver.Report()));
             Download(dialog);
@@ -211,6 +255,131 @@ private Q_SLOTS:
         QVERIFY(g_HMI);
         QCOMPARE(g_HMI->hmiParam->name, name);
         QCOMPARE(g_HMI->editForm->frameList.size(), frames);
+        QVERIFY(receiver.Terminate());
+    }
+
+    // A download cut off in the middle of the package by the panel's side:
+    // the editor says it failed and becomes usable again, the panel keeps
+    // the project it had, whole, and the next download goes through and
+    // leaves nothing behind.
+    void interruptedDownload_data()
+    {
+        QTest::addColumn<QString>("how");
+        // MiB of bulk: the link's buffers take about 3 MiB of the package
+        // while the receiver does not read, so a larger one stays in part
+        // with the editor
+        QTest::addColumn<int>("bulk");
+        QTest::newRow("receiver stopped in the middle of the package") << "stop" << 10;
+        QTest::newRow("receiver stopped with the whole package sent") << "stop" << 2;
+        QTest::newRow("receiver killed and started again") << "kill" << 10;
+        QTest::newRow("link cut") << "cut" << 10;
+    }
+    void interruptedDownload()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, bulk);
+        BuildProject(502);
+        AddBulk(1, bulk * 1024 * 1024);
+        DownLoadDlg dialog;
+        // short, but not so short that a busy machine runs into them
+        dialog.SetTimeouts(4000, 6000);
+        const quint16 port = PanelProcess::FreePort();
+        ListenOn(dialog, port);
+        // about 6 MB/s: the package takes two seconds
+        TcpRelay relay(port, 64 * 1024);
+        QVERIFY(relay.Listen());
+        const QStringList arguments{"--server", "127.0.0.1", "--port", QString::number(relay.Port())};
+        auto receiver = std::make_unique<PanelProcess>();
+        QVERIFY(receiver->StartProgram(QNPANEL_RECEIVER, arguments, PanelEnvironment()));
+        auto* download = Child<QPushButton>(&dialog, "BtnDownload");
+        QVERIFY2(QTest::qWaitFor([&] { return download->isEnabled(); }, 10000), qPrintable(receiver->Report()));
+        Download(dialog);
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QString, QByteArray> old = FilesWithHidden(m_Panel->filePath("RunTime"));
+
+        AddBulk(2, bulk * 1024 * 1024);
+        download->click();
+        const QString partial = m_Panel->filePath("update.receiving/Q07000PLZ112");
+        QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(partial).size() > 0; }, 20000),
+                 qPrintable(LogOf(&dialog, "textEdit") + receiver->Report()));
+        if (how == "stop")
+            QVERIFY(receiver->Signal(SIGSTOP));
+        else if (how == "kill")
+            QVERIFY(receiver->Kill());
+        else
+            relay.Cut();
+        QVERIFY(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 20000));
+        const QString failed = LogOf(&dialog, "textEdit");
+        QVERIFY2(!failed.contains("下载完成!"), qPrintable(failed));
+        QCOMPARE(Child<QProgressBar>(&dialog, "progressBar")->value(), 100);
+        QVERIFY(Child<QPushButton>(&dialog, "BtnClose")->isEnabled());
+        QVERIFY(FilesWithHidden(m_Panel->filePath("RunTime")) == old);
+        if (how == "stop") {
+            QTest::qWait(2000);
+            QVERIFY(receiver->Signal(SIGCONT));
+        } else if (how == "kill") {
+            receiver = std::make_unique<PanelProcess>();
+            QVERIFY(receiver->StartProgram(QNPANEL_RECEIVER, arguments, PanelEnvironment()));
+        }
+        QVERIFY2(QTest::qWaitFor([&] { return download->isEnabled(); }, 20000),
+                 qPrintable(LogOf(&dialog, "textEdit") + receiver->Report()));
+        // the panel connected again: the failure is still there to read
+        QVERIFY2(LogOf(&dialog, "textEdit").startsWith(failed), qPrintable(LogOf(&dialog, "textEdit")));
+        download->click();
+        QVERIFY(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 60000));
+        QVERIFY2(LogOf(&dialog, "textEdit").contains("下载完成!"),
+                 qPrintable(failed + "\n---\n" + LogOf(&dialog, "textEdit") + receiver->Report()));
+        CheckInstalled(*receiver);
+        QCOMPARE(Leftovers(), QStringList());
+        dialog.close();
+        QVERIFY(receiver->Terminate());
+    }
+
+    // Two editors send to one panel at once, one over Ethernet and one over
+    // the USB serial link: the panel takes one download at a time, the
+    // other editor is told that the panel is busy installing, and the
+    // project installed is whole; the turned-away one goes through after.
+    void twoEditorsAtOnce()
+    {
+        BuildProject(502);
+        AddBulk(3, 2 * 1024 * 1024);
+        PtyPair line;
+        QVERIFY2(line.Start(), "socat did not start");
+        qputenv("QNTOUCH_PANEL_PORT", line.First().toLocal8Bit());
+        QProcessEnvironment env = PanelEnvironment();
+        env.insert("QNPANEL_DEV_TTYGS0", line.Second());
+        const quint16 port = PanelProcess::FreePort();
+        DownLoadDlg overNet;
+        ListenOn(overNet, port);
+        // the Ethernet link slower, so that the two overlap
+        TcpRelay relay(port, 16 * 1024);
+        QVERIFY(relay.Listen());
+        PanelProcess receiver;
+        QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER,
+                                      {"--serial", "--server", "127.0.0.1", "--port", QString::number(relay.Port())},
+                                      env));
+        // the second editor's transfer files are its own, as each editor's are
+        const QString firstEditorFiles = g_LanDir;
+        g_LanDir = m_App->FilePath("second editor/Lan");
+        DownLoadDlg overSerial;
+        g_LanDir = firstEditorFiles;
+        auto* netButton = Child<QPushButton>(&overNet, "BtnDownload");
+        QVERIFY2(QTest::qWaitFor([&] { return netButton->isEnabled(); }, 10000), qPrintable(receiver.Report()));
+        QVERIFY2(receiver.WaitFor("serial link open", 20000), qPrintable(receiver.Report()));
+        netButton->click();
+        QVERIFY2(receiver.WaitFor("download started", 20000), qPrintable(receiver.Report()));
+        Child<QPushButton>(&overSerial, "BtnDownload")->click();
+        QVERIFY(QTest::qWaitFor([&] { return !overNet.IsBusy() && !overSerial.IsBusy(); }, 60000));
+        QVERIFY2(LogOf(&overNet, "textEdit").contains("下载完成!"), qPrintable(LogOf(&overNet, "textEdit")));
+        const QString turnedAway = LogOf(&overSerial, "textEdit");
+        QVERIFY2(turnedAway.contains("触摸屏解压重启中, 请勿重复下载!"), qPrintable(turnedAway));
+        QVERIFY(!turnedAway.contains("下载完成!"));
+        CheckInstalled(receiver);
+        Download(overSerial);
+        CheckInstalled(receiver);
+        QCOMPARE(Leftovers(), QStringList());
+        overNet.close();
         QVERIFY(receiver.Terminate());
     }
 

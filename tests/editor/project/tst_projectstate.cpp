@@ -79,6 +79,8 @@ private Q_SLOTS:
         QCOMPARE(g_MakeDir, g_WorkDir + "/Make");
         QCOMPARE(g_ExtPiclibDir, g_WorkDir + "/Piclib/ExtPiclib");
         QCOMPARE(g_CustomlibDir, g_WorkDir + "/Piclib/Customlib");
+        // the editor's own, as its work folder is (tst_startup)
+        QCOMPARE(g_LanDir, g_WorkDir + "/Lan");
 
         QDir(g_WorkDir).removeRecursively();
         QNProject::MakeWorkDirs();

@@ -739,7 +739,16 @@ private Q_SLOTS:
         m_Panel->inPieces = inPieces;
         m_Panel->versionReply = firstReply;
         QVERIFY(Download());
-        QCOMPARE(Log().last(), message);
+        // A panel that still owed an answer may be in the middle of a file or
+        // answer late: over TCP the dialog ends its connection, so that its
+        // receiver starts afresh on the next one.
+        const bool unsettled = message == "请求超时，请重试!" || firstReply.size() > 255;
+        if (link == "tcp" && unsettled) {
+            QTRY_COMPARE(Log().last(), QString("触摸屏已断开连接"));
+            QCOMPARE(Log().at(Log().size() - 2), message);
+        } else {
+            QCOMPARE(Log().last(), message);
+        }
         if (message != "等待触摸屏重启...")
             QVERIFY(!Log().contains("下载完成!"));
         // the "stop" after a time-out reaches the panel; nothing follows it
@@ -1004,6 +1013,40 @@ private Q_SLOTS:
                      QMessageAuthenticationCode::hash(list, key, QCryptographicHash::Sha256).toHex());
         }
         QVERIFY(DownloadKey::Save(QByteArray(), error));
+    }
+
+    // The drive is another machine's folder: a link left under the name of
+    // any file the download writes there is replaced, and the file it
+    // points to outside the drive stays as it was.
+    void driveFilesAreNotWrittenThroughLinks_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"UpldPrj", "Q07000PLZ112", "Q07000PLZ112_hash", "time", "RotateAngle", "ScreenType",
+                                 "version", "PackageHmac", "download"})
+            QTest::newRow(name) << QString(name);
+    }
+    void driveFilesAreNotWrittenThroughLinks()
+    {
+        QFETCH(QString, name);
+        QString error;
+        QVERIFY(DownloadKey::Save("drive key", error));
+        QDir().mkpath(m_Drive);
+        SetDrive(70);
+        const QString outside = m_App->FilePath("outside-the-drive");
+        WriteFileBytes(outside, "a file of the user's");
+        QFile::remove(m_Drive + "/" + name);
+        QVERIFY(QFile::link(outside, m_Drive + "/" + name));
+        Open();
+        QVERIFY(Download());
+        QVERIFY(DownloadKey::Save(QByteArray(), error));
+        QVERIFY2(Log().contains("下载成功！"), qPrintable(Log().join('\n')));
+        QCOMPARE(FileBytes(outside), QByteArray("a file of the user's"));
+        QVERIFY(!QFileInfo(m_Drive + "/" + name).isSymLink());
+        QVERIFY(QFileInfo(m_Drive + "/" + name).isFile());
+        const QStringList names = QDir(m_Drive).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()),
+                 (QSet<QString>{"Q07000PLZ112", "Q07000PLZ112_hash", "RotateAngle", "ScreenType", "UpldPrj",
+                                "PackageHmac", "download", "time", "version"}));
     }
 
     // The key is stored for its owner's eyes only, shown masked, and what

@@ -822,6 +822,37 @@ private Q_SLOTS:
             CloseTestRoot(root);
     }
 
+    // A request file is made anew on the drive: a link under its name is
+    // replaced, and the file outside the drive it points to stays.
+    void driveRequestsAreNotWrittenThroughLinks_data()
+    {
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("upload") << "btnSelectUpPrj" << "btnUpload" << "upload" << QByteArray();
+        QTest::newRow("versions") << "btnSelectVersion" << "btnGetVersion" << "GetVersion" << QByteArray();
+        QTest::newRow("calibration") << "btnSelectCalibra" << "btnCalibration" << "ts_calibrate" << QByteArray("0");
+        QTest::newRow("base software") << "btnSelectUpHMI" << "btnUpdateHMI" << "update_HMI" << QByteArray();
+    }
+    void driveRequestsAreNotWrittenThroughLinks()
+    {
+        QFETCH(QString, selector);
+        QFETCH(QString, button);
+        QFETCH(QString, request);
+        QFETCH(QByteArray, content);
+        AttachDrive(true);
+        WriteAll(g_AppDir + "/underly/fw-V7", "the new firmware");
+        const QString outside = m_App->FilePath("outside-the-drive");
+        WriteAll(outside, "a file of the user's");
+        QVERIFY(QFile::link(outside, DriveDir() + "/" + request));
+        Press(qPrintable(selector), qPrintable(button));
+        QTRY_VERIFY(!QFileInfo(DriveDir() + "/" + request).isSymLink());
+        QCOMPARE(FileBytes(DriveDir() + "/" + request), content);
+        QCOMPARE(FileBytes(outside), QByteArray("a file of the user's"));
+        WaitIdle(15000);
+    }
+
     // ---- Connection and closing ----
 
     void connectButtonOpensAndClosesTheServer()

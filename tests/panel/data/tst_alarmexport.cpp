@@ -335,6 +335,42 @@ private Q_SLOTS:
         QCOMPARE(PanelFiles::FileBytes(DayFile("cut")), whole + AlarmExport::AlarmItemCsv(after).toLatin1());
     }
 
+    // A stick that takes no row (full) while an alarm rises and ends again
+    // and again: the rows waiting for it are no more than the alarm
+    // history holds, the newest kept and, among them, the active one; once
+    // the stick has room they are written, oldest first.
+    void aStickThatTakesNothingKeepsTheNewestRows()
+    {
+        const int rows = AlarmExport::MaxWaitingRows + 1500;
+        AlarmExport exporter;
+        exporter.Raised(1, Raise, "stays active");
+        {
+            FullStick stick(0);
+            QVERIFY(stick.IsSet());
+            for (int i = 0; i < rows; ++i) {
+                exporter.Raised(0, Raise + quint32(i), "flicker");
+                exporter.Cleared(0, Raise + quint32(i), Raise + quint32(i) + 1);
+                if (i % 1000 == 999)
+                    QVERIFY(!exporter.SaveDataToUdisk(false, "nevertaken", Day, QSqlDatabase(), {}, {}));
+            }
+        }
+        QCOMPARE(exporter.Buffer().size(), AlarmExport::MaxWaitingRows);
+        QCOMPARE(exporter.Buffer().first().alarm, 1);
+        QCOMPARE(exporter.Buffer().at(1).raiseTime, Raise + quint32(rows - AlarmExport::MaxWaitingRows + 1));
+        QCOMPARE(exporter.Buffer().last().raiseTime, Raise + quint32(rows - 1));
+
+        QVERIFY(exporter.SaveDataToUdisk(false, "nevertaken", Day, QSqlDatabase(), {}, {}));
+        const QList<QByteArray> lines = PanelFiles::FileBytes(DayFile("nevertaken")).split('\n');
+        QCOMPARE(lines.size(), AlarmExport::MaxWaitingRows + 1);
+        QVERIFY(lines.first().endsWith("stays active"));
+        StcAlarmItemText newest;
+        newest.raiseTime = Raise + quint32(rows - 1);
+        newest.clearTime = newest.raiseTime + 1;
+        newest.text = "flicker";
+        QCOMPARE(lines.at(lines.size() - 2) + '\n', AlarmExport::AlarmItemCsv(newest).toLatin1());
+        QCOMPARE(exporter.Buffer().size(), 1);
+    }
+
     void exportNameMustStayOnTheStick_data()
     {
         QTest::addColumn<QString>("name");

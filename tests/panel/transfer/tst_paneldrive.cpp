@@ -243,22 +243,31 @@ private slots:
     {
         QTest::addColumn<QString>("request");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("uploads refused") << "upload" << "prohibit";
-        QTest::newRow("versions") << "GetVersion" << "VersionText-V109-V100-V109";
+        QTest::addColumn<bool>("banned");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("uploads refused") << "upload" << "prohibit" << true << QByteArray();
+        QTest::newRow("versions") << "GetVersion" << "VersionText-V109-V100-V109" << true << QByteArray();
+        QTest::newRow("the project copy") << "upload" << "UpldPrj" << false << QByteArray("the stored copy");
     }
 
-    // A link left under an answer's name is replaced, not written through.
+    // A link left under an answer's name is replaced, not written through:
+    // here it points at a file of the panel's own.
     void answersAreNotWrittenThroughLinks()
     {
         QFETCH(QString, request);
         QFETCH(QString, answer);
-        WriteFile(Hmi("update/BanUpload"), QByteArray());
+        QFETCH(bool, banned);
+        QFETCH(QByteArray, content);
+        if (banned)
+            WriteFile(Hmi("update/BanUpload"), QByteArray());
         WriteFile(PackageInstaller::StoredCopyPath(), "the stored copy");
-        MakeOdd(answer, "link", PackageInstaller::StoredCopyPath());
+        WriteFile(Hmi("secret"), "a file of the panel");
+        MakeOdd(answer, "link", Hmi("secret"));
         WriteFile(Drive(request), QByteArray());
         QTRY_COMPARE_WITH_TIMEOUT(DriveEntries(), QStringList{answer}, 3000);
         QVERIFY(!QFileInfo(Drive(answer)).isSymLink());
-        QCOMPARE(ReadFile(Drive(answer)), QByteArray());
+        QCOMPARE(ReadFile(Drive(answer)), content);
+        QCOMPARE(ReadFile(Hmi("secret")), QByteArray("a file of the panel"));
         QCOMPARE(ReadFile(PackageInstaller::StoredCopyPath()), QByteArray("the stored copy"));
     }
 

@@ -320,6 +320,65 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!Alive(Pids(pids).first()), 1000);
     }
 
+    // The receiver ended in the middle of an install or a reception (a kill,
+    // a power cut) leaves folders and files behind. When it starts again,
+    // before the runtime, the runtime folder that was moved away comes back
+    // when no new one was moved in, and nothing half made stays to grow
+    // with each cut.
+    void leftoversOfACutOffReceiverGo_data()
+    {
+        using Files = QMap<QString, QByteArray>;
+        QTest::addColumn<Files>("before");
+        QTest::addColumn<Files>("after");
+        // the files kept from the last install, and more
+        const auto kept = [](const Files& more) {
+            Files files{{"update/UpldPrj", "kept copy"}, {"update/Q07000PLZ112", "kept package"}};
+            files.insert(more);
+            return files;
+        };
+        QTest::newRow("between moving the old runtime away and the new one in")
+            << kept({{"RunTime.old/frame_0", "old"}, {"RunTime.new/frame_0", "new"}})
+            << kept({{"RunTime/frame_0", "old"}});
+        QTest::newRow("after the new runtime moved in")
+            << kept({{"RunTime/frame_0", "new"}, {"RunTime.old/frame_0", "old"}}) << kept({{"RunTime/frame_0", "new"}});
+        QTest::newRow("while unpacking")
+            << kept({{"RunTime/frame_0", "old"}, {"RunTime.new/fra", "n"}}) << kept({{"RunTime/frame_0", "old"}});
+        QTest::newRow("while receiving a download and base software")
+            << kept({{"RunTime/frame_0", "old"},
+                     {"update.receiving/RotateAngle", "0"},
+                     {"update/.receiving-Ab12Cd", "half of a base software"},
+                     {"update/.receiving-Xy34Zw", "half of another"},
+                     {"update/.receiving-drive", "half from the drive"}})
+            << kept({{"RunTime/frame_0", "old"}});
+    }
+    void leftoversOfACutOffReceiverGo()
+    {
+        using Files = QMap<QString, QByteArray>;
+        QFETCH(Files, before);
+        QFETCH(Files, after);
+        QTemporaryDir dir;
+        const QString hmi = dir.filePath("hmi");
+        for (auto it = before.begin(); it != before.end(); ++it)
+            WriteFile(hmi + "/" + it.key(), it.value());
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        const QString pids = dir.filePath("pids");
+        QProcess receiver;
+        receiver.setProcessEnvironment(PanelPaths::Environment(dir.path()));
+        receiver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // the runtime records what it finds when it starts
+        OwnProgram::Start(receiver, QNPANEL_RECEIVER,
+                          {"--server", "127.0.0.1", "--port", QString::number(server.serverPort()), "--runtime", "sh",
+                           "-c", "cat " + hmi + "/RunTime/frame_0 >> " + pids + "; exec sleep 30"});
+        QVERIFY(receiver.waitForStarted(5000));
+        QVERIFY(server.waitForNewConnection(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!ReadFile(pids).isEmpty(), 5000);
+        QCOMPARE(ReadFile(pids), after.value("RunTime/frame_0"));
+        QCOMPARE(Tree(hmi), after);
+        ::kill(pid_t(receiver.processId()), SIGTERM);
+        QVERIFY(receiver.waitForFinished(10000));
+    }
+
     // A runtime that crashes at once is started again and again, the
     // receiver logs each end, answers the editor meanwhile and installs
     // the next download, after which it starts the new runtime.

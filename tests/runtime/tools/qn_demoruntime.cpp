@@ -3,7 +3,7 @@
 // Emulate command does; prints the emulator's command line, one argument a
 // line. The screenshot check of QNPanel runs the panel on that folder.
 //
-// usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600 | stations9600> [English] [retarget] [stick] [EnglishPanel]
+// usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600 | stations9600> [English] [retarget] [stick] [EnglishPanel] [save]
 // ("rtu": the device is a Modbus RTU slave on COM1, at 115200 baud, "rtu9600"
 // the same at 9600 baud; "block9600": the project
 // is ReadBlockProject instead, its slave on COM1 at 9600 baud; "stations9600":
@@ -15,7 +15,9 @@
 // the history data and the alarm history are kept on the USB stick too, and
 // a button on the start frame exports both ratios of the recipe as
 // "Dough.csv" onto the stick; "EnglishPanel": the panel's own messages are
-// English, as when the editor that builds the project runs in English)
+// English, as when the editor that builds the project runs in English;
+// "save": the project is also saved as <folder>/Demo.tq, for the editor to
+// open)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "EditorGlobals.h"
@@ -115,7 +117,9 @@ int main(int argc, char** argv)
     bool retarget = false;
     bool stick = false;
     bool englishPanel = false;
+    bool save = false;
     for (int i = 3; i < argc; ++i) {
+        save = save || QLatin1String(argv[i]) == QLatin1String("save");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
         stick = stick || QLatin1String(argv[i]) == QLatin1String("stick");
@@ -147,6 +151,10 @@ int main(int argc, char** argv)
     }
     if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt"))) {
         std::fprintf(stderr, "the address list does not change the number display's register\n");
+        return 1;
+    }
+    if (save && !QNProject::SavePrj(folder + QStringLiteral("/Demo.tq"), false)) {
+        std::fprintf(stderr, "the project cannot be saved\n");
         return 1;
     }
     if (englishPanel)
