@@ -737,8 +737,7 @@ void ComThread::ImageRange(const StcComDataMap& e, int& first, int& end) const
 void ComThread::WriteFailed(const StcComDataMap& w, quint8 station, quint16 result)
 {
     const bool refused = result >= BaseComProtocol::ResultRefused;
-    if (!refused)
-        ShowDelivered(w);
+    ShowDelivered(w);
     ReportWriteFault(w, station, result, !refused);
     // The device answered: what it holds is read at once, so that no screen
     // shows the refused value as if it had been written.
@@ -798,19 +797,29 @@ quint16 ComThread::WriteEntry(const StcComDataMap& w, quint8 station, quint16 va
         const quint16 result = DeviceRead(station, w.RegCode, siemens ? 3 : 0, w.DevAddr, 1, word);
         if (result != BaseComProtocol::ResultOk || !w.WordBitCompare(word, value))
             return result;
+        const QList<unsigned short> changed = word;
         if (siemens)
             word[0] = Swapped(word.at(0));
-        return DeviceWrite(station, w.RegCode, 0, w.DevAddr, 1, word);
+        return Confirmed(w, DeviceWrite(station, w.RegCode, 0, w.DevAddr, 1, word), changed);
     }
     if (w.BitMode == BitKind) {
         QList<unsigned short> bit { quint16((value & w.BitMask()) ? 1 : 0) };
-        return DeviceWrite(station, w.RegCode, 1, w.DevAddr, 1, bit);
+        return Confirmed(w, DeviceWrite(station, w.RegCode, 1, w.DevAddr, 1, bit), bit);
     }
     // The words come from the image, where the register access already
     // stored them; the queued value is not needed.
     QList<unsigned short> words;
     w.WordRead(words);
-    return DeviceWrite(station, w.RegCode, quint8(w.BitMode), w.DevAddr, w.WordCount, words);
+    return Confirmed(w, DeviceWrite(station, w.RegCode, quint8(w.BitMode), w.DevAddr, w.WordCount, words), words);
+}
+
+quint16 ComThread::Confirmed(const StcComDataMap& w, quint16 result, const QList<unsigned short>& sent)
+{
+    // What the device took is what it holds, also where no poll reads it: a
+    // later write dropped shows it again.
+    if (result == BaseComProtocol::ResultOk)
+        w.KeepSent(sent);
+    return result;
 }
 
 void ComThread::RecipeCom()

@@ -137,6 +137,9 @@ private:
     QList<StcComDataMap> QueuedWrites() const;
     void ComWriter();
     quint16 WriteEntry(const StcComDataMap& entry, quint8 station, quint16 value);
+    // Passes the write's result on; a success keeps what was sent as what
+    // the device holds.
+    static quint16 Confirmed(const StcComDataMap& entry, quint16 result, const QList<unsigned short>& sent);
     // Connects the TCP link, again every 3 s while it fails (status 7);
     // false when a stop came first.
     bool ConnectLink();

@@ -113,6 +113,29 @@ void StcComDataMap::ShowDelivered() const
         ImageDeliveries::ShowDelivered(ImageAddr, WordCount, 0xFFFF);
 }
 
+void StcComDataMap::KeepSent(const QList<unsigned short>& sent) const
+{
+    QWriteLocker lock(&g_ComDateLock);
+    const quint16 mask = BitMask();
+    if (BitMode == 2) {
+        ImageDeliveries::KeepBits(ImageAddr, sent.value(0) ? mask : 0, mask, IsByteAddressedBit());
+        return;
+    }
+    if (BitMode == 1 || BitMode == 3) {
+        ImageDeliveries::KeepBits(ImageAddr, sent.value(0), mask, BitMode == 3);
+        return;
+    }
+    const bool bytes = InByteRange();
+    for (int i = 0; i < sent.size() && i < WordCount; ++i) {
+        // WordRead gives the lower byte of a byte range as the high one
+        const quint16 v = sent.at(i);
+        if (bytes)
+            ImageDeliveries::KeepBits(ImageAddr + 2 * i, quint16((v >> 8) | (v << 8)), 0xFFFF, true);
+        else
+            ImageDeliveries::KeepBits(ImageAddr + i, v, 0xFFFF);
+    }
+}
+
 bool StcComDataMap::BitRead() const
 {
     QReadLocker lock(&g_ComDateLock);

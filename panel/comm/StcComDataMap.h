@@ -41,10 +41,15 @@ struct StcComDataMap
     void BitWrite(bool value) const;
     // The entry's bit of word ImageAddr; takes the read lock.
     bool BitRead() const;
-    // Puts back into the image what the device last delivered for the
-    // entry (its bit, or its words); what was never delivered stays. The
-    // caller holds the image's write lock.
+    // Puts back into the image what the device was last known to hold for
+    // the entry (its bit, or its words; 0 where it never told). The caller
+    // holds the image's write lock.
     void ShowDelivered() const;
+    // The device confirmed a write of the entry: it holds what was sent
+    // (the values as WordRead gives them, the bit as 0 or 1, or the changed
+    // word of a bit inside a word), which a later write dropped puts back.
+    // Marks no delivery. Takes the write lock.
+    void KeepSent(const QList<unsigned short>& sent) const;
     // Read-modify-write decision of a bit write into a word register, after
     // the device's current word was read (deviceWord holds exactly that one
     // value). Returns true when deviceWord now holds the changed word to send,

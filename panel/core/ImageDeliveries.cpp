@@ -11,11 +11,10 @@ constexpr int Addresses = 0x10000;
 // the count of each address's last delivery; 0: never delivered. 64 bits,
 // so that no count wraps while the panel runs.
 quint64 s_Marks[Addresses] = {};
-// what the address held after its last delivery (a byte at a byte address)
+// what the device was last known to hold at the address (a byte at a byte
+// address): delivered, read before a bit write, or written and confirmed;
+// 0, the image's start, where it never told
 quint16 s_Values[Addresses] = {};
-// the bits of s_Values a device ever delivered: a word of which one bit
-// came (a coil packed into it) holds no value of its other bits
-quint16 s_Known[Addresses] = {};
 quint64 s_Deliveries = 0;
 
 bool InImage(int address, bool bytes)
@@ -47,7 +46,6 @@ quint16 MaskAt(quint16 mask, int i, bool bytes)
 void Keep(int a, quint16 mask, quint16 value)
 {
     s_Values[a] = quint16((s_Values[a] & ~mask) | (value & mask));
-    s_Known[a] |= mask;
 }
 
 void MarkMasked(int address, int count, quint16 mask, bool bytes)
@@ -92,9 +90,8 @@ void ImageDeliveries::ShowDelivered(int address, int count, quint16 mask, bool b
         const int a = address + i;
         if (!InImage(a, bytes))
             continue;
-        const quint16 m = quint16(MaskAt(mask, i, bytes) & s_Known[a]);
-        if (m != 0)
-            SetImageAt(a, bytes, quint16((ImageAt(a, bytes) & ~m) | (s_Values[a] & m)));
+        const quint16 m = MaskAt(mask, i, bytes);
+        SetImageAt(a, bytes, quint16((ImageAt(a, bytes) & ~m) | (s_Values[a] & m)));
     }
 }
 
@@ -121,5 +118,4 @@ void ImageDeliveries::Clear()
     // the count goes on: a mark taken before stays a moment in the past
     std::fill(s_Marks, s_Marks + Addresses, quint64(0));
     std::fill(s_Values, s_Values + Addresses, quint16(0));
-    std::fill(s_Known, s_Known + Addresses, quint16(0));
 }

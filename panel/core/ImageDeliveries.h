@@ -5,9 +5,11 @@
 // delivered since they last looked, so that a value no device sent (the
 // image's 0 before the first answer, a value of a device that stopped
 // answering, an operator's write that never reached it) is neither stored
-// nor raises or clears anything. A write that is dropped undelivered puts
-// back what its device last delivered (ShowDelivered), so that no screen
-// shows it as done.
+// nor raises or clears anything. A write that is dropped undelivered or
+// refused puts back what its device was last known to hold (ShowDelivered),
+// so that no screen shows it as done: what it last delivered there, or what
+// a write it confirmed put there, and where it has done neither the image's
+// start, 0, as the screens showed it before the write.
 //
 // Addresses are the image's own (word indices, byte addresses inside a
 // byte-addressed range), as ImageWrites counts them; at a byte address the
@@ -26,12 +28,13 @@ void Mark(int address, int count, bool bytes = false);
 void MarkBits(int address, quint16 mask, bool bytes = false);
 // Keeps the bits of `mask` of `value` (laid out as for MarkBits) as what the
 // device holds there, without marking a delivery: a device's word read to
-// change one of its bits, whose changed word is not the device's yet.
+// change one of its bits, whose changed word is not the device's yet, or
+// what a write the device confirmed put there.
 void KeepBits(int address, quint16 value, quint16 mask, bool bytes = false);
 // Puts back into the image the bits of `mask` (0xFFFF: the whole unit;
 // with `bytes` the low byte of the mask for even, the high byte for odd
-// positions from `address` on) as last delivered, wherever a device has
-// ever delivered them; the other bits keep their values.
+// positions from `address` on) as the device was last known to hold them
+// (0 where it never told); the other bits keep their values.
 // The caller holds the image's write lock.
 void ShowDelivered(int address, int count, quint16 mask, bool bytes = false);
 // The number of deliveries so far; the caller holds the image's lock.

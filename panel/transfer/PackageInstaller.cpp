@@ -212,7 +212,9 @@ void PackageInstaller::Recover()
         else
             qCWarning(lcTransfer) << "an install was cut off, and its old runtime folder cannot be moved back";
     }
-    QDir(old).removeRecursively();
+    // Without a runtime folder in place the old one is the only runtime.
+    if (QFileInfo(runtime).isDir())
+        QDir(old).removeRecursively();
     QDir(runtime + QStringLiteral(".new")).removeRecursively();
     QDir(StagingFolder()).removeRecursively();
     // base software cut off while it came (a new name each time)

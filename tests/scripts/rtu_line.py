@@ -33,7 +33,7 @@ baud = int(sys.argv[1])
 seconds = 900
 log_path = None
 gap_bytes = 0.0   # silence between the bytes of an answer, in byte times
-specs = []
+station_args = []
 for a in sys.argv[2:]:
     if a.startswith('--seconds='):
         seconds = int(a.split('=')[1]); continue
@@ -41,7 +41,7 @@ for a in sys.argv[2:]:
         log_path = a.split('=', 1)[1]; continue
     if a.startswith('--gap-bytes='):
         gap_bytes = float(a.split('=')[1]); continue
-    specs.append(a.split(':'))
+    station_args.append(a.split(':'))
 byte_s = 10.0 / baud
 gap_s = max(3.5 * byte_s, 0.00175)
 
@@ -50,7 +50,7 @@ print('PANEL', ptty, flush=True)
 peers = {}     # master fd -> station
 keep = [ps]
 scripted = {}  # station -> (kind, arg)
-for sp in specs:
+for sp in station_args:
     n = int(sp[0])
     if sp[1] == 'peer':
         m, s, t = openpty_raw()

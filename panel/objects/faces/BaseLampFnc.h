@@ -56,6 +56,15 @@ public:
         Q_UNUSED(opaque)
         return false;
     }
+    // The same for the picture Draw with ownerState paints, for a face an
+    // owner draws with its own state; the base names none.
+    virtual bool NamePicture(QByteArray& name, bool& opaque, unsigned short ownerState) const
+    {
+        Q_UNUSED(name)
+        Q_UNUSED(opaque)
+        Q_UNUSED(ownerState)
+        return false;
+    }
     // For a face that names a picture letting what lies under it through:
     // whether that picture is sure to have soft edges (shapes it draws
     // smooth), which blend with what lies under them. Such a picture is kept

@@ -45,6 +45,19 @@ void LampFnc_FollowStates::Draw(QPainter* painter, QRectF rect, unsigned short o
     look->DrawText(painter, inner);
 }
 
+bool LampFnc_FollowStates::NamePicture(QByteArray& name, bool& opaque, unsigned short ownerState) const
+{
+    const PaintLamp* look = LookOf(ownerState);
+    if (!look)
+        return false;
+    // the look's background always shows; its text follows the look's
+    // phase, which its name holds
+    opaque = look->BackCovers(m_Shape);
+    name.append('F');
+    name.append(char(m_Shape));
+    return look->PictureName(name);
+}
+
 // Face code 4.
 [[maybe_unused]] static const bool s_LampFnc_FollowStatesRegistered =
     LampFncFactory::Register(4, &LampFncFactory::Make<LampFnc_FollowStates>);

@@ -21,6 +21,9 @@ public:
     bool Refresh(unsigned short ownerState) override;
     void Draw(QPainter* painter, QRectF rect) override;
     void Draw(QPainter* painter, QRectF rect, unsigned short ownerState) override;
+    // Only the state-taking Draw paints.
+    bool PaintsNothing() const override { return true; }
+    bool NamePicture(QByteArray& name, bool& opaque, unsigned short ownerState) const override;
 
 private:
     PaintLamp* LookOf(unsigned short ownerState) const;

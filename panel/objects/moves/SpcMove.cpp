@@ -6,6 +6,7 @@
 #include "ObjectFactory.h"
 #include "PanelLog.h"
 #include "faces/BaseLampFnc.h"
+#include "faces/FacePicture.h"
 #include "faces/LampFncFactory.h"
 #include "moves/BaseMoveFnc.h"
 #include "StreamRead.h"
@@ -106,15 +107,54 @@ void SpcMove::slotTimeUpdate()
         update();
 }
 
-void SpcMove::paintEvent(QPaintEvent*)
+namespace SpcMoveFace {
+
+// The face as the object draws it the second time, in the move's state:
+// its picture is named and kept as the face's own ones are.
+class InState : public BaseLampFnc
+{
+public:
+    InState(BaseLampFnc& face, unsigned short state)
+        : m_Face(face)
+        , m_OwnerState(state)
+    {
+    }
+    bool Refresh() override { return false; }
+    void Draw(QPainter* painter, QRectF rect) override { m_Face.Draw(painter, rect, m_OwnerState); }
+    bool NamePicture(QByteArray& name, bool& opaque) const override
+    {
+        return m_Face.NamePicture(name, opaque, m_OwnerState);
+    }
+
+private:
+    BaseLampFnc& m_Face;
+    const unsigned short m_OwnerState;
+};
+
+} // namespace SpcMoveFace
+
+void SpcMove::paintEvent(QPaintEvent* event)
 {
     if (!m_Face)
         return;
+    // The face is drawn, then drawn once more, the second time in the move's
+    // state with state from move. Each drawing is a copy of its kept picture
+    // where it names one. Where the first draws nothing, the second lies
+    // straight on the page and may be put down without a painter.
+    SpcMoveFace::InState inState(*m_Face, m_Move ? m_Move->Status() : 0);
+    BaseLampFnc& second = m_StateFromMove ? static_cast<BaseLampFnc&>(inState) : *m_Face;
+    const bool first = !m_Face->PaintsNothing();
+    if (!first) {
+        QPoint origin;
+        QPaintDevice* device = redirected(&origin);
+        if (FacePicture::Put(device, -origin, *this, event->region(), second))
+            return;
+    }
     QPainter painter(this);
     const QRectF r(0, 0, width(), height());
-    m_Face->Draw(&painter, r);
-    if (m_StateFromMove)
-        m_Face->Draw(&painter, r, m_Move ? m_Move->Status() : 0);
-    else
-        m_Face->Draw(&painter, r);
+    if (first)
+        FacePicture::Draw(&painter, r, *m_Face, this);
+    // over the first drawing, the second is kept only where what lies under
+    // it does not matter
+    FacePicture::Draw(&painter, r, second, first ? nullptr : this);
 }

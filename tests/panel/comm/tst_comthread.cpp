@@ -509,6 +509,35 @@ private:
     }
     static QList<quint16> Image() { return ImageWords(100, 12) + ImageWords(120, 1); }
 
+    // Besides what WrittenRegistersPolled reads: coils 59-61, all set, into
+    // bits 2-4 of image word 301 (coil 60 is written there), and register
+    // 220, bits 5 and 7 set, into word 304, polled or not; register 200 holds
+    // 1111. False when the server does not take the values.
+    bool WordsAndBitsPolled(ThreadLink link, MasterBlock& block, bool register220Polled = true)
+    {
+        if (!m_Server.Set(QStringLiteral("co"), 59, { 1, 1, 1 }) || !m_Server.Set(QStringLiteral("hr"), 200, { 1111 })
+            || !m_Server.Set(QStringLiteral("hr"), 220, { 0x00A0 }))
+            return false;
+        block = WrittenRegistersPolled(link, m_Server.Port());
+        block.readMap << Bit(59, 301, 2) << Bit(61, 301, 4) << Words(220, 1, 304);
+        block.alwaysList << 10 << 11;
+        if (register220Polled)
+            block.alwaysList << 12;
+        return true;
+    }
+
+    // The operator writes write-map entry `write`: 0 register 200 to 2222,
+    // 1 coil 60 off, 3 bit 5 of register 220 off.
+    static void PressWrite(ThreadLink link, int write)
+    {
+        if (write == 0)
+            DataWrite<unsigned short>(300, SendCode(link, 0), AttrPlc, 2222);
+        else if (write == 1)
+            DataWrite<bool>(301, SendCode(link, 1), AttrPlc | 3, false);
+        else
+            DataWrite<bool>(304, SendCode(link, 3), AttrPlc | 5, false);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -1105,13 +1134,8 @@ private Q_SLOTS:
         QFETCH(bool, frozen);
         QFETCH(int, write);
         QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
-        // coils 59-61: only coil 60 is written; register 220 holds bits 5 and 7
-        QVERIFY(m_Server.Set(QStringLiteral("co"), 59, { 1, 1, 1 }));
-        QVERIFY(m_Server.Set(QStringLiteral("hr"), 200, { 1111 }));
-        QVERIFY(m_Server.Set(QStringLiteral("hr"), 220, { 0x00A0 }));
-        MasterBlock block = WrittenRegistersPolled(link, m_Server.Port());
-        block.readMap << Bit(59, 301, 2) << Bit(61, 301, 4) << Words(220, 1, 304);
-        block.alwaysList << 10 << 11 << 12;
+        MasterBlock block;
+        QVERIFY(WordsAndBitsPolled(link, block));
         const auto thread = Start(link, block);
         QVERIFY(thread);
         const QList<quint16> delivered { 1111, 0x1C, 0, 0, 0x00A0 };
@@ -1123,12 +1147,7 @@ private Q_SLOTS:
         auto thaw = qScopeGuard([&] { m_Server.Freeze(false); });
         QTRY_VERIFY_WITH_TIMEOUT(!thread->StationAnswers(1), 8000);
 
-        if (write == 0)
-            DataWrite<unsigned short>(300, SendCode(link, 0), AttrPlc, 2222);
-        else if (write == 1)
-            DataWrite<bool>(301, SendCode(link, 1), AttrPlc | 3, false);
-        else
-            DataWrite<bool>(304, SendCode(link, 3), AttrPlc | 5, false);
+        PressWrite(link, write);
         WriteFaults::Fault fault;
         QTRY_VERIFY_WITH_TIMEOUT(g_WriteFaults.Current(quint8(SlotOf(link)), fault), 8000);
         QVERIFY(fault.dropped);
@@ -1169,18 +1188,11 @@ private Q_SLOTS:
         QFETCH(bool, refused);
         QFETCH(bool, polled);
         QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
-        // coils 59-61 into bits 2-4 of image word 301; register 220 holds bits 5 and 7
-        QVERIFY(m_Server.Set(QStringLiteral("co"), 59, { 1, 1, 1 }));
-        QVERIFY(m_Server.Set(QStringLiteral("hr"), 200, { 1111 }));
-        QVERIFY(m_Server.Set(QStringLiteral("hr"), 220, { 0x00A0 }));
+        MasterBlock block;
+        QVERIFY(WordsAndBitsPolled(link, block, polled));
         const QString table = write == 1 ? QStringLiteral("co") : QStringLiteral("hr");
         const int address = write == 0 ? 200 : write == 1 ? 60 : 220;
         QVERIFY(refused ? m_Server.Refuse(table, address) : m_Server.Ignore(table, address));
-        MasterBlock block = WrittenRegistersPolled(link, m_Server.Port());
-        block.readMap << Bit(59, 301, 2) << Bit(61, 301, 4) << Words(220, 1, 304);
-        block.alwaysList << 10 << 11;
-        if (polled)
-            block.alwaysList << 12;
         CommLog log;
         const auto thread = Start(link, block);
         QVERIFY(thread);
@@ -1188,12 +1200,7 @@ private Q_SLOTS:
 
         // bit 8 comes on in the device as the operator presses
         QVERIFY(m_Server.Set(QStringLiteral("hr"), 220, { 0x01A0 }));
-        if (write == 0)
-            DataWrite<unsigned short>(300, SendCode(link, 0), AttrPlc, 2222);
-        else if (write == 1)
-            DataWrite<bool>(301, SendCode(link, 1), AttrPlc | 3, false);
-        else
-            DataWrite<bool>(304, SendCode(link, 3), AttrPlc | 5, false);
+        PressWrite(link, write);
         WriteFaults::Fault fault;
         QTRY_VERIFY_WITH_TIMEOUT(g_WriteFaults.Current(quint8(SlotOf(link)), fault), 8000);
         QCOMPARE(fault.dropped, !refused);
@@ -1224,7 +1231,8 @@ private Q_SLOTS:
     // station 2 silent (gone, or switched off). What station 1 holds still
     // reaches the image pass after pass, a write to it is delivered while
     // station 2 is silent, and only station 2's write is dropped and
-    // reported; the status names station 2. Station 1 hears every request
+    // reported, its register showing again what it showed before; the
+    // status names station 2. Station 1 hears every request
     // for station 2 and takes none for its own. (A libmodbus slave reads
     // the frame behind a request for another station as that station's
     // answer: the line needs a retry, as such lines have.)
@@ -1265,6 +1273,8 @@ private Q_SLOTS:
         QVERIFY(fault.dropped);
         QCOMPARE(fault.code, quint16(BaseComProtocol::ResultNoAnswer));
         QCOMPARE(fault.Where(), QString("word 200"));
+        // station 2 never told what it holds: the screens show what they showed before the press
+        QCOMPARE(ImageWords(710, 1), List{ 0 });
         QVERIFY(m_Server.Set(QStringLiteral("hr"), 10, { 4567 }));
         QTRY_COMPARE_WITH_TIMEOUT(ImageWords(100, 1), List{ 4567 }, 8000);
         QCOMPARE(ImageWords(300, 1), List{ 2222 });

@@ -393,29 +393,37 @@ private Q_SLOTS:
 
     // A bit write dropped undelivered puts back what the device holds, as
     // far as it is known: the bit the read before a bit-of-a-word write
-    // brought, not an older answer's; a coil of a word whose other bits
-    // alone were delivered keeps what was written. Word 10, bit 5.
+    // brought, not an older answer's, or the bit a write it confirmed put
+    // there; a bit it never told goes back to the image's start, 0, as the
+    // screens showed it before. Word 10, bit 5.
     void aDroppedBitShowsWhatTheDeviceHolds_data()
     {
         QTest::addColumn<int>("bitMode");
         QTest::addColumn<int>("delivered");      // the word an answer stored; -1: none
         QTest::addColumn<int>("deliveredBit");   // the bit a coil answer set alone; -1: none
+        QTest::addColumn<int>("confirmed");      // the bit an earlier write the device took sent; -1: none
         QTest::addColumn<int>("value");          // the bit written
         QTest::addColumn<int>("device");         // the word read before the write; -1: no read
         QTest::addColumn<int>("shown");          // the image word once the write is dropped
-        QTest::newRow("bit of a word, set, the device cleared it since") << 1 << 0x0020 << -1 << 0x0020 << 0x0080
-                                                                          << 0x0080;
-        QTest::newRow("bit of a word, cleared, the device set it since") << 1 << 0x0000 << -1 << 0x0000 << 0x00A0
-                                                                          << 0x00A0;
-        QTest::newRow("bit of a word never delivered before") << 1 << -1 << -1 << 0x0000 << 0x0020 << 0x0020;
-        QTest::newRow("coil of a delivered word") << 2 << 0x0004 << -1 << 0x0020 << -1 << 0x0004;
-        QTest::newRow("coil of a word of which another bit came") << 2 << -1 << 2 << 0x0020 << -1 << 0x0024;
+        QTest::newRow("bit of a word, set, the device cleared it since") << 1 << 0x0020 << -1 << -1 << 0x0020
+                                                                          << 0x0080 << 0x0080;
+        QTest::newRow("bit of a word, cleared, the device set it since") << 1 << 0x0000 << -1 << -1 << 0x0000
+                                                                          << 0x00A0 << 0x00A0;
+        QTest::newRow("bit of a word never delivered before") << 1 << -1 << -1 << -1 << 0x0000 << 0x0020 << 0x0020;
+        QTest::newRow("coil of a delivered word") << 2 << 0x0004 << -1 << -1 << 0x0020 << -1 << 0x0004;
+        QTest::newRow("coil of a word of which another bit came") << 2 << -1 << 2 << -1 << 0x0020 << -1 << 0x0004;
+        QTest::newRow("coil never delivered") << 2 << -1 << -1 << -1 << 0x0020 << -1 << 0x0000;
+        QTest::newRow("coil never delivered, set by a confirmed write") << 2 << -1 << -1 << 1 << 0x0000 << -1
+                                                                        << 0x0020;
+        QTest::newRow("coil of a delivered word, cleared by a confirmed write") << 2 << 0x0024 << -1 << 0 << 0x0020
+                                                                                << -1 << 0x0004;
     }
     void aDroppedBitShowsWhatTheDeviceHolds()
     {
         QFETCH(int, bitMode);
         QFETCH(int, delivered);
         QFETCH(int, deliveredBit);
+        QFETCH(int, confirmed);
         QFETCH(int, value);
         QFETCH(int, device);
         QFETCH(int, shown);
@@ -428,6 +436,11 @@ private Q_SLOTS:
                 Entry(10, 1, BitKindOfWord, qint8(deliveredBit)).BitWrite(true);
         }
         const StcComDataMap e = Entry(10, 1, qint8(bitMode), 5);
+        if (confirmed >= 0) {
+            // the operator's earlier write, as the register access put it, and the device took it
+            g_ComWord[10] = quint16((g_ComWord[10] & ~0x20) | (confirmed ? 0x20 : 0));
+            e.KeepSent(QList<unsigned short> { quint16(confirmed) });
+        }
         if (device >= 0) {
             QList<unsigned short> word { quint16(device) };
             QVERIFY(e.WordBitCompare(word, quint16(value)));

@@ -7,17 +7,21 @@
 #include "DataAccess.h"
 #include "FaceRecords.h"
 #include "FaceTesting.h"
+#include "Frame.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
 #include "PanelFixtures.h"
 #include "PanelFormat.h"
 #include "RegisterMemory.h"
 #include "faces/BaseLampFnc.h"
+#include "faces/FacePicture.h"
 #include "moves/Movefnc_TimeAnimat.h"
 #include "moves/SpcMove.h"
 #include "PanelState.h"
 
 #include <QFile>
+#include <QPainter>
+#include <QScreen>
 #include <QtTest>
 
 using namespace FaceRecords;
@@ -397,6 +401,132 @@ private Q_SLOTS:
         QCOMPARE(int(move->Move()->Status()), 2);
         const QImage image = move->grab().toImage();
         QCOMPARE(image.pixelColor(10, 5), colours[2]);
+    }
+
+    // A graphic on a page of one colour shows what its face draws there,
+    // drawn and then drawn again (in the track's state, or as it is), at
+    // its first showing and from the pictures kept after: once its state
+    // moved to another look, the language or the text's blink phase
+    // changed, beside a graphic of the same looks in another shape, and
+    // for a face drawn twice over itself, whose soft text darkens.
+    void aGraphicShowsWhatItsFaceDraws_data()
+    {
+        QTest::addColumn<bool>("stateFromMove");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QString>("change");
+        // a page colour of each row: no row finds the pictures of another
+        QTest::addColumn<QColor>("page");
+        QTest::newRow("rounded, in its first state") << true << 3 << QString() << QColor(60, 30, 120);
+        QTest::newRow("rounded, then in another state") << true << 3 << "state" << QColor(60, 40, 120);
+        QTest::newRow("bevelled, then in the other language") << true << 8 << "language" << QColor(60, 50, 120);
+        QTest::newRow("rounded, then in the text's other phase") << true << 3 << "phase" << QColor(60, 60, 120);
+        QTest::newRow("bevelled, then beside one of its looks rounded") << true << 8 << "shape" << QColor(60, 70, 120);
+        QTest::newRow("square, then beside one of its looks rounded") << true << 0 << "shape" << QColor(60, 80, 120);
+        QTest::newRow("text alone, drawn twice as it is") << false << 3 << "language" << QColor(60, 90, 120);
+    }
+    void aGraphicShowsWhatItsFaceDraws()
+    {
+        QFETCH(bool, stateFromMove);
+        QFETCH(int, shape);
+        QFETCH(QString, change);
+        QFETCH(QColor, page);
+        Languages(2);
+        ShowLanguage(0);
+        SetWord(MoveWord, 0);
+        // texts that follow the language, on looks of colours of this test
+        // alone
+        const auto look = [stateFromMove, &change](const QColor& fill, const QStringList& texts) {
+            Look look = WithText(Filled(fill), texts.first());
+            if (!stateFromMove)
+                look.fill = Qt::NoBrush;
+            look.fonts = {look.fonts.first(), look.fonts.first()};
+            look.texts = texts;
+            // a text that blinks shows in one phase only
+            look.textMode = change == "phase" ? 0x11 : 0x10;
+            return look;
+        };
+        const QList<Look> looks{look(QColor(190, 70, 30), {"ON", "WIJ"}), look(QColor(20, 150, 110), {"Ag", "MM"})};
+        const auto record = [&](int shapeOf, const QRect& rect) {
+            Move move;
+            move.rect = rect;
+            move.stateFromMove = stateFromMove;
+            move.face = Bytes([&](QDataStream& s) {
+                if (stateFromMove)
+                    WriteFollowStates(s, qint8(shapeOf), looks);
+                else
+                    WriteStatic(s, qint8(shapeOf), Blink(), looks.first());
+            });
+            move.body = DataBody(1, {QPoint(30, 20), QPoint(200, 120)});
+            return List(move);
+        };
+        QWidget host;
+        host.resize(500, 360);
+        const QColor pageColour = page;
+        const QByteArray header = Bytes([&](QDataStream& s) { s << true << QBrush(pageColour); });
+        QDataStream headerStream(header);
+        PanelFormat::Pin(headerStream);
+        Frame frame(headerStream, &host);
+        SpcMove* move = Read(record(shape, QRect(30, 20, 140, 80)), &frame);
+        QVERIFY(move);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        // what the face draws over the page's colour, drawn straight
+        const auto drawn = [](SpcMove& graphic, const QColor& under) {
+            QImage image(graphic.size(), QImage::Format_RGB32);
+            image.fill(under);
+            QPainter painter(&image);
+            painter.setFont(graphic.font());
+            painter.setPen(graphic.palette().color(graphic.foregroundRole()));
+            const QRectF r(0, 0, graphic.width(), graphic.height());
+            graphic.Face()->Draw(&painter, r);
+            if (graphic.StateFromMove())
+                graphic.Face()->Draw(&painter, r, graphic.Move()->Status());
+            else
+                graphic.Face()->Draw(&painter, r);
+            return image;
+        };
+        const auto shows = [&](SpcMove& graphic, int times) {
+            for (int i = 0; i < times; ++i) {
+                frame.update();
+                QApplication::processEvents();
+            }
+            const QImage window = host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            return window.copy(graphic.geometry()) == drawn(graphic, pageColour);
+        };
+        const int copied = FacePicture::Copied();
+        // drawn at its first showing, kept at its second, copied from then on
+        QVERIFY(shows(*move, 3));
+        QVERIFY(FacePicture::Copied() > copied);
+        const QImage before = drawn(*move, pageColour);
+        SpcMove* other = move;
+        if (change == "state") {
+            SetWord(MoveWord, 1);
+        } else if (change == "language") {
+            ShowLanguage(1);
+        } else if (change == "phase") {
+            TurnPhase();
+        } else if (change == "shape") {
+            const QByteArray list = record(3, QRect(240, 40, 140, 80));
+            QDataStream s(list);
+            PanelFormat::Pin(s);
+            QVERIFY(ObjectFactory::ReadList(s, ObjectContext(&frame)));
+            for (SpcMove* graphic : frame.findChildren<SpcMove*>())
+                other = graphic != move ? graphic : other;
+            QVERIFY(other != move);
+            other->show();
+        }
+        move->slotTimeUpdate();
+        move->slotTimeUpdate();
+        QVERIFY(move->Move()->Status() == (change == "state" ? 1 : 0));
+        // the change shows
+        QCOMPARE(drawn(*move, pageColour) != before, !change.isEmpty() && change != "shape");
+        for (int times : {1, 1, 2}) {
+            QVERIFY(shows(*move, times));
+            QVERIFY(shows(*other, 0));
+        }
+        ShowLanguage(0);
+        if (change == "phase")
+            TurnPhase();
     }
 
     // Held still until the start bit is first seen on; the bit is then

@@ -100,6 +100,19 @@ private slots:
         QVERIFY(editor.Silent(300));
     }
 
+    // The receiver ended between moving the runtime folder away and moving
+    // the new one in, and the old folder cannot come back under its name
+    // (a link left there, to a card not in): the old folder, the only
+    // runtime there is, stays where it is.
+    void anOldRuntimeThatCannotComeBackStays()
+    {
+        WriteFile(Hmi("RunTime.old/frame_0"), "old");
+        QVERIFY(QFile::link(Hmi("card/RunTime"), Hmi("RunTime")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be moved back"));
+        PackageInstaller::Recover();
+        QCOMPARE(ReadFile(Hmi("RunTime.old/frame_0")), QByteArray("old"));
+    }
+
     void download_data()
     {
         AddLinks();
