@@ -13,7 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cstdio>
 
@@ -91,14 +91,31 @@ bool SwapIn(const QString& fresh, const QString& runtime, QString* problem)
 }
 
 // The runtime checks the version of the editor that built its project in a
-// file of its own, apart from the runtime folder.
-bool InstallVersionFile(const QString& folder)
+// file of its own, apart from the runtime folder. It is written beside its
+// place before the runtime folder is replaced, so that a full disk or a
+// folder that cannot be made fails the install while the old project still
+// stands; after the swap only its rename is left.
+bool PrepareVersionFile(const QString& folder, QTemporaryFile& prepared)
 {
     QFile source(folder + QLatin1Char('/') + QLatin1String(EditorVersionFile));
-    QDir().mkpath(QFileInfo(Utility::s_QNTouchVersion).path());
-    QSaveFile target(Utility::s_QNTouchVersion);
-    return source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly)
-        && target.write(source.readAll()) >= 0 && target.commit();
+    if (!QDir().mkpath(QFileInfo(Utility::s_QNTouchVersion).path()) || !source.open(QIODevice::ReadOnly))
+        return false;
+    prepared.setFileTemplate(Utility::s_QNTouchVersion + QStringLiteral(".XXXXXX"));
+    const QByteArray version = source.readAll();
+    if (!prepared.open() || prepared.write(version) != version.size() || !prepared.flush())
+        return false;
+    prepared.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                            | QFileDevice::ReadOther);
+    prepared.close();
+    return true;
+}
+
+bool InstallVersionFile(QTemporaryFile& prepared)
+{
+    if (!PackageInstaller::ReplaceFile(prepared.fileName(), Utility::s_QNTouchVersion))
+        return false;
+    prepared.setAutoRemove(false);
+    return true;
 }
 
 bool KeepFiles(const QString& folder, bool banUpload)
@@ -188,11 +205,17 @@ bool PackageInstaller::Install(const QString& folder, bool banUpload, const ElfM
     const QString runtime = RuntimeFolder();
     const QString fresh = runtime + QStringLiteral(".new");
     QDir(fresh).removeRecursively();
+    QTemporaryFile version;
     bool ok = CheckFiles(folder, problem)
         && RuntimeUnpacker::Unpack(PackageFile(folder, TransferProtocol::PackageIndex), fresh, MaxUnpackedBytes,
                                    MaxEntries, problem)
-        && MacroLibraryChoice::Keep(fresh, runtimeMachine, problem) && SwapIn(fresh, runtime, problem);
-    if (ok && !(InstallVersionFile(folder) && KeepFiles(folder, banUpload))) {
+        && MacroLibraryChoice::Keep(fresh, runtimeMachine, problem);
+    if (ok && !PrepareVersionFile(folder, version)) {
+        *problem = QStringLiteral("the editor's version file cannot be written");
+        ok = false;
+    }
+    ok = ok && SwapIn(fresh, runtime, problem);
+    if (ok && !(InstallVersionFile(version) && KeepFiles(folder, banUpload))) {
         *problem = QStringLiteral("runtime installed, but the download's files could not be kept");
         ok = false;
     }
@@ -217,6 +240,12 @@ void PackageInstaller::Recover()
         QDir(old).removeRecursively();
     QDir(runtime + QStringLiteral(".new")).removeRecursively();
     QDir(StagingFolder()).removeRecursively();
+    // the editor's version file prepared for an install that did not end
+    const QFileInfo versionFile(Utility::s_QNTouchVersion);
+    const QDir versions(versionFile.path());
+    for (const QString& name : versions.entryList({versionFile.fileName() + QStringLiteral(".*")},
+                                                  QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(versions.filePath(name));
     // base software cut off while it came (a new name each time)
     const QDir update(UpdateFolder());
     for (const QString& name :

@@ -83,20 +83,28 @@ private slots:
         QTest::addColumn<QList<Entry>>("entries");
         QTest::addColumn<QByteArray>("hashLine");
         QTest::addColumn<bool>("installed");
-        QTest::newRow("package") << RuntimeEntries() << QByteArray() << true;
-        QTest::newRow("digest of another package") << RuntimeEntries() << HashLine("other") << false;
+        // the folder of the editor's version file cannot be made
+        QTest::addColumn<bool>("versionBlocked");
+        QTest::newRow("package") << RuntimeEntries() << QByteArray() << true << false;
+        QTest::newRow("digest of another package") << RuntimeEntries() << HashLine("other") << false << false;
         QTest::newRow("entry leaving the runtime folder")
-            << (RuntimeEntries() + QList<Entry>{{"RunTime/../../x", "outside"}}) << QByteArray() << false;
+            << (RuntimeEntries() + QList<Entry>{{"RunTime/../../x", "outside"}}) << QByteArray() << false << false;
+        QTest::newRow("the editor's version file cannot be written")
+            << RuntimeEntries() << QByteArray() << false << true;
     }
 
-    // The drive's files are used once: installed or not, they are gone.
+    // The drive's files are used once: installed or not, they are gone. A
+    // download that is not installed leaves the old project as it was.
     void download()
     {
         QFETCH(QList<Entry>, entries);
         QFETCH(QByteArray, hashLine);
         QFETCH(bool, installed);
+        QFETCH(bool, versionBlocked);
         WriteFile(Hmi("RunTime/old"), "old runtime");
         WriteFile(Hmi("update/BanUpload"), QByteArray());
+        if (versionBlocked)
+            WriteFile(QFileInfo(Utility::s_QNTouchVersion).path(), "a file where its folder goes");
         const auto files = Download(Zip(entries), hashLine);
         QSignalSpy done(m_Installs.get(), &InstallRunner::Installed);
         WriteDownload(files);

@@ -342,7 +342,9 @@ private slots:
         QTest::newRow("after the new runtime moved in")
             << kept({{"RunTime/frame_0", "new"}, {"RunTime.old/frame_0", "old"}}) << kept({{"RunTime/frame_0", "new"}});
         QTest::newRow("while unpacking")
-            << kept({{"RunTime/frame_0", "old"}, {"RunTime.new/fra", "n"}}) << kept({{"RunTime/frame_0", "old"}});
+            << kept({{"RunTime/frame_0", "old"}, {"RunTime.new/fra", "n"}, {"version/version_QNTouch", "V110"},
+                     {"version/version_QNTouch.Ab12Cd", "V111"}})
+            << kept({{"RunTime/frame_0", "old"}, {"version/version_QNTouch", "V110"}});
         QTest::newRow("while receiving a download and base software")
             << kept({{"RunTime/frame_0", "old"},
                      {"update.receiving/RotateAngle", "0"},
