@@ -210,6 +210,15 @@ set(QN_TEST_RUNNER_HEADER ${PROJECT_SOURCE_DIR}/tests/runner/TestRunner.h)
 function(qn_test_program_flags target)
   target_precompile_headers(${target} REUSE_FROM ${QN_TEST_PROGRAM_PCH})
   target_compile_options(${target} PRIVATE ${QN_TEST_PROGRAM_OPTIMIZATION})
+  qn_test_program_compiler(${target})
+endfunction()
+# qn_test_program_compiler(<target>): the target compiled by the test
+# programs' compiler (QN_TEST_PROGRAM_LAUNCHER, see CMakeLists.txt), with
+# its precompiled header.
+function(qn_test_program_compiler target)
+  if(QN_TEST_PROGRAM_LAUNCHER)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${QN_TEST_PROGRAM_LAUNCHER}")
+  endif()
 endfunction()
 function(qn_use_test_runner target)
   qn_test_program_flags(${target})
@@ -414,7 +423,9 @@ function(qn_add_test_folders dir)
     qn_use_test_runner(${program})
     # A unity source includes the test files as GCC treats headers: a test
     # class holding a helper of its file's anonymous namespace is no fault.
-    target_compile_options(${program} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    if(NOT QN_TEST_PROGRAM_LAUNCHER)
+      target_compile_options(${program} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
     foreach(src ${grouped})
       get_filename_component(name ${src} NAME_WE)
       qn_moc_test_file(${program} ${src})

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs every Debian 12 package needed to build and test QNTouch and QNPanel.
 set -e
-PKGS="build-essential cmake ninja-build ccache mold pkg-config git python3
+PKGS="build-essential clang cmake ninja-build ccache mold pkg-config git python3
  qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5serialport5-dev libqt5svg5-dev
  qttools5-dev qttools5-dev-tools qttranslations5-l10n
  libqcustomplot-dev libqscintilla2-qt5-dev libquazip1-qt5-dev

@@ -7,6 +7,7 @@
 #include "CtrlAddr.h"
 #include "DataSave.h"
 #include "ErrorMemu.h"
+#include "Frame.h"
 #include "GraphBuff.h"
 #include "HsDataSpl.h"
 #include "LogVarEvent.h"
@@ -41,6 +42,14 @@ BakWidget::BakWidget(QWidget* parent)
 {
     setAutoFillBackground(true);
     m_Services.host = this;
+    // A window opening, or the finger leaving the screen, cancels a long
+    // press on the frame shown. One connection for the run, made before
+    // any screen's, calls the frame first as the frame's own connection
+    // did: each frame connected and disconnected one otherwise.
+    connect(this, &BakWidget::signalOpenDialog, this, [this] {
+        if (m_Frame)
+            m_Frame->slotMouseRelease();
+    });
     m_InitDone = StartUp();
 }
 

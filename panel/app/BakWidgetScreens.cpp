@@ -91,7 +91,6 @@ bool BakWidget::NewFrame()
     QDataStream stream(&file);
     PanelFormat::Pin(stream);
     m_Frame = new Frame(stream, this);
-    connect(this, &BakWidget::signalOpenDialog, m_Frame, &Frame::slotMouseRelease);
     const bool updateHidden = HideUdiskWindow();
     if (stream.status() != QDataStream::Ok || !AddControl(stream, m_Frame, n, true)) {
         DeleteFrame();

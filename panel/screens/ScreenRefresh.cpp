@@ -1,5 +1,6 @@
 #include "ScreenRefresh.h"
 
+#include "HostRefresh.h"
 #include "NamedConnection.h"
 #include "ObjectAccessible.h"
 #include "ScreenReads.h"
@@ -113,6 +114,8 @@ void ScreenRefresh::Forget(QObject* object)
 ScreenRefresh::~ScreenRefresh()
 {
     using namespace ScreenRefreshKeeping;
+    if (m_Host)
+        m_Host->Remove(this);
     for (Keeping* keeping = t_Keeping; keeping; keeping = keeping->outer) {
         if (keeping->refresh != this)
             continue;
@@ -136,9 +139,7 @@ ScreenRefresh* ScreenRefresh::Of(QWidget* screen, QObject* host)
     auto* refresh = ScreenRefreshFinding::Of(screen);
     if (!refresh) {
         refresh = new ScreenRefresh(screen);
-        NamedConnection::Connect(host, SIGNAL(signalUpControl()), refresh, SLOT(slotTimeUpdate()));
-        if (NamedConnection::MethodIndex(host->metaObject(), SIGNAL(signalUpInputs(quint8))) >= 0)
-            NamedConnection::Connect(host, SIGNAL(signalUpInputs(quint8)), refresh, SLOT(slotInputsUpdate(quint8)));
+        HostRefresh::Of(host)->Add(refresh);
     }
     lastScreen = screen;
     lastRefresh = refresh;

@@ -1,8 +1,9 @@
 #pragma once
-// The 5 ms refresh of the objects of one screen (a frame or a window): one
-// connection to the host window's signalUpControl per screen instead of one
-// per object, and the objects' slotTimeUpdate called in the order they were
-// built, skipping those deleted since. A signal sent to three hundred
+// The 5 ms refresh of the objects of one screen (a frame or a window),
+// called by the host's refresh of its screens (HostRefresh) instead of one
+// connection to the host window's signalUpControl per object, and the
+// objects' slotTimeUpdate called in the order they were built, skipping
+// those deleted since. A signal sent to three hundred
 // receivers spends more in the sending than most objects spend looking at
 // their registers. When only some words of the register memory changed,
 // or only the blink phase or the clock moved, only the objects that read
@@ -17,6 +18,7 @@
 #include <QVector>
 #include <vector>
 
+class HostRefresh;
 class QWidget;
 class RefreshDemand;
 
@@ -24,8 +26,8 @@ class ScreenRefresh : public QObject
 {
     Q_OBJECT
 public:
-    // The refresh of screen, made on the first call and connected to the
-    // host's signalUpControl (and signalUpInputs, when the host has it).
+    // The refresh of screen, made on the first call and joined to the
+    // host's refresh of its screens.
     static ScreenRefresh* Of(QWidget* screen, QObject* host);
     ~ScreenRefresh() override;
 
@@ -63,6 +65,7 @@ public Q_SLOTS:
     void slotInputsUpdate(quint8 inputs);
 
 private:
+    friend class HostRefresh;
     explicit ScreenRefresh(QWidget* screen);
 
     // Takes a gone object (or one that left the screen) out of the list:
@@ -112,6 +115,8 @@ private:
         RefreshDemand* demand = nullptr;
     };
     QVector<Entry> m_Objects;
+    // the host's refresh this one joined, null once it went
+    HostRefresh* m_Host = nullptr;
     // A turn of the blink phase or a new second looks at these only: most
     // objects read neither, and looking at every object's record costs
     // more than refreshing the few that do.

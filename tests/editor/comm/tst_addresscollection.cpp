@@ -585,7 +585,9 @@ private Q_SLOTS:
         QVERIFY(Make(109));
         const QList<std::pair<QGraphicsItem*, const StcAddr*>> addresses{
             {bit, &bit->writeAddr}, {word, &word->writeAddr}, {word, &word->conditions.showBitCtrl.address}};
-        for (const auto& [item, addr] : addresses) {
+        for (const auto& entry : addresses) {
+            QGraphicsItem* const item = entry.first;
+            const StcAddr* const addr = entry.second;
             const StcRegTriple place = m_Places->PlaceOf(*addr);
             QVERIFY(place.address >= 300);
             QCOMPARE(place.sendCode & 0x6000, addr == &word->conditions.showBitCtrl.address ? 0 : 0x2000);

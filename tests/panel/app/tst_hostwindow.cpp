@@ -46,6 +46,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -233,6 +234,41 @@ private Q_SLOTS:
         QTRY_COMPARE(m_Host->CurrentFrame()->findChildren<Dialog*>().size(), 0);
         const QStringList switches = MacroLog().filter(QStringLiteral("switch"));
         QCOMPARE(switches.mid(switches.size() - 2), QStringList({"switch 3 0", "switch 4 0"}));
+    }
+
+    // A long press in the corner of the frame shown is cancelled by a
+    // window that opens and by the finger leaving the screen (both tell
+    // the host's signalOpenDialog), on the start frame and on one shown
+    // after a change alike; the frame gone meanwhile is not reached.
+    void aLongPressOnTheFrameShownEndsWhenAWindowOpens_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("lifted");
+        QTest::newRow("start frame, a window opens") << false << false;
+        QTest::newRow("frame after a change, a window opens") << true << false;
+        QTest::newRow("frame after a change, the finger lifts") << true << true;
+    }
+    void aLongPressOnTheFrameShownEndsWhenAWindowOpens()
+    {
+        QFETCH(bool, changed);
+        QFETCH(bool, lifted);
+        if (changed) {
+            // (a new frame may take the place the old one left in memory)
+            const QPointer<Frame> before = m_Host->CurrentFrame();
+            g_WinControl.SetFrame(1);
+            QTRY_VERIFY(!before && m_Host->CurrentFrame());
+        }
+        Frame* frame = m_Host->CurrentFrame();
+        QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, QPoint(frame->width() - 50, 50));
+        auto* press = frame->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(press && press->isActive());
+        if (lifted) {
+            Q_EMIT m_Host->signalOpenDialog();
+        } else {
+            g_WinControl.SetDialog(0, true);
+            QTRY_VERIFY(frame->findChild<Dialog*>());
+        }
+        QVERIFY(!press->isActive());
     }
 
     // A closed window leaves the page under it as it was before the window

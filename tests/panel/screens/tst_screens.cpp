@@ -191,7 +191,7 @@ QWidget* NewRectObject(QDataStream& stream, const ObjectContext& context)
 
 // Builds count objects of kind 7 on page, refreshed through host, in the
 // order they were built.
-QList<RectObject*> BuildRectObjects(QObject& host, QWidget& page, int count)
+QList<RectObject*> BuildRectObjects(QObject* host, QWidget& page, int count)
 {
     const QByteArray list = Bytes([&](QDataStream& s) {
         for (int i = 0; i < count; ++i)
@@ -201,11 +201,15 @@ QList<RectObject*> BuildRectObjects(QObject& host, QWidget& page, int count)
     QDataStream stream(list);
     PanelFormat::Pin(stream);
     ObjectContext context;
-    context.host = &host;
+    context.host = host;
     context.parent = &page;
     if (!ObjectFactory::ReadList(stream, context))
         return {};
     return page.findChildren<RectObject*>();
+}
+QList<RectObject*> BuildRectObjects(QObject& host, QWidget& page, int count)
+{
+    return BuildRectObjects(&host, page, count);
 }
 
 // How many refreshes each object had.
@@ -216,6 +220,52 @@ QList<int> Refreshes(const QList<RectObject*>& objects)
         counts << object->refreshes;
     return counts;
 }
+
+// Screens of objects that log their refreshes, built and deleted by a
+// script, on a host whose factory joins them to its refresh, or (the
+// reference) with every object connected to the host's signal on its own,
+// as Qt calls the receivers of one signal.
+struct RefreshWorld
+{
+    explicit RefreshWorld(bool reference)
+        : reference(reference)
+    {
+    }
+    ~RefreshWorld() { qDeleteAll(screens); }
+
+    void Build(const QString& name, int objects)
+    {
+        auto* screen = new QWidget;
+        screens.insert(name, screen);
+        const QList<RectObject*> built = BuildRectObjects(reference ? nullptr : &host, *screen, objects);
+        for (int i = 0; i < built.size(); ++i) {
+            RectObject* object = built.at(i);
+            if (reference)
+                QObject::connect(&host, SIGNAL(signalUpControl()), object, SLOT(slotTimeUpdate()));
+            const QString label = name + QLatin1Char('#') + QString::number(i);
+            object->onRefresh = [this, label] {
+                log << label;
+                const auto action = actions.take(label);
+                if (action)
+                    action();
+            };
+        }
+    }
+    void Drop(const QString& name) { delete screens.take(name); }
+    void Tick()
+    {
+        Q_EMIT host.signalUpControl();
+        log << QStringLiteral("|");
+    }
+
+    // the reference's objects are built without a host, and connected here
+    bool reference;
+    Host host;
+    QMap<QString, QWidget*> screens;
+    // what an object's next refresh does besides logging
+    QMap<QString, std::function<void()>> actions;
+    QStringList log;
+};
 
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
@@ -2314,9 +2364,9 @@ private Q_SLOTS:
     }
 
     // The objects of a screen follow the host's refresh through one
-    // connection per screen, in the order they were built; an object
-    // deleted since is left out, and one whose refresh deletes its screen
-    // ends that screen's round but not the other screens'.
+    // connection for all its screens, in the order they were built; an
+    // object deleted since is left out, and one whose refresh deletes its
+    // screen ends that screen's round but not the other screens'.
     // Objects built on screens in turn join each its own screen's refresh,
     // also on a screen made after another went (perhaps where it was).
     void screensBuiltInTurnKeepTheirOwnRefresh()
@@ -2331,7 +2381,7 @@ private Q_SLOTS:
         onSecond = BuildRectObjects(host, second, 1);
         QCOMPARE(onFirst.size(), 7);
         QCOMPARE(onSecond.size(), 3);
-        QCOMPARE(host.RefreshConnections(), 2);
+        QCOMPARE(host.RefreshConnections(), 1);
         Q_EMIT host.signalUpControl();
         QCOMPARE(Refreshes(onFirst), Each(7, 1));
         QCOMPARE(Refreshes(onSecond), Each(3, 1));
@@ -2339,7 +2389,7 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i) {
             QWidget third;
             const QList<RectObject*> onThird = BuildRectObjects(host, third, 2);
-            QCOMPARE(host.RefreshConnections(), 2);
+            QCOMPARE(host.RefreshConnections(), 1);
             Q_EMIT host.signalUpControl();
             QCOMPARE(Refreshes(onThird), Each(2, 1));
         }
@@ -2354,7 +2404,7 @@ private Q_SLOTS:
         QWidget window;
         QList<RectObject*> onFrame = BuildRectObjects(host, *frame, 300);
         const QList<RectObject*> onWindow = BuildRectObjects(host, window, 5);
-        QCOMPARE(host.RefreshConnections(), 2);
+        QCOMPARE(host.RefreshConnections(), 1);
         QCOMPARE(onFrame.size(), 300);
         Q_EMIT host.signalUpControl();
         int last = 0;
@@ -2377,6 +2427,67 @@ private Q_SLOTS:
         for (RectObject* object : onWindow)
             QCOMPARE(object->refreshes, 3);
         QCOMPARE(host.RefreshConnections(), 1);
+    }
+
+    // The host's one connection calls its screens' objects as one
+    // connection for each object would: in the order they were built,
+    // screen after screen; a screen that went, also during a round, is
+    // left out; one built during a round is first called at the next; a
+    // round sent again from inside a refresh runs whole within it.
+    void theHostRefreshesItsScreensAsAConnectionForEachObjectWould_data()
+    {
+        QTest::addColumn<int>("script");
+        const char* const scripts[] = {
+            "a frame and two windows",
+            "a window opened again comes after the other",
+            "a frame made anew after all went",
+            "a window deleted by an object of the frame",
+            "a window deleted by an object of its own",
+            "a window built by an object of the frame",
+            "a round sent again by an object",
+        };
+        for (int i = 0; i < int(sizeof scripts / sizeof *scripts); ++i)
+            QTest::addRow("%s", scripts[i]) << i;
+    }
+    void theHostRefreshesItsScreensAsAConnectionForEachObjectWould()
+    {
+        QFETCH(int, script);
+        const auto run = [script](bool reference) {
+            RefreshWorld world(reference);
+            world.Build(QStringLiteral("F"), 3);
+            world.Build(QStringLiteral("A"), 2);
+            world.Build(QStringLiteral("B"), 2);
+            switch (script) {
+            case 1:
+                world.Drop(QStringLiteral("A"));
+                world.Build(QStringLiteral("A"), 1);
+                break;
+            case 2:
+                for (const QString& name : {QStringLiteral("F"), QStringLiteral("A"), QStringLiteral("B")})
+                    world.Drop(name);
+                world.Build(QStringLiteral("G"), 2);
+                world.Build(QStringLiteral("C"), 1);
+                break;
+            case 3:
+                world.actions[QStringLiteral("F#1")] = [&world] { world.Drop(QStringLiteral("A")); };
+                break;
+            case 4:
+                world.actions[QStringLiteral("A#0")] = [&world] { world.Drop(QStringLiteral("A")); };
+                break;
+            case 5:
+                world.actions[QStringLiteral("F#0")] = [&world] { world.Build(QStringLiteral("C"), 2); };
+                break;
+            case 6:
+                world.actions[QStringLiteral("A#1")] = [&world] { world.Tick(); };
+                break;
+            }
+            world.Tick();
+            world.Tick();
+            return world.log.join(QLatin1Char(' '));
+        };
+        const QString expected = run(true);
+        QVERIFY(expected.contains(QLatin1Char('#')));
+        QCOMPARE(run(false), expected);
     }
 
     // An object leaves its screen's refresh as it goes, or as it is taken
