@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -183,6 +184,10 @@ bool UdiskDownloadDlg::WriteDigest(const QString& folder)
 bool UdiskDownloadDlg::ZipInto(const QString& folder, const QString& target)
 {
     const QString partial = target + QStringLiteral(".part");
+    // A link left under the part's name on the stick would take the package
+    // to wherever it points: the link itself goes, never what it names.
+    if (QFileInfo(partial).isSymLink() && !QFile::remove(partial))
+        return Failed();
     const auto progress = [this](qint64 done, qint64 total) { ShowProgress(done, total); };
     bool ok = ProjectZip::CompressDir(
         partial, folder, [](const QString& path, bool) { return path; }, progress);

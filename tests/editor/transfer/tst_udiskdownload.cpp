@@ -407,6 +407,37 @@ private Q_SLOTS:
         QCOMPARE(FileBytes(Target()), QByteArray("an earlier package"));
     }
 
+    // A link standing where the package is packed first (a stick may hold
+    // one) is replaced, and the file it names is left as it was.
+    void aLinkWhereThePackageIsPackedIsNotFollowed_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("to a file off the stick") << false;
+        QTest::newRow("to nothing") << true;
+    }
+
+    void aLinkWhereThePackageIsPackedIsNotFollowed()
+    {
+        QFETCH(bool, dangling);
+        QTemporaryDir elsewhere;
+        const QString named = elsewhere.filePath("panel.cfg");
+        if (!dangling) {
+            QFile file(named);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept");
+        }
+        QVERIFY(QFile::link(named, Target() + ".part"));
+        Make(Target(), false, false);
+        QCOMPARE(Message(), QString("提示|生成U盘下载工程成功！"));
+        QVERIFY(QFileInfo(Target()).isFile());
+        QVERIFY(!QFileInfo(Target()).isSymLink());
+        QVERIFY(!QFileInfo::exists(Target() + ".part") && !QFileInfo(Target() + ".part").isSymLink());
+        if (dangling)
+            QVERIFY(!QFileInfo::exists(named));
+        else
+            QCOMPARE(FileBytes(named), QByteArray("kept"));
+    }
+
     // The main window's command opens the dialog over an open project.
     void command_data()
     {
