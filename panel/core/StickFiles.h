@@ -54,4 +54,45 @@ bool DropHalfLine(QFile& file);
 // meanwhile): what was written did not reach the stick as a file there.
 bool Finish(QFile& file, const QString& path);
 
+// A file that is whole or not there: written under a hidden name of its
+// own beside its final one and renamed over it once all its bytes reached
+// the stick. A power cut or a full stick meanwhile leaves the file of that
+// name as it was; what stays of the half-written one is a hidden ".part"
+// file that no listing of "*.csv" shows. What a failed write leaves is
+// removed, and only it: never a file another stick put in meanwhile holds.
+class WholeFile
+{
+public:
+    WholeFile() = default;
+    ~WholeFile();
+    WholeFile(const WholeFile&) = delete;
+    WholeFile& operator=(const WholeFile&) = delete;
+
+    // Opens the hidden file for writing beside root/parts[0]/.../parts[last],
+    // refusing what Open refuses on the way; false also when a folder stands
+    // at the final name.
+    bool Open(const QString& root, const QStringList& parts);
+    // Where the bytes go (unbuffered: WriteWhole tells a full stick).
+    QFile& File() { return m_File; }
+    // Pushes the bytes to the stick and renames the file over its final
+    // name (a link there is replaced, never followed). False, with the
+    // written file removed, when that fails or the file did not land at
+    // its name (the stick was taken away).
+    bool Replace();
+
+private:
+    // Removes the hidden file when it is still the one written here.
+    void Discard();
+    // Whether name in the folder is the file written here.
+    bool Written(const QByteArray& name) const;
+
+    int m_Dir = -1;
+    QByteArray m_Name;
+    QByteArray m_Temporary;
+    QString m_Path;
+    QFile m_File;
+    quint64 m_Device = 0;
+    quint64 m_Inode = 0;
+};
+
 } // namespace StickFiles
