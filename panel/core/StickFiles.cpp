@@ -122,7 +122,13 @@ bool WriteWhole(QFile& file, const QByteArray& bytes)
     return false;
 }
 
-bool DropHalfLine(QFile& file)
+int LineFeedLines(const QByteArray& tail, bool atStart)
+{
+    const int end = tail.lastIndexOf('\n');
+    return end >= 0 ? end + 1 : (atStart ? 0 : -1);
+}
+
+bool DropHalfLine(QFile& file, WholeLines wholeLines)
 {
     // lines are short: a line end further back than this is no file of lines
     constexpr qint64 LongestLine = 64 * 1024;
@@ -132,13 +138,15 @@ bool DropHalfLine(QFile& file)
     const qint64 from = qMax<qint64>(0, size - LongestLine);
     if (!file.seek(from))
         return false;
+    // A stick that fails the read (taken away, or failing) shows no half
+    // line: what could not be read is no reason to cut the file.
     const QByteArray tail = file.read(size - from);
-    if (tail.endsWith('\n'))
+    if (tail.size() != size - from)
+        return false;
+    const int whole = wholeLines(tail, from == 0);
+    if (whole < 0 || whole == tail.size())
         return true;
-    const int end = tail.lastIndexOf('\n');
-    if (end < 0 && from > 0)
-        return true;
-    return file.resize(from + end + 1) && file.seek(from + end + 1);
+    return file.resize(from + whole) && file.seek(from + whole);
 }
 
 bool Finish(QFile& file, const QString& path)

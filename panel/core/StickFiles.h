@@ -41,12 +41,20 @@ bool Taken(const QString& path);
 // the next write to follow. False when not every byte was written.
 bool WriteWhole(QFile& file, const QByteArray& bytes);
 
+// Where the whole lines of a file end in tail, its last bytes (from its
+// first byte when atStart): the length of tail that they take, or -1 when
+// tail holds no end of one and does not start the file.
+using WholeLines = int (*)(const QByteArray& tail, bool atStart);
+// Lines end at each line feed.
+int LineFeedLines(const QByteArray& tail, bool atStart);
+
 // Cuts a half line off the end of a file of lines opened by Open for
 // reading and writing: what a power cut or a pulled stick left of the
 // last write, which the next line written would otherwise follow. A file
-// of one half line is emptied. False when a half line was there and could
-// not be cut off.
-bool DropHalfLine(QFile& file);
+// of one half line is emptied. wholeLines tells where lines end. False,
+// with nothing cut, when the end could not be read, or when a half line
+// was there and could not be cut off.
+bool DropHalfLine(QFile& file, WholeLines wholeLines = LineFeedLines);
 
 // Ends the writing of a file opened by Open at path: its bytes are pushed
 // to the stick and the file closed. False when that fails or the file no

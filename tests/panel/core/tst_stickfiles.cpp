@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -274,6 +275,28 @@ private Q_SLOTS:
         QVERIFY(StickFiles::WriteWhole(file, "c, 3\n"));
         QVERIFY(StickFiles::Finish(file, path));
         QCOMPARE(FileBytes(path), kept + "c, 3\n");
+    }
+
+    // A stick whose reads fail (going bad, or taken away) shows no half
+    // line: its file of whole lines is not cut for what could not be read.
+    void anUnreadableEndCutsNothing()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString path = root.path() + "/07-0.csv";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("a, 1\nb, 2\n");
+        }
+        // every read of this descriptor fails in the system
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+        QVERIFY(fd >= 0);
+        QFile file;
+        QVERIFY(file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle));
+        QVERIFY(!StickFiles::DropHalfLine(file));
+        file.close();
+        QCOMPARE(FileBytes(path), QByteArray("a, 1\nb, 2\n"));
     }
 };
 
