@@ -328,7 +328,10 @@ private Q_SLOTS:
     // A device that puts its answer out byte by byte at 115200 baud, with a
     // pause behind every byte: pauses shorter than the frame-end silence
     // (2 ms + 8 ms) leave the answer whole and it is taken at the first
-    // attempt; a longer one ends the answer after its first byte.
+    // attempt; a longer one ends the answer after its first byte. An attempt
+    // in which the line's relay handed a byte on 2 ms late or more (a busy
+    // or emulated machine) made a longer pause than the row's and is made
+    // again; a receiver that ends a paced answer early fails on time too.
     void answerWithPausesBetweenItsBytes_data()
     {
         QTest::addColumn<double>("gapChars");
@@ -353,9 +356,19 @@ private Q_SLOTS:
         QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, 7, 0, 0, 200));
         const QList<quint16> expected = server.Get("hr", 700, words);
         QList<unsigned short> values;
-        QCOMPARE(driver.Read(1, 0, 0, 700, words, values), result);
+        quint16 read = 0;
+        long attempts = 0;
+        while (attempts < 5) {
+            values.clear();
+            line.ResetLateDelivery();
+            read = driver.Read(1, 0, 0, 700, words, values);
+            ++attempts;
+            if (read == result || line.MaxLateDeliveryNs() < 2'000'000)
+                break;
+        }
+        QCOMPARE(read, result);
         QCOMPARE(values, result == 1 ? expected : QList<quint16>());
-        QCOMPARE(server.Requests(), 1L);
+        QCOMPARE(server.Requests(), attempts);
     }
 
     // The same line with a device that stops midway through its answer (a

@@ -114,6 +114,8 @@ void PacedLine::Relay()
             }
             if (due == 0)
                 continue;
+            if (from == 1 && now - q.front().dueNs > m_MaxLateNs.load())
+                m_MaxLateNs = now - q.front().dueNs;
             const ssize_t n = ::write(m_Master[1 - from], chunk, size_t(due));
             if (n > 0) {
                 q.erase(q.begin(), q.begin() + n);

@@ -44,6 +44,13 @@ public:
     // every turn of the line from the far end to the near end.
     QList<qint64> TurnSilencesNs() const;
 
+    // How much later than its time the relay handed a character of the far
+    // end to the near end, at the most since the last reset, in
+    // nanoseconds: on a busy machine the relay itself can make a pause
+    // that the line would not have.
+    qint64 MaxLateDeliveryNs() const { return m_MaxLateNs.load(); }
+    void ResetLateDelivery() { m_MaxLateNs = 0; }
+
     // Bytes carried from the far end to the near end, and the other way.
     qint64 BytesToNear() const { return m_Carried[1].load(); }
     qint64 BytesToFar() const { return m_Carried[0].load(); }
@@ -61,6 +68,7 @@ private:
     std::atomic<qint64> m_Carried[2] = {};
     std::atomic<qint64> m_LateNs { 0 };
     std::atomic<qint64> m_GapNs { 0 };
+    std::atomic<qint64> m_MaxLateNs { 0 };
     mutable std::mutex m_TurnsMutex;
     QList<qint64> m_Turns;
     std::thread m_Thread;
