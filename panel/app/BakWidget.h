@@ -52,6 +52,9 @@ class UserDefinedThread;
 class BakWidget : public QWidget, public ScreenHost
 {
     Q_OBJECT
+    // sent by the main loop's timers and the screens' changes alone: the
+    // screens' objects follow them through one connection each for the run
+    Q_CLASSINFO("SignalsOfItsThread", "signalOpenDialog() signalUpAlameTable() signalUpLogTable()")
 public:
     static constexpr int MasterSlots = 4;
     static constexpr int ChannelSlots = 6;
