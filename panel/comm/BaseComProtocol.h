@@ -124,8 +124,7 @@ protected:
             m_Cycle.lastSendNs = sentNs;
             const int received = Receive(m_RecvBuf, BufferSize, length);
             if (received == 0) {
-                if (m_Cycle.unanswered++ == 0)
-                    m_Cycle.firstUnansweredNs = sentNs;
+                NoteUnanswered(sentNs);
                 result = ResultNoAnswer;
                 continue;
             }
@@ -138,14 +137,18 @@ protected:
                 m_Cycle.answerNs = Transport::NowNs();
                 return result;
             }
+            // What failed the checks may be a late answer to an earlier
+            // request: this attempt's own answer may still be coming.
+            NoteUnanswered(sentNs);
             LetAnswerPass();
         }
         return result;
     }
 
     // What the last request cycle met, in Transport::NowNs times: the
-    // attempts that no byte answered, when the first of them and the last
-    // attempt were sent, and when the answer it took ended (-1: none).
+    // attempts that took no answer of theirs (silence, or one that failed
+    // the checks), when the first of them and the last attempt were sent,
+    // and when the answer it took ended (-1: none).
     struct Cycle
     {
         int unanswered = 0;
@@ -154,6 +157,11 @@ protected:
         qint64 answerNs = -1;
     };
     Cycle m_Cycle;
+    void NoteUnanswered(qint64 sentNs)
+    {
+        if (m_Cycle.unanswered++ == 0)
+            m_Cycle.firstUnansweredNs = sentNs;
+    }
 
     bool StopRequested() const { return m_Stop && m_Stop->load(); }
     // Sleeps us microseconds in slices, ending early on a stop request.

@@ -459,18 +459,28 @@ private Q_SLOTS:
     // after the two attempts; with three, the late answer of the first
     // attempt is the second's (the same request), and the second's own
     // answer comes behind it. The device: a scripted station, or a libmodbus
-    // server whose answers the line holds back.
+    // server whose answers the line holds back. Reads of one register and
+    // then two blocks of two: the late answer to the one-register read is
+    // refused by the first two-register read, whose own answer then still
+    // comes, and must not be taken for the next two-register read.
     void aLateAnswerIsTakenForItsOwnRequestOnly_data()
     {
         QTest::addColumn<bool>("libmodbus");
         QTest::addColumn<int>("lateMs");
         QTest::addColumn<quint16>("retries");
         QTest::addColumn<bool>("answered");   // the reads succeed
+        QTest::addColumn<QList<int>>("counts");   // of the reads taking turns
         for (bool libmodbus : { false, true }) {
             const char* device = libmodbus ? "libmodbus held back" : "scripted";
-            QTest::addRow("%s, 300 ms late, no retry", device) << libmodbus << 300 << quint16(0) << false;
-            QTest::addRow("%s, 500 ms late, one retry", device) << libmodbus << 500 << quint16(1) << false;
-            QTest::addRow("%s, 300 ms late, three retries", device) << libmodbus << 300 << quint16(3) << true;
+            for (const QList<int>& counts : { QList<int>{ 1, 1 }, QList<int>{ 1, 2, 2 } }) {
+                const char* shapes = counts.size() == 2 ? "one shape" : "two shapes";
+                QTest::addRow("%s, %s, 300 ms late, no retry", device, shapes)
+                    << libmodbus << 300 << quint16(0) << false << counts;
+                QTest::addRow("%s, %s, 500 ms late, one retry", device, shapes)
+                    << libmodbus << 500 << quint16(1) << false << counts;
+                QTest::addRow("%s, %s, 300 ms late, three retries", device, shapes)
+                    << libmodbus << 300 << quint16(3) << true << counts;
+            }
         }
     }
     void aLateAnswerIsTakenForItsOwnRequestOnly()
@@ -479,9 +489,15 @@ private Q_SLOTS:
         QFETCH(int, lateMs);
         QFETCH(quint16, retries);
         QFETCH(bool, answered);
+        QFETCH(QList<int>, counts);
         PacedLine line(9600);
         QVERIFY(line.Start());
-        const QMap<quint16, quint16> held { { 100, 0x1111 }, { 200, 0x2222 } };
+        // block k at 100 (k + 1), its registers 0x1111 (k + 1) and up
+        QMap<quint16, quint16> held;
+        for (int k = 0; k < counts.size(); ++k) {
+            for (int j = 0; j < counts.at(k); ++j)
+                held.insert(quint16(100 * (k + 1) + j), quint16(0x1111 * (k + 1) + j));
+        }
         ModbusPeer server;
         std::unique_ptr<RtuStations> stations;
         if (libmodbus) {
@@ -499,13 +515,17 @@ private Q_SLOTS:
         CComPro_Modbus driver;
         QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, 3, retries, 0, 200));
         int good = 0;
-        const int reads = 4;
+        const int reads = 2 * counts.size();
         for (int i = 0; i < reads; ++i) {
-            const quint16 address = i % 2 ? 200 : 100;
+            const int k = i % counts.size();
+            const quint16 address = quint16(100 * (k + 1));
+            QList<unsigned short> expected;
+            for (int j = 0; j < counts.at(k); ++j)
+                expected << held.value(quint16(address + j));
             QList<unsigned short> values;
-            const quint16 result = driver.Read(1, 0, 0, address, 1, values);
+            const quint16 result = driver.Read(1, 0, 0, address, quint16(counts.at(k)), values);
             if (result == BaseComProtocol::ResultOk) {
-                QCOMPARE(values, QList<unsigned short>{ held.value(address) });
+                QCOMPARE(values, expected);
                 ++good;
             } else {
                 QCOMPARE(values, QList<unsigned short>());
