@@ -7,7 +7,7 @@ PKGS="build-essential clang cmake ninja-build ccache mold pkg-config git python3
  libqcustomplot-dev libqscintilla2-qt5-dev libquazip1-qt5-dev
  libopencv-core-dev libopencv-imgcodecs-dev
  fonts-wqy-microhei
- libmodbus-dev socat sqlite3
+ libmodbus-dev socat sqlite3 strace
  unicode-data
  g++-arm-linux-gnueabihf qtbase5-private-dev file
  xvfb x11-apps

@@ -65,8 +65,9 @@ void DriveExchange::Abort()
     Finish();
 }
 
-void DriveExchange::UploadProject()
+void DriveExchange::UploadProject(const QString& localCopy)
 {
+    m_LocalCopy = localCopy;
     emit info(tr("准备接收上传文件"));
     QString error;
     if (!WriteRequest(TransferProtocol::DriveUploadRequest, {}, error)) {
@@ -137,6 +138,16 @@ void DriveExchange::PollUpload()
         return;
     }
     const QFileInfo copy(PanelDrive::FilePath(QStringLiteral("UpldPrj")));
+    // The panel writes its copy as a plain file; anything else under the
+    // name (a link that may point off the drive) is not read.
+    if (copy.isSymLink() || (copy.exists() && !copy.isFile())) {
+        Finish();
+        QFile::remove(copy.filePath());
+        emit info(tr("打开上传文件失败！"));
+        emit info(tr("上传失败！"));
+        emit finished();
+        return;
+    }
     if (!copy.exists()) {
         m_LastSize = -1;
         return;
@@ -150,7 +161,15 @@ void DriveExchange::PollUpload()
         return;
     }
     Finish();
-    emit projectReceived(copy.filePath());
+    QString reason;
+    const bool taken = PanelDrive::CopyOff(copy.filePath(), m_LocalCopy, reason);
+    QFile::remove(copy.filePath());
+    if (!taken) {
+        emit info(tr("打开上传文件失败！"));
+        emit info(tr("上传失败！"));
+    } else {
+        emit projectReceived(m_LocalCopy);
+    }
     emit finished();
 }
 

@@ -20,8 +20,9 @@ public:
 
     bool IsRunning() const { return m_Mode != Mode::Idle; }
 
-    // The drive's root is g_PanelDrivePath, checked by the caller.
-    void UploadProject();
+    // The drive's root is g_PanelDrivePath, checked by the caller. The
+    // project copy is taken off the drive to `localCopy`.
+    void UploadProject(const QString& localCopy);
     void ReadVersions();
     // Copies the base-software file onto the drive, replacing a copy left
     // there earlier, and asks the panel to take it.
@@ -32,7 +33,7 @@ public:
 signals:
     void info(const QString& line);
     void versionsRead(const QString& gui, const QString& system, const QString& driver);
-    // The project copy on the drive, complete (before finished()).
+    // The project copy taken off the drive, complete (before finished()).
     void projectReceived(const QString& path);
     void finished();
 
@@ -55,4 +56,5 @@ private:
     int m_TransferMs;
     // The size of the project copy at the last poll; -1 before it showed up.
     qint64 m_LastSize = -1;
+    QString m_LocalCopy;
 };

@@ -361,7 +361,7 @@ void LanUpLoad::RunOnDrive(Operation operation)
     }
     switch (operation) {
     case Operation::Upload:
-        m_Drive.UploadProject();
+        m_Drive.UploadProject(g_LanDir + QStringLiteral("/UpldPrj"));
         break;
     case Operation::Versions:
         m_Drive.ReadVersions();

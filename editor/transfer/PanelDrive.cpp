@@ -2,14 +2,19 @@
 
 #include "EditorGlobals.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -93,5 +98,42 @@ bool PanelDrive::WriteFile(const QString& path, const QByteArray& bytes, QString
         return false;   // the temporary file goes with the object
     }
     file.setAutoRemove(false);
+    return true;
+}
+
+bool PanelDrive::CopyOff(const QString& path, const QString& target, QString& reason)
+{
+    // O_NONBLOCK: a pipe left under the name must not hold the dialog.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    QFile source;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !source.open(fd, QIODevice::ReadOnly,
+                                                                          QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        reason = QStringLiteral("not a plain file");
+        return false;
+    }
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QSaveFile copy(target);
+    if (!copy.open(QIODevice::WriteOnly)) {
+        reason = copy.errorString();
+        return false;
+    }
+    while (!source.atEnd()) {
+        const QByteArray block = source.read(1 << 20);
+        if (block.isEmpty() || copy.write(block) != block.size()) {
+            reason = block.isEmpty() ? source.errorString() : copy.errorString();
+            copy.cancelWriting();
+            return false;
+        }
+    }
+    if (!copy.commit()) {
+        reason = copy.errorString();
+        return false;
+    }
     return true;
 }

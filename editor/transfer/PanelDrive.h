@@ -30,4 +30,9 @@ public:
     // never written through, and the panel never reads half a file. False
     // with the system's reason.
     static bool WriteFile(const QString& path, const QByteArray& bytes, QString& reason);
+    // Copies the plain file at path on the drive to target, a file of the
+    // editor's own. A link under path is not followed (it could name any
+    // file of this computer), nor is anything but a plain file read. False
+    // with the system's reason.
+    static bool CopyOff(const QString& path, const QString& target, QString& reason);
 };

@@ -129,6 +129,13 @@ bool BakWidget::StartUp()
     m_Services.history = m_Sampler;
     if (!m_Sampler->Init())
         return StartUpFailed(ErrorMemu::HistoryParameter);
+    // A stick left in while the panel was off holds the copy as it stood
+    // at the cut: the rows committed last never reached it, and the alarms
+    // then open ended only in the database (just now). It gets the whole
+    // copy again, as a stick put in now would; the folder's watcher sees no
+    // change for it.
+    if (QFile::exists(Utility::s_UdiskFilePath))
+        CopyStoresToStick();
 
     m_Library.reset(new MacroLibrary(MacroLibrary::DefaultPath()));
     if (!m_Library->IsLoaded()) {

@@ -52,6 +52,9 @@ class UserDefinedThread;
 class BakWidget : public QWidget, public ScreenHost
 {
     Q_OBJECT
+    // sent by the main loop's timers and the screens' changes alone: the
+    // screens' objects follow them through one connection each for the run
+    Q_CLASSINFO("SignalsOfItsThread", "signalOpenDialog() signalUpAlameTable() signalUpLogTable()")
 public:
     static constexpr int MasterSlots = 4;
     static constexpr int ChannelSlots = 6;
@@ -139,6 +142,9 @@ private:
     // The stick was put in: its packages, its message, the update window.
     void UdiskArrived();
     void UdiskRemoved();
+    // The history data and the alarm history written to the stick in full,
+    // for the exports the project asks for.
+    void CopyStoresToStick();
     // A new frame, pop-up window or recipe editor would cover the update
     // window: it is hidden while the screen is built (true when it was) and
     // shown on top of it afterwards.

@@ -38,16 +38,7 @@ void BakWidget::UdiskArrived()
         m_UdiskMessage->show();
     }
     m_UdiskWatcher->addPath(Utility::s_UdiskCheckPath);
-    // The history data and the alarm history go to the stick in full; the
-    // rows sampled meanwhile wait in the sampler's buffers.
-    if (m_Sampler && g_PublicFnc.GetIsHisDataStorage()) {
-        m_Sampler->SetSaveHistoryData(false);
-        m_Sampler->SavaDataToUdisk();
-        m_Sampler->SetSaveHistoryData(true);
-    }
-
-    if (g_PublicFnc.GetIsHisAlarmStorage())
-        g_AlarmEvent.SaveDataToUdisk(true);
+    CopyStoresToStick();
 
     // The window is made only for packages to offer: a stick without any
     // leaves no hidden window behind. A stick put in again brings the
@@ -63,6 +54,18 @@ void BakWidget::UdiskArrived()
         m_UdiskWindow->slotSetWindowTop();
     }
     PublicFnc::TouchBell();
+}
+
+void BakWidget::CopyStoresToStick()
+{
+    // The rows sampled meanwhile wait in the sampler's buffers.
+    if (m_Sampler && g_PublicFnc.GetIsHisDataStorage()) {
+        m_Sampler->SetSaveHistoryData(false);
+        m_Sampler->SavaDataToUdisk();
+        m_Sampler->SetSaveHistoryData(true);
+    }
+    if (g_PublicFnc.GetIsHisAlarmStorage())
+        g_AlarmEvent.SaveDataToUdisk(true);
 }
 
 void BakWidget::UdiskRemoved()

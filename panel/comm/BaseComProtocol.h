@@ -105,6 +105,7 @@ protected:
     template <typename Check>
     quint16 Exchange(quint16 sendLength, const Transport::AnswerLength& length, Check&& check)
     {
+        m_Cycle = Cycle();
         if (m_Retries < 0)
             return ResultNotSent;
         quint16 result = ResultNotSent;
@@ -119,8 +120,11 @@ protected:
                 result = ResultSendFailed;
                 continue;
             }
+            const qint64 sentNs = Transport::NowNs();
+            m_Cycle.lastSendNs = sentNs;
             const int received = Receive(m_RecvBuf, BufferSize, length);
             if (received == 0) {
+                NoteUnanswered(sentNs);
                 result = ResultNoAnswer;
                 continue;
             }
@@ -129,11 +133,34 @@ protected:
                 continue;
             }
             result = check(received);
-            if (result != ResultBadAnswer)
+            if (result != ResultBadAnswer) {
+                m_Cycle.answerNs = Transport::NowNs();
                 return result;
+            }
+            // What failed the checks may be a late answer to an earlier
+            // request: this attempt's own answer may still be coming.
+            NoteUnanswered(sentNs);
             LetAnswerPass();
         }
         return result;
+    }
+
+    // What the last request cycle met, in Transport::NowNs times: the
+    // attempts that took no answer of theirs (silence, or one that failed
+    // the checks), when the first of them and the last attempt were sent,
+    // and when the answer it took ended (-1: none).
+    struct Cycle
+    {
+        int unanswered = 0;
+        qint64 firstUnansweredNs = 0;
+        qint64 lastSendNs = 0;
+        qint64 answerNs = -1;
+    };
+    Cycle m_Cycle;
+    void NoteUnanswered(qint64 sentNs)
+    {
+        if (m_Cycle.unanswered++ == 0)
+            m_Cycle.firstUnansweredNs = sentNs;
     }
 
     bool StopRequested() const { return m_Stop && m_Stop->load(); }

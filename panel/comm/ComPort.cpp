@@ -18,18 +18,19 @@ struct BaudEntry
 {
     speed_t speed;
     quint16 gapUs;
+    int baud;
 };
 
 // Speed and inter-byte gap of a baud index; unknown indices run at 9600.
 BaudEntry LookupBaud(quint8 index)
 {
     static const BaudEntry table[] = {
-        { B1200, 35000 }, { B2400, 18000 }, { B4800, 9000 }, { B9600, 5000 },
-        { B19200, 3000 }, { B38400, 2000 }, { B57600, 2000 }, { B115200, 2000 },
+        { B1200, 35000, 1200 }, { B2400, 18000, 2400 }, { B4800, 9000, 4800 }, { B9600, 5000, 9600 },
+        { B19200, 3000, 19200 }, { B38400, 2000, 38400 }, { B57600, 2000, 57600 }, { B115200, 2000, 115200 },
     };
     if (index < sizeof(table) / sizeof(table[0]))
         return table[index];
-    return { B9600, 5000 };
+    return { B9600, 5000, 9600 };
 }
 
 // Line-mode requests of the panel's serial driver on its switchable port.
@@ -125,6 +126,8 @@ bool ComPort::SetParameter(quint8 baudIndex, quint8 dataBits, quint8 stopBits, q
 
     const ComPortLine::BaudEntry baud = ComPortLine::LookupBaud(baudIndex);
     m_ByteGap = baud.gapUs;
+    m_Baud = baud.baud;
+    m_CharBits = 1 + (dataBits ? 8 : 7) + (parity == 1 || parity == 2 ? 1 : 0) + (stopBits ? 2 : 1);
     if (::cfsetispeed(&tio, baud.speed) != 0 || ::cfsetospeed(&tio, baud.speed) != 0) {
         CloseDev();
         return false;
@@ -171,6 +174,7 @@ bool ComPort::SetBaud(quint8 baudIndex)
     ::tcflush(m_Fd, TCIOFLUSH);
     const ComPortLine::BaudEntry baud = ComPortLine::LookupBaud(baudIndex);
     m_ByteGap = baud.gapUs;
+    m_Baud = baud.baud;
     if (::cfsetispeed(&tio, baud.speed) != 0 || ::cfsetospeed(&tio, baud.speed) != 0)
         return false;
     return ::tcsetattr(m_Fd, TCSANOW, &tio) == 0;
@@ -226,7 +230,39 @@ int ComPort::WaitReadable(qint64 timeoutUs) const
 
 int ComPort::Send(const char* frame, quint16 length)
 {
-    return ComSend(frame, length);
+    const int sent = ComSend(frame, length);
+    // The frame is on the line until its last character has gone out.
+    if (sent > 0)
+        m_LineBusyUntilNs = NowNs() + qint64(sent) * m_CharBits * 1'000'000'000LL / m_Baud;
+    return sent;
+}
+
+qint64 ComPort::InterFrameNs() const
+{
+    if (m_Baud > 19200)
+        return 1'750'000;
+    return 35LL * m_CharBits * 1'000'000'000LL / (10LL * m_Baud);
+}
+
+void ComPort::KeepSilenceBeforeRequest()
+{
+    if (!m_Open)
+        return;
+    // Bytes that are there or still coming answer no request of this one.
+    if (ComPortLine::WaitReadable(m_Fd, 0) > 0)
+        LetAnswerPass();
+    const qint64 waitNs = m_LineBusyUntilNs + InterFrameNs() - NowNs();
+    if (waitNs > 0)
+        PauseUs(nullptr, (waitNs + 999) / 1000);
+}
+
+bool ComPort::LetAnswerBeforePass(qint64 untilNs)
+{
+    const qint64 leftNs = untilNs - NowNs();
+    if (!m_Open || leftNs <= 0 || WaitReadable((leftNs + 999) / 1000) <= 0)
+        return false;
+    LetAnswerPass();
+    return true;
 }
 
 int ComPort::Receive(char* into, int room, const AnswerLength& length)
@@ -294,8 +330,10 @@ int ComPort::ReadFrameRest(char* buffer, int received, int capacity, const Answe
             return -1;
         if (n == 0)
             return received;   // readable but nothing to read: the line hung up
-        if (n > 0)
+        if (n > 0) {
             received += int(n);
+            NoteInput();
+        }
         // Bytes read with the answer behind its length belong to no answer
         // (a late answer's, noise): the answer ends at its length, and the
         // next send throws away what follows it.
@@ -331,6 +369,8 @@ void ComPort::LetAnswerPass()
         do {
             n = ::read(m_Fd, scrap, sizeof scrap);
             ++reads;
+            if (n > 0)
+                NoteInput();
         } while (n > 0 || (n < 0 && errno == EINTR));
         if (n == 0 && reads == 1)
             return;

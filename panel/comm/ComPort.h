@@ -55,6 +55,18 @@ public:
     // gap, for at most the time the longest answer takes.
     void LetAnswerPass() override;
 
+    // Before a request on a line that frames by silence (Modbus RTU): lets
+    // an answer that is coming pass, then keeps the line silent for three
+    // and a half characters after its last byte, in or out, so that every
+    // station can tell the request from what went before it.
+    void KeepSilenceBeforeRequest();
+    // Waits until an answer begins or untilNs (Transport::NowNs) has come,
+    // and lets an answer that began pass; false when none came.
+    bool LetAnswerBeforePass(qint64 untilNs);
+    // The silence that separates two frames of Modbus RTU at this speed:
+    // three and a half characters, 1.75 ms above 19200 baud.
+    qint64 InterFrameNs() const;
+
     // Closes the device; 1 when it was not open, else what close returned.
     int CloseDev();
 
@@ -81,8 +93,14 @@ private:
     // or stop, -1 error.
     int WaitReadable(qint64 timeoutUs) const;
 
+    // Notes that bytes came in now.
+    void NoteInput() { m_LineBusyUntilNs = NowNs(); }
+
     bool m_Open = false;
     quint8 m_PortType = 0;
+    int m_Baud = 9600;
+    int m_CharBits = 10;          // start, data, parity and stop bits of a character
+    qint64 m_LineBusyUntilNs = 0; // the end of the last byte on the line, in or out
     quint16 m_RecvTimeout = 0;   // ms
     quint16 m_ByteGap = 0;       // µs
     int m_Fd = -1;

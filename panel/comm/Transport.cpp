@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include <chrono>
+
 Transport::~Transport() = default;
 
 void Transport::WaitBeforeSend(qint32 us)
@@ -25,4 +27,10 @@ bool Transport::PauseUs(const std::atomic_bool* stop, qint64 us)
         us -= slice;
     }
     return !stopped();
+}
+
+qint64 Transport::NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }

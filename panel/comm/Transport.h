@@ -60,6 +60,8 @@ public:
     static bool Pause(const std::atomic_bool* stop, unsigned long ms);
     // The same in microseconds.
     static bool PauseUs(const std::atomic_bool* stop, qint64 us);
+    // A steady clock in nanoseconds, for times kept across requests.
+    static qint64 NowNs();
 
     // The pace a begun answer of a link is allowed: one byte of a 9600-baud
     // line (start, eight data and stop bits), the slowest line a gateway

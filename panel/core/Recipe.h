@@ -158,9 +158,10 @@ public:
     QString CsvFilePath();
     // How the writing of an export file ended.
     enum class CsvWrite { Done, NotCreated, NotWritten };
-    // Writes the header and ratio lines into path. NotWritten: the file was
-    // made but the stick did not take it whole (full, or taken away); no
-    // shortened file stays.
+    // Writes the header and ratio lines into path, replacing a file there
+    // only once they are all on the stick. NotWritten: the stick did not
+    // take them whole (full, or taken away); the file of that name stays
+    // as it was.
     CsvWrite WriteCsv(const QString& path);
     bool ExportMessageOpen() const { return m_ExportMessageOpen; }
 

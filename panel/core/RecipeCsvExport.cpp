@@ -44,16 +44,15 @@ QString Recipe::CsvFilePath()
         path = stem + QStringLiteral(".csv");
         break;
     }
-    QFile::remove(path);
+    // a file of that name is replaced once the new one is whole
     return path;
 }
 
 Recipe::CsvWrite Recipe::WriteCsv(const QString& path)
 {
     const QFileInfo where(path);
-    QFile file;
-    if (!StickFiles::Open(file, where.path(), {where.fileName()},
-                          QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    StickFiles::WholeFile file;
+    if (!file.Open(where.path(), {where.fileName()}))
         return CsvWrite::NotCreated;
     QTextCodec* gbk = QTextCodec::codecForName("GBK");
     const quint16 group = m_CurrentGroup;
@@ -71,13 +70,11 @@ Recipe::CsvWrite Recipe::WriteCsv(const QString& path)
         }
         bytes += gbk->fromUnicode(values.join(QLatin1Char(','))) + '\n';
     }
-    // Reported done only once the whole file is on the stick: a full stick
-    // or one pulled meanwhile leaves no shortened file that an import would
-    // later take for the recipe.
-    const bool written = StickFiles::WriteWhole(file, bytes);
-    if (StickFiles::Finish(file, path) && written)
+    // Reported done only once the whole file is on the stick: a full stick,
+    // one pulled meanwhile or a power cut leaves no shortened file that an
+    // import would later take for the recipe.
+    if (StickFiles::WriteWhole(file.File(), bytes) && file.Replace())
         return CsvWrite::Done;
-    QFile::remove(path);
     return CsvWrite::NotWritten;
 }
 

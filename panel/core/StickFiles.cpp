@@ -15,32 +15,57 @@ bool IsPlainName(const QString& name)
         && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
-bool Open(QFile& file, const QString& root, const QStringList& parts, QIODevice::OpenMode mode)
+namespace {
+
+// The folder that holds root/parts[0]/.../parts[last], made on the way, as
+// an open descriptor; -1 when a part is not a plain name or the walk is
+// refused.
+int OpenFolder(const QString& root, const QStringList& parts)
 {
     if (parts.isEmpty())
-        return false;
+        return -1;
     for (const QString& part : parts) {
         if (!IsPlainName(part))
-            return false;
+            return -1;
     }
     QDir().mkpath(root);
     int dir = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
-        return false;
+        return -1;
     // Each folder is opened from the one before it and never through a
     // link, so no rename or link on the stick can move the walk elsewhere.
     for (int i = 0; i + 1 < parts.size(); ++i) {
         const QByteArray name = QFile::encodeName(parts.at(i));
         if (::mkdirat(dir, name.constData(), 0777) != 0 && errno != EEXIST) {
             ::close(dir);
-            return false;
+            return -1;
         }
         const int next = ::openat(dir, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         ::close(dir);
         if (next < 0)
-            return false;
+            return -1;
         dir = next;
     }
+    return dir;
+}
+
+// Whether the file open as fd stands at path.
+bool StandsAt(int fd, const QString& path)
+{
+    struct stat opened;
+    struct stat there;
+    return ::fstat(fd, &opened) == 0 && opened.st_nlink > 0
+        && ::lstat(QFile::encodeName(path).constData(), &there) == 0 && there.st_dev == opened.st_dev
+        && there.st_ino == opened.st_ino;
+}
+
+} // namespace
+
+bool Open(QFile& file, const QString& root, const QStringList& parts, QIODevice::OpenMode mode)
+{
+    const int dir = OpenFolder(root, parts);
+    if (dir < 0)
+        return false;
     // not blocking, so that a FIFO planted under the name fails at once
     int flags = O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
     flags |= (mode & QIODevice::ReadOnly) ? O_RDWR : O_WRONLY;
@@ -97,7 +122,13 @@ bool WriteWhole(QFile& file, const QByteArray& bytes)
     return false;
 }
 
-bool DropHalfLine(QFile& file)
+int LineFeedLines(const QByteArray& tail, bool atStart)
+{
+    const int end = tail.lastIndexOf('\n');
+    return end >= 0 ? end + 1 : (atStart ? 0 : -1);
+}
+
+bool DropHalfLine(QFile& file, WholeLines wholeLines)
 {
     // lines are short: a line end further back than this is no file of lines
     constexpr qint64 LongestLine = 64 * 1024;
@@ -107,25 +138,104 @@ bool DropHalfLine(QFile& file)
     const qint64 from = qMax<qint64>(0, size - LongestLine);
     if (!file.seek(from))
         return false;
+    // A stick that fails the read (taken away, or failing) shows no half
+    // line: what could not be read is no reason to cut the file.
     const QByteArray tail = file.read(size - from);
-    if (tail.endsWith('\n'))
+    if (tail.size() != size - from)
+        return false;
+    const int whole = wholeLines(tail, from == 0);
+    if (whole < 0 || whole == tail.size())
         return true;
-    const int end = tail.lastIndexOf('\n');
-    if (end < 0 && from > 0)
-        return true;
-    return file.resize(from + end + 1) && file.seek(from + end + 1);
+    return file.resize(from + whole) && file.seek(from + whole);
 }
 
 bool Finish(QFile& file, const QString& path)
 {
     bool done = file.isOpen() && file.error() == QFileDevice::NoError && file.flush();
-    struct stat opened;
-    struct stat there;
-    done = done && ::fsync(file.handle()) == 0 && ::fstat(file.handle(), &opened) == 0 && opened.st_nlink > 0
-        && ::lstat(QFile::encodeName(path).constData(), &there) == 0 && there.st_dev == opened.st_dev
-        && there.st_ino == opened.st_ino;
+    done = done && ::fsync(file.handle()) == 0 && StandsAt(file.handle(), path);
     file.close();
     return done && file.error() == QFileDevice::NoError;
+}
+
+WholeFile::~WholeFile()
+{
+    Discard();
+    if (m_Dir >= 0)
+        ::close(m_Dir);
+}
+
+bool WholeFile::Open(const QString& root, const QStringList& parts)
+{
+    if (m_Dir >= 0)
+        return false;
+    m_Dir = OpenFolder(root, parts);
+    if (m_Dir < 0)
+        return false;
+    m_Name = QFile::encodeName(parts.last());
+    m_Temporary = '.' + m_Name + ".part";
+    m_Path = root + QLatin1Char('/') + parts.join(QLatin1Char('/'));
+    // A folder under the name could never be replaced by the file.
+    struct stat there;
+    if (::fstatat(m_Dir, m_Name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(there.st_mode))
+        return false;
+    // What a cut left under the hidden name goes (a link there is removed,
+    // not followed); the file is then made new, so that nothing planted in
+    // between is written through.
+    ::unlinkat(m_Dir, m_Temporary.constData(), 0);
+    const int fd = ::openat(m_Dir, m_Temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    struct stat made;
+    if (::fstat(fd, &made) != 0 || !m_File.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                                                QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        ::unlinkat(m_Dir, m_Temporary.constData(), 0);
+        return false;
+    }
+    m_Device = made.st_dev;
+    m_Inode = made.st_ino;
+    return true;
+}
+
+bool WholeFile::Replace()
+{
+    if (!m_File.isOpen())
+        return false;
+    const bool written =
+        m_File.error() == QFileDevice::NoError && ::fsync(m_File.handle()) == 0 && Written(m_Temporary);
+    const bool renamed = written && ::renameat(m_Dir, m_Temporary.constData(), m_Dir, m_Name.constData()) == 0;
+    // the rename itself reaches the stick (a file system that cannot sync
+    // a folder has written it with the file)
+    if (renamed)
+        ::fsync(m_Dir);
+    const bool there = renamed && StandsAt(m_File.handle(), m_Path);
+    m_File.close();
+    if (renamed) {
+        m_Device = m_Inode = 0;
+        return there;
+    }
+    Discard();
+    return false;
+}
+
+void WholeFile::Discard()
+{
+    if (m_File.isOpen())
+        m_File.close();
+    if (m_Dir < 0 || m_Inode == 0)
+        return;
+    // Only the file written here goes: the folder is the one it was made
+    // in, and the name must still be that file.
+    if (Written(m_Temporary))
+        ::unlinkat(m_Dir, m_Temporary.constData(), 0);
+    m_Device = m_Inode = 0;
+}
+
+bool WholeFile::Written(const QByteArray& name) const
+{
+    struct stat there;
+    return m_Inode != 0 && ::fstatat(m_Dir, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0
+        && quint64(there.st_dev) == m_Device && quint64(there.st_ino) == m_Inode;
 }
 
 } // namespace StickFiles

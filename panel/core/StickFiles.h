@@ -41,17 +41,66 @@ bool Taken(const QString& path);
 // the next write to follow. False when not every byte was written.
 bool WriteWhole(QFile& file, const QByteArray& bytes);
 
+// Where the whole lines of a file end in tail, its last bytes (from its
+// first byte when atStart): the length of tail that they take, or -1 when
+// tail holds no end of one and does not start the file.
+using WholeLines = int (*)(const QByteArray& tail, bool atStart);
+// Lines end at each line feed.
+int LineFeedLines(const QByteArray& tail, bool atStart);
+
 // Cuts a half line off the end of a file of lines opened by Open for
 // reading and writing: what a power cut or a pulled stick left of the
 // last write, which the next line written would otherwise follow. A file
-// of one half line is emptied. False when a half line was there and could
-// not be cut off.
-bool DropHalfLine(QFile& file);
+// of one half line is emptied. wholeLines tells where lines end. False,
+// with nothing cut, when the end could not be read, or when a half line
+// was there and could not be cut off.
+bool DropHalfLine(QFile& file, WholeLines wholeLines = LineFeedLines);
 
 // Ends the writing of a file opened by Open at path: its bytes are pushed
 // to the stick and the file closed. False when that fails or the file no
 // longer stands at path (its folder was deleted or the stick taken away
 // meanwhile): what was written did not reach the stick as a file there.
 bool Finish(QFile& file, const QString& path);
+
+// A file that is whole or not there: written under a hidden name of its
+// own beside its final one and renamed over it once all its bytes reached
+// the stick. A power cut or a full stick meanwhile leaves the file of that
+// name as it was; what stays of the half-written one is a hidden ".part"
+// file that no listing of "*.csv" shows. What a failed write leaves is
+// removed, and only it: never a file another stick put in meanwhile holds.
+class WholeFile
+{
+public:
+    WholeFile() = default;
+    ~WholeFile();
+    WholeFile(const WholeFile&) = delete;
+    WholeFile& operator=(const WholeFile&) = delete;
+
+    // Opens the hidden file for writing beside root/parts[0]/.../parts[last],
+    // refusing what Open refuses on the way; false also when a folder stands
+    // at the final name.
+    bool Open(const QString& root, const QStringList& parts);
+    // Where the bytes go (unbuffered: WriteWhole tells a full stick).
+    QFile& File() { return m_File; }
+    // Pushes the bytes to the stick and renames the file over its final
+    // name (a link there is replaced, never followed). False, with the
+    // written file removed, when that fails or the file did not land at
+    // its name (the stick was taken away).
+    bool Replace();
+
+private:
+    // Removes the hidden file when it is still the one written here.
+    void Discard();
+    // Whether name in the folder is the file written here.
+    bool Written(const QByteArray& name) const;
+
+    int m_Dir = -1;
+    QByteArray m_Name;
+    QByteArray m_Temporary;
+    QString m_Path;
+    QFile m_File;
+    quint64 m_Device = 0;
+    quint64 m_Inode = 0;
+};
 
 } // namespace StickFiles

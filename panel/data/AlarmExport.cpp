@@ -29,6 +29,56 @@ QByteArray Encoded(const QString& text)
     return QTextCodec::codecForName("GBK")->fromUnicode(text);
 }
 
+// A time field at `at`: 20 blanks, or a blank and "yyyy-MM-dd hh:mm:ss".
+bool TimeFieldAt(const QByteArray& bytes, int at)
+{
+    static const char Digits[] = "0000-00-00 00:00:00";
+    if (bytes.size() < at + TimeWidth || bytes.at(at) != ' ')
+        return false;
+    if (bytes.mid(at, TimeWidth) == QByteArray(TimeWidth, ' '))
+        return true;
+    for (int i = 0; i + 1 < TimeWidth; ++i) {
+        const char c = bytes.at(at + 1 + i);
+        if (Digits[i] == '0' ? (c < '0' || c > '9') : c != Digits[i])
+            return false;
+    }
+    return true;
+}
+
+// Whether a row starts at `at`: its two time fields, each followed by ','.
+bool RowAt(const QByteArray& bytes, int at)
+{
+    const int second = at + TimeWidth + 1;
+    return bytes.size() > second + TimeWidth && TimeFieldAt(bytes, at) && bytes.at(at + TimeWidth) == ','
+        && TimeFieldAt(bytes, second) && bytes.at(second + TimeWidth) == ',';
+}
+
+// Where the whole rows of the file's tail end. A text with a line break is
+// quoted, so a row ends at the first line feed outside quotes after its
+// start, and the last line feed alone may end half a row: the last row
+// starts at the last line that begins with two time fields (or at the
+// header, the file's first line).
+int WholeRows(const QByteArray& tail, bool atStart)
+{
+    int start = -1;
+    for (int at = tail.size() - 1; at > 0 && start < 0; --at) {
+        if (tail.at(at - 1) == '\n' && RowAt(tail, at))
+            start = at;
+    }
+    if (start < 0 && (atStart || RowAt(tail, 0)))
+        start = 0;
+    if (start < 0)
+        return -1;
+    bool quoted = false;
+    for (int i = start; i < tail.size(); ++i) {
+        if (tail.at(i) == '"')
+            quoted = !quoted;
+        else if (tail.at(i) == '\n' && !quoted)
+            return i + 1;
+    }
+    return start;
+}
+
 } // namespace AlarmExportFile
 
 QString AlarmExport::AlarmItemCsv(const StcAlarmItemText& row)
@@ -156,7 +206,7 @@ bool AlarmExport::BufferToUdisk(QFile& file, const QString& path)
     if (!file.isWritable())
         return false;
     // What a power cut left of the last row written goes first.
-    StickFiles::DropHalfLine(file);
+    StickFiles::DropHalfLine(file, AlarmExportFile::WholeRows);
     bool written = true;
     for (StcAlarmItemText& row : m_Buffer) {
         if (!row.changed)

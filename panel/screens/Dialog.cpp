@@ -130,6 +130,31 @@ bool Dialog::PlainWithin(const QRect& rect, QBrush& brush) const
     return true;
 }
 
+bool Dialog::OutlinedWithin(const QRect& rect, QBrush& brush, QPixmap& part) const
+{
+    const QRect whole(QPoint(0, 0), size());
+    if (m_Brush.style() != Qt::SolidPattern || !OpaqueFill::Opaque(m_Brush) || !whole.contains(rect)
+        || !PartFits(rect))
+        return false;
+    brush = m_Brush;
+    const qint32 fields[] = {whole.width(), whole.height(), rect.x(), rect.y(), rect.width(), rect.height()};
+    const QRgb colour = m_Brush.color().rgba();
+    QByteArray key(1, 'D');
+    key.append(reinterpret_cast<const char*>(fields), sizeof fields);
+    key.append(reinterpret_cast<const char*>(&colour), sizeof colour);
+    part = KeptPart(key, rect, m_Brush.color(), [&](QPainter& painter) {
+        for (const QRect& strip : Outline(whole.size()))
+            painter.fillRect(strip, Qt::black);
+    });
+    return true;
+}
+
+std::array<QRect, 4> Dialog::Outline(const QSize& size)
+{
+    const int w = size.width(), h = size.height();
+    return {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)};
+}
+
 void Dialog::paintEvent(QPaintEvent* event)
 {
     // The window's rectangle filled with its brush and outlined with a
@@ -139,7 +164,7 @@ void Dialog::paintEvent(QPaintEvent* event)
     // pixels cost a fraction of a wide pen's stroke.
     const int w = width(), h = height();
     const QRect whole(0, 0, w, h);
-    const QRect strips[4] = {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)};
+    const std::array<QRect, 4> strips = Outline(size());
     const bool filled = m_Brush.style() != Qt::NoBrush;
     const QRegion& region = event->region();
     // A window of one opaque colour is nothing but fills of two colours:

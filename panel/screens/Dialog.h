@@ -11,6 +11,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <array>
+
 class QDataStream;
 
 class Dialog : public BaseDialog, public PlainBackdrop
@@ -28,6 +30,8 @@ public:
     QString Title() const { return m_Title; }
     // Inside its black outline a window of a plain brush is that brush.
     bool PlainWithin(const QRect& rect, QBrush& brush) const override;
+    // Across that outline, the brush and the black outline.
+    bool OutlinedWithin(const QRect& rect, QBrush& brush, QPixmap& part) const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -37,6 +41,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The outline's strips: the outermost row and column on each side.
+    static std::array<QRect, 4> Outline(const QSize& size);
+
     bool m_Dragging = false;
     QPoint m_DragOffset;
     QBrush m_Brush;

@@ -13,7 +13,6 @@
 #include <QDataStream>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QCache>
 #include <QPainter>
 #include <QTimer>
 
@@ -65,19 +64,6 @@ bool Frame::PlainWithin(const QRect& rect, QBrush& brush) const
         && QRect(QPoint(0, 0), size()).adjusted(1, 1, -1, -1).contains(rect);
 }
 
-namespace FrameOutline {
-
-// The parts of outlined pages kept, at most, in pixels.
-constexpr int KeptPixels = 1 << 20;
-
-QCache<QByteArray, QPixmap>& Parts()
-{
-    static QCache<QByteArray, QPixmap> parts(KeptPixels);
-    return parts;
-}
-
-} // namespace FrameOutline
-
 bool Frame::OutlinedWithin(const QRect& rect, QBrush& brush, QPixmap& part) const
 {
     const bool flash = g_PublicFnc.InFAlarm();
@@ -85,8 +71,7 @@ bool Frame::OutlinedWithin(const QRect& rect, QBrush& brush, QPixmap& part) cons
         return false;
     brush = flash ? QBrush(g_PublicFnc.GetAFColor(), Qt::SolidPattern) : m_Brush;
     const QRect page(QPoint(0, 0), size());
-    if (brush.style() != Qt::SolidPattern || !OpaqueFill::Opaque(brush) || rect.isEmpty() || !page.contains(rect)
-        || rect.width() * rect.height() > FrameOutline::KeptPixels)
+    if (brush.style() != Qt::SolidPattern || !OpaqueFill::Opaque(brush) || !page.contains(rect) || !PartFits(rect))
         return false;
     // the pen a painter begun on the page takes, which draws its outline
     const QPen pen(palette().brush(foregroundRole()), 1);
@@ -94,24 +79,15 @@ bool Frame::OutlinedWithin(const QRect& rect, QBrush& brush, QPixmap& part) cons
         return false;
     const qint32 fields[] = {page.width(), page.height(), rect.x(), rect.y(), rect.width(), rect.height()};
     const QRgb colours[] = {brush.color().rgba(), pen.color().rgba()};
-    QByteArray key(reinterpret_cast<const char*>(fields), sizeof fields);
+    QByteArray key(1, 'F');
+    key.append(reinterpret_cast<const char*>(fields), sizeof fields);
     key.append(reinterpret_cast<const char*>(colours), sizeof colours);
-    if (const QPixmap* kept = FrameOutline::Parts().object(key)) {
-        part = *kept;
-        return true;
-    }
     // the page's fill and outline as its paint draws them there
-    QImage drawn(rect.size(), QImage::Format_RGB32);
-    drawn.fill(brush.color());
-    {
-        QPainter painter(&drawn);
-        painter.translate(-rect.topLeft());
+    part = KeptPart(key, rect, brush.color(), [&](QPainter& painter) {
         painter.setPen(pen);
         painter.setBrush(brush);
         painter.drawRect(page);
-    }
-    part = QPixmap::fromImage(drawn);
-    FrameOutline::Parts().insert(key, new QPixmap(part), rect.width() * rect.height());
+    });
     return true;
 }
 

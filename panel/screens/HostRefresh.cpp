@@ -3,8 +3,24 @@
 #include "NamedConnection.h"
 #include "ScreenRefresh.h"
 
+#include <QMetaMethod>
 #include <QPointer>
 #include <algorithm>
+
+namespace HostRefreshRelays {
+
+// Whether the host's class names the signal among those it sends from its
+// own thread only.
+bool SentInItsThread(const QMetaObject* host, const QMetaMethod& signal)
+{
+    const int info = host->indexOfClassInfo("SignalsOfItsThread");
+    if (info < 0)
+        return false;
+    const QByteArray named = QByteArray(" ") + host->classInfo(info).value() + ' ';
+    return named.contains(QByteArray(" ") + signal.methodSignature() + ' ');
+}
+
+} // namespace HostRefreshRelays
 
 HostRefresh::HostRefresh(QObject* host)
     : QObject(host)
@@ -100,4 +116,38 @@ void HostRefresh::slotTimeUpdate()
 void HostRefresh::slotInputsUpdate(quint8 inputs)
 {
     Round([inputs](ScreenRefresh* refresh) { refresh->slotInputsUpdate(inputs); });
+}
+
+int HostRefresh::Relay(const char* signal)
+{
+    // a few names asked again and again: looked for by their text alone
+    if (!signal)
+        return -1;
+    for (const Asked& asked : m_Asked) {
+        if (qstrcmp(asked.name.constData(), signal) == 0)
+            return asked.relayed ? asked.signal : -1;
+    }
+    QObject* host = parent();
+    const QMetaObject* meta = host->metaObject();
+    const int index = signal[0] == '0' + QSIGNAL_CODE ? NamedConnection::MethodIndex(meta, signal) : -1;
+    bool relayed = false;
+    if (index >= 0) {
+        for (const Asked& asked : m_Asked) {
+            if (asked.signal == index)
+                relayed = asked.relayed;
+        }
+        const QMetaMethod method = meta->method(index);
+        relayed = relayed
+            || (method.parameterCount() == 0 && HostRefreshRelays::SentInItsThread(meta, method)
+                && QMetaObject::connect(host, index, this, staticMetaObject.indexOfSlot("slotRelayed()")));
+    }
+    if (m_Asked.size() < MaxAsked)
+        m_Asked.push_back({QByteArray(signal), index, relayed});
+    return relayed ? index : -1;
+}
+
+void HostRefresh::slotRelayed()
+{
+    const int signal = senderSignalIndex();
+    Round([signal](ScreenRefresh* refresh) { refresh->Relayed(signal); });
 }

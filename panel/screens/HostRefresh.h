@@ -7,7 +7,15 @@
 // windows in the order they opened), a screen that went during a round is
 // left out, and one that joins during a round is first called at the
 // next, as Qt leaves out a connection made while its signal is sent.
-// Child of the host, it goes with it. GUI thread only.
+// The host's other signals that objects follow (a window opening, the
+// alarm and log tables' news) reach them the same way, through one
+// connection for the run to each signal, where the host names the signal
+// among those it sends from its own thread only (class info
+// "SignalsOfItsThread": their signatures, separated by spaces): a call
+// from another thread waits for the object's thread, which only a
+// connection of the object's own does. Child of the host, it goes with it.
+// GUI thread only.
+#include <QByteArray>
 #include <QObject>
 #include <vector>
 
@@ -27,9 +35,17 @@ public:
 
     int Screens() const;
 
+    // The index of the host's signal that SIGNAL() names, connected once
+    // for the run, for objects whose slot of no arguments follows it
+    // through their screen's refresh; -1 where the host does not name it
+    // as sent from its own thread only, or it takes arguments.
+    int Relay(const char* signal);
+
 public Q_SLOTS:
     void slotTimeUpdate();
     void slotInputsUpdate(quint8 inputs);
+    // One of the signals Relay connected: the screens' objects that follow it.
+    void slotRelayed();
 
 private:
     explicit HostRefresh(QObject* host);
@@ -46,4 +62,14 @@ private:
     // in which the host refreshes again
     int m_Rounds = 0;
     bool m_Gone = false;
+    // the host's signals asked for, and whether each is relayed
+    struct Asked
+    {
+        QByteArray name;
+        int signal;
+        bool relayed;
+    };
+    // names past these are looked up each time
+    static constexpr size_t MaxAsked = 16;
+    std::vector<Asked> m_Asked;
 };

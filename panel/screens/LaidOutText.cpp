@@ -74,6 +74,17 @@ QCache<Key, Line>& Lines()
 
 int s_Layouts = 0;
 
+// Marks (U+0300 and up) stand on, above or below the character before
+// them.
+constexpr char16_t FirstMark = 0x0300;
+bool IsMark(const QString& text, int i)
+{
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return QChar::isMark(QChar::surrogateToUcs4(c, text.at(i + 1)));
+    return c.isMark();
+}
+
 bool Whole(qreal v)
 {
     return std::abs(v - std::round(v)) < 1e-9;
@@ -514,10 +525,16 @@ bool LaidOutText::Keepable(const QPainter* painter, int flags, const QString& te
     const QTransform& t = painter->deviceTransform();
     if (t.type() > QTransform::TxTranslate || !LaidOutTextPlace::Whole(t.dx()) || !LaidOutTextPlace::Whole(t.dy()))
         return false;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
+    for (int i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
         if (u == '\n' || u == '\r' || u == '\t' || u == '&' || u == QChar::LineSeparator
             || u == QChar::ParagraphSeparator)
+            return false;
+        // A mark is placed on its base from what the font engine holds of
+        // the base glyph at that moment, which the glyphs drawn before (and
+        // at which fraction of a pixel) change: drawText places it anew at
+        // every paint, a kept line where it was first laid out.
+        if (u >= LaidOutTextPlace::FirstMark && LaidOutTextPlace::IsMark(text, i))
             return false;
     }
     return true;

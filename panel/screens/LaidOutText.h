@@ -13,7 +13,8 @@
 // for the run, which is the line Qt lays out for it.
 // Texts and flags whose placement this does not reproduce (several lines,
 // tabs, mnemonics, wrapping, justification, decorated fonts, a right-to-
-// left painter, a painter that does more than shift by whole pixels) go to
+// left painter, a painter that does more than shift by whole pixels, marks
+// set on other characters, which Qt places by what was drawn before) go to
 // drawText itself. GUI thread only.
 #include <QGlyphRun>
 #include <QList>

@@ -95,7 +95,9 @@ QWidget* Create(int kind, QDataStream& stream, const ObjectContext& context, Scr
     } else if (ScreenRefresh::RefreshSlot(object) >= 0) {
         NamedConnection::Connect(context.host, SIGNAL(signalUpControl()), object, SLOT(slotTimeUpdate()));
     }
-    if (entry.hostSignal)
+    // the host's other signal through the screen's refresh where the host
+    // relays it, by a connection of the object's own elsewhere
+    if (entry.hostSignal && !(refresh && context.parent && refresh->Follow(object, entry.hostSignal, entry.slot)))
         NamedConnection::Connect(context.host, entry.hostSignal, object, entry.slot);
     return object;
 }

@@ -4,6 +4,9 @@
 // the same pixels wherever that colour is under it, so its picture can be
 // kept with the colour under it and copied.
 #include <QBrush>
+#include <QByteArray>
+#include <QCache>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPixmap>
 #include <QPainter>
@@ -49,6 +52,35 @@ public:
 
 protected:
     ~PlainBackdrop() = default;
+
+    // The parts of outlines kept, all screens together, at most, in pixels.
+    static constexpr int KeptPartPixels = 1 << 20;
+    // Whether a part of rect's size may be kept.
+    static bool PartFits(const QRect& rect)
+    {
+        return !rect.isEmpty() && qint64(rect.width()) * rect.height() <= KeptPartPixels;
+    }
+    // The picture of what a screen paints within rect, kept under key, which
+    // names all that paint depends on there: made once by draw, given a
+    // painter on rect's pixels (as the screen's own coordinates) filled with
+    // fill.
+    template <typename Draw>
+    static QPixmap KeptPart(const QByteArray& key, const QRect& rect, const QColor& fill, const Draw& draw)
+    {
+        static QCache<QByteArray, QPixmap> parts(KeptPartPixels);
+        if (const QPixmap* kept = parts.object(key))
+            return *kept;
+        QImage drawn(rect.size(), QImage::Format_RGB32);
+        drawn.fill(fill);
+        {
+            QPainter painter(&drawn);
+            painter.translate(-rect.topLeft());
+            draw(painter);
+        }
+        const QPixmap part = QPixmap::fromImage(drawn);
+        parts.insert(key, new QPixmap(part), rect.width() * rect.height());
+        return part;
+    }
     // The screen notes each paint of itself with its painter.
     void NotePaint(const QPainter& painter)
     {

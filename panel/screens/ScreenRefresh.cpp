@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMetaMethod>
 #include <QMetaObject>
 #include <QWidget>
 #include <algorithm>
@@ -43,6 +44,36 @@ quint64 WordBits(int first, int last)
 }
 
 } // namespace ScreenRefreshIndex
+
+namespace ScreenRefreshFollowing {
+
+// The index of the slot of no arguments that SLOT() names in meta, -1 where
+// there is none. A screen's followers are of a few classes, one after the
+// other: the last ones asked for are kept.
+int PlainSlot(const QMetaObject* meta, const char* slot)
+{
+    struct Known
+    {
+        const QMetaObject* meta = nullptr;
+        QByteArray slot;
+        int method = -1;
+    };
+    constexpr int Kept = 8;
+    static Known known[Kept];
+    static int next = 0;
+    for (const Known& entry : known) {
+        if (entry.meta == meta && qstrcmp(entry.slot.constData(), slot) == 0)
+            return entry.method;
+    }
+    int method = NamedConnection::MethodIndex(meta, slot);
+    if (method >= 0 && meta->method(method).parameterCount() != 0)
+        method = -1;
+    known[next] = {meta, QByteArray(slot), method};
+    next = (next + 1) % Kept;
+    return method;
+}
+
+} // namespace ScreenRefreshFollowing
 
 namespace ScreenRefreshKeeping {
 
@@ -108,6 +139,10 @@ void ScreenRefresh::Forget(QObject* object)
             entry.demand->FollowedByScreen(false);
         // the record stays, a refresh under way may be marking it
         entry.demand = nullptr;
+    }
+    for (Follower& follower : m_Followers) {
+        if (follower.object == object)
+            follower.object = nullptr;
     }
 }
 
@@ -197,6 +232,38 @@ bool ScreenRefresh::Add(QObject* object)
         connect(object, &QObject::destroyed, this, [this](QObject* gone) { Forget(gone); });
     m_Objects.append({object, method});
     return true;
+}
+
+bool ScreenRefresh::Follow(QObject* object, const char* signal, const char* slot)
+{
+    // only the screen's own children are heard of as they go
+    if (!m_Host || object->parent() != parent() || !slot || slot[0] != '0' + QSLOT_CODE)
+        return false;
+    const int method = ScreenRefreshFollowing::PlainSlot(object->metaObject(), slot);
+    if (method < 0)
+        return false;
+    const int relayed = m_Host->Relay(signal);
+    if (relayed < 0)
+        return false;
+    m_Followers.append({object, relayed, method});
+    return true;
+}
+
+void ScreenRefresh::Relayed(int signal)
+{
+    // as Qt sends a signal: to the followers that stood when it was sent,
+    // less those that went meanwhile, and not past the screen's own end
+    const QPointer<ScreenRefresh> alive(this);
+    const int standing = m_Followers.size();
+    for (int i = 0; i < standing; ++i) {
+        const Follower follower = m_Followers.at(i);
+        if (!follower.object || follower.signal != signal)
+            continue;
+        void* noArguments[] = {nullptr};
+        QMetaObject::metacall(follower.object, QMetaObject::InvokeMetaMethod, follower.method, noArguments);
+        if (!alive)
+            return;
+    }
 }
 
 int ScreenRefresh::RefreshSlot(const QObject* object)

@@ -45,6 +45,14 @@ public:
     // it has none.
     bool Add(QObject* object);
 
+    // The object, one of the screen's, follows the host's signal (SIGNAL()
+    // name) with its slot (SLOT() name) through the host's one connection
+    // to it, after the screen's objects that followed it before, as long as
+    // it stays on the screen; false where the host does not relay the
+    // signal (HostRefresh::Relay) or the slot takes arguments, the object
+    // then to be connected on its own.
+    bool Follow(QObject* object, const char* signal, const char* slot);
+
     // The method index of the object's slotTimeUpdate(), -1 when its class
     // has none.
     static int RefreshSlot(const QObject* object);
@@ -65,6 +73,10 @@ public Q_SLOTS:
     void slotInputsUpdate(quint8 inputs);
 
 private:
+    // The host sent the signal of that index: the slots that follow it,
+    // of the objects that did when it was sent.
+    void Relayed(int signal);
+
     friend class HostRefresh;
     explicit ScreenRefresh(QWidget* screen);
 
@@ -151,4 +163,14 @@ private:
         DueToAsk,
     };
     std::vector<quint8> m_Due;
+
+    // The objects that follow one of the host's other signals, in the order
+    // they began to; null once gone or off the screen.
+    struct Follower
+    {
+        QObject* object;
+        int signal;
+        int method;
+    };
+    QVector<Follower> m_Followers;
 };

@@ -118,6 +118,23 @@ bool InstallVersionFile(QTemporaryFile& prepared)
     return true;
 }
 
+QString BanMarkerPath()
+{
+    return PackageInstaller::UpdateFolder() + QLatin1Char('/') + QLatin1String(BanMarker);
+}
+
+// A download that bans uploads has its marker made before its project copy
+// can land in "update", and one that lifts the ban removes the marker only
+// after its own copy stands there: a cut at any point between (a kill, a
+// power cut) leaves a copy refused rather than a banned one handed out.
+bool MakeBanMarker()
+{
+    if (QFileInfo::exists(BanMarkerPath()))
+        return true;
+    QFile ban(BanMarkerPath());
+    return QDir().mkpath(PackageInstaller::UpdateFolder()) && ban.open(QIODevice::WriteOnly);
+}
+
 bool KeepFiles(const QString& folder, bool banUpload)
 {
     const QString update = PackageInstaller::UpdateFolder();
@@ -128,11 +145,10 @@ bool KeepFiles(const QString& folder, bool banUpload)
         if (!PackageInstaller::ReplaceFile(folder + QLatin1Char('/') + name, update + QLatin1Char('/') + name))
             return false;
     }
-    const QString marker = update + QLatin1Char('/') + QLatin1String(BanMarker);
-    if (!banUpload)
-        return !QFileInfo::exists(marker) || QFile::remove(marker);
-    QFile ban(marker);
-    return ban.open(QIODevice::WriteOnly);
+    const QString marker = BanMarkerPath();
+    if (banUpload)
+        return MakeBanMarker();
+    return !QFileInfo::exists(marker) || QFile::remove(marker);
 }
 
 } // namespace
@@ -159,7 +175,7 @@ QString PackageInstaller::StoredCopyPath()
 
 bool PackageInstaller::UploadsBanned()
 {
-    return QFileInfo::exists(UpdateFolder() + QLatin1Char('/') + QLatin1String(BanMarker));
+    return QFileInfo::exists(BanMarkerPath());
 }
 
 qint64 PackageInstaller::MaxFileBytes(int index)
@@ -214,7 +230,15 @@ bool PackageInstaller::Install(const QString& folder, bool banUpload, const ElfM
         *problem = QStringLiteral("the editor's version file cannot be written");
         ok = false;
     }
+    const bool wasBanned = UploadsBanned();
+    if (ok && banUpload && !MakeBanMarker()) {
+        *problem = QStringLiteral("the upload ban cannot be written");
+        ok = false;
+    }
     ok = ok && SwapIn(fresh, runtime, problem);
+    // a failed install leaves the old copy as free to upload as it was
+    if (!ok && banUpload && !wasBanned)
+        QFile::remove(BanMarkerPath());
     if (ok && !(InstallVersionFile(version) && KeepFiles(folder, banUpload))) {
         *problem = QStringLiteral("runtime installed, but the download's files could not be kept");
         ok = false;

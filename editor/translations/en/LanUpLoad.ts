@@ -315,5 +315,13 @@
         <source>进行屏幕校准</source>
         <translation>Perform screen calibration</translation>
     </message>
+    <message>
+        <source>打开上传文件失败！</source>
+        <translation>Open uploaded file failed!</translation>
+    </message>
+    <message>
+        <source>上传失败！</source>
+        <translation>Upload failed!</translation>
+    </message>
 </context>
 </TS>

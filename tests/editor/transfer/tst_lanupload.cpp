@@ -755,6 +755,10 @@ private Q_SLOTS:
         QTest::newRow("project") << "UpldPrj" << QStringList{"上传组态工程", "正在连接触摸屏......", "准备接收上传文件", "上传成功！"};
         QTest::newRow("refused") << "prohibit" << QStringList{"上传组态工程", "正在连接触摸屏......", "准备接收上传文件", "此工程禁止上传！"};
         QTest::newRow("no answer") << "" << QStringList{"上传组态工程", "正在连接触摸屏......", "准备接收上传文件", "上传失败：上传超时！"};
+        // a project of this computer, named by a link on the drive, is not read
+        QTest::newRow("link off the drive") << "link"
+                                            << QStringList{"上传组态工程", "正在连接触摸屏......", "准备接收上传文件",
+                                                           "打开上传文件失败！", "上传失败！"};
     }
     void driveUpload()
     {
@@ -771,6 +775,9 @@ private Q_SLOTS:
             QVERIFY(more.open(QIODevice::Append));
             more.write(m_Project.mid(m_Project.size() / 2));
             more.close();
+        } else if (answer == "link") {
+            WriteAll(m_App->FilePath("elsewhere.tq"), m_Project);
+            QVERIFY(QFile::link(m_App->FilePath("elsewhere.tq"), DriveDir() + "/UpldPrj"));
         } else if (!answer.isEmpty()) {
             WriteAll(DriveDir() + "/" + answer, {});
         }
@@ -782,6 +789,11 @@ private Q_SLOTS:
             QVERIFY(g_HMI);
             QVERIFY(g_CurPrjPath.isEmpty());
             QVERIFY(QNProject::IsBackupModified(2));
+        }
+        if (answer == "link") {
+            QVERIFY(!g_HMI);
+            QVERIFY(!QFileInfo(DriveDir() + "/UpldPrj").isSymLink());
+            QCOMPARE(FileBytes(m_App->FilePath("elsewhere.tq")), m_Project);
         }
     }
 

@@ -166,6 +166,7 @@ bool ReadDriveAnswers(const QByteArray& bytes)
     if (!versions)
         answer.write(bytes.mid(1));
     answer.close();
+    const QString copyFolder = InputFolder(QStringLiteral("copy"));
     DriveExchange exchange;
     exchange.SetTimeouts(AnswerMs, AnswerMs);
     exchange.SetPollInterval(5);
@@ -175,11 +176,12 @@ bool ReadDriveAnswers(const QByteArray& bytes)
     if (versions)
         exchange.ReadVersions();
     else
-        exchange.UploadProject();
+        exchange.UploadProject(copyFolder + QStringLiteral("/UpldPrj"));
     if (exchange.IsRunning())
         WaitFor(&exchange, &DriveExchange::finished);
     exchange.Abort();
     QDir(drive).removeRecursively();
+    QDir(copyFolder).removeRecursively();
     Session::EndInput();
     return taken;
 }

@@ -17,6 +17,7 @@
 #include "ErrorMemu.h"
 #include "KeyBuff.h"
 #include "Frame.h"
+#include "HsDataSchema.h"
 #include "HsDataSpl.h"
 #include "AlarmEvent.h"
 #include "MacroThread.h"
@@ -52,6 +53,8 @@
 #include <QTemporaryDir>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 #include <dlfcn.h>
 #include <memory>
@@ -620,6 +623,89 @@ private Q_SLOTS:
         QCOMPARE(m_Host->findChildren<UDiskWidget*>().size(), 0);
         QCOMPARE(m_Host->findChildren<UdiskWaringMsg*>().size(), 0);
         QCOMPARE(m_Host->children().size(), children);
+    }
+
+    // A stick left in over a power cut holds the copy as the cut left it:
+    // the alarm then active without its end, the history rows committed
+    // last missing. The next start gives it the databases' whole copy, the
+    // one the same stick put in afterwards gets.
+    void aStickLeftInOverAPowerCutGetsTheWholeCopyAtStart()
+    {
+        constexpr quint16 Bit = 6 << 13;
+        m_Host.reset();
+        PanelFiles::Project project;
+        project.languages = 2;
+        const auto restore = qScopeGuard([&] { Put(ProjectFile("Parameter"), PanelFiles::Parameter(project)); });
+        PanelFiles::Project exporting = project;
+        exporting.dataStick = "hd";
+        exporting.alarmStick = "alarms";
+        QVERIFY(Put(ProjectFile("Parameter"), PanelFiles::Parameter(exporting)));
+        // one alarm: the local bit 10 set
+        QVERIFY(Put(ProjectFile("AlarmParam"), PanelFiles::Bytes([](QDataStream& s) {
+                        s << true << false << qint16(-1) << qint16(1) << qint8(0) << qint16(0);
+                        PanelFiles::Triple(s, 10, Bit);
+                        s << QVariant(true) << QVariant(true) << QColor(Qt::red) << QStringList({"alarm", "Alarm"})
+                          << false << qint8(0) << qint16(-1) << qint32(0) << quint8(0xCD);
+                    })));
+        QFile::remove(Path("db/HsAlarm.db"));
+        QFile::remove(Path("db/HsData.db"));
+        const QString stick = Path("mnt/usb");
+        QDir(stick).removeRecursively();
+        QVERIFY(QDir().mkpath(stick));
+        QVERIFY(Put(Utility::s_UdiskFilePath, ""));
+        const auto pulled = qScopeGuard([this] { QFile::remove(Utility::s_UdiskFilePath); });
+        const QDateTime today = QDateTime::currentDateTime();
+        const QString folder = today.toString("yyyyMMdd");
+        const QString alarms = stick + "/alarms/" + folder + "/" + today.toString("dd") + ".csv";
+        const QByteArray openEnd = "," + QByteArray(20, ' ') + ",";
+
+        StartHost();
+        DataWrite<bool>(10, 0, Bit, true);
+        QTRY_VERIFY(Get(alarms).contains(openEnd));
+        // the cut: the alarm's row stays open in the database, and the
+        // history rows of the last seconds are in the database only
+        m_Host.reset();
+        QStringList cutRows;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "cut");
+            db.setDatabaseName(Path("db/HsData.db"));
+            QVERIFY(db.open());
+            QSqlQuery insert(db);
+            QVERIFY(insert.prepare(HsDataSchema::InsertStatement(0, 2)));
+            const qint64 last = today.toMSecsSinceEpoch();
+            for (qint64 ms = last - 3000; ms < last; ms += 1000) {
+                for (const QVariant& value : {QVariant(ms), QVariant(ms), QVariant("7"), QVariant("8")})
+                    insert.addBindValue(value);
+                QVERIFY(insert.exec());
+                const QString time = QDateTime::fromMSecsSinceEpoch(ms).toString("yyyy-MM-dd hh:mm:ss");
+                cutRows << " " + time + ", " + time + ", 7, 8";
+            }
+        }
+        QSqlDatabase::removeDatabase("cut");
+
+        StartHost();
+        const QByteArray alarmsAtStart = Get(alarms);
+        QVERIFY(!alarmsAtStart.contains(openEnd));
+        QCOMPARE(alarmsAtStart.count('\n'), 2);
+        // each full copy takes the next free number
+        const auto newestHistory = [&] {
+            const QString day = stick + "/hd/" + folder + "/" + today.toString("dd") + "-0";
+            QString newest = day + ".csv";
+            for (int n = 1; QFile::exists(day + QString("-%1.csv").arg(n)); ++n)
+                newest = day + QString("-%1.csv").arg(n);
+            return QString::fromLatin1(Get(newest)).split('\n');
+        };
+        const QStringList historyAtStart = newestHistory();
+        QVERIFY(historyAtStart.size() > cutRows.size());
+        for (const QString& row : cutRows)
+            QVERIFY2(historyAtStart.contains(row), qPrintable(row));
+
+        // the same stick put in now
+        m_Host->slotUdiskHandle();
+        QCOMPARE(Get(alarms), alarmsAtStart);
+        QCOMPARE(newestHistory().mid(0, historyAtStart.size() - 1), historyAtStart.mid(0, historyAtStart.size() - 1));
+        QVERIFY(QFile::remove(Utility::s_UdiskFilePath));
+        m_Host->slotUdiskHandle();
     }
 
     // Only the emulator's six arguments with a mode word and a size make an

@@ -1458,6 +1458,24 @@ private Q_SLOTS:
         QVERIFY(thread->isFinished());
     }
 
+    // A serial port whose device is not there when the channel starts
+    // shows the settings failure and is tried again until it opens; the
+    // channel then reads its device as if it had been there from the start.
+    void aPortThatDoesNotOpenIsTriedAgain()
+    {
+        QVERIFY2(StartServer(RtuLink), qPrintable(m_Server.Log()));
+        const QString device = m_Dir->filePath(QStringLiteral("com1"));
+        MapCom1(device);
+        const auto thread = StartStandard(RtuLink);
+        QVERIFY(thread);
+        QTRY_COMPARE(thread->GetStatus().code, quint16(ComThread::StatusSettingsFailed));
+        QVERIFY(!thread->IsPassDone());
+        QVERIFY(QFile::link(m_Line.First(), device));
+        QTRY_VERIFY(thread->IsPassDone());
+        QTRY_COMPARE(Image(), ServerImage());
+        QVERIFY(m_Server.Requests() > 0);
+    }
+
     // A single read's requests are the only traffic of a channel whose
     // poll list is empty: the server's request count shows how its list was
     // cut and merged.

@@ -7,6 +7,7 @@
 #include "PacedLine.h"
 #include "PtyPair.h"
 #include "RegisterMemory.h"
+#include "RtuStations.h"
 #include "SimulatedDevice.h"
 #include "StcComDataMap.h"
 
@@ -231,6 +232,8 @@ private Q_SLOTS:
                                                                << quint16(256);
         QTest::newRow("exception of another function") << false << WithCrc(Hex("01 84 02")) << quint16(256);
         QTest::newRow("write echo of another address") << true << WithCrc(Hex("01 06 00 02 00 03")) << quint16(256);
+        // The answer to a write of another value to the same register.
+        QTest::newRow("write echo of another value") << true << WithCrc(Hex("01 06 00 01 00 04")) << quint16(256);
         // A long frame's CRC is computed like any other: a fixed value for
         // long frames would let this echo pass.
         QTest::newRow("600-byte write echo ending in FF FF") << true
@@ -322,6 +325,52 @@ private Q_SLOTS:
         QCOMPARE(server.Requests(), 1L);
     }
 
+    // A device that puts its answer out byte by byte at 115200 baud, with a
+    // pause behind every byte: pauses shorter than the frame-end silence
+    // (2 ms + 8 ms) leave the answer whole and it is taken at the first
+    // attempt; a longer one ends the answer after its first byte. An attempt
+    // in which the line's relay handed a byte on 2 ms late or more (a busy
+    // or emulated machine) made a longer pause than the row's and is made
+    // again; a receiver that ends a paced answer early fails on time too.
+    void answerWithPausesBetweenItsBytes_data()
+    {
+        QTest::addColumn<double>("gapChars");
+        QTest::addColumn<quint16>("words");
+        QTest::addColumn<quint16>("result");
+        // A character takes 87 us at 115200 baud.
+        QTest::newRow("1 character") << 1.0 << quint16(100) << quint16(1);
+        QTest::newRow("50 characters (4.3 ms)") << 50.0 << quint16(100) << quint16(1);
+        QTest::newRow("140 characters (12 ms)") << 140.0 << quint16(1) << quint16(256);
+    }
+    void answerWithPausesBetweenItsBytes()
+    {
+        QFETCH(double, gapChars);
+        QFETCH(quint16, words);
+        QFETCH(quint16, result);
+        PacedLine line(115200);
+        QVERIFY(line.Start());
+        line.SetFarEndGapChars(gapChars);
+        ModbusPeer server;
+        QVERIFY2(server.StartRtu(QStringLiteral("rtu-server"), line.FarEnd(), 115200, 1), qPrintable(server.Log()));
+        CComPro_Modbus driver;
+        QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, 7, 0, 0, 200));
+        const QList<quint16> expected = server.Get("hr", 700, words);
+        QList<unsigned short> values;
+        quint16 read = 0;
+        long attempts = 0;
+        while (attempts < 5) {
+            values.clear();
+            line.ResetLateDelivery();
+            read = driver.Read(1, 0, 0, 700, words, values);
+            ++attempts;
+            if (read == result || line.MaxLateDeliveryNs() < 2'000'000)
+                break;
+        }
+        QCOMPARE(read, result);
+        QCOMPARE(values, result == 1 ? expected : QList<quint16>());
+        QCOMPARE(server.Requests(), attempts);
+    }
+
     // The same line with a device that stops midway through its answer (a
     // bad answer once the line has been silent for the frame-end gap, not
     // after the time-out counted again) or never answers (no answer, after
@@ -398,6 +447,167 @@ private Q_SLOTS:
         QCOMPARE(driver.Read(1, 0, 0, 0, 100, values), quint16(1));
         QCOMPARE(values, expected);
         QCOMPARE(device.Received().size(), 2);
+    }
+
+    // A device that answers later than the time-out (RTU answers name no
+    // request): each answer that comes must be taken for its own request
+    // only, never for a later one of the same shape, which would show
+    // register 100's value as register 200's. Reads of the two registers
+    // take turns, at 9600 baud with time-out 200 ms. Answering 300 ms late,
+    // a read without retry fails and its answer comes within the next
+    // read's wait; with one retry, 500 ms late, within the wait of the read
+    // after the two attempts; with three, the late answer of the first
+    // attempt is the second's (the same request), and the second's own
+    // answer comes behind it. The device: a scripted station, or a libmodbus
+    // server whose answers the line holds back. Reads of one register and
+    // then two blocks of two: the late answer to the one-register read is
+    // refused by the first two-register read, whose own answer then still
+    // comes, and must not be taken for the next two-register read.
+    void aLateAnswerIsTakenForItsOwnRequestOnly_data()
+    {
+        QTest::addColumn<bool>("libmodbus");
+        QTest::addColumn<int>("lateMs");
+        QTest::addColumn<quint16>("retries");
+        QTest::addColumn<bool>("answered");   // the reads succeed
+        QTest::addColumn<QList<int>>("counts");   // of the reads taking turns
+        for (bool libmodbus : { false, true }) {
+            const char* device = libmodbus ? "libmodbus held back" : "scripted";
+            for (const QList<int>& counts : { QList<int>{ 1, 1 }, QList<int>{ 1, 2, 2 } }) {
+                const char* shapes = counts.size() == 2 ? "one shape" : "two shapes";
+                QTest::addRow("%s, %s, 300 ms late, no retry", device, shapes)
+                    << libmodbus << 300 << quint16(0) << false << counts;
+                QTest::addRow("%s, %s, 500 ms late, one retry", device, shapes)
+                    << libmodbus << 500 << quint16(1) << false << counts;
+                QTest::addRow("%s, %s, 300 ms late, three retries", device, shapes)
+                    << libmodbus << 300 << quint16(3) << true << counts;
+            }
+        }
+    }
+    void aLateAnswerIsTakenForItsOwnRequestOnly()
+    {
+        QFETCH(bool, libmodbus);
+        QFETCH(int, lateMs);
+        QFETCH(quint16, retries);
+        QFETCH(bool, answered);
+        QFETCH(QList<int>, counts);
+        PacedLine line(9600);
+        QVERIFY(line.Start());
+        // block k at 100 (k + 1), its registers 0x1111 (k + 1) and up
+        QMap<quint16, quint16> held;
+        for (int k = 0; k < counts.size(); ++k) {
+            for (int j = 0; j < counts.at(k); ++j)
+                held.insert(quint16(100 * (k + 1) + j), quint16(0x1111 * (k + 1) + j));
+        }
+        ModbusPeer server;
+        std::unique_ptr<RtuStations> stations;
+        if (libmodbus) {
+            QVERIFY2(server.StartRtu(QStringLiteral("rtu-server"), line.FarEnd(), 9600, 1), qPrintable(server.Log()));
+            for (quint16 address : held.keys())
+                QVERIFY(server.Set("hr", address, { held.value(address) }));
+            line.SetFarEndLateMs(lateMs);
+        } else {
+            stations.reset(new RtuStations(line.FarEnd()));
+            stations->AddStation(1, lateMs);
+            for (quint16 address : held.keys())
+                stations->SetRegister(1, address, held.value(address));
+            stations->start();
+        }
+        CComPro_Modbus driver;
+        QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, 3, retries, 0, 200));
+        int good = 0;
+        const int reads = 2 * counts.size();
+        for (int i = 0; i < reads; ++i) {
+            const int k = i % counts.size();
+            const quint16 address = quint16(100 * (k + 1));
+            QList<unsigned short> expected;
+            for (int j = 0; j < counts.at(k); ++j)
+                expected << held.value(quint16(address + j));
+            QList<unsigned short> values;
+            const quint16 result = driver.Read(1, 0, 0, address, quint16(counts.at(k)), values);
+            if (result == BaseComProtocol::ResultOk) {
+                QCOMPARE(values, expected);
+                ++good;
+            } else {
+                QCOMPARE(values, QList<unsigned short>());
+            }
+        }
+        if (answered)
+            QCOMPARE(good, reads);
+    }
+
+    // Stations on one line (time-out 200 ms, three retries): station 1
+    // answers at once, station 2 300 ms late, station 3 never. A late
+    // answer of station 2 is taken for the retry of its request (the same
+    // request); the retry's own answer that comes behind it is neither
+    // taken for station 2's next read nor does it spoil station 1's: every
+    // read of station 1 is answered at its first attempt.
+    void aLateStationSpoilsNoOtherExchange()
+    {
+        PacedLine line(9600);
+        QVERIFY(line.Start());
+        RtuStations stations(line.FarEnd());
+        stations.AddStation(1);
+        stations.AddStation(2, 300);
+        for (int station : { 1, 2 }) {
+            stations.SetRegister(station, 100, quint16(0x1100 * station));
+            stations.SetRegister(station, 200, quint16(0x2200 * station));
+        }
+        stations.start();
+        CComPro_Modbus driver;
+        QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, 3, 3, 0, 200));
+        const QList<QPair<quint8, quint16>> reads { { 2, 100 }, { 1, 100 }, { 2, 200 }, { 1, 200 }, { 3, 100 } };
+        int stationOneReads = 0;
+        for (int round = 0; round < 2; ++round) {
+            for (const auto& read : reads) {
+                QList<unsigned short> values;
+                const quint16 result = driver.Read(read.first, 0, 0, read.second, 1, values);
+                if (read.first == 3) {
+                    QCOMPARE(result, quint16(BaseComProtocol::ResultNoAnswer));
+                    continue;
+                }
+                QCOMPARE(result, quint16(BaseComProtocol::ResultOk));
+                QCOMPARE(values, QList<unsigned short>{ stations.Register(read.first, read.second) });
+                if (read.first == 1)
+                    QCOMPARE(stations.Requests(1), ++stationOneReads);
+            }
+        }
+    }
+
+    // The panel keeps the line silent for three and a half characters
+    // before each request, so that a station can tell the request from the
+    // answer in front of it (at 9600 baud, ten bits a character: 3.6 ms).
+    void aRequestFollowsTheLastAnswerAfterASilence_data()
+    {
+        QTest::addColumn<quint8>("baudIndex");
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<qint64>("silenceNs");
+        QTest::newRow("1200 baud") << quint8(0) << 1200 << 35 * PacedLine::CharNs(1200) / 10;
+        QTest::newRow("9600 baud") << quint8(3) << 9600 << 35 * PacedLine::CharNs(9600) / 10;
+        // Above 19200 baud the silence is 1.75 ms, whatever the speed.
+        QTest::newRow("115200 baud") << quint8(7) << 115200 << qint64(1750000);
+    }
+    void aRequestFollowsTheLastAnswerAfterASilence()
+    {
+        QFETCH(quint8, baudIndex);
+        QFETCH(int, baud);
+        QFETCH(qint64, silenceNs);
+        PacedLine line(baud);
+        QVERIFY(line.Start());
+        RtuStations stations(line.FarEnd());
+        stations.AddStation(1);
+        stations.start();
+        CComPro_Modbus driver;
+        QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, baudIndex, 0, 0, 200));
+        for (int i = 0; i < 5; ++i) {
+            QList<unsigned short> values;
+            QCOMPARE(driver.Read(1, 0, 0, 100, 1, values), quint16(1));
+            QList<unsigned short> written { quint16(i) };
+            QCOMPARE(driver.Writer(1, 0, 0, 100, 1, written), quint16(1));
+        }
+        const QList<qint64> turns = line.TurnSilencesNs();
+        QCOMPARE(turns.size(), 9);
+        for (qint64 ns : turns)
+            QVERIFY2(ns >= silenceNs - 20000, qPrintable(QStringLiteral("%1 ns").arg(ns)));
     }
 
     // Requests the driver cannot make: 3, and not a byte on the line.

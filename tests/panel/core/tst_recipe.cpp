@@ -17,6 +17,7 @@
 #include "RegisterMemory.h"
 #include "RuntimeRegisterServices.h"
 #include "SpcData.h"
+#include "PublicFnc.h"
 #include "Utility.h"
 
 #include <QApplication>
@@ -29,7 +30,10 @@
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
+#include <csignal>
 #include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -480,18 +484,27 @@ private Q_SLOTS:
         QFile::remove(Utility::s_UdiskFilePath);
     }
 
-    // A stick that fills up during the export: the box says the file could
-    // not be written (never that the export is done), and no shortened
-    // file stays on the stick for an import to take for the recipe.
+    // A stick that fills up during the export, or a power cut at its
+    // write: the file of that name stays as it was (an older export, or
+    // none), so that an import never takes a shortened file for the
+    // recipe. The box says the file could not be written, never that the
+    // export is done, and the next export leaves nothing but its file.
     void csvExportOnAFullStick_data()
     {
         QTest::addColumn<int>("room");
-        QTest::newRow("no room") << 0;
-        QTest::newRow("room for the header only") << 8;
+        QTest::addColumn<QByteArray>("older");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("no room") << 0 << QByteArray() << false;
+        QTest::newRow("room for the header only") << 8 << QByteArray() << false;
+        QTest::newRow("no room, an older file") << 0 << QByteArray("abc,d,e\n1,2,3\n") << false;
+        QTest::newRow("room for the header only, an older file") << 8 << QByteArray("abc,d,e\n1,2,3\n") << false;
+        QTest::newRow("a cut at its write, an older file") << 0 << QByteArray("abc,d,e\n1,2,3\n") << true;
     }
     void csvExportOnAFullStick()
     {
         QFETCH(int, room);
+        QFETCH(QByteArray, older);
+        QFETCH(bool, cut);
         Group g = ThreeElements();
         g.ratios = 10;
         g.elementNames = QStringList{"abc", "d", "e"};
@@ -501,19 +514,59 @@ private Q_SLOTS:
         QDir().mkpath(usb);
         QDir().mkpath(QFileInfo(Utility::s_UdiskFilePath).path());
         QFile(Utility::s_UdiskFilePath).open(QIODevice::WriteOnly);
-        g_Recipe.SetCsvExport(0, 10, "full", 0);
-        {
-            FullStick stick{rlim_t(room)};
-            QVERIFY(stick.IsSet());
-            g_Recipe.ExportRecipeToCSV();
+        const auto pulled = qScopeGuard([] { QFile::remove(Utility::s_UdiskFilePath); });
+        if (!older.isEmpty()) {
+            QFile file(usb + "/full.csv");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(older), qint64(older.size()));
         }
-        const QList<QMessageBox*> boxes = VisibleMessageBoxes();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.first()->text(), QString::fromUtf8("写入CSV文件失败：U盘已满或已拔出!"));
-        QCOMPARE(boxes.first()->icon(), QMessageBox::Warning);
-        boxes.first()->button(QMessageBox::Ok)->click();
-        QVERIFY(!QFile::exists(usb + "/full.csv"));
-        QFile::remove(Utility::s_UdiskFilePath);
+        g_Recipe.SetCsvExport(0, 10, "full", 0);
+        const QStringList kept = older.isEmpty() ? QStringList() : QStringList{"full.csv"};
+        const auto bytes = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const auto shown = [&] {
+            QStringList csv;
+            PublicFnc::FindLocalFileFromPath(usb, "*.csv", csv);
+            return csv;
+        };
+        if (cut) {
+            // the panel goes down at the write: the limit's signal ends a
+            // process of its own there
+            const QString path = g_Recipe.CsvFilePath();
+            const pid_t child = ::fork();
+            if (child == 0) {
+                rlimit limit{rlim_t(room), rlim_t(room)};
+                std::signal(SIGXFSZ, SIG_DFL);
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+                g_Recipe.WriteCsv(path);
+                ::_exit(0);
+            }
+            QVERIFY(child > 0);
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+        } else {
+            {
+                FullStick stick{rlim_t(room)};
+                QVERIFY(stick.IsSet());
+                g_Recipe.ExportRecipeToCSV();
+            }
+            const QList<QMessageBox*> boxes = VisibleMessageBoxes();
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes.first()->text(), QString::fromUtf8("写入CSV文件失败：U盘已满或已拔出!"));
+            QCOMPARE(boxes.first()->icon(), QMessageBox::Warning);
+            boxes.first()->button(QMessageBox::Ok)->click();
+            QCOMPARE(QDir(usb).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), kept);
+        }
+        QCOMPARE(shown(), kept);
+        QCOMPARE(bytes(usb + "/full.csv"), older);
+
+        QCOMPARE(g_Recipe.WriteCsv(g_Recipe.CsvFilePath()), Recipe::CsvWrite::Done);
+        QCOMPARE(QDir(usb).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"full.csv"});
+        QCOMPARE(bytes(usb + "/full.csv").count('\n'), 11);
     }
 
     // A file read against a group of a 16-bit unsigned, a 32-bit signed, a

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -168,6 +169,79 @@ private Q_SLOTS:
             QCOMPARE(FileBytes(path), QByteArray("row\n"));
     }
 
+    // A file written whole takes the place of the file of its name only at
+    // its end, through no link: a link at the name is replaced and one at
+    // the hidden name removed, their target left alone; a folder at the
+    // name opens nothing. Going wrong meanwhile, it leaves the file of
+    // that name as it was and removes only what it wrote itself.
+    void wholeFiles_data()
+    {
+        QTest::addColumn<QString>("plant");       // "link", "hidden link", "folder", ""
+        QTest::addColumn<QString>("meanwhile");   // "folder deleted", "another hidden file", ""
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("an older file") << "" << "" << true << true;
+        QTest::newRow("a link at the name") << "link" << "" << true << true;
+        QTest::newRow("a link at the hidden name") << "hidden link" << "" << true << true;
+        QTest::newRow("a folder at the name") << "folder" << "" << false << false;
+        QTest::newRow("the folder deleted") << "" << "folder deleted" << true << false;
+        QTest::newRow("another file at the hidden name") << "" << "another hidden file" << true << false;
+    }
+    void wholeFiles()
+    {
+        QFETCH(QString, plant);
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, opened);
+        QFETCH(bool, replaced);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString stick = root.path() + "/stick";
+        const QString folder = stick + "/recipes";
+        const QString path = folder + "/r.csv";
+        const QString hidden = folder + "/.r.csv.part";
+        const QString target = root.path() + "/settings";
+        QVERIFY(QDir().mkpath(folder));
+        const auto put = [](const QString& at, const QByteArray& bytes) {
+            QFile file(at);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        QVERIFY(put(target, "panel bytes\n"));
+        if (plant == "link")
+            QVERIFY(QFile::link(target, path));
+        else if (plant == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else
+            QVERIFY(put(path, "old\n"));
+        if (plant == "hidden link")
+            QVERIFY(QFile::link(target, hidden));
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        {
+            StickFiles::WholeFile file;
+            QCOMPARE(file.Open(stick, {"recipes", "r.csv"}), opened);
+            if (opened) {
+                QVERIFY(StickFiles::WriteWhole(file.File(), "new\n"));
+                QVERIFY(QFile::exists(hidden) && !QFileInfo(hidden).isSymLink());
+                if (meanwhile == "folder deleted")
+                    QVERIFY(QDir(folder).removeRecursively());
+                if (meanwhile == "another hidden file")
+                    QVERIFY(QFile::remove(hidden) && put(hidden, "other\n"));
+                QCOMPARE(file.Replace(), replaced);
+            }
+        }
+        QCOMPARE(FileBytes(target), QByteArray("panel bytes\n"));
+        const QStringList after = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        if (replaced) {
+            QCOMPARE(FileBytes(path), QByteArray("new\n"));
+            QVERIFY(!QFileInfo(path).isSymLink());
+            QCOMPARE(after, QStringList{"r.csv"});
+        } else if (meanwhile == "another hidden file") {
+            QCOMPARE(FileBytes(path), QByteArray("old\n"));
+            QCOMPARE(FileBytes(hidden), QByteArray("other\n"));
+        } else if (meanwhile.isEmpty()) {
+            QCOMPARE(after, before);
+        }
+    }
+
     // A file of lines whose last write a power cut or a pulled stick left
     // half done loses that half line, and only that, before the next line
     // follows; whole lines stay as they are.
@@ -201,6 +275,28 @@ private Q_SLOTS:
         QVERIFY(StickFiles::WriteWhole(file, "c, 3\n"));
         QVERIFY(StickFiles::Finish(file, path));
         QCOMPARE(FileBytes(path), kept + "c, 3\n");
+    }
+
+    // A stick whose reads fail (going bad, or taken away) shows no half
+    // line: its file of whole lines is not cut for what could not be read.
+    void anUnreadableEndCutsNothing()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString path = root.path() + "/07-0.csv";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("a, 1\nb, 2\n");
+        }
+        // every read of this descriptor fails in the system
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+        QVERIFY(fd >= 0);
+        QFile file;
+        QVERIFY(file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle));
+        QVERIFY(!StickFiles::DropHalfLine(file));
+        file.close();
+        QCOMPARE(FileBytes(path), QByteArray("a, 1\nb, 2\n"));
     }
 };
 

@@ -313,18 +313,41 @@ private Q_SLOTS:
     }
 
     // A power cut left half of the last row in the day's file: the rows
-    // after it follow the last whole row.
+    // after it follow the last whole row. A text with a line break is
+    // quoted over two lines, and a cut after its line break still leaves
+    // half a row; a whole one stays.
+    void aHalfRowLeftByAPowerCutIsDropped_data()
+    {
+        QTest::addColumn<QByteArray>("rows");   // whole, before the cut
+        QTest::addColumn<QByteArray>("left");   // what the cut left after them
+        const auto row = [](const char* text) {
+            StcAlarmItemText r;
+            r.raiseTime = Raise;
+            r.text = QString::fromLatin1(text);
+            return AlarmExport::AlarmItemCsv(r).toLatin1();
+        };
+        const QByteArray header = "start time, end time, alarm\n";
+        const QByteArray rows = header + row("first") + row("two\nlines, quoted\n 2026-03-07 08:30:05") + row("last");
+        const QByteArray broken = row("two\nlines");
+        QTest::newRow("whole rows") << rows << QByteArray();
+        QTest::newRow("half a row") << rows << row("before the cut").left(30);
+        QTest::newRow("the times and part of the text") << rows << row("before the cut").left(45);
+        QTest::newRow("after a quoted line break") << rows << broken.left(broken.indexOf('\n') + 1);
+        QTest::newRow("inside the quoted second line") << rows << broken.left(broken.size() - 3);
+        QTest::newRow("zero bytes") << rows << QByteArray(8, '\0');
+        QTest::newRow("the header and half a row") << header << row("x").left(10);
+        QTest::newRow("half the header") << QByteArray() << header.left(10);
+    }
     void aHalfRowLeftByAPowerCutIsDropped()
     {
-        StcAlarmItemText row;
-        row.raiseTime = Raise;
-        row.text = "before the cut";
-        const QByteArray whole = AlarmExport::AlarmItemCsv(row).toLatin1();
+        QFETCH(QByteArray, rows);
+        QFETCH(QByteArray, left);
+        QDir(QFileInfo(DayFile("cut")).path()).removeRecursively();
         QVERIFY(QDir().mkpath(QFileInfo(DayFile("cut")).path()));
         {
             QFile file(DayFile("cut"));
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(whole + whole.left(30));
+            file.write(rows + left);
         }
         AlarmExport exporter;
         exporter.Raised(1, Raise + 1, "after");
@@ -332,7 +355,7 @@ private Q_SLOTS:
         StcAlarmItemText after;
         after.raiseTime = Raise + 1;
         after.text = "after";
-        QCOMPARE(PanelFiles::FileBytes(DayFile("cut")), whole + AlarmExport::AlarmItemCsv(after).toLatin1());
+        QCOMPARE(PanelFiles::FileBytes(DayFile("cut")), rows + AlarmExport::AlarmItemCsv(after).toLatin1());
     }
 
     // A stick that takes no row (full) while an alarm rises and ends again

@@ -7,6 +7,7 @@
 // not built yet. Painting is checked on rendered images.
 #include "ButtonFncRecords.h"
 #include "DataAccess.h"
+#include "Dialog.h"
 #include "FaceRecords.h"
 #include "FaceTesting.h"
 #include "Frame.h"
@@ -1537,18 +1538,27 @@ private Q_SLOTS:
     // what its face draws over the page's fill and outline there, drawn at
     // its first showing and put down from its kept picture after, its other
     // value too.
+    // So too on the edges of a pop-up window, over its fill and its black
+    // outline.
     void aFaceOnThePagesEdgeShowsWhatItDrawsThere_data()
     {
+        QTest::addColumn<bool>("window");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("on the right edge") << QRect(680, 80, 120, 70);
-        QTest::newRow("on the bottom edge") << QRect(100, 410, 120, 70);
-        QTest::newRow("in the upper left corner") << QRect(0, 0, 120, 70);
-        QTest::newRow("in the lower right corner") << QRect(680, 410, 120, 70);
-        QTest::newRow("on the left edge") << QRect(0, 200, 120, 70);
+        QTest::newRow("on the right edge") << false << QRect(680, 80, 120, 70);
+        QTest::newRow("on the bottom edge") << false << QRect(100, 410, 120, 70);
+        QTest::newRow("in the upper left corner") << false << QRect(0, 0, 120, 70);
+        QTest::newRow("in the lower right corner") << false << QRect(680, 410, 120, 70);
+        QTest::newRow("on the left edge") << false << QRect(0, 200, 120, 70);
+        QTest::newRow("on a window's right edge") << true << QRect(280, 80, 120, 70);
+        QTest::newRow("on a window's bottom edge") << true << QRect(100, 230, 120, 70);
+        QTest::newRow("in a window's upper left corner") << true << QRect(0, 0, 120, 70);
+        QTest::newRow("in a window's lower right corner") << true << QRect(280, 230, 120, 70);
+        QTest::newRow("on a window's top edge") << true << QRect(150, 0, 120, 70);
     }
 
     void aFaceOnThePagesEdgeShowsWhatItDrawsThere()
     {
+        QFETCH(bool, window);
         QFETCH(QRect, place);
         Languages(1);
         ShowLanguage(0);
@@ -1560,6 +1570,17 @@ private Q_SLOTS:
         QDataStream headerStream(header);
         PanelFormat::Pin(headerStream);
         Frame frame(headerStream, &host);
+        QWidget* screen = &frame;
+        if (window) {
+            const QByteArray windowHeader = Bytes([](QDataStream& s) {
+                s << QRect(0, 0, 400, 300) << QBrush(QColor(150, 60, 20)) << false << false << false << qint32(230)
+                  << qint32(110);
+            });
+            QDataStream windowStream(windowHeader);
+            PanelFormat::Pin(windowStream);
+            screen = new Dialog(1, windowStream, &frame);
+            QCOMPARE(screen->geometry(), QRect(230, 110, 400, 300));
+        }
         Look on = WithText(Filled(QColor(210, 40, 90)), "ON");
         Look off = WithText(Filled(QColor(20, 90, 200)), "OFF");
         const QByteArray record = Bytes([&](QDataStream& s) {
@@ -1568,7 +1589,7 @@ private Q_SLOTS:
         });
         QDataStream stream(record);
         PanelFormat::Pin(stream);
-        auto* lamp = new Lamp(stream, &frame);
+        auto* lamp = new Lamp(stream, screen);
         QVERIFY(lamp->HasFace());
         lamp->slotTimeUpdate();
         host.show();
@@ -1577,7 +1598,7 @@ private Q_SLOTS:
         const auto drawn = [&] {
             QImage image(place.size(), QImage::Format_RGB32);
             image.fill(Qt::black);
-            frame.render(&image, QPoint(), QRegion(place), QWidget::RenderFlags());
+            screen->render(&image, QPoint(), QRegion(place), QWidget::RenderFlags());
             QPainter painter(&image);
             painter.setFont(lamp->font());
             painter.setPen(lamp->palette().color(lamp->foregroundRole()));
@@ -1586,11 +1607,11 @@ private Q_SLOTS:
         };
         const auto shows = [&](int times) {
             for (int i = 0; i < times; ++i) {
-                frame.update();
+                screen->update();
                 QApplication::processEvents();
             }
             const QImage window = host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-            return window.copy(place) == drawn();
+            return window.copy(place.translated(screen->mapTo(&host, QPoint()))) == drawn();
         };
         const int putDown = FacePicture::PutDown();
         QVERIFY(shows(1));

@@ -601,7 +601,6 @@ private slots:
             QTest::addRow("%s, bytes of a character display", qPrintable(font.family()))
                 << font << QStringLiteral("\x05" "A\uFFFD\x1f" "3\x7f#") << -1;
         }
-        QTest::newRow("a letter with a mark") << sans << QStringLiteral("e\u0301") << 0;
         // glyphs that begin a ligature or a contextual form (DejaVu's f,
         // its i and j before a mark, its space before some signs) beside
         // what their sequences need, or not
@@ -700,6 +699,62 @@ private slots:
             {Qt::AlignRight | Qt::AlignVCenter, QRectF(20, 20, 180.6, 30)},
             {Qt::AlignRight | Qt::AlignBottom, QRectF(3, 4, 31, 12)},   // too small: clipped
             {Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip, QRectF(50, 50, 18, 9)}};
+        for (const auto& place : places) {
+            for (const QPoint at : {QPoint(), QPoint(41, 17)}) {
+                QCOMPARE(Drawn(font, text, place.second, place.first, true, at),
+                         Drawn(font, text, place.second, place.first, false, at));
+            }
+        }
+    }
+
+    // A mark is set on its base where Qt's shaping finds the base glyph
+    // as the font engine holds it then, which the glyphs drawn before (and
+    // the fractions of a pixel they were drawn at) change: a text with one
+    // draws as drawText draws it at that moment, also after the font drew
+    // other texts since the text was first shown.
+    void aTextWithAMarkDrawsAsDrawTextDrawsItNow_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("text");
+        const QList<QPair<QString, bool>> fonts = {
+            {QStringLiteral("DejaVu LGC Sans"), false}, {QStringLiteral("DejaVu Sans"), false},
+            {QStringLiteral("宋体"), false},           {QStringLiteral("WenQuanYi Micro Hei"), false},
+            {QStringLiteral("DejaVu Serif"), true},   {QStringLiteral("Nimbus Sans"), false}};
+        const QStringList texts = {QStringLiteral("ij\u0301"), QStringLiteral("e\u0301 12"),
+                                   QStringLiteral("a\u0323\u0302o"), QStringLiteral("1x\U0001D167")};
+        for (const auto& font : fonts) {
+            for (const QString& text : texts) {
+                QTest::addRow("%s, %s", qPrintable(font.first), text.toUtf8().toPercentEncoding().constData())
+                    << font.first << font.second << text;
+            }
+        }
+    }
+    void aTextWithAMarkDrawsAsDrawTextDrawsItNow()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, bold);
+        QFETCH(QString, text);
+        // a size of its own: the font engine has drawn nothing yet
+        static int size = 40;
+        QFont font(family);
+        font.setPixelSize(++size);
+        font.setBold(bold);
+        QVERIFY(QMetaObject::invokeMethod(qApp, "fontDatabaseChanged"));
+        const QRectF first(10, 10, 280, 100);
+        QCOMPARE(Drawn(font, text, first, Qt::AlignLeft | Qt::AlignTop, true, QPoint()),
+                 Drawn(font, text, first, Qt::AlignLeft | Qt::AlignTop, false, QPoint()));
+        // other texts of the font, at fractions of a pixel
+        {
+            QImage other(300, 120, QImage::Format_RGB32);
+            QPainter painter(&other);
+            painter.setFont(font);
+            for (const qreal x : {10.5, 20.25, 31.75})
+                painter.drawText(QPointF(x, 60), QStringLiteral("ij ea1x"));
+        }
+        const QList<QPair<int, QRectF>> places = {{Qt::AlignLeft | Qt::AlignTop, first},
+                                                  {Qt::AlignCenter, QRectF(10.5, 12.25, 150.3, 73.7)},
+                                                  {Qt::AlignRight | Qt::AlignVCenter, QRectF(20, 5, 180.6, 90)}};
         for (const auto& place : places) {
             for (const QPoint at : {QPoint(), QPoint(41, 17)}) {
                 QCOMPARE(Drawn(font, text, place.second, place.first, true, at),

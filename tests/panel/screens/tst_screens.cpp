@@ -70,8 +70,10 @@ using PanelFiles::Bytes;
 class Host : public QObject
 {
     Q_OBJECT
+    Q_CLASSINFO("SignalsOfItsThread", "signalOpenDialog()")
 public:
     int RefreshConnections() const { return receivers(SIGNAL(signalUpControl())); }
+    int Connections(const char* signal) const { return receivers(signal); }
 Q_SIGNALS:
     void signalUpControl();
     void signalUpInputs(quint8 inputs);
@@ -110,6 +112,12 @@ public Q_SLOTS:
     {
         ++refreshes;
         refreshedAs = ++s_Refreshes;
+        if (onRefresh)
+            onRefresh();
+    }
+    // what the host's other signals reach
+    void slotFollowed()
+    {
         if (onRefresh)
             onRefresh();
     }
@@ -227,8 +235,11 @@ QList<int> Refreshes(const QList<RectObject*>& objects)
 // as Qt calls the receivers of one signal.
 struct RefreshWorld
 {
-    explicit RefreshWorld(bool reference)
+    // signal: the host's signal the objects follow, the refresh or another
+    // one (SIGNAL() name; the factory's kind 7 is to follow it too)
+    explicit RefreshWorld(bool reference, const char* signal = SIGNAL(signalUpControl()))
         : reference(reference)
+        , signal(signal)
     {
     }
     ~RefreshWorld() { qDeleteAll(screens); }
@@ -241,8 +252,10 @@ struct RefreshWorld
         for (int i = 0; i < built.size(); ++i) {
             RectObject* object = built.at(i);
             if (reference)
-                QObject::connect(&host, SIGNAL(signalUpControl()), object, SLOT(slotTimeUpdate()));
+                QObject::connect(&host, signal, object,
+                                 Refreshed() ? SLOT(slotTimeUpdate()) : SLOT(slotFollowed()));
             const QString label = name + QLatin1Char('#') + QString::number(i);
+            byLabel.insert(label, object);
             object->onRefresh = [this, label] {
                 log << label;
                 const auto action = actions.take(label);
@@ -254,14 +267,18 @@ struct RefreshWorld
     void Drop(const QString& name) { delete screens.take(name); }
     void Tick()
     {
-        Q_EMIT host.signalUpControl();
+        const QMetaObject* meta = host.metaObject();
+        meta->method(meta->indexOfSignal(signal + 1)).invoke(&host, Qt::DirectConnection);
         log << QStringLiteral("|");
     }
+    bool Refreshed() const { return qstrcmp(signal, SIGNAL(signalUpControl())) == 0; }
 
     // the reference's objects are built without a host, and connected here
     bool reference;
+    const char* signal;
     Host host;
     QMap<QString, QWidget*> screens;
+    QMap<QString, QPointer<RectObject>> byLabel;
     // what an object's next refresh does besides logging
     QMap<QString, std::function<void()>> actions;
     QStringList log;
@@ -2443,6 +2460,8 @@ private Q_SLOTS:
     void theHostRefreshesItsScreensAsAConnectionForEachObjectWould_data()
     {
         QTest::addColumn<int>("script");
+        QTest::addColumn<QByteArray>("signal");
+        QTest::addColumn<int>("connections");
         const char* const scripts[] = {
             "a frame and two windows",
             "a window opened again comes after the other",
@@ -2451,18 +2470,42 @@ private Q_SLOTS:
             "a window deleted by an object of its own",
             "a window built by an object of the frame",
             "a round sent again by an object",
+            "an object deleted by an earlier one of its screen",
         };
-        for (int i = 0; i < int(sizeof scripts / sizeof *scripts); ++i)
-            QTest::addRow("%s", scripts[i]) << i;
+        // the refresh, a signal the host relays, and one it does not name
+        // as sent from its own thread (each object connected on its own);
+        // the connections to the signal once the first screens stand
+        const struct
+        {
+            const char* name;
+            const char* signal;
+            int connections;
+        } signals_[] = {{"refresh", SIGNAL(signalUpControl()), 1},
+                        {"window opened", SIGNAL(signalOpenDialog()), 1},
+                        {"not relayed", SIGNAL(signalUpRealGraph()), 7}};
+        for (const auto& followed : signals_) {
+            for (int i = 0; i < int(sizeof scripts / sizeof *scripts); ++i)
+                QTest::addRow("%s: %s", followed.name, scripts[i])
+                    << i << QByteArray(followed.signal) << followed.connections;
+        }
     }
     void theHostRefreshesItsScreensAsAConnectionForEachObjectWould()
     {
         QFETCH(int, script);
-        const auto run = [script](bool reference) {
-            RefreshWorld world(reference);
+        QFETCH(QByteArray, signal);
+        QFETCH(int, connections);
+        const bool refresh = signal == SIGNAL(signalUpControl());
+        if (!refresh)
+            ObjectFactory::Register(7, &NewRectObject, signal.constData(), SLOT(slotFollowed()));
+        const auto plain = qScopeGuard([] { ObjectFactory::Register(7, &NewRectObject); });
+        int connected = -1;
+        const auto run = [script, &signal, &connected](bool reference) {
+            RefreshWorld world(reference, signal.constData());
             world.Build(QStringLiteral("F"), 3);
             world.Build(QStringLiteral("A"), 2);
             world.Build(QStringLiteral("B"), 2);
+            if (!reference)
+                connected = world.host.Connections(signal.constData());
             switch (script) {
             case 1:
                 world.Drop(QStringLiteral("A"));
@@ -2486,6 +2529,9 @@ private Q_SLOTS:
             case 6:
                 world.actions[QStringLiteral("A#1")] = [&world] { world.Tick(); };
                 break;
+            case 7:
+                world.actions[QStringLiteral("F#0")] = [&world] { delete world.byLabel.value(QStringLiteral("F#2")); };
+                break;
             }
             world.Tick();
             world.Tick();
@@ -2494,6 +2540,7 @@ private Q_SLOTS:
         const QString expected = run(true);
         QVERIFY(expected.contains(QLatin1Char('#')));
         QCOMPARE(run(false), expected);
+        QCOMPARE(connected, connections);
     }
 
     // An object leaves its screen's refresh as it goes, or as it is taken

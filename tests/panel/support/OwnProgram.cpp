@@ -2,12 +2,15 @@
 
 #include "TestDefinitions.h"
 
-void OwnProgram::Start(QProcess& process, const QString& program, const QStringList& arguments)
+QStringList OwnProgram::Command(const QString& program, const QStringList& arguments)
 {
     // the emulator's command line, its words joined by "|"
-    const QStringList emulator = QStringLiteral(QN_TEST_EMULATOR).split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    if (emulator.isEmpty())
-        process.start(program, arguments);
-    else
-        process.start(emulator.first(), emulator.mid(1) + QStringList{program} + arguments);
+    return QStringLiteral(QN_TEST_EMULATOR).split(QLatin1Char('|'), Qt::SkipEmptyParts) + QStringList{program}
+        + arguments;
+}
+
+void OwnProgram::Start(QProcess& process, const QString& program, const QStringList& arguments)
+{
+    const QStringList command = Command(program, arguments);
+    process.start(command.first(), command.mid(1));
 }

@@ -10,5 +10,7 @@
 namespace OwnProgram {
 
 void Start(QProcess& process, const QString& program, const QStringList& arguments);
+// The command line Start runs: the emulator's words, if any, then program and arguments.
+QStringList Command(const QString& program, const QStringList& arguments);
 
 } // namespace OwnProgram

@@ -100,6 +100,7 @@ void PacedLine::Relay()
     const qint64 charNs = CharNs(m_Baud);
     std::deque<Pending> queue[2];   // [0] from the near end to the far end, [1] back
     qint64 lastDue[2] = { 0, 0 };
+    int lastFrom = 0;   // where the last character put on the line came from
     char chunk[4096];
     while (!m_Stop) {
         // Hand on every character whose time has come, in one write.
@@ -113,6 +114,8 @@ void PacedLine::Relay()
             }
             if (due == 0)
                 continue;
+            if (from == 1 && now - q.front().dueNs > m_MaxLateNs.load())
+                m_MaxLateNs = now - q.front().dueNs;
             const ssize_t n = ::write(m_Master[1 - from], chunk, size_t(due));
             if (n > 0) {
                 q.erase(q.begin(), q.begin() + n);
@@ -133,12 +136,26 @@ void PacedLine::Relay()
                 continue;
             const ssize_t n = ::read(m_Master[from], chunk, sizeof chunk);
             const qint64 at = NowNs();
+            const qint64 start = from == 1 ? at + m_LateNs.load() : at;
+            const qint64 gapNs = from == 1 ? m_GapNs.load() : 0;
             for (ssize_t i = 0; i < n; ++i) {
                 // A character arrives one character time after the one
                 // before it ends, or after it was sent when the line was idle.
-                lastDue[from] = qMax(lastDue[from], at) + charNs;
+                const qint64 begins = lastDue[from] >= start ? lastDue[from] + gapNs : start;
+                if (from == 0 && lastFrom == 1) {
+                    std::lock_guard<std::mutex> lock(m_TurnsMutex);
+                    m_Turns.append(begins - lastDue[1]);
+                }
+                lastFrom = from;
+                lastDue[from] = begins + charNs;
                 queue[from].push_back({ chunk[i], lastDue[from] });
             }
         }
     }
+}
+
+QList<qint64> PacedLine::TurnSilencesNs() const
+{
+    std::lock_guard<std::mutex> lock(m_TurnsMutex);
+    return m_Turns;
 }

@@ -5,9 +5,11 @@
 // a real line delivers it. The panel's driver opens the near end, a device
 // (a libmodbus peer, a simulator) the far end. A pseudo-terminal pair alone
 // has no speed: every answer would arrive at once.
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 class PacedLine
@@ -30,6 +32,25 @@ public:
     // Time `bytes` characters take, in milliseconds.
     static double LineMs(int baud, int bytes) { return double(CharNs(baud)) * bytes / 1e6; }
 
+    // What the far end sends starts on the line lateMs after it was sent
+    // (a device slow to answer: a relay holding its answers back), and
+    // every character of it is followed by gapChars character times of
+    // silence (a device that puts out its answer byte by byte).
+    void SetFarEndLateMs(int ms) { m_LateNs = qint64(ms) * 1'000'000; }
+    void SetFarEndGapChars(double chars) { m_GapNs = qint64(chars * double(CharNs(m_Baud))); }
+
+    // The silence on the line, in nanoseconds, between the last character
+    // from the far end and the first one the near end sent after it, for
+    // every turn of the line from the far end to the near end.
+    QList<qint64> TurnSilencesNs() const;
+
+    // How much later than its time the relay handed a character of the far
+    // end to the near end, at the most since the last reset, in
+    // nanoseconds: on a busy machine the relay itself can make a pause
+    // that the line would not have.
+    qint64 MaxLateDeliveryNs() const { return m_MaxLateNs.load(); }
+    void ResetLateDelivery() { m_MaxLateNs = 0; }
+
     // Bytes carried from the far end to the near end, and the other way.
     qint64 BytesToNear() const { return m_Carried[1].load(); }
     qint64 BytesToFar() const { return m_Carried[0].load(); }
@@ -45,5 +66,10 @@ private:
     QString m_Name[2];
     std::atomic_bool m_Stop { false };
     std::atomic<qint64> m_Carried[2] = {};
+    std::atomic<qint64> m_LateNs { 0 };
+    std::atomic<qint64> m_GapNs { 0 };
+    std::atomic<qint64> m_MaxLateNs { 0 };
+    mutable std::mutex m_TurnsMutex;
+    QList<qint64> m_Turns;
     std::thread m_Thread;
 };

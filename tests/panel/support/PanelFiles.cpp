@@ -87,11 +87,12 @@ QByteArray Parameter(const Project& project)
         }
         // panel settings: landscape, language 0 of the project's languages,
         // English system texts, the project's flicker period, no clock
-        // synchronisation, no alarm flashing, system menu after 5 s, no
-        // U-disk export
+        // synchronisation, no alarm flashing, system menu after 5 s, the
+        // project's U-disk exports
         s << qint8(0) << qint8(0) << qint8(project.languages) << QStringLiteral("English") << false
-          << project.flickerPeriod << false << false
-          << QColor(Qt::red) << true << qint8(5) << false << QString() << false << QString();
+          << project.flickerPeriod << false << false << QColor(Qt::red) << true << qint8(5)
+          << !project.dataStick.isEmpty() << project.dataStick << !project.alarmStick.isEmpty()
+          << project.alarmStick;
         // no curve, XY trend or bar buffers
         s << qint32(0) << qint32(0) << qint32(0) << End;
     });

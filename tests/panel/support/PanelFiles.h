@@ -74,6 +74,10 @@ struct Project
     qint8 languages = 1;
     // the blink phase turns after this many 100 ms duties and the next one
     qint8 flickerPeriod = 5;
+    // the history data and the alarm history are copied to the USB stick
+    // into folders of these names (empty: not copied)
+    QString dataStick;
+    QString alarmStick;
 };
 
 QByteArray Parameter(const Project& project);

@@ -40,6 +40,29 @@ QList<qint64> Pids(const QString& file)
     return pids;
 }
 
+// Starts the receiver (through the test emulator for another processor)
+// under strace, which holds the receiver for `delayMs` right after each
+// rename that names `path`, so that the test can cut the receiver off
+// there. False when strace cannot trace here (missing, or not allowed).
+bool StartHeldAfterRename(QProcess& process, const QString& path, int delayMs, const QStringList& arguments)
+{
+    if (QProcess::execute(QStringLiteral("strace"), {"-qq", "-o", "/dev/null", "true"}) != 0)
+        return false;
+    const QString renames = QStringLiteral("rename,renameat,renameat2");
+    QStringList command{"-f", "-qq", "-o", "/dev/null", "-P", path, "-e", "trace=" + renames, "-e",
+                        QStringLiteral("inject=%1:delay_exit=%2").arg(renames).arg(qint64(delayMs) * 1000)};
+    command << OwnProgram::Command(QNPANEL_RECEIVER, arguments);
+    process.start(QStringLiteral("strace"), command);
+    return process.waitForStarted(5000);
+}
+
+// The process strace started: the receiver, or the emulator that runs it.
+pid_t TracedChild(qint64 strace)
+{
+    const QByteArray children = ReadFile(QStringLiteral("/proc/%1/task/%1/children").arg(strace)).trimmed();
+    return pid_t(children.split(' ').first().toLongLong());
+}
+
 } // namespace
 
 class TestReceiverProgram : public QObject
@@ -377,6 +400,89 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!ReadFile(pids).isEmpty(), 5000);
         QCOMPARE(ReadFile(pids), after.value("RunTime/frame_0"));
         QCOMPARE(Tree(hmi), after);
+        ::kill(pid_t(receiver.processId()), SIGTERM);
+        QVERIFY(receiver.waitForFinished(10000));
+    }
+
+    // The receiver cut off (killed, or the power cut) right after a step of
+    // an install that bans uploads: once it is back it never hands out the
+    // banned project's copy. It refuses, or hands out the copy it had.
+    void aCutInstallNeverLiftsAnUploadBan_data()
+    {
+        QTest::addColumn<QString>("held");   // the rename (from this path) after which the cut comes
+        QTest::newRow("after the runtime folder is swapped in") << "RunTime.new";
+        QTest::newRow("after the project copy is kept") << "update.receiving/UpldPrj";
+    }
+    void aCutInstallNeverLiftsAnUploadBan()
+    {
+        QFETCH(QString, held);
+        QTemporaryDir dir;
+        const QString hmi = dir.filePath("hmi");
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        const QStringList arguments{"--server", "127.0.0.1", "--port", QString::number(server.serverPort())};
+        const QProcessEnvironment env = PanelPaths::Environment(dir.path());
+        const QList<Entry> entries = RuntimeEntries(ShellLibrary());
+        QList<QPair<QByteArray, QByteArray>> free = Download(Zip(entries));
+        free[5].second = "the copy that may be uploaded";
+        const QList<QPair<QByteArray, QByteArray>> banned = Download(Zip(entries));
+        const auto serve = [&](QProcess& receiver) {
+            receiver.setProcessEnvironment(env);
+            receiver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            OwnProgram::Start(receiver, QNPANEL_RECEIVER, arguments);
+            return receiver.waitForStarted(5000) && server.waitForNewConnection(10000);
+        };
+        {
+            QProcess receiver;
+            QVERIFY(serve(receiver));
+            QScopedPointer<QTcpSocket> socket(server.nextPendingConnection());
+            QCOMPARE(Editor(socket.data()).RunDownload(free), FinishedDownload());
+            ::kill(pid_t(receiver.processId()), SIGTERM);
+            QVERIFY(receiver.waitForFinished(10000));
+        }
+        {
+            QProcess traced;
+            traced.setProcessEnvironment(env);
+            traced.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            if (!StartHeldAfterRename(traced, hmi + "/" + held, 60000, arguments))
+                QSKIP("strace cannot hold the receiver here");
+            QVERIFY(server.waitForNewConnection(10000));
+            QScopedPointer<QTcpSocket> socket(server.nextPendingConnection());
+            Editor editor(socket.data());
+            for (int i = 0; i + 1 < banned.size(); ++i)
+                QCOMPARE(editor.SendFile(i == 0 ? "download-0" : "download", banned.at(i).second).last(),
+                         QByteArray("finish"));
+            editor.Send("download");
+            QCOMPARE(editor.Reply(), QByteArray("start"));
+            editor.Send(QByteArray::number(banned.last().second.size()));
+            QCOMPARE(editor.Reply(), QByteArray("ready"));
+            editor.Write(banned.last().second);
+            // the install stands held right after the step
+            const auto cutHere = [&] {
+                if (held == "RunTime.new")
+                    return QFileInfo::exists(hmi + "/RunTime.old") && !QFileInfo::exists(hmi + "/RunTime.new");
+                return ReadFile(hmi + "/update/UpldPrj") == banned.at(5).second;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(cutHere(), 20000);
+            const pid_t child = TracedChild(traced.processId());
+            QCOMPARE(::kill(child, SIGKILL), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/%1/cmdline").arg(child))
+                                         || ReadFile(QStringLiteral("/proc/%1/cmdline").arg(child)).isEmpty(),
+                                     10000);
+            // strace does not always see the end of a process it holds
+            if (traced.state() != QProcess::NotRunning) {
+                traced.kill();
+                traced.waitForFinished(10000);
+            }
+            QCOMPARE(traced.state(), QProcess::NotRunning);
+        }
+        QProcess receiver;
+        QVERIFY(serve(receiver));
+        QScopedPointer<QTcpSocket> socket(server.nextPendingConnection());
+        QByteArray refusal;
+        const QByteArray copy = Editor(socket.data()).Fetch("upload", &refusal);
+        QVERIFY2(copy != banned.at(5).second, "the banned project's copy was handed out");
+        QVERIFY2(refusal == "prohibit" || copy == free.at(5).second, refusal.constData());
         ::kill(pid_t(receiver.processId()), SIGTERM);
         QVERIFY(receiver.waitForFinished(10000));
     }

@@ -1,0 +1,51 @@
+#pragma once
+// Modbus RTU stations sharing one line, on the far end of a pseudo-terminal
+// pair (or a PacedLine): each answers the requests addressed to it from its
+// own holding registers, after a delay of its own, while the others go on
+// answering theirs; a request for a station that is not there stays
+// unanswered. Reads of holding registers (function 3) and writes of one or
+// several registers (6, 16) are served. A station that is late answers
+// every request, only later than the master waits for it: the late answers
+// are on the line while the master already sends its next request.
+#include "PtyPair.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QThread>
+
+class RtuStations : public QThread
+{
+public:
+    explicit RtuStations(const QString& device);
+    ~RtuStations() override;   // stops and joins the thread
+
+    // A station that answers lateMs after the end of each request.
+    void AddStation(int station, int lateMs = 0);
+    void SetRegister(int station, quint16 address, quint16 value);
+    quint16 Register(int station, quint16 address) const;
+    // Requests addressed to the station, answered or still to be.
+    int Requests(int station) const;
+    void Stop();
+
+protected:
+    void run() override;
+
+private:
+    struct Due
+    {
+        qint64 atMs;
+        QByteArray answer;
+    };
+    // The answer to one whole request frame and when it goes out; false
+    // when nobody answers it.
+    bool Answer(const QByteArray& frame, qint64 nowMs, Due& due);
+
+    PtyPeer m_Peer;
+    mutable QMutex m_Mutex;
+    QMap<int, int> m_LateMs;
+    QMap<QPair<int, int>, quint16> m_Registers;
+    QMap<int, int> m_Requests;
+    QAtomicInt m_Stop { 0 };
+};
