@@ -308,7 +308,10 @@ function(qn_add_arm_test name program)
     add_test(NAME arm_${name} COMMAND sh -c "echo 'no ARM cross compiler or qemu-arm-static: not run'; exit 77")
     set_tests_properties(arm_${name} PROPERTIES SKIP_RETURN_CODE 77)
   endif()
-  qn_set_test_properties(arm_${name} 300)
+  # Under qemu the longest of them take a minute of processor time (the
+  # data table views' 65 s): on a machine shared four times over they
+  # passed five minutes waiting for a core.
+  qn_set_test_properties(arm_${name} 600)
 endfunction()
 
 function(qn_set_test_properties name timeout)

@@ -436,6 +436,7 @@ void HsDataSpl::SampleBuffToDisk()
     QString problem = busy ? db.lastError().text() : QString();
     QVector<qint64> added(m_Groups.size(), 0);
     QVector<QStringList> lines(m_Groups.size());
+    CsvTimes times;
     for (int g = 0; g < m_Groups.size() && !busy; ++g) {
         const int items = m_Groups.at(g).items.size();
         QSqlQuery insert(db);
@@ -461,7 +462,7 @@ void HsDataSpl::SampleBuffToDisk()
             }
             if (copy)
                 lines[g] << QLatin1Char(' ')
-                                + (QStringList{CsvTime(row.stime), CsvTime(row.etime)} + row.values)
+                                + (QStringList{times.Text(row.stime), times.Text(row.etime)} + row.values)
                                       .join(QStringLiteral(", "))
                                 + QLatin1Char('\n');
         }
@@ -625,9 +626,22 @@ QString HsDataSpl::HeaderLine(int group) const
     return names.join(QStringLiteral(", ")) + QLatin1Char('\n');
 }
 
-QString HsDataSpl::CsvTime(qint64 ms) const
+QString HsDataSpl::CsvTimes::Text(qint64 ms)
 {
-    return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    constexpr qint64 HourMs = 3600 * 1000;
+    const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    const qint64 hour = ms >= 0 ? ms / HourMs : -((-ms + HourMs - 1) / HourMs);
+    if (hour != m_Hour) {
+        // No zone changes its offset twice within an hour: the same offset
+        // at both ends holds all of it.
+        m_Hour = hour;
+        const int first = QDateTime::fromMSecsSinceEpoch(hour * HourMs).offsetFromUtc();
+        m_Steady = first == QDateTime::fromMSecsSinceEpoch(hour * HourMs + HourMs - 1).offsetFromUtc();
+        m_OffsetMs = qint64(first) * 1000;
+    }
+    if (!m_Steady)
+        return QDateTime::fromMSecsSinceEpoch(ms).toString(format);
+    return QDateTime::fromMSecsSinceEpoch(ms + m_OffsetMs, Qt::UTC).toString(format);
 }
 
 void HsDataSpl::Sync() const
@@ -665,6 +679,7 @@ void HsDataSpl::SavaDataToUdisk()
     if (!folder.isEmpty()) {
         QTextCodec* gbk = QTextCodec::codecForName("GBK");
         QSqlDatabase db = Database();
+        CsvTimes times;
         for (int g = 0; g < m_Groups.size(); ++g) {
             int number = 0;
             while (StickFiles::Taken(folder + QLatin1Char('/') + DayFileName(g, number)))
@@ -684,7 +699,7 @@ void HsDataSpl::SavaDataToUdisk()
             query.setForwardOnly(true);
             query.exec(QStringLiteral("select * from %1").arg(HsDataSchema::TableName(g)));
             while (written && query.next()) {
-                QStringList fields{CsvTime(query.value(0).toLongLong()), CsvTime(query.value(1).toLongLong())};
+                QStringList fields{times.Text(query.value(0).toLongLong()), times.Text(query.value(1).toLongLong())};
                 for (int item = 0; item < items; ++item)
                     fields << query.value(2 + item).toString();
                 written = StickFiles::WriteWhole(

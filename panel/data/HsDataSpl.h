@@ -36,6 +36,7 @@
 #include <QVector>
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -193,7 +194,20 @@ private:
     static QString StickPath(const QStringList& parts);
     bool OpenExportFile(QFile& file, const QStringList& parts, QIODevice::OpenMode mode) const;
     QString HeaderLine(int group) const;
-    QString CsvTime(qint64 ms) const;
+    // The rows' times as CSV text, local "yyyy-MM-dd hh:mm:ss". The offset
+    // from UTC is asked of the system once for each hour the times fall
+    // in: asked for every time (the C library reads the zone file again
+    // each time), it took most of a full export's time.
+    class CsvTimes
+    {
+    public:
+        QString Text(qint64 ms);
+
+    private:
+        qint64 m_Hour = std::numeric_limits<qint64>::min();
+        qint64 m_OffsetMs = 0;
+        bool m_Steady = false;   // the offset is the same all the hour
+    };
     void Sync() const;
     // After a write the database refused: the rows wait, the oldest
     // dropped past RetryMinutes.

@@ -244,6 +244,7 @@ void DeferredTable::PutAway()
     if (m_Host)
         disconnect(m_Host, nullptr, this, nullptr);
     m_Host = nullptr;
+    m_Aside = true;
     Aside();
 }
 
@@ -255,7 +256,9 @@ bool DeferredTable::Fits(QDataStream& stream, const ObjectContext& context) cons
 
 bool DeferredTable::TakenOnto(const ObjectContext& context)
 {
-    // the palette, font and direction of the new screen come with it
+    // the palette, font and direction of the new screen come with it, and
+    // the frame's widths its style gives there
+    m_Aside = false;
     setParent(context.parent);
     m_Host = context.host;
     if (!Drawable())
@@ -395,6 +398,13 @@ bool DeferredTable::event(QEvent* event)
         event->setAccepted(forwarded.isAccepted());
         return true;
     }
+    case QEvent::ParentChange:
+        // Put among the kept tables, where it is never shown, it need not
+        // measure its frame's widths there: they are measured again as the
+        // table is taken onto a screen.
+        if (m_Aside)
+            return QWidget::event(event);
+        break;
     default:
         break;
     }

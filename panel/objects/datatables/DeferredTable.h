@@ -220,6 +220,8 @@ private:
     // empty: the table cannot be kept
     QByteArray m_Record;
     QPointer<QObject> m_Host;
+    // put away, between its screens: never shown
+    bool m_Aside = false;
 };
 
 template<class Table>

@@ -8,6 +8,7 @@
 #include "HsDataSpl.h"
 #include "ImageAnswers.h"
 #include "FullStick.h"
+#include "HsDataSchema.h"
 #include "PanelFiles.h"
 #include "PanelPaths.h"
 #include "ProcessRunner.h"
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <ctime>
 
 using namespace RegisterAttributes;
 using ImageAnswers::Plc;
@@ -782,6 +784,58 @@ private Q_SLOTS:
         }
         QCOMPARE(Rows(*sampler, 0).size(), 3);
         QDir(Utility::SystemPath("/mnt/usb/") + name).removeRecursively();
+    }
+
+    // A full export tells every row's times in local time across the
+    // changes of a zone's offset: summer time beginning and ending, and a
+    // change of half an hour in the middle of an hour of UTC.
+    void aFullExportTellsLocalTimesAcrossOffsetChanges_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("from");   // three hours from here
+        QTest::newRow("summer time begins") << QByteArray("Europe/Berlin")
+                                            << QDateTime(QDate(2026, 3, 29), QTime(0, 0), Qt::UTC);
+        QTest::newRow("summer time ends") << QByteArray("Europe/Berlin")
+                                          << QDateTime(QDate(2026, 10, 25), QTime(0, 0), Qt::UTC);
+        QTest::newRow("half an hour, mid-hour") << QByteArray("Australia/Lord_Howe")
+                                                << QDateTime(QDate(2026, 10, 3), QTime(14, 0), Qt::UTC);
+    }
+    void aFullExportTellsLocalTimesAcrossOffsetChanges()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, from);
+        const QByteArray zoneBefore = qgetenv("TZ");
+        const auto restore = qScopeGuard([&] {
+            if (zoneBefore.isEmpty())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", zoneBefore);
+            tzset();
+        });
+        qputenv("TZ", zone);
+        tzset();
+        SetStickCopy(true, "zones");
+        Group g;
+        g.items = {{10, U16}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        PlugStick();
+        const auto local = [](qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms).toString("yyyy-MM-dd hh:mm:ss"); };
+        QStringList expected{"stime, etime, data0"};
+        QSqlQuery insert(sampler->Database());
+        QVERIFY(insert.prepare(HsDataSchema::InsertStatement(0, 1)));
+        const qint64 start = from.toMSecsSinceEpoch();
+        for (qint64 ms = start; ms < start + 3 * 3600 * 1000; ms += 7 * 60 * 1000 + 1) {
+            for (const QVariant& value : {QVariant(ms), QVariant(ms + 999), QVariant("1")})
+                insert.addBindValue(value);
+            QVERIFY(insert.exec());
+            expected << " " + local(ms) + ", " + local(ms + 999) + ", 1";
+        }
+        expected << "";
+        sampler->SavaDataToUdisk();
+        const QString path = Utility::SystemPath("/mnt/usb/") + "zones/20240507/07-0.csv";
+        QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(path)).split('\n'), expected);
+        QDir(Utility::SystemPath("/mnt/usb/zones")).removeRecursively();
     }
 
     // The panel starts again with the stick still in after a power cut

@@ -34,6 +34,7 @@
 #include "ScreenRefresh.h"
 #include "SpcData.h"
 #include "SysWarning.h"
+#include "ThreadCpu.h"
 #include "WriteFaults.h"
 #include "Utility.h"
 #include "WinControl.h"
@@ -42,7 +43,6 @@
 #include <QAccessibleWidget>
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -565,10 +565,12 @@ private Q_SLOTS:
         out.close();
         const QByteArray header = Bytes([&](QDataStream& s) { s << false << QStringLiteral("./RunTime/") + name; });
         QDataStream stream(header);
-        QElapsedTimer reading;
-        reading.start();
+        // the reading's own processor time: a wait for a core on a busy
+        // machine or under the emulator is no decoding
+        const qint64 startUs = ThreadCpuUs();
         Frame page(stream, nullptr);
-        QVERIFY2(reading.elapsed() < 1000, qPrintable(QString::number(reading.elapsed()) + " ms"));
+        const qint64 spentMs = (ThreadCpuUs() - startUs) / 1000;
+        QVERIFY2(spentMs < 1000, qPrintable(QString::number(spentMs) + " ms"));
         QCOMPARE(page.HasPicture(), shown);
     }
 

@@ -1,5 +1,7 @@
 #include "PacedLine.h"
 
+#include "DeviceTime.h"
+
 #include <QByteArray>
 
 #include <cerrno>
@@ -7,10 +9,6 @@
 #include <deque>
 #include <fcntl.h>
 #include <poll.h>
-#include <pthread.h>
-#include <sched.h>
-#include <pthread.h>
-#include <sched.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -78,14 +76,9 @@ bool PacedLine::Start()
         ::tcsetattr(m_Slave[end], TCSANOW, &tio);
     }
     m_Thread = std::thread([this] { Relay(); });
-    // A real line is paced by its UART, which a busy machine cannot hold
-    // up: a relay that waits for a core makes pauses longer than the
-    // frame-end silence and splits answers the line would carry whole. So
-    // the relay takes a real-time priority where it is allowed to (it
-    // sleeps between characters, it never spins).
-    sched_param param {};
-    param.sched_priority = 10;
-    ::pthread_setschedparam(m_Thread.native_handle(), SCHED_FIFO, &param);
+    // a relay that waits for a core makes pauses longer than the frame-end
+    // silence and splits answers the line would carry whole
+    TakeDeviceTime(m_Thread.native_handle());
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "PtyDeviceSimulator.h"
 
+#include "DeviceTime.h"
+
 PtyDeviceSimulator::PtyDeviceSimulator(const QString& device, int station)
     : m_Station(station)
     , m_Peer(device)
@@ -73,6 +75,8 @@ void PtyDeviceSimulator::Stop()
 
 void PtyDeviceSimulator::run()
 {
+    // a controller answers in its own time, whatever the test machine does
+    TakeDeviceTime(pthread_self());
     QByteArray pending;
     while (!m_Stop.loadRelaxed()) {
         // A frame is answered as soon as it is whole; the bytes of one that

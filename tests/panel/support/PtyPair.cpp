@@ -1,5 +1,7 @@
 #include "PtyPair.h"
 
+#include "DeviceTime.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -109,8 +111,13 @@ QByteArray PtyPeer::Read(int firstMs, int silenceMs)
         const ssize_t n = ::read(m_Fd, buffer, sizeof buffer);
         if (n < 0 && (errno == EAGAIN || errno == EINTR))
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            // a line hung up is readable at once: waited out as silence,
+            // so that a peer reading it in a loop does not spin
+            if (out.isEmpty())
+                ::poll(nullptr, 0, wait);
             return out;
+        }
         out.append(buffer, int(n));
         wait = silenceMs;
     }
@@ -151,6 +158,9 @@ void ScriptedPtyPeer::Stop()
 
 void ScriptedPtyPeer::run()
 {
+    // a device that answers after the time-out because the test machine
+    // is busy makes a good driver fail
+    TakeDeviceTime(pthread_self());
     while (!m_Stop.loadRelaxed()) {
         const QByteArray frame = m_Peer.Read(50, m_FrameSilenceMs);
         if (frame.isEmpty())
