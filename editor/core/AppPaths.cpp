@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 
 static QString AppPathsFromEnv(const char* name)
 {
@@ -28,4 +29,14 @@ QString AppPaths::InstalledFile(const QString& name)
     if (QFileInfo::exists(local))
         return local;
     return InstallDir() + "/" + name;
+}
+
+QString AppPaths::ConfigSetting(const QString& key, const QString& fallback)
+{
+    for (const QString& path : {InstalledFile("Config.ini"), InstallDir() + "/Config.ini"}) {
+        const QSettings config(path, QSettings::IniFormat);
+        if (config.contains(key))
+            return config.value(key).toString();
+    }
+    return fallback;
 }

@@ -13,4 +13,9 @@ public:
     // Path of an installed file: the copy in the application folder when one
     // exists there, else the installed one.
     static QString InstalledFile(const QString& name);
+
+    // A setting of Config.ini: the application folder's copy first, then the
+    // installed one, then `fallback`, the value the installed file delivers
+    // (so that a missing or shortened file changes nothing).
+    static QString ConfigSetting(const QString& key, const QString& fallback);
 };

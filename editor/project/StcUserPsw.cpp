@@ -3,19 +3,10 @@
 #include "AppPaths.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 QString StcUserPsw::DefaultPassword()
 {
-    const QString key = QStringLiteral("User/DefaultPassword");
-    const QString user = AppPaths::InstalledFile("Config.ini");
-    const QString installed = AppPaths::InstallDir() + "/Config.ini";
-    for (const QString& path : {user, installed}) {
-        const QSettings config(path, QSettings::IniFormat);
-        if (config.contains(key))
-            return config.value(key).toString();
-    }
-    return QString();
+    return AppPaths::ConfigSetting(QStringLiteral("User/DefaultPassword"), QStringLiteral("6041"));
 }
 
 int StcUserPsw::SaveToStream(QDataStream& s) const

@@ -13,7 +13,8 @@ struct StcUserPsw
 
     // The editor's default user password, Config.ini "User/DefaultPassword":
     // the user's settings file first, the installed one when that lacks the
-    // key; empty when neither holds it.
+    // key; "6041", the delivered value, when neither holds it (an empty
+    // password would let anybody log in on the panel without typing one).
     static QString DefaultPassword();
 
     int SaveToStream(QDataStream& s) const;

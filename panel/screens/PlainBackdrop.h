@@ -67,7 +67,7 @@ protected:
     template <typename Draw>
     static QPixmap KeptPart(const QByteArray& key, const QRect& rect, const QColor& fill, const Draw& draw)
     {
-        static QCache<QByteArray, QPixmap> parts(KeptPartPixels);
+        QCache<QByteArray, QPixmap>& parts = KeptParts();
         if (const QPixmap* kept = parts.object(key))
             return *kept;
         QImage drawn(rect.size(), QImage::Format_RGB32);
@@ -80,6 +80,13 @@ protected:
         const QPixmap part = QPixmap::fromImage(drawn);
         parts.insert(key, new QPixmap(part), rect.width() * rect.height());
         return part;
+    }
+    // The one store of those parts: not a static of KeptPart, of which each
+    // screen's drawing makes a function of its own.
+    static QCache<QByteArray, QPixmap>& KeptParts()
+    {
+        static QCache<QByteArray, QPixmap> parts(KeptPartPixels);
+        return parts;
     }
     // The screen notes each paint of itself with its painter.
     void NotePaint(const QPainter& painter)

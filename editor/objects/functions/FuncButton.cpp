@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QSettings>
 #include <QVariant>
 
 namespace FuncButtonRecord {
@@ -46,13 +45,7 @@ FuncButtonData::FuncButtonData()
 
 QString FuncButtonData::DefaultCsvPassword()
 {
-    const QString key = QStringLiteral("Recipe/CsvPassword");
-    for (const QString& path : {AppPaths::InstalledFile("Config.ini"), AppPaths::InstallDir() + "/Config.ini"}) {
-        const QSettings config(path, QSettings::IniFormat);
-        if (config.contains(key))
-            return config.value(key).toString();
-    }
-    return QStringLiteral("907518");
+    return AppPaths::ConfigSetting(QStringLiteral("Recipe/CsvPassword"), QStringLiteral("907518"));
 }
 
 const QList<FuncButton::Function>& FuncButton::Functions()

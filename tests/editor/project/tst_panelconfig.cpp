@@ -278,26 +278,40 @@ private Q_SLOTS:
     void newUsersTakeTheEditorsDefaultPassword_data()
     {
         QTest::addColumn<QByteArray>("userConfig");   // Config.ini of the application folder; null: none
+        QTest::addColumn<bool>("installed");          // the installed Config.ini is there
         QTest::addColumn<QString>("expected");
-        QTest::newRow("installed setting") << QByteArray() << "6041";
-        QTest::newRow("user setting") << QByteArray("[User]\nDefaultPassword=4711\n") << "4711";
+        QTest::newRow("installed setting") << QByteArray() << true << "6041";
+        QTest::newRow("user setting") << QByteArray("[User]\nDefaultPassword=4711\n") << true << "4711";
         QTest::newRow("user file without the key")
-            << QByteArray("[Lang]\nCurLang=English\n") << "6041";
+            << QByteArray("[Lang]\nCurLang=English\n") << true << "6041";
+        // a missing installed file must not leave new users without a password
+        QTest::newRow("no settings file anywhere") << QByteArray() << false << "6041";
+        QTest::newRow("user setting, nothing installed")
+            << QByteArray("[User]\nDefaultPassword=4711\n") << false << "4711";
     }
     void newUsersTakeTheEditorsDefaultPassword()
     {
         QFETCH(QByteArray, userConfig);
+        QFETCH(bool, installed);
         QFETCH(QString, expected);
         QTemporaryDir appDir;
+        QTemporaryDir emptyInstall;
         if (!userConfig.isNull()) {
             QFile f(appDir.filePath("Config.ini"));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(userConfig);
         }
         const QByteArray oldApp = qgetenv("QNTOUCH_APP_DIR");
+        const QByteArray oldInstall = qgetenv("QNTOUCH_INSTALL_DIR");
         qputenv("QNTOUCH_APP_DIR", appDir.path().toUtf8());
+        if (!installed)
+            qputenv("QNTOUCH_INSTALL_DIR", emptyInstall.path().toUtf8());
         const HMIUserPsw users;
         qputenv("QNTOUCH_APP_DIR", oldApp);
+        if (oldInstall.isNull())
+            qunsetenv("QNTOUCH_INSTALL_DIR");
+        else
+            qputenv("QNTOUCH_INSTALL_DIR", oldInstall);
         for (const StcUserPsw& user : users.users) {
             QCOMPARE(user.enabled, quint8(0));
             QCOMPARE(user.name, QString("user"));

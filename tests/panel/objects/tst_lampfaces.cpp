@@ -1625,6 +1625,41 @@ private Q_SLOTS:
         SetBit(LampBit, false);
     }
 
+    // The parts of page and window edges kept for the faces on them are one
+    // store, bounded as a whole: parts of the page that fill it push out a
+    // window's part kept before them.
+    void pageAndWindowEdgePartsShareOneBound()
+    {
+        QWidget host;
+        host.resize(900, 560);
+        const QByteArray header = Bytes([](QDataStream& s) { s << true << QBrush(QColor(40, 120, 70)); });
+        QDataStream headerStream(header);
+        PanelFormat::Pin(headerStream);
+        Frame frame(headerStream, &host);
+        const QByteArray windowHeader = Bytes([](QDataStream& s) {
+            s << QRect(0, 0, 700, 400) << QBrush(QColor(160, 70, 30)) << false << false << false << qint32(0)
+              << qint32(0);
+        });
+        QDataStream windowStream(windowHeader);
+        PanelFormat::Pin(windowStream);
+        auto* window = new Dialog(1, windowStream, &frame);
+        QBrush brush;
+        QPixmap part;
+        const QRect windowPart(0, 0, 700, 400);
+        QVERIFY(window->OutlinedWithin(windowPart, brush, part));
+        const qint64 kept = part.cacheKey();
+        QVERIFY(window->OutlinedWithin(windowPart, brush, part));
+        QCOMPARE(part.cacheKey(), kept);
+        // three page parts of about 0.38 M pixels each: 1.4 M with the
+        // window's, over the bound of 1 M
+        const QSize page = frame.size();
+        QVERIFY(qint64(page.width()) * page.height() >= 360000);
+        for (int narrower = 0; narrower < 3; ++narrower)
+            QVERIFY(frame.OutlinedWithin(QRect(QPoint(0, 0), page).adjusted(0, 0, -narrower, 0), brush, part));
+        QVERIFY(window->OutlinedWithin(windowPart, brush, part));
+        QVERIFY(part.cacheKey() != kept);
+    }
+
     void aKeptFacePutOnTheWindowShowsWhatItPaints_data()
     {
         QTest::addColumn<int>("shape");

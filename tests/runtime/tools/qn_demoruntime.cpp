@@ -17,7 +17,12 @@
 // "Dough.csv" onto the stick; "EnglishPanel": the panel's own messages are
 // English, as when the editor that builds the project runs in English;
 // "save": the project is also saved as <folder>/Demo.tq, for the editor to
-// open)
+// open; "rights": the bit button may be touched by user level 2 only, which
+// a refused touch offers to log in, two users (Operator 2468 of level 1,
+// Chief 1357 of level 2) and the highest-authority password 9999, nobody
+// logged in at start, a timed logout after 20 s, login and logout buttons
+// at the right of the second row, and the upload and USB-disk update
+// passwords 4321 and 8765, and the project locked by the password Ab12)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "EditorGlobals.h"
@@ -30,6 +35,8 @@
 #include "HMIConfig.h"
 #include "HMI.h"
 #include "HMIParam.h"
+#include "HMIUserPsw.h"
+#include "PrjEncrypt.h"
 #include "MainWindow.h"
 #include "ProjectShell.h"
 #include "QNProject.h"
@@ -101,6 +108,46 @@ void KeepOnTheStick(HMI* root, EndToEndProject& project)
     root->editForm->AddToControlList(button);
 }
 
+// Rights by user level on the start frame (see "rights" above).
+void GuardByLevels(HMI* root, EndToEndProject& project)
+{
+    project.bit->conditions.touchGradeCtrl.enable = true;
+    project.bit->conditions.touchGradeCtrl.userLevel = 0x02;
+    project.bit->conditions.reloginOnLowLevel = true;
+    HMIUserPsw& users = root->hmiConfig->hmiUserPsw;
+    users.users[0].enabled = 1;
+    users.users[0].name = QStringLiteral("Operator");
+    users.users[0].password = QStringLiteral("2468");
+    users.users[0].grades[0] = 1;
+    users.users[1].enabled = 1;
+    users.users[1].name = QStringLiteral("Chief");
+    users.users[1].password = QStringLiteral("1357");
+    users.users[1].grades[1] = 1;
+    users.defaultUser = 0;
+    users.masterPswOn = true;
+    users.masterPassword = QStringLiteral("9999");
+    users.timedLogout = true;
+    users.logoutTime = 20;
+    users.uploadAllowed = true;
+    users.uploadNeedsPsw = true;
+    users.uploadPassword = QStringLiteral("4321");
+    users.usbUpdateNeedsPsw = true;
+    users.usbUpdatePassword = QStringLiteral("8765");
+    root->prjEncrypt->enabled = true;
+    root->prjEncrypt->SetPassword(QStringLiteral("Ab12"));
+    const auto button = [&](quint8 function, int x, const char* chinese, const char* english) {
+        auto* b = new FuncButton(QRectF(0, 0, 100, 50));
+        b->setPos(x, 410);
+        b->function = function;
+        b->face.texts[0] = QString::fromUtf8(chinese);
+        b->face.texts[1] = QString::fromUtf8(english);
+        project.bit->scene()->addItem(b);
+        root->editForm->AddToControlList(b);
+    };
+    button(0, 580, "登录", "Login");
+    button(1, 690, "注销", "Logout");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -118,8 +165,10 @@ int main(int argc, char** argv)
     bool stick = false;
     bool englishPanel = false;
     bool save = false;
+    bool rights = false;
     for (int i = 3; i < argc; ++i) {
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
+        rights = rights || QLatin1String(argv[i]) == QLatin1String("rights");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
         stick = stick || QLatin1String(argv[i]) == QLatin1String("stick");
@@ -148,6 +197,8 @@ int main(int argc, char** argv)
         project.Make(root, EndToEndProject::Tcp, quint16(device.toUInt()));
         if (stick)
             KeepOnTheStick(root, project);
+        if (rights)
+            GuardByLevels(root, project);
     }
     if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt"))) {
         std::fprintf(stderr, "the address list does not change the number display's register\n");
