@@ -41,6 +41,122 @@ private:
     PtyPair m_ScriptLine;   // scripted device on its second end
     std::unique_ptr<RtuServerRig> m_Server;   // the driver talks to the server
 
+    // On a busy machine (or under qemu) a device's thread or the line's
+    // relay can put an answer out later than the device was told to, past
+    // what the driver waits for a late device: a run that failed after
+    // such a slip is made again; any other failure stands.
+    static constexpr int SlippedRuns = 4;
+    static constexpr qint64 MachineSlipNs = 50'000'000;
+
+    // One run of aLateAnswerIsTakenForItsOwnRequestOnly: what went wrong,
+    // empty when nothing; *slipNs how late the machine let answers go out.
+    static QString LateReads(bool libmodbus, int lateMs, quint16 retries, bool answered, const QList<int>& counts,
+                             qint64* slipNs)
+    {
+        PacedLine line(9600);
+        if (!line.Start())
+            return QStringLiteral("the line did not start");
+        // block k at 100 (k + 1), its registers 0x1111 (k + 1) and up
+        QMap<quint16, quint16> held;
+        for (int k = 0; k < counts.size(); ++k) {
+            for (int j = 0; j < counts.at(k); ++j)
+                held.insert(quint16(100 * (k + 1) + j), quint16(0x1111 * (k + 1) + j));
+        }
+        ModbusPeer server;
+        std::unique_ptr<RtuStations> stations;
+        if (libmodbus) {
+            if (!server.StartRtu(QStringLiteral("rtu-server"), line.FarEnd(), 9600, 1))
+                return server.Log();
+            for (quint16 address : held.keys()) {
+                if (!server.Set("hr", address, { held.value(address) }))
+                    return QStringLiteral("the server took no registers");
+            }
+            line.SetFarEndLateMs(lateMs);
+        } else {
+            stations.reset(new RtuStations(line.FarEnd()));
+            stations->AddStation(1, lateMs);
+            for (quint16 address : held.keys())
+                stations->SetRegister(1, address, held.value(address));
+            stations->start();
+        }
+        CComPro_Modbus driver;
+        if (!SerialRequests::Open(driver, line.NearEnd(), 1, 3, retries, 0, 200))
+            return QStringLiteral("the driver did not open the line");
+        QString failure;
+        int good = 0;
+        const int reads = 2 * counts.size();
+        for (int i = 0; i < reads && failure.isEmpty(); ++i) {
+            const int k = i % counts.size();
+            const quint16 address = quint16(100 * (k + 1));
+            QList<unsigned short> expected;
+            for (int j = 0; j < counts.at(k); ++j)
+                expected << held.value(quint16(address + j));
+            QList<unsigned short> values;
+            const quint16 result = driver.Read(1, 0, 0, address, quint16(counts.at(k)), values);
+            if (result == BaseComProtocol::ResultOk)
+                ++good;
+            else
+                expected.clear();
+            if (values != expected)
+                failure = QStringLiteral("read %1 of %2 (result %3) gave %4").arg(i).arg(address).arg(result).arg(Words(values));
+        }
+        if (failure.isEmpty() && answered && good != reads)
+            failure = QStringLiteral("%1 of %2 reads answered").arg(good).arg(reads);
+        *slipNs = line.MaxLateDeliveryNs() + (stations ? stations->MaxSlipMs() * 1'000'000 : 0);
+        return failure;
+    }
+
+    // One run of aLateStationSpoilsNoOtherExchange, as LateReads.
+    static QString StationsSharingALine(qint64* slipNs)
+    {
+        PacedLine line(9600);
+        if (!line.Start())
+            return QStringLiteral("the line did not start");
+        RtuStations stations(line.FarEnd());
+        stations.AddStation(1);
+        stations.AddStation(2, 300);
+        for (int station : { 1, 2 }) {
+            stations.SetRegister(station, 100, quint16(0x1100 * station));
+            stations.SetRegister(station, 200, quint16(0x2200 * station));
+        }
+        stations.start();
+        CComPro_Modbus driver;
+        if (!SerialRequests::Open(driver, line.NearEnd(), 1, 3, 3, 0, 200))
+            return QStringLiteral("the driver did not open the line");
+        const QList<QPair<quint8, quint16>> reads { { 2, 100 }, { 1, 100 }, { 2, 200 }, { 1, 200 }, { 3, 100 } };
+        QString failure;
+        int stationOneReads = 0;
+        for (int round = 0; round < 2 && failure.isEmpty(); ++round) {
+            for (const auto& read : reads) {
+                QList<unsigned short> values;
+                const quint16 result = driver.Read(read.first, 0, 0, read.second, 1, values);
+                const QString what = QStringLiteral("station %1 register %2: ").arg(read.first).arg(read.second);
+                if (read.first == 3) {
+                    if (result != BaseComProtocol::ResultNoAnswer)
+                        failure = what + QStringLiteral("result %1").arg(result);
+                } else if (result != BaseComProtocol::ResultOk) {
+                    failure = what + QStringLiteral("result %1").arg(result);
+                } else if (values != QList<unsigned short>{ stations.Register(read.first, read.second) }) {
+                    failure = what + Words(values);
+                } else if (read.first == 1 && stations.Requests(1) != ++stationOneReads) {
+                    failure = what + QStringLiteral("asked %1 times for %2 reads").arg(stations.Requests(1)).arg(stationOneReads);
+                }
+                if (!failure.isEmpty())
+                    break;
+            }
+        }
+        *slipNs = line.MaxLateDeliveryNs() + stations.MaxSlipMs() * 1'000'000;
+        return failure;
+    }
+
+    static QString Words(const QList<unsigned short>& values)
+    {
+        QStringList words;
+        for (unsigned short value : values)
+            words << QString::number(value, 16);
+        return QLatin1Char('[') + words.join(QLatin1Char(' ')) + QLatin1Char(']');
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -490,49 +606,14 @@ private Q_SLOTS:
         QFETCH(quint16, retries);
         QFETCH(bool, answered);
         QFETCH(QList<int>, counts);
-        PacedLine line(9600);
-        QVERIFY(line.Start());
-        // block k at 100 (k + 1), its registers 0x1111 (k + 1) and up
-        QMap<quint16, quint16> held;
-        for (int k = 0; k < counts.size(); ++k) {
-            for (int j = 0; j < counts.at(k); ++j)
-                held.insert(quint16(100 * (k + 1) + j), quint16(0x1111 * (k + 1) + j));
+        QString failure;
+        for (int run = 0; run < SlippedRuns; ++run) {
+            qint64 slipNs = 0;
+            failure = LateReads(libmodbus, lateMs, retries, answered, counts, &slipNs);
+            if (failure.isEmpty() || slipNs < MachineSlipNs)
+                break;
         }
-        ModbusPeer server;
-        std::unique_ptr<RtuStations> stations;
-        if (libmodbus) {
-            QVERIFY2(server.StartRtu(QStringLiteral("rtu-server"), line.FarEnd(), 9600, 1), qPrintable(server.Log()));
-            for (quint16 address : held.keys())
-                QVERIFY(server.Set("hr", address, { held.value(address) }));
-            line.SetFarEndLateMs(lateMs);
-        } else {
-            stations.reset(new RtuStations(line.FarEnd()));
-            stations->AddStation(1, lateMs);
-            for (quint16 address : held.keys())
-                stations->SetRegister(1, address, held.value(address));
-            stations->start();
-        }
-        CComPro_Modbus driver;
-        QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, 3, retries, 0, 200));
-        int good = 0;
-        const int reads = 2 * counts.size();
-        for (int i = 0; i < reads; ++i) {
-            const int k = i % counts.size();
-            const quint16 address = quint16(100 * (k + 1));
-            QList<unsigned short> expected;
-            for (int j = 0; j < counts.at(k); ++j)
-                expected << held.value(quint16(address + j));
-            QList<unsigned short> values;
-            const quint16 result = driver.Read(1, 0, 0, address, quint16(counts.at(k)), values);
-            if (result == BaseComProtocol::ResultOk) {
-                QCOMPARE(values, expected);
-                ++good;
-            } else {
-                QCOMPARE(values, QList<unsigned short>());
-            }
-        }
-        if (answered)
-            QCOMPARE(good, reads);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     // Stations on one line (time-out 200 ms, three retries): station 1
@@ -543,34 +624,14 @@ private Q_SLOTS:
     // read of station 1 is answered at its first attempt.
     void aLateStationSpoilsNoOtherExchange()
     {
-        PacedLine line(9600);
-        QVERIFY(line.Start());
-        RtuStations stations(line.FarEnd());
-        stations.AddStation(1);
-        stations.AddStation(2, 300);
-        for (int station : { 1, 2 }) {
-            stations.SetRegister(station, 100, quint16(0x1100 * station));
-            stations.SetRegister(station, 200, quint16(0x2200 * station));
+        QString failure;
+        for (int run = 0; run < SlippedRuns; ++run) {
+            qint64 slipNs = 0;
+            failure = StationsSharingALine(&slipNs);
+            if (failure.isEmpty() || slipNs < MachineSlipNs)
+                break;
         }
-        stations.start();
-        CComPro_Modbus driver;
-        QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, 3, 3, 0, 200));
-        const QList<QPair<quint8, quint16>> reads { { 2, 100 }, { 1, 100 }, { 2, 200 }, { 1, 200 }, { 3, 100 } };
-        int stationOneReads = 0;
-        for (int round = 0; round < 2; ++round) {
-            for (const auto& read : reads) {
-                QList<unsigned short> values;
-                const quint16 result = driver.Read(read.first, 0, 0, read.second, 1, values);
-                if (read.first == 3) {
-                    QCOMPARE(result, quint16(BaseComProtocol::ResultNoAnswer));
-                    continue;
-                }
-                QCOMPARE(result, quint16(BaseComProtocol::ResultOk));
-                QCOMPARE(values, QList<unsigned short>{ stations.Register(read.first, read.second) });
-                if (read.first == 1)
-                    QCOMPARE(stations.Requests(1), ++stationOneReads);
-            }
-        }
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     // The panel keeps the line silent for three and a half characters

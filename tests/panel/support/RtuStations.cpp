@@ -113,8 +113,12 @@ void RtuStations::run()
     QByteArray pending;
     QList<Due> dues;   // in the order they go out
     while (!m_Stop.loadRelaxed()) {
-        while (!dues.isEmpty() && dues.first().atMs <= clock.elapsed())
+        while (!dues.isEmpty() && dues.first().atMs <= clock.elapsed()) {
+            const qint64 slipMs = clock.elapsed() - dues.first().atMs;
+            if (slipMs > m_MaxSlipMs.loadRelaxed())
+                m_MaxSlipMs.storeRelaxed(slipMs);
             m_Peer.Write(dues.takeFirst().answer);
+        }
         int waitMs = 20;
         if (!dues.isEmpty())
             waitMs = int(qBound<qint64>(0, dues.first().atMs - clock.elapsed(), waitMs));

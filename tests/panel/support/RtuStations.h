@@ -10,6 +10,7 @@
 #include "PtyPair.h"
 
 #include <QByteArray>
+#include <QAtomicInteger>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -27,6 +28,10 @@ public:
     quint16 Register(int station, quint16 address) const;
     // Requests addressed to the station, answered or still to be.
     int Requests(int station) const;
+    // How much later than its time an answer went out, at the most, in
+    // milliseconds: on a busy machine the thread itself can be later than
+    // the lateness a station was given.
+    qint64 MaxSlipMs() const { return m_MaxSlipMs.loadRelaxed(); }
     void Stop();
 
 protected:
@@ -48,4 +53,5 @@ private:
     QMap<QPair<int, int>, quint16> m_Registers;
     QMap<int, int> m_Requests;
     QAtomicInt m_Stop { 0 };
+    QAtomicInteger<qint64> m_MaxSlipMs { 0 };
 };
