@@ -268,7 +268,22 @@ void ScreenRefresh::Relayed(int signal)
 
 int ScreenRefresh::RefreshSlot(const QObject* object)
 {
-    return NamedConnection::MethodIndex(object->metaObject(), SLOT(slotTimeUpdate()));
+    // Every object of a screen is asked for, of a few dozen classes: each
+    // class's answer is kept in a small table by the class's address (a
+    // class's meta-object lives as long as the program), which costs less
+    // than looking for the name among all the names found so far.
+    struct Known
+    {
+        const QMetaObject* meta = nullptr;
+        int method = -1;
+    };
+    constexpr size_t Places = 64;
+    static Known known[Places];
+    const QMetaObject* meta = object->metaObject();
+    Known& place = known[(reinterpret_cast<quintptr>(meta) >> 4) % Places];
+    if (place.meta != meta)
+        place = {meta, NamedConnection::MethodIndex(meta, SLOT(slotTimeUpdate()))};
+    return place.method;
 }
 
 bool ScreenRefresh::Refresh(int i, const QPointer<ScreenRefresh>& alive)

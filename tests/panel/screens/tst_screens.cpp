@@ -1432,14 +1432,20 @@ private Q_SLOTS:
         const int tolerance = background.gradient() ? 2 : 0;
         // The largest difference of a colour channel between two pictures of
         // one size, read a row at a time: a colour made for every pixel of
-        // the whole window took most of the test's time under qemu.
+        // the whole window took most of the test's time under qemu. A row
+        // whose bytes are the same differs nowhere and is not looked into
+        // pixel by pixel (most rows: the unoptimised test code took a third
+        // of the test's time on them under qemu).
         const auto worst = [](const QImage& one, const QImage& other) {
             const QImage a = one.convertToFormat(QImage::Format_ARGB32);
             const QImage b = other.convertToFormat(QImage::Format_ARGB32);
+            const size_t rowBytes = size_t(a.width()) * sizeof(QRgb);
             int most = 0;
             for (int y = 0; y < a.height(); ++y) {
                 const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
                 const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+                if (std::memcmp(p, q, rowBytes) == 0)
+                    continue;
                 for (int x = 0; x < a.width(); ++x)
                     most = std::max({most, qAbs(qRed(p[x]) - qRed(q[x])), qAbs(qGreen(p[x]) - qGreen(q[x])),
                                      qAbs(qBlue(p[x]) - qBlue(q[x]))});
