@@ -26,8 +26,10 @@ constexpr qint32 GadgetBaudRate = 230400;
 // Time-outs of the side that waits for an answer.
 constexpr int QueryTimeoutMs = 10000;
 constexpr int TransferTimeoutMs = 30000;
-// The panel drops a partial download or reception after this pause.
-constexpr int PanelIdleTimeoutMs = 60000;
+// The panel drops a partial download or reception after this pause. It is
+// shorter than the editor's own time-outs, so that the panel has let go of
+// an exchange the editor gave up before the editor can start the next one.
+constexpr int PanelIdleTimeoutMs = 8000;
 
 // The package files of a download, in the order they are sent.
 constexpr int PackageFileCount = 7;

@@ -52,9 +52,9 @@ DownLoadDlg::~DownLoadDlg()
     delete ui;
 }
 
-void DownLoadDlg::SetTimeouts(int queryMs, int transferMs)
+void DownLoadDlg::SetTimeouts(int queryMs, int transferMs, int panelIdleMs)
 {
-    m_Exchange->SetTimeouts(queryMs, transferMs);
+    m_Exchange->SetTimeouts(queryMs, transferMs, panelIdleMs);
     m_Server->SetHandshakeTimeout(queryMs);
 }
 

@@ -6,6 +6,7 @@
 // download runs, refuses to close until the download ended, and removes
 // the transfer folder when it closes.
 #include "DownloadFiles.h"
+#include "TransferProtocol.h"
 
 #include <QDialog>
 #include <QSerialPort>
@@ -29,7 +30,9 @@ public:
 
     // How long the panel may take to answer a query, and to take a file
     // and answer it or to go on sending (tests shorten them).
-    void SetTimeouts(int queryMs, int transferMs);
+    // panelIdleMs: the pause after which the panel drops an exchange the
+    // editor gave up (the receiver's --idle-timeout).
+    void SetTimeouts(int queryMs, int transferMs, int panelIdleMs = TransferProtocol::PanelIdleTimeoutMs);
     bool IsBusy() const { return m_Busy; }
 
 protected:

@@ -50,7 +50,7 @@ PanelLink::Replies StepReplies(const char* word)
 
 DownloadExchange::DownloadExchange(DownloadFiles* files, QWidget* owner)
     : QObject(owner), m_Files(files), m_Owner(owner), m_QueryMs(TransferProtocol::QueryTimeoutMs),
-      m_TransferMs(TransferProtocol::TransferTimeoutMs)
+      m_TransferMs(TransferProtocol::TransferTimeoutMs), m_PanelIdleMs(TransferProtocol::PanelIdleTimeoutMs)
 {
     m_Timer.setSingleShot(true);
     connect(&m_Timer, &QTimer::timeout, this, [this] {
@@ -60,14 +60,19 @@ DownloadExchange::DownloadExchange(DownloadFiles* files, QWidget* owner)
             StartFiles();
             return;
         }
+        if (m_Step == Step::Settling) {
+            AskVersion();
+            return;
+        }
         FailUnsettled(tr("请求超时，请重试!"));
     });
 }
 
-void DownloadExchange::SetTimeouts(int queryMs, int transferMs)
+void DownloadExchange::SetTimeouts(int queryMs, int transferMs, int panelIdleMs)
 {
     m_QueryMs = queryMs;
     m_TransferMs = transferMs;
+    m_PanelIdleMs = panelIdleMs;
 }
 
 bool DownloadExchange::CanBanUpload(const QString& model, const QString& driverVersion)
@@ -122,6 +127,22 @@ void DownloadExchange::Start(PanelLink* link, bool overSerial, bool banUpload)
     connect(link, &PanelLink::sendFailed, this, [this] { FailUnsettled(tr("发送指令失败,请重试!")); });
     connect(link, &PanelLink::protocolError, this, [this] { FailUnsettled(tr("下载错误, 请重试!")); });
     emit progress(LinkedPercent);
+    if (overSerial && !m_SerialSettled.hasExpired()) {
+        const qint64 waitMs = m_SerialSettled.remainingTime();
+        emit message(tr("触摸屏可能仍在接收中断的下载, 等待%1秒...").arg((waitMs + 999) / 1000));
+        m_Step = Step::Settling;
+        link->Expect(PanelLink::Replies());
+        m_Timer.start(int(waitMs));
+        return;
+    }
+    AskVersion();
+}
+
+void DownloadExchange::AskVersion()
+{
+    // what the panel said meanwhile belongs to the abandoned exchange
+    if (m_Link)
+        m_Link->Clear();
     emit message(tr("正在检测触摸屏型号和版本..."));
     Send(QStringLiteral("CheckVersion"), Step::CheckVersion, m_QueryMs);
 }
@@ -161,8 +182,15 @@ void DownloadExchange::Fail(const QString& message)
 
 void DownloadExchange::FailUnsettled(const QString& message)
 {
-    if (IsRunning())
+    if (IsRunning()) {
         m_Unsettled = true;
+        // The panel lets go of the exchange a while after the last byte it
+        // got; bytes still queued leave while the port closes.
+        if (m_OverSerial && m_Link) {
+            const qint64 since = qMax<qint64>(0, m_Link->SinceLastWrite());
+            m_SerialSettled.setRemainingTime(qMax<qint64>(0, m_PanelIdleMs + SettleMarginMs - since));
+        }
+    }
     Fail(message);
 }
 
@@ -183,8 +211,12 @@ PanelLink::Replies DownloadExchange::Awaited(Step step)
         replies.words << QLatin1String(DownloadAuth::NotAuthenticated) << QLatin1String(DownloadAuth::Refused);
         return replies;
     }
-    default:
-        return StepReplies(nullptr);
+    default: {
+        // a late answer to a download given up earlier is no version text
+        PanelLink::Replies replies = StepReplies(nullptr);
+        replies.late = QStringList{QStringLiteral("finish"), QStringLiteral("start"), QStringLiteral("ready")};
+        return replies;
+    }
     }
 }
 
@@ -214,7 +246,7 @@ void DownloadExchange::End(bool ok)
 
 void DownloadExchange::OnText(const QString& text)
 {
-    if (m_Step == Step::Idle || m_Step == Step::Preparing)
+    if (m_Step == Step::Idle || m_Step == Step::Preparing || m_Step == Step::Settling)
         return;
     // The panel ended the download itself.
     if (text == QLatin1String("error") || text == QLatin1String("empty")) {

@@ -9,7 +9,9 @@
 // does not know codes, installs unchecked: that is shown as a warning. Every wait for the panel has a time-out, and
 // every end of a download, good or bad, is reported once through finished.
 #include "PanelLink.h"
+#include "TransferProtocol.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QObject>
 #include <QPointer>
@@ -27,7 +29,7 @@ public:
     // question asked and shows the wait cursor while files are made.
     DownloadExchange(DownloadFiles* files, QWidget* owner);
 
-    void SetTimeouts(int queryMs, int transferMs);
+    void SetTimeouts(int queryMs, int transferMs, int panelIdleMs = TransferProtocol::PanelIdleTimeoutMs);
 
     // Starts a download over `link`, whose device is open. `overSerial`
     // words the messages for the USB link; `banUpload` asks the panel to
@@ -43,6 +45,11 @@ public:
     // for its data, or answer the abandoned download late. Only a new
     // connection puts the panel's side back at the start.
     bool LeftPanelUnsettled() const { return m_Unsettled; }
+    // The USB serial link cannot be reset: after such a download the next
+    // one over it first waits, silent and throwing away what comes, until
+    // the panel has dropped the abandoned exchange by its own time-out
+    // (the panel's idle time-out after the last byte it got).
+    static constexpr int SettleMarginMs = 3000;
 
     // What a panel named last in this dialog ("QN07000" and "V109" before).
     QString PanelModel() const { return m_PanelModel; }
@@ -67,9 +74,10 @@ signals:
 
 private:
     // What the download waits for.
-    enum class Step { Idle, CheckVersion, GetVersion, Preparing, Code, Start, Ready, Finish };
+    enum class Step { Idle, Settling, CheckVersion, GetVersion, Preparing, Code, Start, Ready, Finish };
 
     void OnText(const QString& text);
+    void AskVersion();
     void CheckVersionReply(const QString& reply);
     void GetVersionReply(const QString& reply);
     // Packs and makes the files and checks that they fit; false when the
@@ -100,12 +108,15 @@ private:
     QTimer m_Timer;
     int m_QueryMs;
     int m_TransferMs;
+    int m_PanelIdleMs;
 
     Step m_Step = Step::Idle;
     // counts the downloads, so that code that waited (the question, the
     // packing) sees whether its download ended meanwhile
     quint32 m_Run = 0;
     bool m_Unsettled = false;
+    // when a panel left unsettled on the serial link has let go (expired: now)
+    QDeadlineTimer m_SerialSettled;
     bool m_OverSerial = false;
     bool m_BanUpload = false;
     QString m_PanelModel = QStringLiteral("QN07000");

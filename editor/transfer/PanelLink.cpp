@@ -91,6 +91,7 @@ void PanelLink::FeedSend()
 
 void PanelLink::OnBytesWritten()
 {
+    m_Written.start();
     if (!m_Source)
         return;
     // The link's own count includes the texts written between sends, which
@@ -134,6 +135,19 @@ void PanelLink::OnReadyRead()
         return;
     m_Buffer += m_Device->readAll();
     Process();
+}
+
+int PanelLink::LateLength(const char* bytes, int n, bool* prefix) const
+{
+    *prefix = false;
+    for (const QString& word : m_Replies.late) {
+        const QByteArray w = word.toLatin1();
+        if (n < w.size())
+            *prefix = *prefix || std::memcmp(bytes, w.constData(), size_t(n)) == 0;
+        else if (std::memcmp(bytes, w.constData(), size_t(w.size())) == 0)
+            return int(w.size());
+    }
+    return 0;
 }
 
 int PanelLink::ReplyLength(const char* bytes, int n, bool* longer, bool* cut) const
@@ -182,6 +196,14 @@ void PanelLink::Process(bool quiet)
             m_Buffer.remove(0, 1);
             continue;
         }
+        bool latePrefix = false;
+        const int late = LateLength(m_Buffer.constData(), m_Buffer.size(), &latePrefix);
+        if (late > 0) {
+            m_Buffer.remove(0, late);
+            continue;
+        }
+        if (latePrefix && !quiet)
+            break;   // the rest of it, or the silence, decides
         const int scan = qMin(m_Buffer.size(), TransferProtocol::MaxTextBytes + 1);
         const char* zero = static_cast<const char*>(std::memchr(m_Buffer.constData(), TransferProtocol::TextEnd, size_t(scan)));
         const int length = zero ? int(zero - m_Buffer.constData()) : m_Buffer.size();

@@ -21,12 +21,15 @@
 class QIODevice;
 
 // The replies a step waits for: these words, and besides them a size
-// (decimal digits) or any text of printable characters.
+// (decimal digits) or any text of printable characters. A word of `late`
+// that stands before them is the late answer to an exchange given up
+// earlier: it is taken off alone and dropped.
 struct PanelReplies
 {
     QStringList words;
     bool size = false;
     bool anyText = false;
+    QStringList late;
 };
 
 class PanelLink : public QObject
@@ -66,6 +69,9 @@ public:
     // Drops every byte gathered and not yet read, and an expected data count.
     void Clear();
 
+    // Milliseconds since bytes last left for the device (-1: none yet).
+    qint64 SinceLastWrite() const { return m_Written.isValid() ? m_Written.elapsed() : -1; }
+
     // A size text: decimal digits only, within the protocol's length; -1 otherwise.
     static qint64 ParseSize(const QString& text);
 
@@ -88,6 +94,9 @@ private:
     // cut tells whether the bytes are only the start of a word the step
     // waits for, which no silence ends.
     int ReplyLength(const char* bytes, int n, bool* longer, bool* cut) const;
+    // The length of the late word the n bytes begin with (0: none); prefix
+    // tells whether they are only the start of one.
+    int LateLength(const char* bytes, int n, bool* prefix) const;
     void OnBytesWritten();
     void FeedSend();
 
@@ -99,6 +108,7 @@ private:
     Replies m_Replies;
     QTimer m_Silence;
     QElapsedTimer m_SilenceClock;
+    QElapsedTimer m_Written;
 
     QPointer<QIODevice> m_Source;
     qint64 m_SendTotal = 0;

@@ -32,6 +32,10 @@ PanelReceiver::PanelReceiver(const ReceiverOptions& options, QObject* parent)
     if (options.serial)
         m_Links.push_back(std::make_unique<SerialLink>(SerialLink::GadgetDevice(), options.identity,
                                                        m_Installs.get()));
+    for (const auto& link : m_Links) {
+        if (options.idleTimeoutMs > 0)
+            link->SetIdleTimeout(options.idleTimeoutMs);
+    }
     if (!options.drive.isEmpty())
         m_Drive = std::make_unique<DriveWatcher>(options.drive, options.identity, m_Installs.get());
 }

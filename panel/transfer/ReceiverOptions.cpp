@@ -18,6 +18,7 @@ bool ReceiverOptions::Parse(const QStringList& arguments, const QProcessEnvironm
         {QStringLiteral("--driver-version"), &parsed.identity.driverVersion},
     };
     QString port;
+    QString idleTimeout;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& option = arguments.at(i);
         if (option == QLatin1String("--serial")) {
@@ -30,12 +31,16 @@ bool ReceiverOptions::Parse(const QStringList& arguments, const QProcessEnvironm
             parsed.runtimeProgram = arguments.at(i + 1);
             parsed.runtimeArguments = arguments.mid(i + 2);
             break;
-        } else if (withValue.contains(option) || option == QLatin1String("--port")) {
+        } else if (withValue.contains(option) || option == QLatin1String("--port")
+                   || option == QLatin1String("--idle-timeout")) {
             if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()) {
                 *error = option + QStringLiteral(" needs a value");
                 return false;
             }
-            *(option == QLatin1String("--port") ? &port : withValue.value(option)) = arguments.at(++i);
+            QString* value = option == QLatin1String("--port")           ? &port
+                             : option == QLatin1String("--idle-timeout") ? &idleTimeout
+                                                                         : withValue.value(option);
+            *value = arguments.at(++i);
         } else {
             *error = QStringLiteral("unknown option ") + option;
             return false;
@@ -50,6 +55,14 @@ bool ReceiverOptions::Parse(const QStringList& arguments, const QProcessEnvironm
         }
         parsed.port = quint16(number);
     }
+    if (!idleTimeout.isEmpty()) {
+        bool ok = false;
+        parsed.idleTimeoutMs = idleTimeout.toInt(&ok);
+        if (!ok || parsed.idleTimeoutMs <= 0) {
+            *error = QStringLiteral("--idle-timeout needs a number of milliseconds");
+            return false;
+        }
+    }
     if (parsed.server.isEmpty() && !parsed.serial && parsed.drive.isEmpty()) {
         *error = QStringLiteral("no link: give --server, --serial or --drive");
         return false;
@@ -63,10 +76,13 @@ QString ReceiverOptions::Usage()
     return QStringLiteral(
         "usage: QNPanelReceiver [--server HOST] [--port PORT] [--serial] [--drive FOLDER]\n"
         "                       [--model M] [--gui-version V] [--system-version V] [--driver-version V]\n"
-        "                       [--key-file FILE] [--runtime PROGRAM [ARGS...]]\n"
+        "                       [--key-file FILE] [--idle-timeout MS] [--runtime PROGRAM [ARGS...]]\n"
         "At least one link: --server (the editor's TCP server, port 1103 unless --port),\n"
         "--serial (the USB serial gadget) or --drive (the panel drive's folder).\n"
         "--key-file names the download key's file (default: DownloadKey in the parameter folder);\n"
         "without a key downloads install unchecked.\n"
-        "--runtime starts the panel runtime and restarts it around each install.\n");
+        "--idle-timeout: the pause after which a partial transfer is dropped (default %1 ms);\n"
+        "it must stay below the editor's own time-outs.\n"
+        "--runtime starts the panel runtime and restarts it around each install.\n")
+        .arg(TransferProtocol::PanelIdleTimeoutMs);
 }

@@ -75,7 +75,11 @@ TransferSession::TransferSession(QIODevice* link, const PanelIdentity& identity,
     m_Idle.setSingleShot(true);
     m_Idle.setInterval(TransferProtocol::PanelIdleTimeoutMs);
     connect(&m_Idle, &QTimer::timeout, this, [this] {
-        qCWarning(lcTransfer) << "transfer dropped: no bytes for" << m_Idle.interval() << "ms";
+        if (HeldPastIdle(qMax(m_Idle.interval() / 2, 1000))) {
+            StartDrain();
+            return;
+        }
+        qCWarning(lcTransfer) << "transfer dropped: no bytes for" << m_IdleClock.elapsed() << "ms";
         DropTransfer();
     });
     m_Silence.setSingleShot(true);
@@ -115,12 +119,24 @@ void TransferSession::ReadLink()
     // (StreamLink), so the editor waits meanwhile.
     if (m_Paused)
         return;
+    if (HeldPastIdle(0)) {
+        StartDrain();
+        return;
+    }
     const QByteArray bytes = m_Link->readAll();
     if (bytes.isEmpty())
         return;
+    if (m_Draining) {
+        m_DrainTail = (m_DrainTail + bytes).right(TransferProtocol::MaxTextBytes);
+        m_Silence.start();
+        m_SilenceClock.start();
+        return;
+    }
     m_Reader.Append(bytes);
+    // The wait for the next bytes counts from here: a session held up while
+    // it stores these has kept the editor waiting just the same.
     if (m_State != State::Idle && m_State != State::Installing)
-        m_Idle.start();
+        WaitForEditor();
     // While an upload goes out the editor has nothing to say but "finish"
     // (or a new request that gives the upload up) once it has the data.
     if (m_State == State::Sending && m_Reader.Pending() > TransferProtocol::MaxTextBytes) {
@@ -128,6 +144,51 @@ void TransferSession::ReadLink()
         return;
     }
     Process();
+}
+
+void TransferSession::StartDrain()
+{
+    qCWarning(lcTransfer) << "transfer dropped: the receiver was held up past the editor's time-outs;"
+                          << "what the link holds of it is thrown away";
+    DropTransfer();
+    m_Reader.Reset();
+    m_Draining = true;
+    m_DrainTail.clear();
+    ReadLink();
+    m_Silence.start();
+    m_SilenceClock.start();
+}
+
+void TransferSession::EndDrain()
+{
+    m_Draining = false;
+    // The editor's next try may have come right behind the stale bytes; a
+    // request that opens an exchange, with the silence of its wait for the
+    // answer after it, is taken.
+    static const QByteArray openers[] = {"CheckVersion", "GetVersion", "UploadLog", "upload"};
+    for (const QByteArray& opener : openers) {
+        if (m_DrainTail.endsWith(opener)) {
+            m_DrainTail.clear();
+            qCInfo(lcTransfer) << "the link is quiet again; taken after the stale bytes:" << opener;
+            HandleRequest(opener);
+            return;
+        }
+    }
+    m_DrainTail.clear();
+    qCInfo(lcTransfer) << "the link is quiet again";
+}
+
+void TransferSession::WaitForEditor()
+{
+    m_Idle.start();
+    m_IdleClock.start();
+}
+
+bool TransferSession::HeldPastIdle(int slackMs) const
+{
+    // the clock runs while the session waits for the editor (a single-shot
+    // timer is no longer active by the time it reports)
+    return m_IdleClock.isValid() && m_IdleClock.elapsed() > m_Idle.interval() + slackMs;
 }
 
 void TransferSession::Process(bool quiet)
@@ -166,6 +227,18 @@ void TransferSession::SilenceEnded()
 {
     if (m_Paused)
         return;
+    if (m_Draining) {
+        // as below: a late timer has not seen the link silent
+        if (m_SilenceClock.elapsed() > m_Silence.interval() + qMax(m_Silence.interval() / 2, 50)
+            || m_Link->bytesAvailable() > 0) {
+            ReadLink();
+            m_Silence.start();
+            m_SilenceClock.start();
+            return;
+        }
+        EndDrain();
+        return;
+    }
     // A timer that comes far too late means the event loop was held up:
     // bytes may have come meanwhile that were not read yet, so the link
     // has not been seen silent. It is watched for another silence.
@@ -184,7 +257,7 @@ void TransferSession::SilenceEnded()
 void TransferSession::AnswersLeft()
 {
     if (m_State == State::Sending) {
-        m_Idle.start();
+        WaitForEditor();
         SendMore();
         return;
     }
@@ -204,6 +277,7 @@ void TransferSession::Drop(const char* why)
     qCWarning(lcTransfer) << "link dropped:" << why;
     DropTransfer();
     m_Reader.Reset();
+    m_Draining = false;
     m_Paused = false;
     m_Silence.stop();
     m_Stalled.stop();
@@ -536,8 +610,10 @@ void TransferSession::SetState(State state)
         m_Reader.Expect(size);
     else
         m_Reader.Expect(requests);
-    if (m_State == State::Idle || m_State == State::Installing)
+    if (m_State == State::Idle || m_State == State::Installing) {
         m_Idle.stop();
-    else
-        m_Idle.start();
+        m_IdleClock.invalidate();
+    } else {
+        WaitForEditor();
+    }
 }

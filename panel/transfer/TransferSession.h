@@ -41,7 +41,13 @@ public:
     // Answers that may wait for the link before the session stops reading.
     static constexpr qint64 AnswerBacklog = 64 * 1024;
 
-    // The pause after which a partial transfer is dropped.
+    // The pause after which a partial transfer is dropped. A session that
+    // finds the pause passed while it was held up (the panel was stopped, or
+    // starved of time) also throws away what comes until the link is quiet:
+    // the bytes waiting and still on their way are what the editor sent
+    // before it gave up (the rest of a file, its "stop", an early retry),
+    // which would otherwise be read as the abandoned file's data or as
+    // texts in the middle of it.
     void SetIdleTimeout(int ms) { m_Idle.setInterval(ms); }
     // How long answers may wait for an editor that does not take them.
     void SetStallTimeout(int ms) { m_Stalled.setInterval(ms); }
@@ -69,6 +75,12 @@ private:
     };
 
     void ReadLink();
+    // Waits for the editor's next bytes for at most the idle time-out.
+    void WaitForEditor();
+    // True when the idle time-out passed with the session held up.
+    bool HeldPastIdle(int slackMs) const;
+    void StartDrain();
+    void EndDrain();
     // Handles the messages read; with quiet the link has been silent, so
     // the bytes of a text gathered so far are the whole text.
     void Process(bool quiet = false);
@@ -102,9 +114,12 @@ private:
     InstallRunner* m_Installs;
     TransferReader m_Reader;
     QTimer m_Idle;
+    QElapsedTimer m_IdleClock;
     QTimer m_Silence;           // ends a text that has no end of its own
     QElapsedTimer m_SilenceClock;
     bool m_Paused = false;      // answers wait to leave: nothing is read
+    bool m_Draining = false;    // stale bytes are thrown away until the link is quiet
+    QByteArray m_DrainTail;     // the last of them
     QTimer m_Stalled;           // how long they may wait
     State m_State = State::Idle;
 

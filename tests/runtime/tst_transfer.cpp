@@ -17,6 +17,7 @@
 #include "LanUpLoad.h"
 #include "MainWindow.h"
 #include "ModbusPeer.h"
+#include "PacedLine.h"
 #include "PanelProcess.h"
 #include "PtyPair.h"
 #include "QNProject.h"
@@ -334,6 +335,69 @@ private Q_SLOTS:
         QCOMPARE(Leftovers(), QStringList());
         dialog.close();
         QVERIFY(receiver->Terminate());
+    }
+
+    // The panel stopped (held up, or SIGSTOP) in the middle of a download
+    // over the USB serial link, which the editor cannot reset, and resumed
+    // once the editor had given up: the bytes still on the line, the
+    // abandoned file and what the editor sent meanwhile are the panel's to
+    // drop, and the download after the panel came back goes through. The
+    // line carries bytes at the gadget's 230400 baud.
+    void stoppedPanelOnTheSerialLine_data()
+    {
+        QTest::addColumn<bool>("triedWhileStopped");
+        QTest::newRow("resumed after the editor gave up") << false;
+        QTest::newRow("tried again while it was stopped") << true;
+    }
+    void stoppedPanelOnTheSerialLine()
+    {
+        QFETCH(bool, triedWhileStopped);
+        BuildProject(502);
+        AddBulk(4, 160 * 1024);
+        // a UART's and its driver's buffers: 4 KiB each way
+        PacedLine line(230400, 4096);
+        QVERIFY(line.Start());
+        qputenv("QNTOUCH_PANEL_PORT", line.NearEnd().toLocal8Bit());
+        QProcessEnvironment env = PanelEnvironment();
+        env.insert("QNPANEL_DEV_TTYGS0", line.FarEnd());
+        // the editor's time-outs shortened, the panel's below them
+        constexpr int panelIdleMs = 2500;
+        PanelProcess receiver;
+        QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER, {"--serial", "--idle-timeout", QString::number(panelIdleMs)},
+                                      env));
+        DownLoadDlg dialog;
+        dialog.SetTimeouts(4000, 5000, panelIdleMs);
+        QVERIFY2(receiver.WaitFor("serial link open", 20000), qPrintable(receiver.Report()));
+        auto* download = Child<QPushButton>(&dialog, "BtnDownload");
+        download->click();
+        const QString partial = m_Panel->filePath("update.receiving/Q07000PLZ112");
+        QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(partial).size() > 0; }, 30000),
+                 qPrintable(LogOf(&dialog, "textEdit") + receiver.Report()));
+        QVERIFY(receiver.Signal(SIGSTOP));
+        QElapsedTimer stopped;
+        stopped.start();
+        QVERIFY(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 20000));
+        const QString failed = LogOf(&dialog, "textEdit") + QString(" [failed %1 ms after the stop]").arg(stopped.elapsed());
+        QVERIFY2(!failed.contains("下载完成!"), qPrintable(failed));
+        if (triedWhileStopped) {
+            download->click();
+            QVERIFY(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 20000));
+            QVERIFY2(LogOf(&dialog, "textEdit").contains("请求超时，请重试!"), qPrintable(LogOf(&dialog, "textEdit")));
+        }
+        const int resumed = receiver.Report().size();
+        QVERIFY(receiver.Signal(SIGCONT));
+        // The user tries again once the panel is back and has let go of what
+        // the line held of the abandoned download, which takes it well
+        // under its idle time-out: it need not wait for that to pass.
+        receiver.WaitFor("the link is quiet again", panelIdleMs / 2, resumed);
+        Download(dialog);
+        if (QTest::currentTestFailed()) {
+            qInfo("%s", qPrintable(failed + "\n---\n" + receiver.Report()));
+            return;
+        }
+        CheckInstalled(receiver);
+        QCOMPARE(Leftovers(), QStringList());
+        QVERIFY(receiver.Terminate());
     }
 
     // Two editors send to one panel at once, one over Ethernet and one over

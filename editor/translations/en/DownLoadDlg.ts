@@ -179,6 +179,10 @@
         <translation>Download failed, please try it again!</translation>
     </message>
     <message>
+        <source>触摸屏可能仍在接收中断的下载, 等待%1秒...</source>
+        <translation>The HMI may still be receiving the interrupted download, waiting %1 s...</translation>
+    </message>
+    <message>
         <source>正在检测触摸屏型号和版本...</source>
         <translation>Checking the touch screen type and version...</translation>
     </message>

@@ -732,7 +732,7 @@ private Q_SLOTS:
         QFETCH(QString, received);
         QFETCH(QString, message);
         Open();
-        m_Dlg->SetTimeouts(800, 1600);
+        m_Dlg->SetTimeouts(800, 1600, 400);
         QCOMPARE(Attach(link), QString());
         m_Panel->silentTo = silentTo;
         m_Panel->errorAtFile = errorAtFile;
@@ -755,6 +755,21 @@ private Q_SLOTS:
         QTest::qWait(100);
         QTRY_COMPARE(m_Panel->Pattern(), received);
         QCOMPARE(Progress(), 100);
+        if (link == "serial") {
+            // The serial link cannot be reset: after a panel that owed an
+            // answer the next download first waits, silent, for the panel to
+            // let go of the abandoned exchange, and says so. Then it goes
+            // through.
+            m_Panel->silentTo.clear();
+            m_Panel->errorAtFile = -1;
+            m_Panel->inPieces = false;
+            m_Panel->versionReply = "QN07000-V109";
+            m_Panel->received.clear();
+            QVERIFY(Download());
+            QVERIFY2(Log().contains("等待触摸屏重启..."), qPrintable(Log().join('\n')));
+            QCOMPARE(Log().first().startsWith("触摸屏可能仍在接收中断的下载, 等待"), unsettled);
+            QTRY_COMPARE(m_Panel->Pattern(), WholeDownload());
+        }
         // idle: it can be closed
         QVERIFY(m_Dlg->close());
         QTRY_VERIFY(m_Dlg.isNull());

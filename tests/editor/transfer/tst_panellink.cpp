@@ -163,6 +163,40 @@ private slots:
         QCOMPARE(Taken(link).join(','), events.join(','));
     }
 
+    // Where a version text is awaited, a late answer to a download given up
+    // earlier ("finish" of an install that ended after the editor stopped
+    // waiting) that comes before it is dropped, not read as part of it.
+    void lateAnswersBeforeAVersionText_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("pieces");
+        QTest::addColumn<QStringList>("events");
+        using L = QList<QByteArray>;
+        QTest::newRow("glued to the model") << L{"finishQN07000-V109"} << QStringList{"T:QN07000-V109"};
+        QTest::newRow("split inside the late word") << L{"fin", "ishQN07000-V109"} << QStringList{"T:QN07000-V109"};
+        QTest::newRow("several") << L{"readystartfinishV109,V100,V109"} << QStringList{"T:V109,V100,V109"};
+        QTest::newRow("alone") << L{"finish"} << QStringList();
+        QTest::newRow("the model alone") << L{"QN07000-V109"} << QStringList{"T:QN07000-V109"};
+        QTest::newRow("a refusal stays one") << L{"error"} << QStringList{"T:error"};
+    }
+    void lateAnswersBeforeAVersionText()
+    {
+        QFETCH(QList<QByteArray>, pieces);
+        QFETCH(QStringList, events);
+        FeedDevice device;
+        PanelLink link;
+        link.SetDevice(&device);
+        PanelLink::Replies replies;
+        replies.words = QStringList{"error", "empty", "downloading"};
+        replies.anyText = true;
+        replies.late = QStringList{"finish", "start", "ready"};
+        link.Expect(replies);
+        Events(link);
+        for (const QByteArray& piece : pieces)
+            device.Feed(piece);
+        QTest::qWait(TransferProtocol::TextSilenceMs * 2);
+        QCOMPARE(Taken(link).join(','), events.join(','));
+    }
+
     // A busy panel may pause inside a word for longer than the silence that
     // ends open replies: the word is whole once its rest comes, and a start
     // that does not go on is a reply of its own.

@@ -24,8 +24,9 @@ qint64 NowNs()
 
 } // namespace PacedLineClock
 
-PacedLine::PacedLine(int baud)
+PacedLine::PacedLine(int baud, int maxQueued)
     : m_Baud(baud)
+    , m_MaxQueued(maxQueued)
 {
 }
 
@@ -121,13 +122,19 @@ void PacedLine::Relay()
                 waitNs = qMin(waitNs, qMax<qint64>(0, q.front().dueNs - NowNs()));
         }
         pollfd fds[3] = { { m_Master[0], POLLIN, 0 }, { m_Master[1], POLLIN, 0 }, { m_Wake[0], POLLIN, 0 } };
+        for (int from = 0; from < 2; ++from) {
+            // a full line takes nothing more: the bytes wait with the writer
+            if (m_MaxQueued > 0 && int(queue[from].size()) >= m_MaxQueued)
+                fds[from].events = 0;
+        }
         const timespec wait { time_t(waitNs / 1'000'000'000), long(waitNs % 1'000'000'000) };
         if (::ppoll(fds, 3, &wait, nullptr) < 0 && errno != EINTR)
             return;
         for (int from = 0; from < 2; ++from) {
             if (!(fds[from].revents & POLLIN))
                 continue;
-            const ssize_t n = ::read(m_Master[from], chunk, sizeof chunk);
+            const size_t room = m_MaxQueued > 0 ? size_t(m_MaxQueued) - queue[from].size() : sizeof chunk;
+            const ssize_t n = ::read(m_Master[from], chunk, qMin(room, sizeof chunk));
             const qint64 at = NowNs();
             const qint64 start = from == 1 ? at + m_LateNs.load() : at;
             const qint64 gapNs = from == 1 ? m_GapNs.load() : 0;

@@ -4,7 +4,10 @@
 // one character (start bit, eight data bits, stop bit) after the other, as
 // a real line delivers it. The panel's driver opens the near end, a device
 // (a libmodbus peer, a simulator) the far end. A pseudo-terminal pair alone
-// has no speed: every answer would arrive at once.
+// has no speed: every answer would arrive at once. With maxQueued the line
+// holds at most that many characters on their way each way, as a UART and
+// its driver's buffers do: a writer faster than the line, or one whose far
+// end does not read, is held back; without it the line takes all it is given.
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -15,7 +18,7 @@
 class PacedLine
 {
 public:
-    explicit PacedLine(int baud);
+    explicit PacedLine(int baud, int maxQueued = 0);
     ~PacedLine();   // stops the relay
     PacedLine(const PacedLine&) = delete;
     PacedLine& operator=(const PacedLine&) = delete;
@@ -60,6 +63,7 @@ private:
     void Close();
 
     const int m_Baud;
+    const int m_MaxQueued;
     int m_Master[2] = { -1, -1 };
     int m_Slave[2] = { -1, -1 };   // kept open: the far side never sees a hang-up
     int m_Wake[2] = { -1, -1 };    // a pipe that ends the relay's wait

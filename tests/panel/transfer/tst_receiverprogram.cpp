@@ -95,6 +95,9 @@ private slots:
         QTest::newRow("runtime without program") << QStringList{"--serial", "--runtime"}
                                                  << "--runtime needs a program" << QString() << QStringList()
                                                  << QString();
+        QTest::newRow("idle time-out not a number")
+            << QStringList{"--serial", "--idle-timeout", "soon"} << "--idle-timeout needs a number of milliseconds"
+            << QString() << QStringList() << QString();
         QTest::newRow("unknown option") << QStringList{"--serial", "--reboot"} << "unknown option --reboot"
                                         << QString() << QStringList() << QString();
     }
