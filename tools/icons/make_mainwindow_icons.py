@@ -201,6 +201,10 @@ ICONS = {
     'img1/globalmacro': circle(10, 10, 7.5, '#dcebfb', BLUE, 1.4) + path('M2.5 10h15M10 2.5c-4 4-4 11 0 15M10 2.5c4 4 4 11 0 15', c=BLUE, sw=1)
     + braces(17, 22, ORANGE, 8),
     'img1/help': circle(12, 12, 9.5, BLUE, DBLUE, 1.2) + text(12, 17, '?', 14, '#ffffff'),
+    # the project password prompt: a padlock whose shackle is open
+    'img1/unlock': path('M14 11V7a4 4 0 0 1 8 0v1.5', c=DARK, sw=2.2)
+    + rect(2.5, 11, 15, 10.5, YELLOW, DARK, 1.4, 2) + circle(10, 15.5, 1.6, DARK, DARK, 0.8)
+    + line(10, 16.5, 10, 19, DARK, 1.8),
     'miscellaneous/udisk': rect(7, 9, 10, 13, BLUE, DBLUE, 1.3, 1.5) + rect(9, 3, 6, 6, '#dde3ec', DARK, 1.2)
     + rect(10, 4.5, 1.5, 1.5, DARK, DARK, 0.5) + rect(12.5, 4.5, 1.5, 1.5, DARK, DARK, 0.5),
     'miscellaneous/hmiparam': rect(2, 4, 18, 14, '#3b4658', DARK, 1.3, 2) + rect(4.5, 6.5, 13, 9, '#8fd0ff', '#8fd0ff', 0.5) + gear(18, 18, 4.5),

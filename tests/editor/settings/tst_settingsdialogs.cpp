@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -535,6 +536,8 @@ private Q_SLOTS:
             lock->password = stored;
         OpenEncryptPrjDlg::retryDelayUnitMs = 20;
         m_Dlg = new OpenEncryptPrjDlg;
+        // the prompt shows its lock picture, not an empty label
+        QVERIFY(!W<QLabel>("lbImgPswPrompt")->pixmap(Qt::ReturnByValue).isNull());
         QPushButton* ok = W<QDialogButtonBox>("BtnBox")->button(QDialogButtonBox::Ok);
         Type("editInputPsw", wrong);
         QVERIFY(!Ok());
