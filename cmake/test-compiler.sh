@@ -20,5 +20,9 @@ for arg in "$@"; do
 done
 if [ -n "$header" ] && [ -n "$out" ]; then
   rm -f "$out"
+  # clang's precompiled header names the header it was made from by its
+  # full path and refuses to load where that file is gone: a copy ccache
+  # kept from another build folder would fail once that folder is removed.
+  exec "$QN_TEST_CXX" "$@"
 fi
 exec ${QN_TEST_CCACHE} "$QN_TEST_CXX" "$@"
