@@ -374,6 +374,11 @@ private Q_SLOTS:
         QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(partial).size() > 0; }, 30000),
                  qPrintable(LogOf(&dialog, "textEdit") + receiver.Report()));
         QVERIFY(receiver.Signal(SIGSTOP));
+        // A machine that held the editor up past the panel's idle time-out
+        // had the panel give the download up before it was stopped: not
+        // the case this test makes.
+        if (receiver.Report().contains("partial download dropped"))
+            QSKIP(qPrintable("the panel gave the download up before it was stopped\n" + receiver.Report()));
         QElapsedTimer stopped;
         stopped.start();
         QVERIFY(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 20000));

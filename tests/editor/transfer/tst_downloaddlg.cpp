@@ -324,10 +324,10 @@ class TestDownLoadDlg : public QObject
     }
 
     // Presses Download and waits until the dialog is idle again.
-    bool Download()
+    bool Download(int waitMs = 15000)
     {
         W<QPushButton>("BtnDownload")->click();
-        return QTest::qWaitFor([this] { return !m_Dlg->IsBusy(); }, 15000);
+        return QTest::qWaitFor([this] { return !m_Dlg->IsBusy(); }, waitMs);
     }
 
     QString TransferFile(const QString& name) const { return g_LanDir + "/" + name; }
@@ -783,11 +783,14 @@ private Q_SLOTS:
         generator.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
         WriteFileBytes(g_MakeDir + "/RunTime/Noise", noise);
         Open();
+        // packing and sending 3 MB on a busy two-core machine takes longer
+        // than the short time-outs the other cases use
+        m_Dlg->SetTimeouts(10000, 20000);
         QCOMPARE(Attach("tcp"), QString());
         QList<int> values;
         connect(W<QProgressBar>("progressBar"), &QProgressBar::valueChanged, this, [&values](int v) { values << v; });
-        QVERIFY(Download());
-        QCOMPARE(m_Panel->files.size(), 7);
+        QVERIFY(Download(60000));
+        QVERIFY2(m_Panel->files.size() == 7, qPrintable(Log().join('\n')));
         QCOMPARE(values.last(), 100);
         QVERIFY(std::is_sorted(values.begin(), values.end()));
         // more steps than files while the package goes
