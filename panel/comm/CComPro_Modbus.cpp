@@ -83,6 +83,15 @@ void CComPro_Modbus::LetLateAnswersPass(const AnswerLook& next)
     m_Late = LateAnswers();
 }
 
+bool CComPro_Modbus::TakeOwedRefusal(quint8 station, quint8 function, int n)
+{
+    if (n != 5 || quint8(m_RecvBuf[1]) != (function | ModbusPdu::ExceptionFlag) || m_Late.count == 0
+        || m_Late.look.station != station || m_Late.look.function != function)
+        return false;
+    --m_Late.count;
+    return true;
+}
+
 void CComPro_Modbus::NoteLateAnswers(const AnswerLook& look)
 {
     if (!m_Port || m_Cycle.unanswered == 0)
@@ -125,7 +134,7 @@ quint16 CComPro_Modbus::Read(quint8 station, quint8 regType, quint8 access, quin
         look.otherByteCount = 4 * count;
     LetLateAnswersPass(look);
     const quint16 result = Exchange(length, &AnswerLength, [&](int n) -> quint16 {
-        if (!IsIntactAnswer(station, n))
+        if (!IsIntactAnswer(station, n) || TakeOwedRefusal(station, function, n))
             return ResultBadAnswer;
         // The PDU lies between the station and the CRC.
         const char* pdu = m_RecvBuf + 1;
@@ -183,7 +192,7 @@ quint16 CComPro_Modbus::Writer(quint8 station, quint8 regType, quint8 access, qu
     look.echo = QByteArray(m_SendBuf + 2, 4);
     LetLateAnswersPass(look);
     const quint16 result = Exchange(length, &AnswerLength, [&](int n) -> quint16 {
-        if (!IsIntactAnswer(station, n))
+        if (!IsIntactAnswer(station, n) || TakeOwedRefusal(station, function, n))
             return ResultBadAnswer;
         const quint16 answer = ModbusPdu::WriteAnswer(m_RecvBuf + 1, n - 3, function, address);
         if (answer == ResultOk && std::memcmp(m_RecvBuf + 4, m_SendBuf + 4, 2) != 0)

@@ -61,6 +61,10 @@ private:
     // Margin on the time a late answer is waited for: a device's own jitter.
     static constexpr qint64 LateMarginNs = 50'000'000;
     void LetLateAnswersPass(const AnswerLook& next);
+    // An exception answer names neither the address nor the count it
+    // refuses: while an earlier request of the same station and function
+    // is owed an answer, one that comes is taken as that request's.
+    bool TakeOwedRefusal(quint8 station, quint8 function, int n);
     void NoteLateAnswers(const AnswerLook& look);
 
     // Appends the CRC to the frame of length bytes in the send buffer; returns the new length.

@@ -51,7 +51,7 @@ private:
     // One run of aLateAnswerIsTakenForItsOwnRequestOnly: what went wrong,
     // empty when nothing; *slipNs how late the machine let answers go out.
     static QString LateReads(bool libmodbus, int lateMs, quint16 retries, bool answered, const QList<int>& counts,
-                             qint64* slipNs)
+                             bool firstRefused, qint64* slipNs)
     {
         PacedLine line(9600);
         if (!line.Start())
@@ -77,6 +77,8 @@ private:
             stations->AddStation(1, lateMs);
             for (quint16 address : held.keys())
                 stations->SetRegister(1, address, held.value(address));
+            if (firstRefused)
+                stations->Refuse(1, 100);
             stations->start();
         }
         CComPro_Modbus driver;
@@ -586,18 +588,29 @@ private Q_SLOTS:
         QTest::addColumn<quint16>("retries");
         QTest::addColumn<bool>("answered");   // the reads succeed
         QTest::addColumn<QList<int>>("counts");   // of the reads taking turns
+        QTest::addColumn<bool>("firstRefused");   // the device refuses the first block
         for (bool libmodbus : { false, true }) {
             const char* device = libmodbus ? "libmodbus held back" : "scripted";
             for (const QList<int>& counts : { QList<int>{ 1, 1 }, QList<int>{ 1, 2, 2 } }) {
                 const char* shapes = counts.size() == 2 ? "one shape" : "two shapes";
                 QTest::addRow("%s, %s, 300 ms late, no retry", device, shapes)
-                    << libmodbus << 300 << quint16(0) << false << counts;
+                    << libmodbus << 300 << quint16(0) << false << counts << false;
                 QTest::addRow("%s, %s, 500 ms late, one retry", device, shapes)
-                    << libmodbus << 500 << quint16(1) << false << counts;
+                    << libmodbus << 500 << quint16(1) << false << counts << false;
                 QTest::addRow("%s, %s, 300 ms late, three retries", device, shapes)
-                    << libmodbus << 300 << quint16(3) << true << counts;
+                    << libmodbus << 300 << quint16(3) << true << counts << false;
             }
         }
+        // A late refusal of the first block names no count: taken by the
+        // read of the next block, whose own answer would then be taken by
+        // the read after it.
+        const QList<int> counts { 1, 2, 2 };
+        QTest::newRow("scripted, first block refused, 300 ms late, no retry")
+            << false << 300 << quint16(0) << false << counts << true;
+        QTest::newRow("scripted, first block refused, 500 ms late, one retry")
+            << false << 500 << quint16(1) << false << counts << true;
+        QTest::newRow("scripted, first block refused, 300 ms late, three retries")
+            << false << 300 << quint16(3) << false << counts << true;
     }
     void aLateAnswerIsTakenForItsOwnRequestOnly()
     {
@@ -606,10 +619,11 @@ private Q_SLOTS:
         QFETCH(quint16, retries);
         QFETCH(bool, answered);
         QFETCH(QList<int>, counts);
+        QFETCH(bool, firstRefused);
         QString failure;
         for (int run = 0; run < SlippedRuns; ++run) {
             qint64 slipNs = 0;
-            failure = LateReads(libmodbus, lateMs, retries, answered, counts, &slipNs);
+            failure = LateReads(libmodbus, lateMs, retries, answered, counts, firstRefused, &slipNs);
             if (failure.isEmpty() || slipNs < MachineSlipNs)
                 break;
         }

@@ -58,6 +58,12 @@ void RtuStations::SetRegister(int station, quint16 address, quint16 value)
     m_Registers.insert({ station, address }, value);
 }
 
+void RtuStations::Refuse(int station, quint16 address)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Refused.insert({ station, address });
+}
+
 quint16 RtuStations::Register(int station, quint16 address) const
 {
     QMutexLocker lock(&m_Mutex);
@@ -88,7 +94,10 @@ bool RtuStations::Answer(const QByteArray& frame, qint64 nowMs, Due& due)
     const quint8 function = quint8(frame.at(1));
     const quint16 address = RtuStationsFrames::WordAt(frame, 2);
     QByteArray answer = frame.left(2);
-    if (function == 3) {
+    if (function == 3 && m_Refused.contains({ station, address })) {
+        answer[1] = char(function | 0x80);
+        answer.append(char(2));
+    } else if (function == 3) {
         const int count = RtuStationsFrames::WordAt(frame, 4);
         answer.append(char(2 * count));
         for (int i = 0; i < count; ++i)

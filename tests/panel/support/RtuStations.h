@@ -14,6 +14,7 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <QThread>
 
 class RtuStations : public QThread
@@ -25,6 +26,8 @@ public:
     // A station that answers lateMs after the end of each request.
     void AddStation(int station, int lateMs = 0);
     void SetRegister(int station, quint16 address, quint16 value);
+    // Reads that start at the address are refused (exception 2).
+    void Refuse(int station, quint16 address);
     quint16 Register(int station, quint16 address) const;
     // Requests addressed to the station, answered or still to be.
     int Requests(int station) const;
@@ -52,6 +55,7 @@ private:
     QMap<int, int> m_LateMs;
     QMap<QPair<int, int>, quint16> m_Registers;
     QMap<int, int> m_Requests;
+    QSet<QPair<int, int>> m_Refused;
     QAtomicInt m_Stop { 0 };
     QAtomicInteger<qint64> m_MaxSlipMs { 0 };
 };
