@@ -190,6 +190,7 @@ int ComPort::ComSend(const char* data, quint16 length)
     int written = 0;
     QElapsedTimer clock;
     clock.start();
+    bool failed = false;
     while (written < length) {
         const ssize_t n = ::write(m_Fd, data + written, length - written);
         if (n > 0) {
@@ -198,8 +199,10 @@ int ComPort::ComSend(const char* data, quint16 length)
         }
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
-            return written > 0 ? written : -1;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            failed = true;
+            break;
+        }
         const qint64 left = 1000 - clock.elapsed();
         if (left <= 0)
             break;
@@ -207,7 +210,17 @@ int ComPort::ComSend(const char* data, quint16 length)
         if (::poll(&p, 1, int(left)) <= 0)
             break;
     }
-    return written;
+    // write() hands the frame to the output queue: it is on the line until
+    // its last character has gone out at the line's speed.
+    if (written > 0)
+        m_LineBusyUntilNs = NowNs() + qint64(written) * m_CharBits * 1'000'000'000LL / m_Baud;
+    return failed && written == 0 ? -1 : written;
+}
+
+qint64 ComPort::FirstByteWaitUs() const
+{
+    const qint64 sendingNs = qMax<qint64>(0, m_LineBusyUntilNs - NowNs());
+    return qint64(m_RecvTimeout) * 1000 + (sendingNs + 999) / 1000;
 }
 
 int ComPort::WaitReadable(qint64 timeoutUs) const
@@ -230,11 +243,7 @@ int ComPort::WaitReadable(qint64 timeoutUs) const
 
 int ComPort::Send(const char* frame, quint16 length)
 {
-    const int sent = ComSend(frame, length);
-    // The frame is on the line until its last character has gone out.
-    if (sent > 0)
-        m_LineBusyUntilNs = NowNs() + qint64(sent) * m_CharBits * 1'000'000'000LL / m_Baud;
-    return sent;
+    return ComSend(frame, length);
 }
 
 qint64 ComPort::InterFrameNs() const
@@ -272,7 +281,7 @@ int ComPort::Receive(char* into, int room, const AnswerLength& length)
     // The time-out is the wait for the first byte alone: an answer that has
     // begun takes as long as its bytes need at the line's speed (205 bytes
     // at 9600 baud are 214 ms, more than the usual time-out).
-    const int ready = WaitReadable(qint64(m_RecvTimeout) * 1000);
+    const int ready = WaitReadable(FirstByteWaitUs());
     if (ready <= 0)
         return ready;
     return ReadFrameRest(into, 0, room, length);
@@ -282,7 +291,7 @@ int ComPort::ComRecv(char* buffer)
 {
     if (!m_Open)
         return -1;
-    const int ready = WaitReadable(qint64(m_RecvTimeout) * 1000);
+    const int ready = WaitReadable(FirstByteWaitUs());
     if (ready < 0)
         return -1;
     if (ready == 0)

@@ -38,7 +38,10 @@ public:
     // Discards both queues, then writes the frame; returns the bytes written or -1.
     int ComSend(const char* data, quint16 length);
     // Receives one frame of at most RecvBufferSize bytes: its length, 0 when
-    // nothing came within the receive time-out, -1 on a read error.
+    // nothing came within the receive time-out, -1 on a read error. The
+    // time-out counts from the moment the last request sent has left the
+    // line: no answer begins before (a write of 123 registers takes 266 ms
+    // at 9600 baud, longer than the usual time-out).
     int ComRecv(char* buffer);
     int ComRecv(char* buffer, int unused);
     // Waits for a request of at most SlaveBufferSize bytes without time-out.
@@ -92,6 +95,9 @@ private:
     // limit), in slices that look at the stop flag. 1 readable, 0 time-out
     // or stop, -1 error.
     int WaitReadable(qint64 timeoutUs) const;
+    // The wait for an answer's first byte: the receive time-out, from the
+    // end of the frame still going out.
+    qint64 FirstByteWaitUs() const;
 
     // Notes that bytes came in now.
     void NoteInput() { m_LineBusyUntilNs = NowNs(); }

@@ -412,16 +412,23 @@ private Q_SLOTS:
     // settings (time-out 200 ms, delay 5 ms): the time-out is the wait for
     // the first byte, and an answer takes what its bytes need, however much
     // longer than the time-out (125 words at 9600 baud: 255 bytes, 266 ms).
-    // Every read is answered at the first attempt.
+    // Every read is answered at the first attempt. The same holds for a
+    // request that takes longer on the line than the time-out (a write of
+    // 123 registers at 9600 baud: 255 bytes, 266 ms): no answer can begin
+    // before its last byte has gone out, and that wait is no silence.
     void pacedAnswersOfEveryLength_data()
     {
         QTest::addColumn<quint8>("baudIndex");
         QTest::addColumn<int>("baud");
         QTest::addColumn<quint16>("words");
+        QTest::addColumn<bool>("write");
         const QList<QPair<quint8, int>> speeds { { 3, 9600 }, { 4, 19200 }, { 7, 115200 } };
         for (const auto& speed : speeds) {
             for (quint16 words : { 1, 60, 100, 125 })
-                QTest::addRow("%d words at %d baud", words, speed.second) << speed.first << speed.second << words;
+                QTest::addRow("%d words at %d baud", words, speed.second) << speed.first << speed.second << words << false;
+            for (quint16 words : { 2, 100, 123 })
+                QTest::addRow("a write of %d words at %d baud", words, speed.second) << speed.first << speed.second << words
+                                                                                   << true;
         }
     }
     void pacedAnswersOfEveryLength()
@@ -429,17 +436,26 @@ private Q_SLOTS:
         QFETCH(quint8, baudIndex);
         QFETCH(int, baud);
         QFETCH(quint16, words);
+        QFETCH(bool, write);
         PacedLine line(baud);
         QVERIFY(line.Start());
         ModbusPeer server;
         QVERIFY2(server.StartRtu(QStringLiteral("rtu-server"), line.FarEnd(), baud, 1), qPrintable(server.Log()));
         CComPro_Modbus driver;
         QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, baudIndex, 3, 5, 200));
-        const QList<quint16> expected = server.Get("hr", 700, words);
-        QCOMPARE(expected.size(), int(words));
-        QList<unsigned short> values;
-        QCOMPARE(driver.Read(1, 0, 0, 700, words, values), quint16(1));
-        QCOMPARE(values, expected);
+        if (write) {
+            QList<unsigned short> values;
+            for (int i = 0; i < words; ++i)
+                values.append(quint16(0x5A00 + 7 * i));
+            QCOMPARE(driver.Writer(1, 0, 0, 700, words, values), quint16(1));
+            QCOMPARE(server.Get("hr", 700, words), QList<quint16>(values.begin(), values.end()));
+        } else {
+            const QList<quint16> expected = server.Get("hr", 700, words);
+            QCOMPARE(expected.size(), int(words));
+            QList<unsigned short> values;
+            QCOMPARE(driver.Read(1, 0, 0, 700, words, values), quint16(1));
+            QCOMPARE(values, expected);
+        }
         QCOMPARE(server.Requests(), 1L);
     }
 
