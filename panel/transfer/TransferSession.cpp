@@ -81,6 +81,13 @@ TransferSession::TransferSession(QIODevice* link, const PanelIdentity& identity,
         }
         qCWarning(lcTransfer) << "transfer dropped: no bytes for" << m_IdleClock.elapsed() << "ms";
         DropTransfer();
+        // The editor may only have been slow, not gone: what it still sends
+        // of the dropped transfer (the rest of a file, the next "download")
+        // would otherwise be read as new requests, and the rest of a file
+        // holds any bytes. It is let pass like the bytes a held-up session
+        // finds.
+        m_Reader.Reset();
+        m_DrainNext = true;
     });
     m_Silence.setSingleShot(true);
     m_Silence.setInterval(TransferProtocol::TextSilenceMs);
@@ -126,7 +133,13 @@ void TransferSession::ReadLink()
     const QByteArray bytes = m_Link->readAll();
     if (bytes.isEmpty())
         return;
+    if (m_DrainNext) {
+        m_DrainNext = false;
+        qCInfo(lcTransfer) << "bytes of the dropped transfer are thrown away until the link is quiet";
+        BeginDrain();
+    }
     if (m_Draining) {
+        m_Drained += bytes.size();
         m_DrainTail = (m_DrainTail + bytes).right(TransferProtocol::MaxTextBytes);
         m_Silence.start();
         m_SilenceClock.start();
@@ -152,11 +165,18 @@ void TransferSession::StartDrain()
                           << "what the link holds of it is thrown away";
     DropTransfer();
     m_Reader.Reset();
-    m_Draining = true;
-    m_DrainTail.clear();
+    m_DrainNext = false;
+    BeginDrain();
     ReadLink();
     m_Silence.start();
     m_SilenceClock.start();
+}
+
+void TransferSession::BeginDrain()
+{
+    m_Draining = true;
+    m_DrainTail.clear();
+    m_Drained = 0;
 }
 
 void TransferSession::EndDrain()
@@ -166,16 +186,26 @@ void TransferSession::EndDrain()
     // request that opens an exchange, with the silence of its wait for the
     // answer after it, is taken.
     static const QByteArray openers[] = {"CheckVersion", "GetVersion", "UploadLog", "upload"};
+    QByteArray taken;
     for (const QByteArray& opener : openers) {
         if (m_DrainTail.endsWith(opener)) {
-            m_DrainTail.clear();
-            qCInfo(lcTransfer) << "the link is quiet again; taken after the stale bytes:" << opener;
-            HandleRequest(opener);
-            return;
+            taken = opener;
+            break;
         }
     }
+    // Base software and calibration start without a query before them: one
+    // that came alone, after the editor had long given up, is its next try.
+    if (taken.isEmpty() && m_Drained == m_DrainTail.size()
+        && (m_DrainTail.startsWith(UpdatePrefix) || m_DrainTail.startsWith(CalibratePrefix)))
+        taken = m_DrainTail;
     m_DrainTail.clear();
-    qCInfo(lcTransfer) << "the link is quiet again";
+    m_Drained = 0;
+    if (taken.isEmpty()) {
+        qCInfo(lcTransfer) << "the link is quiet again";
+        return;
+    }
+    qCInfo(lcTransfer) << "the link is quiet again; taken after the stale bytes:" << taken.left(32);
+    HandleRequest(taken);
 }
 
 void TransferSession::WaitForEditor()
@@ -278,6 +308,7 @@ void TransferSession::Drop(const char* why)
     DropTransfer();
     m_Reader.Reset();
     m_Draining = false;
+    m_DrainNext = false;
     m_Paused = false;
     m_Silence.stop();
     m_Stalled.stop();

@@ -47,7 +47,9 @@ public:
     // the bytes waiting and still on their way are what the editor sent
     // before it gave up (the rest of a file, its "stop", an early retry),
     // which would otherwise be read as the abandoned file's data or as
-    // texts in the middle of it.
+    // texts in the middle of it. A transfer dropped by the time-out alone
+    // (the editor slow or held up, not the panel) lets the next bytes pass
+    // by the same rule: they are what the editor still sends of it.
     void SetIdleTimeout(int ms) { m_Idle.setInterval(ms); }
     // How long answers may wait for an editor that does not take them.
     void SetStallTimeout(int ms) { m_Stalled.setInterval(ms); }
@@ -80,6 +82,7 @@ private:
     // True when the idle time-out passed with the session held up.
     bool HeldPastIdle(int slackMs) const;
     void StartDrain();
+    void BeginDrain();
     void EndDrain();
     // Handles the messages read; with quiet the link has been silent, so
     // the bytes of a text gathered so far are the whole text.
@@ -119,7 +122,9 @@ private:
     QElapsedTimer m_SilenceClock;
     bool m_Paused = false;      // answers wait to leave: nothing is read
     bool m_Draining = false;    // stale bytes are thrown away until the link is quiet
+    bool m_DrainNext = false;   // the next bytes that come are thrown away so
     QByteArray m_DrainTail;     // the last of them
+    qint64 m_Drained = 0;       // how many there were
     QTimer m_Stalled;           // how long they may wait
     State m_State = State::Idle;
 

@@ -159,6 +159,29 @@ class TestTransfer : public QObject
         QCOMPARE(file.write(bulk), qint64(bulk.size()));
     }
 
+    // The panel's idle time-out in the tests on a paced serial line, below
+    // the editor's shortened time-outs.
+    static constexpr int PanelIdleMs = 2500;
+
+    // Starts the receiver on the panel's end of the line (a UART's and its
+    // driver's buffers: 4 KiB each way) and a download in the dialog at the
+    // editor's end, and returns once the package is partly there.
+    void StartInTheMiddleOfTheFile(PacedLine& line, PanelProcess& receiver, DownLoadDlg& dialog, int transferMs)
+    {
+        QVERIFY(line.Start());
+        qputenv("QNTOUCH_PANEL_PORT", line.NearEnd().toLocal8Bit());
+        QProcessEnvironment env = PanelEnvironment();
+        env.insert("QNPANEL_DEV_TTYGS0", line.FarEnd());
+        QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER, {"--serial", "--idle-timeout", QString::number(PanelIdleMs)},
+                                      env));
+        dialog.SetTimeouts(4000, transferMs, PanelIdleMs);
+        QVERIFY2(receiver.WaitFor("serial link open", 20000), qPrintable(receiver.Report()));
+        Child<QPushButton>(&dialog, "BtnDownload")->click();
+        const QString partial = m_Panel->filePath("update.receiving/Q07000PLZ112");
+        QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(partial).size() > 0; }, 30000),
+                 qPrintable(LogOf(&dialog, "textEdit") + receiver.Report()));
+    }
+
     // What a download leaves beside the installed runtime folder and the
     // kept files once it has ended, whichever way: nothing.
     QStringList Leftovers() const
@@ -354,25 +377,13 @@ private Q_SLOTS:
         QFETCH(bool, triedWhileStopped);
         BuildProject(502);
         AddBulk(4, 160 * 1024);
-        // a UART's and its driver's buffers: 4 KiB each way
         PacedLine line(230400, 4096);
-        QVERIFY(line.Start());
-        qputenv("QNTOUCH_PANEL_PORT", line.NearEnd().toLocal8Bit());
-        QProcessEnvironment env = PanelEnvironment();
-        env.insert("QNPANEL_DEV_TTYGS0", line.FarEnd());
-        // the editor's time-outs shortened, the panel's below them
-        constexpr int panelIdleMs = 2500;
         PanelProcess receiver;
-        QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER, {"--serial", "--idle-timeout", QString::number(panelIdleMs)},
-                                      env));
         DownLoadDlg dialog;
-        dialog.SetTimeouts(4000, 5000, panelIdleMs);
-        QVERIFY2(receiver.WaitFor("serial link open", 20000), qPrintable(receiver.Report()));
+        StartInTheMiddleOfTheFile(line, receiver, dialog, 5000);
+        if (QTest::currentTestFailed())
+            return;
         auto* download = Child<QPushButton>(&dialog, "BtnDownload");
-        download->click();
-        const QString partial = m_Panel->filePath("update.receiving/Q07000PLZ112");
-        QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(partial).size() > 0; }, 30000),
-                 qPrintable(LogOf(&dialog, "textEdit") + receiver.Report()));
         QVERIFY(receiver.Signal(SIGSTOP));
         // A machine that held the editor up past the panel's idle time-out
         // had the panel give the download up before it was stopped: not
@@ -394,7 +405,46 @@ private Q_SLOTS:
         // The user tries again once the panel is back and has let go of what
         // the line held of the abandoned download, which takes it well
         // under its idle time-out: it need not wait for that to pass.
-        receiver.WaitFor("the link is quiet again", panelIdleMs / 2, resumed);
+        receiver.WaitFor("the link is quiet again", PanelIdleMs / 2, resumed);
+        Download(dialog);
+        if (QTest::currentTestFailed()) {
+            qInfo("%s", qPrintable(failed + "\n---\n" + receiver.Report()));
+            return;
+        }
+        CheckInstalled(receiver);
+        QCOMPARE(Leftovers(), QStringList());
+        QVERIFY(receiver.Terminate());
+    }
+
+    // The editor's bytes held up in the middle of a file over the USB
+    // serial link (the editor slow, or the line), longer than the panel's
+    // idle time-out: the panel drops the download, and the rest of the
+    // file, which comes once the editor goes on, is let pass as the bytes
+    // of a dropped transfer: none of it is read as requests. The editor
+    // says the download failed, and the next one goes through.
+    void heldEditorOnTheSerialLine()
+    {
+        BuildProject(502);
+        AddBulk(5, 100 * 1024);
+        PacedLine line(230400, 4096);
+        PanelProcess receiver;
+        DownLoadDlg dialog;
+        // the editor waits for the line past the hold below
+        StartInTheMiddleOfTheFile(line, receiver, dialog, 8000);
+        if (QTest::currentTestFailed())
+            return;
+        line.HoldNearEnd(true);
+        const int held = receiver.Report().size();
+        QVERIFY2(receiver.WaitFor("partial download dropped", PanelIdleMs * 3, held), qPrintable(receiver.Report()));
+        line.HoldNearEnd(false);
+        QVERIFY(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 40000));
+        const QString failed = LogOf(&dialog, "textEdit");
+        QVERIFY2(!failed.contains("下载完成!"), qPrintable(failed));
+        QVERIFY2(failed.contains("请求超时，请重试!"), qPrintable(failed));
+        const QString afterDrop = receiver.Report().mid(held);
+        for (const char* misread : {"ignored:", "link dropped", "download started", "transfer refused"})
+            QVERIFY2(!afterDrop.contains(misread), qPrintable(misread + afterDrop));
+        QVERIFY2(afterDrop.contains("bytes of the dropped transfer are thrown away"), qPrintable(afterDrop));
         Download(dialog);
         if (QTest::currentTestFailed()) {
             qInfo("%s", qPrintable(failed + "\n---\n" + receiver.Report()));

@@ -127,6 +127,8 @@ void PacedLine::Relay()
             if (m_MaxQueued > 0 && int(queue[from].size()) >= m_MaxQueued)
                 fds[from].events = 0;
         }
+        if (m_HoldNear)
+            fds[0].events = 0;
         const timespec wait { time_t(waitNs / 1'000'000'000), long(waitNs % 1'000'000'000) };
         if (::ppoll(fds, 3, &wait, nullptr) < 0 && errno != EINTR)
             return;

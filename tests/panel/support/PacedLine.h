@@ -42,6 +42,12 @@ public:
     void SetFarEndLateMs(int ms) { m_LateNs = qint64(ms) * 1'000'000; }
     void SetFarEndGapChars(double chars) { m_GapNs = qint64(chars * double(CharNs(m_Baud))); }
 
+    // While held, nothing more the near end writes goes onto the line (a
+    // sender held up mid-message: its bytes wait with it, in its buffers);
+    // what is on the line already arrives. Released, the rest follows at
+    // the line's pace.
+    void HoldNearEnd(bool held) { m_HoldNear = held; }
+
     // The silence on the line, in nanoseconds, between the last character
     // from the far end and the first one the near end sent after it, for
     // every turn of the line from the far end to the near end.
@@ -73,6 +79,7 @@ private:
     std::atomic<qint64> m_LateNs { 0 };
     std::atomic<qint64> m_GapNs { 0 };
     std::atomic<qint64> m_MaxLateNs { 0 };
+    std::atomic_bool m_HoldNear { false };
     mutable std::mutex m_TurnsMutex;
     QList<qint64> m_Turns;
     std::thread m_Thread;

@@ -360,19 +360,38 @@ private slots:
     {
         AddLinks();
         QTest::addColumn<QByteArray>("interruption");   // what the editor does after three files
+        // what it sends after the pause, held up and not gone (none: nothing)
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QStringList>("commands");       // what that runs
+        // the rest of a file with requests among its bytes
+        const QByteArray rest = QByteArray("\x02CheckVersion\x03GetVersion\x04ts_calibrate-1\x05uploadhmac-\x06download")
+            + QByteArray(3000, '\x07');
         for (const char* link : {"tcp", "serial"}) {
-            QTest::addRow("%s: stop", link) << link << QByteArray("stop");
-            QTest::addRow("%s: silence", link) << link << QByteArray();
+            QTest::addRow("%s: stop", link) << link << QByteArray("stop") << QByteArray() << QStringList();
+            QTest::addRow("%s: silence", link) << link << QByteArray() << QByteArray() << QStringList();
+            QTest::addRow("%s: held in the middle of a file", link)
+                << link << QByteArray("data-silence") << rest << QStringList();
+            QTest::addRow("%s: held between two files", link)
+                << link << QByteArray() << QByteArray("download") << QStringList();
         }
-        QTest::newRow("tcp: stop instead of a size") << "tcp" << QByteArray("size-stop");
-        QTest::newRow("tcp: silence in the middle of data") << "tcp" << QByteArray("data-silence");
+        QTest::newRow("tcp: stop instead of a size") << "tcp" << QByteArray("size-stop") << QByteArray()
+                                                     << QStringList();
+        QTest::newRow("tcp: silence in the middle of data")
+            << "tcp" << QByteArray("data-silence") << QByteArray() << QStringList();
+        // a request that opens an exchange of its own, sent alone, is the editor's next try
+        QTest::newRow("serial: a calibration after the silence")
+            << "serial" << QByteArray() << QByteArray("ts_calibrate-1") << QStringList{"ts_calibrate -r 1 &"};
     }
 
     // "stop" or a long pause drops what was received; a new download then
-    // starts from its first file.
+    // starts from its first file. An editor that was held up past the pause
+    // and goes on (the rest of the file, the next file's "download") gets
+    // no answer to that and starts nothing with it.
     void dropped()
     {
         QFETCH(QByteArray, interruption);
+        QFETCH(QByteArray, after);
+        QFETCH(QStringList, commands);
         InstallOldRuntime();
         InstallRunner installs;
         START_RIG(rig, installs, 300);
@@ -388,15 +407,24 @@ private slots:
             QCOMPARE(editor.Reply(), QByteArray("start"));
             editor.Send("stop");
         } else if (interruption == "data-silence") {
+            const QByteArray head(10, 'x');
             editor.Send("download");
             QCOMPARE(editor.Reply(), QByteArray("start"));
-            editor.Send("1000");
+            // the rest that comes after the pause ends the file
+            editor.Send(QByteArray::number(after.isEmpty() ? 1000 : head.size() + after.size()));
             QCOMPARE(editor.Reply(), QByteArray("ready"));
-            editor.Write(QByteArray(10, 'x'));
+            editor.Write(head);
         }
         QVERIFY(editor.Silent(600));   // beyond the idle time
         QVERIFY(!QFileInfo::exists(PackageInstaller::StagingFolder()));
         QCOMPARE(Tree(Hmi("RunTime")), oldRuntime);
+        if (!after.isEmpty()) {
+            editor.Write(after);
+            QVERIFY(editor.Silent(800));
+            QCOMPARE(m_Recorder.Lines(), commands);
+            QVERIFY(!QFileInfo::exists(PackageInstaller::StagingFolder()));
+            QCOMPARE(Tree(Hmi("RunTime")), oldRuntime);
+        }
 
         QCOMPARE(editor.RunDownload(files), FinishedDownload());
         QCOMPARE(Tree(Hmi("RunTime")), Expected(RuntimeEntries()));
