@@ -4,6 +4,7 @@
 #include "PanelLog.h"
 #include "ProcessRunner.h"
 #include "StickFiles.h"
+#include "StickRows.h"
 #include "Utility.h"
 
 #include <QFile>
@@ -147,15 +148,17 @@ void AlarmExport::WriteAllAgain()
     }
 }
 
-bool AlarmExport::DatabaseToUdisk(QFile& file, const QString& path, QSqlDatabase db, const QList<AlarmData>& alarms,
+bool AlarmExport::DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<AlarmData>& alarms,
                                   const QList<quint16>& active)
 {
     using namespace AlarmExportFile;
     m_Buffer.clear();
     if (!db.isOpen() || !file.isWritable())
         return false;
-    bool written = StickFiles::WriteWhole(file, Encoded(QStringLiteral("start time, end time, alarm\n")));
+    StickRows rows(file);
+    rows.Add(Encoded(QStringLiteral("start time, end time, alarm\n")));
     QSqlQuery query(db);
+    query.setForwardOnly(true);
     query.exec(QStringLiteral("select stime,etime,alarm,ackType,data0,data1,data2,data3,data4,data5,data6,data7 from "
                               "HsAlarm"));
     while (query.next()) {
@@ -169,22 +172,19 @@ bool AlarmExport::DatabaseToUdisk(QFile& file, const QString& path, QSqlDatabase
         // a row of an alarm the project no longer has keeps an empty text
         if (row.alarm >= 0 && row.alarm < alarms.size())
             row.text = alarms.at(row.alarm).GetText(&stored);
-        // A full stick ends the file after the last whole row; the rows of
-        // active alarms after it wait to be appended, as raised rows do.
-        if (written) {
-            row.offset = file.size();
-            written = StickFiles::WriteWhole(file, Encoded(AlarmItemCsv(row)));
-        }
-        if (!written) {
-            row.offset = -1;
-            row.changed = true;
-        }
+        row.offset = rows.End();
+        rows.Add(Encoded(AlarmItemCsv(row)));
         if (row.alarm >= 0 && active.contains(quint16(row.alarm)))
             m_Buffer.append(row);
     }
-    if (!StickFiles::Finish(file, path)) {
-        WriteAllAgain();
-        written = false;
+    const bool written = rows.Flush();
+    // A full stick ends the file after the last whole row; the rows of
+    // active alarms after it wait to be appended, as raised rows do.
+    for (StcAlarmItemText& row : m_Buffer) {
+        if (row.offset >= rows.End()) {
+            row.offset = -1;
+            row.changed = true;
+        }
     }
     return written;
 }
@@ -258,18 +258,27 @@ bool AlarmExport::SaveDataToUdisk(bool full, const QString& exportName, const QD
             row.offset = -1;
     m_OffsetFile = path;
     // a link planted on the stick is never followed into a panel file
+    const QString stick = Utility::SystemPath(QStringLiteral("/mnt/usb"));
+    const QStringList parts{exportName, day, name};
+    // The full copy replaces the day's file once it is written: a power
+    // cut meanwhile leaves the file before it whole, not a part of the copy.
+    StickFiles::WholeFile whole;
     QFile file;
     const bool wanted = !full || db.isOpen();
     const bool opened = wanted
-        && StickFiles::Open(file, Utility::SystemPath(QStringLiteral("/mnt/usb")), {exportName, day, name},
-                            (full ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::ReadWrite)
-                                | QIODevice::Unbuffered);
+        && (full ? whole.Open(stick, parts)
+                 : StickFiles::Open(file, stick, parts, QIODevice::ReadWrite | QIODevice::Unbuffered));
     if (wanted && !opened)
         WarnOnce(lcData(), QStringLiteral("alarm export file %1 could not be opened (or is a link): not written")
                                .arg(path));
     bool written = false;
     if (full) {
-        written = DatabaseToUdisk(file, path, db, alarms, active);
+        written = DatabaseToUdisk(whole.File(), db, alarms, active);
+        // what a full stick took of it is the day's file even so
+        if (opened && !whole.Replace()) {
+            WriteAllAgain();
+            written = false;
+        }
     } else {
         written = BufferToUdisk(file, path);
         // a row written with its clear time is final

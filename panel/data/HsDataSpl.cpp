@@ -7,6 +7,7 @@
 #include "ProcessRunner.h"
 #include "PublicFnc.h"
 #include "StickFiles.h"
+#include "StickRows.h"
 #include "Utility.h"
 
 #include <QDir>
@@ -613,9 +614,14 @@ bool HsDataSpl::OpenExportFile(QFile& file, const QStringList& parts, QIODevice:
     // a link planted on the stick is never followed into a panel file
     if (StickFiles::Open(file, Utility::SystemPath(QStringLiteral("/mnt/usb")), parts, mode))
         return true;
+    WarnNotOpened(parts);
+    return false;
+}
+
+void HsDataSpl::WarnNotOpened(const QStringList& parts)
+{
     WarnOnce(lcData(), QStringLiteral("history data export file %1 could not be opened (or is a link): not written")
                          .arg(parts.join(QLatin1Char('/'))));
-    return false;
 }
 
 QString HsDataSpl::HeaderLine(int group) const
@@ -685,27 +691,34 @@ void HsDataSpl::SavaDataToUdisk()
             while (StickFiles::Taken(folder + QLatin1Char('/') + DayFileName(g, number)))
                 ++number;
             m_FileNumber = number;
-            QFile file;
             const QStringList parts = ExportParts(DayFileName(g, number));
-            if (!m_Open
-                || !OpenExportFile(file, parts, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-                qDebug() << Q_FUNC_INFO << " : the database(or csv file) can not open. ";
+            // The copy gets its name once it is written: a power cut
+            // meanwhile leaves no file that looks like a whole copy.
+            StickFiles::WholeFile file;
+            if (!m_Open || parts.isEmpty() || !file.Open(Utility::SystemPath(QStringLiteral("/mnt/usb")), parts)) {
+                if (m_Open && !parts.isEmpty())
+                    WarnNotOpened(parts);
                 continue;
             }
             // a full stick ends the file after its last whole line
-            bool written = StickFiles::WriteWhole(file, gbk->fromUnicode(HeaderLine(g)));
+            StickRows rows(file.File());
+            rows.Add(gbk->fromUnicode(HeaderLine(g)));
             const int items = m_Groups.at(g).items.size();
             QSqlQuery query(db);
             query.setForwardOnly(true);
             query.exec(QStringLiteral("select * from %1").arg(HsDataSchema::TableName(g)));
-            while (written && query.next()) {
-                QStringList fields{times.Text(query.value(0).toLongLong()), times.Text(query.value(1).toLongLong())};
+            QStringList fields;
+            while (query.next()) {
+                fields.clear();
+                fields << times.Text(query.value(0).toLongLong()) << times.Text(query.value(1).toLongLong());
                 for (int item = 0; item < items; ++item)
                     fields << query.value(2 + item).toString();
-                written = StickFiles::WriteWhole(
-                    file, gbk->fromUnicode(QLatin1Char(' ') + fields.join(QStringLiteral(", ")) + QLatin1Char('\n')));
+                const QString line = QLatin1Char(' ') + fields.join(QStringLiteral(", ")) + QLatin1Char('\n');
+                if (!rows.Add(gbk->fromUnicode(line)))
+                    break;
             }
-            if (!StickFiles::Finish(file, StickPath(parts)) || !written)
+            const bool written = rows.Flush();
+            if (!file.Replace() || !written)
                 WarnOnce(lcData(), QStringLiteral("history data export file %1 could not be written in full (the stick "
                                                   "is full or was taken away)")
                                        .arg(parts.join(QLatin1Char('/'))));

@@ -193,6 +193,8 @@ private:
     // Where the parts name a file on the stick.
     static QString StickPath(const QStringList& parts);
     bool OpenExportFile(QFile& file, const QStringList& parts, QIODevice::OpenMode mode) const;
+    // Says once that the export file the parts name could not be opened.
+    static void WarnNotOpened(const QStringList& parts);
     QString HeaderLine(int group) const;
     // The rows' times as CSV text, local "yyyy-MM-dd hh:mm:ss". The offset
     // from UTC is asked of the system once for each hour the times fall

@@ -146,20 +146,23 @@ private Q_SLOTS:
 
     // The stick holds a link where the day's file or folder would be, to a
     // panel file: neither the full nor the incremental export writes
-    // through it, and the panel file keeps its bytes.
+    // through it, and the panel file keeps its bytes. The full copy, made
+    // beside the day's file, takes the place of a link there.
     void aLinkOnTheStickIsNotFollowed_data()
     {
         QTest::addColumn<bool>("full");
         QTest::addColumn<bool>("folderLink");
-        QTest::newRow("incremental, the file a link") << false << false;
-        QTest::newRow("full, the file a link") << true << false;
-        QTest::newRow("incremental, the day folder a link") << false << true;
-        QTest::newRow("full, the day folder a link") << true << true;
+        QTest::addColumn<bool>("exported");
+        QTest::newRow("incremental, the file a link") << false << false << false;
+        QTest::newRow("full, the file a link") << true << false << true;
+        QTest::newRow("incremental, the day folder a link") << false << true << false;
+        QTest::newRow("full, the day folder a link") << true << true << false;
     }
     void aLinkOnTheStickIsNotFollowed()
     {
         QFETCH(bool, full);
         QFETCH(bool, folderLink);
+        QFETCH(bool, exported);
         // a name of each case's own: every refusal is reported once
         const QString name = QString("linked%1%2").arg(full).arg(folderLink);
         const QString panel = m_Root.path() + "/panel";
@@ -182,12 +185,17 @@ private Q_SLOTS:
                                "data2, data3, data4, data5, data6, data7)");
             AlarmExport exporter;
             exporter.Raised(0, Raise, "t");
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be opened"));
-            QVERIFY(!exporter.SaveDataToUdisk(full, name, Day, db, {}, {}));
+            if (!exported)
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be opened"));
+            QCOMPARE(exporter.SaveDataToUdisk(full, name, Day, db, {}, {}), exported);
         }
         QSqlDatabase::removeDatabase("linktest");
         QCOMPARE(PanelFiles::FileBytes(target), QByteArray("panel file\n"));
-        QCOMPARE(QDir(panel).entryList(QDir::Files), QStringList{"07.csv"});
+        QCOMPARE(QDir(panel).entryList(QDir::Files | QDir::Hidden), QStringList{"07.csv"});
+        if (exported) {
+            QVERIFY(!QFileInfo(DayFile(name)).isSymLink());
+            QCOMPARE(PanelFiles::FileBytes(DayFile(name)), QByteArray("start time, end time, alarm\n"));
+        }
     }
 
     // A stick that fills up takes whole rows only. The export that does
