@@ -133,9 +133,9 @@ bool BakWidget::StartUp()
     // at the cut: the rows committed last never reached it, and the alarms
     // then open ended only in the database (just now). It gets the whole
     // copy again, as a stick put in now would; the folder's watcher sees no
-    // change for it.
-    if (QFile::exists(Utility::s_UdiskFilePath))
-        CopyStoresToStick();
+    // change for it. A large store takes a second or more to copy: the
+    // first frame is shown first.
+    m_StickCopyDue = QFile::exists(Utility::s_UdiskFilePath);
 
     m_Library.reset(new MacroLibrary(MacroLibrary::DefaultPath()));
     if (!m_Library->IsLoaded()) {

@@ -128,6 +128,9 @@ public Q_SLOTS:
 
 protected:
     void timerEvent(QTimerEvent* event) override;
+    // Once the first frame is on the screen, the copy a stick left in at
+    // start is owed.
+    bool event(QEvent* event) override;
 
 private:
     // The start-up steps; false when an error page ended it.
@@ -145,6 +148,8 @@ private:
     // The history data and the alarm history written to the stick in full,
     // for the exports the project asks for.
     void CopyStoresToStick();
+    // The copy owed to a stick that was in at start, when it still is.
+    void CopyStoresAtStart();
     // A new frame, pop-up window or recipe editor would cover the update
     // window: it is hidden while the screen is built (true when it was) and
     // shown on top of it afterwards.
@@ -236,5 +241,9 @@ private:
     QFileSystemWatcher* m_UdiskWatcher = nullptr;
     QPointer<UDiskWidget> m_UdiskWindow;
     QPointer<UdiskWaringMsg> m_UdiskMessage;
+    // A stick was in at start: its copy waits for the first frame (and is
+    // then queued) unless a stick put in since had its own.
+    bool m_StickCopyDue = false;
+    bool m_StickCopyQueued = false;
     std::unique_ptr<MacroLibrary> m_Library;
 };

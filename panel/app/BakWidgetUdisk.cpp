@@ -12,7 +12,9 @@
 #include "UdiskWaringMsg.h"
 #include "Utility.h"
 
+#include <QEvent>
 #include <QFile>
+#include <QTimer>
 
 void BakWidget::slotUdiskHandle()
 {
@@ -56,8 +58,27 @@ void BakWidget::UdiskArrived()
     PublicFnc::TouchBell();
 }
 
+bool BakWidget::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // The update request painted the window and put it on the screen.
+    if (event->type() == QEvent::UpdateRequest && m_StickCopyDue && !m_StickCopyQueued) {
+        m_StickCopyQueued = true;
+        QTimer::singleShot(0, this, &BakWidget::CopyStoresAtStart);
+    }
+    return handled;
+}
+
+void BakWidget::CopyStoresAtStart()
+{
+    if (m_StickCopyDue && QFile::exists(Utility::s_UdiskFilePath))
+        CopyStoresToStick();
+    m_StickCopyDue = false;
+}
+
 void BakWidget::CopyStoresToStick()
 {
+    m_StickCopyDue = false;
     // The rows sampled meanwhile wait in the sampler's buffers.
     if (m_Sampler && g_PublicFnc.GetIsHisDataStorage()) {
         m_Sampler->SetSaveHistoryData(false);

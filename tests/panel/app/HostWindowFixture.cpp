@@ -50,9 +50,8 @@ ProcessResult ListingRecorder::Run(const QString& program, const QStringList& ar
     return result;
 }
 
-void HostWindowFixture::WriteProject(const QString& macroLibrary, qint8 flickerPeriod)
+QProcessEnvironment HostWindowFixture::Environment() const
 {
-    QCoreApplication::setApplicationVersion(QStringLiteral("V109"));
     QProcessEnvironment env;
     env.insert(QStringLiteral("QNPANEL_ROOT"), m_Dir.path());
     env.insert(QStringLiteral("HMI_DIR"), Path("hmi"));
@@ -61,7 +60,13 @@ void HostWindowFixture::WriteProject(const QString& macroLibrary, qint8 flickerP
     env.insert(QStringLiteral("HMI_SHELL_DIR"), Path("shell"));
     env.insert(QStringLiteral("HMI_CALIBRATE_DIR"), Path("cal"));
     env.insert(QStringLiteral("QNPANEL_DEV_BUZZER"), Path("buzzer"));
-    Utility::InitPaths(env);
+    return env;
+}
+
+void HostWindowFixture::WriteProject(const QString& macroLibrary, qint8 flickerPeriod)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("V109"));
+    Utility::InitPaths(Environment());
     for (const char* folder : {"db", "param", "shell", "cal/backup"})
         QVERIFY(QDir().mkpath(Path(QLatin1String(folder))));
     PanelFiles::Project project;

@@ -6,6 +6,7 @@
 #include "CommandRecorder.h"
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -28,6 +29,8 @@ protected:
     QString Path(const QString& name) const { return m_Dir.filePath(name); }
     QString ProjectFile(const QString& name) const { return Path("hmi/RunTime/ParamNewV109/" + name); }
 
+    // The runtime's folders as the panel program takes them.
+    QProcessEnvironment Environment() const;
     // The runtime's paths and files, once per test program: frames 0 and 1
     // empty, window 0 of 300 x 200 and no file for window 1, and the macro
     // library copied from `macroLibrary`; outside programs are recorded.

@@ -22,6 +22,7 @@
 #include "AlarmEvent.h"
 #include "MacroThread.h"
 #include "ObjectFactory.h"
+#include "OwnProgram.h"
 #include "PanelFiles.h"
 #include "PanelFormat.h"
 #include "PanelClock.h"
@@ -46,6 +47,9 @@
 #include <QTableWidget>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QMessageBox>
@@ -108,6 +112,44 @@ class TestHostWindow : public QObject, public HostWindowFixture
         const QStringList lines = QString::fromLatin1(log()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         dlclose(handle);
         return lines;
+    }
+
+    // The alarm file of one alarm, raised by the local bit 10 (bit is the
+    // bit class of the register's attribute word).
+    static QByteArray BitAlarm(quint16 bit)
+    {
+        return PanelFiles::Bytes([bit](QDataStream& s) {
+            s << true << false << qint16(-1) << qint16(1) << qint8(0) << qint16(0);
+            PanelFiles::Triple(s, 10, bit);
+            s << QVariant(true) << QVariant(true) << QColor(Qt::red) << QStringList({"alarm", "Alarm"}) << false
+              << qint8(0) << qint16(-1) << qint32(0) << quint8(0xCD);
+        });
+    }
+
+    // The project's settings as WriteProject writes them.
+    static PanelFiles::Project Plain()
+    {
+        PanelFiles::Project project;
+        project.languages = 2;
+        return project;
+    }
+
+    // The project copies its history data (to "hd") and its alarm history
+    // (to "alarms", one alarm of BitAlarm) to the stick, whose folder is
+    // made empty; the stores are gone. The stick's folder, or nothing when
+    // a file could not be written.
+    QString StoresToAnEmptyStick(quint16 bit)
+    {
+        PanelFiles::Project exporting = Plain();
+        exporting.dataStick = "hd";
+        exporting.alarmStick = "alarms";
+        QFile::remove(Path("db/HsAlarm.db"));
+        QFile::remove(Path("db/HsData.db"));
+        const QString stick = Path("mnt/usb");
+        QDir(stick).removeRecursively();
+        const bool written = Put(ProjectFile("Parameter"), PanelFiles::Parameter(exporting))
+            && Put(ProjectFile("AlarmParam"), BitAlarm(bit)) && QDir().mkpath(stick);
+        return written ? stick : QString();
     }
 
 private Q_SLOTS:
@@ -633,25 +675,9 @@ private Q_SLOTS:
     {
         constexpr quint16 Bit = 6 << 13;
         m_Host.reset();
-        PanelFiles::Project project;
-        project.languages = 2;
-        const auto restore = qScopeGuard([&] { Put(ProjectFile("Parameter"), PanelFiles::Parameter(project)); });
-        PanelFiles::Project exporting = project;
-        exporting.dataStick = "hd";
-        exporting.alarmStick = "alarms";
-        QVERIFY(Put(ProjectFile("Parameter"), PanelFiles::Parameter(exporting)));
-        // one alarm: the local bit 10 set
-        QVERIFY(Put(ProjectFile("AlarmParam"), PanelFiles::Bytes([](QDataStream& s) {
-                        s << true << false << qint16(-1) << qint16(1) << qint8(0) << qint16(0);
-                        PanelFiles::Triple(s, 10, Bit);
-                        s << QVariant(true) << QVariant(true) << QColor(Qt::red) << QStringList({"alarm", "Alarm"})
-                          << false << qint8(0) << qint16(-1) << qint32(0) << quint8(0xCD);
-                    })));
-        QFile::remove(Path("db/HsAlarm.db"));
-        QFile::remove(Path("db/HsData.db"));
-        const QString stick = Path("mnt/usb");
-        QDir(stick).removeRecursively();
-        QVERIFY(QDir().mkpath(stick));
+        const auto restore = qScopeGuard([this] { Put(ProjectFile("Parameter"), PanelFiles::Parameter(Plain())); });
+        const QString stick = StoresToAnEmptyStick(Bit);
+        QVERIFY(!stick.isEmpty());
         QVERIFY(Put(Utility::s_UdiskFilePath, ""));
         const auto pulled = qScopeGuard([this] { QFile::remove(Utility::s_UdiskFilePath); });
         const QDateTime today = QDateTime::currentDateTime();
@@ -665,6 +691,7 @@ private Q_SLOTS:
         // the cut: the alarm's row stays open in the database, and the
         // history rows of the last seconds are in the database only
         m_Host.reset();
+        const QByteArray alarmsAtCut = Get(alarms);
         QStringList cutRows;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "cut");
@@ -684,8 +711,11 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase("cut");
 
         StartHost();
+        // the copy waits for the first frame on the screen
+        QCOMPARE(Get(alarms), alarmsAtCut);
+        m_Host->show();
+        QTRY_VERIFY(!Get(alarms).contains(openEnd));
         const QByteArray alarmsAtStart = Get(alarms);
-        QVERIFY(!alarmsAtStart.contains(openEnd));
         QCOMPARE(alarmsAtStart.count('\n'), 2);
         // each full copy takes the next free number
         const auto newestHistory = [&] {
@@ -706,6 +736,138 @@ private Q_SLOTS:
         QCOMPARE(newestHistory().mid(0, historyAtStart.size() - 1), historyAtStart.mid(0, historyAtStart.size() - 1));
         QVERIFY(QFile::remove(Utility::s_UdiskFilePath));
         m_Host->slotUdiskHandle();
+    }
+
+    // A power cut while the start copies large stores to a stick left in:
+    // the panel program is killed at random points of the copy, again and
+    // again. The copies on the stick stay whole: every line is a whole row,
+    // and a copy under its name holds every row of its database (one cut
+    // short shows by its missing last rows). A start that is not cut then
+    // leaves the stick agreeing with the databases.
+    void aCutDuringTheStartCopyLeavesWholeCopies()
+    {
+        constexpr int AlarmRows = 4000;
+        constexpr int HistoryRows = 40000;
+        m_Host.reset();
+        const auto restore = qScopeGuard([this] { Put(ProjectFile("Parameter"), PanelFiles::Parameter(Plain())); });
+        const QString stick = StoresToAnEmptyStick(6 << 13);
+        QVERIFY(!stick.isEmpty());
+        // the host makes the tables; the rows of days before go in at once
+        StartHost();
+        m_Host.reset();
+        const QDateTime today = QDateTime::currentDateTime();
+        const qint64 first = today.addDays(-3).toSecsSinceEpoch();
+        const auto time = [](qint64 seconds) {
+            return QDateTime::fromSecsSinceEpoch(seconds).toString("yyyy-MM-dd hh:mm:ss");
+        };
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "stores");
+            db.setDatabaseName(Path("db/HsAlarm.db"));
+            QVERIFY(db.open());
+            QVERIFY(db.transaction());
+            QSqlQuery insert(db);
+            QVERIFY(insert.prepare("insert into HsAlarm(stime,etime,alarm,ackType) values(?,?,0,0)"));
+            for (int i = 0; i < AlarmRows; ++i) {
+                insert.addBindValue(first + i);
+                insert.addBindValue(first + i + 1);
+                QVERIFY(insert.exec());
+            }
+            QVERIFY(db.commit());
+            db.close();
+            db.setDatabaseName(Path("db/HsData.db"));
+            QVERIFY(db.open());
+            QVERIFY(db.transaction());
+            QVERIFY(insert.prepare(HsDataSchema::InsertStatement(0, 2)));
+            for (int i = 0; i < HistoryRows; ++i) {
+                const qint64 ms = (first + i) * 1000;
+                for (const QVariant& value : {QVariant(ms), QVariant(ms), QVariant("7"), QVariant("8")})
+                    insert.addBindValue(value);
+                QVERIFY(insert.exec());
+            }
+            QVERIFY(db.commit());
+        }
+        QSqlDatabase::removeDatabase("stores");
+        const QString lastAlarm = " " + time(first + AlarmRows - 1) + ", " + time(first + AlarmRows) + ",alarm";
+        const QString lastHistory = QString(" %1, %1, 7, 8").arg(time(first + HistoryRows - 1));
+        const QRegularExpression alarmRow("^ \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d, \\d{4}-\\d\\d-\\d\\d "
+                                          "\\d\\d:\\d\\d:\\d\\d,alarm$");
+        const QRegularExpression historyRow("^ (\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d), \\1, 7, 8$");
+        QVERIFY(Put(Utility::s_UdiskFilePath, ""));
+        const auto pulled = qScopeGuard([] { QFile::remove(Utility::s_UdiskFilePath); });
+
+        // The copies under their names: each whole, holding its last row.
+        const auto copiesAreWhole = [&](int& copies) {
+            copies = 0;
+            QDirIterator it(stick, {"*.csv"}, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                const bool alarms = path.contains("/alarms/");
+                const QByteArray bytes = Get(path);
+                if (!bytes.endsWith('\n'))
+                    return path + " ends in half a row";
+                QStringList lines = QString::fromLatin1(bytes).split('\n');
+                lines.removeLast();
+                if (lines.first() != (alarms ? "start time, end time, alarm" : "stime, etime, data0, data1"))
+                    return path + " has no header";
+                for (int i = 1; i < lines.size(); ++i) {
+                    if (!(alarms ? alarmRow : historyRow).match(lines.at(i)).hasMatch())
+                        return path + " holds \"" + lines.at(i) + "\"";
+                }
+                if (!lines.contains(alarms ? lastAlarm : lastHistory))
+                    return path + " lacks the last rows of its database";
+                ++copies;
+            }
+            return QString();
+        };
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(Environment());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QNPANEL_COMMAND_LOG", Path("commands.log"));
+        // what stands on the stick, hidden files too, with the sizes
+        const auto onStick = [&] {
+            QStringList entries;
+            QDirIterator it(stick, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                entries << path + " " + QString::number(QFileInfo(path).size());
+            }
+            entries.sort();
+            return entries;
+        };
+        int cutInCopy = 0;
+        for (int round = 0; round < 8; ++round) {
+            const QStringList before = onStick();
+            QProcess panel;
+            panel.setProcessEnvironment(env);
+            panel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            OwnProgram::Start(panel, QStringLiteral(QNPANEL_PROGRAM), {"QN07000"});
+            QVERIFY(panel.waitForStarted(10000));
+            // the cut comes once the copy began, at a random point of it
+            QVERIFY(QTest::qWaitFor([&] { return onStick() != before; }, 30000));
+            QTest::qWait(int(QRandomGenerator::global()->bounded(0, 120)));
+            panel.kill();
+            QVERIFY(panel.waitForFinished(10000));
+            int copies = 0;
+            const QString fault = copiesAreWhole(copies);
+            QVERIFY2(fault.isEmpty(), qPrintable(QString("round %1: %2").arg(round).arg(fault)));
+            // a hidden copy that the cut left is one it cut short
+            const QStringList after = onStick();
+            cutInCopy += int(std::any_of(after.begin(), after.end(), [&](const QString& entry) {
+                return entry.contains(".part ") && !before.contains(entry);
+            }));
+        }
+        qInfo("%d of 8 cuts came during a copy", cutInCopy);
+
+        // the start that is not cut
+        StartHost();
+        m_Host->show();
+        const QString alarms = stick + "/alarms/" + today.toString("yyyyMMdd") + "/" + today.toString("dd") + ".csv";
+        QTRY_VERIFY_WITH_TIMEOUT(Get(alarms).count('\n') == AlarmRows + 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!onStick().join('\n').contains(".part "), 20000);
+        int copies = 0;
+        const QString fault = copiesAreWhole(copies);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(copies >= 2);
     }
 
     // Only the emulator's six arguments with a mode word and a size make an
