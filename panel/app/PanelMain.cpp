@@ -38,9 +38,7 @@ int PanelMain::Run(int argc, char** argv)
     Utility::InitPaths(emulator.Environment(QProcessEnvironment::systemEnvironment(), QDir::currentPath()));
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("gbk"));
 
-    QFont font = Utility::GetFontSontiOrSimSun();
-    font.setPixelSize(25);
-    QApplication::setFont(font);
+    QApplication::setFont(Utility::ApplicationFont());
 
     InstallServices();
     if (emulator.emulated)

@@ -95,6 +95,13 @@ QFont Utility::GetFontSontiOrSimSun()
     return GetFontSontiOrSimSun(QFontDatabase().families());
 }
 
+QFont Utility::ApplicationFont()
+{
+    QFont font = GetFontSontiOrSimSun();
+    font.setPixelSize(25);
+    return font;
+}
+
 QFont Utility::GetFontSontiOrSimSun(const QStringList& families)
 {
     QFont font(QStringLiteral("宋体"));

@@ -54,6 +54,8 @@ public:
     // font database has it.
     static QFont GetFontSontiOrSimSun();
     static QFont GetFontSontiOrSimSun(const QStringList& families);
+    // The application's font: the default text font at 25 pixels.
+    static QFont ApplicationFont();
 
     // The font library has no SimSun file at 16 pixels, weight 50, upright:
     // such a font is shown as "宋体".

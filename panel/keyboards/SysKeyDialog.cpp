@@ -3,6 +3,7 @@
 #include "KeyBuff.h"
 #include "PublicFnc.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -20,10 +21,15 @@ SysKeyDialog::SysKeyDialog(quint8 dialog, const QString& name, Texts englishText
 
     const bool english = English();
     const Texts& texts = english ? englishTexts : chineseTexts;
+    const QFontMetrics metrics(font());
+    int labelWidth = 110;
+    for (const char* caption : {englishTexts.first, englishTexts.second, chineseTexts.first, chineseTexts.second})
+        labelWidth = qMax(labelWidth, metrics.horizontalAdvance(QString::fromUtf8(caption)));
+    m_FieldLeft = 30 + labelWidth + 10;
     m_FirstLabel = new QLabel(QString::fromUtf8(texts.first), this);
-    m_FirstLabel->setGeometry(30, 40, 110, 50);
+    m_FirstLabel->setGeometry(30, 40, labelWidth, 50);
     m_SecondLabel = new QLabel(QString::fromUtf8(texts.second), this);
-    m_SecondLabel->setGeometry(30, 130, 110, 50);
+    m_SecondLabel->setGeometry(30, 130, labelWidth, 50);
 
     m_Confirm = new QPushButton(english ? QStringLiteral("ok") : QStringLiteral("确认"), this);
     m_Confirm->setObjectName(QStringLiteral("confirm"));

@@ -21,11 +21,13 @@
 #include "UserRight.h"
 #include "Utility.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QStyleOptionSpinBox>
 #include <QTemporaryDir>
@@ -268,6 +270,41 @@ private Q_SLOTS:
         // an open dialog keeps its texts over a language switch
         SpcData::Writer(SysReg::SystemLanguage, quint16(1 - language));
         QCOMPARE(Button(built, "confirm")->text(), texts.at(2));
+    }
+
+    // At the panel's own font each caption fits its label and each field
+    // shows its text whole, and no control covers another.
+    void captionsFit_data() { captions_data(); }
+
+    void captionsFit()
+    {
+        QFETCH(int, language);
+        QFETCH(int, dialog);
+        const QFont before = QApplication::font();
+        QApplication::setFont(Utility::ApplicationFont());
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        SpcData::Writer(SysReg::SystemLanguage, quint16(language));
+        g_KeyBuff.SetSysKey(quint8(dialog));
+        QWidget* built = Serve();
+        QVERIFY(built);
+        const QList<QWidget*> controls = built->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget* control : controls) {
+            const QString name = control->objectName().isEmpty() ? control->metaObject()->className()
+                                                                  : control->objectName();
+            QVERIFY2(built->rect().contains(control->geometry()), qPrintable(name));
+            if (auto* label = qobject_cast<QLabel*>(control))
+                QVERIFY2(label->sizeHint().width() <= label->width(),
+                         qPrintable(QString("'%1' needs %2 of %3").arg(label->text()).arg(label->sizeHint().width())
+                                        .arg(label->width())));
+            if (auto* edit = qobject_cast<QAbstractSpinBox*>(control))
+                QVERIFY2(edit->sizeHint().width() <= edit->width(), qPrintable(name));
+            if (auto* button = qobject_cast<QPushButton*>(control))
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+                         qPrintable(button->text()));
+            for (QWidget* other : controls)
+                QVERIFY2(other == control || !other->geometry().intersects(control->geometry()),
+                         qPrintable(name + " covers " + other->objectName()));
+        }
     }
 
     // Confirming sets the clock to the date and time shown, which do not
