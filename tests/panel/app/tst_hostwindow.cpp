@@ -21,6 +21,7 @@
 #include "HsDataSpl.h"
 #include "AlarmEvent.h"
 #include "MacroThread.h"
+#include "ButtonFncRecords.h"
 #include "ObjectFactory.h"
 #include "OwnProgram.h"
 #include "PanelFiles.h"
@@ -135,14 +136,14 @@ class TestHostWindow : public QObject, public HostWindowFixture
     }
 
     // The project copies its history data (to "hd") and its alarm history
-    // (to "alarms", one alarm of BitAlarm) to the stick, whose folder is
+    // (to "alarms", one alarm of BitAlarm), or to the folders named, to the stick, whose folder is
     // made empty; the stores are gone. The stick's folder, or nothing when
     // a file could not be written.
-    QString StoresToAnEmptyStick(quint16 bit)
+    QString StoresToAnEmptyStick(quint16 bit, const QString& data = "hd", const QString& alarms = "alarms")
     {
         PanelFiles::Project exporting = Plain();
-        exporting.dataStick = "hd";
-        exporting.alarmStick = "alarms";
+        exporting.dataStick = data;
+        exporting.alarmStick = alarms;
         QFile::remove(Path("db/HsAlarm.db"));
         QFile::remove(Path("db/HsData.db"));
         const QString stick = Path("mnt/usb");
@@ -868,6 +869,105 @@ private Q_SLOTS:
         const QString fault = copiesAreWhole(copies);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(copies >= 2);
+    }
+
+    // A stick pulled while the panel copies to it: its writes fail (its
+    // folder is gone, a file of the panel's stands in its place) until the
+    // system notices. The panel says so once for each copy whatever the
+    // number of writes that failed, goes on storing, and the next stick
+    // put in gets every row of both stores.
+    void aStickPulledDuringTheCopiesLosesNoRow()
+    {
+        constexpr quint16 Bit = 6 << 13;
+        m_Host.reset();
+        const auto restore = qScopeGuard([this] { Put(ProjectFile("Parameter"), PanelFiles::Parameter(Plain())); });
+        const QString stick = StoresToAnEmptyStick(Bit, "hdpulled", "alarmspulled");
+        QVERIFY(!stick.isEmpty());
+        QVERIFY(Put(Utility::s_UdiskFilePath, ""));
+        const auto pulled = qScopeGuard([&] {
+            QFile::remove(Utility::s_UdiskFilePath);
+            QFile::remove(stick);
+        });
+        const QDateTime today = QDateTime::currentDateTime();
+        const QString alarms =
+            stick + "/alarmspulled/" + today.toString("yyyyMMdd") + "/" + today.toString("dd") + ".csv";
+        StartHost();
+        m_Host->show();
+        QTRY_VERIFY(QFile::exists(alarms));
+        DataWrite<bool>(10, 0, Bit, true);
+        QTRY_COMPARE(Get(alarms).count('\n'), 2);
+
+        // rows of the history stored while the stick is out
+        const auto storeHistory = [this](int rows) {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "stored");
+                db.setDatabaseName(Path("db/HsData.db"));
+                QVERIFY(db.open());
+                QSqlQuery insert(db);
+                QVERIFY(insert.prepare(HsDataSchema::InsertStatement(0, 2)));
+                for (int i = 0; i < rows; ++i) {
+                    const qint64 ms = QDateTime::currentMSecsSinceEpoch() - 60000 + i;
+                    for (const QVariant& value : {QVariant(ms), QVariant(ms), QVariant("7"), QVariant("8")})
+                        insert.addBindValue(value);
+                    QVERIFY(insert.exec());
+                }
+            }
+            QSqlDatabase::removeDatabase("stored");
+        };
+        {
+            WarningLines warnings;
+            QVERIFY(QDir(stick).removeRecursively());
+            QVERIFY(Put(stick, "a panel file"));
+            storeHistory(3);
+            // the alarm ends and rises again, the history's seconds go on
+            DataWrite<bool>(10, 0, Bit, false);
+            QTest::qWait(1500);
+            DataWrite<bool>(10, 0, Bit, true);
+            QTest::qWait(1500);
+            QFile::remove(Utility::s_UdiskFilePath);
+            m_Host->slotUdiskHandle();
+            QTest::qWait(300);
+            const QStringList lines = warnings.Lines();
+            const auto count = [&lines](const QString& copy) {
+                return std::count_if(lines.begin(), lines.end(), [&copy](const QString& line) {
+                    return line.startsWith(copy) && line.contains("could not be opened");
+                });
+            };
+            QCOMPARE(count("alarm export file"), 1);
+            QCOMPARE(count("history data export file"), 1);
+        }
+        QVERIFY(m_Host->TimersRunning());
+        QCOMPARE(Get(stick), QByteArray("a panel file"));
+
+        // the next stick
+        QVERIFY(QFile::remove(stick));
+        QVERIFY(QDir().mkpath(stick));
+        QVERIFY(Put(Utility::s_UdiskFilePath, ""));
+        m_Host->slotUdiskHandle();
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "pulled");
+        db.setDatabaseName(Path("db/HsAlarm.db"));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec("select count(*), count(etime) from HsAlarm"));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), 2);
+        QCOMPARE(query.value(1).toInt(), 1);
+        const QByteArray copied = Get(alarms);
+        QCOMPARE(copied.count('\n'), 3);
+        QCOMPARE(copied.count(QByteArray(20, ' ') + ",alarm\n"), 1);
+        db.close();
+        db.setDatabaseName(Path("db/HsData.db"));
+        QVERIFY(db.open());
+        QVERIFY(query.exec("select count(*) from " + HsDataSchema::TableName(0)));
+        QVERIFY(query.next());
+        const int historyRows = query.value(0).toInt();
+        QVERIFY(historyRows >= 3);
+        db.close();
+        db = QSqlDatabase();
+        query = QSqlQuery();
+        QSqlDatabase::removeDatabase("pulled");
+        const QString history = stick + "/hdpulled/" + today.toString("yyyyMMdd") + "/" + today.toString("dd") + "-0.csv";
+        QCOMPARE(Get(history).count('\n'), historyRows + 1);
     }
 
     // Only the emulator's six arguments with a mode word and a size make an
