@@ -1,8 +1,13 @@
 #pragma once
 // The controls of one class kept from screens that went, for a screen shown
 // again (ObjectFactory::KeepObjectsOf, a window's title bar): oldest first,
-// at most MaxKept, on a hidden holder of their own, which goes with them
-// before the application does. GUI thread only.
+// at most MaxKept, on a hidden holder of their own inside the window they
+// were taken from. A control moved off a screen and onto the next one of
+// the same window so stays in that window, where Qt does not walk every
+// widget of the window to take it out of the window's chain of focus and
+// put it into another's, and back again. The holder goes with its window
+// or before the application does, and the kept controls with it. GUI
+// thread only.
 #include <QCoreApplication>
 #include <QList>
 #include <QWidget>
@@ -52,11 +57,20 @@ public:
     // oldest goes when there are MaxKept already.
     static void Keep(Control* control)
     {
+        // a screen that is a window of its own leaves no window behind
+        QWidget* window = control->window();
+        if (window == control->parentWidget())
+            window = nullptr;
         QWidget*& holder = Holder();
         if (!holder) {
-            holder = new QWidget;
-            qAddPostRoutine(&Drop);
+            holder = new QWidget(window);
+            QObject::connect(holder, &QObject::destroyed, &Forget);
+            static const bool dropped = (qAddPostRoutine(&Drop), true);
+            Q_UNUSED(dropped)
+        } else if (window && holder->parentWidget() != window) {
+            holder->setParent(window);
         }
+        holder->hide();
         QList<Control*>& kept = List();
         if (kept.size() >= MaxKept)
             delete kept.takeFirst();
@@ -75,6 +89,13 @@ private:
     {
         List().clear();
         delete Holder();
+        Holder() = nullptr;
+    }
+
+    // The holder went (with its window): so did the controls on it.
+    static void Forget()
+    {
+        List().clear();
         Holder() = nullptr;
     }
 };

@@ -13,6 +13,7 @@
 #include "Dialog.h"
 #include "DirectFill.h"
 #include "ErrorMemu.h"
+#include "KeptControls.h"
 #include "Frame.h"
 #include "MyTitleBar.h"
 #include "NamedConnection.h"
@@ -48,6 +49,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -136,6 +138,12 @@ class DerivedProbe : public PlainProbe
     Q_OBJECT
 public:
     using PlainProbe::PlainProbe;
+};
+// A control of a class that keeps its controls for screens shown again.
+class KeptProbe : public QWidget
+{
+public:
+    using QWidget::QWidget;
 };
 class LabelProbe : public QLabel
 {
@@ -2969,6 +2977,60 @@ private Q_SLOTS:
         QCOMPARE(panel.parent, qt.parent);
         QObject object;
         QVERIFY(!ObjectAccessible::Factory(QStringLiteral("QObject"), &object));
+    }
+
+    // A control kept from a screen that goes outlives the screen, hidden,
+    // in the window the screen was in; it goes when that window goes, and
+    // is never handed out again then. A screen that is a window of its own
+    // leaves its kept controls alive after it. The rows run in either order:
+    // the holder follows the controls into their window.
+    void keptControlsLiveInTheirWindowAndGoWithIt_data()
+    {
+        QTest::addColumn<QList<bool>>("inWindow");
+        QTest::newRow("a screen in a window") << QList<bool>{true};
+        QTest::newRow("a window of its own, then a screen in a window") << QList<bool>{false, true};
+        QTest::newRow("a screen in a window, then a window of its own") << QList<bool>{true, false};
+    }
+
+    void keptControlsLiveInTheirWindowAndGoWithIt()
+    {
+        QFETCH(QList<bool>, inWindow);
+        using Kept = KeptControls<KeptProbe, 4>;
+        const auto forget = qScopeGuard([] {
+            qDeleteAll(Kept::List());
+            Kept::List().clear();
+        });
+        for (const bool within : inWindow) {
+            qDeleteAll(Kept::List());
+            Kept::List().clear();
+            auto window = std::make_unique<QWidget>();
+            window->resize(200, 100);
+            QWidget* screen = within ? new QWidget(window.get()) : new QWidget;
+            screen->resize(200, 100);
+            QPointer<KeptProbe> control = new KeptProbe(screen);
+            control->setGeometry(10, 10, 50, 20);
+            window->show();
+            screen->show();
+            QVERIFY(control->isVisible());
+            Kept::Keep(control);
+            delete screen;
+            QVERIFY(control);
+            QVERIFY(!control->isVisible());
+            QCOMPARE(Kept::List(), QList<KeptProbe*>{control});
+            if (within) {
+                QCOMPARE(control->window(), window.get());
+                // shown again, the window does not show what it keeps
+                window->hide();
+                window->show();
+                QVERIFY(!control->isVisible());
+            }
+            window.reset();
+            QCOMPARE(bool(control), !within);
+            QCOMPARE(Kept::List().size(), within ? 0 : 1);
+            KeptProbe* taken = Kept::Take([](const KeptProbe*) { return true; });
+            QCOMPARE(taken, within ? nullptr : control.data());
+            delete taken;
+        }
     }
 
     // A window's close button shows the close picture of the runtime folder
