@@ -97,6 +97,77 @@ void BaseComProtocol::LetAnswerPass()
         m_Transport->LetAnswerPass();
 }
 
+bool BaseComProtocol::AnswerLook::Matches(const AnswerLook& other) const
+{
+    for (const QByteArray& shape : shapes) {
+        if (other.shapes.contains(shape))
+            return true;
+    }
+    return false;
+}
+
+void BaseComProtocol::LetLateAnswersPass(const AnswerLook& next)
+{
+    if (m_Late.count == 0 || !m_Port)
+        return;
+    if (!m_Late.beforeAnyRequest && !m_Late.look.Matches(next)) {
+        if (Transport::NowNs() >= m_Late.untilNs)
+            m_Late = LateAnswers();
+        return;
+    }
+    // Each answer that comes tells how late the device is; the ones behind
+    // it come as late after their own attempts.
+    const qint64 marginNs = LateMarginNs + m_Port->FrameEndSilenceUs() * 1000;
+    while (m_Late.count > 0 && m_Port->LetAnswerBeforePass(m_Late.untilNs)) {
+        const qint64 now = Transport::NowNs();
+        if (m_Late.lateNs == 0)
+            m_Late.lateNs = now - m_Late.firstSentNs;
+        --m_Late.count;
+        m_Late.untilNs = qMax(m_Late.untilNs, now + m_Late.count * m_Late.lateNs + marginNs);
+    }
+    m_Late = LateAnswers();
+}
+
+BaseComProtocol::AnswerLook BaseComProtocol::StationLook(quint8 station, const QList<QByteArray>& shapes,
+                                                          bool refuses)
+{
+    AnswerLook look;
+    const QByteArray head(1, char(station));
+    for (const QByteArray& shape : shapes)
+        look.shapes << head + shape;
+    if (refuses)
+        look.refusal = head;
+    return look;
+}
+
+bool BaseComProtocol::TakeOwedRefusal(const AnswerLook& look)
+{
+    if (look.refusal.isEmpty() || m_Late.count == 0 || m_Late.look.refusal != look.refusal)
+        return false;
+    --m_Late.count;
+    return true;
+}
+
+void BaseComProtocol::NoteLateAnswers(const AnswerLook& look)
+{
+    if (!m_Port || m_Cycle.unanswered == 0)
+        return;
+    LateAnswers late;
+    late.count = m_Cycle.unanswered;
+    late.firstSentNs = m_Cycle.firstUnansweredNs;
+    late.look = look;
+    const qint64 marginNs = LateMarginNs + m_Port->FrameEndSilenceUs() * 1000;
+    if (m_Cycle.answerNs >= 0) {
+        // The answer taken may be the first unanswered attempt's, late.
+        late.lateNs = m_Cycle.answerNs - m_Cycle.firstUnansweredNs;
+        late.untilNs = m_Cycle.answerNs + late.count * late.lateNs + marginNs;
+        late.beforeAnyRequest = true;
+    } else {
+        late.untilNs = m_Cycle.lastSendNs + 2 * qint64(RecvTimeout()) * 1'000'000 + marginNs;
+    }
+    m_Late = late;
+}
+
 quint8 BaseComProtocol::GetSumCheck(const char* bytes, quint16 end, quint16 start)
 {
     quint8 sum = 0;

@@ -8,11 +8,13 @@
 #include "ComPort.h"
 #include "Internet.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QThread>
 #include <atomic>
 #include <memory>
+#include <utility>
 
 class BaseComProtocol
 {
@@ -145,6 +147,40 @@ protected:
         return result;
     }
 
+    // What the answer to a request looks like to its checks, for the
+    // protocols whose answers name no address: the shapes it may come in
+    // (a read's station, command and length, a write's echo), two requests
+    // whose answers share a shape taking each other's answers for their
+    // own; and the shape of a refusal, which names neither address nor
+    // count (empty: no refusal could be taken for another request's).
+    struct AnswerLook
+    {
+        QList<QByteArray> shapes;
+        QByteArray refusal;
+        bool Matches(const AnswerLook& other) const;
+    };
+
+    // The request cycle of Exchange for a request whose answer looks as
+    // `look` tells: on a serial line, late answers to earlier attempts that
+    // this request could take for its own are let pass before it goes out,
+    // and the attempts this one leaves unanswered are remembered.
+    template <typename Check>
+    quint16 Exchange(quint16 sendLength, const Transport::AnswerLength& length, const AnswerLook& look, Check&& check)
+    {
+        LetLateAnswersPass(look);
+        const quint16 result = Exchange(sendLength, length, std::forward<Check>(check));
+        NoteLateAnswers(look);
+        return result;
+    }
+    // The look of an answer of the station in one of the shapes; a
+    // protocol whose refusals name the station only refuses in the look of
+    // the station (refuses), one whose refusals fail the checks in none.
+    static AnswerLook StationLook(quint8 station, const QList<QByteArray>& shapes, bool refuses);
+    // For the checks of such a request: a refusal of its look that comes
+    // while an earlier request of that look is owed an answer is that
+    // one's (counted as come); true when the refusal is to be taken so.
+    bool TakeOwedRefusal(const AnswerLook& look);
+
     // What the last request cycle met, in Transport::NowNs times: the
     // attempts that took no answer of theirs (silence, or one that failed
     // the checks), when the first of them and the last attempt were sent,
@@ -193,5 +229,26 @@ protected:
     virtual void LetAnswerPass();
 
 private:
+    // Answers that may still come to attempts the device left unanswered.
+    // A device that answered late after all answers every attempt as late:
+    // their answers are let pass before any request goes out. One that did
+    // not answer at all may be gone, or later than its time-out by up to
+    // another time-out: only a request whose answer would look the same
+    // waits for that.
+    struct LateAnswers
+    {
+        int count = 0;
+        qint64 lateNs = 0;         // how late the device answers (0: not known yet)
+        qint64 firstSentNs = 0;    // the first attempt left unanswered
+        qint64 untilNs = 0;        // the wait ends here, or when all have come
+        bool beforeAnyRequest = false;
+        AnswerLook look;
+    };
+    // Margin on the time a late answer is waited for: a device's own jitter.
+    static constexpr qint64 LateMarginNs = 50'000'000;
+    void LetLateAnswersPass(const AnswerLook& next);
+    void NoteLateAnswers(const AnswerLook& look);
+
+    LateAnswers m_Late;
     const std::atomic_bool* m_Stop = nullptr;
 };

@@ -51,65 +51,23 @@ int CComPro_Modbus::Send(const char* frame, quint16 length)
     return BaseComProtocol::Send(frame, length);
 }
 
-bool CComPro_Modbus::AnswerLook::Matches(const AnswerLook& other) const
+BaseComProtocol::AnswerLook CComPro_Modbus::Look(quint8 station, quint8 function, const QList<int>& byteCounts,
+                                                  const QByteArray& echo)
 {
-    if (station != other.station || function != other.function || echo != other.echo)
-        return false;
-    const auto has = [](const AnswerLook& look, int count) {
-        return count >= 0 && (look.byteCount == count || look.otherByteCount == count);
-    };
-    return echo.size() > 0 || has(other, byteCount) || has(other, otherByteCount);
+    const QByteArray head(1, char(function));
+    QList<QByteArray> shapes;
+    for (int byteCount : byteCounts)
+        shapes << head + QByteArray::number(byteCount);
+    if (!echo.isEmpty())
+        shapes << head + echo;
+    AnswerLook look = StationLook(station, shapes, true);
+    look.refusal += head;
+    return look;
 }
 
-void CComPro_Modbus::LetLateAnswersPass(const AnswerLook& next)
+bool CComPro_Modbus::IsOwedRefusal(const AnswerLook& look, quint8 function, int n)
 {
-    if (m_Late.count == 0 || !m_Port)
-        return;
-    if (!m_Late.beforeAnyRequest && !m_Late.look.Matches(next)) {
-        if (Transport::NowNs() >= m_Late.untilNs)
-            m_Late = LateAnswers();
-        return;
-    }
-    // Each answer that comes tells how late the device is; the ones behind
-    // it come as late after their own attempts.
-    const qint64 marginNs = LateMarginNs + m_Port->FrameEndSilenceUs() * 1000;
-    while (m_Late.count > 0 && m_Port->LetAnswerBeforePass(m_Late.untilNs)) {
-        const qint64 now = Transport::NowNs();
-        if (m_Late.lateNs == 0)
-            m_Late.lateNs = now - m_Late.firstSentNs;
-        --m_Late.count;
-        m_Late.untilNs = qMax(m_Late.untilNs, now + m_Late.count * m_Late.lateNs + marginNs);
-    }
-    m_Late = LateAnswers();
-}
-
-bool CComPro_Modbus::TakeOwedRefusal(quint8 station, quint8 function, int n)
-{
-    if (n != 5 || quint8(m_RecvBuf[1]) != (function | ModbusPdu::ExceptionFlag) || m_Late.count == 0
-        || m_Late.look.station != station || m_Late.look.function != function)
-        return false;
-    --m_Late.count;
-    return true;
-}
-
-void CComPro_Modbus::NoteLateAnswers(const AnswerLook& look)
-{
-    if (!m_Port || m_Cycle.unanswered == 0)
-        return;
-    LateAnswers late;
-    late.count = m_Cycle.unanswered;
-    late.firstSentNs = m_Cycle.firstUnansweredNs;
-    late.look = look;
-    const qint64 marginNs = LateMarginNs + m_Port->FrameEndSilenceUs() * 1000;
-    if (m_Cycle.answerNs >= 0) {
-        // The answer taken may be the first unanswered attempt's, late.
-        late.lateNs = m_Cycle.answerNs - m_Cycle.firstUnansweredNs;
-        late.untilNs = m_Cycle.answerNs + late.count * late.lateNs + marginNs;
-        late.beforeAnyRequest = true;
-    } else {
-        late.untilNs = m_Cycle.lastSendNs + 2 * qint64(RecvTimeout()) * 1'000'000 + marginNs;
-    }
-    m_Late = late;
+    return n == 5 && quint8(m_RecvBuf[1]) == (function | ModbusPdu::ExceptionFlag) && TakeOwedRefusal(look);
 }
 
 quint16 CComPro_Modbus::Read(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
@@ -125,16 +83,13 @@ quint16 CComPro_Modbus::Read(quint8 station, quint8 regType, quint8 access, quin
     m_SendBuf[0] = char(station);
     const quint16 length = SealFrame(1 + ModbusPdu::BuildRead(m_SendBuf + 1, function, address, count));
 
-    AnswerLook look;
-    look.station = station;
-    look.function = function;
     const bool bits = access == 1;
-    look.byteCount = bits ? (count + 7) / 8 : 2 * count;
+    QList<int> byteCounts { bits ? (count + 7) / 8 : 2 * count };
     if (!bits && regType == RegDoubleWord)
-        look.otherByteCount = 4 * count;
-    LetLateAnswersPass(look);
-    const quint16 result = Exchange(length, &AnswerLength, [&](int n) -> quint16 {
-        if (!IsIntactAnswer(station, n) || TakeOwedRefusal(station, function, n))
+        byteCounts << 4 * count;
+    const AnswerLook look = Look(station, function, byteCounts);
+    return Exchange(length, &AnswerLength, look, [&](int n) -> quint16 {
+        if (!IsIntactAnswer(station, n) || IsOwedRefusal(look, function, n))
             return ResultBadAnswer;
         // The PDU lies between the station and the CRC.
         const char* pdu = m_RecvBuf + 1;
@@ -148,8 +103,6 @@ quint16 CComPro_Modbus::Read(quint8 station, quint8 regType, quint8 access, quin
         }
         return ModbusPdu::ReadAnswer(pdu, pduLength, function, count, values);
     });
-    NoteLateAnswers(look);
-    return result;
 }
 
 quint16 CComPro_Modbus::Writer(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
@@ -186,19 +139,13 @@ quint16 CComPro_Modbus::Writer(quint8 station, quint8 regType, quint8 access, qu
 
     // The answer echoes the address and the value (one coil or register)
     // or the quantity (several registers).
-    AnswerLook look;
-    look.station = station;
-    look.function = function;
-    look.echo = QByteArray(m_SendBuf + 2, 4);
-    LetLateAnswersPass(look);
-    const quint16 result = Exchange(length, &AnswerLength, [&](int n) -> quint16 {
-        if (!IsIntactAnswer(station, n) || TakeOwedRefusal(station, function, n))
+    const AnswerLook look = Look(station, function, {}, QByteArray(m_SendBuf + 2, 4));
+    return Exchange(length, &AnswerLength, look, [&](int n) -> quint16 {
+        if (!IsIntactAnswer(station, n) || IsOwedRefusal(look, function, n))
             return ResultBadAnswer;
         const quint16 answer = ModbusPdu::WriteAnswer(m_RecvBuf + 1, n - 3, function, address);
         if (answer == ResultOk && std::memcmp(m_RecvBuf + 4, m_SendBuf + 4, 2) != 0)
             return ResultBadAnswer;
         return answer;
     });
-    NoteLateAnswers(look);
-    return result;
 }

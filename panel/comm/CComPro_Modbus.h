@@ -31,46 +31,19 @@ protected:
     int Send(const char* frame, quint16 length) override;
 
 private:
-    // What an answer must look like to pass the checks of a request: RTU
-    // answers name no request, so a late answer to one request passes
-    // those of any later request of the same look.
-    struct AnswerLook
-    {
-        quint8 station = 0;
-        quint8 function = 0;
-        int byteCount = -1;        // of a read's data; a 32-bit register read takes two
-        int otherByteCount = -1;
-        QByteArray echo;           // of a write: its address and value or quantity
-        bool Matches(const AnswerLook& other) const;
-    };
-    // Answers that may still come to attempts the device left unanswered.
-    // A device that answered late after all answers every attempt as late:
-    // their answers are let pass before any request goes out. One that did
-    // not answer at all may be gone, or later than its time-out by up to
-    // another time-out: only a request whose answer would look the same
-    // waits for that.
-    struct LateAnswers
-    {
-        int count = 0;
-        qint64 lateNs = 0;         // how late the device answers (0: not known yet)
-        qint64 firstSentNs = 0;    // the first attempt left unanswered
-        qint64 untilNs = 0;        // the wait ends here, or when all have come
-        bool beforeAnyRequest = false;
-        AnswerLook look;
-    };
-    // Margin on the time a late answer is waited for: a device's own jitter.
-    static constexpr qint64 LateMarginNs = 50'000'000;
-    void LetLateAnswersPass(const AnswerLook& next);
-    // An exception answer names neither the address nor the count it
-    // refuses: while an earlier request of the same station and function
-    // is owed an answer, one that comes is taken as that request's.
-    bool TakeOwedRefusal(quint8 station, quint8 function, int n);
-    void NoteLateAnswers(const AnswerLook& look);
+    // What an answer to a request of the station and function must look
+    // like: RTU answers name no request, so a late answer to one request
+    // passes the checks of any later request of the same look. A read
+    // answer is told by its byte count (a 32-bit register read takes either
+    // of two), a write answer by its echo of the address and the value or
+    // quantity (echo); a refusal names the function only.
+    static AnswerLook Look(quint8 station, quint8 function, const QList<int>& byteCounts, const QByteArray& echo = {});
+    // Whether the answer of n bytes is a refusal of the function that an
+    // earlier request is owed (TakeOwedRefusal).
+    bool IsOwedRefusal(const AnswerLook& look, quint8 function, int n);
 
     // Appends the CRC to the frame of length bytes in the send buffer; returns the new length.
     quint16 SealFrame(int length);
     // Station, length and CRC of an answer of n bytes in the receive buffer.
     bool IsIntactAnswer(quint8 station, int n) const;
-
-    LateAnswers m_Late;
 };

@@ -28,7 +28,10 @@ quint16 FxBus::Read(quint8, quint8, quint8, quint16 address, quint16 count, QLis
     PutHexDigits(m_SendBuf + at, quint16(address * 2), 4);
     PutHexDigits(m_SendBuf + at + 4, quint8(count * 2), 2);
     const quint16 length = SealFrame(at + 6);
-    return Exchange(length, CharFrame::EndsAfterMark(Stx, Etx, 2),
+    // The answer names no address: its length alone tells one read's
+    // answer from another's.
+    const AnswerLook look = StationLook(0, { QByteArray("read ") + QByteArray::number(count) }, false);
+    return Exchange(length, CharFrame::EndsAfterMark(Stx, Etx, 2), look,
                     [&](int n) { return ReadAnswer(n, count, values); });
 }
 
@@ -76,7 +79,9 @@ quint16 FxBus::Writer(quint8, quint8, quint8 access, quint16 address, quint16 co
         at += 4;
     }
     const quint16 length = SealFrame(at);
-    // One ACK byte is the only good answer; it has no frame, so it ends on silence.
-    return Exchange(length, Transport::AnswerLength(),
+    // One ACK byte is the only good answer, the same for every write; it
+    // has no frame, so it ends on silence.
+    const AnswerLook look = StationLook(0, { QByteArray("write") }, false);
+    return Exchange(length, Transport::AnswerLength(), look,
                     [&](int n) -> quint16 { return n == 1 && m_RecvBuf[0] == Ack ? ResultOk : ResultBadAnswer; });
 }

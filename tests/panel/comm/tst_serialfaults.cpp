@@ -12,6 +12,7 @@
 #include "ComPro_DeltaDVP.h"
 #include "ComPro_FX3Ubus.h"
 #include "ComPro_Fatekbus.h"
+#include "ComPro_Vorlexbus.h"
 #include "DeltaDvpSimulator.h"
 #include "FatekSimulator.h"
 #include "FxSimulator.h"
@@ -59,6 +60,8 @@ Protocol Named(const QString& name)
 {
     if (name == QLatin1String("FX"))
         return Make<ComPro_FX3Ubus, FxSimulator>(0, 0, 0x10);
+    if (name == QLatin1String("Maker's bus"))
+        return Make<ComPro_Vorlexbus, FxSimulator>(0, 0, 0x10);
     if (name == QLatin1String("Delta DVP"))
         return Make<ComPro_DeltaDVP, DeltaDvpSimulator>(1, 0, 0x1000);
     if (name == QLatin1String("Fatek"))
@@ -70,6 +73,26 @@ Protocol Named(const QString& name)
     return Make<CComPro_Siemens, PpiSimulator>(2, 0x84, 8);
 }
 
+// Every protocol of the table, the maker's bus (the FX frames with the
+// short commands) included.
+const char* const AllProtocols[] = { "FX", "Maker's bus" };
+
+// Blocks of a device, each a few units apart from the one before: an
+// address and a count.
+struct Block
+{
+    quint16 address;
+    quint16 count;
+};
+
+QString Words(const QList<unsigned short>& values)
+{
+    QStringList words;
+    for (unsigned short value : values)
+        words << QString::number(value, 16);
+    return QLatin1Char('[') + words.join(QLatin1Char(' ')) + QLatin1Char(']');
+}
+
 } // namespace SerialFaults
 
 Q_DECLARE_METATYPE(PtyDeviceSimulator::Fault)
@@ -79,6 +102,89 @@ class TestSerialFaults : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The answers of these protocols name no address: a late answer to the
+    // read of one block looks right to a read of any other block of the
+    // same count, and taken there it shows the first block's values as the
+    // other's. The device answers the read of block A after the time-out;
+    // the reads that follow (of block B of the same count, of block C of
+    // another, and A again) may fail while the line gets back in step, but
+    // a read that succeeds has its own block's values, and the reads end in
+    // step. With one retry the read of A takes its late answer for its
+    // retry (the same request): the retry's own answer, behind it, must not
+    // be taken for B either.
+    void aLateAnswerIsTakenForItsOwnReadOnly_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<quint16>("retries");
+        QTest::addColumn<QList<int>>("order");   // the blocks read after the late one: 0 A, 1 B, 2 C
+        for (const char* protocol : SerialFaults::AllProtocols) {
+            const QString name = QString::fromLatin1(protocol);
+            for (quint16 retries : { 0, 1 }) {
+                QTest::addRow("%s, %d retries, then the same count", protocol, retries)
+                    << name << retries << QList<int>{ 1, 2, 1, 0, 1, 0 };
+                QTest::addRow("%s, %d retries, then another count", protocol, retries)
+                    << name << retries << QList<int>{ 2, 1, 0, 1, 2, 0 };
+            }
+        }
+    }
+    void aLateAnswerIsTakenForItsOwnReadOnly()
+    {
+        QFETCH(QString, protocol);
+        QFETCH(quint16, retries);
+        QFETCH(QList<int>, order);
+        const SerialFaults::Protocol p = SerialFaults::Named(protocol);
+        PacedLine line(9600);
+        QVERIFY(line.Start());
+        const std::unique_ptr<PtyDeviceSimulator> device = p.device(line.FarEnd());
+        device->SetLateMs(SerialFaults::LateMs);
+        device->start();
+        const std::unique_ptr<BaseComProtocol> driver = p.driver();
+        QVERIFY(SerialRequests::Open(*driver, line.NearEnd(), 1, SerialFaults::Baud9600, retries, 0,
+                                     SerialFaults::TimeoutMs));
+        const SerialRequests::Target& at = p.words;
+        const SerialFaults::Block blocks[] = { { at.address, 2 }, { quint16(at.address + 8), 2 },
+                                               { quint16(at.address + 16), 1 } };
+        // Each block gets words of its own; what the device then answers
+        // for it is what it holds.
+        QList<unsigned short> held[3];
+        for (int k = 0; k < 3; ++k) {
+            QList<unsigned short> values;
+            for (int j = 0; j < 3; ++j)
+                values << quint16(0x1111 * (k + 1) + j);
+            QCOMPARE(driver->Writer(at.station, at.regType, 0, blocks[k].address, 3, values), quint16(1));
+            QCOMPARE(driver->Read(at.station, at.regType, 0, blocks[k].address, blocks[k].count, held[k]), quint16(1));
+        }
+        QVERIFY(held[0] != held[1]);
+        const auto read = [&](int k, quint16* result) {
+            QList<unsigned short> values;
+            *result = driver->Read(at.station, at.regType, 0, blocks[k].address, blocks[k].count, values);
+            const QList<unsigned short> expected = *result == BaseComProtocol::ResultOk ? held[k]
+                                                                                      : QList<unsigned short>();
+            return values == expected ? QString()
+                                      : QStringLiteral("block %1 (result %2) gave %3").arg(k).arg(*result)
+                                            .arg(SerialFaults::Words(values));
+        };
+
+        device->SetFault(PtyDeviceSimulator::Fault::Late, 1);
+        quint16 result = 0;
+        QString wrong = read(0, &result);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        if (retries > 0)
+            QCOMPARE(result, quint16(1));
+        for (int k : order) {
+            wrong = read(k, &result);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
+        // In step again: two good reads in a row within a few.
+        int inStep = 0;
+        for (int reads = 0; reads < SerialFaults::LateReads && inStep < 2; ++reads) {
+            wrong = read(reads % 3, &result);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            inStep = result == BaseComProtocol::ResultOk ? inStep + 1 : 0;
+        }
+        QCOMPARE(inStep, 2);
+    }
+
     void aSpoiltAnswerIsMadeGood_data()
     {
         QTest::addColumn<QString>("protocol");
