@@ -50,7 +50,7 @@ PanelLink::Replies StepReplies(const char* word)
 
 DownloadExchange::DownloadExchange(DownloadFiles* files, QWidget* owner)
     : QObject(owner), m_Files(files), m_Owner(owner), m_QueryMs(TransferProtocol::QueryTimeoutMs),
-      m_TransferMs(TransferProtocol::TransferTimeoutMs), m_PanelIdleMs(TransferProtocol::PanelIdleTimeoutMs)
+      m_TransferMs(TransferProtocol::TransferTimeoutMs)
 {
     m_Timer.setSingleShot(true);
     connect(&m_Timer, &QTimer::timeout, this, [this] {
@@ -58,10 +58,6 @@ DownloadExchange::DownloadExchange(DownloadFiles* files, QWidget* owner)
         if (m_Step == Step::Code) {
             emit warning(DownloadKey::PanelWithoutKey());
             StartFiles();
-            return;
-        }
-        if (m_Step == Step::Settling) {
-            AskVersion();
             return;
         }
         FailUnsettled(tr("请求超时，请重试!"));
@@ -72,7 +68,7 @@ void DownloadExchange::SetTimeouts(int queryMs, int transferMs, int panelIdleMs)
 {
     m_QueryMs = queryMs;
     m_TransferMs = transferMs;
-    m_PanelIdleMs = panelIdleMs;
+    m_Settling.SetPanelIdle(panelIdleMs);
 }
 
 bool DownloadExchange::CanBanUpload(const QString& model, const QString& driverVersion)
@@ -127,12 +123,11 @@ void DownloadExchange::Start(PanelLink* link, bool overSerial, bool banUpload)
     connect(link, &PanelLink::sendFailed, this, [this] { FailUnsettled(tr("发送指令失败,请重试!")); });
     connect(link, &PanelLink::protocolError, this, [this] { FailUnsettled(tr("下载错误, 请重试!")); });
     emit progress(LinkedPercent);
-    if (overSerial && !m_SerialSettled.hasExpired()) {
-        const qint64 waitMs = m_SerialSettled.remainingTime();
+    if (overSerial && m_Settling.Owed()) {
+        const qint64 waitMs = m_Settling.LeastWaitMs();
         emit message(tr("触摸屏可能仍在接收中断的下载, 等待%1秒...").arg((waitMs + 999) / 1000));
         m_Step = Step::Settling;
-        link->Expect(PanelLink::Replies());
-        m_Timer.start(int(waitMs));
+        m_Settling.Wait(link, [this] { AskVersion(); });
         return;
     }
     AskVersion();
@@ -184,12 +179,8 @@ void DownloadExchange::FailUnsettled(const QString& message)
 {
     if (IsRunning()) {
         m_Unsettled = true;
-        // The panel lets go of the exchange a while after the last byte it
-        // got; bytes still queued leave while the port closes.
-        if (m_OverSerial && m_Link) {
-            const qint64 since = qMax<qint64>(0, m_Link->SinceLastWrite());
-            m_SerialSettled.setRemainingTime(qMax<qint64>(0, m_PanelIdleMs + SettleMarginMs - since));
-        }
+        if (m_OverSerial && m_Link)
+            m_Settling.GaveUp(m_Link);
     }
     Fail(message);
 }
@@ -214,7 +205,7 @@ PanelLink::Replies DownloadExchange::Awaited(Step step)
     default: {
         // a late answer to a download given up earlier is no version text
         PanelLink::Replies replies = StepReplies(nullptr);
-        replies.late = QStringList{QStringLiteral("finish"), QStringLiteral("start"), QStringLiteral("ready")};
+        replies.late = SerialSettling::LateAnswers();
         return replies;
     }
     }
@@ -231,6 +222,7 @@ void DownloadExchange::SendStop()
 void DownloadExchange::End(bool ok)
 {
     m_Timer.stop();
+    m_Settling.Cancel();
     ++m_Run;
     if (m_Link) {
         m_Link->StopSending();

@@ -9,9 +9,9 @@
 // does not know codes, installs unchecked: that is shown as a warning. Every wait for the panel has a time-out, and
 // every end of a download, good or bad, is reported once through finished.
 #include "PanelLink.h"
+#include "SerialSettling.h"
 #include "TransferProtocol.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QObject>
 #include <QPointer>
@@ -46,10 +46,7 @@ public:
     // connection puts the panel's side back at the start.
     bool LeftPanelUnsettled() const { return m_Unsettled; }
     // The USB serial link cannot be reset: after such a download the next
-    // one over it first waits, silent and throwing away what comes, until
-    // the panel has dropped the abandoned exchange by its own time-out
-    // (the panel's idle time-out after the last byte it got).
-    static constexpr int SettleMarginMs = 3000;
+    // one over it first waits (SerialSettling).
 
     // What a panel named last in this dialog ("QN07000" and "V109" before).
     QString PanelModel() const { return m_PanelModel; }
@@ -108,15 +105,13 @@ private:
     QTimer m_Timer;
     int m_QueryMs;
     int m_TransferMs;
-    int m_PanelIdleMs;
 
     Step m_Step = Step::Idle;
     // counts the downloads, so that code that waited (the question, the
     // packing) sees whether its download ended meanwhile
     quint32 m_Run = 0;
     bool m_Unsettled = false;
-    // when a panel left unsettled on the serial link has let go (expired: now)
-    QDeadlineTimer m_SerialSettled;
+    SerialSettling m_Settling;
     bool m_OverSerial = false;
     bool m_BanUpload = false;
     QString m_PanelModel = QStringLiteral("QN07000");

@@ -90,9 +90,9 @@ LanUpLoad::~LanUpLoad()
     delete ui;
 }
 
-void LanUpLoad::SetTimeouts(int queryMs, int transferMs, int drivePollMs)
+void LanUpLoad::SetTimeouts(int queryMs, int transferMs, int drivePollMs, int panelIdleMs)
 {
-    m_Exchange.SetTimeouts(queryMs, transferMs);
+    m_Exchange.SetTimeouts(queryMs, transferMs, panelIdleMs);
     m_Drive.SetTimeouts(queryMs, transferMs);
     m_Drive.SetPollInterval(drivePollMs);
     m_Server.SetHandshakeTimeout(queryMs);

@@ -8,6 +8,7 @@
 #include "DriveExchange.h"
 #include "PanelLink.h"
 #include "PanelServer.h"
+#include "TransferProtocol.h"
 #include "UploadExchange.h"
 
 #include <QButtonGroup>
@@ -29,8 +30,11 @@ public:
     ~LanUpLoad() override;
 
     // Shorter waits for tests: a query's answer, a file's answer or a pause
-    // in received data, and the panel drive's poll interval.
-    void SetTimeouts(int queryMs, int transferMs, int drivePollMs);
+    // in received data, the panel drive's poll interval, and the pause
+    // after which the panel drops an exchange the editor gave up (the
+    // receiver's --idle-timeout).
+    void SetTimeouts(int queryMs, int transferMs, int drivePollMs,
+                     int panelIdleMs = TransferProtocol::PanelIdleTimeoutMs);
 
 private slots:
     void btnSelectUpPrjClicked();

@@ -37,6 +37,8 @@ void PanelLink::SetDevice(QIODevice* device)
         m_Device->disconnect(this);
     StopSending();
     Clear();
+    m_ThrowAway = false;
+    m_Read.invalidate();
     m_Device = device;
     if (device) {
         connect(device, &QIODevice::readyRead, this, &PanelLink::OnReadyRead);
@@ -133,7 +135,12 @@ void PanelLink::OnReadyRead()
 {
     if (!m_Device)
         return;
-    m_Buffer += m_Device->readAll();
+    const QByteArray bytes = m_Device->readAll();
+    if (!bytes.isEmpty())
+        m_Read.start();
+    if (m_ThrowAway)
+        return;
+    m_Buffer += bytes;
     Process();
 }
 

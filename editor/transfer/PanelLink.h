@@ -71,6 +71,11 @@ public:
 
     // Milliseconds since bytes last left for the device (-1: none yet).
     qint64 SinceLastWrite() const { return m_Written.isValid() ? m_Written.elapsed() : -1; }
+    // Milliseconds since bytes last came from the device (-1: none yet).
+    qint64 SinceLastRead() const { return m_Read.isValid() ? m_Read.elapsed() : -1; }
+    // While on, every byte that comes is thrown away unread (the rest of
+    // an exchange given up earlier).
+    void ThrowAway(bool on) { m_ThrowAway = on; }
 
     // A size text: decimal digits only, within the protocol's length; -1 otherwise.
     static qint64 ParseSize(const QString& text);
@@ -109,6 +114,8 @@ private:
     QTimer m_Silence;
     QElapsedTimer m_SilenceClock;
     QElapsedTimer m_Written;
+    QElapsedTimer m_Read;
+    bool m_ThrowAway = false;
 
     QPointer<QIODevice> m_Source;
     qint64 m_SendTotal = 0;

@@ -36,18 +36,19 @@ void UploadExchange::SetLink(PanelLink* link, bool serial)
     connect(link, &PanelLink::dataSent, this, &UploadExchange::OnDataSent);
     connect(link, &PanelLink::sendFailed, this, [this] {
         if (m_Mode == Mode::Update)
-            Fail(tr("数据传输错误，请重试!"));
+            GiveUp(tr("数据传输错误，请重试!"));
     });
     connect(link, &PanelLink::protocolError, this, [this] {
         if (IsRunning())
-            Fail(tr("数据传输错误，请重试!"));
+            GiveUp(tr("数据传输错误，请重试!"));
     });
 }
 
-void UploadExchange::SetTimeouts(int queryMs, int transferMs)
+void UploadExchange::SetTimeouts(int queryMs, int transferMs, int panelIdleMs)
 {
     m_QueryMs = queryMs;
     m_TransferMs = transferMs;
+    m_Settling.SetPanelIdle(panelIdleMs);
 }
 
 bool UploadExchange::KeepsLog(const QString& model, const QString& driverVersion)
@@ -59,12 +60,19 @@ bool UploadExchange::KeepsLog(const QString& model, const QString& driverVersion
     return false;
 }
 
-void UploadExchange::Begin(Mode mode)
+void UploadExchange::Begin(Mode mode, std::function<void()> run)
 {
     m_Mode = mode;
     m_FirstAnswer = true;
     m_Expected = 0;
     m_Link->Clear();
+    if (m_Serial && m_Settling.Owed()) {
+        const qint64 waitMs = m_Settling.LeastWaitMs();
+        emit info(tr("触摸屏可能仍在处理中断的操作, 等待%1秒...").arg((waitMs + 999) / 1000));
+        m_Settling.Wait(m_Link, run);
+        return;
+    }
+    run();
 }
 
 bool UploadExchange::Send(const QString& text)
@@ -90,6 +98,10 @@ PanelLink::Replies UploadExchange::Awaited() const
         replies.anyText = true;   // versions, a model text
         break;
     }
+    // what a panel answers late to an exchange given up earlier is no
+    // size, version or model text
+    if (m_Mode != Mode::Update)
+        replies.late = SerialSettling::LateAnswers();
     return replies;
 }
 
@@ -114,9 +126,17 @@ void UploadExchange::Fail(const QString& line)
     Finish();
 }
 
+void UploadExchange::GiveUp(const QString& line)
+{
+    if (m_Serial && m_Link && IsRunning())
+        m_Settling.GaveUp(m_Link);
+    Fail(line);
+}
+
 void UploadExchange::Finish()
 {
     m_Timer.stop();
+    m_Settling.Cancel();
     if (m_Link) {
         m_Link->StopSending();
         m_Link->Clear();
@@ -137,63 +157,67 @@ void UploadExchange::Abort()
 
 void UploadExchange::ReadVersions()
 {
-    Begin(Mode::Versions);
-    if (m_Serial)
-        emit info(tr("发送获取版本命令"));
-    if (!Ask(QStringLiteral("GetVersion"), m_QueryMs))
-        Fail(tr("发送指令失败,请重试!"));
+    Begin(Mode::Versions, [this] {
+        if (m_Serial)
+            emit info(tr("发送获取版本命令"));
+        if (!Ask(QStringLiteral("GetVersion"), m_QueryMs))
+            GiveUp(tr("发送指令失败,请重试!"));
+    });
 }
 
 void UploadExchange::UploadProject(const QString& path)
 {
-    Begin(Mode::Upload);
-    const QString folder = QFileInfo(path).absolutePath();
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
-    m_Sink.reset(new QSaveFile(path));
-    if (!m_Sink->open(QIODevice::WriteOnly)) {
-        Fail(tr("打开上传文件失败!"));
-        return;
-    }
-    if (m_Serial)
-        emit info(tr("发送上传指令"));
-    if (!Ask(QStringLiteral("upload"), m_QueryMs))
-        Fail(tr("发送指令失败,请重试!"));
+    Begin(Mode::Upload, [this, path] {
+        const QString folder = QFileInfo(path).absolutePath();
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        m_Sink.reset(new QSaveFile(path));
+        if (!m_Sink->open(QIODevice::WriteOnly)) {
+            Fail(tr("打开上传文件失败!"));
+            return;
+        }
+        if (m_Serial)
+            emit info(tr("发送上传指令"));
+        if (!Ask(QStringLiteral("upload"), m_QueryMs))
+            GiveUp(tr("发送指令失败,请重试!"));
+    });
 }
 
 void UploadExchange::UpdateFirmware(const QString& path, const QString& suffix)
 {
-    Begin(Mode::Update);
     m_Firmware.setFileName(path);
     m_Suffix = suffix;
-    if (m_Serial)
-        emit info(tr("正在进行更新底层，请稍候..."));
-    if (!Ask(QStringLiteral("update_HMI-") + suffix, m_QueryMs))
-        Fail(tr("发送指令失败,请重试!"));
+    Begin(Mode::Update, [this] {
+        if (m_Serial)
+            emit info(tr("正在进行更新底层，请稍候..."));
+        if (!Ask(QStringLiteral("update_HMI-") + m_Suffix, m_QueryMs))
+            GiveUp(tr("发送指令失败,请重试!"));
+    });
 }
 
 void UploadExchange::Calibrate(int orientation)
 {
-    Begin(Mode::Calibrate);
     const QString command = QStringLiteral("ts_calibrate-") + QString::number(orientation);
-    if (!m_Serial) {
-        emit info(tr("向触摸屏发送校准指令....."), true);
-        if (Send(command))
-            emit info(tr("校准指令发送完成....."), true);
+    Begin(Mode::Calibrate, [this, command] {
+        if (!m_Serial) {
+            emit info(tr("向触摸屏发送校准指令....."), true);
+            if (Send(command))
+                emit info(tr("校准指令发送完成....."), true);
+            else
+                emit info(tr("发送指令失败,请重试!"));
+            Finish();
+            return;
+        }
+        emit info(tr("发送校准命令"));
+        const bool sent = Send(command);
+        Flush();
+        QIODevice* device = m_Link->Device();
+        if (sent && device && device->bytesToWrite() == 0)
+            emit info(tr("指令发送完毕,请等待触摸屏校准"));
         else
             emit info(tr("发送指令失败,请重试!"));
         Finish();
-        return;
-    }
-    emit info(tr("发送校准命令"));
-    const bool sent = Send(command);
-    Flush();
-    QIODevice* device = m_Link->Device();
-    if (sent && device && device->bytesToWrite() == 0)
-        emit info(tr("指令发送完毕,请等待触摸屏校准"));
-    else
-        emit info(tr("发送指令失败,请重试!"));
-    Finish();
+    });
 }
 
 void UploadExchange::OnTimeout()
@@ -207,7 +231,7 @@ void UploadExchange::OnTimeout()
         emit notice(tr("局域网传输超时！"));
         return;
     }
-    Fail(tr("请求超时, 请重试"));
+    GiveUp(tr("请求超时, 请重试"));
 }
 
 void UploadExchange::OnText(const QString& text)
@@ -295,7 +319,7 @@ void UploadExchange::OnSize(const QString& text)
     }
     const qint64 size = PanelLink::ParseSize(text);
     if (size <= 0 || size > MaxReceiveSize) {
-        Fail(tr("上传错误，请重试!"));
+        GiveUp(tr("上传错误，请重试!"));
         return;
     }
     if (m_Mode == Mode::Log) {
@@ -308,7 +332,7 @@ void UploadExchange::OnSize(const QString& text)
     m_Expected = size;
     m_Link->ExpectData(size);
     if (!Ask(QStringLiteral("ready"), m_TransferMs)) {
-        Fail(tr("发送指令失败,请重试!"));
+        GiveUp(tr("发送指令失败,请重试!"));
         return;
     }
     if (m_Mode == Mode::Upload)
@@ -320,7 +344,7 @@ void UploadExchange::OnData(const QByteArray& block, bool last)
     if (!m_Sink || (m_Mode != Mode::Upload && m_Mode != Mode::Log))
         return;
     if (m_Sink->write(block) != block.size()) {
-        Fail(tr("不能打开文件 %1: \n%2").arg(m_Sink->fileName(), m_Sink->errorString()));
+        GiveUp(tr("不能打开文件 %1: \n%2").arg(m_Sink->fileName(), m_Sink->errorString()));
         return;
     }
     if (!last) {
@@ -359,12 +383,12 @@ void UploadExchange::OnUpdateReply(const QString& text)
             return;
         }
         if (!Ask(QString::number(m_Firmware.size()), m_QueryMs))
-            Fail(tr("发送指令失败,请重试!"));
+            GiveUp(tr("发送指令失败,请重试!"));
     } else if (text == QLatin1String("ready") && m_Firmware.isOpen()) {
         emit info(tr("正在传输文件..."));
         m_Timer.start(m_TransferMs);
         if (!m_Link->SendData(&m_Firmware, m_Firmware.size()))
-            Fail(tr("数据传输错误，请重试!"));
+            GiveUp(tr("数据传输错误，请重试!"));
     } else if (text == QLatin1String("finish") && m_Firmware.isOpen()) {
         emit info(tr("文件传输完成,请等待触摸屏更新底层"));
         Finish();

@@ -3,14 +3,19 @@
 // connection or the USB serial port): reading the versions, fetching the
 // stored project, sending new base software and asking for a calibration.
 // Every wait for the panel has a time-out, and every exchange ends with
-// finished(), so that the dialog never stays busy.
+// finished(), so that the dialog never stays busy. Over the USB serial link
+// an exchange after one given up with the panel owing an answer first
+// waits for the panel to let go of it (SerialSettling).
 #include "PanelLink.h"
+#include "SerialSettling.h"
+#include "TransferProtocol.h"
 
 #include <QFile>
 #include <QObject>
 #include <QSaveFile>
 #include <QScopedPointer>
 #include <QTimer>
+#include <functional>
 
 
 class UploadExchange : public QObject
@@ -29,7 +34,9 @@ public:
     // version read goes on to the operation log and whose port is closed
     // right after the last message, so that message is waited for.
     void SetLink(PanelLink* link, bool serial);
-    void SetTimeouts(int queryMs, int transferMs);
+    // panelIdleMs: the pause after which the panel drops an exchange the
+    // editor gave up (the receiver's --idle-timeout).
+    void SetTimeouts(int queryMs, int transferMs, int panelIdleMs = TransferProtocol::PanelIdleTimeoutMs);
 
     bool IsRunning() const { return m_Mode != Mode::Idle; }
     Mode CurrentMode() const { return m_Mode; }
@@ -58,7 +65,9 @@ signals:
     void finished();
 
 private:
-    void Begin(Mode mode);
+    // Starts an exchange: run sends its first request, at once or after
+    // the wait an abandoned serial exchange left.
+    void Begin(Mode mode, std::function<void()> run);
     bool Send(const QString& text);
     // Sends the text and waits for the panel's answer.
     bool Ask(const QString& text, int timeoutMs);
@@ -67,6 +76,8 @@ private:
     // Waits until the last message is written out (the serial port closes next).
     void Flush();
     void Fail(const QString& line);
+    // Fails where the panel still owed an answer, or was still sending.
+    void GiveUp(const QString& line);
     void Finish();
 
     void OnText(const QString& text);
@@ -86,6 +97,7 @@ private:
     // No answer has come yet to the exchange's first request.
     bool m_FirstAnswer = false;
     QTimer m_Timer;
+    SerialSettling m_Settling;
     int m_QueryMs;
     int m_TransferMs;
 

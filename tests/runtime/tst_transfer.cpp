@@ -455,6 +455,61 @@ private Q_SLOTS:
         QVERIFY(receiver.Terminate());
     }
 
+    // The panel stopped in the middle of sending the stored project over
+    // the USB serial link, and resumed once the editor's Upload dialog had
+    // given up: the rest of the project still comes, and the upload tried
+    // again right away first waits, throwing it away, until the panel has
+    // let go and the line is quiet; then it brings the project whole.
+    void stoppedPanelInTheMiddleOfAnUpload()
+    {
+        BuildProject(502);
+        // the stored copy, with bytes that do not compress: longer on the
+        // line than its buffers hold
+        QByteArray bulk(240 * 1024, Qt::Uninitialized);
+        QRandomGenerator(6).fillRange(reinterpret_cast<quint32*>(bulk.data()), bulk.size() / 4);
+        QFile extra(g_SaveDir + "/bulk.bin");
+        QVERIFY(extra.open(QIODevice::WriteOnly));
+        QCOMPARE(extra.write(bulk), qint64(bulk.size()));
+        extra.close();
+        const QString stored = m_Panel->filePath("update/UpldPrj");
+        QVERIFY(QDir().mkpath(QFileInfo(stored).path()));
+        QVERIFY(QNProject::SaveUploadCopy(stored));
+        QVERIFY(QFileInfo(stored).size() > bulk.size());
+        const QString name = g_HMI->hmiParam->name;
+        CloseTestRoot(m_Root);
+        QNProject::ClearProject();
+        PacedLine line(230400, 4096);
+        QVERIFY(line.Start());
+        qputenv("QNTOUCH_PANEL_PORT", line.NearEnd().toLocal8Bit());
+        QProcessEnvironment env = PanelEnvironment();
+        env.insert("QNPANEL_DEV_TTYGS0", line.FarEnd());
+        PanelProcess receiver;
+        QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER, {"--serial", "--idle-timeout", QString::number(PanelIdleMs)},
+                                      env));
+        LanUpLoad upload;
+        upload.SetTimeouts(4000, 3000, 200, PanelIdleMs);
+        QVERIFY2(receiver.WaitFor("serial link open", 20000), qPrintable(receiver.Report()));
+        auto* button = Child<QPushButton>(&upload, "btnUpload");
+        auto* close = Child<QPushButton>(&upload, "btnClose");
+        button->click();
+        QVERIFY2(QTest::qWaitFor([&] { return line.BytesToNear() > 20000; }, 20000),
+                 qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
+        QVERIFY(receiver.Signal(SIGSTOP));
+        QVERIFY(QTest::qWaitFor([&] { return close->isEnabled(); }, 20000));
+        const QString failed = LogOf(&upload, "editInfor");
+        QVERIFY2(failed.contains("请求超时, 请重试") && !failed.contains("上传成功！"), qPrintable(failed));
+        QVERIFY(!g_HMI);
+        QVERIFY(receiver.Signal(SIGCONT));
+        button->click();
+        QVERIFY(QTest::qWaitFor([&] { return close->isEnabled(); }, 60000));
+        const QString log = LogOf(&upload, "editInfor");
+        QVERIFY2(log.contains("上传成功！"), qPrintable(failed + "\n---\n" + log + receiver.Report()));
+        QVERIFY2(log.contains("触摸屏可能仍在处理中断的操作"), qPrintable(log));
+        QVERIFY(g_HMI);
+        QCOMPARE(g_HMI->hmiParam->name, name);
+        QVERIFY(receiver.Terminate());
+    }
+
     // Two editors send to one panel at once, one over Ethernet and one over
     // the USB serial link: the panel takes one download at a time, the
     // other editor is told that the panel is busy installing, and the

@@ -247,6 +247,10 @@
         <translation>Failed to get version information</translation>
     </message>
     <message>
+        <source>触摸屏可能仍在处理中断的操作, 等待%1秒...</source>
+        <translation>The HMI may still be busy with the interrupted operation, waiting %1 s...</translation>
+    </message>
+    <message>
         <source>请求超时, 请重试</source>
         <translation>Request timeout, please try again</translation>
     </message>

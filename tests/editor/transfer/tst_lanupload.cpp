@@ -661,6 +661,55 @@ private Q_SLOTS:
         QCOMPARE(FileBytes(g_AppDir + "/OperationLog"), log ? content : QByteArray("an older log"));
     }
 
+    void serialAfterAnUnansweredOperation_data()
+    {
+        QTest::addColumn<QByteArray>("firstSelector");
+        QTest::addColumn<QByteArray>("firstButton");
+        QTest::addColumn<QByteArray>("firstRequest");
+        QTest::addColumn<bool>("upload");   // the second operation: an upload, else a version read
+        QTest::newRow("an upload, then a version read")
+            << QByteArray("btnSelectUpPrj") << QByteArray("btnUpload") << QByteArray("upload") << false;
+        QTest::newRow("a version read, then an upload")
+            << QByteArray("btnSelectVersion") << QByteArray("btnGetVersion") << QByteArray("GetVersion") << true;
+    }
+
+    // The serial link cannot be reset: an operation after one the panel did
+    // not answer first waits, silent, for the panel to let go of it, and
+    // says so; a late "finish" of an abandoned exchange that comes before
+    // its answer is no part of it.
+    void serialAfterAnUnansweredOperation()
+    {
+        QFETCH(QByteArray, firstSelector);
+        QFETCH(QByteArray, firstButton);
+        QFETCH(QByteArray, firstRequest);
+        QFETCH(bool, upload);
+        const QList<QByteArray> second = upload
+            ? QList<QByteArray>{Text("finish") + Text(QByteArray::number(m_Project.size())), m_Project}
+            : QList<QByteArray>{Text("finish") + Text("V109,V100,V109"), Text("QN07000-V109")};
+        Connect(true, QList<QByteArray>{QByteArray()} + second);
+        if (QTest::currentTestFailed())
+            return;
+        m_Dlg->SetTimeouts(QueryMs, TransferMs, PollMs, 100);
+        Press(firstSelector, firstButton);
+        WaitIdle();
+        QVERIFY2(Info().contains("请求超时, 请重试"), qPrintable(Info().join('|')));
+        if (upload)
+            Press("btnSelectUpPrj", "btnUpload");
+        else
+            Press("btnSelectVersion", "btnGetVersion");
+        QVERIFY2(Info().value(0).startsWith("触摸屏可能仍在处理中断的操作, 等待"), qPrintable(Info().join('|')));
+        WaitIdle(10000);
+        const QByteArray sent = firstRequest
+            + (upload ? Text("upload") + Text("ready") + Text("finish") : Text("GetVersion") + Text("CheckVersion"));
+        QTRY_COMPARE_WITH_TIMEOUT(PanelReceived(), sent, 2000);
+        if (upload) {
+            QVERIFY2(Info().contains("上传成功！"), qPrintable(Info().join('|')));
+        } else {
+            QVERIFY2(Info().contains("读取版本成功!"), qPrintable(Info().join('|')));
+            QCOMPARE(W<QLineEdit>("editHMIVersion")->text(), QString("V109"));
+        }
+    }
+
     void serialLogCutShortKeepsTheOldLog()
     {
         WriteAll(g_AppDir + "/OperationLog", "an older log");
