@@ -579,6 +579,52 @@ private Q_SLOTS:
         QVERIFY(receiver.Terminate());
     }
 
+    // A project with Chinese in its name, its file's name and the names of
+    // its runtime files goes to a panel whose programs run in the plain C
+    // locale, over the USB serial link, and comes back: the files land
+    // under their names, the project opens with its name.
+    void chineseNamesEndToEnd()
+    {
+        g_CurPrjPath = m_App->FilePath("灌装线工程.tq");
+        BuildProject(502);
+        g_HMI->hmiParam->name = QStringLiteral("灌装线");
+        QCOMPARE(QNProject::BuildPrj(), 0);
+        const QString picture = g_MakeDir + "/RunTime/CustomPiclib/图片一.bin";
+        QVERIFY(QDir().mkpath(QFileInfo(picture).path()));
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("picture bytes");
+        file.close();
+        PtyPair line;
+        QVERIFY2(line.Start(), "socat did not start");
+        qputenv("QNTOUCH_PANEL_PORT", line.First().toLocal8Bit());
+        QProcessEnvironment env = PanelEnvironment();
+        env.insert("QNPANEL_DEV_TTYGS0", line.Second());
+        env.insert("LANG", "C");
+        env.insert("LC_ALL", "C");
+        PanelProcess receiver;
+        QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER, {"--serial"}, env));
+        {
+            DownLoadDlg dialog;
+            QVERIFY2(receiver.WaitFor("serial link open", 20000), qPrintable(receiver.Report()));
+            Download(dialog);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY2(QFileInfo::exists(m_Panel->filePath("RunTime/CustomPiclib/图片一.bin")),
+                 qPrintable(QStringList(FilesWithHidden(m_Panel->filePath("RunTime")).keys()).join('\n')));
+        CheckInstalled(receiver);
+        CloseTestRoot(m_Root);
+        QNProject::ClearProject();
+        LanUpLoad upload;
+        Child<QPushButton>(&upload, "btnUpload")->click();
+        QVERIFY2(QTest::qWaitFor([&] { return LogOf(&upload, "editInfor").contains("上传成功！"); }, 30000),
+                 qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
+        QVERIFY(g_HMI);
+        QCOMPARE(g_HMI->hmiParam->name, QStringLiteral("灌装线"));
+        QVERIFY(receiver.Terminate());
+    }
+
     void downloadKey_data()
     {
         QTest::addColumn<QByteArray>("editorKey");   // empty: none
