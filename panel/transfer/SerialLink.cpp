@@ -30,10 +30,16 @@ void SerialLink::Open()
         && m_Port.setDataBits(QSerialPort::Data8) && m_Port.setParity(QSerialPort::NoParity)
         && m_Port.setStopBits(QSerialPort::OneStop) && m_Port.setFlowControl(QSerialPort::NoFlowControl);
     if (!open) {
+        const QString why = m_Port.errorString();
+        if (why != m_OpenFailure)
+            qCWarning(lcTransfer).noquote() << "serial link" << m_Port.portName() << "cannot be opened:" << why
+                                            << "(tried again every second)";
+        m_OpenFailure = why;
         m_Port.close();
         Down();
         return;
     }
+    m_OpenFailure.clear();
     m_Port.clear();
     qCInfo(lcTransfer) << "serial link open on" << m_Port.portName();
     Up(&m_Port);

@@ -1,7 +1,9 @@
 #pragma once
 // The USB link: the panel's serial gadget device, 230400 baud, 8 data bits,
 // no parity, 1 stop bit, no flow control. While it cannot be opened, or
-// after an error (the cable pulled), it is opened again every second.
+// after an error (the cable pulled), it is opened again every second; why
+// it cannot be opened is logged once (another receiver holding the line
+// would otherwise leave this one serving nothing without a word).
 #include "StreamLink.h"
 
 #include <QSerialPort>
@@ -22,4 +24,5 @@ protected:
 
 private:
     QSerialPort m_Port;
+    QString m_OpenFailure;   // the last reason logged, until it opens
 };

@@ -5,12 +5,14 @@
 #include "EditorScript.h"
 #include "OwnProgram.h"
 #include "PanelPaths.h"
+#include "PtyPair.h"
 #include "ReceiverOptions.h"
 #include "RuntimeSupervisor.h"
 #include "TestDefinitions.h"
 #include "TransferLog.h"
 
 #include <QProcess>
+#include <QSerialPort>
 #include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -70,6 +72,52 @@ class TestReceiverProgram : public QObject
     Q_OBJECT
 
 private slots:
+private slots:
+    // Two receivers started on one serial line: the one that opened it
+    // serves alone (the editor gets one answer, not two), the other says
+    // once why it serves nothing, and takes the line over when the first
+    // one ends.
+    void twoReceiversOnOneLine()
+    {
+        PtyPair line;
+        if (!line.Start())
+            QSKIP("socat is not installed");
+        QTemporaryDir dir;
+        QProcess receivers[2];
+        QByteArray output[2];
+        auto said = [&](int n, const QByteArray& what) {
+            return QTest::qWaitFor([&] {
+                output[n] += receivers[n].readAll();
+                return output[n].contains(what);
+            }, 10000);
+        };
+        for (int n = 0; n < 2; ++n) {
+            QProcessEnvironment env = PanelPaths::Environment(dir.filePath(QString::number(n)));
+            env.insert("QNPANEL_DEV_TTYGS0", line.Second());
+            receivers[n].setProcessEnvironment(env);
+            receivers[n].setProcessChannelMode(QProcess::MergedChannels);
+            OwnProgram::Start(receivers[n], QNPANEL_RECEIVER, {"--serial"});
+            QVERIFY(receivers[n].waitForStarted(5000));
+            QVERIFY2(said(n, n == 0 ? "serial link open" : "cannot be opened"), output[n].constData());
+        }
+        QSerialPort port(line.First());
+        QVERIFY(port.open(QIODevice::ReadWrite));
+        Editor editor(&port);
+        editor.Send("CheckVersion");
+        QCOMPARE(editor.Reply(), QByteArray("QN07000-V109"));
+        QVERIFY(editor.Silent(300));
+        QTest::qWait(1500);   // it tried again meanwhile
+        output[1] += receivers[1].readAll();
+        QCOMPARE(output[1].count("cannot be opened"), 1);
+        receivers[0].terminate();
+        QVERIFY(receivers[0].waitForFinished(5000));
+        QVERIFY2(said(1, "serial link open"), output[1].constData());
+        editor.Send("CheckVersion");
+        QCOMPARE(editor.Reply(), QByteArray("QN07000-V109"));
+        receivers[1].terminate();
+        QVERIFY(receivers[1].waitForFinished(5000));
+    }
+
     void options_data()
     {
         QTest::addColumn<QStringList>("arguments");
