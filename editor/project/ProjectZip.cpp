@@ -49,17 +49,37 @@ bool ProjectZip::CompressDir(const QString& zipPath, const QString& dir)
 bool ProjectZip::CompressDir(const QString& zipPath, const QString& dir, const EntryName& entryName,
                              const Progress& progress)
 {
+    QuaZip zip(zipPath);
+    const bool ok = CompressInto(zip, QFileInfo(zipPath).absoluteFilePath(), dir, entryName, progress);
+    if (!ok)
+        QFile::remove(zipPath);
+    return ok;
+}
+
+bool ProjectZip::CompressDir(QIODevice* zipFile, const QString& dir, const EntryName& entryName,
+                             const Progress& progress)
+{
+    QuaZip zip(zipFile);
+    // the caller puts the file in place or removes it
+    zip.setAutoClose(false);
+    const auto* file = qobject_cast<const QFile*>(zipFile);
+    const QString skip = file && !file->fileName().isEmpty() ? QFileInfo(*file).absoluteFilePath() : QString();
+    return CompressInto(zip, skip, dir, entryName, progress);
+}
+
+bool ProjectZip::CompressInto(QuaZip& zip, const QString& skip, const QString& dir, const EntryName& entryName,
+                              const Progress& progress)
+{
     const QDir root(dir);
     if (!root.exists() || !root.isReadable())
         return false;
-    const QString zipAbsolute = QFileInfo(zipPath).absoluteFilePath();
     QList<QFileInfo> entries;
     QDirIterator it(root.absolutePath(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
         const QFileInfo entry = it.fileInfo();
-        if (entry.absoluteFilePath() == zipAbsolute)
+        if (!skip.isEmpty() && entry.absoluteFilePath() == skip)
             continue;
         entries << entry;
     }
@@ -68,7 +88,6 @@ bool ProjectZip::CompressDir(const QString& zipPath, const QString& dir, const E
         return root.relativeFilePath(a.absoluteFilePath()) < root.relativeFilePath(b.absoluteFilePath());
     });
 
-    QuaZip zip(zipPath);
     zip.setUtf8Enabled(true);
     if (!zip.open(QuaZip::mdCreate))
         return false;
@@ -93,10 +112,7 @@ bool ProjectZip::CompressDir(const QString& zipPath, const QString& dir, const E
             progress(done, total);
     }
     zip.close();
-    ok = ok && zip.getZipError() == 0;
-    if (!ok)
-        QFile::remove(zipPath);
-    return ok;
+    return ok && zip.getZipError() == 0;
 }
 
 bool ProjectZip::IsSafeEntryName(const QString& name)

@@ -7,6 +7,9 @@
 
 #include <functional>
 
+class QIODevice;
+class QuaZip;
+
 class ProjectZip
 {
 public:
@@ -43,6 +46,11 @@ public:
     using Progress = std::function<void(qint64 done, qint64 total)>;
     static bool CompressDir(const QString& zipPath, const QString& dir, const EntryName& entryName,
                             const Progress& progress = Progress());
+    // The same into a file the caller opened for writing (one made where
+    // nothing may be followed, on a stick), left open for the caller to put
+    // in place; what failed is left in it for the caller to remove.
+    static bool CompressDir(QIODevice* zipFile, const QString& dir, const EntryName& entryName,
+                            const Progress& progress = Progress());
 
     // Extracts every entry of the archive into `dir` (created when missing)
     // as plain files and folders. The names and the sizes the archive gives
@@ -59,4 +67,10 @@ public:
     // True when an entry name stays inside the folder it is extracted to: a
     // relative path without ".." parts, drive letters or leading separators.
     static bool IsSafeEntryName(const QString& name);
+
+private:
+    // Zips the folder's entries into the open archive, the file at skip
+    // (the archive itself, when it lies inside the folder) left out.
+    static bool CompressInto(QuaZip& zip, const QString& skip, const QString& dir, const EntryName& entryName,
+                             const Progress& progress);
 };

@@ -8,7 +8,9 @@
 #include "HMI.h"
 #include "HMIParam.h"
 #include "QNProject.h"
+#include "ProjectZip.h"
 #include "RunTimePackage.h"
+#include "StickFiles.h"
 #include "TransferProtocol.h"
 #include "UiService.h"
 #include "UsbPackageDigest.h"
@@ -20,8 +22,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <cstdio>
 
 // The digest lines are made with the editor's file digest.
 static_assert(UsbPackageDigest::Algorithm == QCryptographicHash::Sha256, "the file digest is SHA-256");
@@ -183,26 +183,18 @@ bool UdiskDownloadDlg::WriteDigest(const QString& folder)
 
 bool UdiskDownloadDlg::ZipInto(const QString& folder, const QString& target)
 {
-    const QString partial = target + QStringLiteral(".part");
-    // A link left under the part's name on the stick would take the package
-    // to wherever it points: the link itself goes, never what it names.
-    if (QFileInfo(partial).isSymLink() && !QFile::remove(partial))
+    // The package is packed beside its name and renamed over it once whole:
+    // a stick may hold a link or a pipe under either name, and neither is
+    // followed or waited on; an earlier package stays until then.
+    const QFileInfo where(target);
+    StickFiles::WholeFile packed;
+    if (!packed.Open(where.absolutePath(), {where.fileName()}))
         return Failed();
     const auto progress = [this](qint64 done, qint64 total) { ShowProgress(done, total); };
-    bool ok = ProjectZip::CompressDir(
-        partial, folder, [](const QString& path, bool) { return path; }, progress);
-    if (ok) {
-        const QByteArray from = QFile::encodeName(partial);
-        const QByteArray to = QFile::encodeName(target);
-        // Where a rename does not replace an existing file, the old package
-        // goes first: the target is then missing for a moment, never partial.
-        ok = std::rename(from.constData(), to.constData()) == 0
-            || (QFile::remove(target) && std::rename(from.constData(), to.constData()) == 0);
-    }
-    if (!ok) {
-        QFile::remove(partial);
+    if (!ProjectZip::CompressDir(
+            &packed.File(), folder, [](const QString& path, bool) { return path; }, progress)
+        || !packed.Replace())
         return Failed();
-    }
     return true;
 }
 

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include <quazip/quazipfile.h>
 
@@ -96,6 +97,8 @@ class TestUdiskDownload : public QObject
     }
 
     QString Target() const { return m_Out->filePath("line 4.uq"); }
+    // where the package is packed before it takes the target's place
+    QString Packing() const { return m_Out->filePath(".line 4.uq.part"); }
     QString RunTime() const { return g_MakeDir + "/RunTime"; }
 
     // Files in the panel firmware folder.
@@ -401,40 +404,45 @@ private Q_SLOTS:
         old.write("an earlier package");
         old.close();
         // where the new package would be packed first
-        QVERIFY(QDir().mkpath(Target() + ".part"));
+        QVERIFY(QDir().mkpath(Packing()));
         Make(Target(), false, false);
         QCOMPARE(Message(), QString("提示|生成U盘下载工程失败！"));
         QCOMPARE(FileBytes(Target()), QByteArray("an earlier package"));
     }
 
-    // A link standing where the package is packed first (a stick may hold
-    // one) is replaced, and the file it names is left as it was.
-    void aLinkWhereThePackageIsPackedIsNotFollowed_data()
+    // A link or a pipe standing where the package is packed first (a stick
+    // may hold one) is replaced, never written through or waited on, and
+    // the file a link names is left as it was.
+    void whatStandsWhereThePackageIsPackedIsNotFollowed_data()
     {
-        QTest::addColumn<bool>("dangling");
-        QTest::newRow("to a file off the stick") << false;
-        QTest::newRow("to nothing") << true;
+        QTest::addColumn<QString>("plant");
+        QTest::newRow("a link to a file off the stick") << "link";
+        QTest::newRow("a link to nothing") << "dangling";
+        QTest::newRow("a pipe") << "pipe";
     }
 
-    void aLinkWhereThePackageIsPackedIsNotFollowed()
+    void whatStandsWhereThePackageIsPackedIsNotFollowed()
     {
-        QFETCH(bool, dangling);
+        QFETCH(QString, plant);
         QTemporaryDir elsewhere;
         const QString named = elsewhere.filePath("panel.cfg");
-        if (!dangling) {
+        if (plant == "link") {
             QFile file(named);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("kept");
         }
-        QVERIFY(QFile::link(named, Target() + ".part"));
+        if (plant == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(Packing()).constData(), 0644), 0);
+        else
+            QVERIFY(QFile::link(named, Packing()));
         Make(Target(), false, false);
         QCOMPARE(Message(), QString("提示|生成U盘下载工程成功！"));
         QVERIFY(QFileInfo(Target()).isFile());
         QVERIFY(!QFileInfo(Target()).isSymLink());
-        QVERIFY(!QFileInfo::exists(Target() + ".part") && !QFileInfo(Target() + ".part").isSymLink());
-        if (dangling)
+        QVERIFY(!QFileInfo::exists(Packing()) && !QFileInfo(Packing()).isSymLink());
+        if (plant == "dangling")
             QVERIFY(!QFileInfo::exists(named));
-        else
+        else if (plant == "link")
             QCOMPARE(FileBytes(named), QByteArray("kept"));
     }
 

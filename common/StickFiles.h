@@ -1,10 +1,11 @@
 #pragma once
-// Files the panel writes on the USB stick under names the project gives it
-// (the recipe CSV export, the alarm and history-data export folders). A
-// name from the project becomes one path component and no more, and
-// nothing found on the stick can lead a write elsewhere: a folder on the
-// way or the file at the end that is a symbolic link is refused, never
-// followed (a stick may hold such a link to a panel file).
+// Files written on a USB stick: the panel's, under names the project gives
+// it (the recipe CSV export, the alarm and history-data export folders),
+// and the editor's stick package. A name from the project becomes one path
+// component and no more, and nothing found on the stick can lead a write
+// elsewhere: a folder on the way or the file at the end that is a symbolic
+// link is refused, never followed (a stick may hold such a link to a panel
+// file, or to one of the user's).
 #include <QFile>
 #include <QString>
 #include <QStringList>
