@@ -89,5 +89,8 @@ void ErrorMemu::paintEvent(QPaintEvent*)
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::red);
-    painter.drawText(page, Qt::AlignCenter, Text(m_Code, m_Screen));
+    // the longest line is wider than the page at some fonts: it breaks
+    // between words rather than losing its ends at the page's edges
+    painter.drawText(page.adjusted(TextMargin, 0, -TextMargin, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                     Text(m_Code, m_Screen));
 }

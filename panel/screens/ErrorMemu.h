@@ -26,6 +26,8 @@ public:
     };
     static constexpr int CornerSize = 100;
     static constexpr int PressMs = 5000;
+    // the space kept free of text at the page's left and right
+    static constexpr int TextMargin = 10;
 
     ErrorMemu(quint16 code, quint16 screen, QWidget* parent);
 

@@ -1160,6 +1160,21 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("error page %1: %2").arg(code).arg(text)));
         ErrorMemu page(quint16(code), quint16(screen), &m_Screen);
         QCOMPARE(ErrorMemu::Text(quint16(code), quint16(screen)), text);
+        // the red line is shown whole: its ink keeps off the page's edges
+        const QImage shown = page.grab().toImage();
+        int left = shown.width(), right = -1;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 100 && c.blue() < 100) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+            }
+        QCOMPARE(right >= 0, !text.isEmpty());
+        if (right >= 0)
+            QVERIFY2(left > 2 && right < shown.width() - 3,
+                     qPrintable(QString("ink from x %1 to %2 of %3").arg(left).arg(right).arg(shown.width())));
         QFile flag(Path("param/ParamError"));
         QVERIFY(flag.open(QIODevice::ReadOnly));
         QCOMPARE(flag.readAll().trimmed(), QByteArray("1"));
