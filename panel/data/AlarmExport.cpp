@@ -1,6 +1,7 @@
 #include "AlarmExport.h"
 
 #include "AlarmData.h"
+#include "LocalTimeText.h"
 #include "PanelLog.h"
 #include "ProcessRunner.h"
 #include "StickFiles.h"
@@ -18,16 +19,20 @@ namespace AlarmExportFile {
 const char* const TimeFormat = "yyyy-MM-dd hh:mm:ss";
 constexpr int TimeWidth = 20;   // a blank and the time
 
-QString TimeField(quint32 time)
+QString TimeField(quint32 time, LocalTimeText* times)
 {
     if (time == 0)
         return QString(TimeWidth, QLatin1Char(' '));
+    if (times)
+        return QLatin1Char(' ') + times->Text(qint64(time) * 1000);
     return QLatin1Char(' ') + QDateTime::fromSecsSinceEpoch(time).toString(QLatin1String(TimeFormat));
 }
 
 QByteArray Encoded(const QString& text)
 {
-    return QTextCodec::codecForName("GBK")->fromUnicode(text);
+    // looked up by name once: the lookup compares names, for every row
+    static QTextCodec* const gbk = QTextCodec::codecForName("GBK");
+    return gbk->fromUnicode(text);
 }
 
 // A time field at `at`: 20 blanks, or a blank and "yyyy-MM-dd hh:mm:ss".
@@ -84,6 +89,11 @@ int WholeRows(const QByteArray& tail, bool atStart)
 
 QString AlarmExport::AlarmItemCsv(const StcAlarmItemText& row)
 {
+    return AlarmItemCsv(row, nullptr);
+}
+
+QString AlarmExport::AlarmItemCsv(const StcAlarmItemText& row, LocalTimeText* times)
+{
     using namespace AlarmExportFile;
     QString text = row.text;
     // quoted as spreadsheets read it, so that any text comes back whole
@@ -92,8 +102,8 @@ QString AlarmExport::AlarmItemCsv(const StcAlarmItemText& row)
     text.replace(QLatin1Char('"'), QLatin1String("\"\""));
     if (enclose)
         text = QLatin1Char('"') + text + QLatin1Char('"');
-    return TimeField(row.raiseTime) + QLatin1Char(',') + TimeField(row.clearTime) + QLatin1Char(',') + text
-        + QLatin1Char('\n');
+    return TimeField(row.raiseTime, times) + QLatin1Char(',') + TimeField(row.clearTime, times) + QLatin1Char(',')
+        + text + QLatin1Char('\n');
 }
 
 QString AlarmExport::Folder(const QString& exportName, const QDateTime& now)
@@ -156,6 +166,7 @@ bool AlarmExport::DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<Alar
     if (!db.isOpen() || !file.isWritable())
         return false;
     StickRows rows(file);
+    LocalTimeText times;
     rows.Add(Encoded(QStringLiteral("start time, end time, alarm\n")));
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -173,7 +184,7 @@ bool AlarmExport::DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<Alar
         if (row.alarm >= 0 && row.alarm < alarms.size())
             row.text = alarms.at(row.alarm).GetText(&stored);
         row.offset = rows.End();
-        rows.Add(Encoded(AlarmItemCsv(row)));
+        rows.Add(Encoded(AlarmItemCsv(row, &times)));
         if (row.alarm >= 0 && active.contains(quint16(row.alarm)))
             m_Buffer.append(row);
     }

@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class LocalTimeText;
 class QFile;
 struct AlarmData;
 
@@ -31,6 +32,8 @@ public:
     // characters and the text, quoted where it holds a comma, a quote or a
     // line break. The same row has the same length whenever it is written.
     static QString AlarmItemCsv(const StcAlarmItemText& row);
+    // The same with the times told by times (a copy of many rows).
+    static QString AlarmItemCsv(const StcAlarmItemText& row, LocalTimeText* times);
     // The day's folder on the stick; empty when the export name would lead
     // out of the stick's folder.
     static QString Folder(const QString& exportName, const QDateTime& now);

@@ -6,6 +6,7 @@
 #include "ParamFile.h"
 #include "ProcessRunner.h"
 #include "PublicFnc.h"
+#include "LocalTimeText.h"
 #include "StickFiles.h"
 #include "StickRows.h"
 #include "Utility.h"
@@ -437,7 +438,7 @@ void HsDataSpl::SampleBuffToDisk()
     QString problem = busy ? db.lastError().text() : QString();
     QVector<qint64> added(m_Groups.size(), 0);
     QVector<QStringList> lines(m_Groups.size());
-    CsvTimes times;
+    LocalTimeText times;
     for (int g = 0; g < m_Groups.size() && !busy; ++g) {
         const int items = m_Groups.at(g).items.size();
         QSqlQuery insert(db);
@@ -632,24 +633,6 @@ QString HsDataSpl::HeaderLine(int group) const
     return names.join(QStringLiteral(", ")) + QLatin1Char('\n');
 }
 
-QString HsDataSpl::CsvTimes::Text(qint64 ms)
-{
-    constexpr qint64 HourMs = 3600 * 1000;
-    const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
-    const qint64 hour = ms >= 0 ? ms / HourMs : -((-ms + HourMs - 1) / HourMs);
-    if (hour != m_Hour) {
-        // No zone changes its offset twice within an hour: the same offset
-        // at both ends holds all of it.
-        m_Hour = hour;
-        const int first = QDateTime::fromMSecsSinceEpoch(hour * HourMs).offsetFromUtc();
-        m_Steady = first == QDateTime::fromMSecsSinceEpoch(hour * HourMs + HourMs - 1).offsetFromUtc();
-        m_OffsetMs = qint64(first) * 1000;
-    }
-    if (!m_Steady)
-        return QDateTime::fromMSecsSinceEpoch(ms).toString(format);
-    return QDateTime::fromMSecsSinceEpoch(ms + m_OffsetMs, Qt::UTC).toString(format);
-}
-
 void HsDataSpl::Sync() const
 {
     ProcessRunner::Instance()->Run(QStringLiteral("sync"), {});
@@ -685,7 +668,7 @@ void HsDataSpl::SavaDataToUdisk()
     if (!folder.isEmpty()) {
         QTextCodec* gbk = QTextCodec::codecForName("GBK");
         QSqlDatabase db = Database();
-        CsvTimes times;
+        LocalTimeText times;
         for (int g = 0; g < m_Groups.size(); ++g) {
             int number = 0;
             while (StickFiles::Taken(folder + QLatin1Char('/') + DayFileName(g, number)))

@@ -36,7 +36,6 @@
 #include <QVector>
 #include <atomic>
 #include <functional>
-#include <limits>
 #include <map>
 #include <memory>
 
@@ -196,20 +195,6 @@ private:
     // Says once that the export file the parts name could not be opened.
     static void WarnNotOpened(const QStringList& parts);
     QString HeaderLine(int group) const;
-    // The rows' times as CSV text, local "yyyy-MM-dd hh:mm:ss". The offset
-    // from UTC is asked of the system once for each hour the times fall
-    // in: asked for every time (the C library reads the zone file again
-    // each time), it took most of a full export's time.
-    class CsvTimes
-    {
-    public:
-        QString Text(qint64 ms);
-
-    private:
-        qint64 m_Hour = std::numeric_limits<qint64>::min();
-        qint64 m_OffsetMs = 0;
-        bool m_Steady = false;   // the offset is the same all the hour
-    };
     void Sync() const;
     // After a write the database refused: the rows wait, the oldest
     // dropped past RetryMinutes.
