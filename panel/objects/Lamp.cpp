@@ -92,8 +92,9 @@ void Lamp::paintEvent(QPaintEvent* event)
     }
     QPoint origin;
     QPaintDevice* device = redirected(&origin);
-    if (FacePicture::Put(device, -origin, *this, event->region(), *m_Face, &m_Shown))
+    FacePicture::Missed missed;
+    if (FacePicture::Put(device, -origin, *this, event->region(), *m_Face, &m_Shown, &missed))
         return;
     QPainter painter(this);
-    FacePicture::Draw(&painter, QRectF(0, 0, width(), height()), *m_Face, this, &m_Shown);
+    FacePicture::Draw(&painter, QRectF(0, 0, width(), height()), *m_Face, this, &m_Shown, &missed);
 }
