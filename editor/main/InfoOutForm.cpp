@@ -16,6 +16,9 @@
 #include <QIcon>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionDockWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -140,6 +143,33 @@ InfoOutForm::InfoOutForm(QWidget* parent)
 void InfoOutForm::Retranslate()
 {
     setWindowTitle(g_CurLang == QLatin1String("English") ? QStringLiteral("Message") : tr("信息"));
+    FitTitle();
+}
+
+int InfoOutForm::TitleRoom() const
+{
+    QStyleOptionDockWidget option;
+    initStyleOption(&option);
+    const QRect text = style()->subElementRect(QStyle::SE_DockWidgetTitleBarText, &option, this);
+    return option.verticalTitleBar ? text.height() : text.width();
+}
+
+void InfoOutForm::resizeEvent(QResizeEvent* event)
+{
+    QDockWidget::resizeEvent(event);
+    FitTitle();
+}
+
+void InfoOutForm::FitTitle()
+{
+    // the title bar runs along the dock's height, which the main window
+    // opens small: an English title would be cut to "Mess..."
+    if (isFloating() || !isVisible())
+        return;
+    const int need = fontMetrics().horizontalAdvance(windowTitle()) + 2;
+    const int minimum = qMax(20, height() - TitleRoom() + need);
+    if (minimum != minimumHeight())
+        setMinimumHeight(minimum);
 }
 
 void InfoOutForm::AddMessage(const QString& text, int level)

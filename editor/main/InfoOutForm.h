@@ -26,6 +26,10 @@ public:
     void ClearMessages();
     // Sets the dock title in the interface language.
     void Retranslate();
+    // The length the docked title bar, upright at the dock's left, leaves
+    // for the title at the dock's present height: the close and float
+    // buttons take the rest.
+    int TitleRoom() const;
     QTableWidget* MessageTable() const { return tableOutInfo; }
 
 public Q_SLOTS:
@@ -35,8 +39,13 @@ public Q_SLOTS:
     void OntableOutInfoContextMenuRequested(const QPoint& pos);
     void actClearAllMsg_triggered();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     explicit InfoOutForm(QWidget* parent = nullptr);
+    // Keeps the docked window at least as high as its title needs.
+    void FitTitle();
     QTableWidget* tableOutInfo;
     bool m_ScrollPending = false;
 };

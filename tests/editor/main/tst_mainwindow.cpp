@@ -51,6 +51,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -502,6 +503,30 @@ private Q_SLOTS:
         QCOMPARE(target->property(prop).toString(), english);
         SwitchTo("Chinese");
         QCOMPARE(target->property(prop).toString(), chinese);
+    }
+
+    // The output window's title runs up its left edge: the dock, opened
+    // small, is kept high enough for the title of either language, at the
+    // program's own font and style.
+    void outputWindowShowsItsTitleWhole()
+    {
+        StartUp::ApplyAppearance();
+        const auto plain = qScopeGuard([] {
+            SwitchTo("Chinese");
+            qApp->setStyleSheet(QString());
+        });
+        Window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window()));
+        InfoOutForm* output = InfoOutForm::GetInstance();
+        for (const char* language : {"English", "Chinese"}) {
+            SwitchTo(language);
+            QApplication::processEvents();
+            const int need = output->fontMetrics().horizontalAdvance(output->windowTitle());
+            QVERIFY2(output->TitleRoom() >= need, qPrintable(QString("%1: '%2' needs %3 of %4")
+                                                                 .arg(language, output->windowTitle())
+                                                                 .arg(need)
+                                                                 .arg(output->TitleRoom())));
+        }
     }
 
     void everyCaptionHasAnEnglishTranslation()
