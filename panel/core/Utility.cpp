@@ -1,5 +1,7 @@
 #include "Utility.h"
 
+#include "StickFiles.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -122,8 +124,9 @@ bool Utility::CheckPathIsAvailable(const QString& folder)
 {
     const QString stem = folder + "/"
         + QString::fromLatin1(QCryptographicHash::hash("TestPath", QCryptographicHash::Md5).toHex()) + "_";
+    // a link to nothing stands under a name as much as a file does
     int number = 0;
-    while (QFile::exists(stem + QString::number(number)))
+    while (StickFiles::Taken(stem + QString::number(number)))
         ++number;
     QFile probe(stem + QString::number(number));
     if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))

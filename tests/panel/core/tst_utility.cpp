@@ -174,10 +174,15 @@ private Q_SLOTS:
         QVERIFY(leftover.open(QIODevice::WriteOnly));
         leftover.write("kept");
         leftover.close();
+        // a stick may hold a link to nothing under the next name: it is
+        // passed over, not taken for a stick that cannot be written
+        QVERIFY(QFile::link(dir.path() + "/nowhere", stem + "1"));
         QVERIFY(Utility::CheckPathIsAvailable(dir.path()));
         QVERIFY(QFile::exists(stem + "0"));
-        QVERIFY(!QFile::exists(stem + "1"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+        QVERIFY(QFileInfo(stem + "1").isSymLink());
+        QVERIFY(!QFileInfo::exists(dir.path() + "/nowhere"));
+        QVERIFY(!QFile::exists(stem + "2"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(), 2);
 
         QVERIFY(!Utility::CheckPathIsAvailable(dir.path() + "/missing"));
         QVERIFY(QDir(dir.path()).mkdir("readonly"));
