@@ -364,7 +364,10 @@ void ComPort::LetAnswerPass()
     if (!m_Open)
         return;
     const qint64 silenceUs = FrameEndSilenceUs();
-    const qint64 boundUs = BegunAnswerBoundMs(0, RecvBufferSize) * 1000;
+    // The longest answer at this line's speed: at 1200 baud one of 205
+    // bytes takes 1.7 s, longer than at the pace of a link.
+    const qint64 boundUs = qMax(BegunAnswerBoundMs(0, RecvBufferSize) * 1000,
+                                qint64(RecvBufferSize) * m_CharBits * 1'000'000 / m_Baud);
     QElapsedTimer clock;
     clock.start();
     char scrap[256];

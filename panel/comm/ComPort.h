@@ -55,7 +55,8 @@ public:
     int Receive(char* into, int room, const AnswerLength& length) override;
     quint16 GetRecvTimeout() const override { return m_RecvTimeout; }
     // Throws input away until the line has stayed silent for the frame-end
-    // gap, for at most the time the longest answer takes.
+    // gap, for at most the time the longest answer takes at the line's
+    // speed (at least at the pace of a link).
     void LetAnswerPass() override;
 
     // Before a request on a line that frames by silence (Modbus RTU): lets

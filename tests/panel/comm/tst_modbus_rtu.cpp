@@ -551,20 +551,29 @@ private Q_SLOTS:
     // the line) spoils that answer; the one retry waits until the rest of
     // it has passed, so that it does not meet the device still sending and
     // its answer is not read from the middle of the spoilt one.
+    // At 1200 baud the answer takes 1.7 s: the rest of the spoilt one must
+    // be let pass for as long as it takes at that speed, or the retry's
+    // answer is read from its tail.
     void noiseBeforeALongAnswer_data()
     {
         QTest::addColumn<QByteArray>("noise");
         QTest::addColumn<int>("delayMs");
-        QTest::newRow("a zero byte, delay 5 ms") << QByteArray(1, '\0') << 5;
-        QTest::newRow("a zero byte, no delay") << QByteArray(1, '\0') << 0;
-        QTest::newRow("0xFF, delay 5 ms") << QByteArray(1, '\xff') << 5;
-        QTest::newRow("three bytes, delay 5 ms") << QByteArray("\x01\x83\x02", 3) << 5;
+        QTest::addColumn<quint8>("baudIndex");
+        QTest::addColumn<int>("baud");
+        QTest::newRow("a zero byte, delay 5 ms") << QByteArray(1, '\0') << 5 << quint8(3) << 9600;
+        QTest::newRow("a zero byte, no delay") << QByteArray(1, '\0') << 0 << quint8(3) << 9600;
+        QTest::newRow("0xFF, delay 5 ms") << QByteArray(1, '\xff') << 5 << quint8(3) << 9600;
+        QTest::newRow("three bytes, delay 5 ms") << QByteArray("\x01\x83\x02", 3) << 5 << quint8(3) << 9600;
+        QTest::newRow("a zero byte at 1200 baud") << QByteArray(1, '\0') << 5 << quint8(0) << 1200;
+        QTest::newRow("three bytes at 1200 baud") << QByteArray("\x01\x83\x02", 3) << 5 << quint8(0) << 1200;
     }
     void noiseBeforeALongAnswer()
     {
         QFETCH(QByteArray, noise);
         QFETCH(int, delayMs);
-        PacedLine line(9600);
+        QFETCH(quint8, baudIndex);
+        QFETCH(int, baud);
+        PacedLine line(baud);
         QVERIFY(line.Start());
         QByteArray body = Hex("01 03 C8");
         QList<unsigned short> expected;
@@ -576,7 +585,7 @@ private Q_SLOTS:
         ScriptedPtyPeer device(line.FarEnd(), { noise + answer, answer });
         device.start();
         CComPro_Modbus driver;
-        QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, 3, 1, quint16(delayMs), 200));
+        QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, baudIndex, 1, quint16(delayMs), 200));
         QList<unsigned short> values;
         QCOMPARE(driver.Read(1, 0, 0, 0, 100, values), quint16(1));
         QCOMPARE(values, expected);
