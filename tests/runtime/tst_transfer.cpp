@@ -625,6 +625,68 @@ private Q_SLOTS:
         QVERIFY(receiver.Terminate());
     }
 
+    void projectLargerThanThePanelHolds_data()
+    {
+        QTest::addColumn<bool>("compresses");
+        QTest::newRow("the package does not fit") << false;
+        QTest::newRow("the unpacked project does not fit") << true;
+    }
+
+    // The panel's storage takes files of at most 4 MiB (the receiver's file
+    // size limit), and a project larger than that comes: the receiver fails
+    // the download cleanly and says so, the project it had stays installed
+    // whole and runs, nothing is left behind, and the editor shows the
+    // failure.
+    void projectLargerThanThePanelHolds()
+    {
+        QFETCH(bool, compresses);
+        BuildProject(502);
+        PtyPair line;
+        QVERIFY2(line.Start(), "socat did not start");
+        qputenv("QNTOUCH_PANEL_PORT", line.First().toLocal8Bit());
+        QProcessEnvironment env = PanelEnvironment();
+        env.insert("QNPANEL_DEV_TTYGS0", line.Second());
+        PanelProcess receiver;
+        // a write past the limit fails (EFBIG) instead of ending the program
+        QVERIFY(receiver.StartProgram("sh",
+                                      {"-c", "trap '' XFSZ; exec prlimit --fsize=4194304 \"$0\" --serial --runtime \"$1\" QN07000",
+                                       QNPANEL_RECEIVER, QNPANEL_PROGRAM},
+                                      env));
+        DownLoadDlg dialog;
+        QVERIFY2(receiver.WaitFor("serial link open", 20000), qPrintable(receiver.Report()));
+        Download(dialog);
+        if (QTest::currentTestFailed()) {
+            qInfo("%s", qPrintable(receiver.Report()));
+            return;
+        }
+        const QMap<QString, QByteArray> old = FilesWithHidden(m_Panel->filePath("RunTime"));
+        QVERIFY(old.contains("ParamNewV109/frame_0"));
+
+        if (compresses) {
+            QFile bulk(g_MakeDir + "/RunTime/CustomPiclib/bulk.bin");
+            QVERIFY(QDir().mkpath(QFileInfo(bulk).path()));
+            QVERIFY(bulk.open(QIODevice::WriteOnly));
+            QCOMPARE(bulk.write(QByteArray(6 * 1024 * 1024, '\0')), qint64(6 * 1024 * 1024));
+        } else {
+            AddBulk(7, 6 * 1024 * 1024);
+        }
+        const int from = receiver.Report().size();
+        Child<QPushButton>(&dialog, "BtnDownload")->click();
+        QVERIFY(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 60000));
+        // each download starts the log anew
+        const QString shown = LogOf(&dialog, "textEdit");
+        QVERIFY2(!shown.contains("下载完成!"), qPrintable(shown));
+        QVERIFY2(shown.contains("下载错误, 请重试!"), qPrintable(shown + receiver.Report().mid(from)));
+        const QString report = receiver.Report().mid(from);
+        QVERIFY2(report.contains(compresses ? "download not installed" : "cannot store the file"), qPrintable(report));
+        QVERIFY(FilesWithHidden(m_Panel->filePath("RunTime")) == old);
+        QCOMPARE(Leftovers(), QStringList());
+        // the runtime, stopped for an install, runs the old project again
+        if (compresses)
+            QVERIFY2(receiver.WaitFor("frame 0 shown", 15000, from), qPrintable(receiver.Report().mid(from)));
+        QVERIFY(receiver.Terminate());
+    }
+
     void downloadKey_data()
     {
         QTest::addColumn<QByteArray>("editorKey");   // empty: none
