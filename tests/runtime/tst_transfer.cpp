@@ -557,6 +557,42 @@ private Q_SLOTS:
         QVERIFY(receiver.Terminate());
     }
 
+    // Two editors at one panel over the one USB serial line: while one
+    // downloads, the other's download and upload find the line taken and
+    // say so, and the running download goes through untouched.
+    void twoEditorsOnOneSerialLine()
+    {
+        BuildProject(502);
+        AddBulk(8, 8 * 1024 * 1024);
+        PtyPair line;
+        QVERIFY2(line.Start(), "socat did not start");
+        qputenv("QNTOUCH_PANEL_PORT", line.First().toLocal8Bit());
+        QProcessEnvironment env = PanelEnvironment();
+        env.insert("QNPANEL_DEV_TTYGS0", line.Second());
+        PanelProcess receiver;
+        QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER, {"--serial"}, env));
+        QVERIFY2(receiver.WaitFor("serial link open", 20000), qPrintable(receiver.Report()));
+        DownLoadDlg first;
+        const QString firstEditorFiles = g_LanDir;
+        g_LanDir = m_App->FilePath("second editor/Lan");
+        DownLoadDlg second;
+        LanUpLoad upload;
+        g_LanDir = firstEditorFiles;
+        // the package takes a while to go: the others try meanwhile
+        Child<QPushButton>(&first, "BtnDownload")->click();
+        QVERIFY2(receiver.WaitFor("download started", 20000), qPrintable(receiver.Report()));
+        Child<QPushButton>(&second, "BtnDownload")->click();
+        QVERIFY(QTest::qWaitFor([&] { return !second.IsBusy(); }, 10000));
+        QCOMPARE(LogOf(&second, "textEdit"), QString("串口打开失败"));
+        Child<QPushButton>(&upload, "btnUpload")->click();
+        QVERIFY(QTest::qWaitFor([&] { return Child<QPushButton>(&upload, "btnClose")->isEnabled(); }, 10000));
+        QCOMPARE(LogOf(&upload, "editInfor"), QString("串口打开失败"));
+        QVERIFY(QTest::qWaitFor([&] { return !first.IsBusy(); }, 60000));
+        QVERIFY2(LogOf(&first, "textEdit").contains("下载完成!"), qPrintable(LogOf(&first, "textEdit")));
+        CheckInstalled(receiver);
+        QVERIFY(receiver.Terminate());
+    }
+
     void overTheUsbSerialLink()
     {
         BuildProject(502);
