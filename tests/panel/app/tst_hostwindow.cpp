@@ -792,7 +792,9 @@ private Q_SLOTS:
         const QString lastHistory = QString(" %1, %1, 7, 8").arg(time(first + HistoryRows - 1));
         const QRegularExpression alarmRow("^ \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d, \\d{4}-\\d\\d-\\d\\d "
                                           "\\d\\d:\\d\\d:\\d\\d,alarm$");
-        const QRegularExpression historyRow("^ (\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d), \\1, 7, 8$");
+        // the rows stored, and any the program samples meanwhile
+        const QRegularExpression historyRow("^ \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d, \\d{4}-\\d\\d-\\d\\d "
+                                            "\\d\\d:\\d\\d:\\d\\d, [^,]*, [^,]*$");
         QVERIFY(Put(Utility::s_UdiskFilePath, ""));
         const auto pulled = qScopeGuard([] { QFile::remove(Utility::s_UdiskFilePath); });
 
