@@ -167,6 +167,15 @@ bool DownloadFiles::Code(const QByteArray& key, QByteArray& code) const
 bool DownloadFiles::CopyToDrive(const QString& drive, const QByteArray& code, const std::function<void(int)>& step,
                                 QString& error) const
 {
+    // The marker of an earlier download the panel has not taken yet goes
+    // first: a copy cut off part way must not stand beside it, or the panel
+    // would install a mix of the two downloads.
+    const QString markerPath = drive + QLatin1Char('/') + QLatin1String(TransferProtocol::DriveDownloadMarker);
+    const QFileInfo marker(markerPath);
+    if ((marker.exists() || marker.isSymLink()) && !QFile::remove(markerPath)) {
+        error = FileError(markerPath, QFile(markerPath).errorString());
+        return false;
+    }
     for (int n = 0; n < TransferProtocol::PackageFileCount; ++n) {
         const int index = DriveOrder[n];
         if (!ReplaceFile(FilePath(index), drive + QLatin1Char('/') + FileName(index), error))
@@ -183,8 +192,7 @@ bool DownloadFiles::CopyToDrive(const QString& drive, const QByteArray& code, co
     } else if (!WriteText(codePath, code, error)) {
         return false;
     }
-    return WriteText(drive + QLatin1Char('/') + QLatin1String(TransferProtocol::DriveDownloadMarker),
-                     QByteArray(), error);
+    return WriteText(markerPath, QByteArray(), error);
 }
 
 qint64 DownloadFiles::RunTimeSize() const

@@ -1000,6 +1000,24 @@ private Q_SLOTS:
         QVERIFY(Log().contains("下载成功！"));
     }
 
+    // A copy to the drive that fails part way (here the package cannot
+    // replace what stands under its name) leaves no marker, not even the
+    // one of an earlier download the panel had not taken yet: the panel
+    // would install the mix of old and new files.
+    void driveCopyCutOffLeavesNoMarker()
+    {
+        QDir().mkpath(m_Drive);
+        SetDrive(70);
+        WriteFileBytes(m_Drive + "/UpldPrj", "an older project");
+        WriteFileBytes(m_Drive + "/download", QByteArray());
+        WriteFileBytes(m_Drive + "/Q07000PLZ112/in the way", "a folder");
+        Open();
+        QVERIFY(Download());
+        QVERIFY2(!Log().contains("下载成功！"), qPrintable(Log().join('\n')));
+        QCOMPARE(Progress(), 100);
+        QVERIFY(!QFileInfo::exists(m_Drive + "/download"));
+    }
+
     // With a download key the drive gets the code of the seven files beside
     // them before the marker; without one a code left by an earlier download
     // goes, and the log says the download is not authenticated.
