@@ -55,12 +55,21 @@ quint16 ComPro_DeltaDVP::Read(quint8 station, quint8 regType, quint8 access, qui
     PutHexDigits(m_SendBuf + at + 4, quantity, 4);
     const quint16 length = SealFrame(at + 8);
 
-    return Exchange(length, AsciiAnswerLength, [&](int n) -> quint16 {
+    // The answer names no address: its station, function and byte count
+    // (four a counter, or two) tell one read's answer from another's.
+    QList<int> byteCounts { function == ReadBits ? (count + 7) / 8 : 2 * quantity };
+    if (function == ReadRegisters && regType == RegCounter32)
+        byteCounts << 4 * quantity;
+    QList<QByteArray> shapes;
+    for (int byteCount : byteCounts)
+        shapes << QByteArray::number(function) + ' ' + QByteArray::number(byteCount);
+    const AnswerLook look = StationLook(station, shapes, true);
+    return Exchange(length, AsciiAnswerLength, look, [&](int n) -> quint16 {
         const int answered = AnswerFunction(station, n, 9);
         if (answered < 0)
             return ResultBadAnswer;
         if (answered != function)
-            return RefusedCode(quint8(answered));
+            return TakeOwedRefusal(look) ? quint16(ResultBadAnswer) : RefusedCode(quint8(answered));
         return function == ReadRegisters ? RegisterAnswer(n, regType, quantity, values)
                                          : BitAnswer(n, count, values);
     });
@@ -136,12 +145,14 @@ quint16 ComPro_DeltaDVP::Writer(quint8 station, quint8, quint8 access, quint16 a
     const quint8 function = quint8(HexDigitsValue(m_SendBuf + 3, 2));
     const quint16 length = SealFrame(at);
 
-    return Exchange(length, AsciiAnswerLength, [&](int n) -> quint16 {
+    // The answer echoes the address.
+    const AnswerLook look = StationLook(station, { QByteArray::number(function) + ' ' + QByteArray(m_SendBuf + 5, 4) }, true);
+    return Exchange(length, AsciiAnswerLength, look, [&](int n) -> quint16 {
         const int answered = AnswerFunction(station, n, 8);
         if (answered < 0)
             return ResultBadAnswer;
         if (answered != function)
-            return RefusedCode(quint8(answered));
+            return TakeOwedRefusal(look) ? quint16(ResultBadAnswer) : RefusedCode(quint8(answered));
         return n >= 9 && std::equal(m_RecvBuf + 5, m_RecvBuf + 9, m_SendBuf + 5) ? ResultOk : ResultBadAnswer;
     });
 }

@@ -75,7 +75,7 @@ Protocol Named(const QString& name)
 
 // Every protocol of the table, the maker's bus (the FX frames with the
 // short commands) included.
-const char* const AllProtocols[] = { "FX", "Maker's bus" };
+const char* const AllProtocols[] = { "FX", "Maker's bus", "Delta DVP" };
 
 // Blocks of a device, each a few units apart from the one before: an
 // address and a count.
@@ -111,20 +111,25 @@ private Q_SLOTS:
     // a read that succeeds has its own block's values, and the reads end in
     // step. With one retry the read of A takes its late answer for its
     // retry (the same request): the retry's own answer, behind it, must not
-    // be taken for B either.
+    // be taken for B either. A late refusal befalls the read of C.
     void aLateAnswerIsTakenForItsOwnReadOnly_data()
     {
         QTest::addColumn<QString>("protocol");
         QTest::addColumn<quint16>("retries");
         QTest::addColumn<QList<int>>("order");   // the blocks read after the late one: 0 A, 1 B, 2 C
+        QTest::addColumn<bool>("refused");   // the late answer is a refusal
         for (const char* protocol : SerialFaults::AllProtocols) {
             const QString name = QString::fromLatin1(protocol);
             for (quint16 retries : { 0, 1 }) {
                 QTest::addRow("%s, %d retries, then the same count", protocol, retries)
-                    << name << retries << QList<int>{ 1, 2, 1, 0, 1, 0 };
+                    << name << retries << QList<int>{ 1, 2, 1, 0, 1, 0 } << false;
                 QTest::addRow("%s, %d retries, then another count", protocol, retries)
-                    << name << retries << QList<int>{ 2, 1, 0, 1, 2, 0 };
+                    << name << retries << QList<int>{ 2, 1, 0, 1, 2, 0 } << false;
             }
+            // A refusal names no address or count either: a late one of the
+            // read of block C taken for the read of block B leaves B's own
+            // answer to the read of A after it.
+            QTest::addRow("%s, a late refusal", protocol) << name << quint16(0) << QList<int>{ 1, 0, 1, 0, 2, 1 } << true;
         }
     }
     void aLateAnswerIsTakenForItsOwnReadOnly()
@@ -132,6 +137,7 @@ private Q_SLOTS:
         QFETCH(QString, protocol);
         QFETCH(quint16, retries);
         QFETCH(QList<int>, order);
+        QFETCH(bool, refused);
         const SerialFaults::Protocol p = SerialFaults::Named(protocol);
         PacedLine line(9600);
         QVERIFY(line.Start());
@@ -165,11 +171,11 @@ private Q_SLOTS:
                                             .arg(SerialFaults::Words(values));
         };
 
-        device->SetFault(PtyDeviceSimulator::Fault::Late, 1);
+        device->SetFault(refused ? PtyDeviceSimulator::Fault::LateRefusal : PtyDeviceSimulator::Fault::Late, 1);
         quint16 result = 0;
-        QString wrong = read(0, &result);
+        QString wrong = read(refused ? 2 : 0, &result);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-        if (retries > 0)
+        if (retries > 0 && !refused)
             QCOMPARE(result, quint16(1));
         for (int k : order) {
             wrong = read(k, &result);

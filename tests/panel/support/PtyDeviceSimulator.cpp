@@ -105,7 +105,10 @@ void PtyDeviceSimulator::run()
                 const Fault fault = m_FaultAnswers != 0 ? m_Fault : Fault::None;
                 // The line's faults befall a good answer.
                 const bool onTheLine = fault == Fault::Noise || fault == Fault::Cut || fault == Fault::Late;
-                answer = Answer(frame, onTheLine ? Fault::None : fault);
+                Fault answered = onTheLine ? Fault::None : fault;
+                if (fault == Fault::LateRefusal)
+                    answered = Fault::ErrorCode;
+                answer = Answer(frame, answered);
                 if (!answer.isEmpty() && fault != Fault::None && m_FaultAnswers > 0)
                     --m_FaultAnswers;
                 if (fault == Fault::Silent)
@@ -114,7 +117,7 @@ void PtyDeviceSimulator::run()
                     answer.prepend(m_Noise);
                 else if (fault == Fault::Cut)
                     answer.truncate(answer.size() / 2);
-                else if (fault == Fault::Late)
+                else if (fault == Fault::Late || fault == Fault::LateRefusal)
                     lateMs = m_LateMs;
             }
             if (lateMs > 0)

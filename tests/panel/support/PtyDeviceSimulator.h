@@ -20,8 +20,8 @@ class PtyDeviceSimulator : public QThread
 public:
     // Noise: the noise bytes (SetNoise), then the answer. Cut: the answer's
     // first half only. Late: the answer after a wait (SetLateMs), in which
-    // the device takes no request.
-    enum class Fault { None, Silent, ErrorCode, BadCheck, Noise, Cut, Late };
+    // the device takes no request. LateRefusal: the error-code answer, as late.
+    enum class Fault { None, Silent, ErrorCode, BadCheck, Noise, Cut, Late, LateRefusal };
 
     // One request the device served: its area, first cell, cell count.
     struct Access
