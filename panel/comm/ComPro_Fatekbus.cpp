@@ -117,17 +117,22 @@ quint16 ComPro_Fatekbus::Read(quint8 station, quint8 regType, quint8, quint16 ad
     at = PutElement(at + 2, element->readName, address);
     const quint16 length = SealFrame(at);
 
-    return Exchange(length, CharFrame::EndsAfterMark(FatekStx, FatekEtx, 0), [&](int n) -> quint16 {
+    // The answer names no element: its command and length tell one read's
+    // answer from another's, and a refusal names the station only.
+    const int digitsPerValue = element->statuses ? 16 : regType == RegCounter32 ? 8 : 4;
+    const int answerLength = 6 + digitsPerValue * count + 3;
+    const AnswerLook look = StationLook(station, { QByteArray(command) + ' ' + QByteArray::number(answerLength) }, true);
+    return Exchange(length, CharFrame::EndsAfterMark(FatekStx, FatekEtx, 0), look, [&](int n) -> quint16 {
         if (!IsIntactAnswer(station, n, 7))
             return ResultBadAnswer;
         const char error = m_RecvBuf[5];
         if (error != '0')
-            return RefusedCode(AscToHex(error));
+            return TakeOwedRefusal(look) ? quint16(ResultBadAnswer) : RefusedCode(AscToHex(error));
         if (m_RecvBuf[3] != command[0] || m_RecvBuf[4] != command[1])
             return ResultBadAnswer;
-        const int digitsPerValue = element->statuses ? 16 : regType == RegCounter32 ? 8 : 4;
-        // The data must be there before it is taken.
-        if (6 + digitsPerValue * count > n - 3)
+        // The data must fill the answer: a longer one answers a read of
+        // more values.
+        if (n != answerLength)
             return ResultBadAnswer;
         for (int k = 0; k < count; ++k) {
             const char* data = m_RecvBuf + 6 + digitsPerValue * k;
@@ -188,13 +193,17 @@ quint16 ComPro_Fatekbus::Writer(quint8 station, quint8 regType, quint8 access, q
     }
     const quint16 length = SealFrame(at);
 
-    return Exchange(length, CharFrame::EndsAfterMark(FatekStx, FatekEtx, 0), [&](int n) -> quint16 {
+    // Every answer to a write of the command looks the same.
+    const AnswerLook look = StationLook(station, { QByteArray(command) }, true);
+    return Exchange(length, CharFrame::EndsAfterMark(FatekStx, FatekEtx, 0), look, [&](int n) -> quint16 {
         if (!IsIntactAnswer(station, n, 5))
             return ResultBadAnswer;
         const char error = m_RecvBuf[5];
         const bool echoed = m_RecvBuf[3] == command[0] && m_RecvBuf[4] == command[1];
         if (echoed)
             return error == '0' ? ResultOk : ResultBadAnswer;
-        return error == '0' ? ResultBadAnswer : RefusedCode(AscToHex(error));
+        if (error == '0' || TakeOwedRefusal(look))
+            return ResultBadAnswer;
+        return RefusedCode(AscToHex(error));
     });
 }

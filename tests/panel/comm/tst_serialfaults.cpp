@@ -75,7 +75,7 @@ Protocol Named(const QString& name)
 
 // Every protocol of the table, the maker's bus (the FX frames with the
 // short commands) included.
-const char* const AllProtocols[] = { "FX", "Maker's bus", "Delta DVP" };
+const char* const AllProtocols[] = { "FX", "Maker's bus", "Delta DVP", "Fatek" };
 
 // Blocks of a device, each a few units apart from the one before: an
 // address and a count.
@@ -118,18 +118,22 @@ private Q_SLOTS:
         QTest::addColumn<quint16>("retries");
         QTest::addColumn<QList<int>>("order");   // the blocks read after the late one: 0 A, 1 B, 2 C
         QTest::addColumn<bool>("refused");   // the late answer is a refusal
+        QTest::addColumn<bool>("write");   // a write of B's own words follows the late answer
         for (const char* protocol : SerialFaults::AllProtocols) {
             const QString name = QString::fromLatin1(protocol);
             for (quint16 retries : { 0, 1 }) {
                 QTest::addRow("%s, %d retries, then the same count", protocol, retries)
-                    << name << retries << QList<int>{ 1, 2, 1, 0, 1, 0 } << false;
+                    << name << retries << QList<int>{ 1, 2, 1, 0, 1, 0 } << false << false;
                 QTest::addRow("%s, %d retries, then another count", protocol, retries)
-                    << name << retries << QList<int>{ 2, 1, 0, 1, 2, 0 } << false;
+                    << name << retries << QList<int>{ 2, 1, 0, 1, 2, 0 } << false << false;
             }
             // A refusal names no address or count either: a late one of the
             // read of block C taken for the read of block B leaves B's own
             // answer to the read of A after it.
-            QTest::addRow("%s, a late refusal", protocol) << name << quint16(0) << QList<int>{ 1, 0, 1, 0, 2, 1 } << true;
+            // Nor is it a later write's refusal.
+            const QList<int> order { 1, 0, 1, 0, 2, 1 };
+            QTest::addRow("%s, a late refusal", protocol) << name << quint16(0) << order << true << false;
+            QTest::addRow("%s, a late refusal, then a write", protocol) << name << quint16(0) << order << true << true;
         }
     }
     void aLateAnswerIsTakenForItsOwnReadOnly()
@@ -138,6 +142,7 @@ private Q_SLOTS:
         QFETCH(quint16, retries);
         QFETCH(QList<int>, order);
         QFETCH(bool, refused);
+        QFETCH(bool, write);
         const SerialFaults::Protocol p = SerialFaults::Named(protocol);
         PacedLine line(9600);
         QVERIFY(line.Start());
@@ -153,10 +158,11 @@ private Q_SLOTS:
         // Each block gets words of its own; what the device then answers
         // for it is what it holds.
         QList<unsigned short> held[3];
+        QList<unsigned short> words[3];
         for (int k = 0; k < 3; ++k) {
-            QList<unsigned short> values;
             for (int j = 0; j < 3; ++j)
-                values << quint16(0x1111 * (k + 1) + j);
+                words[k] << quint16(0x1111 * (k + 1) + j);
+            QList<unsigned short> values = words[k];
             QCOMPARE(driver->Writer(at.station, at.regType, 0, blocks[k].address, 3, values), quint16(1));
             QCOMPARE(driver->Read(at.station, at.regType, 0, blocks[k].address, blocks[k].count, held[k]), quint16(1));
         }
@@ -177,6 +183,12 @@ private Q_SLOTS:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         if (retries > 0 && !refused)
             QCOMPARE(result, quint16(1));
+        if (write) {
+            // The device takes the write, and refuses nothing of it.
+            QList<unsigned short> values = words[1];
+            result = driver->Writer(at.station, at.regType, 0, blocks[1].address, 3, values);
+            QVERIFY2(result < BaseComProtocol::ResultRefused, qPrintable(QString::number(result)));
+        }
         for (int k : order) {
             wrong = read(k, &result);
             QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
