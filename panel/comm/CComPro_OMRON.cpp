@@ -96,7 +96,10 @@ quint16 CComPro_OMRON::Read(quint8 station, quint8 regType, quint8 access, quint
     const int length = GetSendPackage(station, regType, access, address, count, false, values);
     if (length == 0)
         return ResultBadRequest;
-    const quint16 result = Exchange(quint16(length), &LineAnswerLength, [&](int received) {
+    // The answer names no area or address: its command and length tell
+    // one read's answer from another's.
+    const AnswerLook look = StationLook(station, { QByteArray("read ") + QByteArray::number(count) }, false);
+    const quint16 result = Exchange(quint16(length), &LineAnswerLength, look, [&](int received) {
         return CheckReceiveFrame(station, count, received, values, true);
     });
     // Every faulty read answer counts as a failed receive.
@@ -111,7 +114,8 @@ quint16 CComPro_OMRON::Writer(quint8 station, quint8 regType, quint8 access, qui
     const int length = GetSendPackage(station, regType, access, address, count, true, values);
     if (length == 0)
         return ResultBadRequest;
-    return Exchange(quint16(length), &LineAnswerLength, [&](int received) {
+    const AnswerLook look = StationLook(station, { QByteArray("write") }, false);
+    return Exchange(quint16(length), &LineAnswerLength, look, [&](int received) {
         return CheckReceiveFrame(station, 0, received, values, false);
     });
 }

@@ -75,7 +75,7 @@ Protocol Named(const QString& name)
 
 // Every protocol of the table, the maker's bus (the FX frames with the
 // short commands) included.
-const char* const AllProtocols[] = { "FX", "Maker's bus", "Delta DVP", "Fatek" };
+const char* const AllProtocols[] = { "FX", "Maker's bus", "Delta DVP", "Fatek", "OMRON Host Link" };
 
 // Blocks of a device, each a few units apart from the one before: an
 // address and a count.
