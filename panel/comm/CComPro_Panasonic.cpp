@@ -107,8 +107,16 @@ quint16 CComPro_Panasonic::RunRequest(int length, quint8 station, quint16 count,
     // Every failed check makes the next attempt; the last one's code is
     // the result.
     quint16 failure = ResultBadAnswer;
-    const quint16 result = BaseComProtocol::Exchange(quint16(length), &LineAnswerLength, [&](int n) {
+    // The answer names no address: a read's command and count tell its
+    // answer from another read's; every write answer looks the same. A
+    // write answer of another command, a refusal, may be the answer an
+    // earlier read of the station is owed.
+    const AnswerLook look = StationLook(station, { read ? QByteArray(m_SendBuf + 4, 2) + ' ' + QByteArray::number(count)
+                                                        : QByteArray("W") }, true);
+    const quint16 result = BaseComProtocol::Exchange(quint16(length), &LineAnswerLength, look, [&](int n) {
         failure = CheckReceiveFrame(station, count, n, values, read);
+        if (failure >= ResultRefused && TakeOwedRefusal(look))
+            failure = ResultBadAnswer;
         return failure == ResultOk ? quint16(ResultOk) : quint16(ResultBadAnswer);
     });
     return result == ResultBadAnswer ? failure : result;

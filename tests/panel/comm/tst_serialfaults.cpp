@@ -75,7 +75,7 @@ Protocol Named(const QString& name)
 
 // Every protocol of the table, the maker's bus (the FX frames with the
 // short commands) included.
-const char* const AllProtocols[] = { "FX", "Maker's bus", "Delta DVP", "Fatek", "OMRON Host Link" };
+const char* const AllProtocols[] = { "FX", "Maker's bus", "Delta DVP", "Fatek", "OMRON Host Link", "Panasonic MEWTOCOL" };
 
 // Blocks of a device, each a few units apart from the one before: an
 // address and a count.
@@ -127,6 +127,9 @@ private Q_SLOTS:
                 QTest::addRow("%s, %d retries, then another count", protocol, retries)
                     << name << retries << QList<int>{ 2, 1, 0, 1, 2, 0 } << false << false;
             }
+            // Nor is a late read answer a write's refusal.
+            QTest::addRow("%s, 0 retries, then a write", protocol)
+                << name << quint16(0) << QList<int>{ 1, 2, 1, 0, 1, 0 } << false << true;
             // A refusal names no address or count either: a late one of the
             // read of block C taken for the read of block B leaves B's own
             // answer to the read of A after it.
