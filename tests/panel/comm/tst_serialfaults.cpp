@@ -75,7 +75,8 @@ Protocol Named(const QString& name)
 
 // Every protocol of the table, the maker's bus (the FX frames with the
 // short commands) included.
-const char* const AllProtocols[] = { "FX", "Maker's bus", "Delta DVP", "Fatek", "OMRON Host Link", "Panasonic MEWTOCOL" };
+const char* const AllProtocols[] = { "FX", "Maker's bus", "Delta DVP", "Fatek", "OMRON Host Link",
+                                     "Panasonic MEWTOCOL", "Siemens PPI" };
 
 // Blocks of a device, each a few units apart from the one before: an
 // address and a count.
