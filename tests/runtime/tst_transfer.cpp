@@ -22,6 +22,7 @@
 #include "PtyPair.h"
 #include "QNProject.h"
 #include "RunTimePackage.h"
+#include "StartUp.h"
 #include "TcpRelay.h"
 #include "TestAppDir.h"
 #include "TestDefinitions.h"
@@ -30,6 +31,7 @@
 
 #include <QDirIterator>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -720,6 +722,62 @@ private Q_SLOTS:
         // the runtime, stopped for an install, runs the old project again
         if (compresses)
             QVERIFY2(receiver.WaitFor("frame 0 shown", 15000, from), qPrintable(receiver.Report().mid(from)));
+        QVERIFY(receiver.Terminate());
+    }
+
+    // A project made and sent with the editor in English goes to the panel
+    // and runs there, and comes back into the editor in Chinese: it opens
+    // as the one that was sent.
+    void projectMadeInTheEnglishInterface()
+    {
+        const QString language = g_CurLang;
+        auto restore = qScopeGuard([language] {
+            g_CurLang = language;
+            StartUp::InstallTranslators(language);
+        });
+        g_CurLang = QStringLiteral("English");
+        StartUp::InstallTranslators(g_CurLang);
+        CloseTestRoot(m_Root);
+        QNProject::ClearProject();
+        m_Root = OpenSettledRoot();
+        g_PrjOpened = true;
+        g_CurPrjPath = m_App->FilePath("Line.tq");
+        BuildProject(502);
+        PtyPair line;
+        QVERIFY2(line.Start(), "socat did not start");
+        qputenv("QNTOUCH_PANEL_PORT", line.First().toLocal8Bit());
+        QProcessEnvironment env = PanelEnvironment();
+        env.insert("QNPANEL_DEV_TTYGS0", line.Second());
+        PanelProcess receiver;
+        QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER, {"--serial", "--runtime", QNPANEL_PROGRAM, "QN07000"}, env));
+        {
+            DownLoadDlg dialog;
+            QVERIFY2(receiver.WaitFor("serial link open", 20000), qPrintable(receiver.Report()));
+            Child<QPushButton>(&dialog, "BtnDownload")->click();
+            QVERIFY(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 60000));
+            QVERIFY2(LogOf(&dialog, "textEdit").contains("Download completed!"),
+                     qPrintable(LogOf(&dialog, "textEdit") + receiver.Report()));
+        }
+        CheckInstalled(receiver);
+        // the panel holds the project as made in English: its settings name the language
+        const QByteArray english("\0E\0n\0g\0l\0i\0s\0h", 14);
+        QVERIFY(FilesWithHidden(m_Panel->filePath("RunTime")).value("ParamNewV109/Parameter").contains(english));
+        const int installed = receiver.Report().indexOf("download installed");
+        QVERIFY2(receiver.WaitFor("frame 0 shown", 15000, installed), qPrintable(receiver.Report()));
+
+        const QString name = g_HMI->hmiParam->name;
+        const int frames = g_HMI->editForm->frameList.size();
+        g_CurLang = QStringLiteral("Chinese");
+        StartUp::InstallTranslators(g_CurLang);
+        CloseTestRoot(m_Root);
+        QNProject::ClearProject();
+        LanUpLoad upload;
+        Child<QPushButton>(&upload, "btnUpload")->click();
+        QVERIFY2(QTest::qWaitFor([&] { return LogOf(&upload, "editInfor").contains("上传成功！"); }, 30000),
+                 qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
+        QVERIFY(g_HMI);
+        QCOMPARE(g_HMI->hmiParam->name, name);
+        QCOMPARE(g_HMI->editForm->frameList.size(), frames);
         QVERIFY(receiver.Terminate());
     }
 
