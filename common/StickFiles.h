@@ -88,10 +88,11 @@ public:
     // written file removed, when that fails or the file did not land at
     // its name (the stick was taken away).
     bool Replace();
+    // Removes the hidden file when it is still the one written here: the
+    // copy is not wanted (its room is needed). Nothing is renamed.
+    void Discard();
 
 private:
-    // Removes the hidden file when it is still the one written here.
-    void Discard();
     // Whether name in the folder is the file written here.
     bool Written(const QByteArray& name) const;
 

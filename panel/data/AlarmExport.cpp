@@ -285,8 +285,25 @@ bool AlarmExport::SaveDataToUdisk(bool full, const QString& exportName, const QD
     bool written = false;
     if (full) {
         written = DatabaseToUdisk(whole.File(), db, alarms, active);
-        // what a full stick took of it is the day's file even so
-        if (opened && !whole.Replace()) {
+        // Beside the day's file the copy needs room for both. A nearly full
+        // stick that cannot hold that makes it in place instead, over the
+        // day's file, as it has room for one copy: the stick keeps at least
+        // the rows it had, where the cut copy renamed over the day's file
+        // would hold fewer. A link at the name is not opened, and the cut
+        // copy takes its place as below.
+        QFile inPlace;
+        if (opened && !written && StickFiles::Taken(path)
+            && StickFiles::Open(inPlace, stick, parts,
+                                QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+            whole.Discard();
+            written = DatabaseToUdisk(inPlace, db, alarms, active);
+            if (!StickFiles::Finish(inPlace, path)) {
+                WriteAllAgain();
+                written = false;
+            }
+        } else if (opened && !whole.Replace()) {
+            // with no day's file yet, what a full stick took of the copy
+            // is the day's file even so
             WriteAllAgain();
             written = false;
         }

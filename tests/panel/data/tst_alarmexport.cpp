@@ -1,8 +1,8 @@
 // The alarm history's copy on the USB stick (a folder of the test's own):
 // the rows as bytes with their fixed-width times and quoted texts, a clear
 // rewritten in place, the full export of a real SQLite history with a row
-// whose alarm the project no longer has, and an export name that would
-// leave the stick.
+// whose alarm the project no longer has, a full or nearly full stick, and
+// an export name that would leave the stick.
 #include "AlarmExport.h"
 #include "AlarmData.h"
 #include "FullStick.h"
@@ -10,6 +10,7 @@
 #include "PanelPaths.h"
 #include "Utility.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
 #include <QSqlQuery>
@@ -17,12 +18,150 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 const QDateTime Day = QDateTime(QDate(2026, 3, 7), QTime(12, 0, 0));
 const quint32 Raise = quint32(QDateTime(QDate(2026, 3, 7), QTime(8, 30, 5)).toSecsSinceEpoch());
 const quint32 Clear = Raise + 65;
 const QString Blank20 = QString(20, ' ');
+
+// What a stick of little room held after two full copies of one day's
+// history: the first of `before` rows, the second of all of them.
+struct SmallStickCopy
+{
+    QString skipped;        // why no stick of little room could be made
+    bool firstWritten = false;
+    quint64 firstInode = 0; // the day's file after the first copy
+    bool written = false;
+    quint64 inode = 0;
+    QByteArray bytes;
+    QStringList names;      // the day's folder, hidden files too
+};
+
+bool WriteText(const char* path, const QByteArray& text)
+{
+    FILE* file = std::fopen(path, "w");
+    if (!file)
+        return false;
+    const bool written = std::fwrite(text.constData(), 1, size_t(text.size()), file) == size_t(text.size());
+    return std::fclose(file) == 0 && written;
+}
+
+quint64 Inode(const QString& path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? quint64(info.st_ino) : 0;
+}
+
+// In the child: mounts a tmpfs of stickBytes over the panel's stick, in a
+// user and mount namespace of the child's own (seen by no other process and
+// gone with it), and makes the two copies there.
+SmallStickCopy CopyOnASmallStick(int stickBytes, int before, int rows, const AlarmData& alarm,
+                                 const QString& dayFile)
+{
+    SmallStickCopy copy;
+    const uid_t uid = ::getuid();
+    const gid_t gid = ::getgid();
+    const QByteArray stick = QFile::encodeName(Utility::SystemPath("/mnt/usb"));
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+        copy.skipped = QString("the kernel refuses a user and mount namespace: %1").arg(std::strerror(errno));
+        return copy;
+    }
+    if (!WriteText("/proc/self/setgroups", "deny") || !WriteText("/proc/self/uid_map", "0 " + QByteArray::number(uid) + " 1")
+        || !WriteText("/proc/self/gid_map", "0 " + QByteArray::number(gid) + " 1")
+        || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+        || ::mount("tmpfs", stick.constData(), "tmpfs", 0, QByteArray("size=" + QByteArray::number(stickBytes)).constData())
+               != 0) {
+        copy.skipped = QString("no tmpfs could be mounted in the namespace: %1").arg(std::strerror(errno));
+        return copy;
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "smallstick");
+        db.setDatabaseName(":memory:");
+        db.open();
+        QSqlQuery query(db);
+        query.exec("create table HsAlarm(stime INT8, etime INT8, alarm INT4, ackType INT4, data0 TEXT, data1 TEXT, "
+                   "data2 TEXT, data3 TEXT, data4 TEXT, data5 TEXT, data6 TEXT, data7 TEXT)");
+        AlarmExport exporter;
+        const auto addRows = [&](int from, int to) {
+            db.transaction();
+            for (int i = from; i < to; ++i)
+                query.exec(QString("insert into HsAlarm(stime,etime,alarm,ackType) values(%1,%2,0,0)")
+                               .arg(Raise + quint32(i))
+                               .arg(Clear + quint32(i)));
+            db.commit();
+        };
+        addRows(0, before);
+        if (before > 0) {
+            copy.firstWritten = exporter.SaveDataToUdisk(true, "small", Day, db, {alarm}, {});
+            copy.firstInode = Inode(dayFile);
+        }
+        addRows(before, rows);
+        copy.written = exporter.SaveDataToUdisk(true, "small", Day, db, {alarm}, {});
+    }
+    QSqlDatabase::removeDatabase("smallstick");
+    copy.inode = Inode(dayFile);
+    copy.bytes = PanelFiles::FileBytes(dayFile);
+    copy.names = QFileInfo(dayFile).dir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    return copy;
+}
+
+// CopyOnASmallStick in a child process, whose report comes back by a pipe.
+SmallStickCopy CopyInAChild(int stickBytes, int before, int rows, const AlarmData& alarm, const QString& dayFile)
+{
+    SmallStickCopy copy;
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        copy.skipped = "no pipe";
+        return copy;
+    }
+    // what the test printed is not printed again by the child
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        qInstallMessageHandler(nullptr);
+        const SmallStickCopy made = CopyOnASmallStick(stickBytes, before, rows, alarm, dayFile);
+        QByteArray report;
+        QDataStream out(&report, QIODevice::WriteOnly);
+        out << made.skipped << made.firstWritten << made.firstInode << made.written << made.inode << made.bytes
+            << made.names;
+        for (int at = 0; at < report.size();) {
+            const ssize_t sent = ::write(pipeEnds[1], report.constData() + at, size_t(report.size() - at));
+            if (sent <= 0)
+                ::_exit(2);
+            at += int(sent);
+        }
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    QByteArray report;
+    char buffer[65536];
+    ssize_t got = 0;
+    while (child > 0 && (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0)
+        report.append(buffer, int(got));
+    ::close(pipeEnds[0]);
+    int status = -1;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        copy.skipped = "failed";
+        copy.names = QStringList{QString("the child process ended with status %1").arg(status)};
+        return copy;
+    }
+    QDataStream in(report);
+    in >> copy.skipped >> copy.firstWritten >> copy.firstInode >> copy.written >> copy.inode >> copy.bytes
+        >> copy.names;
+    return copy;
+}
 
 } // namespace
 
@@ -263,6 +402,69 @@ private Q_SLOTS:
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase("fullstick");
+    }
+
+    // A stick of 64 KiB (a tmpfs) holds the day's file of an earlier full
+    // copy, and the history has grown since. A copy that fits beside the
+    // day's file replaces it whole; one that fits only in place (in the
+    // room of the file it replaces) is made there, with every row, and is
+    // not cut to the room left beside the file, which would hold fewer rows
+    // than the stick had; with no day's file yet, a copy too large for the
+    // stick ends after the last whole row it took.
+    void aNearlyFullStickKeepsItsRows_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("fits beside") << 100 << 300 << "renamed";
+        QTest::newRow("fits in place only") << 400 << 500 << "in place";
+        QTest::newRow("no day's file, too large") << 0 << 800 << "cut";
+    }
+    void aNearlyFullStickKeepsItsRows()
+    {
+        QFETCH(int, before);
+        QFETCH(int, rows);
+        QFETCH(QString, kept);
+        constexpr int StickBytes = 64 * 1024;
+        AlarmData alarm;
+        // rows of 100 bytes: the room taken reads as a count of rows
+        alarm.messages = QStringList{QString(57, QLatin1Char('x'))};
+        const QByteArray header = "start time, end time, alarm\n";
+        QByteArray all = header;
+        for (int i = 0; i < rows; ++i) {
+            StcAlarmItemText row;
+            row.raiseTime = Raise + quint32(i);
+            row.clearTime = Clear + quint32(i);
+            row.text = alarm.messages.first();
+            all += AlarmExport::AlarmItemCsv(row).toLatin1();
+        }
+        const int rowBytes = (all.size() - header.size()) / rows;
+        QCOMPARE(rowBytes, 100);
+        // the copy fits beside, in place only, or not at all, as the row says
+        QCOMPARE(header.size() + before * rowBytes + all.size() <= StickBytes, kept == "renamed");
+        QCOMPARE(all.size() <= StickBytes, kept != "cut");
+
+        const QString dayFile = DayFile("small");
+        QVERIFY(QDir().mkpath(Utility::SystemPath("/mnt/usb")));
+        const SmallStickCopy copy = CopyInAChild(StickBytes, before, rows, alarm, dayFile);
+        QVERIFY2(copy.skipped != "failed", qPrintable(copy.names.join(' ')));
+        if (!copy.skipped.isEmpty())
+            QSKIP(qPrintable(copy.skipped));
+        QCOMPARE(copy.names, QStringList{"07.csv"});
+        if (before > 0)
+            QVERIFY(copy.firstWritten && copy.firstInode != 0);
+        if (kept == "cut") {
+            QVERIFY(!copy.written);
+            QVERIFY2(copy.bytes.size() > StickBytes / 2, qPrintable(QString::number(copy.bytes.size())));
+            QVERIFY(all.startsWith(copy.bytes));
+            QCOMPARE((copy.bytes.size() - header.size()) % rowBytes, 0);
+            return;
+        }
+        QCOMPARE(copy.bytes.size() / rowBytes, all.size() / rowBytes);
+        QCOMPARE(copy.bytes, all);
+        QVERIFY(copy.written);
+        // renamed over the day's file, or written into it
+        QCOMPARE(copy.inode == copy.firstInode, kept == "in place");
     }
 
     // While the rows wait (the stick took none), an alarm rises and ends
