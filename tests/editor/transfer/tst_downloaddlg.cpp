@@ -103,6 +103,9 @@ public:
     QStringList received;
     QList<QByteArray> files;
 
+    // Bytes of its own, unasked (the rest of an exchange given up earlier).
+    void Write(const QByteArray& bytes) { m_Device->write(bytes); }
+
     // The texts with each size as "size".
     QString Pattern() const
     {
@@ -758,13 +761,17 @@ private Q_SLOTS:
         if (link == "serial") {
             // The serial link cannot be reset: after a panel that owed an
             // answer the next download first waits, silent, for the panel to
-            // let go of the abandoned exchange, and says so. Then it goes
-            // through.
+            // let go of the abandoned exchange and the line to be quiet, and
+            // says so. Then it goes through.
             m_Panel->silentTo.clear();
             m_Panel->errorAtFile = -1;
             m_Panel->inPieces = false;
             m_Panel->versionReply = "QN07000-V109";
             m_Panel->received.clear();
+            // what the panel still sends meanwhile, longer than any answer,
+            // is thrown away unread
+            if (unsettled)
+                QTimer::singleShot(300, m_Panel.data(), [this] { m_Panel->Write(QByteArray(1000, 'z')); });
             QVERIFY(Download());
             QVERIFY2(Log().contains("等待触摸屏重启..."), qPrintable(Log().join('\n')));
             QCOMPARE(Log().first().startsWith("触摸屏可能仍在接收中断的下载, 等待"), unsettled);
