@@ -8,7 +8,9 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 
@@ -104,6 +106,29 @@ void Internet::SetWaitMs(int ms)
     const timeval wait { ms / 1000, (ms % 1000) * 1000 };
     if (::setsockopt(m_Fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait) == 0)
         m_WaitMs = ms;
+}
+
+bool Internet::GiveUpUnheard()
+{
+    // The device's system acknowledges every byte that reaches it, whether
+    // the device answers or not. Bytes still unacknowledged when the wait
+    // for the answer ends never reached it: the path is gone, and a pulled
+    // cable leaves the connection open without a word. The system would
+    // send them again until the path is back, and a write reported as not
+    // delivered would be done then. So the connection is reset here, which
+    // throws away what is unsent, and made anew by the channel.
+    int unacknowledged = 0;
+    if (m_Fd < 0 || ::ioctl(m_Fd, SIOCOUTQ, &unacknowledged) != 0 || unacknowledged <= 0)
+        return false;
+    const linger reset { 1, 0 };
+    ::setsockopt(m_Fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    {
+        const QSignalBlocker quiet(m_Socket);
+        m_Socket->abort();
+    }
+    m_Fd = -1;
+    MarkDropped();
+    return true;
 }
 
 int Internet::Take(char* into, int room, int timeoutMs)
@@ -254,6 +279,8 @@ int Internet::Receive(char* into, int room, const AnswerLength& length)
     if (IsDropped())
         return StopRequested() ? 0 : -1;
     int received = Take(into, room, m_RecvTimeout);
+    if (received == 0 && !StopRequested())
+        GiveUpUnheard();
     if (received <= 0)
         return received < 0 && !StopRequested() ? -1 : 0;
     // The time-out was the wait for the answer to begin. A begun answer of
@@ -291,6 +318,8 @@ int Internet::NetRecv(char* buffer, int capacity)
     if (IsDropped())
         return 0;
     int received = Take(buffer, capacity, m_RecvTimeout);
+    if (received == 0 && !StopRequested())
+        GiveUpUnheard();
     if (received <= 0)
         return received;
     for (;;) {

@@ -12,7 +12,8 @@
 // takes it, where the socket's own calls would cost a poll, a look at what is
 // pending and a read each time, with a notifier and signals around them. A
 // drop is noted when a send or receive meets it (or the socket tells of it
-// while it connects); from then on the link sends and receives nothing
+// while it connects), and when a request is still unacknowledged after the
+// wait for its answer (the path to the device is gone); from then on the link sends and receives nothing
 // (every send fails at once) until TcpConnect makes it anew. The link never holds a frame while it
 // reconnects: the channel thread, which owns the reconnection, decides what
 // is still worth sending once the connection is back.
@@ -75,6 +76,10 @@ private:
     // taken, 0 when nothing came in time (or a stop came first), -1 when
     // the connection dropped or failed.
     int Take(char* into, int room, int timeoutMs);
+    // After a wait for an answer that brought nothing: when what was sent
+    // has not even reached the device, resets the connection and marks it
+    // dropped, so that it is never sent later. True when it did.
+    bool GiveUpUnheard();
     // Throws away what has come and not been asked for; false when that
     // found the connection dropped.
     bool DropStaleInput();

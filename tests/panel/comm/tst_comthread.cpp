@@ -17,6 +17,7 @@
 #include "PacedLine.h"
 #include "PanelFormat.h"
 #include "PpiSimulator.h"
+#include "PrivateNetwork.h"
 #include "PtyPair.h"
 #include "RecipeTransfer.h"
 #include "RegisterMemory.h"
@@ -1109,6 +1110,68 @@ private Q_SLOTS:
         QTRY_COMPARE(thread->GetStatus().code, quint16(BaseComProtocol::ResultOk));
         QCOMPARE(m_Server.Writes(QStringLiteral("co"), 60), 0L);
         QCOMPARE(m_Server.Get(QStringLiteral("co"), 60, 1), QList<quint16>{ 0 });
+    }
+
+    // The cable of a TCP device is pulled: no close, no reset, the
+    // connection stays open and what the panel sends stays unacknowledged
+    // in its socket, where the system would send it again and again until
+    // the cable is back. A write that went out just then is reported as not
+    // delivered; it must not reach the device once the cable is back, nor
+    // may a value of the outage pass for a fresh one: the panel gives the
+    // connection up and makes it anew. The channel is idle when the cable
+    // goes, so the write is the first request to meet the outage.
+    void aPulledCableGetsNoWriteLater()
+    {
+        QString why;
+        if (!PrivateNetwork::Enter(&why))
+            QSKIP(qPrintable(why));
+        auto plugged = qScopeGuard([] { PrivateNetwork::SetLoopback(true); });
+        QVERIFY2(StartServer(TcpLink), qPrintable(m_Server.Log()));
+        QVERIFY(m_Server.Set(QStringLiteral("co"), 60, { 0 }));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 200, { 1111 }));
+        // Frame 1 reads register 200; frame 0 reads nothing.
+        MasterBlock block = WrittenRegistersPolled(TcpLink, m_Server.Port());
+        block.frameLists = { {}, block.alwaysList };
+        block.alwaysList = {};
+        const auto thread = Start(TcpLink, block);
+        QVERIFY(thread);
+        thread->ChangeFrame(1);
+        QTRY_COMPARE(ImageWords(300, 1), QList<quint16>{ 1111 });
+        thread->ChangeFrame(0);
+        QTest::qWait(100);   // the request under way, if any, is done
+
+        QVERIFY(PrivateNetwork::SetLoopback(false));
+        DataWrite<bool>(301, SendCode(TcpLink, 1), AttrPlc | 3, true);
+        WriteFaults::Fault fault;
+        QTRY_VERIFY_WITH_TIMEOUT(g_WriteFaults.Current(quint8(SlotOf(TcpLink)), fault), 8000);
+        QVERIFY(fault.dropped);
+        QCOMPARE(fault.Where(), QString("bit 60"));
+        QTRY_VERIFY(thread->GetStatus().code > BaseComProtocol::ResultOk);
+        QVERIFY(!thread->StationAnswers(1));
+        thread->ChangeFrame(1);
+        QTest::qWait(1500);   // long enough for the system to send it again a few times
+        QCOMPARE(ImageWords(300, 1), QList<quint16>{ 1111 });
+
+        // The cable is back. Any read that shows the new value went to the
+        // device after the write on one connection, so had the write been
+        // sent again it is there by then.
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 200, { 2222 }));
+        QVERIFY(PrivateNetwork::SetLoopback(true));
+        QTRY_COMPARE_WITH_TIMEOUT(ImageWords(300, 1), QList<quint16>{ 2222 }, 20000);
+        QTRY_VERIFY(thread->GetStatus().code <= BaseComProtocol::ResultOk);   // the banner goes
+        QVERIFY(thread->StationAnswers(1));
+        QCOMPARE(m_Server.Writes(QStringLiteral("co"), 60), 0L);
+        QCOMPARE(m_Server.Get(QStringLiteral("co"), 60, 1), QList<quint16>{ 0 });
+
+        // Pulled again while it polls: the channel still stops within a second.
+        QVERIFY(PrivateNetwork::SetLoopback(false));
+        QTRY_VERIFY(thread->GetStatus().code > BaseComProtocol::ResultOk);
+        QTest::qWait(200);
+        QElapsedTimer clock;
+        clock.start();
+        thread->Stop();
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QVERIFY(thread->isFinished());
     }
 
     // A write that never reaches its device does not stay on the screens
