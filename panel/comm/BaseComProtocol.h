@@ -123,7 +123,7 @@ protected:
                 continue;
             }
             const qint64 sentNs = Transport::NowNs();
-            m_Cycle.lastSendNs = sentNs;
+            m_Cycle.lastSendNs = m_Port ? qMax(sentNs, m_Port->SentEndNs()) : sentNs;
             const int received = Receive(m_RecvBuf, BufferSize, length);
             if (received == 0) {
                 NoteUnanswered(sentNs);
@@ -183,8 +183,10 @@ protected:
 
     // What the last request cycle met, in Transport::NowNs times: the
     // attempts that took no answer of theirs (silence, or one that failed
-    // the checks), when the first of them and the last attempt were sent,
-    // and when the answer it took ended (-1: none).
+    // the checks), when the first of them was sent, when the last attempt
+    // had gone out (on a serial line its last byte, which a long request
+    // takes a while to reach: no answer to it begins before), and when the
+    // answer it took ended (-1: none).
     struct Cycle
     {
         int unanswered = 0;

@@ -212,14 +212,16 @@ int ComPort::ComSend(const char* data, quint16 length)
     }
     // write() hands the frame to the output queue: it is on the line until
     // its last character has gone out at the line's speed.
-    if (written > 0)
-        m_LineBusyUntilNs = NowNs() + qint64(written) * m_CharBits * 1'000'000'000LL / m_Baud;
+    if (written > 0) {
+        m_SentEndNs = NowNs() + qint64(written) * m_CharBits * 1'000'000'000LL / m_Baud;
+        m_LineBusyUntilNs = m_SentEndNs;
+    }
     return failed && written == 0 ? -1 : written;
 }
 
 qint64 ComPort::FirstByteWaitUs() const
 {
-    const qint64 sendingNs = qMax<qint64>(0, m_LineBusyUntilNs - NowNs());
+    const qint64 sendingNs = qMax<qint64>(0, m_SentEndNs - NowNs());
     return qint64(m_RecvTimeout) * 1000 + (sendingNs + 999) / 1000;
 }
 

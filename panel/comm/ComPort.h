@@ -71,6 +71,10 @@ public:
     // three and a half characters, 1.75 ms above 19200 baud.
     qint64 InterFrameNs() const;
 
+    // When the last frame sent has gone out on the line, its last character
+    // included (Transport::NowNs; 0 before any).
+    qint64 SentEndNs() const { return m_SentEndNs; }
+
     // Closes the device; 1 when it was not open, else what close returned.
     int CloseDev();
 
@@ -108,6 +112,7 @@ private:
     int m_Baud = 9600;
     int m_CharBits = 10;          // start, data, parity and stop bits of a character
     qint64 m_LineBusyUntilNs = 0; // the end of the last byte on the line, in or out
+    qint64 m_SentEndNs = 0;       // the end of the last frame sent
     quint16 m_RecvTimeout = 0;   // ms
     quint16 m_ByteGap = 0;       // µs
     int m_Fd = -1;

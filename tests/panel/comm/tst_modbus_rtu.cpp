@@ -661,6 +661,35 @@ private Q_SLOTS:
     // request); the retry's own answer that comes behind it is neither
     // taken for station 2's next read nor does it spoil station 1's: every
     // read of station 1 is answered at its first attempt.
+    // A write of 100 registers takes 218 ms to go out at 9600 baud. Its
+    // answer, held back once past the time-out, comes later after the write
+    // was handed to the line than a short request's could: the next write
+    // of the same block (an answer of the same look) must still let it pass
+    // and take its own, and the read after it gets that write's values.
+    void aLateAnswerToALongWriteIsLetPass()
+    {
+        PacedLine line(9600);
+        QVERIFY(line.Start());
+        ModbusPeer server;
+        QVERIFY2(server.StartRtu(QStringLiteral("rtu-server"), line.FarEnd(), 9600, 1), qPrintable(server.Log()));
+        CComPro_Modbus driver;
+        QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, 3, 0, 0, 200));
+        QList<unsigned short> first;
+        QList<unsigned short> second;
+        for (int i = 0; i < 100; ++i) {
+            first << quint16(0x1000 + i);
+            second << quint16(0x2000 + i);
+        }
+        line.SetFarEndLateMs(300);
+        QCOMPARE(driver.Writer(1, 0, 0, 700, 100, first), quint16(BaseComProtocol::ResultNoAnswer));
+        line.SetFarEndLateMs(0);
+        QCOMPARE(driver.Writer(1, 0, 0, 700, 100, second), quint16(BaseComProtocol::ResultOk));
+        QList<unsigned short> values;
+        QCOMPARE(driver.Read(1, 0, 0, 700, 100, values), quint16(BaseComProtocol::ResultOk));
+        QCOMPARE(values, second);
+        QCOMPARE(server.Requests(), 3L);
+    }
+
     void aLateStationSpoilsNoOtherExchange()
     {
         QString failure;
