@@ -5,11 +5,13 @@
 #include "Internet.h"
 #include "LoopbackDevice.h"
 #include "ModbusPeer.h"
+#include "PrivateNetwork.h"
 #include "PtyPair.h"
 #include "Utility.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -1027,6 +1029,48 @@ private Q_SLOTS:
         QCOMPARE(lateSend.loadAcquire(), -1);
         QCOMPARE(sent.loadAcquire(), 4);
         QCOMPARE(received.loadAcquire(), 4);
+    }
+
+    // A request that gets no answer in time: when the device's system took
+    // it (a device that hangs), the connection stays, and so do the bytes
+    // with the device; when it never reached the device (its cable pulled,
+    // nothing acknowledged), the connection is given up, so that the system
+    // does not send the request later, once the cable is back.
+    void anUnansweredRequestKeepsTheLinkOnlyWhereItArrived_data()
+    {
+        QTest::addColumn<bool>("pulled");
+        QTest::newRow("device hangs") << false;
+        QTest::newRow("cable pulled") << true;
+    }
+    void anUnansweredRequestKeepsTheLinkOnlyWhereItArrived()
+    {
+        QFETCH(bool, pulled);
+        QString why;
+        if (pulled && !PrivateNetwork::Enter(&why))
+            QSKIP(qPrintable(why));
+        auto plugged = qScopeGuard([] { PrivateNetwork::SetLoopback(true); });
+        QTcpServer server;
+        Internet link;
+        QScopedPointer<QTcpSocket> device(ConnectToLocalDevice(link, server));
+        QVERIFY(device);
+        link.SetParameter(300);
+        if (pulled)
+            QVERIFY(PrivateNetwork::SetLoopback(false));
+        QCOMPARE(link.Send("request", 7), 7);
+        char buffer[Internet::RecvBufferSize];
+        QCOMPARE(link.Receive(buffer, sizeof buffer, {}), 0);
+        QCOMPARE(link.IsDropped(), pulled);
+        QVERIFY(PrivateNetwork::SetLoopback(true) || !pulled);
+        // The system would send an unacknowledged request again within a
+        // few seconds of its first attempt.
+        QByteArray arrived;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < (pulled ? 4000 : 3000) && arrived.size() < 7) {
+            device->waitForReadyRead(50);
+            arrived += device->readAll();
+        }
+        QCOMPARE(arrived, pulled ? QByteArray() : QByteArray("request"));
     }
 
     // --- driver base -----------------------------------------------------
