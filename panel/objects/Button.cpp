@@ -385,17 +385,16 @@ void Button::paintEvent(QPaintEvent* event)
     m_Shown = QPixmap();
     if (faceAlone && (!m_Face || m_Face->PaintsNothing()))
         return;
-    FacePicture::Missed missed;
     if (m_Face && faceAlone) {
         QPoint origin;
         QPaintDevice* device = redirected(&origin);
-        if (FacePicture::Put(device, -origin, *this, event->region(), *m_Face, &m_Shown, &missed))
+        if (FacePicture::Put(device, -origin, *this, event->region(), *m_Face, &m_Shown))
             return;
     }
     QPainter painter(this);
     const QRectF rect(0, 0, width(), height());
     if (m_Face)
-        FacePicture::Draw(&painter, rect, *m_Face, this, faceAlone ? &m_Shown : nullptr, &missed);
+        FacePicture::Draw(&painter, rect, *m_Face, this, faceAlone ? &m_Shown : nullptr);
     if (m_State & Barred) {
         if (m_Touch)
             m_Touch->DrawSige(&painter, rect);

@@ -92,9 +92,8 @@ void Lamp::paintEvent(QPaintEvent* event)
     }
     QPoint origin;
     QPaintDevice* device = redirected(&origin);
-    FacePicture::Missed missed;
-    if (FacePicture::Put(device, -origin, *this, event->region(), *m_Face, &m_Shown, &missed))
+    if (FacePicture::Put(device, -origin, *this, event->region(), *m_Face, &m_Shown))
         return;
     QPainter painter(this);
-    FacePicture::Draw(&painter, QRectF(0, 0, width(), height()), *m_Face, this, &m_Shown, &missed);
+    FacePicture::Draw(&painter, QRectF(0, 0, width(), height()), *m_Face, this, &m_Shown);
 }

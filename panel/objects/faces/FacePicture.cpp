@@ -61,8 +61,14 @@ QCache<QByteArray, Kept>& Pictures()
     return pictures;
 }
 
-using FacePicture::UnderPicture;
-using FacePicture::UnderPictures;
+// A picture an object under the owner paints, and where it lies in the
+// owner's rectangle.
+struct UnderPicture
+{
+    QPixmap picture;
+    QPoint at;
+};
+using UnderPictures = QVarLengthArray<UnderPicture, 4>;
 
 // The face drawn into a pixmap of pixels: over under and the pictures on
 // it, or over transparent pixels when alpha; the painter's state as the
@@ -252,22 +258,6 @@ QPainter::RenderHints FreshHints()
     return hints;
 }
 
-// Whether what Put found of a face not kept holds for painter: a painter
-// begun afresh on the same owner, where Put would have put the picture,
-// names the face's picture as Put did (the state it begins with is what
-// Put named) and finds the same under it; the kept pictures did not
-// change between the two.
-bool MissedHere(const FacePicture::Missed& missed, const QPainter& painter, const QRectF& rect, const QWidget* owner)
-{
-    const QPaintEngine* engine = painter.paintEngine();
-    return missed.valid && owner && missed.owner == owner && engine && engine->paintDevice() == missed.target
-        && painter.deviceTransform().map(QPointF(0, 0)) == QPointF(missed.origin)
-        && rect == QRectF(QPointF(0, 0), QSizeF(owner->size())) && painter.device()->devicePixelRatioF() == 1.0
-        && BlendsAsDrawn(painter) && painter.renderHints() == FreshHints()
-        && painter.layoutDirection() == owner->layoutDirection() && painter.font() == owner->font()
-        && painter.pen().color().rgba() == owner->palette().color(owner->foregroundRole()).rgba();
-}
-
 } // namespace FacePicturePlace
 
 int FacePicture::Renders()
@@ -286,59 +276,45 @@ int FacePicture::PutDown()
 }
 
 void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face, const QWidget* owner,
-                       QPixmap* shown, const Missed* missed)
+                       QPixmap* shown)
 {
     using namespace FacePicturePlace;
     if (shown)
         *shown = QPixmap();
-    if (!Copies(painter, rect)) {
+    QByteArray name;
+    // a name is made of many short pieces: room for them at once rather
+    // than a growth for every few of them
+    name.reserve(NameBytes);
+    bool opaque = false;
+    if (!Copies(painter, rect) || !face.NamePicture(name, opaque)) {
         face.Draw(painter, rect);
         return;
     }
-    QByteArray name;
-    bool opaque = false;
     // What lies under a face that lets it through: one colour, or anything
     // where the face's picture is made of opaque pixels and untouched ones.
     QBrush backdrop;
     UnderPictures pictures;
-    bool plainUnder = false;
     const qreal ratio = painter->device()->devicePixelRatioF();
-    if (missed && MissedHere(*missed, *painter, rect, owner)) {
-        // named by Put a moment ago, and looked for in vain
-        name = missed->name;
-        opaque = missed->opaque;
-        plainUnder = !opaque;
-        backdrop = missed->backdrop;
-        pictures = missed->pictures;
-    } else {
-        // a name is made of many short pieces: room for them at once rather
-        // than a growth for every few of them
-        name.reserve(NameBytes);
-        if (!face.NamePicture(name, opaque)) {
+    const auto paintedUnder = [painter](const PlainBackdrop& plain, const QPoint& place) {
+        return plain.PaintedUnder(*painter, place);
+    };
+    const bool plainUnder = !opaque && owner
+                            && Backdrop(paintedUnder, ratio == 1.0 && BlendsAsDrawn(*painter), *owner, backdrop, pictures);
+    if (!opaque && !plainUnder && (face.SoftEdged() || !BlendsAsDrawn(*painter))) {
+        face.Draw(painter, rect);
+        return;
+    }
+    AppendState(name, rect.size(), painter->renderHints(), painter->layoutDirection(), ratio, painter->font(),
+                painter->pen().color(), opaque, plainUnder, backdrop, pictures);
+    if (const Kept* kept = Pictures().object(name)) {
+        if (kept->picture.isNull()) {
             face.Draw(painter, rect);
-            return;
+        } else {
+            Show(painter, *kept);
+            if (shown)
+                *shown = kept->picture;
         }
-        const auto paintedUnder = [painter](const PlainBackdrop& plain, const QPoint& place) {
-            return plain.PaintedUnder(*painter, place);
-        };
-        plainUnder = !opaque && owner
-                     && Backdrop(paintedUnder, ratio == 1.0 && BlendsAsDrawn(*painter), *owner, backdrop, pictures);
-        if (!opaque && !plainUnder && (face.SoftEdged() || !BlendsAsDrawn(*painter))) {
-            face.Draw(painter, rect);
-            return;
-        }
-        AppendState(name, rect.size(), painter->renderHints(), painter->layoutDirection(), ratio, painter->font(),
-                    painter->pen().color(), opaque, plainUnder, backdrop, pictures);
-        if (const Kept* kept = Pictures().object(name)) {
-            if (kept->picture.isNull()) {
-                face.Draw(painter, rect);
-            } else {
-                Show(painter, *kept);
-                if (shown)
-                    *shown = kept->picture;
-            }
-            return;
-        }
+        return;
     }
     // A picture is kept from its second showing on: one that shows once
     // (a value seen on one object only) costs what it cost before.
@@ -403,13 +379,11 @@ QPixmap FacePicture::AsShown(const QPixmap& shown, const QWidget& owner)
 }
 
 bool FacePicture::Put(QPaintDevice* device, const QPoint& origin, const QWidget& owner, const QRegion& region,
-                      BaseLampFnc& face, QPixmap* shown, Missed* missed)
+                      BaseLampFnc& face, QPixmap* shown)
 {
     using namespace FacePicturePlace;
     if (shown)
         *shown = QPixmap();
-    if (missed)
-        missed->valid = false;
     QImage* target = DirectFill::CopyTarget(device);
     const QSize size = owner.size();
     if (!target || size.isEmpty() || size.width() > 4096 || size.height() > 4096)
@@ -433,16 +407,6 @@ bool FacePicture::Put(QPaintDevice* device, const QPoint& origin, const QWidget&
     AppendState(name, size, FreshHints(), owner.layoutDirection(), 1.0, owner.font(),
                 owner.palette().color(owner.foregroundRole()), opaque, !opaque, backdrop, pictures);
     const Kept* kept = Pictures().object(name);
-    if (!kept && missed) {
-        missed->valid = true;
-        missed->name = name;
-        missed->opaque = opaque;
-        missed->backdrop = backdrop;
-        missed->pictures = pictures;
-        missed->target = target;
-        missed->origin = origin;
-        missed->owner = &owner;
-    }
     if (!kept || kept->pixels.isNull() || kept->pixels.size() != size)
         return false;
     ++s_Copied;

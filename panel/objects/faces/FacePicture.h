@@ -14,12 +14,8 @@
 // pixel (a painter that scales, rotates or shifts by a fraction of a
 // pixel) the face paints itself. The pictures kept take at most KeptPixels
 // pixels in all, those least recently asked for go first. GUI thread only.
-#include <QBrush>
-#include <QByteArray>
 #include <QPixmap>
-#include <QPoint>
 #include <QRectF>
-#include <QVarLengthArray>
 
 class BaseLampFnc;
 class QPaintDevice;
@@ -30,40 +26,12 @@ class QWidget;
 
 namespace FacePicture {
 
-// A picture an object under the owner paints, and where it lies in the
-// owner's rectangle.
-struct UnderPicture
-{
-    QPixmap picture;
-    QPoint at;
-};
-using UnderPictures = QVarLengthArray<UnderPicture, 4>;
-
-// What Put found of a face whose picture is not kept: the name it looked
-// for and what lies under the face, as a painter begun afresh on owner
-// where Put would have put the picture finds them. A face whose value
-// moved at every paint has a new picture each time: Draw, handed this
-// right after, need not name it again.
-struct Missed
-{
-    bool valid = false;
-    QByteArray name;
-    bool opaque = false;
-    QBrush backdrop;
-    UnderPictures pictures;
-    const QPaintDevice* target = nullptr;
-    QPoint origin;
-    const QWidget* owner = nullptr;
-};
-
 // Paints face into rect, its owner's whole rectangle from (0, 0); owner,
 // when given, is the widget painted, whose place tells what lies under it.
 // shown, when given, becomes the kept picture copied, or null where the
 // face painted itself.
-// missed, when given, is what Put found of face just before, on the same
-// owner (used where painter is one begun afresh on owner there).
 void Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face, const QWidget* owner = nullptr,
-          QPixmap* shown = nullptr, const Missed* missed = nullptr);
+          QPixmap* shown = nullptr);
 // Puts the picture kept for face, as Draw would copy it onto owner's whole
 // rectangle, straight into device (where owner's paint goes, its top-left
 // corner at origin there), within region (owner's coordinates), without a
@@ -71,9 +39,9 @@ void Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face, const QWidge
 // picture is kept without an alpha channel. False where it put nothing: the
 // face is then drawn through a painter (Draw), which also keeps its picture
 // for the next time. shown, when given, becomes the picture put, where one
-// was. missed, when given, becomes what it found of a picture not kept.
+// was.
 bool Put(QPaintDevice* device, const QPoint& origin, const QWidget& owner, const QRegion& region, BaseLampFnc& face,
-         QPixmap* shown = nullptr, Missed* missed = nullptr);
+         QPixmap* shown = nullptr);
 
 // What an owner whose last paint put down shown and nothing else shows
 // under a face above it: shown where it covers owner at one pixel a pixel,
