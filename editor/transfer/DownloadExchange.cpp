@@ -123,8 +123,8 @@ void DownloadExchange::Start(PanelLink* link, bool overSerial, bool banUpload)
     connect(link, &PanelLink::sendFailed, this, [this] { FailUnsettled(tr("发送指令失败,请重试!")); });
     connect(link, &PanelLink::protocolError, this, [this] { FailUnsettled(tr("下载错误, 请重试!")); });
     emit progress(LinkedPercent);
-    if (overSerial && m_Settling.Owed()) {
-        const qint64 waitMs = m_Settling.LeastWaitMs();
+    if (overSerial && SerialSettling::Owed(link)) {
+        const qint64 waitMs = SerialSettling::LeastWaitMs(link);
         emit message(tr("触摸屏可能仍在接收中断的下载, 等待%1秒...").arg((waitMs + 999) / 1000));
         m_Step = Step::Settling;
         m_Settling.Wait(link, [this] { AskVersion(); });

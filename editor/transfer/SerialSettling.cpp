@@ -2,6 +2,36 @@
 
 #include "PanelLink.h"
 
+#include <QHash>
+#include <QSerialPort>
+
+namespace {
+
+// When the panel on each port lets go of the exchange given up over it, for
+// the ports owing a wait. One line, one panel: every dialog of the editor
+// looks here.
+QHash<QString, QDeadlineTimer>& OwedPorts()
+{
+    static QHash<QString, QDeadlineTimer> ports;
+    return ports;
+}
+
+// The port a link's device is open on; empty for a device that is none.
+QString PortOf(const PanelLink* link)
+{
+    const auto* port = link ? qobject_cast<const QSerialPort*>(link->Device()) : nullptr;
+    return port ? port->portName() : QString();
+}
+
+// The time until the panel on port has let go; 0 for a port owing none.
+qint64 SettledInMs(const QString& port)
+{
+    const auto owed = OwedPorts().constFind(port);
+    return owed == OwedPorts().constEnd() ? 0 : owed->remainingTime();
+}
+
+} // namespace
+
 SerialSettling::SerialSettling(QObject* parent)
     : QObject(parent)
 {
@@ -11,27 +41,45 @@ SerialSettling::SerialSettling(QObject* parent)
 
 void SerialSettling::GaveUp(const PanelLink* link)
 {
-    m_Owed = true;
     // The panel lets go a while after the last byte it got; bytes still
     // queued leave while the port closes.
     const qint64 since = link ? qMax<qint64>(0, link->SinceLastWrite()) : 0;
-    m_Settled.setRemainingTime(qMax<qint64>(0, m_PanelIdleMs + MarginMs - since));
+    QDeadlineTimer settled;
+    settled.setRemainingTime(qMax<qint64>(0, m_PanelIdleMs + MarginMs - since));
+    const QString port = PortOf(link);
+    // an earlier give-up that settles later still holds
+    auto owed = OwedPorts().find(port);
+    if (owed == OwedPorts().end())
+        OwedPorts().insert(port, settled);
+    else if (owed->deadline() < settled.deadline())
+        *owed = settled;
 }
 
-qint64 SerialSettling::LeastWaitMs() const
+bool SerialSettling::Owed(const PanelLink* link)
 {
-    return qMax<qint64>(m_Settled.remainingTime(), QuietMs);
+    return OwedPorts().contains(PortOf(link));
+}
+
+qint64 SerialSettling::LeastWaitMs(const PanelLink* link)
+{
+    return qMax<qint64>(SettledInMs(PortOf(link)), QuietMs);
+}
+
+void SerialSettling::ForgetAll()
+{
+    OwedPorts().clear();
 }
 
 void SerialSettling::Wait(PanelLink* link, std::function<void()> done)
 {
     m_Link = link;
+    m_Port = PortOf(link);
     m_Done = std::move(done);
     link->Clear();
     link->ThrowAway(true);
     m_Waiting.start();
-    m_Limit.setRemainingTime(m_Settled.remainingTime() + MaxQuietWaitMs);
-    m_Timer.start(int(LeastWaitMs()));
+    m_Limit.setRemainingTime(SettledInMs(m_Port) + MaxQuietWaitMs);
+    m_Timer.start(int(LeastWaitMs(link)));
 }
 
 void SerialSettling::Cancel()
@@ -53,12 +101,12 @@ void SerialSettling::Check()
     const qint64 sinceRead = m_Link->SinceLastRead();
     if (sinceRead >= 0)
         quiet = qMin(quiet, sinceRead);
-    const qint64 wait = qMax<qint64>(m_Settled.remainingTime(), QuietMs - quiet);
+    const qint64 wait = qMax<qint64>(SettledInMs(m_Port), QuietMs - quiet);
     if (wait > 0 && !m_Limit.hasExpired()) {
         m_Timer.start(int(qMin<qint64>(wait, m_Limit.remainingTime())));
         return;
     }
-    m_Owed = false;
+    OwedPorts().remove(m_Port);
     m_Link->ThrowAway(false);
     m_Link->Clear();
     std::function<void()> done = std::move(m_Done);

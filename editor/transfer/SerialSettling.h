@@ -9,12 +9,17 @@
 // last byte it got from the editor, plus a margin for bytes still on their
 // way, and until the link has been quiet for a while (a panel that was
 // still sending has ended).
+// What is owed belongs to the serial port, not to the dialog that gave up:
+// the download and the upload dialog each keep a SerialSettling, and a
+// download given up makes the upload started next over the same port wait,
+// and the other way round.
 #include "TransferProtocol.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -42,10 +47,12 @@ public:
 
     // The exchange over link was given up with an answer owed.
     void GaveUp(const PanelLink* link);
-    // A wait is owed before the next exchange over the link.
-    bool Owed() const { return m_Owed; }
+    // A wait is owed before the next exchange over link's port.
+    static bool Owed(const PanelLink* link);
     // At least how long it takes, in milliseconds.
-    qint64 LeastWaitMs() const;
+    static qint64 LeastWaitMs(const PanelLink* link);
+    // Forgets every port's owed wait (each test starts with quiet ports).
+    static void ForgetAll();
 
     // Waits on link (its device open), throwing away what comes, then
     // calls done with the link cleared.
@@ -63,8 +70,7 @@ private:
     void Check();
 
     int m_PanelIdleMs = TransferProtocol::PanelIdleTimeoutMs;
-    bool m_Owed = false;
-    QDeadlineTimer m_Settled;   // when the panel has let go
+    QString m_Port;             // the port waited on
     QDeadlineTimer m_Limit;     // when the wait ends even with bytes still coming
     QElapsedTimer m_Waiting;
     QTimer m_Timer;

@@ -66,8 +66,8 @@ void UploadExchange::Begin(Mode mode, std::function<void()> run)
     m_FirstAnswer = true;
     m_Expected = 0;
     m_Link->Clear();
-    if (m_Serial && m_Settling.Owed()) {
-        const qint64 waitMs = m_Settling.LeastWaitMs();
+    if (m_Serial && SerialSettling::Owed(m_Link)) {
+        const qint64 waitMs = SerialSettling::LeastWaitMs(m_Link);
         emit info(tr("触摸屏可能仍在处理中断的操作, 等待%1秒...").arg((waitMs + 999) / 1000));
         m_Settling.Wait(m_Link, run);
         return;

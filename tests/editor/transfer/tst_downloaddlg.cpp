@@ -14,9 +14,11 @@
 #include "HMI.h"
 #include "HMIConfig.h"
 #include "HMIParam.h"
+#include "LanUpLoad.h"
 #include "MainWindow.h"
 #include "ProjectShell.h"
 #include "PtyPair.h"
+#include "SerialSettling.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "ZipEntries.h"
@@ -37,7 +39,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QtTest>
+
+#include <utility>
 
 namespace {
 
@@ -88,6 +93,9 @@ public:
     QString versionReply = "QN07000-V109";
     QString versionsReply = "V109,V100,V109";
     QString silentTo;        // a text it leaves unanswered; "data" for a file's data
+    // >= 0: silentTo is answered once, that late, and what comes meanwhile
+    // only after it, as a panel busy with it does
+    int lateMs = -1;
     int errorAtFile = -1;    // the file whose data it answers with "error"
     bool inPieces = false;   // each reply a byte at a time
     // Its download key: null, none ("unauthenticated" to a code); else a
@@ -157,8 +165,30 @@ private:
     void OnText(const QString& text)
     {
         received << text;
-        if (text == silentTo)
+        if (m_Busy) {
+            m_Queued << text;
             return;
+        }
+        if (text == silentTo) {
+            if (lateMs >= 0) {
+                // once: the next exchanges are answered
+                silentTo.clear();
+                m_Busy = true;
+                QTimer::singleShot(lateMs, this, [this, text] {
+                    m_Busy = false;
+                    Answer(text);
+                    const QStringList queued = std::exchange(m_Queued, {});
+                    for (const QString& next : queued)
+                        Answer(next);
+                });
+            }
+            return;
+        }
+        Answer(text);
+    }
+
+    void Answer(const QString& text)
+    {
         if (text.startsWith("hmac-")) {
             code = text.mid(5).toLatin1();
             if (!knowsCodes)
@@ -227,6 +257,8 @@ private:
     }
 
     QIODevice* m_Device;
+    bool m_Busy = false;     // answering silentTo late
+    QStringList m_Queued;    // what came meanwhile
     QTimer m_Quiet;
     QByteArray m_Buffer;
     QByteArray m_Data;
@@ -367,6 +399,8 @@ private Q_SLOTS:
         QDir(m_Drive).removeRecursively();
         QFile::remove(g_AppDir + "/ConnectDevice.ini");
         qunsetenv("QNTOUCH_PANEL_PORT");
+        // a pty name comes again: no test waits for what another left owing
+        SerialSettling::ForgetAll();
     }
 
     void cleanup()
@@ -780,6 +814,61 @@ private Q_SLOTS:
         // idle: it can be closed
         QVERIFY(m_Dlg->close());
         QTRY_VERIFY(m_Dlg.isNull());
+    }
+
+    void theOtherDialogWaitsOnTheSameLine_data()
+    {
+        QTest::addColumn<bool>("downloadFirst");
+        QTest::newRow("a download given up, then a version read") << true;
+        QTest::newRow("a version read given up, then a download") << false;
+    }
+
+    // The serial line is one, whichever dialog uses it: an operation given
+    // up in one dialog with an answer owed makes the next over the same
+    // port wait in the other, and the panel's late answer to the abandoned
+    // one is not taken for an answer to the new one.
+    void theOtherDialogWaitsOnTheSameLine()
+    {
+        QFETCH(bool, downloadFirst);
+        Open();
+        m_Dlg->SetTimeouts(800, 1600, 400);
+        QCOMPARE(Attach("serial"), QString());
+        QPointer<LanUpLoad> upload = new LanUpLoad;
+        upload->SetTimeouts(800, 1600, 20, 400);
+        const auto uploadInfo = [&upload] { return Child<QTextEdit>(upload.data(), "editInfor")->toPlainText(); };
+        const auto uploadIdle = [&upload] { return Child<QToolButton>(upload.data(), "btnSelectCalibra")->isEnabled(); };
+        const auto readVersions = [&upload] {
+            Child<QToolButton>(upload.data(), "btnSelectVersion")->click();
+            Child<QPushButton>(upload.data(), "btnGetVersion")->click();
+        };
+        // the panel answers the first request after the editor gave it up
+        m_Panel->silentTo = downloadFirst ? "CheckVersion" : "GetVersion";
+        m_Panel->lateMs = 1300;
+        if (downloadFirst) {
+            QVERIFY(Download());
+            QCOMPARE(Log().last(), QString("请求超时，请重试!"));
+        } else {
+            readVersions();
+            QTRY_VERIFY_WITH_TIMEOUT(uploadIdle(), 5000);
+            QVERIFY2(uploadInfo().contains("请求超时, 请重试"), qPrintable(uploadInfo()));
+        }
+        // a given-up download ends with "stop", a given-up version read with nothing
+        const QString first = downloadFirst ? "CheckVersion stop" : "GetVersion";
+        QTRY_COMPARE(m_Panel->Pattern(), first);
+        if (downloadFirst) {
+            readVersions();
+            QVERIFY2(uploadInfo().startsWith("触摸屏可能仍在处理中断的操作, 等待"), qPrintable(uploadInfo()));
+            QTRY_VERIFY_WITH_TIMEOUT(uploadIdle(), 15000);
+            QVERIFY2(uploadInfo().contains("读取版本成功!"), qPrintable(uploadInfo()));
+            QCOMPARE(Child<QLineEdit>(upload.data(), "editHMIVersion")->text(), QString("V109"));
+            QTRY_COMPARE(m_Panel->Pattern(), first + " GetVersion CheckVersion");
+        } else {
+            QVERIFY(Download());
+            QVERIFY2(Log().first().startsWith("触摸屏可能仍在接收中断的下载, 等待"), qPrintable(Log().join('\n')));
+            QVERIFY2(Log().contains("等待触摸屏重启..."), qPrintable(Log().join('\n')));
+            QTRY_COMPARE(m_Panel->Pattern(), first + " " + WholeDownload());
+        }
+        delete upload;
     }
 
     void progressFollowsTheBytes()

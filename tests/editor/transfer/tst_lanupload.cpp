@@ -13,6 +13,7 @@
 #include "OutputRows.h"
 #include "PtyPair.h"
 #include "QNProject.h"
+#include "SerialSettling.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "UploadExchange.h"
@@ -273,6 +274,8 @@ private Q_SLOTS:
     {
         m_Ui.reset(new FakeUiService);
         qunsetenv("QNTOUCH_PANEL_PORT");
+        // a pty name comes again: no test waits for what another left owing
+        SerialSettling::ForgetAll();
         AttachDrive(false);
         QDir(g_AppDir + "/underly").removeRecursively();
         QFile::remove(g_AppDir + "/OperationLog");

@@ -10,6 +10,7 @@
 #include "HMI.h"
 #include "HMIParam.h"
 #include "PanelLink.h"
+#include "SerialSettling.h"
 #include "UploadExchange.h"
 
 #include <QDir>
@@ -77,6 +78,8 @@ bool ReadUploadAnswers(const QByteArray& bytes)
         WaitFor(&exchange, &UploadExchange::finished);
     exchange.Abort();
     link.SetDevice(nullptr);
+    // what an input left owing on the line would make the next one wait
+    SerialSettling::ForgetAll();
     Session::EndInput();
     return taken;
 }
@@ -125,6 +128,8 @@ bool ReadDownloadAnswers(const QByteArray& bytes)
         WaitFor(&exchange, &DownloadExchange::finished);
     exchange.Abort(QString());
     link.SetDevice(nullptr);
+    // what an input left owing on the line would make the next one wait
+    SerialSettling::ForgetAll();
     Session::EndInput();
     return taken;
 }
