@@ -163,11 +163,16 @@ bool AlarmExport::DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<Alar
 {
     using namespace AlarmExportFile;
     m_Buffer.clear();
-    if (!db.isOpen() || !file.isWritable())
+    if (!db.isOpen())
         return false;
+    // A file that could not be opened takes no row; the rows of active
+    // alarms still wait, as for a stick that takes none, and are appended
+    // by the next export that opens it.
+    const bool open = file.isWritable();
     StickRows rows(file);
     LocalTimeText times;
-    rows.Add(Encoded(QStringLiteral("start time, end time, alarm\n")));
+    if (open)
+        rows.Add(Encoded(QStringLiteral("start time, end time, alarm\n")));
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.exec(QStringLiteral("select stime,etime,alarm,ackType,data0,data1,data2,data3,data4,data5,data6,data7 from "
@@ -183,16 +188,18 @@ bool AlarmExport::DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<Alar
         // a row of an alarm the project no longer has keeps an empty text
         if (row.alarm >= 0 && row.alarm < alarms.size())
             row.text = alarms.at(row.alarm).GetText(&stored);
-        row.offset = rows.End();
-        rows.Add(Encoded(AlarmItemCsv(row, &times)));
+        if (open) {
+            row.offset = rows.End();
+            rows.Add(Encoded(AlarmItemCsv(row, &times)));
+        }
         if (row.alarm >= 0 && active.contains(quint16(row.alarm)))
             m_Buffer.append(row);
     }
-    const bool written = rows.Flush();
+    const bool written = open && rows.Flush();
     // A full stick ends the file after the last whole row; the rows of
     // active alarms after it wait to be appended, as raised rows do.
     for (StcAlarmItemText& row : m_Buffer) {
-        if (row.offset >= rows.End()) {
+        if (!open || row.offset >= rows.End()) {
             row.offset = -1;
             row.changed = true;
         }

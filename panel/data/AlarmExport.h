@@ -49,10 +49,11 @@ public:
     const QList<StcAlarmItemText>& Buffer() const { return m_Buffer; }
 
     // Writes every row of the history into `file` (a file made new, opened
-    // unbuffered for writing; nothing when it is not open); the rows of
-    // alarms in `active` stay in the buffer for their clear. A file the
-    // stick does not take in full ends after its last whole row, and the
-    // active rows then wait to be appended. False then.
+    // unbuffered for writing); the rows of alarms in `active` stay in the
+    // buffer for their clear. A file the stick does not take in full ends
+    // after its last whole row, and the active rows then wait to be
+    // appended. False then, and when the file is not open: nothing is
+    // written and the active rows all wait to be appended.
     bool DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<AlarmData>& alarms, const QList<quint16>& active);
     // Writes the changed rows of the buffer into `file` at `path` (opened
     // unbuffered for reading and writing; nothing when it is not open).

@@ -337,6 +337,66 @@ private Q_SLOTS:
         }
     }
 
+    // A day's file that cannot be opened at all (a folder at its name, the
+    // day's folder a link) takes no full copy. The rows of the active
+    // alarms wait all the same: the first export that opens the file
+    // appends them, and a clear then rewrites its row in place.
+    void anUnopenedFileKeepsTheActiveRows_data()
+    {
+        QTest::addColumn<bool>("folderLink");
+        QTest::newRow("a folder at the file's name") << false;
+        QTest::newRow("the day's folder a link") << true;
+    }
+    void anUnopenedFileKeepsTheActiveRows()
+    {
+        QFETCH(bool, folderLink);
+        const QString name = folderLink ? "unopenedlink" : "unopenedfolder";
+        const QString path = DayFile(name);
+        const QString day = QFileInfo(path).path();
+        const QString elsewhere = m_Root.path() + "/elsewhere-" + name;
+        QVERIFY(QDir().mkpath(elsewhere));
+        if (folderLink) {
+            QVERIFY(QDir().mkpath(QFileInfo(day).path()));
+            QVERIFY(QFile::link(elsewhere, day));
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "unopened");
+            db.setDatabaseName(":memory:");
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec("create table HsAlarm(stime INT8, etime INT8, alarm INT4, ackType INT4, data0 TEXT, "
+                               "data1 TEXT, data2 TEXT, data3 TEXT, data4 TEXT, data5 TEXT, data6 TEXT, data7 TEXT)"));
+            QVERIFY(query.exec(QString("insert into HsAlarm(stime,etime,alarm,ackType) values(%1,%2,0,0)")
+                                   .arg(Raise)
+                                   .arg(Clear)));
+            QVERIFY(query.exec(QString("insert into HsAlarm(stime,alarm,ackType) values(%1,1,0)").arg(Raise)));
+            AlarmData heat;
+            heat.messages = QStringList{"heat"};
+            AlarmData pump;
+            pump.messages = QStringList{"pump"};
+            const QList<AlarmData> alarms{heat, pump};
+            AlarmExport exporter;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be opened"));
+            QVERIFY(!exporter.SaveDataToUdisk(true, name, Day, db, alarms, {1}));
+            QVERIFY(!QFileInfo(path).isFile());
+
+            // the stick's owner mends it
+            QVERIFY(folderLink ? QFile::remove(day) : QDir(path).removeRecursively());
+            QVERIFY(exporter.SaveDataToUdisk(false, name, Day, db, alarms, {1}));
+            const QString time = " " + QDateTime::fromSecsSinceEpoch(Raise).toString("yyyy-MM-dd hh:mm:ss");
+            QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(path)), time + "," + Blank20 + ",pump\n");
+            exporter.Cleared(1, Raise, Clear);
+            QVERIFY(exporter.SaveDataToUdisk(false, name, Day, db, alarms, {}));
+            const QString cleared = " " + QDateTime::fromSecsSinceEpoch(Clear).toString("yyyy-MM-dd hh:mm:ss");
+            QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(path)), time + "," + cleared + ",pump\n");
+            QVERIFY(exporter.Buffer().isEmpty());
+        }
+        QSqlDatabase::removeDatabase("unopened");
+        QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
     // A stick that fills up takes whole rows only. The export that does
     // not fit says so and ends the file after its last whole row; the rows
     // left out are kept, and once the stick has room again the next
