@@ -22,6 +22,7 @@
 #include "PtyPair.h"
 #include "QNProject.h"
 #include "RunTimePackage.h"
+#include "SerialSettling.h"
 #include "StartUp.h"
 #include "TcpRelay.h"
 #include "TestAppDir.h"
@@ -215,6 +216,8 @@ private Q_SLOTS:
         g_PrjOpened = true;
         // saved for real: the panel keeps a copy of the saved project
         g_CurPrjPath = m_App->FilePath("Line.tq");
+        // a pty name comes again: no test waits for what another left owing
+        SerialSettling::ForgetAll();
     }
 
     void cleanup()
