@@ -3,6 +3,7 @@
 // channel thread moves them; exact request bytes, answers of every kind and
 // refused requests against a scripted device on a second pair.
 #include "CComPro_Modbus.h"
+#include "MachineSlip.h"
 #include "ModbusServer.h"
 #include "PacedLine.h"
 #include "PtyPair.h"
@@ -43,15 +44,31 @@ private:
 
     // On a busy machine (or under qemu) a device's thread or the line's
     // relay can put an answer out later than the device was told to, past
-    // what the driver waits for a late device: a run that failed after
-    // such a slip is made again; any other failure stands.
-    static constexpr int SlippedRuns = 4;
+    // what the driver waits for a late device, or stretch a pause inside an
+    // answer past the silence that ends it: a run that failed after such a
+    // slip is made again (MachineSlip); any other failure stands.
     static constexpr qint64 MachineSlipNs = 50'000'000;
 
+    // What the machine did to the requests and answers on the line; an
+    // answer may be put out lateToleranceNs late before the driver takes it
+    // for another request's, or for none.
+    static void NoteSlip(MachineSlip& slip, const PacedLine& line, const RtuStations* stations,
+                         qint64 lateToleranceNs = MachineSlipNs)
+    {
+        slip.Note("answers put out late", line.MaxLateDeliveryNs() + (stations ? stations->MaxSlipMs() * 1'000'000 : 0),
+                  lateToleranceNs);
+        slip.Note("a pause inside an answer stretched", line.MaxStretchToNearNs(),
+                  SerialRequests::StretchToleranceNs(line.Baud()));
+        if (stations) {
+            slip.Note("a pause inside a request stretched", line.MaxStretchToFarNs(),
+                      RtuStations::RequestSilenceMs * 1'000'000LL);
+        }
+    }
+
     // One run of aLateAnswerIsTakenForItsOwnRequestOnly: what went wrong,
-    // empty when nothing; *slipNs how late the machine let answers go out.
+    // empty when nothing; the machine's delays are noted in slip.
     static QString LateReads(bool libmodbus, int lateMs, quint16 retries, bool answered, const QList<int>& counts,
-                             bool firstRefused, qint64* slipNs)
+                             bool firstRefused, MachineSlip& slip)
     {
         PacedLine line(9600);
         if (!line.Start())
@@ -100,16 +117,16 @@ private:
             else
                 expected.clear();
             if (values != expected)
-                failure = QStringLiteral("read %1 of %2 (result %3) gave %4").arg(i).arg(address).arg(result).arg(Words(values));
+                failure = QStringLiteral("read %1 of %2 (result %3) gave %4").arg(i).arg(address).arg(result).arg(SerialRequests::WordsText(values));
         }
         if (failure.isEmpty() && answered && good != reads)
             failure = QStringLiteral("%1 of %2 reads answered").arg(good).arg(reads);
-        *slipNs = line.MaxLateDeliveryNs() + (stations ? stations->MaxSlipMs() * 1'000'000 : 0);
+        NoteSlip(slip, line, stations.get());
         return failure;
     }
 
     // One run of aLateStationSpoilsNoOtherExchange, as LateReads.
-    static QString StationsSharingALine(qint64* slipNs)
+    static QString StationsSharingALine(MachineSlip& slip)
     {
         PacedLine line(9600);
         if (!line.Start())
@@ -139,7 +156,7 @@ private:
                 } else if (result != BaseComProtocol::ResultOk) {
                     failure = what + QStringLiteral("result %1").arg(result);
                 } else if (values != QList<unsigned short>{ stations.Register(read.first, read.second) }) {
-                    failure = what + Words(values);
+                    failure = what + SerialRequests::WordsText(values);
                 } else if (read.first == 1 && stations.Requests(1) != ++stationOneReads) {
                     failure = what + QStringLiteral("asked %1 times for %2 reads").arg(stations.Requests(1)).arg(stationOneReads);
                 }
@@ -147,16 +164,8 @@ private:
                     break;
             }
         }
-        *slipNs = line.MaxLateDeliveryNs() + stations.MaxSlipMs() * 1'000'000;
+        NoteSlip(slip, line, &stations);
         return failure;
-    }
-
-    static QString Words(const QList<unsigned short>& values)
-    {
-        QStringList words;
-        for (unsigned short value : values)
-            words << QString::number(value, 16);
-        return QLatin1Char('[') + words.join(QLatin1Char(' ')) + QLatin1Char(']');
     }
 
 private Q_SLOTS:
@@ -462,10 +471,11 @@ private Q_SLOTS:
     // A device that puts its answer out byte by byte at 115200 baud, with a
     // pause behind every byte: pauses shorter than the frame-end silence
     // (2 ms + 8 ms) leave the answer whole and it is taken at the first
-    // attempt; a longer one ends the answer after its first byte. An attempt
-    // in which the line's relay handed a byte on 2 ms late or more (a busy
-    // or emulated machine) made a longer pause than the row's and is made
-    // again; a receiver that ends a paced answer early fails on time too.
+    // attempt; a longer one ends the answer after its first byte. A run in
+    // which the line's relay stretched a pause past the silence, or handed
+    // a byte on so late that the pause behind the byte before it shrank
+    // below the silence (a busy or emulated machine), is made again; a
+    // receiver that ends a paced answer early fails on time too.
     void answerWithPausesBetweenItsBytes_data()
     {
         QTest::addColumn<double>("gapChars");
@@ -481,28 +491,35 @@ private Q_SLOTS:
         QFETCH(double, gapChars);
         QFETCH(quint16, words);
         QFETCH(quint16, result);
-        PacedLine line(115200);
-        QVERIFY(line.Start());
-        line.SetFarEndGapChars(gapChars);
-        ModbusPeer server;
-        QVERIFY2(server.StartRtu(QStringLiteral("rtu-server"), line.FarEnd(), 115200, 1), qPrintable(server.Log()));
-        CComPro_Modbus driver;
-        QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, 7, 0, 0, 200));
-        const QList<quint16> expected = server.Get("hr", 700, words);
-        QList<unsigned short> values;
-        quint16 read = 0;
-        long attempts = 0;
-        while (attempts < 5) {
-            values.clear();
-            line.ResetLateDelivery();
-            read = driver.Read(1, 0, 0, 700, words, values);
-            ++attempts;
-            if (read == result || line.MaxLateDeliveryNs() < 2'000'000)
-                break;
-        }
-        QCOMPARE(read, result);
-        QCOMPARE(values, result == 1 ? expected : QList<quint16>());
-        QCOMPARE(server.Requests(), attempts);
+        const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) -> QString {
+            PacedLine line(115200);
+            if (!line.Start())
+                return QStringLiteral("the line did not start");
+            line.SetFarEndGapChars(gapChars);
+            ModbusPeer server;
+            if (!server.StartRtu(QStringLiteral("rtu-server"), line.FarEnd(), 115200, 1))
+                return server.Log();
+            CComPro_Modbus driver;
+            if (!SerialRequests::Open(driver, line.NearEnd(), 1, 7, 0, 0, 200))
+                return QStringLiteral("the driver did not open the line");
+            const QList<quint16> expected = server.Get("hr", 700, words);
+            QList<unsigned short> values;
+            const quint16 read = driver.Read(1, 0, 0, 700, words, values);
+            // What the line puts between the starts of two characters, and
+            // what of it the driver takes for the end of the answer.
+            const qint64 spacingNs = qint64((gapChars + 1) * double(PacedLine::CharNs(115200)));
+            const qint64 silenceNs = SerialRequests::StretchToleranceNs(115200) + PacedLine::CharNs(115200);
+            if (spacingNs < silenceNs)
+                slip.Note("a pause inside the answer stretched", line.MaxStretchToNearNs(), silenceNs - spacingNs);
+            else
+                slip.Note("a byte handed on late", line.MaxLateDeliveryNs(), spacingNs - silenceNs);
+            if (read != result || values != (result == 1 ? expected : QList<quint16>()))
+                return QStringLiteral("the read gave %1, %2").arg(read).arg(SerialRequests::WordsText(values));
+            if (server.Requests() != 1)
+                return QStringLiteral("%1 requests reached the server").arg(server.Requests());
+            return QString();
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     // The same line with a device that stops midway through its answer (a
@@ -645,13 +662,9 @@ private Q_SLOTS:
         QFETCH(bool, answered);
         QFETCH(QList<int>, counts);
         QFETCH(bool, firstRefused);
-        QString failure;
-        for (int run = 0; run < SlippedRuns; ++run) {
-            qint64 slipNs = 0;
-            failure = LateReads(libmodbus, lateMs, retries, answered, counts, firstRefused, &slipNs);
-            if (failure.isEmpty() || slipNs < MachineSlipNs)
-                break;
-        }
+        const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) {
+            return LateReads(libmodbus, lateMs, retries, answered, counts, firstRefused, slip);
+        });
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
@@ -692,13 +705,7 @@ private Q_SLOTS:
 
     void aLateStationSpoilsNoOtherExchange()
     {
-        QString failure;
-        for (int run = 0; run < SlippedRuns; ++run) {
-            qint64 slipNs = 0;
-            failure = StationsSharingALine(&slipNs);
-            if (failure.isEmpty() || slipNs < MachineSlipNs)
-                break;
-        }
+        const QString failure = MachineSlip::RunAgainOnSlip(&StationsSharingALine);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
@@ -720,23 +727,40 @@ private Q_SLOTS:
         QFETCH(quint8, baudIndex);
         QFETCH(int, baud);
         QFETCH(qint64, silenceNs);
-        PacedLine line(baud);
-        QVERIFY(line.Start());
-        RtuStations stations(line.FarEnd());
-        stations.AddStation(1);
-        stations.start();
-        CComPro_Modbus driver;
-        QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, baudIndex, 0, 0, 200));
-        for (int i = 0; i < 5; ++i) {
-            QList<unsigned short> values;
-            QCOMPARE(driver.Read(1, 0, 0, 100, 1, values), quint16(1));
-            QList<unsigned short> written { quint16(i) };
-            QCOMPARE(driver.Writer(1, 0, 0, 100, 1, written), quint16(1));
-        }
-        const QList<qint64> turns = line.TurnSilencesNs();
-        QCOMPARE(turns.size(), 9);
-        for (qint64 ns : turns)
-            QVERIFY2(ns >= silenceNs - 20000, qPrintable(QStringLiteral("%1 ns").arg(ns)));
+        const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) -> QString {
+            PacedLine line(baud);
+            if (!line.Start())
+                return QStringLiteral("the line did not start");
+            RtuStations stations(line.FarEnd());
+            stations.AddStation(1);
+            stations.start();
+            CComPro_Modbus driver;
+            if (!SerialRequests::Open(driver, line.NearEnd(), 1, baudIndex, 0, 0, 200))
+                return QStringLiteral("the driver did not open the line");
+            QString failure;
+            for (int i = 0; i < 5 && failure.isEmpty(); ++i) {
+                QList<unsigned short> values;
+                QList<unsigned short> written { quint16(i) };
+                const quint16 read = driver.Read(1, 0, 0, 100, 1, values);
+                const quint16 write = read == BaseComProtocol::ResultOk ? driver.Writer(1, 0, 0, 100, 1, written) : 0;
+                if (read != BaseComProtocol::ResultOk || write != BaseComProtocol::ResultOk)
+                    failure = QStringLiteral("read %1 gave %2, its write %3").arg(i).arg(read).arg(write);
+            }
+            // An answer (8 characters at the most) may start as late as the
+            // time-out less the request's time and its own on the line.
+            NoteSlip(slip, line, &stations, 200'000'000 - 16 * PacedLine::CharNs(baud));
+            if (!failure.isEmpty())
+                return failure;
+            const QList<qint64> turns = line.TurnSilencesNs();
+            if (turns.size() != 9)
+                return QStringLiteral("%1 turns of the line").arg(turns.size());
+            for (qint64 ns : turns) {
+                if (ns < silenceNs - 20000)
+                    return QStringLiteral("a turn of %1 ns").arg(ns);
+            }
+            return QString();
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     // Requests the driver cannot make: 3, and not a byte on the line.

@@ -17,6 +17,7 @@
 #include "FatekSimulator.h"
 #include "FxSimulator.h"
 #include "HostLinkSimulator.h"
+#include "MachineSlip.h"
 #include "MewtocolSimulator.h"
 #include "PacedLine.h"
 #include "PpiSimulator.h"
@@ -35,6 +36,10 @@ constexpr quint16 TimeoutMs = SerialRequests::TimeoutMs;
 constexpr int LateMs = TimeoutMs + 300;
 // Reads after a late answer within which two in a row get the values.
 constexpr int LateReads = 8;
+// The driver waits the time-out for an answer's first byte; the request's
+// time on the line (45 characters at the most, 47 ms) and the controller's
+// turn take a part of it.
+constexpr qint64 AnswerLateToleranceNs = (TimeoutMs - 100) * 1'000'000LL;
 
 // A protocol's driver and controller, and the two words read of it.
 struct Protocol
@@ -234,33 +239,63 @@ private Q_SLOTS:
         QFETCH(QByteArray, noise);
         QFETCH(bool, write);
         QFETCH(bool, retried);
+        const QString failure = MachineSlip::RunAgainOnSlip(
+            [&](MachineSlip& slip) { return SpoiltAnswer(protocol, fault, noise, write, retried, slip); });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+private:
+    // One run of aSpoiltAnswerIsMadeGood: what went wrong, empty when
+    // nothing; the delays the machine made are noted in slip.
+    static QString SpoiltAnswer(const QString& protocol, PtyDeviceSimulator::Fault fault, const QByteArray& noise,
+                                bool write, bool retried, MachineSlip& slip)
+    {
         const SerialFaults::Protocol p = SerialFaults::Named(protocol);
         PacedLine line(9600);
-        QVERIFY(line.Start());
+        if (!line.Start())
+            return QStringLiteral("the line did not start");
         const std::unique_ptr<PtyDeviceSimulator> device = p.device(line.FarEnd());
         device->SetNoise(noise);
         device->SetLateMs(SerialFaults::LateMs);
         device->start();
         const std::unique_ptr<BaseComProtocol> driver = p.driver();
-        QVERIFY(SerialRequests::Open(*driver, line.NearEnd(), 1, SerialFaults::Baud9600, 0, 0, SerialFaults::TimeoutMs));
-        const SerialRequests::Target& at = p.words;
+        if (!SerialRequests::Open(*driver, line.NearEnd(), 1, SerialFaults::Baud9600, 0, 0, SerialFaults::TimeoutMs))
+            return QStringLiteral("the driver did not open the line");
+        const QString failure = SpoiltAnswerOnLine(*driver, *device, p.words, fault, write, retried);
+        slip.Note("a pause inside an answer stretched", line.MaxStretchToNearNs(),
+                  SerialRequests::StretchToleranceNs(9600));
+        slip.Note("a pause inside a request stretched", line.MaxStretchToFarNs(),
+                  PtyDeviceSimulator::RequestSilenceMs * 1'000'000LL);
+        slip.Note("an answer handed on late", line.MaxLateDeliveryNs(), SerialFaults::AnswerLateToleranceNs);
+        slip.Note("the controller's thread woke late", device->MaxWakeLateNs(), SerialFaults::AnswerLateToleranceNs);
+        return failure;
+    }
+
+    static QString SpoiltAnswerOnLine(BaseComProtocol& driver, PtyDeviceSimulator& device,
+                                      const SerialRequests::Target& at, PtyDeviceSimulator::Fault fault, bool write,
+                                      bool retried)
+    {
+        using SerialRequests::WordsText;
         const QList<unsigned short> written { 0x2A5C, 0x7E31 };
         QList<unsigned short> values = written;
-        QCOMPARE(driver->Writer(at.station, at.regType, 0, at.address, 2, values), quint16(1));
+        quint16 result = driver.Writer(at.station, at.regType, 0, at.address, 2, values);
+        if (result != BaseComProtocol::ResultOk)
+            return QStringLiteral("the first write gave %1").arg(result);
         QList<unsigned short> held;
-        QCOMPARE(driver->Read(at.station, at.regType, 0, at.address, 2, held), quint16(1));
-        QVERIFY(!held.isEmpty());
+        result = driver.Read(at.station, at.regType, 0, at.address, 2, held);
+        if (result != BaseComProtocol::ResultOk || held.isEmpty())
+            return QStringLiteral("the first read gave %1, %2").arg(result).arg(WordsText(held));
         const auto read = [&](QList<unsigned short>& values) {
             values.clear();
-            return driver->Read(at.station, at.regType, 0, at.address, 2, values);
+            return driver.Read(at.station, at.regType, 0, at.address, 2, values);
         };
         // The write sends the words the device holds already.
         const auto spoil = [&](QList<unsigned short>& values) {
-            device->SetFault(fault, 1);
+            device.SetFault(fault, 1);
             if (!write)
                 return read(values);
             values = written;
-            const quint16 result = driver->Writer(at.station, at.regType, 0, at.address, 2, values);
+            const quint16 result = driver.Writer(at.station, at.regType, 0, at.address, 2, values);
             values.clear();
             return result;
         };
@@ -272,43 +307,44 @@ private Q_SLOTS:
         // behind the silence that ends the answer in front. So there, two
         // reads in a row must get them within a few; a driver that stays
         // out of step never gets there.
-        const auto recovered = [&] {
+        const auto recovered = [&](const char* after) -> QString {
             QList<unsigned short> values;
             if (fault != PtyDeviceSimulator::Fault::Late) {
-                QCOMPARE(read(values), quint16(1));
-                QCOMPARE(values, held);
-                return;
+                const quint16 result = read(values);
+                if (result != BaseComProtocol::ResultOk || values != held)
+                    return QStringLiteral("the read after %1 gave %2, %3").arg(after).arg(result).arg(WordsText(values));
+                return QString();
             }
             int inStep = 0;
             for (int reads = 0; reads < SerialFaults::LateReads && inStep < 2; ++reads) {
                 const bool good = read(values) == BaseComProtocol::ResultOk;
-                if (good)
-                    QCOMPARE(values, held);
-                else
-                    QCOMPARE(values, QList<unsigned short>());
+                if (good ? values != held : !values.isEmpty())
+                    return QStringLiteral("read %1 after %2 gave %3").arg(reads).arg(after).arg(WordsText(values));
                 inStep = good ? inStep + 1 : 0;
             }
-            QCOMPARE(inStep, 2);
+            if (inStep < 2)
+                return QStringLiteral("the reads after %1 did not get in step").arg(after);
+            return QString();
         };
 
         // No retry: the spoilt request fails, or it was passed by.
         const quint16 spoilt = spoil(values);
-        if (spoilt == BaseComProtocol::ResultOk && !write)
-            QCOMPARE(values, held);
-        else
-            QCOMPARE(values, QList<unsigned short>());
-        recovered();
-        if (QTest::currentTestFailed())
-            return;
+        const QList<unsigned short> expected = spoilt == BaseComProtocol::ResultOk && !write ? held : QList<unsigned short>();
+        if (values != expected)
+            return QStringLiteral("the spoilt request gave %1, %2").arg(spoilt).arg(WordsText(values));
+        QString failure = recovered("the spoilt request");
+        if (!failure.isEmpty())
+            return failure;
 
         // One retry, on a line gone quiet: the request succeeds.
         if (fault == PtyDeviceSimulator::Fault::Late)
-            QTest::qWait(SerialFaults::LateMs);
-        QVERIFY(driver->SetParameter(SerialFaults::Baud9600, 1, 0, 0, SerialFaults::TimeoutMs, 0, 1));
+            QThread::msleep(SerialFaults::LateMs);
+        if (!driver.SetParameter(SerialFaults::Baud9600, 1, 0, 0, SerialFaults::TimeoutMs, 0, 1))
+            return QStringLiteral("the driver took no retry");
         const quint16 again = spoil(values);
-        if (retried)
-            QCOMPARE(again, quint16(1));
-        recovered();
+        if (retried && again != BaseComProtocol::ResultOk)
+            return QStringLiteral("the spoilt request with a retry gave %1").arg(again);
+        return recovered("the spoilt request with a retry");
     }
 };
 

@@ -90,11 +90,15 @@ void PacedLine::Relay()
     {
         char byte;
         qint64 dueNs;   // when the last of its bits has arrived
+        bool follows;   // it starts as the character before it ends
     };
     const qint64 charNs = CharNs(m_Baud);
     std::deque<Pending> queue[2];   // [0] from the near end to the far end, [1] back
     qint64 lastDue[2] = { 0, 0 };
     int lastFrom = 0;   // where the last character put on the line came from
+    // the last character handed on each way: when, and when it was due
+    qint64 handedNs[2] = { 0, 0 };
+    qint64 handedDueNs[2] = { 0, 0 };
     char chunk[4096];
     while (!m_Stop) {
         // Hand on every character whose time has come, in one write.
@@ -110,8 +114,15 @@ void PacedLine::Relay()
                 continue;
             if (from == 1 && now - q.front().dueNs > m_MaxLateNs.load())
                 m_MaxLateNs = now - q.front().dueNs;
+            if (q.front().follows) {
+                const qint64 stretchNs = (now - handedNs[from]) - (q.front().dueNs - handedDueNs[from]);
+                if (stretchNs > m_MaxStretchNs[from].load())
+                    m_MaxStretchNs[from] = stretchNs;
+            }
             const ssize_t n = ::write(m_Master[1 - from], chunk, size_t(due));
             if (n > 0) {
+                handedNs[from] = now;
+                handedDueNs[from] = q[size_t(n - 1)].dueNs;
                 q.erase(q.begin(), q.begin() + n);
                 m_Carried[from] += n;
             }
@@ -143,14 +154,15 @@ void PacedLine::Relay()
             for (ssize_t i = 0; i < n; ++i) {
                 // A character arrives one character time after the one
                 // before it ends, or after it was sent when the line was idle.
-                const qint64 begins = lastDue[from] >= start ? lastDue[from] + gapNs : start;
+                const bool follows = lastDue[from] >= start;
+                const qint64 begins = follows ? lastDue[from] + gapNs : start;
                 if (from == 0 && lastFrom == 1) {
                     std::lock_guard<std::mutex> lock(m_TurnsMutex);
                     m_Turns.append(begins - lastDue[1]);
                 }
                 lastFrom = from;
                 lastDue[from] = begins + charNs;
-                queue[from].push_back({ chunk[i], lastDue[from] });
+                queue[from].push_back({ chunk[i], lastDue[from], follows });
             }
         }
     }

@@ -58,7 +58,21 @@ public:
     // nanoseconds: on a busy machine the relay itself can make a pause
     // that the line would not have.
     qint64 MaxLateDeliveryNs() const { return m_MaxLateNs.load(); }
-    void ResetLateDelivery() { m_MaxLateNs = 0; }
+    // How much longer than on the line, at the most since the last reset,
+    // a pause between two characters that follow each other on the line
+    // was when the relay handed the second one on, in nanoseconds: to the
+    // near end (the far end's answers) and to the far end (the near end's
+    // requests). A receiver that ends a frame on silence takes such a
+    // pause for the line's: a busy machine can split a frame the line
+    // carries whole.
+    qint64 MaxStretchToNearNs() const { return m_MaxStretchNs[1].load(); }
+    qint64 MaxStretchToFarNs() const { return m_MaxStretchNs[0].load(); }
+    void ResetLateDelivery()
+    {
+        m_MaxLateNs = 0;
+        m_MaxStretchNs[0] = 0;
+        m_MaxStretchNs[1] = 0;
+    }
 
     // Bytes carried from the far end to the near end, and the other way.
     qint64 BytesToNear() const { return m_Carried[1].load(); }
@@ -80,6 +94,7 @@ private:
     std::atomic<qint64> m_GapNs { 0 };
     std::atomic<qint64> m_MaxLateNs { 0 };
     std::atomic_bool m_HoldNear { false };
+    std::atomic<qint64> m_MaxStretchNs[2] = {};   // [0] to the far end, [1] to the near end
     mutable std::mutex m_TurnsMutex;
     QList<qint64> m_Turns;
     std::thread m_Thread;

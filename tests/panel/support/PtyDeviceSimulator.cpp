@@ -81,7 +81,7 @@ void PtyDeviceSimulator::run()
     while (!m_Stop.loadRelaxed()) {
         // A frame is answered as soon as it is whole; the bytes of one that
         // stops short are dropped after a silence of 50 ms.
-        const QByteArray bytes = m_Peer.Read(50, 0);
+        const QByteArray bytes = m_Peer.Read(RequestSilenceMs, 0);
         if (bytes.isEmpty()) {
             pending.clear();
             continue;

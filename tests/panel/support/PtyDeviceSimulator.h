@@ -53,6 +53,12 @@ public:
     void ClearReceived();
     QList<Access> Accesses() const;
     bool IsOpen() const { return m_Peer.IsOpen(); }
+    // How much later than its wait the thread took in the line's bytes, at
+    // the most, in nanoseconds (PtyPeer::MaxWakeLateNs): a busy machine
+    // holds a device up that a real one would not be.
+    qint64 MaxWakeLateNs() const { return m_Peer.MaxWakeLateNs(); }
+    // The start of a request is dropped after this silence.
+    static constexpr int RequestSilenceMs = 50;
     void Stop();
     // Stops and joins the thread.
     void Finish();

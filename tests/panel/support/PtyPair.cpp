@@ -105,7 +105,13 @@ QByteArray PtyPeer::Read(int firstMs, int silenceMs)
     int wait = firstMs;
     for (;;) {
         pollfd p { m_Fd, POLLIN, 0 };
-        if (::poll(&p, 1, wait) <= 0)
+        QElapsedTimer waited;
+        waited.start();
+        const int ready = ::poll(&p, 1, wait);
+        const qint64 lateNs = waited.nsecsElapsed() - qint64(qMax(wait, 0)) * 1'000'000;
+        if (lateNs > m_MaxWakeLateNs.load())
+            m_MaxWakeLateNs = lateNs;
+        if (ready <= 0)
             return out;
         char buffer[4096];
         const ssize_t n = ::read(m_Fd, buffer, sizeof buffer);

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QString>
 #include <QThread>
+#include <atomic>
 
 // socat, which ends with the test process even when the test aborts.
 class SocatProcess : public QProcess
@@ -50,11 +51,16 @@ public:
     bool Write(const QByteArray& bytes);
     // Bytes that arrive within firstMs, then until the line is silent for silenceMs.
     QByteArray Read(int firstMs, int silenceMs = 50);
+    // How much longer than it was to wait a wait of Read lasted, at the
+    // most, in nanoseconds: the time the reading thread waited for a core
+    // after its bytes or its time-out had come (a lower bound of it).
+    qint64 MaxWakeLateNs() const { return m_MaxWakeLateNs.load(); }
     // Throws away whatever is waiting.
     void Drain();
 
 private:
     int m_Fd = -1;
+    std::atomic<qint64> m_MaxWakeLateNs { 0 };
 };
 
 // A peer that runs in its own thread and answers each frame it receives with

@@ -128,13 +128,13 @@ void RtuStations::run()
                 m_MaxSlipMs.storeRelaxed(slipMs);
             m_Peer.Write(dues.takeFirst().answer);
         }
-        int waitMs = 20;
+        int waitMs = RequestSilenceMs;
         if (!dues.isEmpty())
             waitMs = int(qBound<qint64>(0, dues.first().atMs - clock.elapsed(), waitMs));
         const QByteArray bytes = m_Peer.Read(waitMs, 0);
         if (bytes.isEmpty()) {
             // A request that stops short is dropped once the line is silent.
-            if (waitMs >= 20)
+            if (waitMs >= RequestSilenceMs)
                 pending.clear();
             continue;
         }

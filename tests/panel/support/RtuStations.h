@@ -31,10 +31,12 @@ public:
     quint16 Register(int station, quint16 address) const;
     // Requests addressed to the station, answered or still to be.
     int Requests(int station) const;
-    // How much later than its time an answer went out, at the most, in
-    // milliseconds: on a busy machine the thread itself can be later than
-    // the lateness a station was given.
-    qint64 MaxSlipMs() const { return m_MaxSlipMs.loadRelaxed(); }
+    // How much later than its time an answer went out, or the thread took
+    // in a request, at the most, in milliseconds: on a busy machine the
+    // thread itself can be later than the lateness a station was given.
+    qint64 MaxSlipMs() const { return qMax(m_MaxSlipMs.loadRelaxed(), m_Peer.MaxWakeLateNs() / 1'000'000); }
+    // A request is dropped after this silence in its middle.
+    static constexpr int RequestSilenceMs = 20;
     void Stop();
 
 protected:

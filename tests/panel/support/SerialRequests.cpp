@@ -1,6 +1,7 @@
 #include "SerialRequests.h"
 
 #include "BaseComProtocol.h"
+#include "PacedLine.h"
 #include "Utility.h"
 
 #include <QProcessEnvironment>
@@ -16,6 +17,22 @@ bool Open(BaseComProtocol& driver, const QString& device, quint8 portType, quint
     env.insert(QStringLiteral("QNPANEL_DEV_TTYO3"), device);
     Utility::InitPaths(env);
     return driver.SetComPort(portType) && driver.SetParameter(baudIndex, 1, 0, 0, timeoutMs, delayMs, retries);
+}
+
+QString WordsText(const QList<unsigned short>& values)
+{
+    QStringList words;
+    for (unsigned short value : values)
+        words << QString::number(value, 16);
+    return QLatin1Char('[') + words.join(QLatin1Char(' ')) + QLatin1Char(']');
+}
+
+qint64 StretchToleranceNs(int baud)
+{
+    const qint64 gapUs = baud <= 1200 ? 35000 : baud <= 2400 ? 18000 : baud <= 4800 ? 9000 : baud <= 9600 ? 5000
+                       : baud <= 19200                         ? 3000
+                                                               : 2000;
+    return qMax<qint64>(0, (gapUs + 8000) * 1000 - PacedLine::CharNs(baud));
 }
 
 void CheckFault(BaseComProtocol& driver, PtyDeviceSimulator& simulator, PtyDeviceSimulator::Fault fault,

@@ -20,6 +20,15 @@ constexpr quint16 TimeoutMs = 600;
 bool Open(BaseComProtocol& driver, const QString& device, quint8 portType = 1, quint8 baudIndex = 7,
           quint16 retries = 0, quint16 delayMs = 0, quint16 timeoutMs = TimeoutMs);
 
+// The words as hex text, for a failure message.
+QString WordsText(const QList<unsigned short>& values);
+
+// How much a machine may stretch a pause between two characters of one
+// answer at the baud rate before a driver ends the answer there as it
+// must: the silence that ends an answer on that line (its inter-byte gap
+// and 8 ms) less the time of the character itself.
+qint64 StretchToleranceNs(int baud);
+
 struct Target
 {
     quint8 station;
