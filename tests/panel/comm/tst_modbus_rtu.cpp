@@ -590,8 +590,6 @@ private Q_SLOTS:
         QFETCH(int, delayMs);
         QFETCH(quint8, baudIndex);
         QFETCH(int, baud);
-        PacedLine line(baud);
-        QVERIFY(line.Start());
         QByteArray body = Hex("01 03 C8");
         QList<unsigned short> expected;
         for (int i = 0; i < 100; ++i) {
@@ -599,14 +597,28 @@ private Q_SLOTS:
             expected.append(quint16(i << 8 | (0x40 + i)));
         }
         const QByteArray answer = WithCrc(body);
-        ScriptedPtyPeer device(line.FarEnd(), { noise + answer, answer });
-        device.start();
-        CComPro_Modbus driver;
-        QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, baudIndex, 1, quint16(delayMs), 200));
-        QList<unsigned short> values;
-        QCOMPARE(driver.Read(1, 0, 0, 0, 100, values), quint16(1));
-        QCOMPARE(values, expected);
-        QCOMPARE(device.Received().size(), 2);
+        // A pause the machine stretched inside the spoilt answer ends it
+        // early, and the retry meets the device still sending.
+        const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) -> QString {
+            PacedLine line(baud);
+            if (!line.Start())
+                return QStringLiteral("the line did not start");
+            ScriptedPtyPeer device(line.FarEnd(), { noise + answer, answer });
+            device.start();
+            CComPro_Modbus driver;
+            if (!SerialRequests::Open(driver, line.NearEnd(), 1, baudIndex, 1, quint16(delayMs), 200))
+                return QStringLiteral("the driver did not open the line");
+            QList<unsigned short> values;
+            const quint16 result = driver.Read(1, 0, 0, 0, 100, values);
+            // The retry's answer may start as late as the time-out less the request's time on the line.
+            NoteSlip(slip, line, nullptr, 200'000'000 - 8 * PacedLine::CharNs(baud));
+            if (result != BaseComProtocol::ResultOk || values != expected)
+                return QStringLiteral("the read gave %1, %2").arg(result).arg(SerialRequests::WordsText(values));
+            if (device.Received().size() != 2)
+                return QStringLiteral("%1 requests reached the device").arg(device.Received().size());
+            return QString();
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     // A device that answers later than the time-out (RTU answers name no
