@@ -59,6 +59,8 @@ private:
                   lateToleranceNs);
         slip.Note("a pause inside an answer stretched", line.MaxStretchToNearNs(),
                   SerialRequests::StretchToleranceNs(line.Baud()));
+        slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(),
+                  SerialRequests::StretchToleranceNs(line.Baud()));
         if (stations) {
             slip.Note("a pause inside a request stretched", line.MaxStretchToFarNs(),
                       RtuStations::RequestSilenceMs * 1'000'000LL);
@@ -509,10 +511,12 @@ private Q_SLOTS:
             // what of it the driver takes for the end of the answer.
             const qint64 spacingNs = qint64((gapChars + 1) * double(PacedLine::CharNs(115200)));
             const qint64 silenceNs = SerialRequests::StretchToleranceNs(115200) + PacedLine::CharNs(115200);
+            const qint64 toleranceNs = qAbs(silenceNs - spacingNs);
             if (spacingNs < silenceNs)
-                slip.Note("a pause inside the answer stretched", line.MaxStretchToNearNs(), silenceNs - spacingNs);
+                slip.Note("a pause inside the answer stretched", line.MaxStretchToNearNs(), toleranceNs);
             else
-                slip.Note("a byte handed on late", line.MaxLateDeliveryNs(), spacingNs - silenceNs);
+                slip.Note("a byte handed on late", line.MaxLateDeliveryNs(), toleranceNs);
+            slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(), toleranceNs);
             if (read != result || values != (result == 1 ? expected : QList<quint16>()))
                 return QStringLiteral("the read gave %1, %2").arg(read).arg(SerialRequests::WordsText(values));
             if (server.Requests() != 1)

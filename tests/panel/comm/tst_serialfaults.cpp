@@ -264,6 +264,7 @@ private:
         const QString failure = SpoiltAnswerOnLine(*driver, *device, p.words, fault, write, retried);
         slip.Note("a pause inside an answer stretched", line.MaxStretchToNearNs(),
                   SerialRequests::StretchToleranceNs(9600));
+        slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(), SerialRequests::StretchToleranceNs(9600));
         slip.Note("a pause inside a request stretched", line.MaxStretchToFarNs(),
                   PtyDeviceSimulator::RequestSilenceMs * 1'000'000LL);
         slip.Note("an answer handed on late", line.MaxLateDeliveryNs(), SerialFaults::AnswerLateToleranceNs);

@@ -44,7 +44,8 @@ PacedLine::~PacedLine()
 
 void PacedLine::Close()
 {
-    for (int* fd : { &m_Master[0], &m_Master[1], &m_Slave[0], &m_Slave[1], &m_Wake[0], &m_Wake[1] }) {
+    for (int* fd : { &m_Master[0], &m_Master[1], &m_Master[2], &m_Slave[0], &m_Slave[1], &m_Slave[2], &m_Wake[0],
+                     &m_Wake[1] }) {
         if (*fd >= 0)
             ::close(*fd);
         *fd = -1;
@@ -55,7 +56,7 @@ bool PacedLine::Start()
 {
     if (m_Baud <= 0 || ::pipe2(m_Wake, O_NONBLOCK | O_CLOEXEC) != 0)
         return false;
-    for (int end = 0; end < 2; ++end) {
+    for (int end = 0; end < 3; ++end) {
         const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         if (master < 0)
             return false;
@@ -65,7 +66,8 @@ bool PacedLine::Start()
         const char* name = ::ptsname(master);
         if (!name)
             return false;
-        m_Name[end] = QString::fromLocal8Bit(name);
+        if (end < 2)
+            m_Name[end] = QString::fromLocal8Bit(name);
         m_Slave[end] = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         if (m_Slave[end] < 0)
             return false;
@@ -99,6 +101,7 @@ void PacedLine::Relay()
     // the last character handed on each way: when, and when it was due
     qint64 handedNs[2] = { 0, 0 };
     qint64 handedDueNs[2] = { 0, 0 };
+    qint64 probeSentNs = -1;   // the probe byte on its way since then (-1: none)
     char chunk[4096];
     while (!m_Stop) {
         // Hand on every character whose time has come, in one write.
@@ -120,6 +123,14 @@ void PacedLine::Relay()
                     m_MaxStretchNs[from] = stretchNs;
             }
             const ssize_t n = ::write(m_Master[1 - from], chunk, size_t(due));
+            if (n > 0 && probeSentNs < 0) {
+                // The kernel hands what a terminal's master was given on to
+                // its other side in a worker of its own: a probe byte
+                // written beside the line's tells how long that took.
+                const char probe = 0;
+                if (::write(m_Master[2], &probe, 1) == 1)
+                    probeSentNs = NowNs();
+            }
             if (n > 0) {
                 handedNs[from] = now;
                 handedDueNs[from] = q[size_t(n - 1)].dueNs;
@@ -132,7 +143,10 @@ void PacedLine::Relay()
             if (!q.empty())
                 waitNs = qMin(waitNs, qMax<qint64>(0, q.front().dueNs - NowNs()));
         }
-        pollfd fds[3] = { { m_Master[0], POLLIN, 0 }, { m_Master[1], POLLIN, 0 }, { m_Wake[0], POLLIN, 0 } };
+        pollfd fds[4] = { { m_Master[0], POLLIN, 0 },
+                          { m_Master[1], POLLIN, 0 },
+                          { m_Wake[0], POLLIN, 0 },
+                          { m_Slave[2], POLLIN, 0 } };
         for (int from = 0; from < 2; ++from) {
             // a full line takes nothing more: the bytes wait with the writer
             if (m_MaxQueued > 0 && int(queue[from].size()) >= m_MaxQueued)
@@ -141,8 +155,17 @@ void PacedLine::Relay()
         if (m_HoldNear)
             fds[0].events = 0;
         const timespec wait { time_t(waitNs / 1'000'000'000), long(waitNs % 1'000'000'000) };
-        if (::ppoll(fds, 3, &wait, nullptr) < 0 && errno != EINTR)
+        if (::ppoll(fds, 4, &wait, nullptr) < 0 && errno != EINTR)
             return;
+        if (fds[3].revents & POLLIN) {
+            char probe[16];
+            if (::read(m_Slave[2], probe, sizeof probe) > 0 && probeSentNs >= 0) {
+                const qint64 lateNs = NowNs() - probeSentNs;
+                if (lateNs > m_MaxKernelLateNs.load())
+                    m_MaxKernelLateNs = lateNs;
+                probeSentNs = -1;
+            }
+        }
         for (int from = 0; from < 2; ++from) {
             if (!(fds[from].revents & POLLIN))
                 continue;

@@ -67,9 +67,15 @@ public:
     // carries whole.
     qint64 MaxStretchToNearNs() const { return m_MaxStretchNs[1].load(); }
     qint64 MaxStretchToFarNs() const { return m_MaxStretchNs[0].load(); }
+    // How long the kernel took, at the most since the last reset, to hand
+    // a byte the relay wrote on to the other side of a terminal pair, in
+    // nanoseconds (measured on a pair of the relay's own): a busy machine
+    // can hold the line's bytes up there as well, after the relay.
+    qint64 MaxKernelLateNs() const { return m_MaxKernelLateNs.load(); }
     void ResetLateDelivery()
     {
         m_MaxLateNs = 0;
+        m_MaxKernelLateNs = 0;
         m_MaxStretchNs[0] = 0;
         m_MaxStretchNs[1] = 0;
     }
@@ -84,8 +90,9 @@ private:
 
     const int m_Baud;
     const int m_MaxQueued;
-    int m_Master[2] = { -1, -1 };
-    int m_Slave[2] = { -1, -1 };   // kept open: the far side never sees a hang-up
+    // [2]: the relay's own pair, for the probe of MaxKernelLateNs
+    int m_Master[3] = { -1, -1, -1 };
+    int m_Slave[3] = { -1, -1, -1 };   // kept open: the far side never sees a hang-up
     int m_Wake[2] = { -1, -1 };    // a pipe that ends the relay's wait
     QString m_Name[2];
     std::atomic_bool m_Stop { false };
@@ -94,6 +101,7 @@ private:
     std::atomic<qint64> m_GapNs { 0 };
     std::atomic<qint64> m_MaxLateNs { 0 };
     std::atomic_bool m_HoldNear { false };
+    std::atomic<qint64> m_MaxKernelLateNs { 0 };
     std::atomic<qint64> m_MaxStretchNs[2] = {};   // [0] to the far end, [1] to the near end
     mutable std::mutex m_TurnsMutex;
     QList<qint64> m_Turns;
