@@ -118,7 +118,13 @@ void BaseComProtocol::LetLateAnswersPass(const AnswerLook& next)
     // Each answer that comes tells how late the device is; the ones behind
     // it come as late after their own attempts.
     const qint64 marginNs = LateMarginNs + m_Port->FrameEndSilenceUs() * 1000;
-    while (m_Late.count > 0 && m_Port->LetAnswerBeforePass(m_Late.untilNs)) {
+    while (m_Late.count > 0) {
+        const int passed = m_Port->LetAnswerBeforePass(m_Late.untilNs, m_RecvBuf, BufferSize);
+        if (passed == 0)
+            break;
+        const QByteArray shape = ShapeOf(m_RecvBuf, qMin(passed, int(BufferSize)));
+        if (!shape.isEmpty() && !m_Late.look.shapes.contains(shape) && shape != m_Late.look.refusal)
+            continue;
         const qint64 now = Transport::NowNs();
         if (m_Late.lateNs == 0)
             m_Late.lateNs = now - m_Late.firstSentNs;
@@ -126,6 +132,11 @@ void BaseComProtocol::LetLateAnswersPass(const AnswerLook& next)
         m_Late.untilNs = qMax(m_Late.untilNs, now + m_Late.count * m_Late.lateNs + marginNs);
     }
     m_Late = LateAnswers();
+}
+
+QByteArray BaseComProtocol::ShapeOf(const char*, int) const
+{
+    return QByteArray();
 }
 
 BaseComProtocol::AnswerLook BaseComProtocol::StationLook(quint8 station, const QList<QByteArray>& shapes,

@@ -180,6 +180,13 @@ protected:
     // while an earlier request of that look is owed an answer is that
     // one's (counted as come); true when the refusal is to be taken so.
     bool TakeOwedRefusal(const AnswerLook& look);
+    // The shape (as AnswerLook has them) of the answer at the start of the
+    // n bytes that passed the line while late answers were waited for;
+    // empty where the protocol cannot tell it, and the answer is counted
+    // as one of them. One of another shape than theirs is owed to an
+    // earlier request: counted, it would end the wait an answer early, and
+    // the last answer owed would be taken for the next request's.
+    virtual QByteArray ShapeOf(const char* answer, int n) const;
 
     // What the last request cycle met, in Transport::NowNs times: the
     // attempts that took no answer of theirs (silence, or one that failed

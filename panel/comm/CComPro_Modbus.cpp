@@ -65,6 +65,26 @@ BaseComProtocol::AnswerLook CComPro_Modbus::Look(quint8 station, quint8 function
     return look;
 }
 
+QByteArray CComPro_Modbus::ShapeOf(const char* answer, int n) const
+{
+    const int length = AnswerLength(answer, n);
+    if (length <= 4 || length > n)
+        return QByteArray();
+    const quint16 crc = quint16(quint8(answer[length - 2]) | (quint8(answer[length - 1]) << 8));
+    if (crc != GetCRCCheck(answer, quint16(length - 2)))
+        return QByteArray();
+    const quint8 function = quint8(answer[1]);
+    QByteArray shape = QByteArray(answer, 1) + char(function & ~ModbusPdu::ExceptionFlag);
+    switch (function) {
+    case ModbusPdu::WriteCoil:
+    case ModbusPdu::WriteRegister:
+    case ModbusPdu::WriteRegisters:
+        return shape + QByteArray(answer + 2, 4);
+    default:
+        return function & ModbusPdu::ExceptionFlag ? shape : shape + QByteArray::number(quint8(answer[2]));
+    }
+}
+
 bool CComPro_Modbus::IsOwedRefusal(const AnswerLook& look, quint8 function, int n)
 {
     return n == 5 && quint8(m_RecvBuf[1]) == (function | ModbusPdu::ExceptionFlag) && TakeOwedRefusal(look);

@@ -41,6 +41,9 @@ private:
     // Whether the answer of n bytes is a refusal of the function that an
     // earlier request is owed (TakeOwedRefusal).
     bool IsOwedRefusal(const AnswerLook& look, quint8 function, int n);
+    // The shape of an intact answer as Look makes them: a read's byte
+    // count, a write's echo, a refusal's function.
+    QByteArray ShapeOf(const char* answer, int n) const override;
 
     // Appends the CRC to the frame of length bytes in the send buffer; returns the new length.
     quint16 SealFrame(int length);

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -267,13 +268,12 @@ void ComPort::KeepSilenceBeforeRequest()
         PauseUs(nullptr, (waitNs + 999) / 1000);
 }
 
-bool ComPort::LetAnswerBeforePass(qint64 untilNs)
+int ComPort::LetAnswerBeforePass(qint64 untilNs, char* kept, int room)
 {
     const qint64 leftNs = untilNs - NowNs();
     if (!m_Open || leftNs <= 0 || WaitReadable((leftNs + 999) / 1000) <= 0)
-        return false;
-    LetAnswerPass();
-    return true;
+        return 0;
+    return PassAnswer(kept, room);
 }
 
 int ComPort::Receive(char* into, int room, const AnswerLength& length)
@@ -363,8 +363,14 @@ int ComPort::ReadFrameRest(char* buffer, int received, int capacity, const Answe
 
 void ComPort::LetAnswerPass()
 {
+    PassAnswer(nullptr, 0);
+}
+
+int ComPort::PassAnswer(char* kept, int room)
+{
+    int passed = 0;
     if (!m_Open)
-        return;
+        return passed;
     const qint64 silenceUs = FrameEndSilenceUs();
     // The longest answer at this line's speed: at 1200 baud one of 205
     // bytes takes 1.7 s, longer than at the pace of a link.
@@ -375,7 +381,7 @@ void ComPort::LetAnswerPass()
     char scrap[256];
     while (clock.nsecsElapsed() / 1000 < boundUs) {
         if (WaitReadable(silenceUs) <= 0)
-            return;
+            return passed;
         // Raw mode reads 0 once the queue is empty; readable with nothing
         // to read at all is a line that hung up.
         ssize_t n = 0;
@@ -383,12 +389,17 @@ void ComPort::LetAnswerPass()
         do {
             n = ::read(m_Fd, scrap, sizeof scrap);
             ++reads;
-            if (n > 0)
+            if (n > 0) {
                 NoteInput();
+                if (kept && passed < room)
+                    std::memcpy(kept + passed, scrap, size_t(qMin(int(n), room - passed)));
+                passed += int(n);
+            }
         } while (n > 0 || (n < 0 && errno == EINTR));
         if (n == 0 && reads == 1)
-            return;
+            return passed;
     }
+    return passed;
 }
 
 int ComPort::CloseDev()

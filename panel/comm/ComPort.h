@@ -65,8 +65,9 @@ public:
     // station can tell the request from what went before it.
     void KeepSilenceBeforeRequest();
     // Waits until an answer begins or untilNs (Transport::NowNs) has come,
-    // and lets an answer that began pass; false when none came.
-    bool LetAnswerBeforePass(qint64 untilNs);
+    // and lets an answer that began pass, keeping its first `room` bytes in
+    // `kept` (where given); the bytes that passed, 0 when none came.
+    int LetAnswerBeforePass(qint64 untilNs, char* kept = nullptr, int room = 0);
     // The silence that separates two frames of Modbus RTU at this speed:
     // three and a half characters, 1.75 ms above 19200 baud.
     qint64 InterFrameNs() const;
@@ -103,6 +104,10 @@ private:
     // The wait for an answer's first byte: the receive time-out, from the
     // end of the frame still going out.
     qint64 FirstByteWaitUs() const;
+
+    // LetAnswerPass, keeping the first `room` bytes in `kept` (where
+    // given); returns the bytes that passed.
+    int PassAnswer(char* kept, int room);
 
     // Notes that bytes came in now.
     void NoteInput() { m_LineBusyUntilNs = NowNs(); }

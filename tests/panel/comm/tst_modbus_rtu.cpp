@@ -69,8 +69,8 @@ private:
 
     // One run of aLateAnswerIsTakenForItsOwnRequestOnly: what went wrong,
     // empty when nothing; the machine's delays are noted in slip.
-    static QString LateReads(bool libmodbus, int lateMs, quint16 retries, bool answered, const QList<int>& counts,
-                             bool firstRefused, MachineSlip& slip)
+    static QString LateReads(bool libmodbus, int lateMs, int laterMs, quint16 retries, bool answered,
+                             const QList<int>& counts, bool firstRefused, MachineSlip& slip)
     {
         PacedLine line(9600);
         if (!line.Start())
@@ -93,7 +93,7 @@ private:
             line.SetFarEndLateMs(lateMs);
         } else {
             stations.reset(new RtuStations(line.FarEnd()));
-            stations->AddStation(1, lateMs);
+            stations->AddStation(1, lateMs, laterMs);
             for (quint16 address : held.keys())
                 stations->SetRegister(1, address, held.value(address));
             if (firstRefused)
@@ -638,7 +638,13 @@ private Q_SLOTS:
     // server whose answers the line holds back. Reads of one register and
     // then two blocks of two: the late answer to the one-register read is
     // refused by the first two-register read, whose own answer then still
-    // comes, and must not be taken for the next two-register read.
+    // comes, and must not be taken for the next two-register read. A
+    // station that slows down after its first answer (500 ms late, then
+    // 550 ms, one retry) puts the late answer of the one-register read's
+    // second attempt out only after the next read has given up, while the
+    // read after that waits for that read's late answers: it is none of
+    // them, and counted as one it would leave the last of them to be taken
+    // for that read's own.
     void aLateAnswerIsTakenForItsOwnRequestOnly_data()
     {
         QTest::addColumn<bool>("libmodbus");
@@ -647,16 +653,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("answered");   // the reads succeed
         QTest::addColumn<QList<int>>("counts");   // of the reads taking turns
         QTest::addColumn<bool>("firstRefused");   // the device refuses the first block
+        QTest::addColumn<int>("laterMs");   // the scripted station's answers after its first
         for (bool libmodbus : { false, true }) {
             const char* device = libmodbus ? "libmodbus held back" : "scripted";
             for (const QList<int>& counts : { QList<int>{ 1, 1 }, QList<int>{ 1, 2, 2 } }) {
                 const char* shapes = counts.size() == 2 ? "one shape" : "two shapes";
                 QTest::addRow("%s, %s, 300 ms late, no retry", device, shapes)
-                    << libmodbus << 300 << quint16(0) << false << counts << false;
+                    << libmodbus << 300 << quint16(0) << false << counts << false << 0;
                 QTest::addRow("%s, %s, 500 ms late, one retry", device, shapes)
-                    << libmodbus << 500 << quint16(1) << false << counts << false;
+                    << libmodbus << 500 << quint16(1) << false << counts << false << 0;
                 QTest::addRow("%s, %s, 300 ms late, three retries", device, shapes)
-                    << libmodbus << 300 << quint16(3) << true << counts << false;
+                    << libmodbus << 300 << quint16(3) << true << counts << false << 0;
             }
         }
         // A late refusal of the first block names no count: taken by the
@@ -664,11 +671,13 @@ private Q_SLOTS:
         // the read after it.
         const QList<int> counts { 1, 2, 2 };
         QTest::newRow("scripted, first block refused, 300 ms late, no retry")
-            << false << 300 << quint16(0) << false << counts << true;
+            << false << 300 << quint16(0) << false << counts << true << 0;
         QTest::newRow("scripted, first block refused, 500 ms late, one retry")
-            << false << 500 << quint16(1) << false << counts << true;
+            << false << 500 << quint16(1) << false << counts << true << 0;
         QTest::newRow("scripted, first block refused, 300 ms late, three retries")
-            << false << 300 << quint16(3) << false << counts << true;
+            << false << 300 << quint16(3) << false << counts << true << 0;
+        QTest::newRow("scripted, two shapes, 500 ms late, then 550 ms, one retry")
+            << false << 500 << quint16(1) << false << counts << false << 50;
     }
     void aLateAnswerIsTakenForItsOwnRequestOnly()
     {
@@ -678,8 +687,9 @@ private Q_SLOTS:
         QFETCH(bool, answered);
         QFETCH(QList<int>, counts);
         QFETCH(bool, firstRefused);
+        QFETCH(int, laterMs);
         const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) {
-            return LateReads(libmodbus, lateMs, retries, answered, counts, firstRefused, slip);
+            return LateReads(libmodbus, lateMs, laterMs, retries, answered, counts, firstRefused, slip);
         });
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }

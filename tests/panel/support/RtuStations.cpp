@@ -46,10 +46,11 @@ RtuStations::~RtuStations()
     wait(5000);
 }
 
-void RtuStations::AddStation(int station, int lateMs)
+void RtuStations::AddStation(int station, int lateMs, int laterMs)
 {
     QMutexLocker lock(&m_Mutex);
     m_LateMs.insert(station, lateMs);
+    m_LaterMs.insert(station, laterMs);
 }
 
 void RtuStations::SetRegister(int station, quint16 address, quint16 value)
@@ -111,7 +112,8 @@ bool RtuStations::Answer(const QByteArray& frame, qint64 nowMs, Due& due)
             m_Registers.insert({ station, address + i }, RtuStationsFrames::WordAt(frame, 7 + 2 * i));
         answer = body.left(6);
     }
-    due = { nowMs + m_LateMs.value(station), ModbusTestFrames::WithCrc(answer) };
+    const int lateMs = m_LateMs.value(station) + (m_Requests.value(station) > 1 ? m_LaterMs.value(station) : 0);
+    due = { nowMs + lateMs, ModbusTestFrames::WithCrc(answer) };
     return true;
 }
 

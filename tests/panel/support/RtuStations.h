@@ -23,8 +23,10 @@ public:
     explicit RtuStations(const QString& device);
     ~RtuStations() override;   // stops and joins the thread
 
-    // A station that answers lateMs after the end of each request.
-    void AddStation(int station, int lateMs = 0);
+    // A station that answers lateMs after the end of its first request,
+    // and laterMs later still after the end of every request after it (a
+    // device that slows down once).
+    void AddStation(int station, int lateMs = 0, int laterMs = 0);
     void SetRegister(int station, quint16 address, quint16 value);
     // Reads that start at the address are refused (exception 2).
     void Refuse(int station, quint16 address);
@@ -55,6 +57,7 @@ private:
     PtyPeer m_Peer;
     mutable QMutex m_Mutex;
     QMap<int, int> m_LateMs;
+    QMap<int, int> m_LaterMs;
     QMap<QPair<int, int>, quint16> m_Registers;
     QMap<int, int> m_Requests;
     QSet<QPair<int, int>> m_Refused;
