@@ -59,12 +59,15 @@ private:
                   lateToleranceNs);
         slip.Note("a pause inside an answer stretched", line.MaxStretchToNearNs(),
                   SerialRequests::StretchToleranceNs(line.Baud()));
-        slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(),
-                  SerialRequests::StretchToleranceNs(line.Baud()));
+        // A station drops a request once the pause behind a character of
+        // it, the character's own time and the stretch, reaches its silence.
+        const qint64 requestToleranceNs = RtuStations::RequestSilenceMs * 1'000'000LL - PacedLine::CharNs(line.Baud());
+        qint64 kernelToleranceNs = SerialRequests::StretchToleranceNs(line.Baud());
         if (stations) {
-            slip.Note("a pause inside a request stretched", line.MaxStretchToFarNs(),
-                      RtuStations::RequestSilenceMs * 1'000'000LL);
+            slip.Note("a pause inside a request stretched", line.MaxStretchToFarNs(), requestToleranceNs);
+            kernelToleranceNs = qMin(kernelToleranceNs, requestToleranceNs);
         }
+        slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(), kernelToleranceNs);
     }
 
     // One run of aLateAnswerIsTakenForItsOwnRequestOnly: what went wrong,
@@ -448,26 +451,41 @@ private Q_SLOTS:
         QFETCH(int, baud);
         QFETCH(quint16, words);
         QFETCH(bool, write);
-        PacedLine line(baud);
-        QVERIFY(line.Start());
-        ModbusPeer server;
-        QVERIFY2(server.StartRtu(QStringLiteral("rtu-server"), line.FarEnd(), baud, 1), qPrintable(server.Log()));
-        CComPro_Modbus driver;
-        QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, baudIndex, 3, 5, 200));
-        if (write) {
-            QList<unsigned short> values;
-            for (int i = 0; i < words; ++i)
-                values.append(quint16(0x5A00 + 7 * i));
-            QCOMPARE(driver.Writer(1, 0, 0, 700, words, values), quint16(1));
-            QCOMPARE(server.Get("hr", 700, words), QList<quint16>(values.begin(), values.end()));
-        } else {
-            const QList<quint16> expected = server.Get("hr", 700, words);
-            QCOMPARE(expected.size(), int(words));
-            QList<unsigned short> values;
-            QCOMPARE(driver.Read(1, 0, 0, 700, words, values), quint16(1));
-            QCOMPARE(values, expected);
-        }
-        QCOMPARE(server.Requests(), 1L);
+        // A pause the machine stretched inside an answer ends it early, and
+        // the answer is asked for again.
+        const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) -> QString {
+            PacedLine line(baud);
+            if (!line.Start())
+                return QStringLiteral("the line did not start");
+            ModbusPeer server;
+            if (!server.StartRtu(QStringLiteral("rtu-server"), line.FarEnd(), baud, 1))
+                return server.Log();
+            CComPro_Modbus driver;
+            if (!SerialRequests::Open(driver, line.NearEnd(), 1, baudIndex, 3, 5, 200))
+                return QStringLiteral("the driver did not open the line");
+            QString failure;
+            if (write) {
+                QList<unsigned short> values;
+                for (int i = 0; i < words; ++i)
+                    values.append(quint16(0x5A00 + 7 * i));
+                const quint16 result = driver.Writer(1, 0, 0, 700, words, values);
+                if (result != BaseComProtocol::ResultOk)
+                    failure = QStringLiteral("the write gave %1").arg(result);
+                else if (server.Get("hr", 700, words) != QList<quint16>(values.begin(), values.end()))
+                    failure = QStringLiteral("the server holds other words");
+            } else {
+                const QList<quint16> expected = server.Get("hr", 700, words);
+                QList<unsigned short> values;
+                const quint16 result = driver.Read(1, 0, 0, 700, words, values);
+                if (expected.size() != int(words) || result != BaseComProtocol::ResultOk || values != expected)
+                    failure = QStringLiteral("the read gave %1, %2").arg(result).arg(SerialRequests::WordsText(values));
+            }
+            if (failure.isEmpty() && server.Requests() != 1)
+                failure = QStringLiteral("%1 requests reached the server").arg(server.Requests());
+            NoteSlip(slip, line, nullptr);
+            return failure;
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     // A device that puts its answer out byte by byte at 115200 baud, with a

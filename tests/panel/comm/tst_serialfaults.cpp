@@ -265,8 +265,10 @@ private:
         slip.Note("a pause inside an answer stretched", line.MaxStretchToNearNs(),
                   SerialRequests::StretchToleranceNs(9600));
         slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(), SerialRequests::StretchToleranceNs(9600));
+        // The controller drops a request once the pause behind a character
+        // of it, the character's own time and the stretch, reaches its silence.
         slip.Note("a pause inside a request stretched", line.MaxStretchToFarNs(),
-                  PtyDeviceSimulator::RequestSilenceMs * 1'000'000LL);
+                  PtyDeviceSimulator::RequestSilenceMs * 1'000'000LL - PacedLine::CharNs(9600));
         slip.Note("an answer handed on late", line.MaxLateDeliveryNs(), SerialFaults::AnswerLateToleranceNs);
         slip.Note("the controller's thread woke late", device->MaxWakeLateNs(), SerialFaults::AnswerLateToleranceNs);
         return failure;
