@@ -55,9 +55,9 @@ bool BaseComProtocol::SetNetParameter(quint16 recvTimeoutMs, quint16 delayMs, qu
     return m_Link->SetParameter(recvTimeoutMs);
 }
 
-bool BaseComProtocol::NetConnect()
+bool BaseComProtocol::NetConnect(const std::function<void()>& eachSlice)
 {
-    return m_Link && m_Link->TcpConnect();
+    return m_Link && m_Link->TcpConnect(eachSlice);
 }
 
 void BaseComProtocol::SetStopFlag(const std::atomic_bool* stop)

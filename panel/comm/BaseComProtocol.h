@@ -58,7 +58,8 @@ public:
     // Makes the transport a TCP link (when it is not one yet) to that device.
     void SetIPPort(const QString& address, quint16 port);
     bool SetNetParameter(quint16 recvTimeoutMs, quint16 delayMs, quint16 retries);
-    bool NetConnect();
+    // Connects the TCP link; eachSlice is called while the attempt waits.
+    bool NetConnect(const std::function<void()>& eachSlice = {});
     // A TCP link whose connection is not up (never made, or dropped): its
     // owner must connect it anew before anything goes out.
     bool LinkDown() const { return m_Link && m_Link->IsDropped(); }

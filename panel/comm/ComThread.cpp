@@ -324,7 +324,9 @@ bool ComThread::ApplyChangedSettings()
 
 bool ComThread::ConnectLink()
 {
-    while (!m_Driver->NetConnect()) {
+    // An attempt may wait long for a device out of reach: what is queued
+    // meanwhile is dropped and reported as it comes, as during the pauses.
+    while (!m_Driver->NetConnect([this] { DropOutageWrites(); })) {
         ComStatus(StatusNoConnection, 0);
         if (!PauseDroppingWrites(ConnectRetryMs))
             return false;
@@ -342,17 +344,23 @@ bool ComThread::PauseDroppingWrites(unsigned long ms)
 {
     // Only a port that cannot be set up or a link that cannot be made
     // pauses the thread: nothing queued meanwhile can be delivered.
-    const quint16 reason = GetStatus().code > BaseComProtocol::ResultOk ? GetStatus().code
-                                                                         : quint16(StatusNoConnection);
     while (ms > 0) {
-        DropQueuedWrites(AllStations, reason);
+        DropOutageWrites();
         const unsigned long slice = qMin<unsigned long>(ms, Transport::StopSliceMs);
         if (!Pause(slice))
             return false;
         ms -= slice;
     }
-    DropQueuedWrites(AllStations, reason);
+    DropOutageWrites();
     return true;
+}
+
+void ComThread::DropOutageWrites()
+{
+    if (!g_SendCache.HasEntries(m_Channel))
+        return;
+    const quint16 shown = GetStatus().code;
+    DropQueuedWrites(AllStations, shown > BaseComProtocol::ResultOk ? shown : quint16(StatusNoConnection));
 }
 
 ComThread::PassResult ComThread::OneRound()

@@ -146,6 +146,9 @@ private:
     // Pause of a channel whose port or link cannot be made: what is queued
     // meanwhile is dropped.
     bool PauseDroppingWrites(unsigned long ms);
+    // Drops and reports every queued write: the port or link is out of use,
+    // for the reason the status shows (no connection when it shows none).
+    void DropOutageWrites();
     // Keeps track of which stations answer, from the result of a request
     // to the station: a write queued before its station failed, or while
     // it fails up to its first answer, is dropped.

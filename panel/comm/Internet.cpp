@@ -9,10 +9,12 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <linux/sockios.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/time.h>
+#include <unistd.h>
 
 Internet::Internet(QObject* parent)
     : QObject(parent)
@@ -45,7 +47,7 @@ void Internet::SetIPPort(const QString& address, quint16 port)
     m_Port = port;
 }
 
-bool Internet::TcpConnect()
+bool Internet::TcpConnect(const std::function<void()>& eachSlice)
 {
     if (!m_Socket)
         return false;
@@ -56,17 +58,44 @@ bool Internet::TcpConnect()
         const QSignalBlocker quiet(m_Socket);
         m_Socket->abort();
     }
-    m_Socket->connectToHost(QHostAddress(m_Address), m_Port, QIODevice::ReadWrite | QIODevice::Unbuffered);
+    // A wait of the socket's own that ends before the connection is made
+    // gives the attempt up, and a stop slice is shorter than a lost first
+    // SYN takes to be sent again. So the connection is made on a descriptor
+    // of the link's own, watched in stop slices, and handed to the socket
+    // once it is up.
+    bool isIpv4 = false;
+    const quint32 ipv4 = QHostAddress(m_Address).toIPv4Address(&isIpv4);
+    const int attempt = isIpv4 ? ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0) : -1;
+    if (attempt < 0)
+        return false;
+    const auto giveUp = [attempt] {
+        ::close(attempt);
+        return false;
+    };
+    sockaddr_in to {};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(m_Port);
+    to.sin_addr.s_addr = htonl(ipv4);
+    if (::connect(attempt, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0 && errno != EINPROGRESS)
+        return giveUp();
     QElapsedTimer clock;
     clock.start();
-    while (!m_Socket->waitForConnected(StopSliceMs)) {
-        if (m_Socket->state() == QAbstractSocket::UnconnectedState || StopRequested()
-            || clock.elapsed() >= ConnectTimeoutMs) {
-            const QSignalBlocker quiet(m_Socket);
-            m_Socket->abort();
-            return false;
-        }
+    for (;;) {
+        pollfd made { attempt, POLLOUT, 0 };
+        const int ready = ::poll(&made, 1, StopSliceMs);
+        if (ready > 0)
+            break;
+        if ((ready < 0 && errno != EINTR) || StopRequested() || clock.elapsed() >= ConnectTimeoutMs)
+            return giveUp();
+        if (eachSlice)
+            eachSlice();
     }
+    int error = 0;
+    socklen_t errorSize = sizeof error;
+    if (::getsockopt(attempt, SOL_SOCKET, SO_ERROR, &error, &errorSize) != 0 || error != 0
+        || !m_Socket->setSocketDescriptor(attempt, QAbstractSocket::ConnectedState,
+                                          QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return giveUp();
     // Socket options take effect only on a connected socket.
     m_Socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     const int fd = int(m_Socket->socketDescriptor());

@@ -6,21 +6,25 @@
 // ends when no more bytes come for 10 ms.
 //
 // The link and its socket live in the channel thread that uses them. That
-// thread runs no event loop. The socket makes the connection; once it is up,
-// frames move through the socket's descriptor itself, which is switched to
+// thread runs no event loop. The link makes the connection on a descriptor
+// of its own, which it watches in stop slices for as long as the attempt may
+// take, and hands it to the socket once it is up. Frames move through that
+// descriptor itself, which is switched to
 // blocking with a receive time-out: one system call waits for an answer and
 // takes it, where the socket's own calls would cost a poll, a look at what is
 // pending and a read each time, with a notifier and signals around them. A
-// drop is noted when a send or receive meets it (or the socket tells of it
-// while it connects), and when a request is still unacknowledged after the
-// wait for its answer (the path to the device is gone); from then on the link sends and receives nothing
-// (every send fails at once) until TcpConnect makes it anew. The link never holds a frame while it
+// drop is noted when a send or receive meets it, and when a request is
+// still unacknowledged after the wait for its answer (the path to the device
+// is gone); from then on the link sends and receives nothing (every send
+// fails at once) until TcpConnect makes it anew. The link never holds a frame while it
 // reconnects: the channel thread, which owns the reconnection, decides what
 // is still worth sending once the connection is back.
 #include "Transport.h"
 
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 class QTcpSocket;
 
@@ -40,8 +44,9 @@ public:
     bool SetParameter(quint16 recvTimeoutMs);
     void SetIPPort(const QString& address, quint16 port);
     // Drops whatever the socket is doing and connects anew, waiting up to 30 s
-    // (less when a stop is requested meanwhile).
-    bool TcpConnect();
+    // (less when a stop is requested meanwhile); eachSlice, when given, is
+    // called after every stop slice of that wait.
+    bool TcpConnect(const std::function<void()>& eachSlice = {});
     // Hands the frame to the socket; returns what its write returned, -1
     // at once when the connection is not up.
     int NetSend(const char* data, quint16 length);

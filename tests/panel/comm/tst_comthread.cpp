@@ -539,6 +539,19 @@ private:
             DataWrite<bool>(304, SendCode(link, 3), AttrPlc | 5, false);
     }
 
+    // The TCP server in a network of the test program's own, whose cable
+    // the test may pull, holding coil 60 off and register 200 at 1111. False
+    // with skip set when the system gives no such network, false alone when
+    // the server did not start or take the values.
+    bool ServeBehindACable(QString& skip)
+    {
+        if (!PrivateNetwork::Enter(&skip))
+            return false;
+        skip.clear();
+        return StartServer(TcpLink) && m_Server.Set(QStringLiteral("co"), 60, { 0 })
+               && m_Server.Set(QStringLiteral("hr"), 200, { 1111 });
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -567,6 +580,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        // A cable a case pulled is plugged in again for the next.
+        PrivateNetwork::SetLoopback(true);
         m_Server.Stop();
         MapCom1(m_Line.First());
         RecipeTransfer::Install(nullptr);
@@ -1122,13 +1137,11 @@ private Q_SLOTS:
     // goes, so the write is the first request to meet the outage.
     void aPulledCableGetsNoWriteLater()
     {
-        QString why;
-        if (!PrivateNetwork::Enter(&why))
-            QSKIP(qPrintable(why));
-        auto plugged = qScopeGuard([] { PrivateNetwork::SetLoopback(true); });
-        QVERIFY2(StartServer(TcpLink), qPrintable(m_Server.Log()));
-        QVERIFY(m_Server.Set(QStringLiteral("co"), 60, { 0 }));
-        QVERIFY(m_Server.Set(QStringLiteral("hr"), 200, { 1111 }));
+        QString skip;
+        const bool serving = ServeBehindACable(skip);
+        if (!skip.isEmpty())
+            QSKIP(qPrintable(skip));
+        QVERIFY2(serving, qPrintable(m_Server.Log()));
         // Frame 1 reads register 200; frame 0 reads nothing.
         MasterBlock block = WrittenRegistersPolled(TcpLink, m_Server.Port());
         block.frameLists = { {}, block.alwaysList };
@@ -1172,6 +1185,38 @@ private Q_SLOTS:
         thread->Stop();
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
         QVERIFY(thread->isFinished());
+    }
+
+    // The cable is out when the channel starts: its connection attempt
+    // waits for an answer that does not come, up to its 30 s. A write
+    // pressed meanwhile is dropped and reported at once, not when the
+    // attempt ends; once the cable is back the channel connects, reads, and
+    // the device never gets the write.
+    void aWriteDuringAHangingConnectIsReportedAtOnce()
+    {
+        QString skip;
+        const bool serving = ServeBehindACable(skip);
+        if (!skip.isEmpty())
+            QSKIP(qPrintable(skip));
+        QVERIFY2(serving, qPrintable(m_Server.Log()));
+        QVERIFY(PrivateNetwork::SetLoopback(false));
+        const auto thread = Start(TcpLink, WrittenRegistersPolled(TcpLink, m_Server.Port()));
+        QVERIFY(thread);
+        QTest::qWait(300);   // inside the connection attempt
+        DataWrite<bool>(301, SendCode(TcpLink, 1), AttrPlc | 3, true);
+        WriteFaults::Fault fault;
+        QTRY_VERIFY_WITH_TIMEOUT(g_WriteFaults.Current(quint8(SlotOf(TcpLink)), fault), 3000);
+        QVERIFY(fault.dropped);
+        QCOMPARE(fault.code, quint16(ComThread::StatusNoConnection));
+        QCOMPARE(fault.Where(), QString("bit 60"));
+        QVERIFY(g_SendCache.SendEmpty(quint8(SlotOf(TcpLink))));
+        QCOMPARE(ImageWords(300, 1), QList<quint16>{ 0 });
+
+        QVERIFY(PrivateNetwork::SetLoopback(true));
+        QTRY_COMPARE_WITH_TIMEOUT(ImageWords(300, 1), QList<quint16>{ 1111 }, 20000);
+        QTRY_VERIFY(thread->GetStatus().code <= BaseComProtocol::ResultOk);
+        QCOMPARE(m_Server.Writes(QStringLiteral("co"), 60), 0L);
+        QCOMPARE(m_Server.Get(QStringLiteral("co"), 60, 1), QList<quint16>{ 0 });
     }
 
     // A write that never reaches its device does not stay on the screens

@@ -974,6 +974,41 @@ private Q_SLOTS:
         QCOMPARE(link.NetRecv(buffer), 0);
     }
 
+    // A connection whose first attempt gets no answer (the device's cable
+    // is out for a moment, the first SYN lost) is still made within the
+    // attempt's time once the system tries again; meanwhile the owner is
+    // called at every slice of the wait.
+    void aConnectionSlowToBeMadeIsWaitedFor()
+    {
+        QString why;
+        if (!PrivateNetwork::Enter(&why))
+            QSKIP(qPrintable(why));
+        auto plugged = qScopeGuard([] { PrivateNetwork::SetLoopback(true); });
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        const quint16 tcpPort = server.serverPort();
+        QVERIFY(PrivateNetwork::SetLoopback(false));
+        QAtomicInt connected(-1);
+        QAtomicInt slices(0);
+        QScopedPointer<QThread> channel(QThread::create([&] {
+            Internet link;
+            link.SetParameter(300);
+            link.SetIPPort("127.0.0.1", tcpPort);
+            connected.storeRelease(link.TcpConnect([&] { slices.fetchAndAddRelaxed(1); }) ? 1 : 0);
+        }));
+        QElapsedTimer clock;
+        clock.start();
+        channel->start();
+        QTest::qWait(400);
+        QCOMPARE(connected.loadAcquire(), -1);
+        QVERIFY(PrivateNetwork::SetLoopback(true));
+        QVERIFY(channel->wait(10000));
+        QCOMPARE(connected.loadAcquire(), 1);
+        QVERIFY2(slices.loadAcquire() >= 3, qPrintable(QString::number(slices.loadAcquire())));
+        QVERIFY(server.waitForNewConnection(1000));
+        QVERIFY(clock.elapsed() < 10000);
+    }
+
     // A dropped connection sends nothing, not even after its device is back,
     // until the link is connected anew: a frame meant for the old connection
     // never goes out late. Made anew, the link carries frames both ways (a
