@@ -60,6 +60,8 @@ public:
     bool SetNetParameter(quint16 recvTimeoutMs, quint16 delayMs, quint16 retries);
     // Connects the TCP link; eachSlice is called while the attempt waits.
     bool NetConnect(const std::function<void()>& eachSlice = {});
+    // The receive time-out of the transport (0 without one).
+    quint16 RecvTimeout() const { return m_Transport ? m_Transport->GetRecvTimeout() : 0; }
     // A TCP link whose connection is not up (never made, or dropped): its
     // owner must connect it anew before anything goes out.
     bool LinkDown() const { return m_Link && m_Link->IsDropped(); }
@@ -212,8 +214,6 @@ protected:
     bool StopRequested() const { return m_Stop && m_Stop->load(); }
     // Sleeps us microseconds in slices, ending early on a stop request.
     void PauseUs(qint32 us) const;
-    // The receive time-out of the transport (0 without one).
-    quint16 RecvTimeout() const { return m_Transport ? m_Transport->GetRecvTimeout() : 0; }
 
     qint32 m_Delay = 0;     // µs before every send attempt
     qint16 m_Retries = 0;   // repeats after a failed first attempt

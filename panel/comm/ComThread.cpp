@@ -324,9 +324,17 @@ bool ComThread::ApplyChangedSettings()
 
 bool ComThread::ConnectLink()
 {
-    // An attempt may wait long for a device out of reach: what is queued
-    // meanwhile is dropped and reported as it comes, as during the pauses.
-    while (!m_Driver->NetConnect([this] { DropOutageWrites(); })) {
+    // An attempt may wait long for a device out of reach: once it has waited
+    // longer than an answer may take, the status shows the missing
+    // connection, and what is queued meanwhile is dropped and reported as it
+    // comes, as during the pauses.
+    QElapsedTimer attempt;
+    const auto eachSlice = [this, &attempt] {
+        if (attempt.elapsed() >= m_Driver->RecvTimeout() && GetStatus().code <= BaseComProtocol::ResultOk)
+            ComStatus(StatusNoConnection, 0);
+        DropOutageWrites();
+    };
+    for (attempt.start(); !m_Driver->NetConnect(eachSlice); attempt.start()) {
         ComStatus(StatusNoConnection, 0);
         if (!PauseDroppingWrites(ConnectRetryMs))
             return false;

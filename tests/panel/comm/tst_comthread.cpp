@@ -1202,7 +1202,8 @@ private Q_SLOTS:
         QVERIFY(PrivateNetwork::SetLoopback(false));
         const auto thread = Start(TcpLink, WrittenRegistersPolled(TcpLink, m_Server.Port()));
         QVERIFY(thread);
-        QTest::qWait(300);   // inside the connection attempt
+        // inside the connection attempt, which has waited longer than an answer may take
+        QTRY_COMPARE_WITH_TIMEOUT(thread->GetStatus().code, quint16(ComThread::StatusNoConnection), 2000);
         DataWrite<bool>(301, SendCode(TcpLink, 1), AttrPlc | 3, true);
         WriteFaults::Fault fault;
         QTRY_VERIFY_WITH_TIMEOUT(g_WriteFaults.Current(quint8(SlotOf(TcpLink)), fault), 3000);
