@@ -173,6 +173,41 @@ private:
         return failure;
     }
 
+    // One run of aLongWriteAnsweredLateIsTakenByNoOtherWrite, as LateReads.
+    static QString LongLateWrites(quint8 baudIndex, int baud, int lateMs, quint16 timeoutMs, quint16 retries,
+                                  MachineSlip& slip)
+    {
+        PacedLine line(baud);
+        if (!line.Start())
+            return QStringLiteral("the line did not start");
+        RtuStations stations(line.FarEnd());
+        stations.AddStation(1, lateMs);
+        stations.start();
+        CComPro_Modbus driver;
+        if (!SerialRequests::Open(driver, line.NearEnd(), 1, baudIndex, retries, 0, timeoutMs))
+            return QStringLiteral("the driver did not open the line");
+        // Every attempt goes unanswered within the time-out; with a retry
+        // the second attempt takes the first one's late answer, its own.
+        const quint16 expected = retries == 0 ? BaseComProtocol::ResultNoAnswer : BaseComProtocol::ResultOk;
+        const quint16 words = 123;
+        QString failure;
+        for (int i = 0; i < 3 && failure.isEmpty(); ++i) {
+            QList<unsigned short> values;
+            for (int j = 0; j < words; ++j)
+                values << quint16(0x100 * (i + 1) + j);
+            const quint16 result = driver.Writer(1, 0, 0, 300, words, values);
+            if (result != expected)
+                failure = QStringLiteral("write %1: result %2").arg(i).arg(result);
+        }
+        // A taken answer may come while the attempt that takes it is still
+        // on the line: the device counts it once it has come whole.
+        QThread::msleep(ulong(PacedLine::LineMs(baud, 9 + 2 * words)) + 100);
+        if (failure.isEmpty() && stations.Requests(1) != 3 * (retries + 1))
+            failure = QStringLiteral("%1 attempts for 3 writes").arg(stations.Requests(1));
+        NoteSlip(slip, line, &stations);
+        return failure;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -712,12 +747,6 @@ private Q_SLOTS:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
-    // Stations on one line (time-out 200 ms, three retries): station 1
-    // answers at once, station 2 300 ms late, station 3 never. A late
-    // answer of station 2 is taken for the retry of its request (the same
-    // request); the retry's own answer that comes behind it is neither
-    // taken for station 2's next read nor does it spoil station 1's: every
-    // read of station 1 is answered at its first attempt.
     // A write of 100 registers takes 218 ms to go out at 9600 baud. Its
     // answer, held back once past the time-out, comes later after the write
     // was handed to the line than a short request's could: the next write
@@ -747,9 +776,49 @@ private Q_SLOTS:
         QCOMPARE(server.Requests(), 3L);
     }
 
+    // Stations on one line (time-out 200 ms, three retries): station 1
+    // answers at once, station 2 300 ms late, station 3 never. A late
+    // answer of station 2 is taken for the retry of its request (the same
+    // request); the retry's own answer that comes behind it is neither
+    // taken for station 2's next read nor does it spoil station 1's: every
+    // read of station 1 is answered at its first attempt.
     void aLateStationSpoilsNoOtherExchange()
     {
         const QString failure = MachineSlip::RunAgainOnSlip(&StationsSharingALine);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    // A write of 123 registers is long on the line (266 ms at 9600 baud,
+    // 2.1 s at 1200) and the device answers it later than the time-out.
+    // The next write of the same registers has an answer that looks the
+    // same: it must wait for the late one, counted from the end of the
+    // long frame on the line, and never take it for its own, which would
+    // report the write done before the device had answered it: each write
+    // takes all its attempts. With a retry, the answer the retry takes may
+    // come while the retry is still on the line, and the retry's own answer
+    // is owed from the end of its long frame.
+    void aLongWriteAnsweredLateIsTakenByNoOtherWrite_data()
+    {
+        QTest::addColumn<quint8>("baudIndex");
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<int>("lateMs");
+        QTest::addColumn<quint16>("timeoutMs");
+        QTest::addColumn<quint16>("retries");
+        QTest::newRow("9600 baud, no retry") << quint8(3) << 9600 << 300 << quint16(200) << quint16(0);
+        QTest::newRow("9600 baud, one retry") << quint8(3) << 9600 << 300 << quint16(200) << quint16(1);
+        QTest::newRow("1200 baud, no retry") << quint8(0) << 1200 << 450 << quint16(300) << quint16(0);
+        QTest::newRow("1200 baud, one retry") << quint8(0) << 1200 << 450 << quint16(300) << quint16(1);
+    }
+    void aLongWriteAnsweredLateIsTakenByNoOtherWrite()
+    {
+        QFETCH(quint8, baudIndex);
+        QFETCH(int, baud);
+        QFETCH(int, lateMs);
+        QFETCH(quint16, timeoutMs);
+        QFETCH(quint16, retries);
+        const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) {
+            return LongLateWrites(baudIndex, baud, lateMs, timeoutMs, retries, slip);
+        });
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
