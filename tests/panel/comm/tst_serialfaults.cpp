@@ -117,7 +117,9 @@ private Q_SLOTS:
     // a read that succeeds has its own block's values, and the reads end in
     // step. With one retry the read of A takes its late answer for its
     // retry (the same request): the retry's own answer, behind it, must not
-    // be taken for B either. A late refusal befalls the read of C.
+    // be taken for B either. A late refusal befalls the read of C. The PPI
+    // controller acknowledges a job and hands its data to the poll after
+    // it: either of the two may be the late one.
     void aLateAnswerIsTakenForItsOwnReadOnly_data()
     {
         QTest::addColumn<QString>("protocol");
@@ -125,24 +127,30 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("order");   // the blocks read after the late one: 0 A, 1 B, 2 C
         QTest::addColumn<bool>("refused");   // the late answer is a refusal
         QTest::addColumn<bool>("write");   // a write of B's own words follows the late answer
+        QTest::addColumn<int>("spared");   // answers of the late read that come in time
         for (const char* protocol : SerialFaults::AllProtocols) {
             const QString name = QString::fromLatin1(protocol);
-            for (quint16 retries : { 0, 1 }) {
-                QTest::addRow("%s, %d retries, then the same count", protocol, retries)
-                    << name << retries << QList<int>{ 1, 2, 1, 0, 1, 0 } << false << false;
-                QTest::addRow("%s, %d retries, then another count", protocol, retries)
-                    << name << retries << QList<int>{ 2, 1, 0, 1, 2, 0 } << false << false;
+            const bool ppi = name == QLatin1String("Siemens PPI");
+            for (int spared = 0; spared <= (ppi ? 1 : 0); ++spared) {
+                const char* late = spared == 0 ? "" : ", the polled answer late";
+                for (quint16 retries : { 0, 1 }) {
+                    QTest::addRow("%s%s, %d retries, then the same count", protocol, late, retries)
+                        << name << retries << QList<int>{ 1, 2, 1, 0, 1, 0 } << false << false << spared;
+                    QTest::addRow("%s%s, %d retries, then another count", protocol, late, retries)
+                        << name << retries << QList<int>{ 2, 1, 0, 1, 2, 0 } << false << false << spared;
+                }
+                // Nor is a late read answer a write's refusal.
+                QTest::addRow("%s%s, 0 retries, then a write", protocol, late)
+                    << name << quint16(0) << QList<int>{ 1, 2, 1, 0, 1, 0 } << false << true << spared;
             }
-            // Nor is a late read answer a write's refusal.
-            QTest::addRow("%s, 0 retries, then a write", protocol)
-                << name << quint16(0) << QList<int>{ 1, 2, 1, 0, 1, 0 } << false << true;
             // A refusal names no address or count either: a late one of the
             // read of block C taken for the read of block B leaves B's own
             // answer to the read of A after it.
             // Nor is it a later write's refusal.
             const QList<int> order { 1, 0, 1, 0, 2, 1 };
-            QTest::addRow("%s, a late refusal", protocol) << name << quint16(0) << order << true << false;
-            QTest::addRow("%s, a late refusal, then a write", protocol) << name << quint16(0) << order << true << true;
+            QTest::addRow("%s, a late refusal", protocol) << name << quint16(0) << order << true << false << 0;
+            QTest::addRow("%s, a late refusal, then a write", protocol) << name << quint16(0) << order << true << true
+                                                                        << 0;
         }
     }
     void aLateAnswerIsTakenForItsOwnReadOnly()
@@ -152,6 +160,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, order);
         QFETCH(bool, refused);
         QFETCH(bool, write);
+        QFETCH(int, spared);
         const SerialFaults::Protocol p = SerialFaults::Named(protocol);
         PacedLine line(9600);
         QVERIFY(line.Start());
@@ -186,12 +195,15 @@ private Q_SLOTS:
                                             .arg(SerialFaults::Words(values));
         };
 
-        device->SetFault(refused ? PtyDeviceSimulator::Fault::LateRefusal : PtyDeviceSimulator::Fault::Late, 1);
+        device->SetFault(refused ? PtyDeviceSimulator::Fault::LateRefusal : PtyDeviceSimulator::Fault::Late, 1, spared);
         quint16 result = 0;
         QString wrong = read(refused ? 2 : 0, &result);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         if (retries > 0 && !refused)
             QCOMPARE(result, quint16(1));
+        // Past the acknowledgement, only the late data could answer the read.
+        if (spared > 0 && retries == 0)
+            QCOMPARE(result, quint16(BaseComProtocol::ResultNoAnswer));
         if (write) {
             // The device takes the write, and refuses nothing of it.
             QList<unsigned short> values = words[1];

@@ -19,11 +19,12 @@ void PtyDeviceSimulator::Finish()
     wait(5000);
 }
 
-void PtyDeviceSimulator::SetFault(Fault fault, int answers)
+void PtyDeviceSimulator::SetFault(Fault fault, int answers, int spared)
 {
     QMutexLocker lock(&m_Mutex);
     m_Fault = fault;
     m_FaultAnswers = answers;
+    m_SparedAnswers = spared;
 }
 
 void PtyDeviceSimulator::SetNoise(const QByteArray& bytes)
@@ -102,7 +103,7 @@ void PtyDeviceSimulator::run()
             {
                 QMutexLocker lock(&m_Mutex);
                 m_Received.append(frame);
-                const Fault fault = m_FaultAnswers != 0 ? m_Fault : Fault::None;
+                const Fault fault = m_FaultAnswers != 0 && m_SparedAnswers == 0 ? m_Fault : Fault::None;
                 // The line's faults befall a good answer.
                 const bool onTheLine = fault == Fault::Noise || fault == Fault::Cut || fault == Fault::Late;
                 Fault answered = onTheLine ? Fault::None : fault;
@@ -111,6 +112,8 @@ void PtyDeviceSimulator::run()
                 answer = Answer(frame, answered);
                 if (!answer.isEmpty() && fault != Fault::None && m_FaultAnswers > 0)
                     --m_FaultAnswers;
+                else if (!answer.isEmpty() && m_FaultAnswers != 0 && m_SparedAnswers > 0)
+                    --m_SparedAnswers;
                 if (fault == Fault::Silent)
                     answer.clear();
                 else if (fault == Fault::Noise && !answer.isEmpty())

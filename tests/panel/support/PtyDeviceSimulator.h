@@ -41,8 +41,10 @@ public:
     // Every simulator's destructor calls Finish, before its own part is gone.
     ~PtyDeviceSimulator() override;
 
-    // The next `answers` answers (-1: all of them) carry the fault.
-    void SetFault(Fault fault, int answers = -1);
+    // The next `answers` answers (-1: all of them) carry the fault, after
+    // `spared` good ones (a protocol that answers a request twice, first
+    // acknowledging it, can so have the second answer spoilt).
+    void SetFault(Fault fault, int answers = -1, int spared = 0);
     void SetNoise(const QByteArray& bytes);
     void SetLateMs(int ms);
     // A cell of the device (a byte, a word or a flag, as the protocol counts them).
@@ -98,6 +100,7 @@ private:
     QList<Access> m_Accesses;
     Fault m_Fault = Fault::None;
     int m_FaultAnswers = 0;
+    int m_SparedAnswers = 0;
     QByteArray m_Noise { 1, '\0' };
     int m_LateMs = 0;
     QAtomicInt m_Stop { 0 };
