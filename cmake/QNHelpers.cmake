@@ -15,6 +15,22 @@ function(qn_add_pch target)
   target_link_libraries(${target} PRIVATE ${A_LIBS})
   target_precompile_headers(${target} PRIVATE ${A_HEADERS})
   set_target_properties(${target} PROPERTIES QN_PCH_LIBS "${A_LIBS}")
+  # When its list of headers changes, CMake writes the header anew but keeps
+  # the old file's time: the build would take the precompiled header made
+  # from the old list as up to date, and the compiler then refuses it in
+  # every unit ("has been modified since the precompiled header was built").
+  # Such a header goes here, and the build makes it again.
+  # (A folder that has no note of the list yet may hold such a header too.)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/pch/${target}.headers)
+  set(made_from "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} made_from)
+  endif()
+  if(NOT made_from STREQUAL "${A_HEADERS}")
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir)
+    file(REMOVE ${dir}/cmake_pch.hxx.gch ${dir}/cmake_pch.hxx.pch)
+    file(WRITE ${list_file} "${A_HEADERS}")
+  endif()
 endfunction()
 
 # qn_reuse_pch(<target> <pch>): a target of ours that links fewer Qt modules
