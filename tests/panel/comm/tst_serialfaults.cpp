@@ -161,67 +161,10 @@ private Q_SLOTS:
         QFETCH(bool, refused);
         QFETCH(bool, write);
         QFETCH(int, spared);
-        const SerialFaults::Protocol p = SerialFaults::Named(protocol);
-        PacedLine line(9600);
-        QVERIFY(line.Start());
-        const std::unique_ptr<PtyDeviceSimulator> device = p.device(line.FarEnd());
-        device->SetLateMs(SerialFaults::LateMs);
-        device->start();
-        const std::unique_ptr<BaseComProtocol> driver = p.driver();
-        QVERIFY(SerialRequests::Open(*driver, line.NearEnd(), 1, SerialFaults::Baud9600, retries, 0,
-                                     SerialFaults::TimeoutMs));
-        const SerialRequests::Target& at = p.words;
-        const SerialFaults::Block blocks[] = { { at.address, 2 }, { quint16(at.address + 8), 2 },
-                                               { quint16(at.address + 16), 1 } };
-        // Each block gets words of its own; what the device then answers
-        // for it is what it holds.
-        QList<unsigned short> held[3];
-        QList<unsigned short> words[3];
-        for (int k = 0; k < 3; ++k) {
-            for (int j = 0; j < 3; ++j)
-                words[k] << quint16(0x1111 * (k + 1) + j);
-            QList<unsigned short> values = words[k];
-            QCOMPARE(driver->Writer(at.station, at.regType, 0, blocks[k].address, 3, values), quint16(1));
-            QCOMPARE(driver->Read(at.station, at.regType, 0, blocks[k].address, blocks[k].count, held[k]), quint16(1));
-        }
-        QVERIFY(held[0] != held[1]);
-        const auto read = [&](int k, quint16* result) {
-            QList<unsigned short> values;
-            *result = driver->Read(at.station, at.regType, 0, blocks[k].address, blocks[k].count, values);
-            const QList<unsigned short> expected = *result == BaseComProtocol::ResultOk ? held[k]
-                                                                                      : QList<unsigned short>();
-            return values == expected ? QString()
-                                      : QStringLiteral("block %1 (result %2) gave %3").arg(k).arg(*result)
-                                            .arg(SerialFaults::Words(values));
-        };
-
-        device->SetFault(refused ? PtyDeviceSimulator::Fault::LateRefusal : PtyDeviceSimulator::Fault::Late, 1, spared);
-        quint16 result = 0;
-        QString wrong = read(refused ? 2 : 0, &result);
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-        if (retries > 0 && !refused)
-            QCOMPARE(result, quint16(1));
-        // Past the acknowledgement, only the late data could answer the read.
-        if (spared > 0 && retries == 0)
-            QCOMPARE(result, quint16(BaseComProtocol::ResultNoAnswer));
-        if (write) {
-            // The device takes the write, and refuses nothing of it.
-            QList<unsigned short> values = words[1];
-            result = driver->Writer(at.station, at.regType, 0, blocks[1].address, 3, values);
-            QVERIFY2(result < BaseComProtocol::ResultRefused, qPrintable(QString::number(result)));
-        }
-        for (int k : order) {
-            wrong = read(k, &result);
-            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-        }
-        // In step again: two good reads in a row within a few.
-        int inStep = 0;
-        for (int reads = 0; reads < SerialFaults::LateReads && inStep < 2; ++reads) {
-            wrong = read(reads % 3, &result);
-            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-            inStep = result == BaseComProtocol::ResultOk ? inStep + 1 : 0;
-        }
-        QCOMPARE(inStep, 2);
+        const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) {
+            return LateAnswer(protocol, retries, order, refused, write, spared, slip);
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     void aSpoiltAnswerIsMadeGood_data()
@@ -257,6 +200,107 @@ private Q_SLOTS:
     }
 
 private:
+    // One run of aLateAnswerIsTakenForItsOwnReadOnly, as SpoiltAnswer.
+    static QString LateAnswer(const QString& protocol, quint16 retries, const QList<int>& order, bool refused,
+                              bool write, int spared, MachineSlip& slip)
+    {
+        const SerialFaults::Protocol p = SerialFaults::Named(protocol);
+        PacedLine line(9600);
+        if (!line.Start())
+            return QStringLiteral("the line did not start");
+        const std::unique_ptr<PtyDeviceSimulator> device = p.device(line.FarEnd());
+        device->SetLateMs(SerialFaults::LateMs);
+        device->start();
+        const std::unique_ptr<BaseComProtocol> driver = p.driver();
+        if (!SerialRequests::Open(*driver, line.NearEnd(), 1, SerialFaults::Baud9600, retries, 0,
+                                  SerialFaults::TimeoutMs))
+            return QStringLiteral("the driver did not open the line");
+        const QString failure = LateAnswerOnLine(*driver, *device, p.words, retries, order, refused, write, spared);
+        NoteSlips(slip, line, *device);
+        return failure;
+    }
+
+    static QString LateAnswerOnLine(BaseComProtocol& driver, PtyDeviceSimulator& device,
+                                    const SerialRequests::Target& at, quint16 retries, const QList<int>& order,
+                                    bool refused, bool write, int spared)
+    {
+        const SerialFaults::Block blocks[] = { { at.address, 2 }, { quint16(at.address + 8), 2 },
+                                               { quint16(at.address + 16), 1 } };
+        // Each block gets words of its own; what the device then answers
+        // for it is what it holds.
+        QList<unsigned short> held[3];
+        QList<unsigned short> words[3];
+        for (int k = 0; k < 3; ++k) {
+            for (int j = 0; j < 3; ++j)
+                words[k] << quint16(0x1111 * (k + 1) + j);
+            QList<unsigned short> values = words[k];
+            quint16 result = driver.Writer(at.station, at.regType, 0, blocks[k].address, 3, values);
+            if (result != BaseComProtocol::ResultOk)
+                return QStringLiteral("the write of block %1 gave %2").arg(k).arg(result);
+            result = driver.Read(at.station, at.regType, 0, blocks[k].address, blocks[k].count, held[k]);
+            if (result != BaseComProtocol::ResultOk)
+                return QStringLiteral("the first read of block %1 gave %2").arg(k).arg(result);
+        }
+        if (held[0] == held[1])
+            return QStringLiteral("blocks 0 and 1 hold the same words");
+        const auto read = [&](int k, quint16* result) {
+            QList<unsigned short> values;
+            *result = driver.Read(at.station, at.regType, 0, blocks[k].address, blocks[k].count, values);
+            const QList<unsigned short> expected = *result == BaseComProtocol::ResultOk ? held[k]
+                                                                                      : QList<unsigned short>();
+            return values == expected ? QString()
+                                      : QStringLiteral("block %1 (result %2) gave %3").arg(k).arg(*result)
+                                            .arg(SerialFaults::Words(values));
+        };
+
+        device.SetFault(refused ? PtyDeviceSimulator::Fault::LateRefusal : PtyDeviceSimulator::Fault::Late, 1, spared);
+        quint16 result = 0;
+        QString wrong = read(refused ? 2 : 0, &result);
+        if (!wrong.isEmpty())
+            return wrong;
+        if (retries > 0 && !refused && result != BaseComProtocol::ResultOk)
+            return QStringLiteral("the late read with a retry gave %1").arg(result);
+        // Past the acknowledgement, only the late data could answer the read.
+        if (spared > 0 && retries == 0 && result != BaseComProtocol::ResultNoAnswer)
+            return QStringLiteral("the read whose data came late gave %1").arg(result);
+        if (write) {
+            // The device takes the write, and refuses nothing of it.
+            QList<unsigned short> values = words[1];
+            result = driver.Writer(at.station, at.regType, 0, blocks[1].address, 3, values);
+            if (result >= BaseComProtocol::ResultRefused)
+                return QStringLiteral("the write after the late answer gave %1").arg(result);
+        }
+        for (int k : order) {
+            wrong = read(k, &result);
+            if (!wrong.isEmpty())
+                return wrong;
+        }
+        // In step again: two good reads in a row within a few.
+        int inStep = 0;
+        for (int reads = 0; reads < SerialFaults::LateReads && inStep < 2; ++reads) {
+            wrong = read(reads % 3, &result);
+            if (!wrong.isEmpty())
+                return wrong;
+            inStep = result == BaseComProtocol::ResultOk ? inStep + 1 : 0;
+        }
+        return inStep == 2 ? QString() : QStringLiteral("the reads did not get in step");
+    }
+
+    // Notes the delays the machine made on the line and in the controller's
+    // thread, each with what the driver is made to tolerate of it.
+    static void NoteSlips(MachineSlip& slip, const PacedLine& line, const PtyDeviceSimulator& device)
+    {
+        slip.Note("a pause inside an answer stretched", line.MaxStretchToNearNs(),
+                  SerialRequests::StretchToleranceNs(9600));
+        slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(), SerialRequests::StretchToleranceNs(9600));
+        // The controller drops a request once the pause behind a character
+        // of it, the character's own time and the stretch, reaches its silence.
+        slip.Note("a pause inside a request stretched", line.MaxStretchToFarNs(),
+                  PtyDeviceSimulator::RequestSilenceMs * 1'000'000LL - PacedLine::CharNs(9600));
+        slip.Note("an answer handed on late", line.MaxLateDeliveryNs(), SerialFaults::AnswerLateToleranceNs);
+        slip.Note("the controller's thread woke late", device.MaxWakeLateNs(), SerialFaults::AnswerLateToleranceNs);
+    }
+
     // One run of aSpoiltAnswerIsMadeGood: what went wrong, empty when
     // nothing; the delays the machine made are noted in slip.
     static QString SpoiltAnswer(const QString& protocol, PtyDeviceSimulator::Fault fault, const QByteArray& noise,
@@ -274,15 +318,7 @@ private:
         if (!SerialRequests::Open(*driver, line.NearEnd(), 1, SerialFaults::Baud9600, 0, 0, SerialFaults::TimeoutMs))
             return QStringLiteral("the driver did not open the line");
         const QString failure = SpoiltAnswerOnLine(*driver, *device, p.words, fault, write, retried);
-        slip.Note("a pause inside an answer stretched", line.MaxStretchToNearNs(),
-                  SerialRequests::StretchToleranceNs(9600));
-        slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(), SerialRequests::StretchToleranceNs(9600));
-        // The controller drops a request once the pause behind a character
-        // of it, the character's own time and the stretch, reaches its silence.
-        slip.Note("a pause inside a request stretched", line.MaxStretchToFarNs(),
-                  PtyDeviceSimulator::RequestSilenceMs * 1'000'000LL - PacedLine::CharNs(9600));
-        slip.Note("an answer handed on late", line.MaxLateDeliveryNs(), SerialFaults::AnswerLateToleranceNs);
-        slip.Note("the controller's thread woke late", device->MaxWakeLateNs(), SerialFaults::AnswerLateToleranceNs);
+        NoteSlips(slip, line, *device);
         return failure;
     }
 
