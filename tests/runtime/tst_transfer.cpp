@@ -139,6 +139,21 @@ class TestTransfer : public QObject
         QVERIFY2(LogOf(&dialog, "textEdit").contains("下载完成!"), qPrintable(LogOf(&dialog, "textEdit")));
     }
 
+    // The download after a failed one goes through and installs the project
+    // whole, leaving nothing behind; its failure shows the failed one's log
+    // (failedLog) beside the receiver's.
+    void DownloadWhole(DownLoadDlg& dialog, PanelProcess& receiver, const QString& failedLog)
+    {
+        Download(dialog);
+        if (QTest::currentTestFailed()) {
+            qInfo("%s", qPrintable(failedLog + "\n---\n" + receiver.Report()));
+            return;
+        }
+        CheckInstalled(receiver);
+        QCOMPARE(Leftovers(), QStringList());
+        QVERIFY(receiver.Terminate());
+    }
+
     void CheckInstalled(PanelProcess& receiver)
     {
         const QMap<QString, QByteArray> expected = Expected();
@@ -411,14 +426,7 @@ private Q_SLOTS:
         // the line held of the abandoned download, which takes it well
         // under its idle time-out: it need not wait for that to pass.
         receiver.WaitFor("the link is quiet again", PanelIdleMs / 2, resumed);
-        Download(dialog);
-        if (QTest::currentTestFailed()) {
-            qInfo("%s", qPrintable(failed + "\n---\n" + receiver.Report()));
-            return;
-        }
-        CheckInstalled(receiver);
-        QCOMPARE(Leftovers(), QStringList());
-        QVERIFY(receiver.Terminate());
+        DownloadWhole(dialog, receiver, failed);
     }
 
     // The editor's bytes held up in the middle of a file over the USB
@@ -450,14 +458,7 @@ private Q_SLOTS:
         for (const char* misread : {"ignored:", "link dropped", "download started", "transfer refused"})
             QVERIFY2(!afterDrop.contains(misread), qPrintable(misread + afterDrop));
         QVERIFY2(afterDrop.contains("bytes of the dropped transfer are thrown away"), qPrintable(afterDrop));
-        Download(dialog);
-        if (QTest::currentTestFailed()) {
-            qInfo("%s", qPrintable(failed + "\n---\n" + receiver.Report()));
-            return;
-        }
-        CheckInstalled(receiver);
-        QCOMPARE(Leftovers(), QStringList());
-        QVERIFY(receiver.Terminate());
+        DownloadWhole(dialog, receiver, failed);
     }
 
     // The panel stopped in the middle of sending the stored project over
