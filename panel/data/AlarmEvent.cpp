@@ -74,6 +74,7 @@ void AlarmEvent::Reset()
     m_PopupWindow = -1;
     m_AlarmChange = false;
     m_Emptied = false;
+    m_ClearedAll = false;
 }
 
 bool AlarmEvent::Init()
@@ -225,6 +226,10 @@ bool AlarmEvent::Refresh()
         else if (toStick)
             m_Export.Clear();
     }
+    if (m_ClearedAll) {
+        m_ClearedAll = false;
+        changed = true;
+    }
     const int language = g_PublicFnc.GetLanguage();
     if (language != m_Language) {
         m_Language = language;
@@ -267,6 +272,11 @@ void AlarmEvent::EmptySql(quint16 number)
         query.exec(QStringLiteral("delete from HsAlarm"));
         for (AlarmData& alarm : m_Alarms)
             alarm.raised = false;
+        // The buzzer, the pop-up window and the alarm bar follow the active
+        // list only after a scan that changed it: the next scan says so
+        // even when no alarm comes back (its device silent, its check not
+        // due, its condition gone meanwhile).
+        m_ClearedAll = m_ClearedAll || !m_Active.isEmpty();
         m_Active.clear();
         m_Export.Clear();
         m_Emptied = true;

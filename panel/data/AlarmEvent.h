@@ -35,7 +35,8 @@ public:
     // Opens <database folder>/HsAlarm.db and closes the rows left open.
     void OpenDatabase();
 
-    // One scan: true when an alarm was raised or cleared, or the project
+    // One scan: true when an alarm was raised or cleared (by the scan, or
+    // by emptying all the history since the last scan), or the project
     // language changed since the last scan.
     bool Refresh();
     // Acknowledges (true) the open rows, or deletes (false) the closed rows,
@@ -98,6 +99,8 @@ private:
     bool m_AlarmChange = false;
     bool m_NeedUpHsTable = false;
     bool m_Emptied = false;
+    // EmptySql(AllAlarms) ended active alarms since the last scan
+    bool m_ClearedAll = false;
     int m_Language = 0;
     QSqlDatabase m_Db;
     mutable KeptStatement m_NewestHistory{

@@ -360,6 +360,52 @@ private Q_SLOTS:
         QVERIFY(!g_AlarmEvent.ToEmpty());
     }
 
+    // Emptying everything ends the active alarms at once: the next scan
+    // reports the change, which the buzzer, the pop-up window and the alarm
+    // bar follow, also when no alarm comes back at it.
+    void emptyingAllIsTheNextScansChange_data()
+    {
+        QTest::addColumn<int>("alarm");
+        QTest::addColumn<bool>("stillTrue");
+        QTest::addColumn<bool>("comesBack");
+        QTest::newRow("the condition gone meanwhile") << 0 << false << false;
+        QTest::newRow("its next check not due yet") << 4 << true << false;
+        QTest::newRow("still true: it comes back") << 0 << true << true;
+    }
+    void emptyingAllIsTheNextScansChange()
+    {
+        QFETCH(int, alarm);
+        QFETCH(bool, stillTrue);
+        QFETCH(bool, comesBack);
+        const quint16 number = quint16(alarm);
+        // the out-of-range alarm at 0 out of the way
+        DataWrite<quint16>(21, 0, U16, 15);
+        g_AlarmEvent.Refresh();
+        QVERIFY(g_AlarmEvent.GetAlarmIdList().isEmpty());
+        if (number == 0)
+            DataWrite<bool>(10, 0, BitType, true);
+        else
+            DataWrite<quint16>(50, 0, U16, 1);
+        for (int i = 0; i < 5 && !g_AlarmEvent.GetAlarmIdList().contains(number); ++i)
+            g_AlarmEvent.Refresh();
+        QCOMPARE(g_AlarmEvent.GetAlarmIdList(), QList<quint16>({number}));
+
+        g_AlarmEvent.EmptySql(AlarmEvent::AllAlarms);
+        if (!stillTrue)
+            DataWrite<bool>(10, 0, BitType, false);
+        QVERIFY(g_AlarmEvent.Refresh());
+        QCOMPARE(g_AlarmEvent.GetAlarmIdList().contains(number), comesBack);
+        QVERIFY(!g_AlarmEvent.Refresh());
+        // with nothing active, emptying changes nothing the scan reports
+        DataWrite<bool>(10, 0, BitType, false);
+        DataWrite<quint16>(50, 0, U16, 0);
+        for (int i = 0; i < 5; ++i)
+            g_AlarmEvent.Refresh();
+        QVERIFY(g_AlarmEvent.GetAlarmIdList().isEmpty());
+        g_AlarmEvent.EmptySql(AlarmEvent::AllAlarms);
+        QVERIFY(!g_AlarmEvent.Refresh());
+    }
+
     // A row left open when the panel went down is closed with the start
     // time, so a later clear does not leave it open for good.
     void openRowsCloseAtStart()
