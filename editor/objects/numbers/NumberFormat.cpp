@@ -43,15 +43,14 @@ int NumberFormat::Radix(quint8 dataType, quint8 showFormat)
 bool NumberFormat::AllowsFraction(quint8 showFormat)
 {
     switch (showFormat) {
-    case ShowFormat_Hex16:
-    case ShowFormat_Oct16:
-    case ShowFormat_Bin16:
-    case ShowFormat_Hex32:
-    case ShowFormat_Oct32:
-    case ShowFormat_Bin32:
-        return false;
-    default:
+    case ShowFormat_UDec16:
+    case ShowFormat_UDec32:
+    case ShowFormat_Dec16:
+    case ShowFormat_Dec32:
+    case ShowFormat_Float:
         return true;
+    default:
+        return false;
     }
 }
 

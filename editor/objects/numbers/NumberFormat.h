@@ -22,8 +22,9 @@ public:
     // 8 or 16 for the binary, octal and hexadecimal formats and 10 for the
     // others.
     static int Radix(quint8 dataType, quint8 showFormat);
-    // Whether `showFormat` shows fraction digits (the decimal and float
-    // formats; an unknown format counts as decimal).
+    // Whether `showFormat` shows fraction digits: the decimal and float
+    // formats only. No format (255, the dialogs' list emptied while the
+    // data type changes) has none, so a new data type starts without them.
     static bool AllowsFraction(quint8 showFormat);
     // The display formats (EnumShowFormat codes) a data type offers, the
     // first being the default; codes beyond the float type count as 0.

@@ -461,6 +461,35 @@ private Q_SLOTS:
         QCOMPARE(dialog.Value().data.fracDigits, quint8(0));
     }
 
+    // A data type chosen anew starts on its first format without fraction
+    // digits, whatever the type before had.
+    void aNewDataTypeStartsWithoutFraction_data() { AddNumberTypeRows(); }
+    void aNewDataTypeStartsWithoutFraction()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, formats);
+        QFETCH(int, digits);
+        NumberInput* input = AddInput();
+        // before: a signed type of another width, two of five digits after the point
+        input->dataType = type == 2 ? 3 : 2;
+        input->showFormat = quint8(Utility::GetShowFormat(type == 2 ? QStringLiteral("32位十进制整数")
+                                                                    : QStringLiteral("16位十进制整数")));
+        input->totalDigits = 5;
+        input->fracDigits = 2;
+        NumberInputDlg dialog(input);
+        QCOMPARE(dialog.Preview()->sampleText, QStringLiteral("888.88"));
+        Combo(&dialog, "cbDateType")->setCurrentIndex(type);
+        QCOMPARE(Combo(&dialog, "cbShowType")->currentText(), formats.first());
+        QCOMPARE(int(dialog.Preview()->fracDigits), 0);
+        QCOMPARE(Spin(&dialog, "spinFracDigits")->value(), 0);
+        QVERIFY(Spin(&dialog, "spinFracDigits")->isEnabled());
+        QCOMPARE(dialog.Preview()->sampleText, QString(qMin(5, digits), QLatin1Char('8')));
+        PressOk(&dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(int(dialog.Value().data.fracDigits), 0);
+        QCOMPARE(dialog.Value().data.showFormat, quint8(Utility::GetShowFormat(formats.first())));
+    }
+
     // Either pair of limits: registers remember the typed constants, which
     // come back with constants; the address buttons only while both boxes
     // are checked.
