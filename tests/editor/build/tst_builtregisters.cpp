@@ -7,8 +7,10 @@
 // an older version's places, whatever build-fitting table lies beside the
 // editor.
 #include "AlarmItemTable.h"
+#include "ClockSync.h"
 #include "CommConnect.h"
 #include "CommData.h"
+#include "DataTypes.h"
 #include "EditorGlobals.h"
 #include "ExtendCommParam.h"
 #include "FakeUiService.h"
@@ -29,7 +31,10 @@
 #include "TestRoot.h"
 #include "Utility.h"
 
+#include "charts/TrendChart.h"
+#include "charts/XYTrendChart.h"
 #include "lamps/BitLight.h"
+#include "xycurvesbars/DataGroup.h"
 
 #include <QColor>
 #include <QtTest>
@@ -260,22 +265,23 @@ bool ReadParameter(const QByteArray& bytes, int version, References& refs)
     if (switching & 2) {
         if (version >= 104) {
             for (int n = r.I8(); n > 0 && r.Ok(); --n) {
-                refs.append({"word switching", r.Reg()});
-                r.Bool();
+                const Triple word = r.Reg();
+                refs.append({r.Bool() ? "word switching reset" : "word switching", word});
                 r.I8();
             }
+        } else if (version == 103) {
+            const Triple word = r.Reg();
+            refs.append({r.Bool() ? "word switching reset" : "word switching", word});
         } else {
             refs.append({"word switching", r.Reg()});
-            if (version == 103)
-                r.Bool();
         }
     }
     if (switching & 4) {
         for (int n = r.I8(); n > 0 && r.Ok(); --n) {
-            refs.append({"bit switching", r.Reg()});
+            const Triple bit = r.Reg();
             r.Bool();
             r.I8();
-            r.Bool();
+            refs.append({r.Bool() ? "bit switching reset" : "bit switching", bit});
             if (version >= 104)
                 r.I8();
         }
@@ -289,10 +295,10 @@ bool ReadParameter(const QByteArray& bytes, int version, References& refs)
         refs.append({"language", r.Reg()});
     r.I8();
     if (r.Bool()) {
-        r.Bool();
+        const bool fromPlc = r.Bool();
         const bool triggered = r.Bool();
         r.I8();
-        refs.append({"clock", r.Reg()});
+        refs.append({fromPlc ? "clock" : "clock written", r.Reg()});
         if (triggered)
             refs.append({"clock trigger", r.Reg()});
     }
@@ -308,9 +314,52 @@ bool ReadParameter(const QByteArray& bytes, int version, References& refs)
         r.Bool();
         r.Text();
     }
-    // no trend chart, XY trend chart or data group in the project
-    if (r.I32() != 0 || (version >= 109 && r.I32() != 0) || (version >= 105 && r.I32() != 0))
-        return false;
+    // the real-time trend charts: every curve from V109 on, the first below
+    for (qint32 n = r.I32(); n > 0 && r.Ok(); --n) {
+        const bool triggerReset = r.Bool();
+        const bool clearReset = r.Bool();
+        const int curves = r.I8();
+        if (version >= 109) {
+            r.I32();
+            r.Bool();
+            r.Bool();
+            r.I32();
+            r.I8();
+        } else {
+            r.I16();
+        }
+        for (int c = 0; c < (version >= 109 ? curves : 1) && r.Ok(); ++c)
+            refs.append({"trend curve", r.Reg()});
+        refs.append({triggerReset ? "trend trigger reset" : "trend trigger", r.Reg()});
+        refs.append({clearReset ? "trend clear reset" : "trend clear", r.Reg()});
+    }
+    // the XY trend charts, from V109 on
+    for (qint32 n = version >= 109 ? r.I32() : 0; n > 0 && r.Ok(); --n) {
+        r.I32();
+        const int curves = r.I8();
+        r.I32();
+        r.Bool();
+        r.Bool();
+        const bool triggerReset = r.Bool();
+        const bool clearReset = r.Bool();
+        refs.append({triggerReset ? "xy trigger reset" : "xy trigger", r.Reg()});
+        refs.append({clearReset ? "xy clear reset" : "xy clear", r.Reg()});
+        for (int c = 0; c < curves && r.Ok(); ++c) {
+            refs.append({"xy x", r.Reg()});
+            refs.append({"xy y", r.Reg()});
+        }
+    }
+    // the data groups, from V105 on
+    for (qint32 n = version >= 105 ? r.I32() : 0; n > 0 && r.Ok(); --n) {
+        const bool triggerReset = r.Bool();
+        const bool clearReset = r.Bool();
+        r.I8();
+        r.I8();
+        for (qint32 bar = r.I32(); bar > 0 && r.Ok(); --bar)
+            refs.append({"bar", r.Reg()});
+        refs.append({triggerReset ? "bar trigger reset" : "bar trigger", r.Reg()});
+        refs.append({clearReset ? "bar clear reset" : "bar clear", r.Reg()});
+    }
     return r.EndByte() && r.Done();
 }
 
@@ -466,6 +515,7 @@ class TestBuiltRegisters : public QObject
     QScopedPointer<TestAppDir> m_App;
     QScopedPointer<FakeUiService> m_Ui;
     HMI* m_Root = nullptr;
+    bool m_EverySetting = false;
 
     QString RunTime() const { return g_MakeDir + "/RunTime"; }
 
@@ -525,17 +575,110 @@ class TestBuiltRegisters : public QObject
         m_Root->alarmItemTable->alarms << alarm;
     }
 
-    // The registers of the project that the panel writes (the trigger resets
-    // itself after a sample).
-    inline static const QStringList Written = {"history trigger", "history notification", "language"};
+    // Every register a Parameter file can name: the user, frame and language
+    // words, the user chosen by the device, word and bit switching (the
+    // first of each resetting itself), the panel's time written to the
+    // device on a trigger bit, a trend chart of two curves (the second in
+    // BCD), an XY trend chart and a data group of two bars of two values,
+    // each sampled and cleared by bits.
+    void AddEverySetting()
+    {
+        HMIStatus& status = *m_Root->hmiStatus;
+        status.enCurUserGrade = true;
+        status.addrCurUserGrade = PlcAddr(true, "MW", "61");
+        status.enCurFrameID = true;
+        status.addrCurFrameID = PlcAddr(true, "MW", "62");
+        PLCControl& control = *m_Root->plcControl;
+        control.ctrlCurGrade = true;
+        control.addrCtrlCurGrade = PlcAddr(true, "MW", "63");
+        control.wordSwFrame = true;
+        for (const char* word : {"64", "65"}) {
+            StcWordSwFrame entry;
+            entry.addr = PlcAddr(true, "MW", word);
+            entry.autoReset = control.wordSwFrameList.isEmpty();
+            control.wordSwFrameList << entry;
+        }
+        control.bitSwFrame = true;
+        for (const char* bit : {"30", "31"}) {
+            StcBitSwFrame entry;
+            entry.addr = PlcAddr(false, "MB", bit);
+            entry.autoReset = control.bitSwFrameList.isEmpty();
+            control.bitSwFrameList << entry;
+        }
+        ClockSync& clock = *m_Root->clockSync;
+        clock.writeTime = true;
+        clock.writeAddr = PlcAddr(true, "MW", "80");
+        clock.writeMode.triggerMode = true;
+        clock.writeMode.triggerAddr = PlcAddr(false, "MB", "40");
+
+        auto* trend = new TrendChart(QRectF(0, 0, 200, 100));
+        trend->curveCount = 2;
+        trend->curves[0].valueAddr = PlcAddr(true, "MW", "90");
+        trend->curves[1].dataType = DataType_Bcd16;
+        trend->curves[1].valueAddr = PlcAddr(true, "MW", "91");
+        trend->readTrigger = trend->clearTrigger = true;
+        trend->readAddr = PlcAddr(false, "MB", "41");
+        trend->readAutoReset = true;
+        trend->clearAddr = PlcAddr(false, "MB", "42");
+        trend->clearAutoReset = true;
+        auto* xy = new XYTrendChart(QRectF(0, 0, 200, 100));
+        xy->curves[0].xAddr = PlcAddr(true, "MW", "92");
+        xy->curves[0].valueAddr = PlcAddr(true, "MW", "93");
+        xy->readTrigger = xy->clearTrigger = true;
+        xy->readAddr = PlcAddr(false, "MB", "43");
+        xy->clearAddr = PlcAddr(false, "MB", "44");
+        xy->clearAutoReset = true;
+        auto* group = new DataGroup(QRectF(0, 0, 200, 100));
+        group->barCount = 2;
+        group->readCount = 2;
+        group->readStartAddr[0] = PlcAddr(true, "MW", "94");
+        group->readStartAddr[1] = PlcAddr(true, "MW", "96");
+        group->readTriggerAddr = PlcAddr(false, "MB", "45");
+        group->readTriggerAutoReset = true;
+        group->clearTriggerAddr = PlcAddr(false, "MB", "46");
+        for (QGraphicsItem* chart : std::initializer_list<QGraphicsItem*>{trend, xy, group}) {
+            m_Root->editForm->frameList.first()->addItem(chart);
+            m_Root->editForm->AddToControlList(chart);
+        }
+    }
+
+    // The registers of the project that the panel writes (the triggers that
+    // reset themselves after a sample or a switch among them).
+    inline static const QStringList Written = {
+        "history trigger", "history notification", "language", "current user level", "current frame",
+        "word switching reset", "bit switching reset", "clock written", "trend trigger reset", "trend clear reset",
+        "xy trigger reset", "xy clear reset", "bar trigger reset", "bar clear reset"};
+
+    // What the Parameter file of AddEverySetting names.
+    static QStringList EverySetting(int version)
+    {
+        QStringList named = {"current user level MW61", "user selection MW63", "current frame MW62"};
+        // before V104 the panel switches by the first word only, which V102
+        // never resets
+        if (version >= 104)
+            named << "word switching reset MW64" << "word switching MW65";
+        else
+            named << (version == 103 ? "word switching reset MW64" : "word switching MW64");
+        if (version >= 103)
+            named << "bit switching reset MB30" << "bit switching MB31";
+        named << "language MW60" << "clock written MW80" << "clock trigger MB40" << "trend curve MW90";
+        if (version >= 109)
+            named << "trend curve MW91";
+        named << "trend trigger reset MB41" << "trend clear reset MB42";
+        if (version >= 109)
+            named << "xy trigger MB43" << "xy clear reset MB44" << "xy x MW92" << "xy y MW93";
+        if (version >= 105)
+            named << "bar MW94" << "bar MW96" << "bar trigger reset MB45" << "bar clear MB46";
+        return named;
+    }
 
     // What each parameter file names, and the register it is in the project.
-    static QMap<QString, QStringList> Expected(int version)
+    QMap<QString, QStringList> Expected(int version) const
     {
         QStringList alarm = {"alarm MW70"};
         if (version >= 109)
             alarm << "alarm watch MW5";
-        return {{"Parameter", {"language MW60"}},
+        return {{"Parameter", m_EverySetting ? EverySetting(version) : QStringList{"language MW60"}},
                 {"HsParam", {"history trigger MB20", "history notification MB25", "history item MW30"}},
                 {"AlarmParam", alarm},
                 {"LogParam", {"log variable MW40"}},
@@ -590,6 +733,7 @@ private Q_SLOTS:
         ProjectShell::savePrj = [] { return true; };
         m_Root = OpenSettledRoot();
         MakeProject();
+        m_EverySetting = false;
     }
 
     void cleanup()
@@ -635,6 +779,17 @@ private Q_SLOTS:
         for (const QString& name : written.keys())
             if (!name.startsWith("FontLib/") && !name.startsWith("libMacro"))
                 QVERIFY2(fitted.value(name) == written.value(name), qPrintable(name));
+    }
+
+    // Every register a Parameter file can name, the charts' included, is
+    // where the same version's communication file puts that register.
+    void everyRegisterOfTheParameterFile()
+    {
+        AddEverySetting();
+        m_EverySetting = true;
+        m_App->WriteFile("MakeFit.ini", FittingTable());
+        QCOMPARE(QNProject::BuildPrj(), 0);
+        QCOMPARE(Misplaced(), QStringList());
     }
 };
 
