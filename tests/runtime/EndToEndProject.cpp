@@ -2,6 +2,7 @@
 
 #include "AlarmItemTable.h"
 #include "COMParam.h"
+#include "ClockSync.h"
 #include "CommConnect.h"
 #include "CommData.h"
 #include "DataTypes.h"
@@ -12,9 +13,11 @@
 #include "HConnect.h"
 #include "HMI.h"
 #include "HMIConfig.h"
+#include "HMIStatus.h"
 #include "HisdataSampleSet.h"
 #include "LogVarTable.h"
 #include "MultiLang.h"
+#include "PLCControl.h"
 #include "RecipeDataSet.h"
 #include "StcRecipe.h"
 
@@ -102,6 +105,38 @@ int EndToEndProject::SetUpDevice(HMI* root, Link link, quint16 port, int baud)
     CommData::GetRegTypeList(device.firm, device.model, device.regTypes);
     device.extendParam->deviceStation = 1;
     return connection;
+}
+
+void EndToEndProject::LetTheDeviceControl(HMI* root, Link link)
+{
+    const int connection = link == Tcp ? 3 : 1;
+    HMIStatus& status = *root->hmiStatus;
+    status.enCurFrameID = true;
+    status.addrCurFrameID = DeviceAddress(connection, true, "MW", "300");
+    status.enCurLang = true;
+    status.addrCurLang = DeviceAddress(connection, true, "MW", "301");
+    status.enCurUserGrade = true;
+    status.addrCurUserGrade = DeviceAddress(connection, true, "MW", "302");
+    PLCControl& control = *root->plcControl;
+    control.ctrlCurGrade = true;
+    control.addrCtrlCurGrade = DeviceAddress(connection, true, "MW", "303");
+    control.wordSwFrame = true;
+    StcWordSwFrame word;
+    word.addr = DeviceAddress(connection, true, "MW", "310");
+    word.autoReset = true;
+    control.wordSwFrameList = {word};
+    control.bitSwFrame = true;
+    StcBitSwFrame bit;
+    bit.addr = DeviceAddress(connection, false, "MB", "20");
+    bit.frameIndex = 2;
+    bit.frameNo = QStringLiteral("002");
+    bit.autoReset = true;
+    control.bitSwFrameList = {bit};
+    ClockSync& clock = *root->clockSync;
+    clock.writeTime = true;
+    clock.writeAddr = DeviceAddress(connection, true, "MW", "320");
+    clock.writeMode.triggerMode = true;
+    clock.writeMode.triggerAddr = DeviceAddress(connection, false, "MB", "21");
 }
 
 void EndToEndProject::Make(HMI* root, Link link, quint16 port, int baud)

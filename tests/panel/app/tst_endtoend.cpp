@@ -82,6 +82,7 @@
 #include "SpcData.h"
 #include "SysWarning.h"
 #include "TouchInput.h"
+#include "UserRight.h"
 #include "Utility.h"
 #include "WinControl.h"
 #include "controls/CustomSlider.h"
@@ -612,10 +613,11 @@ class TestEndToEnd : public QObject
     // Makes the first project for the device's TCP port in folder and
     // starts the panel on it as the emulator does: host is the shown host
     // window once it started without an error page, else null.
-    static void StartFirstProject(const QString& folder, ModbusPeer& device, std::unique_ptr<BakWidget>& host)
+    static void StartFirstProject(const QString& folder, ModbusPeer& device, std::unique_ptr<BakWidget>& host,
+                                  const QStringList& options = {})
     {
         QString report;
-        const QStringList arguments = MakeProject(folder, QString::number(device.Port()), report);
+        const QStringList arguments = MakeProject(folder, QString::number(device.Port()), report, options);
         const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
         QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
         Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder));
@@ -1758,6 +1760,58 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("co"), 4, 1), QList<quint16>{0}, 10000);
         QVERIFY(device.Set(QStringLiteral("co"), 5, {1}));
         QTRY_COMPARE_WITH_TIMEOUT(shown(), (QList<QVector<double>>{{}, {}, {}}), 10000);
+        host.reset();
+    }
+
+    // The project's settings tie the panel to its device (qn_demoruntime's
+    // "control"): the device's registers 300 to 302 follow the frame shown,
+    // the language and the user logged in; register 310 and coil 20 switch
+    // the frame and are reset once taken, register 303 picks the user, and
+    // a rise of coil 21, and nothing before it, brings the panel's time.
+    void theDeviceFollowsAndSteersThePanel()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        const QList<quint16> noTime{0, 0, 0, 0, 0, 0, 0};
+        QVERIFY(device.Set(QStringLiteral("hr"), 300, {0x7777, 0x7777, 0x7777, 0x7777}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 310, {0xFFFF}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 320, noTime));
+        QVERIFY(device.Set(QStringLiteral("co"), 20, {0, 0}));
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host, {QStringLiteral("control")});
+        if (!host)
+            return;
+        const auto held = [&device](int address, int count = 1) {
+            return device.Get(QStringLiteral("hr"), address, count);
+        };
+        // frame 0, language 0, the operator logged in from the start
+        QTRY_COMPARE_WITH_TIMEOUT(held(300, 3), (QList<quint16>{0, 0, 1}), 10000);
+
+        QVERIFY(device.Set(QStringLiteral("hr"), 310, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(held(300), QList<quint16>{1}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(held(310), QList<quint16>{0xFFFF}, 10000);
+        QVERIFY(device.Set(QStringLiteral("co"), 20, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("co"), 20, 1), QList<quint16>{0}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(held(300), QList<quint16>{2}, 10000);
+
+        SpcData::Writer(SysReg::ProjectLanguage, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(held(301), QList<quint16>{1}, 10000);
+        QVERIFY(device.Set(QStringLiteral("hr"), 303, {0}));
+        QTRY_COMPARE_WITH_TIMEOUT(held(302), QList<quint16>{0}, 10000);
+        QCOMPARE(int(g_UserRight.CurrentUser()), 0);
+        QVERIFY(device.Set(QStringLiteral("hr"), 303, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(held(302), QList<quint16>{1}, 10000);
+
+        // the panel's clock stands at 2026-03-01 12:34:56, a Sunday
+        QCOMPARE(held(320, 7), noTime);
+        QVERIFY(device.Set(QStringLiteral("co"), 21, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(held(320, 7), (QList<quint16>{0x2026, 3, 1, 0x12, 0x34, 0x56, 7}), 10000);
         host.reset();
     }
 

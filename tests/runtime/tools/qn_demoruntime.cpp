@@ -22,7 +22,9 @@
 // Chief 1357 of level 2) and the highest-authority password 9999, nobody
 // logged in at start, a timed logout after 20 s, login and logout buttons
 // at the right of the second row, and the upload and USB-disk update
-// passwords 4321 and 8765, and the project locked by the password Ab12)
+// passwords 4321 and 8765, and the project locked by the password Ab12;
+// "control": the device reads the panel's state and steers it through the
+// registers of EndToEndProject::LetTheDeviceControl)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "EditorGlobals.h"
@@ -166,9 +168,11 @@ int main(int argc, char** argv)
     bool englishPanel = false;
     bool save = false;
     bool rights = false;
+    bool control = false;
     for (int i = 3; i < argc; ++i) {
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
         rights = rights || QLatin1String(argv[i]) == QLatin1String("rights");
+        control = control || QLatin1String(argv[i]) == QLatin1String("control");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
         stick = stick || QLatin1String(argv[i]) == QLatin1String("stick");
@@ -199,6 +203,8 @@ int main(int argc, char** argv)
             KeepOnTheStick(root, project);
         if (rights)
             GuardByLevels(root, project);
+        if (control)
+            EndToEndProject::LetTheDeviceControl(root, EndToEndProject::Tcp);
     }
     if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt"))) {
         std::fprintf(stderr, "the address list does not change the number display's register\n");
