@@ -1,10 +1,14 @@
 // The operation log on a real SQLite file: which operator writes become
-// entries, the newest 5000 kept, the log tables told to re-read once per
-// entry, texts bound rather than written into the statement, and a damaged
-// LogParam refused.
+// entries, the newest 5000 kept and the oldest given up on a nearly full
+// disk, the log tables told to re-read once per entry and once per change
+// of the project language, texts bound rather than written into the
+// statement, and a damaged LogParam refused.
+#include "DiskUseRecorder.h"
 #include "LogVarEvent.h"
 #include "PanelFiles.h"
 #include "PanelPaths.h"
+#include "ProcessRunner.h"
+#include "PublicFnc.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
 #include "Utility.h"
@@ -19,19 +23,22 @@ namespace {
 constexpr quint16 BitAttribute = 6 << 13;
 constexpr quint16 WordAttribute = 0;
 
-// Logging on, a bit variable "Valve" at 10, a word variable "Speed" at 20
-// and one on a user's password, LW64650.
+// Logging on, a bit variable "Valve" at 10, a word variable "Speed" at 20,
+// one on a user's password, LW64650, and "Speed again", a second word
+// variable at 20 (its writes are the first one's entries).
 QByteArray LogParam(bool enabled = true, bool withEnd = true)
 {
     return PanelFiles::Bytes([&](QDataStream& s) {
         s << enabled;
         if (enabled) {
-            s << quint16(3) << QString("Valve") << false;
+            s << quint16(4) << QString("Valve") << false;
             PanelFiles::Triple(s, 10, BitAttribute);
             s << QString("Speed") << true;
             PanelFiles::Triple(s, 20, WordAttribute);
             s << QString("Password") << true;
             PanelFiles::Triple(s, 64650, WordAttribute);
+            s << QString("Speed again") << true;
+            PanelFiles::Triple(s, 20, WordAttribute);
         }
         if (withEnd)
             s << quint8(0xCD);
@@ -60,6 +67,24 @@ class TestOperationLog : public QObject
     Q_OBJECT
 
     QTemporaryDir m_Root;
+    DiskUseRecorder m_Commands;
+
+    // Fills the log with `count` entries whose texts are their numbers.
+    static bool Fill(int count)
+    {
+        QSqlDatabase db = g_LogVarEvent.GetLogDB();
+        if (!db.transaction())
+            return false;
+        QSqlQuery fill(db);
+        fill.prepare("insert into HsLogTable(stime, user, content, logid) values(?, '', ?, 0)");
+        for (int i = 0; i < count; ++i) {
+            fill.addBindValue(i);
+            fill.addBindValue(QString::number(i));
+            if (!fill.exec())
+                return false;
+        }
+        return db.commit();
+    }
 
     bool Start(const QByteArray& logParam)
     {
@@ -88,12 +113,15 @@ private Q_SLOTS:
     {
         QCoreApplication::setApplicationVersion("V109");
         PanelPaths::Use(m_Root.path());
+        ProcessRunner::SetInstance(&m_Commands);
     }
+    void cleanupTestCase() { ProcessRunner::SetInstance(nullptr); }
 
     void init()
     {
         ClearLocalWords();
         SpcData::Writer(SysReg::OperationLogOn, 1);
+        m_Commands.used = 37;
         QVERIFY(Start(LogParam()));
         QSqlQuery(g_LogVarEvent.GetLogDB()).exec("delete from HsLogTable");
         g_LogVarEvent.Refresh();
@@ -132,21 +160,62 @@ private Q_SLOTS:
 
     void theNewest5000AreKept()
     {
-        QSqlDatabase db = g_LogVarEvent.GetLogDB();
-        QVERIFY(db.transaction());
-        QSqlQuery fill(db);
-        fill.prepare("insert into HsLogTable(stime, user, content, logid) values(?, '', ?, 0)");
-        for (int i = 0; i < LogVarEvent::MaxEntries; ++i) {
-            fill.addBindValue(i);
-            fill.addBindValue(QString::number(i));
-            QVERIFY(fill.exec());
-        }
-        QVERIFY(db.commit());
+        QVERIFY(Fill(LogVarEvent::MaxEntries));
         QVERIFY(g_LogVarEvent.UpdateLogSql({1, 99999, "op", "newest"}));
         const QList<Entry> entries = Entries();
         QCOMPARE(entries.size(), LogVarEvent::MaxEntries);
         QCOMPARE(entries.first().content, QString("1"));
         QCOMPARE(entries.last(), (Entry{1, "op", "newest"}));
+    }
+
+    // On a disk more than 94 % full each new entry first gives up the
+    // oldest, whatever the count; below the limit and with room nothing goes.
+    void aNearlyFullDiskGivesUpTheOldest_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("used");
+        QTest::addColumn<int>("dropped");
+        QTest::newRow("disk at 95 %") << 10 << 95 << 1;
+        QTest::newRow("disk at 94 %") << 10 << 94 << 0;
+        QTest::newRow("4999 entries") << LogVarEvent::MaxEntries - 1 << 37 << 0;
+    }
+    void aNearlyFullDiskGivesUpTheOldest()
+    {
+        QFETCH(int, entries);
+        QFETCH(int, used);
+        QFETCH(int, dropped);
+        QVERIFY(Fill(entries));
+        m_Commands.used = used;
+        QVERIFY(g_LogVarEvent.UpdateLogSql({1, 99999, "op", "newest"}));
+        const QList<Entry> stored = Entries();
+        QCOMPARE(stored.size(), entries - dropped + 1);
+        QCOMPARE(stored.first().content, QString::number(dropped));
+        QCOMPARE(stored.last(), (Entry{1, "op", "newest"}));
+    }
+
+    // A change of the project language tells the log tables once, as their
+    // variable names change with it; no entry is made for it.
+    void aLanguageChangeIsToldOnce()
+    {
+        // two project languages
+        const QByteArray settings = PanelFiles::Bytes([](QDataStream& s) {
+            s << qint8(0) << qint8(0) << qint8(2) << QStringLiteral("English") << false << qint8(5) << false << false
+              << QColor(Qt::red) << false << qint8(3) << false << QString() << false << QString();
+        });
+        QDataStream stream(settings);
+        g_PublicFnc.Init(stream);
+        const auto restore = qScopeGuard([] {
+            g_PublicFnc.SetLanguage(0);
+            g_PublicFnc.Refresh100ms();
+            g_LogVarEvent.Refresh();
+        });
+        QVERIFY(!g_LogVarEvent.Refresh());
+        g_PublicFnc.SetLanguage(1);
+        g_PublicFnc.Refresh100ms();
+        QCOMPARE(g_PublicFnc.GetLanguage(), quint8(1));
+        QVERIFY(g_LogVarEvent.Refresh());
+        QVERIFY(!g_LogVarEvent.Refresh());
+        QVERIFY(Entries().isEmpty());
     }
 
     // Texts are bound, never part of the statement.

@@ -5,7 +5,7 @@
 // mouse events, the ratio and storage limits, saving the group being edited
 // (also after the current group changed), a save the database refuses
 // reported and left unsaved, and leaving with and without the question.
-#include "CommandRecorder.h"
+#include "DiskUseRecorder.h"
 #include "EditRecipeDlg.h"
 #include "EditRecipeExchangeDlg.h"
 #include "KeyBuff.h"
@@ -44,22 +44,6 @@
 using namespace RecipeParamBytes;
 
 namespace {
-
-// Answers "df" with the database's file system used to `used` percent.
-class DiskRecorder : public CommandRecorder
-{
-public:
-    int used = 37;
-
-    ProcessResult Run(const QString& program, const QStringList& arguments, int timeoutMs,
-                      const QString& workingDir) override
-    {
-        ProcessResult result = CommandRecorder::Run(program, arguments, timeoutMs, workingDir);
-        if (program == QLatin1String("df"))
-            result.standardOutput = QStringLiteral("/dev/root 7.1G 2.5G 4.3G %1% /usr/HMI/DataBase\n").arg(used).toLatin1();
-        return result;
-    }
-};
 
 quint16 Low(float value)
 {
@@ -133,7 +117,7 @@ class TestRecipeEditor : public QObject
     Q_OBJECT
 
     QTemporaryDir m_Root;
-    DiskRecorder m_Commands;
+    DiskUseRecorder m_Commands;
     QWidget m_Host;
     QPointer<RecipeEditor> m_Editor;
     QList<QPointer<QTimer>> m_Waiting;
