@@ -12,6 +12,7 @@
 #include "ExtendCommParam.h"
 #include "FakeUiService.h"
 #include "FolderFiles.h"
+#include "Frame.h"
 #include "FrameEditForm.h"
 #include "HConnect.h"
 #include "HMI.h"
@@ -33,6 +34,9 @@
 #include "TestAppDir.h"
 #include "TestDefinitions.h"
 #include "TestRoot.h"
+#include "charts/TrendChart.h"
+#include "charts/XYTrendChart.h"
+#include "xycurvesbars/DataGroup.h"
 
 #include <QDir>
 #include <QtTest>
@@ -303,6 +307,51 @@ class TestParamFiles : public QObject
                 s << qint32(0);
             s << qint8(-51);
         });
+    }
+
+    // The sample buffers the panel keeps from its start: a relative-time
+    // trend chart of two curves (the second BCD), sampled every 300 ms
+    // while HW510.0 is on, which it then resets, and emptied by HW510.1; an
+    // XY trend chart of one signed curve sampled always, emptied and reset
+    // by HW530.1; a data group of two BCD bars of three values each, read
+    // while HW560.0 is on, which it then resets.
+    void AddChartBuffers()
+    {
+        auto* trend = new TrendChart(QRectF(0, 0, 200, 100));
+        trend->curveCount = 2;
+        trend->curves[0].valueAddr = Local("HW", "500");
+        trend->curves[1].dataType = DataType_Bcd16;
+        trend->curves[1].valueAddr = Local("HW", "501");
+        trend->samplePeriod = 3;
+        trend->recordsPerCurve = 50;
+        trend->xPattern = 2;
+        trend->readTrigger = trend->clearTrigger = true;
+        trend->readAddr = Local("HW_Bit", "510.0", false);
+        trend->readAutoReset = true;
+        trend->clearAddr = Local("HW_Bit", "510.1", false);
+        auto* xy = new XYTrendChart(QRectF(0, 0, 200, 100));
+        xy->curves[0].dataType = DataType_Int16;
+        xy->curves[0].xAddr = Local("HW", "520");
+        xy->curves[0].valueAddr = Local("HW", "521");
+        xy->samplePeriod = 5;
+        xy->recordsPerCurve = 40;
+        xy->clearTrigger = true;
+        xy->readAddr = Local("HW_Bit", "530.0", false);
+        xy->clearAddr = Local("HW_Bit", "530.1", false);
+        xy->clearAutoReset = true;
+        auto* group = new DataGroup(QRectF(0, 0, 200, 100));
+        group->dataType = DataType_Bcd16;
+        group->barCount = 2;
+        group->readCount = 3;
+        group->readStartAddr[0] = Local("HW", "540");
+        group->readStartAddr[1] = Local("HW", "550");
+        group->readTriggerAddr = Local("HW_Bit", "560.0", false);
+        group->readTriggerAutoReset = true;
+        group->clearTriggerAddr = Local("HW_Bit", "560.1", false);
+        for (QGraphicsItem* chart : std::initializer_list<QGraphicsItem*>{trend, xy, group}) {
+            m_Root->editForm->frameList.first()->addItem(chart);
+            m_Root->editForm->AddToControlList(chart);
+        }
     }
 
 private Q_SLOTS:
@@ -709,6 +758,7 @@ private Q_SLOTS:
         recipe.parts.last().dataType = DataType_UInt32;
         recipe.parts.last().values = QStringList {"70000", "3"};
         m_Root->recipeDataSet->recipes = {recipe};
+        AddChartBuffers();
 
         const RecordContext context = Context(109);
         QVERIFY(ParameterFile::Write(*m_Root, context));

@@ -6,17 +6,24 @@
 #include "BarsBuff.h"
 #include "DataSave.h"
 #include "GraphBuff.h"
+#include "ClockCon.h"
 #include "HsDataSpl.h"
+#include "LocalRegisters.h"
 #include "LogVarEvent.h"
 #include "PanelFixtures.h"
 #include "PanelFormat.h"
+#include "PanelPaths.h"
 #include "ParamFile.h"
 #include "PublicFnc.h"
 #include "Recipe.h"
+#include "RegisterMemory.h"
+#include "SpcData.h"
 #include "UserRight.h"
 #include "WinControl.h"
 
 #include <QFile>
+#include <QTemporaryDir>
+#include <QWriteLocker>
 #include <QtTest>
 
 namespace {
@@ -39,8 +46,16 @@ class TestParamFixtures : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Every section of the editor's file, field after field, as the panel
+    // uses it: the project of tst_paramfiles' SetUpParameterProject with
+    // the chart buffers of its AddChartBuffers.
     void parameterSectionBySection()
     {
+        // a first start: no retained parameters stand in for the file's
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        PanelPaths::Use(root.path());
+        AllocComWord(0x200);
         QVERIFY(ReadFixture("Parameter", [](QDataStream& s) {
             g_DataSave.Init(s);
             const bool users = g_UserRight.Init(s);
@@ -50,11 +65,145 @@ private Q_SLOTS:
             return users && screens && g_GraphBuff.Init(s, GraphBuff::RealTimeCurve)
                 && g_GraphBuff.Init(s, GraphBuff::XYTrend) && g_BarsBuff.Init(s) && ParamFile::ReadEnd(s);
         }));
-        // eight users, the third logged in at start; three frames, two windows
-        QCOMPARE(g_UserRight.Users().size(), 8);
+
+        // system words: saver minutes, sounds, then COM1 (port code, baud
+        // index, parity, stop and data bits, gap, time-out, delay, retries,
+        // station), COM2 and the Ethernet link
+        const QList<QPair<quint16, quint16>> words = {
+            {64010, 7}, {64011, 0}, {64012, 1}, {64022, 0}, {64023, 0}, {64024, 0},
+            {64311, 1}, {64301, 7}, {64302, 1}, {64303, 1}, {64304, 1}, {64305, 12}, {64306, 300}, {64307, 7},
+            {64308, 4}, {64309, 9},
+            {64361, 3}, {64351, 3}, {64352, 2}, {64353, 0}, {64354, 0}, {64355, 5}, {64356, 250}, {64357, 3},
+            {64358, 2}, {64359, 1},
+            {64401, 20}, {64402, 1000}, {64403, 10}, {64404, 5}};
+        for (const auto& word : words)
+            QVERIFY2(SpcData::Read(word.first) == word.second, qPrintable(QString::number(word.first)));
+
+        // users: the first and the third, the third logged in at start
+        const QList<StcUser>& users = g_UserRight.Users();
+        QCOMPARE(users.size(), 8);
+        for (int i = 0; i < users.size(); ++i) {
+            const StcUser& user = users.at(i);
+            const StcUser expected = i == 0 ? StcUser{true, 0x05, "op", "1"}
+                                     : i == 2 ? StcUser{true, 0xFF, "boss", "22"}
+                                              : StcUser{false, 0, QString(), QString()};
+            QCOMPARE(QVariantList({user.enabled, user.rights, user.name, user.password}),
+                     QVariantList({expected.enabled, expected.rights, expected.name, expected.password}));
+        }
         QCOMPARE(int(g_UserRight.CurrentUser()), 3);
+        QCOMPARE(g_UserRight.GetCurUserName(), QString("boss"));
+        // the highest-authority password logs in any user
+        g_UserRight.EnterPassword("999");
+        QVERIFY(g_UserRight.CheckPassword(0));
+        QCOMPARE(int(g_UserRight.CurrentUser()), 1);
+        // the device picks the user through PLC image word 0x123, and the
+        // panel shows it in HW200
+        {
+            QWriteLocker lock(&g_ComDateLock);
+            g_ComWord[0x123] = 3;
+        }
+        g_UserRight.ParRefresh();
+        QCOMPARE(int(g_UserRight.CurrentUser()), 3);
+        QCOMPARE(ReadLocalWord(200), quint16(3));
+
+        // screens: three frames from frame 1, two pop-up windows, one system
+        // window
         QCOMPARE(g_WinControl.GetMaxFrame(), 3);
         QCOMPARE(g_WinControl.GetMaxDialog(), 2);
+        QCOMPARE(g_WinControl.GetMaxSysDialog(), 1);
+        QCOMPARE(g_WinControl.GetFrame(), 1);
+        SetLocalWord(300, 0xFFFF);
+        SetLocalWord(301, 0xFFFF);
+        g_WinControl.FrameRefresh();
+        // the frame shown in HW201; HW302.3, off at start, is the bit
+        // switch's trigger and is reset on
+        QCOMPARE(ReadLocalWord(201), quint16(1));
+        QVERIFY(ReadLocalWord(302) & 0x8);
+        // HW300 opens pop-up window 1 and is reset; HW301 switches frames
+        SetLocalWord(300, 1);
+        g_WinControl.FrameRefresh();
+        QCOMPARE(g_WinControl.DialogRefresh(), quint64(1) << 1);
+        g_WinControl.FrameRefresh();
+        QCOMPARE(ReadLocalWord(300), quint16(0xFFFF));
+        SetLocalWord(301, 2);
+        QVERIFY(g_WinControl.FrameRefresh());
+        QCOMPARE(g_WinControl.GetFrame(), 2);
+        QCOMPARE(ReadLocalWord(201), quint16(2));
+
+        // panel settings
+        QVERIFY(g_PublicFnc.Ishorizontal());
+        QCOMPARE(g_PublicFnc.GetLanguage(), quint8(1));
+        QCOMPARE(SpcData::Read(SysReg::ProjectLanguage), quint16(1));
+        QCOMPARE(PublicFnc::GetSysLanguage(), QString("English"));
+        // the language index goes to HW202; the flicker phase turns every
+        // fifth 100 ms step (a period of 4)
+        QList<bool> phases;
+        for (int i = 0; i < 10; ++i) {
+            g_PublicFnc.Refresh100ms();
+            phases << g_PublicFnc.GetFlick();
+        }
+        QCOMPARE(ReadLocalWord(202), quint16(1));
+        QCOMPARE(phases, (QList<bool>{true, true, true, true, false, false, false, false, false, true}));
+        const ClockCon* clock = g_PublicFnc.Clock();
+        QVERIFY(clock);
+        QVERIFY(!clock->ReadsFromPlc());
+        QVERIFY(clock->Triggered());
+        QCOMPARE(clock->Interval(), quint8(30));
+        QCOMPARE(clock->TimeRegister().address, quint16(400));
+        QCOMPARE(clock->TriggerBit().address, quint16(401));
+        QVERIFY(g_PublicFnc.UsFAlarm());
+        QCOMPARE(g_PublicFnc.GetAFColor(), QColor(10, 20, 30));
+        QVERIFY(!g_PublicFnc.GetEnSystemMenu());
+        QCOMPARE(g_PublicFnc.GetSystemMenuPressTime(), quint8(9));
+        QVERIFY(g_PublicFnc.GetIsHisDataStorage());
+        QCOMPARE(g_PublicFnc.GetHisDataUDiskName(), QString("HD"));
+        QVERIFY(!g_PublicFnc.GetIsHisAlarmStorage());
+        QCOMPARE(g_PublicFnc.GetHisAlarmUDiskName(), QString("HA"));
+
+        // the curve buffers: the trend chart's first, then the XY chart's
+        using namespace RegisterAttributes;
+        QCOMPARE(g_GraphBuff.BufferCount(), 2);
+        QCOMPARE(g_GraphBuff.GetDataNum(0), quint8(2));
+        QCOMPARE(g_GraphBuff.GetDataLen(0), 50);
+        QCOMPARE(g_GraphBuff.GetXAxisPattern(0), int(StcGraphData::RelativeTime));
+        QCOMPARE(g_GraphBuff.GetDataType(0), (QVector<unsigned short>{U16 | Decimal, U16 | Bcd}));
+        QCOMPARE(g_GraphBuff.GetDataNum(1), quint8(1));
+        QCOMPARE(g_GraphBuff.GetDataLen(1), 40);
+        QCOMPARE(g_GraphBuff.GetXAxisPattern(1), int(StcGraphData::XRegister));
+        QCOMPARE(g_GraphBuff.GetDataType(1), QVector<unsigned short>{S16 | Decimal});
+        // the trend samples on the third pass with HW510.0 on and resets it;
+        // HW530.1 empties the XY buffer and is reset
+        const auto bit = [](quint16 word, int n) { return ((ReadLocalWord(word) >> n) & 1) != 0; };
+        SetLocalWord(510, 0);
+        SetLocalWord(520, 7);
+        SetLocalWord(521, 8);
+        g_GraphBuff.Refresh();
+        SetLocalWord(510, 1);
+        double first = 0, last = 0;
+        g_GraphBuff.Refresh();
+        g_GraphBuff.Refresh();
+        QVERIFY(!g_GraphBuff.GetXRange(0, first, last));
+        QVERIFY(bit(510, 0));
+        g_GraphBuff.Refresh();
+        QVERIFY(g_GraphBuff.GetXRange(0, first, last));
+        QVERIFY(!bit(510, 0));
+        QVERIFY(g_GraphBuff.GetXRange(1, first, last));
+        QCOMPARE(first, 7.0);
+        SetLocalWord(530, 2);
+        g_GraphBuff.Refresh();
+        QVERIFY(!g_GraphBuff.GetXRange(1, first, last));
+        QVERIFY(!bit(530, 1));
+
+        // the data group: three BCD values from HW540 and from HW550, read
+        // while HW560.0 is on, which is then reset
+        for (quint16 i = 0; i < 3; ++i) {
+            SetLocalWord(540 + i, quint16(0x10 + i));
+            SetLocalWord(550 + i, quint16(0x20 + i));
+        }
+        SetLocalWord(560, 1);
+        QVERIFY(g_BarsBuff.Refresh());
+        QCOMPARE(g_BarsBuff.GetOneBarBuff(0), (QVector<QVector<double>>{{10, 11, 12}, {20, 21, 22}}));
+        QVERIFY(!bit(560, 0));
     }
 
     void historyData()
