@@ -139,6 +139,14 @@ void EndToEndProject::LetTheDeviceControl(HMI* root, Link link)
     clock.writeMode.triggerAddr = DeviceAddress(connection, false, "MB", "21");
 }
 
+void EndToEndProject::ShowInBcd(Link link)
+{
+    trend->curveCount = 2;
+    trend->curves[1].dataType = DataType_Bcd16;
+    trend->curves[1].valueAddr = DeviceAddress(link == Tcp ? 3 : 1, true, "MW", "130");
+    dataGroup->dataType = DataType_Bcd16;
+}
+
 void EndToEndProject::Make(HMI* root, Link link, quint16 port, int baud)
 {
     const int connection = SetUpDevice(root, link, port, baud);

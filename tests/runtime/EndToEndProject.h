@@ -161,4 +161,8 @@ struct EndToEndProject
     // each rise of coil 21 has the panel write its time into registers 320
     // to 326 (BCD: year, month, day, hour, minute, second, weekday).
     static void LetTheDeviceControl(HMI* root, Link link);
+    // After Make: the trend chart gets a second curve, of holding register
+    // 130 in 16-bit BCD, and the data group reads its registers as 16-bit
+    // BCD.
+    void ShowInBcd(Link link);
 };

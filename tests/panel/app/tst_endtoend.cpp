@@ -65,6 +65,7 @@
 #include "CommandRecorder.h"
 #include "EmulatorArgs.h"
 #include "Frame.h"
+#include "GraphBuff.h"
 #include "KeyBuff.h"
 #include "ModbusPeer.h"
 #include "AlarmEvent.h"
@@ -1717,6 +1718,72 @@ private Q_SLOTS:
         for (const QCPCurveData& point : *curve->Curves().first()->data())
             drawn.append(QPointF(point.key, point.value));
         QCOMPARE(drawn, (QVector<QPointF>{{30, 40}, {50, 60}}));
+        host.reset();
+    }
+
+    // A BCD register shows its digits (qn_demoruntime's "bcd"): the trend
+    // chart's second curve draws holding register 130's 0x0123 as 123 and
+    // leaves out the samples of 0x00AB, which holds no BCD digits, and the
+    // data group shows holding registers 100 to 105 in decimal digits.
+    void bcdRegistersShowTheirDigits()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {0x11, 0x12, 0x21, 0x22, 0x31, 0x32}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 130, {0x0123}));
+        QVERIFY(device.Set(QStringLiteral("co"), 4, {0}));
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host, {QStringLiteral("bcd")});
+        if (!host)
+            return;
+        g_WinControl.SetFrame(1);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<RealTimeCurve*>(), 5000);
+        auto* trend = host->CurrentFrame()->findChild<RealTimeCurve*>();
+        QCOMPARE(trend->Plot()->graphCount(), 2);
+        const auto values = [trend] {
+            QVector<double> shown;
+            for (const QCPGraphData& point : *trend->Plot()->graph(1)->data())
+                shown.append(point.value);
+            return shown;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!values().isEmpty(), 10000);
+        QVERIFY(device.Set(QStringLiteral("hr"), 130, {0x00AB}));
+        // the buffer keeps what the register held; the chart decodes it
+        const auto sampled = [](double held) {
+            QVector<double> xs, ys;
+            g_GraphBuff.GetBuff(0, 1, xs, ys);
+            return ys.contains(held);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(sampled(0xAB), 10000);
+        QVERIFY(device.Set(QStringLiteral("hr"), 130, {0x0456}));
+        QTRY_VERIFY_WITH_TIMEOUT(values().last() == 456, 10000);
+        QVector<double> runs;
+        for (double value : values()) {
+            QVERIFY2(value == 123 || value == 456, qPrintable(QString::number(value)));
+            if (runs.isEmpty() || runs.last() != value)
+                runs.append(value);
+        }
+        QCOMPARE(runs, (QVector<double>{123, 456}));
+
+        g_WinControl.SetFrame(3);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<RealTimeBar*>(), 5000);
+        auto* chart = host->CurrentFrame()->findChild<RealTimeBar*>();
+        QVERIFY(device.Set(QStringLiteral("co"), 4, {1}));
+        const auto shown = [chart] {
+            QList<QVector<double>> bars;
+            for (const QCPBars* bar : chart->Bars()) {
+                QVector<double> values;
+                for (const QCPBarsData& data : *bar->data())
+                    values << data.value;
+                bars << values;
+            }
+            return bars;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), (QList<QVector<double>>{{11, 12}, {21, 22}, {31, 32}}), 10000);
         host.reset();
     }
 

@@ -24,7 +24,8 @@
 // at the right of the second row, and the upload and USB-disk update
 // passwords 4321 and 8765, and the project locked by the password Ab12;
 // "control": the device reads the panel's state and steers it through the
-// registers of EndToEndProject::LetTheDeviceControl)
+// registers of EndToEndProject::LetTheDeviceControl; "bcd": the trend
+// chart's second curve and the data group in BCD, EndToEndProject::ShowInBcd)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "EditorGlobals.h"
@@ -169,10 +170,12 @@ int main(int argc, char** argv)
     bool save = false;
     bool rights = false;
     bool control = false;
+    bool bcd = false;
     for (int i = 3; i < argc; ++i) {
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
         rights = rights || QLatin1String(argv[i]) == QLatin1String("rights");
         control = control || QLatin1String(argv[i]) == QLatin1String("control");
+        bcd = bcd || QLatin1String(argv[i]) == QLatin1String("bcd");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
         stick = stick || QLatin1String(argv[i]) == QLatin1String("stick");
@@ -205,6 +208,8 @@ int main(int argc, char** argv)
             GuardByLevels(root, project);
         if (control)
             EndToEndProject::LetTheDeviceControl(root, EndToEndProject::Tcp);
+        if (bcd)
+            project.ShowInBcd(EndToEndProject::Tcp);
     }
     if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt"))) {
         std::fprintf(stderr, "the address list does not change the number display's register\n");
