@@ -4,8 +4,9 @@
 // loop, the touch calibration and the report of the parameter-error flag
 // file, with every outside program recorded instead of run; and the
 // emulator's command line, which puts the panel's folders in its working folder;
-// the USB-stick watcher's answers to a stick put in and taken out. How the
-// objects of its screens are refreshed is tst_hostrefresh's.
+// the USB-stick watcher's answers to a stick put in and taken out; and what
+// the stores keep when the real panel program is cut off. How the objects
+// of its screens are refreshed is tst_hostrefresh's.
 #include "HostWindowFixture.h"
 #include "TestDefinitions.h"
 #include "faces/BaseLampFnc.h"
@@ -60,6 +61,7 @@
 #include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 #include <dlfcn.h>
 #include <memory>
@@ -871,6 +873,101 @@ private Q_SLOTS:
         const QString fault = copiesAreWhole(copies);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(copies >= 2);
+    }
+
+    // Power cuts while an alarm is active and the history is sampled every
+    // second: the panel program is killed at a random moment of a second,
+    // started again, killed again. What was committed stays: every history
+    // row taken before a cut, and the alarm's row, which the next start
+    // closes with its start time before the alarm, still true, opens a row
+    // of its own. Both databases stay whole.
+    void aCutKeepsTheStoredRowsAndTheNextStartClosesTheOpenAlarm()
+    {
+        constexpr quint16 Bit = 6 << 13;
+        constexpr int Cuts = 2;
+        m_Host.reset();
+        const auto restore = qScopeGuard([this] {
+            Put(ProjectFile("HsParam"), PanelFiles::HsParam());
+            Put(ProjectFile("AlarmParam"), PanelFiles::AlarmParam());
+        });
+        QFile::remove(Path("db/HsAlarm.db"));
+        QFile::remove(Path("db/HsData.db"));
+        // one alarm, raised while the local bit 10 is clear: from the start
+        QVERIFY(Put(ProjectFile("AlarmParam"), PanelFiles::Bytes([](QDataStream& s) {
+                        s << true << false << qint16(-1) << qint16(1) << qint8(0) << qint16(0);
+                        PanelFiles::Triple(s, 10, Bit);
+                        s << QVariant(false) << QVariant(false) << QColor(Qt::red) << QStringList({"alarm", "Alarm"})
+                          << false << qint8(0) << qint16(-1) << qint32(0) << quint8(0xCD);
+                    })));
+        QVERIFY(Put(ProjectFile("HsParam"), PanelFiles::HsParam(1)));
+        // the rows of a store, read through a connection of the test's own
+        const auto rows = [this](const char* file, const QString& statement) {
+            QList<QVariantList> found;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "afterCut");
+                db.setDatabaseName(Path(QStringLiteral("db/") + QLatin1String(file)));
+                db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
+                if (db.open()) {
+                    QSqlQuery query(db);
+                    if (query.exec(statement)) {
+                        while (query.next()) {
+                            QVariantList row;
+                            for (int i = 0; i < query.record().count(); ++i)
+                                row << query.value(i);
+                            found << row;
+                        }
+                    }
+                }
+            }
+            QSqlDatabase::removeDatabase("afterCut");
+            return found;
+        };
+        const QString history = QStringLiteral("select stime, etime, data0, data1 from HsData0 order by rowid");
+        const QString alarms = QStringLiteral("select stime, etime from HsAlarm order by id");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(Environment());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QNPANEL_COMMAND_LOG", Path("commands.log"));
+        QList<QVariantList> historyAtCut;
+        QList<QVariantList> closedBefore;
+        for (int cut = 0; cut <= Cuts; ++cut) {
+            QProcess panel;
+            panel.setProcessEnvironment(env);
+            panel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            const qint64 started = QDateTime::currentSecsSinceEpoch();
+            OwnProgram::Start(panel, QStringLiteral(QNPANEL_PROGRAM), {"QN07000"});
+            QVERIFY(panel.waitForStarted(10000));
+            // this start's alarm row, and two more history rows
+            QVERIFY(QTest::qWaitFor([&] { return rows("HsAlarm.db", alarms).size() == cut + 1; }, 30000));
+            QVERIFY(QTest::qWaitFor([&] { return rows("HsData.db", history).size() >= historyAtCut.size() + 2; },
+                                    30000));
+            // the row the cut left open ends at this start; those of earlier
+            // starts keep their ends
+            const QList<QVariantList> alarmRows = rows("HsAlarm.db", alarms);
+            QCOMPARE(alarmRows.mid(0, closedBefore.size()), closedBefore);
+            if (cut > 0) {
+                const QVariantList& cutOpen = alarmRows.at(cut - 1);
+                QVERIFY2(!cutOpen.at(1).isNull(), qPrintable(QString("start %1: the row of the cut open").arg(cut)));
+                QVERIFY(cutOpen.at(1).toLongLong() >= started - 1);
+                QVERIFY(cutOpen.at(1).toLongLong() >= cutOpen.at(0).toLongLong());
+                closedBefore << cutOpen;
+            }
+            QVERIFY(alarmRows.last().at(1).isNull());
+            if (cut == Cuts) {
+                panel.terminate();
+                QVERIFY(panel.waitForFinished(10000));
+                break;
+            }
+            QTest::qWait(int(QRandomGenerator::global()->bounded(0, 1000)));
+            panel.kill();
+            QVERIFY(panel.waitForFinished(10000));
+            for (const char* file : {"HsAlarm.db", "HsData.db"})
+                QCOMPARE(rows(file, "pragma integrity_check"), (QList<QVariantList>{{QVariant("ok")}}));
+            const QList<QVariantList> kept = rows("HsData.db", history);
+            QVERIFY2(kept.mid(0, historyAtCut.size()) == historyAtCut, qPrintable(QString("cut %1").arg(cut)));
+            historyAtCut = kept;
+            QVERIFY(rows("HsAlarm.db", alarms).last().at(1).isNull());
+        }
     }
 
     // A stick pulled while the panel copies to it: its writes fail (its

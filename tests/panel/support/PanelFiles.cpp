@@ -150,12 +150,12 @@ QByteArray LogParam()
     });
 }
 
-QByteArray HsParam()
+QByteArray HsParam(qint16 period)
 {
     // one periodic group of two items
-    return Bytes([](QDataStream& s) {
+    return Bytes([period](QDataStream& s) {
         s << true << qint32(1);
-        s << false << true << true << qint16(5);
+        s << false << true << true << period;
         Triple(s, 0);
         s << false << qint32(1000) << qint32(899);
         Triple(s, 400, 7);

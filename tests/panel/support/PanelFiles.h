@@ -86,8 +86,8 @@ QByteArray ComData(const Project& project);
 QByteArray AlarmParam();
 // One word variable.
 QByteArray LogParam();
-// One periodic group of two items.
-QByteArray HsParam();
+// One periodic group of two items, sampled every `period` seconds.
+QByteArray HsParam(qint16 period = 5);
 // No recipe.
 QByteArray RecipeParam();
 // A plain background and no objects.
