@@ -19,7 +19,6 @@
 #include "Utility.h"
 
 #include <QDir>
-#include <QTextCodec>
 
 void PanelMain::InstallServices()
 {
@@ -36,7 +35,7 @@ int PanelMain::Run(int argc, char** argv)
     CommandRecorder::InstallFromEnvironment();
     const EmulatorArgs emulator = EmulatorArgs::Parse(app.arguments().mid(1));
     Utility::InitPaths(emulator.Environment(QProcessEnvironment::systemEnvironment(), QDir::currentPath()));
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("gbk"));
+    Utility::UseGbkForLocal8Bit();
 
     QApplication::setFont(Utility::ApplicationFont());
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QTextCodec>
 
 QString Utility::s_HMIPath;
 QString Utility::s_DataBasePath;
@@ -27,6 +28,11 @@ QString Utility::s_SaveRunTimePath;
 QString Utility::s_QNTouchVersion;
 QString Utility::s_RootPath;
 QProcessEnvironment Utility::s_Environment;
+
+void Utility::UseGbkForLocal8Bit()
+{
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("gbk"));
+}
 
 void Utility::InitPaths(const QProcessEnvironment& env)
 {

@@ -40,6 +40,11 @@ public:
     // exist.
     static void InitPaths(const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
 
+    // Makes GBK the codec of local 8-bit text, file names included. Both of
+    // the panel's programs set it: the files the receiver unpacks are found
+    // by the runtime under the same bytes, whatever locale either runs in.
+    static void UseGbkForLocal8Bit();
+
     // A fixed absolute path of the panel ("/mnt/usb", "/usr/param/System",
     // "/sys/class/backlight/...") below the root folder.
     static QString SystemPath(const QString& fixedPath);

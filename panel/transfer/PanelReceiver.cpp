@@ -79,6 +79,7 @@ int PanelReceiver::Run(int argc, char** argv)
     if (!options.keyFile.isEmpty())
         qputenv(DownloadAuth::PanelKeyFileVariable, QFile::encodeName(QFileInfo(options.keyFile).absoluteFilePath()));
     Utility::InitPaths();
+    Utility::UseGbkForLocal8Bit();
     qCInfo(lcTransfer).noquote() << "receiver for" << options.identity.ModelAndVersion() << "in"
                                  << Utility::s_HMIPath;
     QByteArray key;

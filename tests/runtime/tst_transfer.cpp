@@ -37,6 +37,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCodec>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -624,7 +625,8 @@ private Q_SLOTS:
     // A project with Chinese in its name, its file's name and the names of
     // its runtime files goes to a panel whose programs run in the plain C
     // locale, over the USB serial link, and comes back: the files land
-    // under their names, the project opens with its name.
+    // under the names the runtime opens them by, the project opens with its
+    // name.
     void chineseNamesEndToEnd()
     {
         g_CurPrjPath = m_App->FilePath("灌装线工程.tq");
@@ -653,9 +655,19 @@ private Q_SLOTS:
             if (QTest::currentTestFailed())
                 return;
         }
-        QVERIFY2(QFileInfo::exists(m_Panel->filePath("RunTime/CustomPiclib/图片一.bin")),
-                 qPrintable(QStringList(FilesWithHidden(m_Panel->filePath("RunTime")).keys()).join('\n')));
-        CheckInstalled(receiver);
+        // QNPanel converts file names with GBK whatever its locale: the
+        // installed files are looked up the way it looks them up.
+        const QMap<QString, QByteArray> expected = Expected();
+        {
+            QTextCodec* own = QTextCodec::codecForLocale();
+            QTextCodec::setCodecForLocale(QTextCodec::codecForName("GBK"));
+            const auto restore = qScopeGuard([own] { QTextCodec::setCodecForLocale(own); });
+            QFile installed(m_Panel->filePath("RunTime/CustomPiclib/图片一.bin"));
+            QVERIFY2(installed.open(QIODevice::ReadOnly),
+                     qPrintable(QStringList(FilesWithHidden(m_Panel->filePath("RunTime")).keys()).join('\n')));
+            QCOMPARE(installed.readAll(), QByteArray("picture bytes"));
+            QVERIFY2(FilesWithHidden(m_Panel->filePath("RunTime")) == expected, qPrintable(receiver.Report()));
+        }
         CloseTestRoot(m_Root);
         QNProject::ClearProject();
         LanUpLoad upload;
