@@ -12,10 +12,7 @@
 
 PanelProcess::~PanelProcess()
 {
-    if (m_Process.state() != QProcess::NotRunning) {
-        m_Process.kill();
-        m_Process.waitForFinished(5000);
-    }
+    m_Process.EndGroup();
 }
 
 bool PanelProcess::Start(const RuntimeFolder& folder, const QString& com1Device)

@@ -1,8 +1,10 @@
 #pragma once
 // One panel-side process of a whole-program test (QNPanel, or the panel's
 // receiver QNPanelReceiver) and what it reports on its standard error
-// (offscreen, bounded waits). The process is killed with the object when it
-// still runs.
+// (offscreen, bounded waits). The object's end stops the process and all it
+// started (the receiver's runtime) when they still run.
+#include "GroupProcess.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -47,6 +49,6 @@ public:
     bool Kill();
 
 private:
-    QProcess m_Process;
+    GroupProcess m_Process;
     QString m_Report;
 };

@@ -3,6 +3,7 @@
 // the editor's server while it keeps a runtime (a small shell child)
 // running and restarts it around the install, and its end on SIGTERM.
 #include "EditorScript.h"
+#include "GroupProcess.h"
 #include "OwnProgram.h"
 #include "PanelPaths.h"
 #include "PtyPair.h"
@@ -30,6 +31,15 @@ namespace {
 bool Alive(qint64 pid)
 {
     return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
+// Alive and not a zombie waiting for its parent: an orphan's parent may be
+// slow to reap it.
+bool Running(qint64 pid)
+{
+    const QByteArray stat = ReadFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    const int end = stat.lastIndexOf(')');
+    return end > 0 && stat.size() > end + 2 && stat.at(end + 2) != 'Z';
 }
 
 QList<qint64> Pids(const QString& file)
@@ -83,7 +93,7 @@ private slots:
         if (!line.Start())
             QSKIP("socat is not installed");
         QTemporaryDir dir;
-        QProcess receivers[2];
+        GroupProcess receivers[2];
         QByteArray output[2];
         auto said = [&](int n, const QByteArray& what) {
             return QTest::qWaitFor([&] {
@@ -212,7 +222,7 @@ private slots:
             QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
             arguments << "--key-file" << file;
         }
-        QProcess receiver;
+        GroupProcess receiver;
         receiver.setProcessEnvironment(PanelPaths::Environment(dir.path()));
         OwnProgram::Start(receiver, QNPANEL_RECEIVER, arguments);
         QVERIFY(receiver.waitForStarted(5000));
@@ -328,7 +338,7 @@ private slots:
 
     void wrongCommandLine()
     {
-        QProcess receiver;
+        GroupProcess receiver;
         OwnProgram::Start(receiver, QNPANEL_RECEIVER, {"--port", "1103"});
         QVERIFY(receiver.waitForFinished(10000));
         QCOMPARE(receiver.exitCode(), 2);
@@ -362,7 +372,7 @@ private slots:
         const QString pids = dir.filePath("pids");
         if (state == "runtime")
             arguments << "--runtime" << "sh" << "-c" << "echo $$ >> " + pids + "; trap '' TERM; while :; do sleep 1; done";
-        QProcess receiver;
+        GroupProcess receiver;
         QProcessEnvironment env = PanelPaths::Environment(dir.path());
         env.insert("QNPANEL_COMMAND_LOG", dir.filePath("commands"));
         receiver.setProcessEnvironment(env);
@@ -439,7 +449,7 @@ private slots:
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
         const QString pids = dir.filePath("pids");
-        QProcess receiver;
+        GroupProcess receiver;
         receiver.setProcessEnvironment(PanelPaths::Environment(dir.path()));
         receiver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // the runtime records what it finds when it starts
@@ -484,7 +494,7 @@ private slots:
             return receiver.waitForStarted(5000) && server.waitForNewConnection(10000);
         };
         {
-            QProcess receiver;
+            GroupProcess receiver;
             QVERIFY(serve(receiver));
             QScopedPointer<QTcpSocket> socket(server.nextPendingConnection());
             QCOMPARE(Editor(socket.data()).RunDownload(free), FinishedDownload());
@@ -492,7 +502,7 @@ private slots:
             QVERIFY(receiver.waitForFinished(10000));
         }
         {
-            QProcess traced;
+            GroupProcess traced;
             traced.setProcessEnvironment(env);
             traced.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             if (!StartHeldAfterRename(traced, hmi + "/" + held, 60000, arguments))
@@ -527,7 +537,7 @@ private slots:
             }
             QCOMPARE(traced.state(), QProcess::NotRunning);
         }
-        QProcess receiver;
+        GroupProcess receiver;
         QVERIFY(serve(receiver));
         QScopedPointer<QTcpSocket> socket(server.nextPendingConnection());
         QByteArray refusal;
@@ -536,6 +546,46 @@ private slots:
         QVERIFY2(refusal == "prohibit" || copy == free.at(5).second, refusal.constData());
         ::kill(pid_t(receiver.processId()), SIGTERM);
         QVERIFY(receiver.waitForFinished(10000));
+    }
+
+    // A test that fails returns past its own clean-up, leaving its receiver
+    // object behind at any point: serving, stopped by the test, or killed
+    // by it already. The object's end stops the receiver and the runtime
+    // it serves.
+    void aTestEndedEarlyLeavesNoRuntime_data()
+    {
+        QTest::addColumn<int>("signal");   // sent to the receiver before the end; 0: none
+        QTest::newRow("serving") << 0;
+        QTest::newRow("stopped") << int(SIGSTOP);
+        QTest::newRow("killed") << int(SIGKILL);
+    }
+
+    void aTestEndedEarlyLeavesNoRuntime()
+    {
+        QFETCH(int, signal);
+        QTemporaryDir dir;
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        const QString pids = dir.filePath("pids");
+        qint64 runtime = 0;
+        {
+            GroupProcess receiver;
+            receiver.setProcessEnvironment(PanelPaths::Environment(dir.path()));
+            OwnProgram::Start(receiver, QNPANEL_RECEIVER,
+                              {"--server", "127.0.0.1", "--port", QString::number(server.serverPort()), "--runtime",
+                               "sh", "-c", "echo $$ >> " + pids + "; exec sleep 60"});
+            QVERIFY(receiver.waitForStarted(5000));
+            QTRY_VERIFY_WITH_TIMEOUT(!Pids(pids).isEmpty(), 10000);
+            runtime = Pids(pids).first();
+            if (signal != 0)
+                QCOMPARE(::kill(pid_t(receiver.processId()), signal), 0);
+            if (signal == SIGKILL)
+                QVERIFY(receiver.waitForFinished(5000));
+        }
+        const bool ended = QTest::qWaitFor([&] { return !Running(runtime); }, 5000);
+        if (!ended)
+            ::kill(pid_t(runtime), SIGKILL);   // this test leaves none behind either
+        QVERIFY2(ended, "the runtime runs on after its receiver's test ended");
     }
 
     // A runtime that crashes at once is started again and again, the
@@ -547,7 +597,7 @@ private slots:
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
         const QString pids = dir.filePath("pids");
-        QProcess receiver;
+        GroupProcess receiver;
         receiver.setProcessEnvironment(PanelPaths::Environment(dir.path()));
         OwnProgram::Start(receiver, QNPANEL_RECEIVER,
                           {"--server", "127.0.0.1", "--port", QString::number(server.serverPort()), "--runtime",
@@ -584,7 +634,7 @@ private slots:
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
         const QString pids = dir.filePath("pids");
         const QString commands = dir.filePath("commands");
-        QProcess receiver;
+        GroupProcess receiver;
         QProcessEnvironment env = PanelPaths::Environment(dir.path());
         env.insert("QNPANEL_COMMAND_LOG", commands);
         receiver.setProcessEnvironment(env);
