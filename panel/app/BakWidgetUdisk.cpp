@@ -79,12 +79,12 @@ void BakWidget::CopyStoresAtStart()
 void BakWidget::CopyStoresToStick()
 {
     m_StickCopyDue = false;
-    // The rows sampled meanwhile wait in the sampler's buffers.
-    if (m_Sampler && g_PublicFnc.GetIsHisDataStorage()) {
-        m_Sampler->SetSaveHistoryData(false);
-        m_Sampler->SavaDataToUdisk();
-        m_Sampler->SetSaveHistoryData(true);
-    }
+    // The history's copy runs beside the screen, which a large history
+    // would hold up for long; the rows sampled meanwhile wait in the
+    // sampler's buffers. The alarm history is bounded, and its copy is
+    // one with the alarm scans that bring its rows up to date.
+    if (m_Sampler && g_PublicFnc.GetIsHisDataStorage())
+        m_Sampler->StartFullCopy();
     if (g_PublicFnc.GetIsHisAlarmStorage())
         g_AlarmEvent.SaveDataToUdisk(true);
 }

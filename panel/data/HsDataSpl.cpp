@@ -42,6 +42,12 @@ HsDataSpl::HsDataSpl(QObject* parent)
 
 HsDataSpl::~HsDataSpl()
 {
+    // a copy under way ends first: it reads through a connection of its own
+    if (m_CopyThread) {
+        m_CopyThread->quit();
+        m_CopyThread->wait();
+        delete m_Copier;
+    }
     // no statement outlives the connection it runs on
     m_NewestRows.clear();
     QMutexLocker lock(&m_ConnectionLock);
@@ -533,7 +539,9 @@ void HsDataSpl::SetEmpty(quint16 request)
 void HsDataSpl::EmptySql()
 {
     const quint16 request = s_EmptyNum;
-    if (request == NoClear)
+    // A clear waits for the full copy: the copy's reading would hold off
+    // the deletion, and the screen's thread with it.
+    if (request == NoClear || m_Copying)
         return;
     s_EmptyNum = NoClear;
     QMutexLocker lock(&m_WriteLock);
@@ -660,6 +668,40 @@ void HsDataSpl::SavaDataToUdisk(quint16 group, const QStringList& lines)
                                    .arg(parts.join(QLatin1Char('/'))));
     }
     Sync();
+}
+
+void HsDataSpl::StartFullCopy()
+{
+    if (m_Copying) {
+        m_CopyAgain = true;
+        return;
+    }
+    if (!m_CopyThread) {
+        m_CopyThread = new QThread(this);
+        m_CopyThread->setObjectName(QStringLiteral("stick copy"));
+        m_Copier = new QObject;
+        m_Copier->moveToThread(m_CopyThread);
+        m_CopyThread->start();
+    }
+    m_Copying = true;
+    SetSaveHistoryData(false);
+    QMetaObject::invokeMethod(
+        m_Copier,
+        [this] {
+            SavaDataToUdisk();
+            QMetaObject::invokeMethod(this, [this] { FullCopyEnded(); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void HsDataSpl::FullCopyEnded()
+{
+    m_Copying = false;
+    SetSaveHistoryData(true);
+    if (m_CopyAgain) {
+        m_CopyAgain = false;
+        StartFullCopy();
+    }
 }
 
 void HsDataSpl::SavaDataToUdisk()

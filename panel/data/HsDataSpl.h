@@ -3,9 +3,10 @@
 // the registers once a second on the timer thread (every period, or when
 // the group's trigger bit says so), buffered, and written into one table a
 // group, HsData<n> of HsData.db in the database folder (HsDataSchema), which
-// is kept below the group's row limit. The GUI thread clears tables on request and
-// copies them to a USB stick in full; the timer thread appends every
-// second's rows to the stick while the project asks for it.
+// is kept below the group's row limit. The GUI thread clears tables on request;
+// a thread of the sampler's own copies them to a USB stick in full when a
+// stick comes; the timer thread appends every second's rows to the stick
+// while the project asks for it.
 //
 // A row holds only what devices delivered: a group whose items' device has
 // not delivered them since the group's last due second stores no row for
@@ -33,6 +34,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QVector>
 #include <atomic>
 #include <functional>
@@ -132,6 +134,13 @@ public:
     void SetSaveHistoryData(bool on);
     // The full copy of every group's table to the stick (saving off).
     void SavaDataToUdisk();
+    // The full copy as the host makes it when a stick comes: on a thread of
+    // its own, so that a large history never holds up the screen; saving is
+    // off meanwhile and on again once it has ended. A copy asked for while
+    // one runs follows it once; a clear request waits for its end. GUI
+    // thread.
+    void StartFullCopy();
+    bool FullCopyRunning() const { return m_Copying; }
     // Appends a group's lines to its file of the day on the stick.
     void SavaDataToUdisk(quint16 group, const QStringList& lines);
 
@@ -199,6 +208,7 @@ private:
     // After a write the database refused: the rows wait, the oldest
     // dropped past RetryMinutes.
     void KeepForRetry(const QString& problem);
+    void FullCopyEnded();
 
     QList<StcHsParam> m_Groups;
     QVector<GroupState> m_States;
@@ -218,6 +228,11 @@ private:
     mutable std::map<quint16, std::unique_ptr<KeptStatement>> m_NewestRows;
     std::function<QDateTime()> m_Clock;
     std::function<int()> m_UsedPercent;
+    // The thread of the full copies, made at the first; its object runs them.
+    QThread* m_CopyThread = nullptr;
+    QObject* m_Copier = nullptr;
+    bool m_Copying = false;     // GUI thread
+    bool m_CopyAgain = false;   // GUI thread
 
     static quint16 s_EmptyNum;
 };

@@ -155,6 +155,13 @@ class TestHostWindow : public QObject, public HostWindowFixture
         return written ? stick : QString();
     }
 
+    // Whether the host's full copy of the history to the stick is under way.
+    bool HistoryCopyRunning() const
+    {
+        const auto* sampler = m_Host->findChild<HsDataSpl*>();
+        return sampler && sampler->FullCopyRunning();
+    }
+
 private Q_SLOTS:
     void initTestCase() { WriteProject(QStringLiteral(QNP_RECORDING_MACRO)); }
     void cleanupTestCase() { ForgetProject(); }
@@ -718,6 +725,7 @@ private Q_SLOTS:
         QCOMPARE(Get(alarms), alarmsAtCut);
         m_Host->show();
         QTRY_VERIFY(!Get(alarms).contains(openEnd));
+        QTRY_VERIFY(!HistoryCopyRunning());
         const QByteArray alarmsAtStart = Get(alarms);
         QCOMPARE(alarmsAtStart.count('\n'), 2);
         // each full copy takes the next free number
@@ -735,6 +743,7 @@ private Q_SLOTS:
 
         // the same stick put in now
         m_Host->slotUdiskHandle();
+        QTRY_VERIFY(!HistoryCopyRunning());
         QCOMPARE(Get(alarms), alarmsAtStart);
         QCOMPARE(newestHistory().mid(0, historyAtStart.size() - 1), historyAtStart.mid(0, historyAtStart.size() - 1));
         QVERIFY(QFile::remove(Utility::s_UdiskFilePath));
@@ -868,6 +877,7 @@ private Q_SLOTS:
         m_Host->show();
         const QString alarms = stick + "/alarms/" + today.toString("yyyyMMdd") + "/" + today.toString("dd") + ".csv";
         QTRY_VERIFY_WITH_TIMEOUT(Get(alarms).count('\n') == AlarmRows + 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!HistoryCopyRunning(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!onStick().join('\n').contains(".part "), 20000);
         int copies = 0;
         const QString fault = copiesAreWhole(copies);
@@ -993,6 +1003,7 @@ private Q_SLOTS:
         StartHost();
         m_Host->show();
         QTRY_VERIFY(QFile::exists(alarms));
+        QTRY_VERIFY(!HistoryCopyRunning());
         DataWrite<bool>(10, 0, Bit, true);
         QTRY_COMPARE(Get(alarms).count('\n'), 2);
 
@@ -1043,6 +1054,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(stick));
         QVERIFY(Put(Utility::s_UdiskFilePath, ""));
         m_Host->slotUdiskHandle();
+        QTRY_VERIFY(!HistoryCopyRunning());
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "pulled");
         db.setDatabaseName(Path("db/HsAlarm.db"));
         QVERIFY(db.open());
@@ -1067,6 +1079,61 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase("pulled");
         const QString history = stick + "/hdpulled/" + today.toString("yyyyMMdd") + "/" + today.toString("dd") + "-0.csv";
         QCOMPARE(Get(history).count('\n'), historyRows + 1);
+    }
+
+    // The history's full copy runs beside the screen: the stick's arrival
+    // gives the screen's thread back with the copy still under way. A clear
+    // of the history asked for meanwhile waits for the copy, which holds
+    // every row, and is served after it.
+    void theHistoryCopyLeavesTheScreenFree()
+    {
+        constexpr int HistoryRows = 20000;
+        m_Host.reset();
+        const auto restore = qScopeGuard([this] { Put(ProjectFile("Parameter"), PanelFiles::Parameter(Plain())); });
+        const QString stick = StoresToAnEmptyStick(6 << 13);
+        QVERIFY(!stick.isEmpty());
+        // the host makes the tables
+        StartHost();
+        m_Host.reset();
+        const QDateTime today = QDateTime::currentDateTime();
+        const qint64 first = today.addDays(-1).toMSecsSinceEpoch();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "stores");
+            db.setDatabaseName(Path("db/HsData.db"));
+            QVERIFY(db.open());
+            QVERIFY(db.transaction());
+            QSqlQuery insert(db);
+            QVERIFY(insert.prepare(HsDataSchema::InsertStatement(0, 2)));
+            for (int i = 0; i < HistoryRows; ++i) {
+                const qint64 ms = first + i * 1000;
+                for (const QVariant& value : {QVariant(ms), QVariant(ms), QVariant("7"), QVariant("8")})
+                    insert.addBindValue(value);
+                QVERIFY(insert.exec());
+            }
+            QVERIFY(db.commit());
+        }
+        QSqlDatabase::removeDatabase("stores");
+        StartHost();
+        m_Host->show();
+        auto* sampler = m_Host->findChild<HsDataSpl*>();
+        QVERIFY(sampler);
+        QVERIFY(Put(Utility::s_UdiskFilePath, ""));
+        const auto pulled = qScopeGuard([] { QFile::remove(Utility::s_UdiskFilePath); });
+        m_Host->slotUdiskHandle();
+        QVERIFY(sampler->FullCopyRunning());
+        HsDataSpl::SetEmpty(HsDataSpl::ClearAll);
+        sampler->EmptySql();
+        QCOMPARE(HsDataSpl::PendingClear(), HsDataSpl::ClearAll);
+        QTRY_VERIFY_WITH_TIMEOUT(!sampler->FullCopyRunning(), 30000);
+        const QString history = stick + "/hd/" + today.toString("yyyyMMdd") + "/" + today.toString("dd") + "-0.csv";
+        const QByteArray copied = Get(history);
+        QVERIFY(copied.endsWith('\n'));
+        QVERIFY2(copied.count('\n') >= HistoryRows + 1, qPrintable(QString::number(copied.count('\n'))));
+        const QString last = QDateTime::fromMSecsSinceEpoch(first + (HistoryRows - 1) * 1000).toString("yyyy-MM-dd hh:mm:ss");
+        QVERIFY(copied.contains(QString(" %1, %1, 7, 8\n").arg(last).toLatin1()));
+        // the clear, served once the copy has ended
+        QTRY_COMPARE(HsDataSpl::PendingClear(), HsDataSpl::NoClear);
+        QVERIFY(sampler->RowCount(0) < HistoryRows);
     }
 
     // Only the emulator's six arguments with a mode word and a size make an
