@@ -18,11 +18,11 @@ bool IsPlainName(const QString& name)
 namespace {
 
 // The folder that holds root/parts[0]/.../parts[last], made on the way, as
-// an open descriptor; -1 when a part is not a plain name or the walk is
+// an open descriptor; -1 without a root, when a part is not a plain name or the walk is
 // refused.
 int OpenFolder(const QString& root, const QStringList& parts)
 {
-    if (parts.isEmpty())
+    if (root.isEmpty() || parts.isEmpty())
         return -1;
     for (const QString& part : parts) {
         if (!IsPlainName(part))

@@ -89,7 +89,9 @@ void Recipe::ExportRecipeToCSV()
     auto* box = new MyMsgBox(&m_ExportMessageOpen);
     box->setModal(false);
     m_ExportMessageOpen = true;
-    if (!QFile::exists(Utility::s_UdiskFilePath)
+    // a marker that outlasted its stick leaves the bare mount point, the
+    // panel's own storage, which takes no export
+    if (!QFile::exists(Utility::s_UdiskFilePath) || Utility::MountedStick().isEmpty()
         || !Utility::CheckPathIsAvailable(Utility::SystemPath(QStringLiteral("/mnt/usb")))) {
         box->setIcon(QMessageBox::Warning);
         box->setText(text("The avaliable udisk is not detected!", "未检测到可用的U盘!"));

@@ -1,5 +1,6 @@
 #include "Utility.h"
 
+#include "PanelLog.h"
 #include "StickFiles.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QTextCodec>
+
+#include <sys/stat.h>
 
 QString Utility::s_HMIPath;
 QString Utility::s_DataBasePath;
@@ -83,6 +86,23 @@ void Utility::InitPaths(const QProcessEnvironment& env)
 QString Utility::SystemPath(const QString& fixedPath)
 {
     return s_RootPath + fixedPath;
+}
+
+QString Utility::MountedStick()
+{
+    const QString stick = SystemPath(QStringLiteral("/mnt/usb"));
+    const QString setting = s_Environment.value(QStringLiteral("QNPANEL_STICK_MOUNT_CHECK"));
+    if (setting.isEmpty() ? !s_RootPath.isEmpty() : setting == QLatin1String("0"))
+        return stick;
+    struct stat own;
+    struct stat parent;
+    if (::stat(QFile::encodeName(stick).constData(), &own) == 0
+        && ::stat(QFile::encodeName(stick + QStringLiteral("/..")).constData(), &parent) == 0
+        && own.st_dev != parent.st_dev)
+        return stick;
+    WarnOnce(lcData(), QStringLiteral("no stick is mounted at %1 (its marker outlasted it): nothing is written there")
+                           .arg(stick));
+    return QString();
 }
 
 QString Utility::DevicePath(const QString& fixedPath)

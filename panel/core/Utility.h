@@ -66,6 +66,15 @@ public:
     // such a font is shown as "宋体".
     static QFont SetFontSimSun16ToSonti16(QFont font);
 
+    // The stick's folder "/mnt/usb" while a stick is mounted there: a mount
+    // of its own, on another device than the folder it stands in. Empty
+    // otherwise, so that a stick marker left after a pull never has an
+    // export write into the panel's own storage under the bare mount point.
+    // The emulator's and the tests' stick is a plain folder below the path
+    // root: there the check is off. QNPANEL_STICK_MOUNT_CHECK=0 turns it off
+    // anywhere, 1 turns it on.
+    static QString MountedStick();
+
     // True when a new file can be created in folder.
     static bool CheckPathIsAvailable(const QString& folder);
 

@@ -276,7 +276,7 @@ bool AlarmExport::SaveDataToUdisk(bool full, const QString& exportName, const QD
             row.offset = -1;
     m_OffsetFile = path;
     // a link planted on the stick is never followed into a panel file
-    const QString stick = Utility::SystemPath(QStringLiteral("/mnt/usb"));
+    const QString stick = Utility::MountedStick();
     const QStringList parts{exportName, day, name};
     // The full copy replaces the day's file once it is written: a power
     // cut meanwhile leaves the file before it whole, not a part of the copy.

@@ -621,7 +621,7 @@ QString HsDataSpl::StickPath(const QStringList& parts)
 bool HsDataSpl::OpenExportFile(QFile& file, const QStringList& parts, QIODevice::OpenMode mode) const
 {
     // a link planted on the stick is never followed into a panel file
-    if (StickFiles::Open(file, Utility::SystemPath(QStringLiteral("/mnt/usb")), parts, mode))
+    if (StickFiles::Open(file, Utility::MountedStick(), parts, mode))
         return true;
     WarnNotOpened(parts);
     return false;
@@ -720,7 +720,7 @@ void HsDataSpl::SavaDataToUdisk()
             // The copy gets its name once it is written: a power cut
             // meanwhile leaves no file that looks like a whole copy.
             StickFiles::WholeFile file;
-            if (!m_Open || parts.isEmpty() || !file.Open(Utility::SystemPath(QStringLiteral("/mnt/usb")), parts)) {
+            if (!m_Open || parts.isEmpty() || !file.Open(Utility::MountedStick(), parts)) {
                 if (m_Open && !parts.isEmpty())
                     WarnNotOpened(parts);
                 continue;

@@ -9,7 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TestUtility : public QObject
 {
@@ -190,6 +196,67 @@ private Q_SLOTS:
         if (QFileInfo(dir.path() + "/readonly").isWritable())
             QSKIP("running with rights that ignore folder permissions");
         QVERIFY(!Utility::CheckPathIsAvailable(dir.path() + "/readonly"));
+    }
+
+    // The stick's folder counts as a stick while it is a mount of its own;
+    // below a path root (the emulator, the tests) or with the setting 0 any
+    // folder does.
+    void mountedStick_data()
+    {
+        QTest::addColumn<bool>("root");       // a path root is set
+        QTest::addColumn<QString>("setting"); // QNPANEL_STICK_MOUNT_CHECK; empty: unset
+        QTest::addColumn<bool>("mounted");    // a file system mounted on the stick's folder
+        QTest::addColumn<bool>("stick");      // the folder is taken for the stick
+        QTest::newRow("below a path root") << true << "" << false << true;
+        QTest::newRow("checked, a plain folder") << true << "1" << false << false;
+        QTest::newRow("checked, a mount of its own") << true << "1" << true << true;
+        QTest::newRow("the panel's, turned off") << false << "0" << false << true;
+    }
+
+    void mountedStick()
+    {
+        QFETCH(bool, root);
+        QFETCH(QString, setting);
+        QFETCH(bool, mounted);
+        QFETCH(bool, stick);
+        QTemporaryDir dir;
+        QStringList variables;
+        if (!setting.isEmpty())
+            variables << "QNPANEL_STICK_MOUNT_CHECK=" + setting;
+        InitWith(root ? dir.path() : QString(), variables);
+        const auto restore = qScopeGuard([] { InitWith(QString()); });
+        const QString folder = Utility::SystemPath("/mnt/usb");
+        QCOMPARE(folder, root ? dir.path() + "/mnt/usb" : QString("/mnt/usb"));
+        if (root)
+            QVERIFY(QDir().mkpath(folder));
+        if (!mounted) {
+            QCOMPARE(Utility::MountedStick(), stick ? folder : QString());
+            return;
+        }
+        // a tmpfs on the folder, in a user and mount namespace of a child's
+        // own: seen by no other process, gone with the child
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const uid_t uid = ::getuid();
+            const gid_t gid = ::getgid();
+            const auto write = [](const char* path, const QByteArray& text) {
+                QFile file(QString::fromLatin1(path));
+                return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+            };
+            if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !write("/proc/self/setgroups", "deny")
+                || !write("/proc/self/uid_map", "0 " + QByteArray::number(uid) + " 1")
+                || !write("/proc/self/gid_map", "0 " + QByteArray::number(gid) + " 1")
+                || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=65536") != 0)
+                ::_exit(2);
+            ::_exit(Utility::MountedStick() == folder ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 2)
+            QSKIP("the kernel refuses a user and mount namespace here");
+        QCOMPARE(WEXITSTATUS(status) == 0, stick);
     }
 
     void messageBoxBusyFlag()

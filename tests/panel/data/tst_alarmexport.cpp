@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextCodec>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cerrno>
@@ -525,6 +526,32 @@ private Q_SLOTS:
         QVERIFY(copy.written);
         // renamed over the day's file, or written into it
         QCOMPARE(copy.inode == copy.firstInode, kept == "in place");
+    }
+
+    // A marker that outlasted its stick, with the panel's check of the
+    // stick's mount on: the bare mount point is the panel's own storage and
+    // takes no row; the rows wait for a stick, which then gets them.
+    void aBareMountPointTakesNoRow()
+    {
+        const QString stick = Utility::SystemPath("/mnt/usb");
+        QVERIFY(QDir().mkpath(stick));
+        const auto restore = qScopeGuard([this] { PanelPaths::Use(m_Root.path()); });
+        QProcessEnvironment env = PanelPaths::Environment(m_Root.path());
+        env.insert("QNPANEL_STICK_MOUNT_CHECK", "1");
+        Utility::InitPaths(env);
+        AlarmExport exporter;
+        exporter.Raised(0, Raise, "unmounted");
+        QVERIFY(!exporter.SaveDataToUdisk(false, "bare", Day, QSqlDatabase(), {}, {}));
+        QVERIFY(!QFileInfo::exists(stick + "/bare"));
+        QCOMPARE(exporter.Buffer().size(), 1);
+        QVERIFY(exporter.Buffer().first().changed);
+        // the check off, as for a stick that is a plain folder
+        PanelPaths::Use(m_Root.path());
+        QVERIFY(exporter.SaveDataToUdisk(false, "bare", Day, QSqlDatabase(), {}, {}));
+        StcAlarmItemText row;
+        row.raiseTime = Raise;
+        row.text = "unmounted";
+        QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(DayFile("bare"))), AlarmExport::AlarmItemCsv(row));
     }
 
     // While the rows wait (the stick took none), an alarm rises and ends
