@@ -1,5 +1,6 @@
 #include "BaseComProtocol.h"
 
+#include <algorithm>
 #include <cstring>
 
 BaseComProtocol::~BaseComProtocol()
@@ -106,32 +107,101 @@ bool BaseComProtocol::AnswerLook::Matches(const AnswerLook& other) const
     return false;
 }
 
+bool BaseComProtocol::LateAnswers::Accepts(const QByteArray& shape) const
+{
+    return count > 0 && (look.shapes.contains(shape) || (!look.refusal.isEmpty() && shape == look.refusal));
+}
+
+qint64 BaseComProtocol::OwedMarginNs() const
+{
+    return LateMarginNs + (m_Port ? m_Port->FrameEndSilenceUs() * 1000 : 0);
+}
+
+qint64 BaseComProtocol::OwedUntilNs(const LateAnswers& owed) const
+{
+    // A station heard answering late answers each attempt as late after it.
+    const qint64 stationLateNs = m_StationLateNs[owed.look.station];
+    return stationLateNs > 0 ? qMax(owed.untilNs, owed.lastSentNs + stationLateNs + OwedMarginNs()) : owed.untilNs;
+}
+
+void BaseComProtocol::ForgetEndedOwed(qint64 nowNs)
+{
+    for (int i = m_Owed.size() - 1; i >= 0; --i) {
+        if (m_Owed.at(i).count <= 0 || OwedUntilNs(m_Owed.at(i)) <= nowNs)
+            m_Owed.removeAt(i);
+    }
+}
+
+void BaseComProtocol::OwedAnswerCame(int i, qint64 nowNs)
+{
+    LateAnswers& owed = m_Owed[i];
+    if (owed.lateNs == 0)
+        owed.lateNs = nowNs - owed.firstSentNs;
+    --owed.count;
+    owed.untilNs = qMax(owed.untilNs, nowNs + owed.count * owed.lateNs + OwedMarginNs());
+    m_StationLateNs[owed.look.station] = owed.lateNs;
+}
+
 void BaseComProtocol::LetLateAnswersPass(const AnswerLook& next)
 {
-    if (m_Late.count == 0 || !m_Port)
+    if (m_Owed.isEmpty() || !m_Port)
         return;
-    if (!m_Late.beforeAnyRequest && !m_Late.look.Matches(next)) {
-        if (Transport::NowNs() >= m_Late.untilNs)
-            m_Late = LateAnswers();
-        return;
-    }
-    // Each answer that comes tells how late the device is; the ones behind
-    // it come as late after their own attempts.
-    const qint64 marginNs = LateMarginNs + m_Port->FrameEndSilenceUs() * 1000;
-    while (m_Late.count > 0) {
-        const int passed = m_Port->LetAnswerBeforePass(m_Late.untilNs, m_RecvBuf, BufferSize);
+    // The last request left unanswered is waited for as it always was; an
+    // earlier one once its station has been heard answering late, so that
+    // a device that is gone costs no request a longer wait than before.
+    const auto waitedFor = [&](int i) {
+        const LateAnswers& owed = m_Owed.at(i);
+        return (i == m_Owed.size() - 1 || m_StationLateNs[owed.look.station] > 0)
+            && (owed.beforeAnyRequest || owed.look.Matches(next));
+    };
+    for (;;) {
+        ForgetEndedOwed(Transport::NowNs());
+        qint64 untilNs = 0;
+        int oldestWaited = -1;
+        for (int i = 0; i < m_Owed.size(); ++i) {
+            if (!waitedFor(i))
+                continue;
+            untilNs = qMax(untilNs, OwedUntilNs(m_Owed.at(i)));
+            if (oldestWaited < 0)
+                oldestWaited = i;
+        }
+        if (oldestWaited < 0)
+            return;
+        const int passed = m_Port->LetAnswerBeforePass(untilNs, m_RecvBuf, BufferSize);
         if (passed == 0)
             break;
+        // Answers come in the order of their requests: one is the oldest
+        // request's still owed one of its shape.
         const QByteArray shape = ShapeOf(m_RecvBuf, qMin(passed, int(BufferSize)));
-        if (!shape.isEmpty() && !m_Late.look.shapes.contains(shape) && shape != m_Late.look.refusal)
-            continue;
-        const qint64 now = Transport::NowNs();
-        if (m_Late.lateNs == 0)
-            m_Late.lateNs = now - m_Late.firstSentNs;
-        --m_Late.count;
-        m_Late.untilNs = qMax(m_Late.untilNs, now + m_Late.count * m_Late.lateNs + marginNs);
+        int owner = shape.isEmpty() ? oldestWaited : -1;
+        for (int i = 0; owner < 0 && i < m_Owed.size(); ++i) {
+            if (m_Owed.at(i).Accepts(shape))
+                owner = i;
+        }
+        if (owner >= 0)
+            OwedAnswerCame(owner, Transport::NowNs());
     }
-    m_Late = LateAnswers();
+    ForgetEndedOwed(Transport::NowNs());
+}
+
+void BaseComProtocol::NoteStrayAnswer(int n)
+{
+    if (!m_Port || m_Owed.isEmpty())
+        return;
+    const QByteArray shape = ShapeOf(m_RecvBuf, qMin(n, int(BufferSize)));
+    if (shape.isEmpty())
+        return;
+    const qint64 now = Transport::NowNs();
+    ForgetEndedOwed(now);
+    for (int i = 0; i < m_Owed.size(); ++i) {
+        if (m_Owed.at(i).Accepts(shape)) {
+            // The device answers after all, late: the rest of that
+            // request's answers come before any request's.
+            OwedAnswerCame(i, now);
+            m_Owed[i].beforeAnyRequest = true;
+            return;
+        }
+    }
 }
 
 QByteArray BaseComProtocol::ShapeOf(const char*, int) const
@@ -148,26 +218,45 @@ BaseComProtocol::AnswerLook BaseComProtocol::StationLook(quint8 station, const Q
         look.shapes << head + shape;
     if (refuses)
         look.refusal = head;
+    look.station = station;
     return look;
 }
 
 bool BaseComProtocol::TakeOwedRefusal(const AnswerLook& look)
 {
-    if (look.refusal.isEmpty() || m_Late.count == 0 || m_Late.look.refusal != look.refusal)
+    if (look.refusal.isEmpty())
         return false;
-    --m_Late.count;
-    return true;
+    for (LateAnswers& owed : m_Owed) {
+        if (owed.count > 0 && owed.look.refusal == look.refusal) {
+            --owed.count;
+            m_OwedAnswerTaken = true;
+            return true;
+        }
+    }
+    return false;
 }
 
 void BaseComProtocol::NoteLateAnswers(const AnswerLook& look)
 {
-    if (!m_Port || m_Cycle.unanswered == 0)
+    if (!m_Port)
         return;
+    const qint64 now = Transport::NowNs();
+    ForgetEndedOwed(now);
+    if (m_Cycle.unanswered == 0) {
+        // Answered in time: the station is late no more, once it owes nothing.
+        const bool owes = std::any_of(m_Owed.cbegin(), m_Owed.cend(), [&](const LateAnswers& owed) {
+            return owed.look.station == look.station;
+        });
+        if (m_Cycle.answerNs >= 0 && !owes)
+            m_StationLateNs[look.station] = 0;
+        return;
+    }
     LateAnswers late;
     late.count = m_Cycle.unanswered;
     late.firstSentNs = m_Cycle.firstUnansweredNs;
+    late.lastSentNs = m_Cycle.lastSendNs;
     late.look = look;
-    const qint64 marginNs = LateMarginNs + m_Port->FrameEndSilenceUs() * 1000;
+    const qint64 marginNs = OwedMarginNs();
     if (m_Cycle.answerNs >= 0) {
         // The answer taken may be the first unanswered attempt's, late.
         late.lateNs = m_Cycle.answerNs - m_Cycle.firstUnansweredNs;
@@ -176,7 +265,9 @@ void BaseComProtocol::NoteLateAnswers(const AnswerLook& look)
     } else {
         late.untilNs = m_Cycle.lastSendNs + 2 * qint64(RecvTimeout()) * 1'000'000 + marginNs;
     }
-    m_Late = late;
+    m_Owed.append(late);
+    while (m_Owed.size() > MaxOwedRequests)
+        m_Owed.removeFirst();
 }
 
 quint8 BaseComProtocol::GetSumCheck(const char* bytes, quint16 end, quint16 start)

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QThread>
+#include <array>
 #include <atomic>
 #include <memory>
 #include <utility>
@@ -137,6 +138,7 @@ protected:
                 result = ResultRecvFailed;
                 continue;
             }
+            m_OwedAnswerTaken = false;
             result = check(received);
             if (result != ResultBadAnswer) {
                 m_Cycle.answerNs = Transport::NowNs();
@@ -144,6 +146,8 @@ protected:
             }
             // What failed the checks may be a late answer to an earlier
             // request: this attempt's own answer may still be coming.
+            if (!m_OwedAnswerTaken)
+                NoteStrayAnswer(received);
             NoteUnanswered(sentNs);
             LetAnswerPass();
         }
@@ -160,6 +164,7 @@ protected:
     {
         QList<QByteArray> shapes;
         QByteArray refusal;
+        quint8 station = 0;
         bool Matches(const AnswerLook& other) const;
     };
 
@@ -239,26 +244,51 @@ protected:
     virtual void LetAnswerPass();
 
 private:
-    // Answers that may still come to attempts the device left unanswered.
-    // A device that answered late after all answers every attempt as late:
-    // their answers are let pass before any request goes out. One that did
-    // not answer at all may be gone, or later than its time-out by up to
-    // another time-out: only a request whose answer would look the same
-    // waits for that.
+    // Answers that may still come to the attempts one request left
+    // unanswered. A device that answered late after all answers every
+    // attempt as late: their answers are let pass before any request goes
+    // out. One that did not answer at all may be gone, or later than its
+    // time-out by up to another time-out: only a request whose answer would
+    // look the same waits for that.
     struct LateAnswers
     {
         int count = 0;
         qint64 lateNs = 0;         // how late the device answers (0: not known yet)
         qint64 firstSentNs = 0;    // the first attempt left unanswered
+        qint64 lastSentNs = 0;     // the last attempt had gone out
         qint64 untilNs = 0;        // the wait ends here, or when all have come
         bool beforeAnyRequest = false;
         AnswerLook look;
+        bool Accepts(const QByteArray& shape) const;
     };
     // Margin on the time a late answer is waited for: a device's own jitter.
     static constexpr qint64 LateMarginNs = 50'000'000;
+    // Requests still owed answers that are remembered, the oldest first: a
+    // device several time-outs late still owes an earlier request's answers
+    // when the next request has been left unanswered too. Beyond these the
+    // oldest are forgotten; with one retry eight requests span sixteen
+    // time-outs, longer than any answer is waited for.
+    static constexpr int MaxOwedRequests = 8;
     void LetLateAnswersPass(const AnswerLook& next);
     void NoteLateAnswers(const AnswerLook& look);
+    // An answer that failed the checks of an attempt, in m_RecvBuf: when
+    // its shape is that of an earlier request still owed answers, it is one
+    // of them, come late.
+    void NoteStrayAnswer(int n);
+    // One answer owed to m_Owed[i] has come, now: the rest come as late,
+    // and so do the owed answers of the station's other requests.
+    void OwedAnswerCame(int i, qint64 nowNs);
+    // When the wait for the answers owed to a request ends.
+    qint64 OwedUntilNs(const LateAnswers& owed) const;
+    void ForgetEndedOwed(qint64 nowNs);
+    qint64 OwedMarginNs() const;
 
-    LateAnswers m_Late;
+    QList<LateAnswers> m_Owed;
+    // How late each station was last heard answering (0: not heard late).
+    // A station that is gone is never heard: only its last request's
+    // answers are waited for, as long as they could come.
+    std::array<qint64, 256> m_StationLateNs {};
+    // The checks of this attempt's answer took it for an owed one's (TakeOwedRefusal).
+    bool m_OwedAnswerTaken = false;
     const std::atomic_bool* m_Stop = nullptr;
 };

@@ -731,6 +731,19 @@ private Q_SLOTS:
             << false << 300 << quint16(3) << false << counts << true << 0;
         QTest::newRow("scripted, two shapes, 500 ms late, then 550 ms, one retry")
             << false << 500 << quint16(1) << false << counts << false << 50;
+        // Later than the read after it waits (two time-outs and more): the
+        // device still owes the first read its answers when the read of the
+        // other shape after it has been left unanswered too, and the read
+        // of that shape after them must not take them for its own.
+        for (bool libmodbus : { false, true }) {
+            const char* device = libmodbus ? "libmodbus held back" : "scripted";
+            QTest::addRow("%s, two shapes, 450 ms late, no retry, owed past the next read", device)
+                << libmodbus << 450 << quint16(0) << false << counts << false << 0;
+            QTest::addRow("%s, two shapes, 600 ms late, no retry, owed past the next read", device)
+                << libmodbus << 600 << quint16(0) << false << counts << false << 0;
+            QTest::addRow("%s, two shapes, 650 ms late, one retry, owed past the next read", device)
+                << libmodbus << 650 << quint16(1) << false << counts << false << 0;
+        }
     }
     void aLateAnswerIsTakenForItsOwnRequestOnly()
     {
