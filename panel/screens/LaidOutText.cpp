@@ -513,9 +513,14 @@ int LaidOutText::Composed()
     return LaidOutTextPlace::s_Composed;
 }
 
-bool LaidOutText::Keepable(const QPainter* painter, int flags, const QString& text)
+namespace LaidOutTextPlace {
+
+// Whether drawText's placement of text with flags is the one kept, and
+// whether the text it lays out is another (WithSpaces).
+bool Keeps(const QPainter* painter, int flags, const QString& text, bool& withSpaces)
 {
-    if ((flags & ~LaidOutTextPlace::Kept) != 0 || painter->layoutDirection() == Qt::RightToLeft || text.isEmpty())
+    withSpaces = false;
+    if ((flags & ~Kept) != 0 || painter->layoutDirection() == Qt::RightToLeft || text.isEmpty())
         return false;
     const QFont& font = painter->font();
     if (font.underline() || font.strikeOut() || font.overline())
@@ -523,21 +528,46 @@ bool LaidOutText::Keepable(const QPainter* painter, int flags, const QString& te
     // kept glyphs are placed by whole-pixel shifts only: drawText rounds a
     // fractional place of the painter otherwise
     const QTransform& t = painter->deviceTransform();
-    if (t.type() > QTransform::TxTranslate || !LaidOutTextPlace::Whole(t.dx()) || !LaidOutTextPlace::Whole(t.dy()))
+    if (t.type() > QTransform::TxTranslate || !Whole(t.dx()) || !Whole(t.dy()))
         return false;
+    const bool singleLine = flags & Qt::TextSingleLine;
     for (int i = 0; i < text.size(); ++i) {
         const char16_t u = text.at(i).unicode();
-        if (u == '\n' || u == '\r' || u == '\t' || u == '&' || u == QChar::LineSeparator
-            || u == QChar::ParagraphSeparator)
+        // a line feed begins a line, but on a single line; U+009C parts
+        // texts of which drawText draws the first that fits
+        if ((u == '\n' && !singleLine) || u == QChar::LineSeparator || u == QChar::ParagraphSeparator || u == 0x9C)
             return false;
+        withSpaces = withSpaces || u == '\r' || u == '\t' || u == '\n';
         // A mark is placed on its base from what the font engine holds of
         // the base glyph at that moment, which the glyphs drawn before (and
         // at which fraction of a pixel) change: drawText places it anew at
         // every paint, a kept line where it was first laid out.
-        if (u >= LaidOutTextPlace::FirstMark && LaidOutTextPlace::IsMark(text, i))
+        if (u >= FirstMark && IsMark(text, i))
             return false;
     }
     return true;
+}
+
+// The text drawText lays out for one of a single line: with none of the
+// flags that expand tabs or show mnemonics (which are not kept), it takes
+// a carriage return and a tab, and on a single line a line feed, for a
+// space, and an ampersand for itself.
+QString WithSpaces(const QString& text)
+{
+    QString withSpaces = text;
+    for (QChar& c : withSpaces) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\t') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    }
+    return withSpaces;
+}
+
+} // namespace LaidOutTextPlace
+
+bool LaidOutText::Keepable(const QPainter* painter, int flags, const QString& text)
+{
+    bool withSpaces = false;
+    return LaidOutTextPlace::Keeps(painter, flags, text, withSpaces);
 }
 
 namespace LaidOutTextPlace {
@@ -587,9 +617,10 @@ bool LaidOutText::Place(QPainter* painter, const QRectF& rect, int flags, const 
                         bool& clipped)
 {
     using namespace LaidOutTextPlace;
-    if (!Keepable(painter, flags, text))
+    bool withSpaces = false;
+    if (!Keeps(painter, flags, text, withSpaces))
         return false;
-    const Line* line = KeptLine(painter, flags, text);
+    const Line* line = KeptLine(painter, flags, withSpaces ? WithSpaces(text) : text);
     const Placed placed = PlaceLine(*line, rect, flags);
     origin = placed.at;
     clipped = placed.clip;
@@ -598,9 +629,11 @@ bool LaidOutText::Place(QPainter* painter, const QRectF& rect, int flags, const 
 
 QList<QGlyphRun> LaidOutText::Glyphs(QPainter* painter, int flags, const QString& text)
 {
-    if (!Keepable(painter, flags, text))
+    using namespace LaidOutTextPlace;
+    bool withSpaces = false;
+    if (!Keeps(painter, flags, text, withSpaces))
         return {};
-    return LaidOutTextPlace::KeptLine(painter, flags, text)->glyphs;
+    return KeptLine(painter, flags, withSpaces ? WithSpaces(text) : text)->glyphs;
 }
 
 void LaidOutText::Draw(QPainter* painter, const QRectF& rect, int flags, const QString& text)
@@ -610,11 +643,12 @@ void LaidOutText::Draw(QPainter* painter, const QRectF& rect, int flags, const Q
     // empty character display or input would pay that on every paint
     if (text.isEmpty())
         return;
-    if (!Keepable(painter, flags, text)) {
+    bool withSpaces = false;
+    if (!Keeps(painter, flags, text, withSpaces)) {
         painter->drawText(rect, flags, text);
         return;
     }
-    const Line* line = KeptLine(painter, flags, text);
+    const Line* line = KeptLine(painter, flags, withSpaces ? WithSpaces(text) : text);
     const Placed placed = PlaceLine(*line, rect, flags);
     if (placed.clip) {
         painter->save();

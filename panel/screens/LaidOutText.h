@@ -12,10 +12,12 @@
 // made of its characters' glyphs and advances, each laid out alone once
 // for the run, which is the line Qt lays out for it.
 // Texts and flags whose placement this does not reproduce (several lines,
-// tabs, mnemonics, wrapping, justification, decorated fonts, a right-to-
-// left painter, a painter that does more than shift by whole pixels, marks
-// set on other characters, which Qt places by what was drawn before) go to
-// drawText itself. GUI thread only.
+// expanded tabs, mnemonics, wrapping, justification, texts of several
+// length variants, decorated fonts, a right-to-left painter, a painter that
+// does more than shift by whole pixels, marks set on other characters,
+// which Qt places by what was drawn before) go to drawText itself. A
+// carriage return or a tab (and a line feed on a single line) is kept as
+// the space drawText draws for it. GUI thread only.
 #include <QGlyphRun>
 #include <QList>
 #include <QString>

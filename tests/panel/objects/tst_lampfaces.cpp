@@ -681,7 +681,21 @@ private Q_SLOTS:
         QTest::newRow("a tab") << QStringLiteral("A\tB") << int(Qt::AlignLeft | Qt::TextExpandTabs) << song
                                << QRectF(10, 10, 120, 40) << false;
         QTest::newRow("an ampersand") << QStringLiteral("Start && Stop") << int(Qt::AlignCenter) << song
-                                      << QRectF(10, 10, 120, 40) << false;
+                                      << QRectF(10, 10, 120, 40) << true;
+        QTest::newRow("a mnemonic") << QStringLiteral("&Start") << int(Qt::AlignCenter | Qt::TextShowMnemonic)
+                                    << song << QRectF(10, 10, 120, 40) << false;
+        // drawn as drawText draws them: as spaces
+        QTest::newRow("a carriage return and a tab") << QStringLiteral("Run\r1\t2") << int(Qt::AlignCenter) << song
+                                                     << QRectF(10, 10, 120, 40) << true;
+        QTest::newRow("a tab on the right") << QStringLiteral("\t7.5\t") << int(Qt::AlignRight | Qt::AlignVCenter)
+                                            << kerned << QRectF(10, 10, 120, 40) << true;
+        QTest::newRow("two lines on one") << QStringLiteral("Motor\nrunning")
+                                          << int(Qt::AlignCenter | Qt::TextSingleLine) << song
+                                          << QRectF(10, 10, 120, 60) << true;
+        // drawText draws the first of the texts that fits
+        QTest::newRow("length variants") << QStringLiteral("Motor running") + QChar(0x9C) + QStringLiteral("Run")
+                                         << int(Qt::AlignLeft | Qt::AlignVCenter) << song << QRectF(10, 10, 300, 40)
+                                         << false;
         QTest::newRow("underlined") << QStringLiteral("Start") << int(Qt::AlignCenter) << underlined
                                     << QRectF(10, 10, 120, 40) << false;
     }
