@@ -26,8 +26,15 @@ void HMIPar::Writer(bool value)
     DataWrite<bool>(m_Triple.address, m_Triple.sendCode, m_Triple.attribute, value);
 }
 
+bool HMIPar::Delivered() const
+{
+    return DataDeliveredSince(m_Triple.address, m_Triple.attribute, 0);
+}
+
 bool HMIPar::Read(unsigned short& value)
 {
+    if (!Delivered())
+        return false;
     value = DataRead<unsigned short>(m_Triple.address, m_Triple.sendCode, m_Triple.attribute);
     if (value == m_LastValue)
         return false;

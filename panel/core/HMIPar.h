@@ -30,10 +30,15 @@ public:
     // Always writes the bit; the last value is left alone.
     void Writer(bool value);
 
+    // Whether the register holds a value its device sent: a PLC register
+    // no answer has filled yet holds only the image's 0, which nobody chose
+    // (a register of the panel's own memory always holds its value).
+    bool Delivered() const;
     // Reads the word into value; true (and value kept as the last value)
-    // when it differs from the last value.
+    // when it differs from the last value. A register not Delivered() yet
+    // reads as unchanged, value untouched.
     bool Read(unsigned short& value);
-    // Reads the bit.
+    // Reads the bit (whether or not it was Delivered()).
     bool Read();
 
     const StcRegTriple& Triple() const { return m_Triple; }

@@ -132,6 +132,7 @@ void EndToEndProject::LetTheDeviceControl(HMI* root, Link link)
     bit.frameNo = QStringLiteral("002");
     bit.autoReset = true;
     control.bitSwFrameList = {bit};
+    root->hmiConfig->hmiStart.startFrame = 1;
     ClockSync& clock = *root->clockSync;
     clock.writeTime = true;
     clock.writeAddr = DeviceAddress(connection, true, "MW", "320");

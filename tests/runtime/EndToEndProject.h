@@ -153,7 +153,8 @@ struct EndToEndProject
     // `baud` (connection 1, RS485, 8 data bits, no parity). Returns the
     // connection's number.
     static int SetUpDevice(HMI* root, Link link, quint16 port = 0, int baud = 115200);
-    // Ties the panel to the device of `link` by the project's settings: the
+    // Ties the panel to the device of `link` by the project's settings; the
+    // panel starts on frame 1. The
     // panel writes the position of the frame shown, the language index and
     // the number of the user logged in into holding registers 300, 301 and
     // 302; register 303 picks the user, register 310 the frame (reset to

@@ -1835,6 +1835,9 @@ private Q_SLOTS:
     // the language and the user logged in; register 310 and coil 20 switch
     // the frame and are reset once taken, register 303 picks the user, and
     // a rise of coil 21, and nothing before it, brings the panel's time.
+    // While the device has answered nothing yet, the panel keeps its start
+    // frame (1) and its user: the image's zeros are no frame or user the
+    // device chose.
     void theDeviceFollowsAndSteersThePanel()
     {
         if (!EditorBuilt)
@@ -1848,19 +1851,26 @@ private Q_SLOTS:
         QVERIFY(device.Set(QStringLiteral("hr"), 310, {0xFFFF}));
         QVERIFY(device.Set(QStringLiteral("hr"), 320, noTime));
         QVERIFY(device.Set(QStringLiteral("co"), 20, {0, 0}));
+        // a device that takes the connection but answers nothing for now
+        QVERIFY(device.Freeze(true));
         std::unique_ptr<BakWidget> host;
         StartFirstProject(folder.path(), device, host, {QStringLiteral("control")});
         if (!host)
             return;
+        QTest::qWait(2000);
+        QCOMPARE(g_WinControl.GetFrame(), 1);
+        QCOMPARE(int(g_UserRight.CurrentUser()), 1);
+        QVERIFY(device.Freeze(false));
         const auto held = [&device](int address, int count = 1) {
             return device.Get(QStringLiteral("hr"), address, count);
         };
-        // frame 0, language 0, the operator logged in from the start
-        QTRY_COMPARE_WITH_TIMEOUT(held(300, 3), (QList<quint16>{0, 0, 1}), 10000);
+        // frame 1, language 0, the operator logged in from the start
+        QTRY_COMPARE_WITH_TIMEOUT(held(300, 3), (QList<quint16>{1, 0, 1}), 10000);
+        QCOMPARE(g_WinControl.GetFrame(), 1);
 
-        QVERIFY(device.Set(QStringLiteral("hr"), 310, {1}));
-        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 1, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(held(300), QList<quint16>{1}, 10000);
+        QVERIFY(device.Set(QStringLiteral("hr"), 310, {0}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(held(300), QList<quint16>{0}, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(held(310), QList<quint16>{0xFFFF}, 10000);
         QVERIFY(device.Set(QStringLiteral("co"), 20, {1}));
         QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 2, 10000);

@@ -8,6 +8,7 @@
 #include "GraphBuff.h"
 #include "ClockCon.h"
 #include "HsDataSpl.h"
+#include "ImageAnswers.h"
 #include "LocalRegisters.h"
 #include "LogVarEvent.h"
 #include "PanelFixtures.h"
@@ -23,7 +24,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QWriteLocker>
 #include <QtTest>
 
 namespace {
@@ -98,10 +98,7 @@ private Q_SLOTS:
         QCOMPARE(int(g_UserRight.CurrentUser()), 1);
         // the device picks the user through PLC image word 0x123, and the
         // panel shows it in HW200
-        {
-            QWriteLocker lock(&g_ComDateLock);
-            g_ComWord[0x123] = 3;
-        }
+        ImageAnswers::Deliver(0x123, {3});
         g_UserRight.ParRefresh();
         QCOMPARE(int(g_UserRight.CurrentUser()), 3);
         QCOMPARE(ReadLocalWord(200), quint16(3));

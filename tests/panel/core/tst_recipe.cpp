@@ -6,6 +6,7 @@
 // the register area, the mirrors and the CSV export.
 #include "CommandRecorder.h"
 #include "FullStick.h"
+#include "ImageAnswers.h"
 #include "PanelFormat.h"
 #include "PanelPaths.h"
 #include "Recipe.h"
@@ -70,17 +71,17 @@ class TestRecipe : public QObject
 
     QString DbPath() const { return Utility::s_DataBasePath + "/Recipe.db"; }
 
-    void WriteProject(const QList<Group>& groups)
+    void WriteProject(const QList<Group>& groups, const Controls& controls = {})
     {
         QDir().mkpath(Utility::s_PathFileFolder);
         QFile file(Utility::s_PathFileFolder + "/RecipeParam");
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(RecipeParam(groups));
+        file.write(RecipeParam(groups, controls));
     }
 
-    bool Start(const QList<Group>& groups)
+    bool Start(const QList<Group>& groups, const Controls& controls = {})
     {
-        WriteProject(groups);
+        WriteProject(groups, controls);
         return g_Recipe.Init();
     }
 
@@ -325,6 +326,38 @@ private Q_SLOTS:
             QVERIFY(g_Recipe.SaveEditedGroup(0, edited));
         }
         QCOMPARE(RegisterChanges() != before, counted);
+    }
+
+    // Registers of a device that picks the ratio or has one written to it
+    // do nothing while the device has sent nothing: the image's 0 there
+    // would write ratio 0 over what the device holds. What it sends then
+    // acts.
+    void aDeviceAsksForNoRatioBeforeItAnswered_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::newRow("select") << false;
+        QTest::newRow("download") << true;
+    }
+    void aDeviceAsksForNoRatioBeforeItAnswered()
+    {
+        QFETCH(bool, download);
+        AllocComWord(64);
+        Controls controls;
+        (download ? controls.download : controls.select) = 30;
+        controls.area = ImageAnswers::Plc;
+        QVERIFY(Start({ThreeElements()}, controls));
+        SpcData::Writer(SysReg::RecipeRatio, 2);
+        ImageAnswers::Place(30, {0});
+        for (int i = 0; i < 3; ++i)
+            g_Recipe.ParRefresh();
+        QCOMPARE(g_Recipe.GetOrd(), quint8(Recipe::CmdNone));
+        QCOMPARE(g_Recipe.CurrentRatio(), quint16(2));
+        ImageAnswers::Deliver(30, {1});
+        g_Recipe.ParRefresh();
+        QCOMPARE(g_Recipe.CurrentRatio(), quint16(1));
+        QCOMPARE(g_Recipe.GetOrd(), quint8(download ? Recipe::CmdDownload : Recipe::CmdNone));
+        g_Recipe.Reset();
+        AllocComWord(0);
     }
 
     void notEditableRefusesWrites()

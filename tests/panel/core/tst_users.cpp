@@ -8,6 +8,7 @@
 #include "DataSave.h"
 #include "ExDisplayFnc.h"
 #include "LogVarEvent.h"
+#include "ImageAnswers.h"
 #include "PanelFiles.h"
 #include "PanelFormat.h"
 #include "PanelPaths.h"
@@ -221,6 +222,28 @@ private Q_SLOTS:
         QCOMPARE(SpcData::CheckAccess(500, SpcData::AttrWrite, 1), SpcData::AccessRefused);
         QCOMPARE(SpcData::CheckAccess(500, SpcData::AttrRead), SpcData::AccessGranted);
         QCOMPARE(SpcData::CheckAccess(502, SpcData::AttrWrite, 1), SpcData::AccessGranted);
+    }
+
+    // A select register in the PLC image picks nobody while its device has
+    // sent nothing: the image's 0 there would log the start user out.
+    void aDeviceSelectsTheUserOnlyOnceItAnswered()
+    {
+        AllocComWord(64);
+        UserRight users;
+        Users section = EightUsers();
+        section.start = 2;
+        section.selectRegister = 10;
+        section.selectAttribute = ImageAnswers::Plc;
+        Start(users, section, true);
+        users.ParRefresh();
+        QCOMPARE(users.CurrentUser(), qint8(2));
+        ImageAnswers::Place(10, {5});
+        users.ParRefresh();
+        QCOMPARE(users.CurrentUser(), qint8(2));
+        ImageAnswers::Deliver(10, {0});
+        users.ParRefresh();
+        QCOMPARE(users.CurrentUser(), qint8(0));
+        AllocComWord(0);
     }
 
     void remoteMasterReachesNoNameOrPassword_data()

@@ -1,6 +1,7 @@
 // The screen state: the screen saver, frame changes closing the windows,
 // the 64-window limit, and frame switching by PLC words and bits, read from
 // a screens section written from its field table.
+#include "ImageAnswers.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
 #include "StcRegTriple.h"
@@ -16,6 +17,7 @@ struct WordSwitch
     quint16 address;
     bool reset;
     qint8 action;   // 0 frame, 1 pop-up window
+    quint16 area = 0;   // the panel's memory, or ImageAnswers::Plc
 };
 
 struct BitSwitch
@@ -26,6 +28,7 @@ struct BitSwitch
     qint8 target;
     bool reset;
     qint8 action;
+    quint16 area = 0;
 };
 
 struct Screens
@@ -41,9 +44,9 @@ struct Screens
     QList<BitSwitch> bits;
 };
 
-void WriteTriple(QDataStream& s, quint16 address, quint8 bit = 0)
+void WriteTriple(QDataStream& s, quint16 address, quint8 bit = 0, quint16 area = 0)
 {
-    s << qint16(bit) << qint16(address) << qint16(0);
+    s << qint16(bit | area) << qint16(address) << qint16(0);
 }
 
 // The screens section of the parameter file.
@@ -60,14 +63,14 @@ QByteArray Section(const Screens& screens)
     if (!screens.words.isEmpty()) {
         s << qint8(screens.words.size());
         for (const WordSwitch& w : screens.words) {
-            WriteTriple(s, w.address);
+            WriteTriple(s, w.address, 0, w.area);
             s << w.reset << w.action;
         }
     }
     if (!screens.bits.isEmpty()) {
         s << qint8(screens.bits.size());
         for (const BitSwitch& b : screens.bits) {
-            WriteTriple(s, b.address, b.bit);
+            WriteTriple(s, b.address, b.bit, b.area);
             s << b.trigger << b.target << b.reset << b.action;
         }
     }
@@ -288,6 +291,50 @@ private Q_SLOTS:
         QVERIFY(control.FrameRefresh());
         QVERIFY(!control.FrameRefresh());
         QCOMPARE(control.GetFrame(), 0);
+    }
+
+    // A switch register in the PLC image switches nothing while its device
+    // has sent nothing: the image's 0 there is no frame, window or bit state
+    // the device chose. The first value it sends switches as a change does.
+    void aDeviceSwitchesOnlyOnceItAnswered_data()
+    {
+        QTest::addColumn<bool>("word");
+        QTest::addColumn<qint8>("action");
+        QTest::addColumn<bool>("trigger");
+        QTest::addColumn<quint16>("sent");
+        QTest::newRow("a word to frame 0") << true << qint8(0) << false << quint16(0);
+        QTest::newRow("a word to window 0") << true << qint8(1) << false << quint16(0);
+        QTest::newRow("a bit on OFF to frame 4") << false << qint8(0) << false << quint16(0);
+        QTest::newRow("a bit on ON to frame 4") << false << qint8(0) << true << quint16(1);
+    }
+    void aDeviceSwitchesOnlyOnceItAnswered()
+    {
+        QFETCH(bool, word);
+        QFETCH(qint8, action);
+        QFETCH(bool, trigger);
+        QFETCH(quint16, sent);
+        AllocComWord(64);
+        Screens screens;
+        screens.start = 2;
+        if (word)
+            screens.words = {WordSwitch{20, false, action, ImageAnswers::Plc}};
+        else
+            screens.bits = {BitSwitch{20, 0, trigger, 4, true, 0, ImageAnswers::Plc}};
+        WinControl control;
+        QVERIFY(Load(control, screens));
+        // the value is in the image, placed by no answer
+        ImageAnswers::Place(20, {sent});
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!control.FrameRefresh());
+        QCOMPARE(control.GetFrame(), 2);
+        QCOMPARE(control.DialogRefresh(), quint64(0));
+        ImageAnswers::Deliver(20, {sent});
+        control.FrameRefresh();
+        if (action == 1)
+            QCOMPARE(control.DialogRefresh(), quint64(1));
+        else
+            QCOMPARE(control.GetFrame(), word ? 0 : 4);
+        AllocComWord(0);
     }
 
     void aDamagedSectionIsRefused()

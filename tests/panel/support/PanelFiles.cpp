@@ -53,10 +53,10 @@ void WriteUsers(QDataStream& s, const Users& u)
         s << user.rights << user.name << user.password << user.enabled;
     const qint8 flags = qint8((u.currentRegister >= 0 ? 1 : 0) | (u.selectRegister >= 0 ? 2 : 0));
     s << u.autoLogout << u.logoutTime << flags;
-    for (int reg : {u.currentRegister, u.selectRegister}) {
-        if (reg >= 0)
-            Triple(s, quint16(reg));
-    }
+    if (u.currentRegister >= 0)
+        Triple(s, quint16(u.currentRegister));
+    if (u.selectRegister >= 0)
+        Triple(s, quint16(u.selectRegister), u.selectAttribute);
 }
 
 QByteArray Parameter(const Project& project)

@@ -49,6 +49,7 @@ struct Users
     qint16 logoutTime = 60;
     int currentRegister = -1;   // local word or none
     int selectRegister = -1;
+    quint16 selectAttribute = 0;   // its area: the panel's memory or the PLC image
 };
 
 void WriteUsers(QDataStream& s, const Users& users);

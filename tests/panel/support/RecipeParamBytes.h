@@ -44,7 +44,17 @@ inline int Words(const Group& g)
     return words;
 }
 
-inline QByteArray RecipeParam(const QList<Group>& groups)
+// The registers by which a device picks the shown ratio (`select`) or has a
+// ratio written to it (`download`): their addresses, -1 for none, and the
+// area of both (0 the panel's memory, 1 << 7 the PLC image).
+struct Controls
+{
+    int select = -1;
+    int download = -1;
+    quint16 area = 0;
+};
+
+inline QByteArray RecipeParam(const QList<Group>& groups, const Controls& controls = {})
 {
     QByteArray bytes;
     QDataStream s(&bytes, QIODevice::WriteOnly);
@@ -80,7 +90,11 @@ inline QByteArray RecipeParam(const QList<Group>& groups)
         for (const Element& e : g.elements)
             s << e.fraction;
     }
-    s << qint8(0);
+    s << qint8((controls.select >= 0 ? 2 : 0) | (controls.download >= 0 ? 4 : 0));
+    for (int address : {controls.select, controls.download}) {
+        if (address >= 0)
+            s << qint16(controls.area) << qint16(address) << qint16(0);
+    }
     return bytes;
 }
 
