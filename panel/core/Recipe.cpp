@@ -311,23 +311,55 @@ void Recipe::SetDateList(int item, const QList<unsigned short>& values, bool& ad
     NoteRegisterChange();
 }
 
+QList<int> Recipe::MirrorOrder() const
+{
+    // Groups may share one register area: the current group is written once
+    // more, last, so that the area shows the group in use.
+    QList<int> order;
+    for (int g = 0; g < m_Groups.size(); ++g) {
+        if (m_Groups.at(g).mapped)
+            order.append(g);
+    }
+    if (ValidGroup(m_CurrentGroup) && m_Groups.at(m_CurrentGroup).mapped)
+        order.append(m_CurrentGroup);
+    return order;
+}
+
+bool Recipe::ShownInRegisters(const QList<int>& order, int group, int first, int count) const
+{
+    // The words show the group unless a group mirrored after it wrote over
+    // them.
+    for (int k = order.lastIndexOf(group) + 1; k < order.size(); ++k) {
+        const StcRecipeParam& later = m_Groups.at(order.at(k));
+        const int laterFirst = later.mappingAddress;
+        if (first < laterFirst + later.WordsPerRatio() && laterFirst < first + count)
+            return false;
+    }
+    return true;
+}
+
 void Recipe::SaveRatioDataToRegister()
 {
-    for (int g = 0; g < m_Groups.size(); ++g) {
-        if (!m_Groups.at(g).mapped)
-            continue;
-        QList<quint16> words;
+    QList<SpcData::WordBlock> blocks;
+    for (int g : MirrorOrder()) {
+        SpcData::WordBlock block;
+        block.address = m_Groups.at(g).mappingAddress;
         for (int e = 0; e < m_Groups.at(g).elements.size(); ++e) {
             QList<unsigned short> part;
             GetDateList(e, part, true, quint16(g));
-            words += part;
+            block.values += part;
         }
-        SpcData::DataListWriter(m_Groups.at(g).mappingAddress, words);
+        blocks.append(block);
     }
+    // One write of all: no screen sees another group's words in a shared
+    // area between two of them.
+    if (!blocks.isEmpty())
+        SpcData::DataListsWriter(blocks);
 }
 
 void Recipe::SaveRegisterDataToRecipe()
 {
+    const QList<int> order = MirrorOrder();
     for (int g = 0; g < m_Groups.size(); ++g) {
         const StcRecipeParam& recipe = m_Groups.at(g);
         if (!recipe.mapped)
@@ -341,8 +373,11 @@ void Recipe::SaveRegisterDataToRecipe()
         int at = 0;
         for (int e = 0; e < recipe.elements.size(); ++e) {
             const int count = recipe.elements.at(e).WordCount;
-            bool add = false;
-            SetDateList(e, words.mid(at, count), add, true, quint16(g));
+            // Words that show another group's values are not this group's.
+            if (ShownInRegisters(order, g, recipe.mappingAddress + at, count)) {
+                bool add = false;
+                SetDateList(e, words.mid(at, count), add, true, quint16(g));
+            }
             at += count;
         }
     }

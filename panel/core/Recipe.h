@@ -177,6 +177,11 @@ private:
     bool WordsAt(quint16 group, quint32 index, int count) const;
     quint32 ReadLong(quint16 index, quint16 group);
     void AppendUploadRatio();
+    // The mapped groups in the order the mirror writes their registers.
+    QList<int> MirrorOrder() const;
+    // Whether the registers [first, first + count) still show the group's
+    // words after the mirror wrote the groups in that order.
+    bool ShownInRegisters(const QList<int>& order, int group, int first, int count) const;
     // The panel's own elements of a transfer; true when an upload stored
     // values.
     bool MoveLocalElements();

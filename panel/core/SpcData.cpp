@@ -197,13 +197,30 @@ void SpcData::ClockWriter(const QList<quint16>& values)
     }
 }
 
-void SpcData::DataListWriter(quint16 address, const QList<quint16>& values)
+namespace SpcDataLists {
+
+// The caller holds the local registers' write lock.
+void StoreList(quint16 address, const QList<quint16>& values)
 {
-    QWriteLocker locker(&g_InDateLock);
     int a = address;
     for (quint16 value : values) {
         if (a >= LocalWordCount)
             break;
         StoreWord(LocalWord[a++], value);
     }
+}
+
+} // namespace SpcDataLists
+
+void SpcData::DataListWriter(quint16 address, const QList<quint16>& values)
+{
+    QWriteLocker locker(&g_InDateLock);
+    SpcDataLists::StoreList(address, values);
+}
+
+void SpcData::DataListsWriter(const QList<WordBlock>& blocks)
+{
+    QWriteLocker locker(&g_InDateLock);
+    for (const WordBlock& block : blocks)
+        SpcDataLists::StoreList(block.address, block.values);
 }

@@ -101,4 +101,12 @@ public:
     // that read them need a refresh then.
     static void ClockWriter(const QList<quint16>& values);
     static void DataListWriter(quint16 address, const QList<quint16>& values);
+    // Several lists, each from its own address, in order (a later list wins
+    // where two meet), under one lock: a reader sees all of them or none.
+    struct WordBlock
+    {
+        quint16 address = 0;
+        QList<quint16> values;
+    };
+    static void DataListsWriter(const QList<WordBlock>& blocks);
 };

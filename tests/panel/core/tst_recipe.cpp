@@ -399,6 +399,49 @@ private Q_SLOTS:
         QCOMPARE(StoredWords(DbPath(), 1).at(20), quint16(4000));
     }
 
+    // Groups that share one register area: the area shows the current
+    // group's ratio, and what is taken from it goes into the current group
+    // alone, never into a group whose words it does not show.
+    void sharedMirrorShowsTheCurrentGroup()
+    {
+        Group a = ThreeElements();
+        a.mapped = true;
+        a.mapping = 1000;
+        Group b = a;
+        b.data = QList<quint16>();
+        for (int k = 0; k < 12; ++k)
+            b.data.append(quint16(100 + k));
+        // c shares only its last element's word with the area
+        Group c = a;
+        c.mapping = 997;
+        c.data = QList<quint16>();
+        for (int k = 0; k < 12; ++k)
+            c.data.append(quint16(200 + k));
+        QVERIFY(Start({a, b, c}));
+        const auto area = [] { return QList<quint16>{LocalWord[1000], LocalWord[1001], LocalWord[1002], LocalWord[1003]}; };
+        QCOMPARE(area(), (QList<quint16>{1, 2, 3, 4}));
+        SpcData::Writer(SysReg::RecipeRatio, 1);
+        g_Recipe.ParRefresh();
+        QCOMPARE(area(), (QList<quint16>{5, 6, 7, 8}));
+        QCOMPARE(LocalWord[997], quint16(204));
+
+        LocalWord[1000] = 4000;
+        LocalWord[997] = 4100;
+        QVERIFY(g_Recipe.SetOrd(4));
+        QCOMPARE(g_Recipe.GetRecipe(4, 0), quint16(4000));
+        QCOMPARE(g_Recipe.GetRecipe(4, 1), quint16(104));
+        // c's own words are taken, the one the area covers is not
+        QCOMPARE(g_Recipe.GetRecipe(4, 2), quint16(4100));
+        QCOMPARE(g_Recipe.GetRecipe(7, 2), quint16(207));
+        g_Recipe.ParRefresh();
+        QCOMPARE(g_Recipe.GetOrd(), quint8(0));
+
+        SpcData::Writer(SysReg::RecipeGroup, 1);
+        g_Recipe.ParRefresh();
+        QCOMPARE(area(), (QList<quint16>{104, 105, 106, 107}));
+        QCOMPARE(g_Recipe.GetRecipe(4, 0), quint16(4000));
+    }
+
     void cellValues()
     {
         Group g;
