@@ -301,12 +301,18 @@ quint8 FunctionOf(const QByteArray& request)
     return request.size() > 7 ? quint8(request.at(7)) : 0;
 }
 
-// The answer to a read of holding registers (function 3), all `value`, or to
-// a write (functions 6 and 16).
+// The answer to a read of holding registers (function 3), all `value`, to a
+// read of coils (function 1), bit i of `value` for the i-th coil, or to a
+// write (functions 5, 6 and 16).
 void Answer(QTcpSocket& device, const QByteArray& request, quint16 value)
 {
     QByteArray pdu;
-    if (FunctionOf(request) == 3) {
+    if (FunctionOf(request) == 1) {
+        const int count = quint8(request.at(10)) << 8 | quint8(request.at(11));
+        pdu.append(char(1)).append(char((count + 7) / 8));
+        for (int i = 0; i < (count + 7) / 8; ++i)
+            pdu.append(char(i < 2 ? (value >> (8 * i)) & 0xFF : 0));
+    } else if (FunctionOf(request) == 3) {
         const int count = quint8(request.at(10)) << 8 | quint8(request.at(11));
         pdu.append(char(3)).append(char(2 * count));
         for (int i = 0; i < count; ++i)
@@ -825,6 +831,46 @@ private Q_SLOTS:
         QTRY_VERIFY(thread->IsPassDone());
         QCOMPARE(ImageWords(105, 1), QList<quint16>{ 2222 });
         QCOMPARE(m_Server.Get(QStringLiteral("hr"), 200, 1), QList<quint16>{ 0x103 });
+    }
+
+    // Coils 30-32 polled in one request into image words 700-702, coil 31
+    // written from image word 701: the answer that comes while the write
+    // waits in its queue stores the coils before it, and neither it nor any
+    // coil after it; once the write went out, the next answer stores all.
+    void bitsFromAQueuedWriteOnKeepTheirImage()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        MasterBlock block = StandardBlock(TcpLink, server.serverPort());
+        block.readMap = { Bit(30, 700, 0), Bit(31, 701, 0), Bit(32, 702, 0) };
+        block.alwaysList = { 0, 1, 2 };
+        // A bit entry's length is 0: its range is its own image word alone.
+        MapEntry coil31 = Bit(31, 701, 0);
+        coil31.length = 0;
+        block.writeMap.append(coil31);
+        const quint16 write = quint16(block.writeMap.size() - 1);
+        const auto thread = Start(TcpLink, block);
+        QVERIFY(thread);
+        QVERIFY(server.waitForNewConnection(5000));
+        std::unique_ptr<QTcpSocket> device(server.nextPendingConnection());
+        const auto bits = [] { return ImageWords(700, 3); };
+        QByteArray request = NextRequest(*device);
+        QCOMPARE(FunctionOf(request), quint8(1));
+        QCOMPARE(request.mid(8, 4), QByteArray("\x00\x1E\x00\x03", 4));   // coils 30-32 in one
+        Answer(*device, request, 0b000);
+        request = NextRequest(*device);
+        QCOMPARE(bits(), (List{ 0, 0, 0 }));
+
+        DataWrite<bool>(701, SendCode(TcpLink, write), AttrPlc, true);
+        Answer(*device, request, 0b101);
+        request = NextRequest(*device);
+        QCOMPARE(FunctionOf(request), quint8(5));
+        QCOMPARE(bits(), (List{ 1, 1, 0 }));
+        Answer(*device, request, 0);
+        request = NextRequest(*device);
+        QCOMPARE(FunctionOf(request), quint8(1));
+        Answer(*device, request, 0b111);
+        QTRY_COMPARE(bits(), (List{ 1, 1, 1 }));
     }
 
     // A write made while a read of its register is out, and not yet in its
