@@ -67,13 +67,21 @@ bool LampFnc_StepStates<T>::SelectState(T value, bool& changed)
                     break;
                 }
             }
+            // the owner may have moved the hint off the state it shows,
+            // whose own value still matches
+            if (state < 0 && m_Current != NoState && m_Current < m_Custom.size() && m_Custom.at(m_Current) == value)
+                state = m_Current;
         }
         break;
     }
     default:
         break;
     }
-    if (state >= 0 && state < n && state != m_Current) {
+    // A value that chooses no cell highlights none: keeping the cell it
+    // chose before would show a step the device no longer holds.
+    if (state < 0 || state >= n)
+        state = NoState;
+    if (state != m_Current) {
         m_Current = state;
         changed = true;
     }

@@ -2,7 +2,7 @@
 // The step face (face code 17): every state's look drawn side by side, in a
 // row or a column, in order or reversed, with the state a register value
 // chooses highlighted, like the steps of a process. A value that chooses no
-// state by index highlights none. The whole face or the current cell may
+// state highlights none. The whole face or the current cell may
 // blink. One template over the register's value type T: unsigned short,
 // unsigned int.
 #include "BaseLampFnc.h"

@@ -130,17 +130,15 @@ bool SpcDynamic::Place(const QList<int>& v, bool shown, const QRect& current, QR
     if (kind == 0) {
         *placed = shown ? QRect(v[0], v[1], v[2], v[3]) : QRect(v[0], v[1], 0, 0);
     } else if (kind == 1) {
-        if (!shown) {
-            *placed = QRect(m_Reference, QSize(0, 0));
-            return true;
-        }
+        // A corner the shape does not know places it in neither phase: a
+        // shape it shrank while hidden would never come back.
         const int w = v[0], h = v[1];
         const int x = m_Reference.x(), y = m_Reference.y();
         switch (m_ShapeMode & 0xF0) {
-        case 0x00: *placed = QRect(x, y, w, h); break;
-        case 0x10: *placed = QRect(x, y - h + 1, w, h); break;
-        case 0x20: *placed = QRect(x - w + 1, y, w, h); break;
-        case 0x30: *placed = QRect(x - w + 1, y - h + 1, w, h); break;
+        case 0x00: *placed = shown ? QRect(x, y, w, h) : QRect(x, y, 0, 0); break;
+        case 0x10: *placed = shown ? QRect(x, y - h + 1, w, h) : QRect(x, y + 1, 0, 0); break;
+        case 0x20: *placed = shown ? QRect(x - w + 1, y, w, h) : QRect(x + 1, y, 0, 0); break;
+        case 0x30: *placed = shown ? QRect(x - w + 1, y - h + 1, w, h) : QRect(x + 1, y + 1, 0, 0); break;
         default: return false;
         }
     } else {

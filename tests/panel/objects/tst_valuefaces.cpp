@@ -1585,6 +1585,63 @@ private Q_SLOTS:
         Put(0, FaceValueWord, 5);
         face->Refresh();
         QCOMPARE(StateOf(*face), 0);   // the hint no longer matches: the first equal value
+        // the owner moves its hint off the cell shown, whose value alone
+        // still matches: that cell stays highlighted
+        steps.custom = {5, 7, 9};
+        auto single = Face([&](QDataStream& s) { WriteSteps(s, steps); });
+        QVERIFY(single);
+        Put(0, FaceValueWord, 5);
+        single->Refresh();
+        QCOMPARE(StateOf(*single), 0);
+        single->SetState(2);
+        QVERIFY(!single->Refresh());
+        QCOMPARE(StateOf(*single), 0);
+    }
+
+    // The highlight follows the value from one refresh to the next: a value
+    // that chooses no cell (no bit or two bits set, a custom value no cell
+    // has) takes the highlight off the cell an earlier value chose.
+    void stepFaceHighlightsOnlyWhatTheValueChooses_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<quint32>>("custom");
+        QTest::addColumn<QList<quint32>>("values");
+        QTest::addColumn<QList<int>>("highlighted");   // -1 none
+        using V = QList<quint32>;
+        using S = QList<int>;
+        QTest::newRow("index") << 0 << V{} << V{1, 3, 2} << S{1, -1, 2};
+        QTest::newRow("set bit, then none") << 1 << V{} << V{2, 0, 4} << S{1, -1, 2};
+        QTest::newRow("set bit, then two") << 1 << V{} << V{4, 6, 1} << S{2, -1, 0};
+        QTest::newRow("set bit beyond the cells") << 1 << V{} << V{1, 8, 2} << S{0, -1, 1};
+        QTest::newRow("custom, then no match") << 2 << V{10, 20, 30} << V{20, 25, 30} << S{1, -1, 2};
+        QTest::newRow("custom, equal values") << 2 << V{5, 5, 7} << V{5, 9, 5} << S{0, -1, 0};
+    }
+
+    void stepFaceHighlightsOnlyWhatTheValueChooses()
+    {
+        QFETCH(int, mode);
+        QFETCH(QList<quint32>, custom);
+        QFETCH(QList<quint32>, values);
+        QFETCH(QList<int>, highlighted);
+        Steps steps;
+        steps.value = {FaceValueWord, 0};
+        steps.mode = qint8(mode);
+        steps.highlight = QBrush(Magenta);
+        steps.custom = custom;
+        const QList<QColor> colours{Red, Green, Blue};
+        steps.looks = Fills(colours);
+        auto face = Face([&](QDataStream& s) { WriteSteps(s, steps); });
+        QVERIFY(face);
+        for (int i = 0; i < values.size(); ++i) {
+            Put(0, FaceValueWord, values.at(i));
+            // every value here moves the highlight: each refresh repaints
+            QVERIFY(face->Refresh());
+            const int state = StateOf(*face);
+            QCOMPARE(state == int(LampFnc_StepStates<unsigned short>::NoState) ? -1 : state, highlighted.at(i));
+            const QImage image = Render(*face, QSize(90, 30));
+            for (int k = 0; k < 3; ++k)
+                QCOMPARE(image.pixelColor(k * 30 + 15, 15), k == highlighted.at(i) ? Magenta : colours.at(k));
+        }
     }
 
     // A step face keeps one picture of what its cells show, copied to the
