@@ -22,5 +22,10 @@ protected:
     void setupChildProcess() override;
 
 private:
+    void CloseHold();
+
     qint64 m_Group = 0;
+    // The pipe the group's anchor waits on: the anchor ends when the write
+    // end closes, at EndGroup or with the test process (-1: none).
+    int m_Hold[2] = {-1, -1};
 };

@@ -20,8 +20,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using namespace EditorScript;
@@ -40,6 +43,24 @@ bool Running(qint64 pid)
     const QByteArray stat = ReadFile(QStringLiteral("/proc/%1/stat").arg(pid));
     const int end = stat.lastIndexOf(')');
     return end > 0 && stat.size() > end + 2 && stat.at(end + 2) != 'Z';
+}
+
+// The processes of a process group that still run (not zombies).
+QList<qint64> RunningInGroup(qint64 group)
+{
+    QList<qint64> members;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        const QByteArray stat = ReadFile(QStringLiteral("/proc/%1/stat").arg(pid));
+        // after the name: state, parent, group
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields.at(0) != "Z" && fields.at(2).toLongLong() == group)
+            members << pid;
+    }
+    return members;
 }
 
 QList<qint64> Pids(const QString& file)
@@ -586,6 +607,49 @@ private slots:
         if (!ended)
             ::kill(pid_t(runtime), SIGKILL);   // this test leaves none behind either
         QVERIFY2(ended, "the runtime runs on after its receiver's test ended");
+    }
+
+    // The group's number stays the test's until the object's end, also once
+    // its child has ended: a number freed earlier may come round to a
+    // stranger's group, which the end would kill. What keeps it holds none
+    // of the test's files open: a pipe the test closes reports its end.
+    void theGroupIsOursUntilItsEnd_data()
+    {
+        QTest::addColumn<bool>("killed");   // the test kills the child; else it ends by itself
+        QTest::newRow("ended by itself") << false;
+        QTest::newRow("killed") << true;
+    }
+
+    void theGroupIsOursUntilItsEnd()
+    {
+        QFETCH(bool, killed);
+        int ends[2] = {-1, -1};
+        QCOMPARE(::pipe(ends), 0);   // inherited by the child, as files without close-on-exec are
+        const auto closeEnds = qScopeGuard([&ends] {
+            for (int fd : ends) {
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        });
+        qint64 group = 0;
+        {
+            GroupProcess child;
+            connect(&child, &QProcess::started, this, [&] { group = child.processId(); });
+            child.start(QStringLiteral("sh"), {QStringLiteral("-c"), killed ? QStringLiteral("exec sleep 60")
+                                                                            : QStringLiteral("exit 0")});
+            QVERIFY(child.waitForStarted(5000));
+            if (killed)
+                child.kill();
+            QVERIFY(child.waitForFinished(5000));
+            QVERIFY(group > 0);
+            QVERIFY2(!RunningInGroup(group).isEmpty(), "the group ended with its child: its number is free");
+            ::close(ends[1]);
+            ends[1] = -1;
+            char byte = 0;
+            QCOMPARE(::fcntl(ends[0], F_SETFL, O_NONBLOCK), 0);
+            QVERIFY2(::read(ends[0], &byte, 1) == 0, "a process of the group keeps the test's pipe open");
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(RunningInGroup(group).isEmpty(), 5000);
     }
 
     // A runtime that crashes at once is started again and again, the
