@@ -99,8 +99,25 @@ double StcGraphData::GetNextX(quint8 curve) const
     }
 }
 
-void StcGraphData::ReadData()
+bool StcGraphData::Delivered() const
 {
+    // a PLC register no answer has filled yet holds only the image's 0,
+    // which the chart would draw as the device's value
+    for (int i = 0; i < valueAddresses.size(); ++i) {
+        if (!DataDeliveredSince(valueAddresses.at(i), valueAttributes.at(i), 0))
+            return false;
+    }
+    for (int i = 0; i < xAddresses.size(); ++i) {
+        if (!DataDeliveredSince(xAddresses.at(i), xAttributes.at(i), 0))
+            return false;
+    }
+    return true;
+}
+
+bool StcGraphData::ReadData()
+{
+    if (!Delivered())
+        return false;
     for (CurveSamples& curve : samples) {
         if (curve.Size() >= recordCount)
             curve.DropOldest();
@@ -124,6 +141,7 @@ void StcGraphData::ReadData()
             curve.Append(point);
         }
     }
+    return true;
 }
 
 void StcGraphData::GetData(quint8 curve, double from, double to, QVector<double>& xs, QVector<double>& ys,
@@ -199,7 +217,9 @@ bool GraphBuff::Refresh()
             if (buffer.countdown > 0)
                 continue;
             buffer.countdown = buffer.samplePeriod * PassMs;
-            buffer.ReadData();
+            // a request of the trigger bit waits for the values it is for
+            if (!buffer.ReadData())
+                continue;
             changed = true;
             if (buffer.triggerUsed && buffer.triggerAutoReset)
                 triggerResets.append(&buffer);

@@ -46,8 +46,9 @@ struct StcGraphData
     // a damaged record (more than six curves, a stream that ran out).
     bool ReadRealTimeCurve(QDataStream& stream);
     bool ReadXYTrend(QDataStream& stream);
-    // One sample of every curve.
-    void ReadData();
+    // One sample of every curve; false (and no sample) while a register of
+    // a curve holds no value its device sent yet.
+    bool ReadData();
     // The x of curve's next sample.
     double GetNextX(quint8 curve) const;
     // Appends the points of curve whose x lies in [from, to], then up to
@@ -56,6 +57,7 @@ struct StcGraphData
 
 private:
     bool ReadTriple(QDataStream& stream, quint16 (&triple)[3]);
+    bool Delivered() const;
     void ResetSamples();
 };
 

@@ -1836,8 +1836,8 @@ private Q_SLOTS:
     // the frame and are reset once taken, register 303 picks the user, and
     // a rise of coil 21, and nothing before it, brings the panel's time.
     // While the device has answered nothing yet, the panel keeps its start
-    // frame (1) and its user: the image's zeros are no frame or user the
-    // device chose.
+    // frame (1) and its user, and frame 1's trend chart draws no point: the
+    // image's zeros are no frame, user or value the device chose.
     void theDeviceFollowsAndSteersThePanel()
     {
         if (!EditorBuilt)
@@ -1851,6 +1851,7 @@ private Q_SLOTS:
         QVERIFY(device.Set(QStringLiteral("hr"), 310, {0xFFFF}));
         QVERIFY(device.Set(QStringLiteral("hr"), 320, noTime));
         QVERIFY(device.Set(QStringLiteral("co"), 20, {0, 0}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {77}));
         // a device that takes the connection but answers nothing for now
         QVERIFY(device.Freeze(true));
         std::unique_ptr<BakWidget> host;
@@ -1860,6 +1861,12 @@ private Q_SLOTS:
         QTest::qWait(2000);
         QCOMPARE(g_WinControl.GetFrame(), 1);
         QCOMPARE(int(g_UserRight.CurrentUser()), 1);
+        const auto points = [] {
+            QVector<double> xs, ys;
+            g_GraphBuff.GetBuff(0, 0, xs, ys);
+            return ys;
+        };
+        QCOMPARE(points(), QVector<double>{});
         QVERIFY(device.Freeze(false));
         const auto held = [&device](int address, int count = 1) {
             return device.Get(QStringLiteral("hr"), address, count);
@@ -1867,6 +1874,9 @@ private Q_SLOTS:
         // frame 1, language 0, the operator logged in from the start
         QTRY_COMPARE_WITH_TIMEOUT(held(300, 3), (QList<quint16>{1, 0, 1}), 10000);
         QCOMPARE(g_WinControl.GetFrame(), 1);
+        // holding register 100 as the device holds it
+        QTRY_VERIFY_WITH_TIMEOUT(!points().isEmpty(), 10000);
+        QCOMPARE(points().first(), 77.0);
 
         QVERIFY(device.Set(QStringLiteral("hr"), 310, {0}));
         QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 0, 10000);

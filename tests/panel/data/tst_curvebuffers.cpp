@@ -6,6 +6,7 @@
 #include "BarsBuff.h"
 #include "DataAccess.h"
 #include "GraphBuff.h"
+#include "ImageAnswers.h"
 #include "PanelClock.h"
 #include "PanelFiles.h"
 #include "PanelFormat.h"
@@ -252,6 +253,29 @@ private Q_SLOTS:
         SetBit(ClearWord, false);
         QVERIFY(buffers.Refresh());
         QCOMPARE(Whole(buffers, 0, 0).xs, QVector<double>{0});
+    }
+
+    // Curves of a device's registers take no sample while one of them
+    // holds no value the device sent (the image's own value, 0 at start,
+    // is none of the device's), and sample what it sent from then on.
+    void aDevicesValuesAreSampledOnceItSentThem()
+    {
+        AllocComWord(FirstValue + 2);
+        Buffer b;
+        b.curves = 2;
+        b.valueAttribute = U16 | ImageAnswers::Plc;
+        GraphBuff buffers;
+        QVERIFY(Load(buffers, RealTimeBlock({b})));
+        ImageAnswers::Place(FirstValue, {4, 5});
+        QCOMPARE(SamplingPasses(buffers, 3), QList<int>{});
+        ImageAnswers::Deliver(FirstValue, {4});
+        QCOMPARE(SamplingPasses(buffers, 2), QList<int>{});
+        QVERIFY(Whole(buffers, 0, 0).xs.isEmpty());
+        ImageAnswers::Deliver(FirstValue + 1, {5});
+        QCOMPARE(SamplingPasses(buffers, 1), QList<int>{1});
+        QCOMPARE(Whole(buffers, 0, 0).ys, QVector<double>{4});
+        QCOMPARE(Whole(buffers, 0, 1).ys, QVector<double>{5});
+        AllocComWord(0);
     }
 
     void samplePeriodAndTrigger_data()
