@@ -1,7 +1,9 @@
 #include "Recipe.h"
 
 #include "ProcessRunner.h"
+#include "CtrlAddr.h"
 #include "DataAccess.h"
+#include "PanelLog.h"
 #include "ParamFile.h"
 #include "RegisterMemory.h"
 #include "RecipeStore.h"
@@ -229,6 +231,7 @@ void Recipe::AppendUploadRatio()
     for (QStringList& names : group.ratioNames)
         names.append(QStringLiteral("New"));
     m_UploadRatio = group.ratioCount++;
+    m_UploadDelivered = QVector<bool>(group.elements.size(), false);
     SpcData::Writer(SysReg::RecipeRatioCount, group.ratioCount);
     m_UpdateTable = true;
     NoteRegisterChange();
@@ -306,6 +309,8 @@ void Recipe::SetDateList(int item, const QList<unsigned short>& values, bool& ad
     if (start + element.WordCount <= recipe.data.size() && values.size() == element.WordCount) {
         for (int i = 0; i < values.size(); ++i)
             recipe.data[int(start) + i] = values.at(i);
+        if (intoNew && item < m_UploadDelivered.size())
+            m_UploadDelivered[item] = true;
     }
     m_UpdateTable = true;
     NoteRegisterChange();
@@ -489,6 +494,69 @@ bool Recipe::MoveLocalElements()
     return stored;
 }
 
+bool Recipe::UploadExpects(const StcRecipeDataType& element)
+{
+    // The panel's own registers always answer; a station switched off by
+    // its control bit is not asked, and its element is not waited for.
+    if (element.Connection == 0)
+        return true;
+    const quint8 station = element.IndirectStation ? quint8(SpcData::Read(quint16(element.Station)))
+                                                   : quint8(element.Station);
+    return g_CtrlAddr.CheckCtrlAddr(quint8(element.Connection - 1), station);
+}
+
+void Recipe::TakeBackUndeliveredRatio()
+{
+    // A new ratio holds only what the devices delivered: one that an
+    // element did not reach (a device silent, a port down) would keep zeros
+    // no device holds, be saved, and a later download would send them.
+    if (m_UploadRatio < 0 || !ValidGroup(m_CurrentGroup))
+        return;
+    QVector<bool> delivered;
+    {
+        QReadLocker locker(&m_Lock);
+        delivered = m_UploadDelivered;
+    }
+    const QList<StcRecipeDataType>& elements = m_Groups.at(m_CurrentGroup).elements;
+    int missing = -1;
+    for (int e = 0; e < elements.size() && missing < 0; ++e) {
+        if (!delivered.value(e) && UploadExpects(elements.at(e)))
+            missing = e;
+    }
+    if (missing < 0)
+        return;
+    quint16 ratios = 0;
+    bool moved = false;
+    {
+        QWriteLocker locker(&m_Lock);
+        StcRecipeParam& group = m_Groups[m_CurrentGroup];
+        const int words = group.WordsPerRatio();
+        // only while it is still the last ratio, as the upload appended it
+        if (m_UploadRatio != group.ratioCount - 1 || group.data.size() != words * group.ratioCount)
+            return;
+        group.data.erase(group.data.end() - words, group.data.end());
+        for (QStringList& names : group.ratioNames) {
+            if (!names.isEmpty())
+                names.removeLast();
+        }
+        ratios = --group.ratioCount;
+        // the current ratio may have been the new one
+        moved = m_CurrentRatio >= ratios && ratios > 0;
+        if (moved)
+            m_CurrentRatio = quint16(ratios - 1);
+        m_UpdateTable = true;
+        NoteRegisterChange();
+    }
+    // the registers outside the recipe lock
+    if (moved)
+        SpcData::Writer(SysReg::RecipeRatio, m_CurrentRatio);
+    SpcData::Writer(SysReg::RecipeRatioCount, ratios);
+    qCWarning(lcData).noquote() << QStringLiteral("recipe upload into group %1: element %2 was not delivered, the "
+                                                  "new ratio is taken back")
+                                       .arg(m_CurrentGroup)
+                                       .arg(missing);
+}
+
 bool Recipe::ParRefresh()
 {
     if (!m_Configured)
@@ -535,6 +603,7 @@ bool Recipe::ParRefresh()
             ComComplete(0);
         }
     } else {
+        TakeBackUndeliveredRatio();
         if (m_Command == CmdUploadSave)
             Save(false);
         m_Command = CmdNone;
@@ -700,6 +769,7 @@ void Recipe::Reset()
     m_RegisterFlags = 0;
     m_UpdateTable = m_Refresh = false;
     m_UploadRatio = -1;
+    m_UploadDelivered.clear();
     m_CsvImportMode = m_CsvStartRatio = m_CsvRatioCount = 0;
     m_CsvFileName.clear();
     m_CsvNamingMode = 0;

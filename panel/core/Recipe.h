@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 #include <atomic>
 #include <memory>
 
@@ -177,6 +178,12 @@ private:
     bool WordsAt(quint16 group, quint32 index, int count) const;
     quint32 ReadLong(quint16 index, quint16 group);
     void AppendUploadRatio();
+    // Whether an upload waits for the element: false for a station that its
+    // control bit switched off.
+    static bool UploadExpects(const StcRecipeDataType& element);
+    // At the end of an upload: the new ratio it appended goes again when an
+    // element it waited for was not delivered.
+    void TakeBackUndeliveredRatio();
     // The mapped groups in the order the mirror writes their registers.
     QList<int> MirrorOrder() const;
     // Whether the registers [first, first + count) still show the group's
@@ -206,6 +213,9 @@ private:
     // lands in the same new ratio; -1 when the upload goes into the
     // current ratio.
     int m_UploadRatio = -1;
+    // Per element of the current group, whether the upload into a new ratio
+    // stored its words; guarded by the lock.
+    QVector<bool> m_UploadDelivered;
 
     quint16 m_CsvImportMode = 0;
     quint16 m_CsvStartRatio = 0;

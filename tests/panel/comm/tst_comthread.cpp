@@ -19,6 +19,8 @@
 #include "PpiSimulator.h"
 #include "PrivateNetwork.h"
 #include "PtyPair.h"
+#include "Recipe.h"
+#include "RecipeParamBytes.h"
 #include "RecipeTransfer.h"
 #include "RegisterMemory.h"
 #include "RuntimeRegisterServices.h"
@@ -1820,6 +1822,54 @@ private Q_SLOTS:
         }
         QCOMPARE(recipe.data.value(1), (List{ 66, 77 }));
         QCOMPARE(m_Server.Get(QStringLiteral("hr"), 800, 2), (QList<quint16>{ 1, 1 }));
+    }
+
+    // An upload from the device into a new ratio of the recipe memory: the
+    // ratio stays when the device answered, and is taken back when it was
+    // silent, rather than kept with zeros it never sent.
+    void recipeUploadIntoANewRatio_data()
+    {
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("device answers") << true;
+        QTest::newRow("device silent") << false;
+    }
+    void recipeUploadIntoANewRatio()
+    {
+        QFETCH(bool, answers);
+        if (answers) {
+            QVERIFY2(StartServer(RtuLink), qPrintable(m_Server.Log()));
+            QVERIFY(m_Server.Set(QStringLiteral("hr"), 700, { 7, 8, 9 }));
+        }
+        // one group of one element: 3 words at register 700 of station 1 on COM1
+        RecipeParamBytes::Group group;
+        group.mayAdd = true;
+        group.ratios = 1;
+        group.elements = { { 1, 3, 700, 0, 5, 0 } };
+        group.ratioNames = QStringList{ QStringLiteral("r0") };
+        group.elementNames = QStringList{ QStringLiteral("a") };
+        Utility::s_PathFileFolder = m_Dir->path();
+        QFile file(Utility::s_PathFileFolder + QStringLiteral("/RecipeParam"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(RecipeParamBytes::RecipeParam({ group }));
+        file.close();
+        QVERIFY(g_Recipe.Init());
+        RecipeTransfer::Install(&g_Recipe);
+        const auto thread = StartStandard(RtuLink);
+        QVERIFY(thread);
+        QVERIFY(g_Recipe.SetOrd(2));
+        // the main loop's part: the slots without a thread, and the refresh
+        for (quint8 slot = 2; slot <= 4; ++slot)
+            g_Recipe.ComComplete(slot);
+        QTRY_VERIFY_WITH_TIMEOUT((g_Recipe.ParRefresh(), g_Recipe.GetOrd() == 0), 10000);
+        QCOMPARE(g_Recipe.RatioCount(0), quint16(answers ? 2 : 1));
+        QCOMPARE(SpcData::Read(SysReg::RecipeRatioCount), quint16(answers ? 2 : 1));
+        QCOMPARE((List{ g_Recipe.GetRecipe(0), g_Recipe.GetRecipe(1), g_Recipe.GetRecipe(2) }), (List{ 1, 2, 3 }));
+        if (answers)
+            QCOMPARE((List{ g_Recipe.GetRecipe(3), g_Recipe.GetRecipe(4), g_Recipe.GetRecipe(5) }), (List{ 7, 8, 9 }));
+        else
+            QCOMPARE(thread->GetStatus().code, quint16(BaseComProtocol::ResultNoAnswer));
+        thread->Stop();
+        g_Recipe.Reset();
     }
 
     // A recipe transfer ordered while a pass is under way goes out with the

@@ -248,6 +248,53 @@ private Q_SLOTS:
         QCOMPARE(StoredWords(DbPath(), 0).mid(12), (QList<quint16>{11, 21, 22, 31}));
     }
 
+    // An upload into a new ratio keeps it only when every element it asked
+    // for arrived: the channel hands over what its read got, nothing from a
+    // silent device, the first chunks of a read cut short.
+    void uploadKeepsANewRatioOnlyWhenDelivered_data()
+    {
+        QTest::addColumn<QList<quint16>>("read");   // what the channel read for element 1
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("device answered") << QList<quint16>{41, 42} << true;
+        QTest::newRow("device silent") << QList<quint16>{} << false;
+        QTest::newRow("read cut short") << QList<quint16>{41} << false;
+    }
+
+    void uploadKeepsANewRatioOnlyWhenDelivered()
+    {
+        QFETCH(QList<quint16>, read);
+        QFETCH(bool, kept);
+        // element 1 on a master channel, elements 0 and 2 in the panel
+        Group g = ThreeElements();
+        g.mayAdd = true;
+        g.elements[1].connection = 1;
+        QVERIFY(Start({g}));
+        LocalWord[100] = 11;
+        LocalWord[300] = 31;
+        QVERIFY(g_Recipe.SetOrd(3));
+        QVERIFY(g_Recipe.ParRefresh());
+        bool add = true;
+        RecipeTransfer::Current()->SetDateList(1, read, add);
+        for (quint8 slot = 1; slot <= 4; ++slot)
+            RecipeTransfer::Current()->ComComplete(slot);
+        g_Recipe.ParRefresh();
+        QCOMPARE(g_Recipe.GetOrd(), quint8(0));
+        const quint16 ratios = kept ? 4 : 3;
+        QCOMPARE(g_Recipe.RatioCount(0), ratios);
+        QCOMPARE(SpcData::Read(SysReg::RecipeRatioCount), ratios);
+        QCOMPARE(g_Recipe.RatioNames(0, 0).size(), int(ratios));
+        // the file names the ratios in the first language only
+        QCOMPARE(g_Recipe.RatioNames(0, 5).size(), kept ? 1 : 0);
+        QCOMPARE(g_Recipe.RatioNames(0, 0).last(), kept ? QString("New") : QString("r2"));
+        const QList<quint16> stored = StoredWords(DbPath(), 0);
+        QCOMPARE(stored.size(), 4 * ratios);
+        if (kept)
+            QCOMPARE(stored.mid(12), (QList<quint16>{11, 41, 42, 31}));
+        // the ratios there before are untouched
+        for (int w = 0; w < 12; ++w)
+            QCOMPARE(stored.at(w), quint16(w + 1));
+    }
+
     void uploadWithoutAddingGoesToCurrentRatio_data()
     {
         QTest::addColumn<bool>("mayAdd");
