@@ -384,6 +384,30 @@ private Q_SLOTS:
         QVERIFY(ReadBit(Output));
     }
 
+    // A pop-up window that opens under the finger takes the release: the
+    // host tells the button so, which then lets its momentary output go
+    // at its next tick, and shows no pressed look meanwhile.
+    void aPopUpTakesTheRelease()
+    {
+        ButtonRecord record;
+        record.function = ButtonRecord::BitFunction(3, true);   // momentary on
+        Button* button = Make(record, &m_Page);
+        QVERIFY(button);
+        button->resize(40, 30);
+        const auto framed = [button] { return button->grab().toImage().pixelColor(0, 0) == QColor(Qt::black); };
+        Press(button);
+        Ticks(button, 1);
+        QVERIFY(ReadBit(Output));
+        QVERIFY(framed());
+        button->slotDialogMouseRelease();
+        QVERIFY(!framed());
+        QVERIFY(ReadBit(Output));
+        Ticks(button, 1);
+        QVERIFY(!ReadBit(Output));
+        Ticks(button, 30);
+        QVERIFY(!ReadBit(Output));
+    }
+
     // ---- the confirmation box ----
 
     void confirmationRunsTheActionOnYes_data()
