@@ -213,13 +213,28 @@ BaseComProtocol::AnswerLook BaseComProtocol::StationLook(quint8 station, const Q
                                                           bool refuses)
 {
     AnswerLook look;
-    const QByteArray head(1, char(station));
     for (const QByteArray& shape : shapes)
-        look.shapes << head + shape;
+        look.shapes << StationShape(station, shape);
     if (refuses)
-        look.refusal = head;
+        look.refusal = StationShape(station);
     look.station = station;
     return look;
+}
+
+QByteArray BaseComProtocol::StationShape(quint8 station, const QByteArray& shape)
+{
+    return QByteArray(1, char(station)) + shape;
+}
+
+int BaseComProtocol::DecimalDigitsValue(const char* at, int digits)
+{
+    int value = 0;
+    for (int i = 0; i < digits; ++i) {
+        if (at[i] < '0' || at[i] > '9')
+            return -1;
+        value = value * 10 + (at[i] - '0');
+    }
+    return value;
 }
 
 bool BaseComProtocol::TakeOwedRefusal(const AnswerLook& look)

@@ -184,6 +184,11 @@ protected:
     // protocol whose refusals name the station only refuses in the look of
     // the station (refuses), one whose refusals fail the checks in none.
     static AnswerLook StationLook(quint8 station, const QList<QByteArray>& shapes, bool refuses);
+    // A shape of the station as StationLook has it (for ShapeOf); the
+    // station alone is the look of its refusals.
+    static QByteArray StationShape(quint8 station, const QByteArray& shape = QByteArray());
+    // The value of `digits` decimal characters, -1 when one is no digit.
+    static int DecimalDigitsValue(const char* at, int digits);
     // For the checks of such a request: a refusal of its look that comes
     // while an earlier request of that look is owed an answer is that
     // one's (counted as come); true when the refusal is to be taken so.

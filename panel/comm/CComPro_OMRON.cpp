@@ -88,6 +88,24 @@ quint16 CComPro_OMRON::CheckReceiveFrame(quint8 station, int n, int received, QL
     return ResultOk;
 }
 
+QByteArray CComPro_OMRON::ShapeOf(const char* answer, int n) const
+{
+    const int length = LineAnswerLength(answer, n);
+    const int check = length - OmronHostLink::Trailer;
+    if (length > n || check < OmronHostLink::AnswerDataAt || answer[0] != '@' || answer[check + 2] != '*'
+        || HexDigitsValue(answer + check, 2) != GetFCSCheck(answer, check))
+        return QByteArray();
+    const int unit = DecimalDigitsValue(answer + 1, 2);
+    if (unit < 0)
+        return QByteArray();
+    const int data = check - OmronHostLink::AnswerDataAt;
+    if (std::memcmp(answer + 27, "0101", 4) == 0 && data % 4 == 0)
+        return StationShape(quint8(unit), QByteArray("read ") + QByteArray::number(data / 4));
+    if (std::memcmp(answer + 27, "0102", 4) == 0 && data == 0)
+        return StationShape(quint8(unit), "write");
+    return QByteArray();
+}
+
 quint16 CComPro_OMRON::Read(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
                             QList<unsigned short>& values)
 {

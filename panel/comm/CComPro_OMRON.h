@@ -24,6 +24,10 @@ public:
     // Unit numbers go out as two decimal digits.
     static constexpr quint8 LastUnit = 99;
 
+protected:
+    // The look of the first answer among late ones, as the requests' looks have them.
+    QByteArray ShapeOf(const char* answer, int n) const override;
+
 private:
     // Builds the request; its length, 0 when it cannot be sent.
     int GetSendPackage(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count, bool write,

@@ -101,6 +101,27 @@ quint16 CComPro_Panasonic::CheckReceiveFrame(quint8 station, int count, int n, Q
     return ResultOk;
 }
 
+QByteArray CComPro_Panasonic::ShapeOf(const char* answer, int n) const
+{
+    const int length = LineAnswerLength(answer, n);
+    if (length < 7 || length > n || answer[0] != '%' || HexDigitsValue(answer + length - 3, 2) != GetFCSCheck(answer, length - 3))
+        return QByteArray();
+    const int station = DecimalDigitsValue(answer + 1, 2);
+    if (station < 0)
+        return QByteArray();
+    // "!" and an error code: a refusal, which names the station only.
+    if (answer[3] == '!')
+        return StationShape(quint8(station));
+    if (answer[3] != '$')
+        return QByteArray();
+    if (answer[Mewtocol::CommandAt] == 'W')
+        return StationShape(quint8(station), "W");
+    const int data = length - 3 - Mewtocol::AnswerDataAt;
+    if (data < 0 || data % 4 != 0)
+        return QByteArray();
+    return StationShape(quint8(station), QByteArray(answer + Mewtocol::CommandAt, 2) + ' ' + QByteArray::number(data / 4));
+}
+
 quint16 CComPro_Panasonic::RunRequest(int length, quint8 station, quint16 count, QList<unsigned short>& values,
                                     bool read)
 {

@@ -19,6 +19,10 @@ public:
     // Stations go out as two decimal digits.
     static constexpr quint8 LastStation = 99;
 
+protected:
+    // The look of the first answer among late ones, as the requests' looks have them.
+    QByteArray ShapeOf(const char* answer, int n) const override;
+
 private:
     // Builds the request; its length, 0 for a request that cannot be sent
     // (a register type without an area, registers beyond the address

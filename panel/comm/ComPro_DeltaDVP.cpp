@@ -43,6 +43,28 @@ int ComPro_DeltaDVP::AnswerFunction(quint8 station, int n, int minLength) const
     return int(HexDigitsValue(m_RecvBuf + 3, 2));
 }
 
+QByteArray ComPro_DeltaDVP::ShapeOf(const char* answer, int n) const
+{
+    const int length = AsciiAnswerLength(answer, n);
+    if (length < 11 || length > n || HexDigitsValue(answer + length - 4, 2) != GetLRCCheck(answer, quint16(length - 4)))
+        return QByteArray();
+    const quint8 station = quint8(HexDigitsValue(answer + 1, 2));
+    const quint8 function = quint8(HexDigitsValue(answer + 3, 2));
+    switch (function) {
+    case ReadBits:
+    case ReadRegisters:
+        return StationShape(station, QByteArray::number(function) + ' '
+                                         + QByteArray::number(HexDigitsValue(answer + 5, 2)));
+    case ForceBit:
+    case WriteRegister:
+    case WriteRegisters:
+        return length < 13 ? QByteArray() : StationShape(station, QByteArray::number(function) + ' ' + QByteArray(answer + 5, 4));
+    default:
+        // An exception names the station only, as every refusal's look.
+        return function & 0x80 ? StationShape(station) : QByteArray();
+    }
+}
+
 quint16 ComPro_DeltaDVP::Read(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
                               QList<unsigned short>& values)
 {

@@ -20,6 +20,10 @@ public:
     // The most registers one write carries: its byte count is one byte.
     static constexpr quint16 MaxWriteRegisters = 127;
 
+protected:
+    // The look of the first answer among late ones, as the requests' looks have them.
+    QByteArray ShapeOf(const char* answer, int n) const override;
+
 private:
     // Opens a frame: colon, station, function; returns the next position.
     int OpenFrame(quint8 station, quint8 function);

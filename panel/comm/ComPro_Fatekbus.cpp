@@ -98,6 +98,21 @@ bool ComPro_Fatekbus::IsIntactAnswer(quint8 station, int n, int minLength) const
         && HexDigitsValue(m_RecvBuf + n - 3, 2) == GetSumCheck(m_RecvBuf, quint16(n - 3), 0);
 }
 
+QByteArray ComPro_Fatekbus::ShapeOf(const char* answer, int n) const
+{
+    const int length = CharFrame::EndsAfterMark(FatekStx, FatekEtx, 0)(answer, n);
+    if (length < 9 || length > n || HexDigitsValue(answer + length - 3, 2) != GetSumCheck(answer, quint16(length - 3), 0))
+        return QByteArray();
+    const quint8 station = quint8(HexDigitsValue(answer + 1, 2));
+    // An error digit makes the answer a refusal, which names the station only.
+    if (answer[5] != '0')
+        return StationShape(station);
+    const QByteArray command(answer + 3, 2);
+    if (command == ReadStatusesCommand || command == ReadRegistersCommand)
+        return StationShape(station, command + ' ' + QByteArray::number(length));
+    return StationShape(station, command);
+}
+
 quint16 ComPro_Fatekbus::Read(quint8 station, quint8 regType, quint8, quint16 address, quint16 count,
                               QList<unsigned short>& values)
 {

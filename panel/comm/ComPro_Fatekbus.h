@@ -22,6 +22,10 @@ public:
     // The most registers a read or write carries: their count is two hex digits.
     static constexpr quint16 MaxRegisters = 255;
 
+protected:
+    // The look of the first answer among late ones, as the requests' looks have them.
+    QByteArray ShapeOf(const char* answer, int n) const override;
+
 private:
     // Opens a frame: STX, station, command; returns the next position.
     int OpenFrame(quint8 station, const char* command);

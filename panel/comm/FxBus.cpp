@@ -35,6 +35,24 @@ quint16 FxBus::Read(quint8, quint8, quint8, quint16 address, quint16 count, QLis
                     [&](int n) { return ReadAnswer(n, count, values); });
 }
 
+QByteArray FxBus::ShapeOf(const char* answer, int n) const
+{
+    if (n < 1)
+        return QByteArray();
+    // A lone ACK answers every write; a read's frame tells its count by its length.
+    if ((answer[0] & 0x7F) == Ack)
+        return StationShape(0, "write");
+    const int length = CharFrame::EndsAfterMark(Stx, Etx, 2)(answer, n);
+    if (length < 8 || length > n || (length - 4) % 4 != 0)
+        return QByteArray();
+    QByteArray frame(answer, length);
+    for (char& c : frame)
+        c = char(c & 0x7F);
+    if (!CharFrame::IsUpperByte(frame.constData() + length - 2, GetSumCheck(frame.constData(), quint16(length - 2), 1)))
+        return QByteArray();
+    return StationShape(0, QByteArray("read ") + QByteArray::number((length - 4) / 4));
+}
+
 quint16 FxBus::ReadAnswer(int n, quint16 count, QList<unsigned short>& values)
 {
     const int expected = 4 * count + 4;

@@ -25,6 +25,8 @@ public:
     static constexpr quint16 MaxWriteWords = 127;
 
 protected:
+    // The look of the first answer among late ones, as the requests' looks have them.
+    QByteArray ShapeOf(const char* answer, int n) const override;
     struct Commands
     {
         const char* read;

@@ -34,6 +34,13 @@ constexpr quint8 Baud9600 = 3;
 constexpr quint16 TimeoutMs = SerialRequests::TimeoutMs;
 // Well after the time-out, so that the driver has given the answer up.
 constexpr int LateMs = TimeoutMs + 300;
+// Overlapping late answers: the first comes after the read behind it has
+// given up too (its time-out and its request's time on the line, 100 ms
+// at the most); the others come this much sooner after their requests:
+// within the two time-outs an unanswered request is waited for, and in the
+// middle of the time-out of a request sent when the first came.
+constexpr int OverlappingLateMs = 2 * TimeoutMs + 200;
+constexpr int OverlappingSoonerMs = -300;
 // Reads after a late answer within which two in a row get the values.
 constexpr int LateReads = 8;
 // The driver waits the time-out for an answer's first byte; the request's
@@ -128,6 +135,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("refused");   // the late answer is a refusal
         QTest::addColumn<bool>("write");   // a write of B's own words follows the late answer
         QTest::addColumn<int>("spared");   // answers of the late read that come in time
+        QTest::addColumn<int>("first");   // the block of the late read
+        QTest::addColumn<int>("lateAnswers");   // answers late from there on (more than one: overlapping)
         for (const char* protocol : SerialFaults::AllProtocols) {
             const QString name = QString::fromLatin1(protocol);
             const bool ppi = name == QLatin1String("Siemens PPI");
@@ -135,22 +144,30 @@ private Q_SLOTS:
                 const char* late = spared == 0 ? "" : ", the polled answer late";
                 for (quint16 retries : { 0, 1 }) {
                     QTest::addRow("%s%s, %d retries, then the same count", protocol, late, retries)
-                        << name << retries << QList<int>{ 1, 2, 1, 0, 1, 0 } << false << false << spared;
+                        << name << retries << QList<int>{ 1, 2, 1, 0, 1, 0 } << false << false << spared << 0 << 1;
                     QTest::addRow("%s%s, %d retries, then another count", protocol, late, retries)
-                        << name << retries << QList<int>{ 2, 1, 0, 1, 2, 0 } << false << false << spared;
+                        << name << retries << QList<int>{ 2, 1, 0, 1, 2, 0 } << false << false << spared << 0 << 1;
                 }
                 // Nor is a late read answer a write's refusal.
                 QTest::addRow("%s%s, 0 retries, then a write", protocol, late)
-                    << name << quint16(0) << QList<int>{ 1, 2, 1, 0, 1, 0 } << false << true << spared;
+                    << name << quint16(0) << QList<int>{ 1, 2, 1, 0, 1, 0 } << false << true << spared << 0 << 1;
             }
             // A refusal names no address or count either: a late one of the
             // read of block C taken for the read of block B leaves B's own
             // answer to the read of A after it.
             // Nor is it a later write's refusal.
             const QList<int> order { 1, 0, 1, 0, 2, 1 };
-            QTest::addRow("%s, a late refusal", protocol) << name << quint16(0) << order << true << false << 0;
+            QTest::addRow("%s, a late refusal", protocol) << name << quint16(0) << order << true << false << 0 << 2 << 1;
             QTest::addRow("%s, a late refusal, then a write", protocol) << name << quint16(0) << order << true << true
-                                                                        << 0;
+                                                                        << 0 << 2 << 1;
+            // A device whose answers overlap: the read of C gets its answer
+            // after the read of A has given up, while the read of B waits for
+            // A's, which comes sooner after its request than C's did. C's
+            // answer counted as A's would end that wait early: B would take
+            // A's. The PPI controller hands data to polls only (no row).
+            if (name != QLatin1String("Siemens PPI"))
+                QTest::addRow("%s, overlapping late answers, then the same count", protocol)
+                    << name << quint16(0) << QList<int>{ 0, 1, 0, 1, 0, 1 } << false << false << 0 << 2 << 3;
         }
     }
     void aLateAnswerIsTakenForItsOwnReadOnly()
@@ -161,8 +178,10 @@ private Q_SLOTS:
         QFETCH(bool, refused);
         QFETCH(bool, write);
         QFETCH(int, spared);
+        QFETCH(int, first);
+        QFETCH(int, lateAnswers);
         const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) {
-            return LateAnswer(protocol, retries, order, refused, write, spared, slip);
+            return LateAnswer(protocol, retries, order, refused, write, spared, first, lateAnswers, slip);
         });
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
@@ -202,7 +221,7 @@ private Q_SLOTS:
 private:
     // One run of aLateAnswerIsTakenForItsOwnReadOnly, as SpoiltAnswer.
     static QString LateAnswer(const QString& protocol, quint16 retries, const QList<int>& order, bool refused,
-                              bool write, int spared, MachineSlip& slip)
+                              bool write, int spared, int first, int lateAnswers, MachineSlip& slip)
     {
         const SerialFaults::Protocol p = SerialFaults::Named(protocol);
         PacedLine line(9600);
@@ -215,14 +234,15 @@ private:
         if (!SerialRequests::Open(*driver, line.NearEnd(), 1, SerialFaults::Baud9600, retries, 0,
                                   SerialFaults::TimeoutMs))
             return QStringLiteral("the driver did not open the line");
-        const QString failure = LateAnswerOnLine(*driver, *device, p.words, retries, order, refused, write, spared);
+        const QString failure = LateAnswerOnLine(*driver, *device, p.words, retries, order, refused, write, spared, first,
+                                                 lateAnswers);
         NoteSlips(slip, line, *device);
         return failure;
     }
 
     static QString LateAnswerOnLine(BaseComProtocol& driver, PtyDeviceSimulator& device,
                                     const SerialRequests::Target& at, quint16 retries, const QList<int>& order,
-                                    bool refused, bool write, int spared)
+                                    bool refused, bool write, int spared, int first, int lateAnswers)
     {
         const SerialFaults::Block blocks[] = { { at.address, 2 }, { quint16(at.address + 8), 2 },
                                                { quint16(at.address + 16), 1 } };
@@ -253,9 +273,14 @@ private:
                                             .arg(SerialFaults::Words(values));
         };
 
-        device.SetFault(refused ? PtyDeviceSimulator::Fault::LateRefusal : PtyDeviceSimulator::Fault::Late, 1, spared);
+        PtyDeviceSimulator::Fault fault = refused ? PtyDeviceSimulator::Fault::LateRefusal : PtyDeviceSimulator::Fault::Late;
+        if (lateAnswers > 1) {
+            fault = PtyDeviceSimulator::Fault::LateOverlapping;
+            device.SetLateMs(SerialFaults::OverlappingLateMs, SerialFaults::OverlappingSoonerMs);
+        }
+        device.SetFault(fault, lateAnswers, spared);
         quint16 result = 0;
-        QString wrong = read(refused ? 2 : 0, &result);
+        QString wrong = read(first, &result);
         if (!wrong.isEmpty())
             return wrong;
         if (retries > 0 && !refused && result != BaseComProtocol::ResultOk)

@@ -2,6 +2,8 @@
 
 #include "DeviceTime.h"
 
+#include <QElapsedTimer>
+
 PtyDeviceSimulator::PtyDeviceSimulator(const QString& device, int station)
     : m_Station(station)
     , m_Peer(device)
@@ -25,6 +27,7 @@ void PtyDeviceSimulator::SetFault(Fault fault, int answers, int spared)
     m_Fault = fault;
     m_FaultAnswers = answers;
     m_SparedAnswers = spared;
+    m_OverlappingAnswers = 0;
 }
 
 void PtyDeviceSimulator::SetNoise(const QByteArray& bytes)
@@ -33,10 +36,11 @@ void PtyDeviceSimulator::SetNoise(const QByteArray& bytes)
     m_Noise = bytes;
 }
 
-void PtyDeviceSimulator::SetLateMs(int ms)
+void PtyDeviceSimulator::SetLateMs(int ms, int laterMs)
 {
     QMutexLocker lock(&m_Mutex);
     m_LateMs = ms;
+    m_LaterMs = laterMs;
 }
 
 void PtyDeviceSimulator::SetCell(int area, quint32 address, quint16 value)
@@ -79,14 +83,26 @@ void PtyDeviceSimulator::run()
     // a controller answers in its own time, whatever the test machine does
     TakeDeviceTime(pthread_self());
     QByteArray pending;
+    // Overlapping late answers still to go out, in the order of their requests.
+    QList<QPair<qint64, QByteArray>> due;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastByteMs = 0;
     while (!m_Stop.loadRelaxed()) {
         // A frame is answered as soon as it is whole; the bytes of one that
         // stops short are dropped after a silence of 50 ms.
-        const QByteArray bytes = m_Peer.Read(RequestSilenceMs, 0);
+        int waitMs = RequestSilenceMs;
+        if (!due.isEmpty())
+            waitMs = int(qBound<qint64>(0, due.first().first - clock.elapsed(), RequestSilenceMs));
+        const QByteArray bytes = m_Peer.Read(waitMs, 0);
+        while (!due.isEmpty() && due.first().first <= clock.elapsed())
+            m_Peer.Write(due.takeFirst().second);
         if (bytes.isEmpty()) {
-            pending.clear();
+            if (clock.elapsed() - lastByteMs >= RequestSilenceMs)
+                pending.clear();
             continue;
         }
+        lastByteMs = clock.elapsed();
         pending += bytes;
         for (;;) {
             const int length = FrameLength(pending);
@@ -105,7 +121,8 @@ void PtyDeviceSimulator::run()
                 m_Received.append(frame);
                 const Fault fault = m_FaultAnswers != 0 && m_SparedAnswers == 0 ? m_Fault : Fault::None;
                 // The line's faults befall a good answer.
-                const bool onTheLine = fault == Fault::Noise || fault == Fault::Cut || fault == Fault::Late;
+                const bool onTheLine = fault == Fault::Noise || fault == Fault::Cut || fault == Fault::Late
+                    || fault == Fault::LateOverlapping;
                 Fault answered = onTheLine ? Fault::None : fault;
                 if (fault == Fault::LateRefusal)
                     answered = Fault::ErrorCode;
@@ -122,6 +139,16 @@ void PtyDeviceSimulator::run()
                     answer.truncate(answer.size() / 2);
                 else if (fault == Fault::Late || fault == Fault::LateRefusal)
                     lateMs = m_LateMs;
+                else if (fault == Fault::LateOverlapping && !answer.isEmpty()) {
+                    const int ms = m_LateMs + (m_OverlappingAnswers++ > 0 ? m_LaterMs : 0);
+                    due.append({ clock.elapsed() + ms, answer });
+                    answer.clear();
+                }
+                // The answers still due go out first: they answer earlier requests.
+                if (!due.isEmpty() && !answer.isEmpty() && lateMs == 0) {
+                    due.append({ qMax(clock.elapsed(), due.last().first), answer });
+                    answer.clear();
+                }
             }
             if (lateMs > 0)
                 QThread::msleep(ulong(lateMs));

@@ -21,7 +21,12 @@ public:
     // Noise: the noise bytes (SetNoise), then the answer. Cut: the answer's
     // first half only. Late: the answer after a wait (SetLateMs), in which
     // the device takes no request. LateRefusal: the error-code answer, as late.
-    enum class Fault { None, Silent, ErrorCode, BadCheck, Noise, Cut, Late, LateRefusal };
+    // LateOverlapping: the answer as late after its request, while the
+    // device goes on taking requests (a device behind a gateway, or one
+    // whose answers queue up), from the second on later by SetLateMs's
+    // laterMs (sooner when it is negative), in the order of the requests:
+    // the answers of two requests can then be on their way at once.
+    enum class Fault { None, Silent, ErrorCode, BadCheck, Noise, Cut, Late, LateRefusal, LateOverlapping };
 
     // One request the device served: its area, first cell, cell count.
     struct Access
@@ -46,7 +51,7 @@ public:
     // acknowledging it, can so have the second answer spoilt).
     void SetFault(Fault fault, int answers = -1, int spared = 0);
     void SetNoise(const QByteArray& bytes);
-    void SetLateMs(int ms);
+    void SetLateMs(int ms, int laterMs = 0);
     // A cell of the device (a byte, a word or a flag, as the protocol counts them).
     void SetCell(int area, quint32 address, quint16 value);
     quint16 Cell(int area, quint32 address) const;
@@ -103,5 +108,7 @@ private:
     int m_SparedAnswers = 0;
     QByteArray m_Noise { 1, '\0' };
     int m_LateMs = 0;
+    int m_LaterMs = 0;
+    int m_OverlappingAnswers = 0;   // given since the fault was set
     QAtomicInt m_Stop { 0 };
 };
