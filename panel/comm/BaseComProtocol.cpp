@@ -92,6 +92,11 @@ int BaseComProtocol::Receive(char* into, int room, const Transport::AnswerLength
     return m_Transport ? m_Transport->Receive(into, room, length) : -1;
 }
 
+int BaseComProtocol::ReceiveBegun(char* into, int room, const Transport::AnswerLength& length)
+{
+    return m_Port ? m_Port->ReceiveBegun(into, room, length) : 0;
+}
+
 void BaseComProtocol::LetAnswerPass()
 {
     if (m_Transport)

@@ -105,6 +105,8 @@ protected:
     // ResultOk, a refusal or its own code to end the cycle, or
     // ResultBadAnswer to try again. A failed send (16), silence (2) or a read
     // error (32) also makes the next attempt; the last failure is returned.
+    // A retry that finds the answer to the silent attempt before it coming
+    // in takes that answer rather than sending over it.
     // A negative retry count sends nothing and returns ResultNotSent. A stop
     // request ends the cycle before the next attempt, and so does a TCP
     // connection that has dropped: no attempt could reach the device.
@@ -122,6 +124,20 @@ protected:
                 return result;
             if (m_Delay > 0)
                 WaitBeforeSend(m_Delay);
+            // An answer that has begun since the last attempt gave up is
+            // that attempt's, late: the send would throw its start away and
+            // this attempt take its tail. It is taken whole instead.
+            if (attempt > 0 && result == ResultNoAnswer) {
+                const int late = ReceiveBegun(m_RecvBuf, BufferSize, length);
+                if (late > 0) {
+                    const quint16 judged = JudgeAnswer(check, late);
+                    if (judged != ResultBadAnswer) {
+                        --m_Cycle.unanswered;
+                        return judged;
+                    }
+                    LetAnswerPass();
+                }
+            }
             if (Send(m_SendBuf, sendLength) <= 0) {
                 result = ResultSendFailed;
                 continue;
@@ -138,19 +154,27 @@ protected:
                 result = ResultRecvFailed;
                 continue;
             }
-            m_OwedAnswerTaken = false;
-            result = check(received);
-            if (result != ResultBadAnswer) {
-                m_Cycle.answerNs = Transport::NowNs();
+            result = JudgeAnswer(check, received);
+            if (result != ResultBadAnswer)
                 return result;
-            }
             // What failed the checks may be a late answer to an earlier
             // request: this attempt's own answer may still be coming.
-            if (!m_OwedAnswerTaken)
-                NoteStrayAnswer(received);
             NoteUnanswered(sentNs);
             LetAnswerPass();
         }
+        return result;
+    }
+    // check of an answer of n bytes in m_RecvBuf within Exchange: one that
+    // passes ends the cycle, one that fails may be owed to an earlier request.
+    template <typename Check>
+    quint16 JudgeAnswer(Check& check, int n)
+    {
+        m_OwedAnswerTaken = false;
+        const quint16 result = check(n);
+        if (result != ResultBadAnswer)
+            m_Cycle.answerNs = Transport::NowNs();
+        else if (!m_OwedAnswerTaken)
+            NoteStrayAnswer(n);
         return result;
     }
 
@@ -245,6 +269,8 @@ protected:
     // transport).
     virtual int Send(const char* frame, quint16 length);
     virtual int Receive(char* into, int room, const Transport::AnswerLength& length);
+    // Receive of an answer that has begun coming already (ComPort::ReceiveBegun); 0 without one.
+    virtual int ReceiveBegun(char* into, int room, const Transport::AnswerLength& length);
     virtual void WaitBeforeSend(qint32 us);
     virtual void LetAnswerPass();
 

@@ -289,6 +289,13 @@ int ComPort::Receive(char* into, int room, const AnswerLength& length)
     return ReadFrameRest(into, 0, room, length);
 }
 
+int ComPort::ReceiveBegun(char* into, int room, const AnswerLength& length)
+{
+    if (!m_Open || room <= 0 || ComPortLine::WaitReadable(m_Fd, 0) <= 0)
+        return 0;
+    return ReadFrameRest(into, 0, room, length);
+}
+
 int ComPort::ComRecv(char* buffer)
 {
     if (!m_Open)

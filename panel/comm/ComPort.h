@@ -53,6 +53,9 @@ public:
     // answer's expected length has come, or on the frame-end silence.
     int Send(const char* frame, quint16 length) override;
     int Receive(char* into, int room, const AnswerLength& length) override;
+    // Receive of an answer whose first bytes are there already; 0 at once
+    // when none has begun.
+    int ReceiveBegun(char* into, int room, const AnswerLength& length);
     quint16 GetRecvTimeout() const override { return m_RecvTimeout; }
     // Throws input away until the line has stayed silent for the frame-end
     // gap, for at most the time the longest answer takes at the line's

@@ -41,6 +41,11 @@ constexpr int LateMs = TimeoutMs + 300;
 // middle of the time-out of a request sent when the first came.
 constexpr int OverlappingLateMs = 2 * TimeoutMs + 200;
 constexpr int OverlappingSoonerMs = -300;
+// A read whose answer takes about 250 ms on the line, and the delay before
+// each attempt that puts a retry after the time-out in the middle of that
+// answer, come late.
+constexpr int LongAnswerWords = 60;
+constexpr quint16 ComingAnswerDelayMs = LateMs - TimeoutMs + 125;
 // Reads after a late answer within which two in a row get the values.
 constexpr int LateReads = 8;
 // The driver waits the time-out for an answer's first byte; the request's
@@ -186,6 +191,27 @@ private Q_SLOTS:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
+    // A retry due while the late answer to the attempt before it is coming
+    // in: its send would throw the answer's start away and the retry take
+    // the tail. The delay before each attempt puts the retry in the middle
+    // of a long answer (60 words, about 250 ms at 9600 baud): the read gets
+    // that answer whole, and the retry is not sent.
+    void aRetryTakesTheAnswerComingBeforeIt_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        // The PPI driver polls for its data in a cycle of its own.
+        for (const char* protocol : SerialFaults::AllProtocols) {
+            if (QLatin1String(protocol) != QLatin1String("Siemens PPI"))
+                QTest::newRow(protocol) << QString::fromLatin1(protocol);
+        }
+    }
+    void aRetryTakesTheAnswerComingBeforeIt()
+    {
+        QFETCH(QString, protocol);
+        const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) { return ComingAnswer(protocol, slip); });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
     void aSpoiltAnswerIsMadeGood_data()
     {
         QTest::addColumn<QString>("protocol");
@@ -309,6 +335,48 @@ private:
             inStep = result == BaseComProtocol::ResultOk ? inStep + 1 : 0;
         }
         return inStep == 2 ? QString() : QStringLiteral("the reads did not get in step");
+    }
+
+    // One run of aRetryTakesTheAnswerComingBeforeIt, as SpoiltAnswer.
+    static QString ComingAnswer(const QString& protocol, MachineSlip& slip)
+    {
+        const SerialFaults::Protocol p = SerialFaults::Named(protocol);
+        PacedLine line(9600);
+        if (!line.Start())
+            return QStringLiteral("the line did not start");
+        const std::unique_ptr<PtyDeviceSimulator> device = p.device(line.FarEnd());
+        device->SetLateMs(SerialFaults::LateMs);
+        device->start();
+        const std::unique_ptr<BaseComProtocol> driver = p.driver();
+        if (!SerialRequests::Open(*driver, line.NearEnd(), 1, SerialFaults::Baud9600, 0, 0, SerialFaults::TimeoutMs))
+            return QStringLiteral("the driver did not open the line");
+        const SerialRequests::Target& at = p.words;
+        QList<unsigned short> words;
+        for (int j = 0; j < SerialFaults::LongAnswerWords; ++j)
+            words << quint16(0x3000 + 0x101 * j);
+        QList<unsigned short> values = words;
+        QString failure;
+        quint16 result = driver->Writer(at.station, at.regType, 0, at.address, quint16(words.size()), values);
+        QList<unsigned short> held;
+        if (result != BaseComProtocol::ResultOk)
+            failure = QStringLiteral("the write gave %1").arg(result);
+        else if ((result = driver->Read(at.station, at.regType, 0, at.address, quint16(words.size()), held)) != BaseComProtocol::ResultOk)
+            failure = QStringLiteral("the first read gave %1").arg(result);
+        else if (!driver->SetParameter(SerialFaults::Baud9600, 1, 0, 0, SerialFaults::TimeoutMs,
+                                       SerialFaults::ComingAnswerDelayMs, 1))
+            failure = QStringLiteral("the driver took no retry");
+        if (failure.isEmpty()) {
+            device->ClearReceived();
+            device->SetFault(PtyDeviceSimulator::Fault::Late, 1);
+            values.clear();
+            result = driver->Read(at.station, at.regType, 0, at.address, quint16(words.size()), values);
+            if (result != BaseComProtocol::ResultOk || values != held)
+                failure = QStringLiteral("the late read gave %1, %2").arg(result).arg(SerialRequests::WordsText(values));
+            else if (device->Received().size() != 1)
+                failure = QStringLiteral("%1 requests went out").arg(device->Received().size());
+        }
+        NoteSlips(slip, line, *device);
+        return failure;
     }
 
     // Notes the delays the machine made on the line and in the controller's
