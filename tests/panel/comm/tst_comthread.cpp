@@ -1824,27 +1824,40 @@ private Q_SLOTS:
         QCOMPARE(m_Server.Get(QStringLiteral("hr"), 800, 2), (QList<quint16>{ 1, 1 }));
     }
 
-    // An upload from the device into a new ratio of the recipe memory: the
-    // ratio stays when the device answered, and is taken back when it was
-    // silent, rather than kept with zeros it never sent.
-    void recipeUploadIntoANewRatio_data()
+    // An upload from the device into the recipe memory keeps only what the
+    // device delivered: a new ratio stays when the device answered, and is
+    // taken back when it was silent or a read of the element was cut short
+    // (the device refuses the register past its last), rather than kept
+    // with zeros it never sent; the current ratio keeps its words then.
+    void recipeUploadKeepsWhatWasDelivered_data()
     {
+        QTest::addColumn<bool>("mayAdd");
         QTest::addColumn<bool>("answers");
-        QTest::newRow("device answers") << true;
-        QTest::newRow("device silent") << false;
+        QTest::addColumn<quint16>("address");   // of the element's 3 words
+        QTest::addColumn<List>("ratios");       // every ratio's words after the upload
+        QTest::newRow("new ratio, device answers") << true << true << quint16(700) << List{ 1, 2, 3, 7, 8, 9 };
+        QTest::newRow("new ratio, device silent") << true << false << quint16(700) << List{ 1, 2, 3 };
+        QTest::newRow("new ratio, read cut short") << true << true << quint16(9998) << List{ 1, 2, 3 };
+        QTest::newRow("current ratio, device answers") << false << true << quint16(700) << List{ 7, 8, 9 };
+        QTest::newRow("current ratio, read cut short") << false << true << quint16(9998) << List{ 1, 2, 3 };
     }
-    void recipeUploadIntoANewRatio()
+    void recipeUploadKeepsWhatWasDelivered()
     {
+        QFETCH(bool, mayAdd);
         QFETCH(bool, answers);
+        QFETCH(quint16, address);
+        QFETCH(List, ratios);
         if (answers) {
             QVERIFY2(StartServer(RtuLink), qPrintable(m_Server.Log()));
-            QVERIFY(m_Server.Set(QStringLiteral("hr"), 700, { 7, 8, 9 }));
+            // the server's last registers are 9998 and 9999
+            QVERIFY(m_Server.Set(QStringLiteral("hr"), address, address == 700 ? QList<quint16>{ 7, 8, 9 }
+                                                                                : QList<quint16>{ 7, 8 }));
         }
-        // one group of one element: 3 words at register 700 of station 1 on COM1
+        // one group of one element: 3 words of station 1 on COM1
         RecipeParamBytes::Group group;
-        group.mayAdd = true;
+        group.mayAdd = mayAdd;
         group.ratios = 1;
-        group.elements = { { 1, 3, 700, 0, 5, 0 } };
+        group.elements = { { 1, 3, address, 0, 5, 0 } };
         group.ratioNames = QStringList{ QStringLiteral("r0") };
         group.elementNames = QStringList{ QStringLiteral("a") };
         Utility::s_PathFileFolder = m_Dir->path();
@@ -1853,23 +1866,27 @@ private Q_SLOTS:
         file.write(RecipeParamBytes::RecipeParam({ group }));
         file.close();
         QVERIFY(g_Recipe.Init());
+        const auto reset = qScopeGuard([] { g_Recipe.Reset(); });
         RecipeTransfer::Install(&g_Recipe);
-        const auto thread = StartStandard(RtuLink);
+        // reads of two words at most: the element takes two requests
+        MasterBlock block = StandardBlock(RtuLink, 0);
+        block.readLimit = 2;
+        const auto thread = Start(RtuLink, block);
         QVERIFY(thread);
         QVERIFY(g_Recipe.SetOrd(2));
         // the main loop's part: the slots without a thread, and the refresh
         for (quint8 slot = 2; slot <= 4; ++slot)
             g_Recipe.ComComplete(slot);
         QTRY_VERIFY_WITH_TIMEOUT((g_Recipe.ParRefresh(), g_Recipe.GetOrd() == 0), 10000);
-        QCOMPARE(g_Recipe.RatioCount(0), quint16(answers ? 2 : 1));
-        QCOMPARE(SpcData::Read(SysReg::RecipeRatioCount), quint16(answers ? 2 : 1));
-        QCOMPARE((List{ g_Recipe.GetRecipe(0), g_Recipe.GetRecipe(1), g_Recipe.GetRecipe(2) }), (List{ 1, 2, 3 }));
-        if (answers)
-            QCOMPARE((List{ g_Recipe.GetRecipe(3), g_Recipe.GetRecipe(4), g_Recipe.GetRecipe(5) }), (List{ 7, 8, 9 }));
-        else
+        QCOMPARE(int(g_Recipe.RatioCount(0)), ratios.size() / 3);
+        QCOMPARE(int(SpcData::Read(SysReg::RecipeRatioCount)), ratios.size() / 3);
+        List words;
+        for (int w = 0; w < ratios.size(); ++w)
+            words.append(g_Recipe.GetRecipe(quint16(w)));
+        QCOMPARE(words, ratios);
+        if (!answers)
             QCOMPARE(thread->GetStatus().code, quint16(BaseComProtocol::ResultNoAnswer));
         thread->Stop();
-        g_Recipe.Reset();
     }
 
     // A recipe transfer ordered while a pass is under way goes out with the
