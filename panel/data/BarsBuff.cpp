@@ -70,6 +70,16 @@ void StcBarData::ReadData()
     }
 }
 
+bool StcBarData::Delivered() const
+{
+    // a group's values come from one run from its start register
+    for (const StcRegTriple& start : startRegisters) {
+        if (!DataDeliveredSince(start.address, start.attribute, 0))
+            return false;
+    }
+    return true;
+}
+
 bool BarsBuff::Init(QDataStream& stream)
 {
     m_Buffers.clear();
@@ -108,7 +118,9 @@ bool BarsBuff::Refresh()
             continue;
         }
         const StcRegTriple& read = bar.readBit;
-        if (DataRead<bool>(read.address, read.sendCode, read.attribute)) {
+        // the bit's request waits for values its device has sent: before
+        // the first answer the image's 0 would show as the device's
+        if (DataRead<bool>(read.address, read.sendCode, read.attribute) && bar.Delivered()) {
             bar.ReadData();
             if (bar.readAutoReset)
                 DataWrite<bool>(read.address, read.sendCode, read.attribute, false);

@@ -26,6 +26,9 @@ struct StcBarData
     // fails gets zeros, a class above float leaves every group empty. BCD
     // registers are decoded.
     void ReadData();
+    // Whether every group's start register holds a value its device sent
+    // (a register of the panel's own memory always does).
+    bool Delivered() const;
 };
 
 class BarsBuff

@@ -436,6 +436,36 @@ private Q_SLOTS:
         QCOMPARE(Whole(buffers, 0, 0).ys, QVector<double>{value});
     }
 
+    // A data group of a device's registers shows nothing of them while the
+    // device has sent none: its read bit waits, set, for the first answer.
+    void aDevicesBarsAreReadOnceItSentThem()
+    {
+        AllocComWord(320);
+        const QByteArray block = PanelFiles::Bytes([&](QDataStream& s) {
+            s << qint32(1) << true << false << quint8(2) << quint8(2);
+            s << qint32(2);
+            Write(s, {quint16(U16 | ImageAnswers::Plc), 300, 0});
+            Write(s, {quint16(U16 | ImageAnswers::Plc), 310, 0});
+            Write(s, BitOf(TriggerWord));
+            Write(s, BitOf(ClearWord));
+        });
+        BarsBuff bars;
+        QDataStream in(block);
+        PanelFormat::Pin(in);
+        QVERIFY(bars.Init(in));
+        SetBit(TriggerWord, true);
+        ImageAnswers::Place(300, {1, 2});
+        ImageAnswers::Deliver(310, {3, 4});
+        QVERIFY(!bars.Refresh());
+        QCOMPARE(bars.GetOneBarBuff(0), (QVector<QVector<double>>{{}, {}}));
+        QVERIFY(BitOn(TriggerWord));
+        ImageAnswers::Deliver(300, {1, 2});
+        QVERIFY(bars.Refresh());
+        QCOMPARE(bars.GetOneBarBuff(0), (QVector<QVector<double>>{{1, 2}, {3, 4}}));
+        QVERIFY(!BitOn(TriggerWord));
+        AllocComWord(0);
+    }
+
     void bars_data()
     {
         QTest::addColumn<quint16>("attribute");
