@@ -1889,6 +1889,41 @@ private Q_SLOTS:
         thread->Stop();
     }
 
+    // A station switched off by its control bit is not asked for its
+    // element, and an upload into a new ratio does not wait for it: the
+    // ratio keeps what the others delivered.
+    void recipeUploadWaitsForNoStationSwitchedOff()
+    {
+        RecipeParamBytes::Group group;
+        group.mayAdd = true;
+        group.ratios = 1;
+        // element 0 in the panel, element 1 at register 700 of station 1 on COM1
+        group.elements = { { 0, 1, 100, 0, 5, 0 }, { 1, 1, 700, 0, 5, 0 } };
+        group.ratioNames = QStringList{ QStringLiteral("r0") };
+        group.elementNames = QStringList{ QStringLiteral("a"), QStringLiteral("b") };
+        Utility::s_PathFileFolder = m_Dir->path();
+        QFile file(Utility::s_PathFileFolder + QStringLiteral("/RecipeParam"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(RecipeParamBytes::RecipeParam({ group }));
+        file.close();
+        QVERIFY(g_Recipe.Init());
+        const auto reset = qScopeGuard([] { g_Recipe.Reset(); });
+        RecipeTransfer::Install(&g_Recipe);
+        const auto thread = Start(RtuLink, StandardBlock(RtuLink, 0), { QStringLiteral("0_1.0") });
+        QVERIFY(thread);
+        g_CtrlAddr.SetAddrValue(0, true);
+        const auto switchOn = qScopeGuard([] { g_CtrlAddr.SetAddrValue(0, false); });
+        LocalWord[100] = 11;
+        QVERIFY(g_Recipe.SetOrd(2));
+        for (quint8 slot = 2; slot <= 4; ++slot)
+            g_Recipe.ComComplete(slot);
+        QTRY_VERIFY_WITH_TIMEOUT((g_Recipe.ParRefresh(), g_Recipe.GetOrd() == 0), 10000);
+        QCOMPARE(g_Recipe.RatioCount(0), quint16(2));
+        QCOMPARE((List{ g_Recipe.GetRecipe(0), g_Recipe.GetRecipe(1), g_Recipe.GetRecipe(2), g_Recipe.GetRecipe(3) }),
+                 (List{ 1, 2, 11, 0 }));
+        thread->Stop();
+    }
+
     // A recipe transfer ordered while a pass is under way goes out with the
     // channel's next request, not after the rest of the pass.
     void recipeTransferIsTheNextRequest()
