@@ -222,6 +222,66 @@ private Q_SLOTS:
         QTRY_COMPARE(master.Command(QStringLiteral("read hr 64007 1")), QStringLiteral("OK 1"));
         QVERIFY2(panel.Terminate(), qPrintable(panel.Report()));
     }
+
+    // The panel's power fails: the driver says so, the panel stores its
+    // retained words and settings and tells the driver, and the power goes
+    // (the program is killed). The next start shows what was stored, and
+    // nothing that changed after the store or without one.
+    void aPowerCutKeepsWhatThePanelStoredForIt()
+    {
+        PtyPair line;
+        PtyPair driver;
+        QVERIFY2(line.Start() && driver.Start(), "socat could not make a pseudo-terminal pair");
+        PtyPeer powerFail(driver.Second());
+        QVERIFY(powerFail.IsOpen());
+        RuntimeFolder::Project project;
+        project.com1Slave = true;
+        RuntimeFolder folder(m_Root);
+        QVERIFY(folder.Write(project));
+        QProcessEnvironment env = folder.Environment(line.First());
+        env.insert(QStringLiteral("QNPANEL_DEV_PDT_DRV"), driver.First());
+
+        // address, value stored at the power failure
+        const QList<QPair<int, quint16>> stored{
+            {60000, 1111}, {62000, 2222}, {63999, 3333}, {64010, 7}, {64690, 0}, {64691, 250}};
+        const auto started = [&](PanelProcess& panel, ModbusPeer& master) {
+            if (!panel.Start({QStringLiteral("QN07000")}, env) || !panel.WaitFor(QStringLiteral("window 0 shown")))
+                return false;
+            return master.StartRtu(QStringLiteral("rtu-client"), line.Second(), 115200, 1);
+        };
+        const auto read = [](ModbusPeer& master, int address) {
+            return master.Command(QStringLiteral("read hr %1 1").arg(address));
+        };
+        {
+            PanelProcess panel;
+            ModbusPeer master;
+            QVERIFY2(started(panel, master), qPrintable(panel.Report() + master.Log()));
+            for (const auto& entry : stored)
+                QCOMPARE(master.Command(QStringLiteral("write1 %1 %2").arg(entry.first).arg(entry.second)),
+                         QStringLiteral("OK"));
+            powerFail.Drain();
+            QVERIFY(powerFail.Write(QByteArray(1, '\0')));
+            // "0" once the stores are written; the driver cuts the power then
+            QCOMPARE(powerFail.Read(15000, 50).left(1), QByteArray("0"));
+            QCOMPARE(master.Command(QStringLiteral("write1 60000 9999")), QStringLiteral("OK"));
+            QVERIFY(panel.Kill());
+        }
+        {
+            PanelProcess panel;
+            ModbusPeer master;
+            QVERIFY2(started(panel, master), qPrintable(panel.Report() + master.Log()));
+            for (const auto& entry : stored)
+                QCOMPARE(read(master, entry.first), QStringLiteral("OK %1").arg(entry.second));
+            // killed with no power failure before: nothing is stored
+            QCOMPARE(master.Command(QStringLiteral("write1 62000 4444")), QStringLiteral("OK"));
+            QVERIFY(panel.Kill());
+        }
+        PanelProcess panel;
+        ModbusPeer master;
+        QVERIFY2(started(panel, master), qPrintable(panel.Report() + master.Log()));
+        QCOMPARE(read(master, 62000), QStringLiteral("OK 2222"));
+        QVERIFY2(panel.Terminate(), qPrintable(panel.Report()));
+    }
 };
 
 QTEST_MAIN(TestQNPanel)
