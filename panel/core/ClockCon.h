@@ -9,6 +9,11 @@
 // date has finished, "hwclock", then "sync", so the hardware clock never
 // takes the time before the system clock has it. The commands run on a
 // thread of their own, never on the GUI thread that asks for them.
+//
+// The panel's clock is set only from PLC words that the device delivered
+// since the last setting: a device that fell silent leaves its last time in
+// the image, and setting the clock from it again would make the panel's
+// clock stand still at that time.
 #include "StcRegTriple.h"
 
 #include <QDataStream>
@@ -54,4 +59,5 @@ private:
     quint16 m_SecondCount = 0;
     StcRegTriple m_Time;
     StcRegTriple m_Trigger;
+    quint64 m_TimeSeen = 0; // DeliveryMark() at the last setting from the PLC
 };

@@ -543,11 +543,16 @@ quint64 DeliveryMark()
 
 bool DataDeliveredSince(quint16 address, quint16 attribute, quint64 since)
 {
-    if (RegAttr::Area(attribute) != RegAttr::AreaPlc)
-        return true;
     const quint16 valueClass = RegAttr::ValueClass(attribute);
     // 32-bit values and floats take two words; a bit is read from its word
     const int words = valueClass >= 2 && valueClass <= 4 ? 2 : 1;
+    return DataListDeliveredSince(address, attribute, words, since);
+}
+
+bool DataListDeliveredSince(quint16 address, quint16 attribute, int words, quint64 since)
+{
+    if (RegAttr::Area(attribute) != RegAttr::AreaPlc)
+        return true;
     QReadLocker locker(&g_ComDateLock);
     return ImageDeliveries::Since(address, InSiemensRange(address) ? 2 * words : words, since);
 }

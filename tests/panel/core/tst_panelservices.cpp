@@ -4,6 +4,7 @@
 // power failure, the disk usage from "df", the locus-chart zoom factors and
 // the float register form.
 #include "ClockCon.h"
+#include "ImageAnswers.h"
 #include "CommandRecorder.h"
 #include "PanelClock.h"
 #include "PanelFormat.h"
@@ -90,12 +91,12 @@ private:
 };
 
 std::unique_ptr<ClockCon> MakeClock(bool fromPlc, bool trigger, qint8 period, quint16 timeAddress,
-                                    quint16 triggerAddress = 0)
+                                    quint16 triggerAddress = 0, quint16 timeAttribute = 0)
 {
     QByteArray bytes;
     QDataStream s(&bytes, QIODevice::WriteOnly);
     PanelFormat::Pin(s);
-    s << fromPlc << trigger << period << qint16(0) << qint16(timeAddress) << qint16(0);
+    s << fromPlc << trigger << period << qint16(timeAttribute) << qint16(timeAddress) << qint16(0);
     if (trigger)
         s << qint16(0) << qint16(triggerAddress) << qint16(0);
     QDataStream r(bytes);
@@ -183,6 +184,37 @@ private Q_SLOTS:
         clock->Run(now);
         QVERIFY(ClockCon::WaitForSysDateTime(10000));
         QVERIFY(m_Runner.Events().isEmpty());
+    }
+
+    // The PLC's time in the image sets the clock only once its device has
+    // delivered it, and not again until the device delivers anew: a device
+    // that fell silent leaves its last time there.
+    void onlyADeliveredPlcTimeSetsTheClock()
+    {
+        AllocComWord(20);
+        auto clock = MakeClock(true, false, 0, 4, 0, ImageAnswers::Plc);
+        QVERIFY(clock);
+        QList<unsigned short> now;
+        const auto settings = [&] {
+            clock->Run(now);
+            const bool waited = ClockCon::WaitForSysDateTime(10000);
+            const QStringList events = m_Runner.Events().filter(QStringLiteral("begin date"));
+            m_Runner.Clear();
+            return waited ? events : QStringList{QStringLiteral("still running")};
+        };
+        // a valid time placed by no answer
+        ImageAnswers::Place(4, {0x2024, 0x12, 0x31, 0x23, 0x59, 0x58});
+        QCOMPARE(settings(), QStringList());
+        ImageAnswers::Deliver(4, {0x2025, 0x01, 0x02, 0x03, 0x04, 0x05});
+        QCOMPARE(settings(), QStringList{"begin date -s 2025-01-02 03:04:05"});
+        // the device is silent: its last time stays in the image
+        QCOMPARE(settings(), QStringList());
+        QCOMPARE(settings(), QStringList());
+        // five of the six words delivered anew
+        ImageAnswers::Deliver(4, {0x2025, 0x01, 0x02, 0x03, 0x04});
+        QCOMPARE(settings(), QStringList());
+        ImageAnswers::Deliver(4, {0x2025, 0x01, 0x02, 0x03, 0x04, 0x06});
+        QCOMPARE(settings(), QStringList{"begin date -s 2025-01-02 03:04:06"});
     }
 
     // The clock commands never hold the GUI thread: a refresh tick of 5 ms
