@@ -184,8 +184,12 @@ void SpcDynamic::paintEvent(QPaintEvent*)
     // the corner cuts never reach past the middle of a side
     const double cx = qMin(quint16(quint16(w) / 2), m_XRadius);
     const double cy = qMin(quint16(quint16(h) / 2), m_YRadius);
-    QRectF inner(0, 0, w - 1 - lw, h - 1 - lw);
-    inner.moveCenter(QPointF(w / 2.0, h / 2.0));
+    // the box of the cut and rounded corners, as the panel has always
+    // placed it: half the outline in from the left and top, two pixels
+    // more from the right and bottom
+    const double left = (w - 1) / 2 - (w - 2 - lw) / 2.0;
+    const double top = (h - 1) / 2 - (h - 2 - lw) / 2.0;
+    const QRectF inner(left, top, w - 2 - lw, h - 2 - lw);
     switch (m_CornerStyle) {
     case 0:
         pen.setJoinStyle(Qt::MiterJoin);

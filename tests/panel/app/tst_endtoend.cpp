@@ -922,6 +922,12 @@ private Q_SLOTS:
         Touch(radio, QPoint(36, 30));
         QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 102, 1), QList<quint16>{0}, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(radioFace->CurrentState(), 0, 5000);
+        // a value that no cell writes highlights none, not the cell an
+        // earlier value chose
+        QVERIFY(device.Set(QStringLiteral("hr"), 102, {9}));
+        QTRY_COMPARE_WITH_TIMEOUT(radioFace->CurrentState(), int(LampFnc_StepStates<unsigned short>::NoState), 10000);
+        QVERIFY(device.Set(QStringLiteral("hr"), 102, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(radioFace->CurrentState(), 1, 10000);
 
         // the frame button shows frame 1, which has no buttons
         Touch(frame);

@@ -304,6 +304,42 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(2, 2) == QColor(0, 0, 255), rectangle);
     }
 
+    // Cut and rounded corners are drawn in the box that leaves half the
+    // outline's width at the left and top and two pixels more at the right
+    // and bottom: a 40-pixel rectangle with a 2-pixel outline has it in
+    // columns 0 and 1 and 36 and 37, and columns 38 and 39 show the page.
+    void cornersAreDrawnInTheirBox_data()
+    {
+        QTest::addColumn<qint8>("cornerStyle");
+        QTest::newRow("cut") << qint8(1);
+        QTest::newRow("rounded") << qint8(2);
+    }
+
+    void cornersAreDrawnInTheirBox()
+    {
+        QFETCH(qint8, cornerStyle);
+        DynamicShape record;
+        record.rect = QRect(0, 0, 40, 40);
+        record.mode = 5;
+        record.corners = true;
+        record.cornerStyle = cornerStyle;
+        record.lineWidth = 2;
+        SetValues({-1, -1}, false);
+        QWidget page;
+        page.resize(100, 100);
+        SpcDynamic* shape = Read(DynamicShapeList(record), &page);
+        QVERIFY(shape);
+        QCOMPARE(shape->geometry(), QRect(0, 0, 40, 40));
+        const QImage image = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor blue(0, 0, 255), red(255, 0, 0), pageColour = image.pixelColor(70, 70);
+        for (const QPoint& p : {QPoint(0, 20), QPoint(1, 20), QPoint(36, 20), QPoint(37, 20), QPoint(20, 0),
+                                QPoint(20, 1), QPoint(20, 36), QPoint(20, 37)})
+            QCOMPARE(image.pixelColor(p), blue);
+        QCOMPARE(image.pixelColor(20, 20), red);
+        for (const QPoint& p : {QPoint(38, 20), QPoint(39, 20), QPoint(20, 38), QPoint(20, 39)})
+            QCOMPARE(image.pixelColor(p), pageColour);
+    }
+
     // Qt paints nothing under a widget that says it paints every pixel
     // opaquely: a shape must say so only where its drawing leaves no pixel
     // see-through, at whatever size the registers give it, and the
