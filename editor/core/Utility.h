@@ -168,7 +168,7 @@ public:
     static quint8 PackFlags(bool a, bool b, bool c);
     static quint64 ToBcd(quint64 value);
     // Register words of a value of data type `dataType` (an EnumDataType code);
-    // empty when the text is not a number of the type.
+    // empty when the text is not a number of the type or lies outside its range.
     static QList<quint16> ValueToWords(int dataType, const QString& value, int maxBytes, int decimals);
     static bool IsValidName(const QString& name);
     static void AdjustChildrenSize(QWidget* widget);

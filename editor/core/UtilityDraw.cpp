@@ -276,8 +276,9 @@ QList<quint16> Utility::ValueToWords(int dataType, const QString& value, int max
         return ok ? QList<quint16>{quint16(v)} : QList<quint16>();
     }
     case 4: {
+        // a word holds four BCD digits: a fifth would be cut off unseen
         const quint32 v = value.toUInt(&ok);
-        return ok ? QList<quint16>{quint16(ToBcd(v) & 0xFFFF)} : QList<quint16>();
+        return ok && v <= 9999 ? QList<quint16>{quint16(ToBcd(v))} : QList<quint16>();
     }
     case 1: {
         const quint32 v = value.toUInt(&ok);
@@ -289,7 +290,7 @@ QList<quint16> Utility::ValueToWords(int dataType, const QString& value, int max
     }
     case 5: {
         const quint32 v = value.toUInt(&ok);
-        return ok ? UtilityDraw::TwoWords(quint32(ToBcd(v))) : QList<quint16>();
+        return ok && v <= 99999999 ? UtilityDraw::TwoWords(quint32(ToBcd(v))) : QList<quint16>();
     }
     case 6: {
         QString text = value;

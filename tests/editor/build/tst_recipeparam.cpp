@@ -270,6 +270,9 @@ private Q_SLOTS:
         QTest::newRow("above 16 bits") << int(DataType_UInt16) << "70000";
         QTest::newRow("not a number") << int(DataType_Int32) << "12a";
         QTest::newRow("float text") << int(DataType_Float) << "fast";
+        // BCD holds four digits in a word and eight in two
+        QTest::newRow("16-bit BCD of five digits") << int(DataType_Bcd16) << "10000";
+        QTest::newRow("32-bit BCD of nine digits") << int(DataType_Bcd32) << "100000000";
         QTest::newRow("a ratio without its value") << int(DataType_UInt16) << QString();
     }
     void valueThatDoesNotConvert()

@@ -292,12 +292,15 @@ private Q_SLOTS:
         QTest::newRow("s16") << 2 << "-2" << 0 << 0 << W{0xFFFE};
         QTest::newRow("s16 40000") << 2 << "40000" << 0 << 0 << W{};
         QTest::newRow("bcd16") << 4 << "1234" << 0 << 0 << W{0x1234};
-        QTest::newRow("bcd16 10000") << 4 << "10000" << 0 << 0 << W{0x0000};
+        // five digits do not fit four nibbles: no words, not the low four
+        QTest::newRow("bcd16 10000") << 4 << "10000" << 0 << 0 << W{};
+        QTest::newRow("bcd16 9999") << 4 << "9999" << 0 << 0 << W{0x9999};
         QTest::newRow("u32 low first") << 1 << "305419896" << 0 << 0 << W{0x5678, 0x1234};
         QTest::newRow("u32 negative") << 1 << "-5" << 0 << 0 << W{};
         QTest::newRow("s32") << 3 << "-2" << 0 << 0 << W{0xFFFE, 0xFFFF};
         QTest::newRow("s32 too big") << 3 << "2147483648" << 0 << 0 << W{};
         QTest::newRow("bcd32") << 5 << "87654321" << 0 << 0 << W{0x4321, 0x8765};
+        QTest::newRow("bcd32 nine digits") << 5 << "100000000" << 0 << 0 << W{};
         const quint32 pi = FloatBits(3.14f);
         QTest::newRow("float cut to 2 decimals") << 6 << "3.14159" << 0 << 2 << W{quint16(pi), quint16(pi >> 16)};
         const quint32 three = FloatBits(3.0f);
