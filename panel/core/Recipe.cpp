@@ -749,7 +749,9 @@ QVariant Recipe::GetRecipeToTable(quint16 group, quint16 index, quint16 element,
     case 6:
         return QStringLiteral("%1").arg(double(GetFRecipe(index, group)), 0, 'f', fractionDigits);
     case 8:
-        return GetAsciiRecipe(index, quint16(totalDigits / 2), group);
+        // the editor gives a text of an odd length its last byte in a word
+        // of its own
+        return GetAsciiRecipe(index, quint16((totalDigits + 1) / 2), group);
     default:
         return QVariant();
     }

@@ -340,6 +340,35 @@ private Q_SLOTS:
         QCOMPARE(Written(109), FileBytesOrMissing(fixture));
     }
 
+    // One group with an element of every type, each value at the edge of
+    // its range in one ratio, written for the panel: the fixture the
+    // panel's recipe memory shows cell by cell (tests/panel/core/
+    // tst_paramfixtures, QN_WRITE_FIXTURES=1 writes it anew).
+    void everyTypeIsThePanelValuesFixture()
+    {
+        StcRecipe r;
+        r.name = "values";
+        r.ratioCount = 2;
+        for (QStringList& names : r.ratioNames)
+            names = QStringList {"low", "high"};
+        r.parts = {Part("u16", DataType_UInt16, PlcAddr(true, "HW", "1", 0), {"0", "65535"}),
+                   Part("u32", DataType_UInt32, PlcAddr(true, "HW", "2", 0), {"65537", "4294967295"}),
+                   Part("s16", DataType_Int16, PlcAddr(true, "HW", "4", 0), {"-32768", "123"}),
+                   Part("s32", DataType_Int32, PlcAddr(true, "HW", "5", 0), {"-2", "2147483647"}),
+                   Part("bcd16", DataType_Bcd16, PlcAddr(true, "HW", "7", 0), {"2750", "9999"}),
+                   Part("bcd32", DataType_Bcd32, PlcAddr(true, "HW", "8", 0), {"12345678", "99999999"}),
+                   Part("float", DataType_Float, PlcAddr(true, "HW", "10", 0), {"3.14159", "-0.5"}, 8, 2),
+                   Part("text", DataType_String, PlcAddr(true, "HW", "12", 0), {"ABCDE", "中文"}, 5)};
+        m_Root->recipeDataSet->recipes = {r};
+        QVERIFY(Write(109));
+        const QString fixture = QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/params/RecipeParam_values";
+        if (qEnvironmentVariableIntValue("QN_WRITE_FIXTURES") == 1) {
+            QFile::remove(fixture);
+            QVERIFY(QFile::copy(m_Root->GetParamDir(109) + "/RecipeParam", fixture));
+        }
+        QCOMPARE(Written(109), FileBytesOrMissing(fixture));
+    }
+
     void addressTheDeviceDoesNotTake_data()
     {
         QTest::addColumn<QString>("firm");

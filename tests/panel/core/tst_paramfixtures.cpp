@@ -247,6 +247,32 @@ private Q_SLOTS:
         QCOMPARE(group.ratioNames[0], QStringList({"first", "second"}));
     }
 
+    // An element of every type at the edges of its range (the editor's
+    // tst_recipeparam writes the fixture): each cell shows the value text
+    // the editor's project held, a float cut to its fraction digits and a
+    // text of an odd length whole.
+    void recipeValuesOfEveryType()
+    {
+        QVERIFY(ReadFixture("RecipeParam_values", [](QDataStream& s) { return g_Recipe.Init(s); }));
+        QCOMPARE(g_Recipe.Groups().size(), 1);
+        const StcRecipeParam& group = g_Recipe.Groups().first();
+        const QStringList shown[2] = {
+            {"0", "65537", "-32768", "-2", "2750", "12345678", "3.14", "ABCDE"},
+            {"65535", "4294967295", "123", "2147483647", "9999", "99999999", "-0.50", QString::fromUtf8("中文")}};
+        QCOMPARE(group.elements.size(), shown[0].size());
+        for (int ratio = 0; ratio < 2; ++ratio) {
+            QStringList cells;
+            for (int e = 0; e < group.elements.size(); ++e) {
+                const int index = ratio * group.WordsPerRatio() + group.elements.at(e).DataOffset;
+                cells << g_Recipe
+                             .GetRecipeToTable(0, quint16(index), quint16(e), group.totalDigits.value(e),
+                                               group.fractionDigits.value(e))
+                             .toString();
+            }
+            QCOMPARE(cells, shown[ratio]);
+        }
+    }
+
     // Elements on the panel's memory and on a device of each port (the
     // editor's tst_recipeparam writes the fixture): port, station, codes,
     // words, offset and device address of each.
