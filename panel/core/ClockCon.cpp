@@ -64,10 +64,7 @@ void ClockCon::Run(QList<unsigned short>& list)
 void ClockCon::Synchronise(QList<unsigned short>& list)
 {
     if (m_FromPlc) {
-        const quint64 mark = DeliveryMark();
-        const bool delivered = DataListDeliveredSince(m_Time.address, m_Time.attribute, 6, m_TimeSeen);
-        m_TimeSeen = mark;
-        if (!delivered)
+        if (!DataListDeliveredAnew(m_Time.address, m_Time.attribute, 6, m_TimeSeen))
             return;
         QList<unsigned short> words;
         QDateTime time;

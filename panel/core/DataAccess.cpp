@@ -557,6 +557,14 @@ bool DataListDeliveredSince(quint16 address, quint16 attribute, int words, quint
     return ImageDeliveries::Since(address, InSiemensRange(address) ? 2 * words : words, since);
 }
 
+bool DataListDeliveredAnew(quint16 address, quint16 attribute, int words, quint64& seen)
+{
+    const quint64 mark = DeliveryMark();
+    const bool delivered = DataListDeliveredSince(address, attribute, words, seen);
+    seen = mark;
+    return delivered;
+}
+
 template<typename T>
 T DataReadWithCast(quint16 address, quint16 sendCode, quint16 attribute)
 {

@@ -64,6 +64,9 @@ quint64 DeliveryMark();
 bool DataDeliveredSince(quint16 address, quint16 attribute, quint64 since);
 // The same for a list of `words` 16-bit words from `address` on.
 bool DataListDeliveredSince(quint16 address, quint16 attribute, int words, quint64 since);
+// Whether the list was delivered after `seen`, which then becomes the
+// moment of this look: a service that acts once on each delivery.
+bool DataListDeliveredAnew(quint16 address, quint16 attribute, int words, quint64& seen);
 
 // Reads with the type of the attribute's value class (0 unsigned 16-bit,
 // 1 signed 16-bit, 2 unsigned 32-bit, 3 signed 32-bit, 4 float, 6 bit).

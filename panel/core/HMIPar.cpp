@@ -31,6 +31,12 @@ bool HMIPar::Delivered() const
     return DataDeliveredSince(m_Triple.address, m_Triple.attribute, 0);
 }
 
+bool HMIPar::DeliveredAnew()
+{
+    // a bit is read from its word, a word is one
+    return DataListDeliveredAnew(m_Triple.address, m_Triple.attribute, 1, m_Seen);
+}
+
 bool HMIPar::Read(unsigned short& value)
 {
     if (!Delivered())

@@ -34,6 +34,10 @@ public:
     // no answer has filled yet holds only the image's 0, which nobody chose
     // (a register of the panel's own memory always holds its value).
     bool Delivered() const;
+    // Whether its device sent the register since the last call: a value
+    // that stands in the image after its device fell silent, or that a
+    // dropped write put back there, is no new word of the device.
+    bool DeliveredAnew();
     // Reads the word into value; true (and value kept as the last value)
     // when it differs from the last value. A register not Delivered() yet
     // reads as unchanged, value untouched.
@@ -50,4 +54,5 @@ public:
 private:
     StcRegTriple m_Triple;
     quint16 m_LastValue = 0xFFFF;
+    quint64 m_Seen = 0;   // DeliveryMark() at the last DeliveredAnew()
 };

@@ -218,9 +218,10 @@ void WinControl::BitAddrSwitchFrame()
     for (int i = 0; i < m_BitRegisters.size() && i < m_BitControls.size(); ++i) {
         HMIPar& reg = *m_BitRegisters[i];
         const StcBitPLCControl& control = m_BitControls[i];
-        // the first value its device sends is the one that may count as an
-        // edge, not the image's 0 before it
-        if (!reg.Delivered())
+        // only a word its device sent counts: not the image's 0 before the
+        // first answer, nor the device's last word that stands there while
+        // it is silent (a reset bit would switch again at every refresh)
+        if (!reg.DeliveredAnew())
             continue;
         const bool previous = reg.LastValue() != 0;
         const bool current = reg.Read();

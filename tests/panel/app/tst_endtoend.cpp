@@ -1908,6 +1908,46 @@ private Q_SLOTS:
         host.reset();
     }
 
+    // Coil 20 sends the panel to frame 2 and is reset once taken. The device
+    // takes the switch, then falls silent before the reset reaches it: the
+    // reset is dropped and the image shows the device's last 1 again. That
+    // 1 is no new word of the device: the operator may leave frame 2 while
+    // the device is silent; once it answers again with the coil still set,
+    // the panel goes back to frame 2.
+    void aSilentDeviceHoldsNoFrameThroughAResetBit()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 310, {0xFFFF}));
+        QVERIFY(device.Set(QStringLiteral("co"), 20, {0, 0}));
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host, {QStringLiteral("control")});
+        if (!host)
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 300, 1), QList<quint16>{1}, 10000);
+        // the reset never gets an answer
+        QVERIFY(device.Ignore(QStringLiteral("co"), 20));
+        QVERIFY(device.Set(QStringLiteral("co"), 20, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 2, 10000);
+        QVERIFY(device.Freeze(true));
+        g_WinControl.SetFrame(0);
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 0, 5000);
+        // long enough for the reset to be given up
+        QElapsedTimer silent;
+        silent.start();
+        while (silent.elapsed() < 8000) {
+            QTest::qWait(100);
+            QCOMPARE(g_WinControl.GetFrame(), 0);
+        }
+        QVERIFY(device.Freeze(false));
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 2, 10000);
+        host.reset();
+    }
+
     // Frame 1's dynamic rectangle stands where holding registers 100 and
     // 101 put its top-left corner, one pixel in as the panel places it, and
     // moves when the device's value changes; it never stands anywhere the

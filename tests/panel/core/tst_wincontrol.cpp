@@ -337,6 +337,41 @@ private Q_SLOTS:
         AllocComWord(0);
     }
 
+    // A bit with reset re-requests its target while its device still sends
+    // the trigger value, not while it is silent: the reset write, dropped
+    // undelivered, puts the device's last 1 back into the image, and taking
+    // that for the device's word again held the operator on the target frame.
+    void aResetBitActsOnEachAnswerNotOnTheImageAfterIt()
+    {
+        AllocComWord(64);
+        Screens screens;
+        screens.bits = {BitSwitch{20, 0, true, 4, true, 0, ImageAnswers::Plc}};
+        WinControl control;
+        QVERIFY(Load(control, screens));
+        const auto image = [] {
+            QReadLocker lock(&g_ComDateLock);
+            return g_ComWord[20];
+        };
+        ImageAnswers::Deliver(20, {1});
+        QVERIFY(control.FrameRefresh());
+        QCOMPARE(control.GetFrame(), 4);
+        QCOMPARE(image(), quint16(0));   // the reset, on its way
+        // the device falls silent: the reset is dropped, the image shows
+        // the device's last word again; the operator leaves the frame
+        ImageAnswers::Place(20, {1});
+        control.SetFrame(1);
+        for (int i = 0; i < 3; ++i)
+            control.FrameRefresh();
+        QCOMPARE(control.GetFrame(), 1);
+        QCOMPARE(image(), quint16(1));   // no further reset while silent
+        // the device answers again, still with the trigger value
+        ImageAnswers::Deliver(20, {1});
+        QVERIFY(control.FrameRefresh());
+        QCOMPARE(control.GetFrame(), 4);
+        QCOMPARE(image(), quint16(0));
+        AllocComWord(0);
+    }
+
     void aDamagedSectionIsRefused()
     {
         WinControl control;
