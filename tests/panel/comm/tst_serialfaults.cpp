@@ -392,6 +392,24 @@ private:
                   PtyDeviceSimulator::RequestSilenceMs * 1'000'000LL - PacedLine::CharNs(9600));
         slip.Note("an answer handed on late", line.MaxLateDeliveryNs(), SerialFaults::AnswerLateToleranceNs);
         slip.Note("the controller's thread woke late", device.MaxWakeLateNs(), SerialFaults::AnswerLateToleranceNs);
+        // Each way all of it adds up. A pause inside a request that the
+        // relay stretched and that grew after it (the kernel and the
+        // controller's thread) past the controller's silence drops the
+        // request's start; an answer that the relay took the request up
+        // for late, that started later than the controller meant, and that
+        // the relay and the kernel handed on late comes after the driver's
+        // time-out; an answer the relay took up in two goes has a pause.
+        const QList<PacedLine::FarRead> reads = device.Reads();
+        const QList<PacedLine::FarAnswer> answers = device.Answers();
+        slip.Note("a pause inside a request grew on its way to the controller",
+                  line.MaxStretchToFarNs() + line.MaxPauseGrownToFarNs(reads),
+                  PtyDeviceSimulator::RequestSilenceMs * 1'000'000LL - PacedLine::CharNs(9600));
+        slip.Note("an answer came later than the controller meant",
+                  line.MaxWakeLateNs() + line.MaxAnswerLateNs(answers) + line.MaxLateDeliveryNs()
+                      + line.MaxKernelLateNs(),
+                  SerialFaults::AnswerLateToleranceNs);
+        slip.Note("the relay split an answer", line.MaxAnswerSplitNs(answers) + line.MaxKernelLateNs(),
+                  SerialRequests::StretchToleranceNs(9600));
     }
 
     // One run of aSpoiltAnswerIsMadeGood: what went wrong, empty when

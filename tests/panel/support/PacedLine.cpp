@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <chrono>
 #include <deque>
@@ -102,6 +104,7 @@ void PacedLine::Relay()
     qint64 handedNs[2] = { 0, 0 };
     qint64 handedDueNs[2] = { 0, 0 };
     qint64 probeSentNs = -1;   // the probe byte on its way since then (-1: none)
+    qint64 takenFromFar = 0;
     char chunk[4096];
     while (!m_Stop) {
         // Hand on every character whose time has come, in one write.
@@ -131,6 +134,10 @@ void PacedLine::Relay()
                 if (::write(m_Master[2], &probe, 1) == 1)
                     probeSentNs = NowNs();
             }
+            if (n > 0 && from == 0) {
+                std::lock_guard<std::mutex> lock(m_MarksMutex);
+                m_HandedToFar.append({ m_Carried[0].load(), qint64(n), now, 0 });
+            }
             if (n > 0) {
                 handedNs[from] = now;
                 handedDueNs[from] = q[size_t(n - 1)].dueNs;
@@ -155,8 +162,15 @@ void PacedLine::Relay()
         if (m_HoldNear)
             fds[0].events = 0;
         const timespec wait { time_t(waitNs / 1'000'000'000), long(waitNs % 1'000'000'000) };
-        if (::ppoll(fds, 4, &wait, nullptr) < 0 && errno != EINTR)
+        const qint64 waitFrom = NowNs();
+        const int ready = ::ppoll(fds, 4, &wait, nullptr);
+        if (ready < 0 && errno != EINTR)
             return;
+        // A wait that ran out and ended late tells how long the relay waits
+        // for a core; it waits as long to take up what the near end sent.
+        const qint64 wakeLateNs = NowNs() - waitFrom - waitNs;
+        if (ready == 0 && wakeLateNs > m_MaxWakeLateNs.load())
+            m_MaxWakeLateNs = wakeLateNs;
         if (fds[3].revents & POLLIN) {
             char probe[16];
             if (::read(m_Slave[2], probe, sizeof probe) > 0 && probeSentNs >= 0) {
@@ -174,6 +188,11 @@ void PacedLine::Relay()
             const qint64 at = NowNs();
             const qint64 start = from == 1 ? at + m_LateNs.load() : at;
             const qint64 gapNs = from == 1 ? m_GapNs.load() : 0;
+            if (n > 0 && from == 1) {
+                std::lock_guard<std::mutex> lock(m_MarksMutex);
+                m_TakenFromFar.append({ takenFromFar, qint64(n), at, qMax<qint64>(0, start - lastDue[1]) });
+                takenFromFar += n;
+            }
             for (ssize_t i = 0; i < n; ++i) {
                 // A character arrives one character time after the one
                 // before it ends, or after it was sent when the line was idle.
@@ -195,4 +214,59 @@ QList<qint64> PacedLine::TurnSilencesNs() const
 {
     std::lock_guard<std::mutex> lock(m_TurnsMutex);
     return m_Turns;
+}
+
+const PacedLine::Mark* PacedLine::MarkOf(const QList<Mark>& marks, qint64 index)
+{
+    // the last mark that begins at or before the byte
+    const auto after = std::upper_bound(marks.cbegin(), marks.cend(), index,
+                                        [](qint64 i, const Mark& mark) { return i < mark.before; });
+    if (after == marks.cbegin())
+        return nullptr;
+    const Mark* mark = &*(after - 1);
+    return index < mark->before + mark->count ? mark : nullptr;
+}
+
+qint64 PacedLine::MaxPauseGrownToFarNs(const QList<FarRead>& reads) const
+{
+    std::lock_guard<std::mutex> lock(m_MarksMutex);
+    qint64 most = 0;
+    for (int i = 1; i < reads.size(); ++i) {
+        const FarRead& read = reads.at(i);
+        const Mark* handed = MarkOf(m_HandedToFar, read.before);
+        const Mark* last = read.before > 0 ? MarkOf(m_HandedToFar, read.before - 1) : nullptr;
+        if (!read.inFrame || !handed || !last)
+            continue;
+        // the pause the device saw less the pause the line had
+        most = qMax(most, (read.ns - reads.at(i - 1).ns) - (handed->ns - last->ns));
+    }
+    return most;
+}
+
+qint64 PacedLine::MaxAnswerLateNs(const QList<FarAnswer>& answers) const
+{
+    std::lock_guard<std::mutex> lock(m_MarksMutex);
+    qint64 most = 0;
+    for (const FarAnswer& answer : answers) {
+        const Mark* request = answer.frameEnd > 0 ? MarkOf(m_HandedToFar, answer.frameEnd - 1) : nullptr;
+        const Mark* taken = MarkOf(m_TakenFromFar, answer.before);
+        if (!request || !taken)
+            continue;
+        const qint64 lateNs = taken->ns - qMax(request->ns, answer.freeNs) - answer.lateNs;
+        most = qMax(most, lateNs);
+    }
+    return most;
+}
+
+qint64 PacedLine::MaxAnswerSplitNs(const QList<FarAnswer>& answers) const
+{
+    std::lock_guard<std::mutex> lock(m_MarksMutex);
+    qint64 most = 0;
+    for (const FarAnswer& answer : answers) {
+        for (const Mark& taken : m_TakenFromFar) {
+            if (taken.before > answer.before && taken.before < answer.before + answer.bytes)
+                most = qMax(most, taken.gapNs);
+        }
+    }
+    return most;
 }

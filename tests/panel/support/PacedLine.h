@@ -72,13 +72,50 @@ public:
     // nanoseconds (measured on a pair of the relay's own): a busy machine
     // can hold the line's bytes up there as well, after the relay.
     qint64 MaxKernelLateNs() const { return m_MaxKernelLateNs.load(); }
+    // How much later than its time a wait of the relay ended, at the most:
+    // the relay takes up what the near end sends as late (the driver counts
+    // its time-out from the request it wrote, not from the relay's taking it).
+    qint64 MaxWakeLateNs() const { return m_MaxWakeLateNs.load(); }
     void ResetLateDelivery()
     {
+        m_MaxWakeLateNs = 0;
         m_MaxLateNs = 0;
         m_MaxKernelLateNs = 0;
         m_MaxStretchNs[0] = 0;
         m_MaxStretchNs[1] = 0;
     }
+
+    // What a device on the far end did with the line's bytes, for the line
+    // to tell how long the machine held them up after it had handed them
+    // on or before it took them up (bytes are counted from the line's
+    // start on each way; times are the steady clock's nanoseconds).
+    struct FarRead
+    {
+        qint64 before = 0;   // bytes it had read before these
+        qint64 ns = 0;       // when it read them
+        bool inFrame = false;   // they came after bytes of a frame not yet whole
+    };
+    struct FarAnswer
+    {
+        qint64 before = 0;     // bytes it had written before the answer
+        qint64 bytes = 0;      // the answer's length
+        qint64 frameEnd = 0;   // bytes read up to the end of the frame it answers
+        qint64 freeNs = 0;     // since when it was free to take that frame up
+        qint64 lateNs = 0;     // how long it meant to hold the answer back
+    };
+    // How much longer than on the line a pause inside a frame was when the
+    // far end took the bytes after it up, at the most: the kernel and the
+    // device's thread waiting for a core (a device that ends a frame on
+    // silence drops its start when the pause grows past that silence).
+    qint64 MaxPauseGrownToFarNs(const QList<FarRead>& reads) const;
+    // How much later than meant an answer of the far end started on the
+    // line after the last byte of its request reached the far end, at the
+    // most: the device's thread, the kernel and the relay waiting for a
+    // core, all of it.
+    qint64 MaxAnswerLateNs(const QList<FarAnswer>& answers) const;
+    // The longest pause the relay made inside an answer by taking up the
+    // rest of it from the far end after what it had taken had gone out.
+    qint64 MaxAnswerSplitNs(const QList<FarAnswer>& answers) const;
 
     // Bytes carried from the far end to the near end, and the other way.
     qint64 BytesToNear() const { return m_Carried[1].load(); }
@@ -102,8 +139,23 @@ private:
     std::atomic<qint64> m_MaxLateNs { 0 };
     std::atomic_bool m_HoldNear { false };
     std::atomic<qint64> m_MaxKernelLateNs { 0 };
+    std::atomic<qint64> m_MaxWakeLateNs { 0 };
     std::atomic<qint64> m_MaxStretchNs[2] = {};   // [0] to the far end, [1] to the near end
     mutable std::mutex m_TurnsMutex;
     QList<qint64> m_Turns;
+    // When the relay handed bytes on to the far end, and when it took bytes
+    // up from it (with the silence it put on the line before them).
+    struct Mark
+    {
+        qint64 before;
+        qint64 count;
+        qint64 ns;
+        qint64 gapNs;
+    };
+    // The mark that holds byte `index` (null: none yet).
+    static const Mark* MarkOf(const QList<Mark>& marks, qint64 index);
+    mutable std::mutex m_MarksMutex;
+    QList<Mark> m_HandedToFar;
+    QList<Mark> m_TakenFromFar;
     std::thread m_Thread;
 };

@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 
+#include <chrono>
+
 PtyDeviceSimulator::PtyDeviceSimulator(const QString& device, int station)
     : m_Station(station)
     , m_Peer(device)
@@ -73,6 +75,18 @@ QList<PtyDeviceSimulator::Access> PtyDeviceSimulator::Accesses() const
     return m_Accesses;
 }
 
+QList<PacedLine::FarRead> PtyDeviceSimulator::Reads() const
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_Reads;
+}
+
+QList<PacedLine::FarAnswer> PtyDeviceSimulator::Answers() const
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_Answers;
+}
+
 void PtyDeviceSimulator::Stop()
 {
     m_Stop.storeRelaxed(1);
@@ -85,24 +99,46 @@ void PtyDeviceSimulator::run()
     QByteArray pending;
     // Overlapping late answers still to go out, in the order of their requests.
     QList<QPair<qint64, QByteArray>> due;
+    // and what the line is told of each (PacedLine::FarAnswer)
+    QList<PacedLine::FarAnswer> dueMarks;
     QElapsedTimer clock;
     clock.start();
     qint64 lastByteMs = 0;
+    qint64 read = 0;
+    qint64 written = 0;
+    qint64 freeNs = 0;   // the end of the last answer it held back
+    bool inFrame = false;   // the bytes read last left a frame unfinished
+    const auto send = [&](const QByteArray& answer, PacedLine::FarAnswer mark) {
+        mark.before = written;
+        mark.bytes = answer.size();
+        {
+            QMutexLocker lock(&m_Mutex);
+            m_Answers.append(mark);
+        }
+        written += answer.size();
+        m_Peer.Write(answer);
+    };
     while (!m_Stop.loadRelaxed()) {
         // A frame is answered as soon as it is whole; the bytes of one that
         // stops short are dropped after a silence of 50 ms.
         int waitMs = RequestSilenceMs;
         if (!due.isEmpty())
             waitMs = int(qBound<qint64>(0, due.first().first - clock.elapsed(), RequestSilenceMs));
-        const QByteArray bytes = m_Peer.Read(waitMs, 0);
+        qint64 readNs = 0;
+        const QByteArray bytes = m_Peer.Read(waitMs, 0, &readNs);
         while (!due.isEmpty() && due.first().first <= clock.elapsed())
-            m_Peer.Write(due.takeFirst().second);
+            send(due.takeFirst().second, dueMarks.takeFirst());
         if (bytes.isEmpty()) {
             if (clock.elapsed() - lastByteMs >= RequestSilenceMs)
                 pending.clear();
             continue;
         }
         lastByteMs = clock.elapsed();
+        {
+            QMutexLocker lock(&m_Mutex);
+            m_Reads.append({ read, readNs, inFrame });
+        }
+        read += bytes.size();
         pending += bytes;
         for (;;) {
             const int length = FrameLength(pending);
@@ -114,6 +150,9 @@ void PtyDeviceSimulator::run()
                 break;
             const QByteArray frame = pending.left(length);
             pending.remove(0, length);
+            PacedLine::FarAnswer mark;
+            mark.frameEnd = read - pending.size();
+            mark.freeNs = freeNs;
             QByteArray answer;
             int lateMs = 0;
             {
@@ -142,19 +181,30 @@ void PtyDeviceSimulator::run()
                 else if (fault == Fault::LateOverlapping && !answer.isEmpty()) {
                     const int ms = m_LateMs + (m_OverlappingAnswers++ > 0 ? m_LaterMs : 0);
                     due.append({ clock.elapsed() + ms, answer });
+                    mark.lateNs = ms * 1'000'000LL;
+                    dueMarks.append(mark);
                     answer.clear();
                 }
                 // The answers still due go out first: they answer earlier requests.
                 if (!due.isEmpty() && !answer.isEmpty() && lateMs == 0) {
-                    due.append({ qMax(clock.elapsed(), due.last().first), answer });
+                    const qint64 atMs = qMax(clock.elapsed(), due.last().first);
+                    due.append({ atMs, answer });
+                    mark.lateNs = (atMs - clock.elapsed()) * 1'000'000;
+                    dueMarks.append(mark);
                     answer.clear();
                 }
             }
-            if (lateMs > 0)
+            if (lateMs > 0) {
                 QThread::msleep(ulong(lateMs));
+                freeNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                             std::chrono::steady_clock::now().time_since_epoch())
+                             .count();
+                mark.lateNs = lateMs * 1'000'000LL;
+            }
             if (!answer.isEmpty())
-                m_Peer.Write(answer);
+                send(answer, mark);
         }
+        inFrame = !pending.isEmpty();
     }
 }
 

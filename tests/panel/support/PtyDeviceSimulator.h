@@ -6,6 +6,7 @@
 // told to stay silent, to refuse with an error code or to spoil the check
 // of its next answers, and a line's faults can befall them: noise before
 // an answer, an answer cut off halfway, an answer that comes late.
+#include "PacedLine.h"
 #include "PtyPair.h"
 
 #include <QByteArray>
@@ -64,6 +65,10 @@ public:
     // the most, in nanoseconds (PtyPeer::MaxWakeLateNs): a busy machine
     // holds a device up that a real one would not be.
     qint64 MaxWakeLateNs() const { return m_Peer.MaxWakeLateNs(); }
+    // When it read the line's bytes and answered, for PacedLine to tell how
+    // long the machine held them up on their way.
+    QList<PacedLine::FarRead> Reads() const;
+    QList<PacedLine::FarAnswer> Answers() const;
     // The start of a request is dropped after this silence.
     static constexpr int RequestSilenceMs = 50;
     void Stop();
@@ -103,6 +108,8 @@ private:
     QMap<QPair<int, quint32>, quint16> m_Cells;
     QList<QByteArray> m_Received;
     QList<Access> m_Accesses;
+    QList<PacedLine::FarRead> m_Reads;
+    QList<PacedLine::FarAnswer> m_Answers;
     Fault m_Fault = Fault::None;
     int m_FaultAnswers = 0;
     int m_SparedAnswers = 0;

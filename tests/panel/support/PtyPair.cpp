@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -99,7 +100,7 @@ bool PtyPeer::Write(const QByteArray& bytes)
     return done == bytes.size();
 }
 
-QByteArray PtyPeer::Read(int firstMs, int silenceMs)
+QByteArray PtyPeer::Read(int firstMs, int silenceMs, qint64* readNs)
 {
     QByteArray out;
     int wait = firstMs;
@@ -124,6 +125,10 @@ QByteArray PtyPeer::Read(int firstMs, int silenceMs)
                 ::poll(nullptr, 0, wait);
             return out;
         }
+        if (out.isEmpty() && readNs)
+            *readNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                          std::chrono::steady_clock::now().time_since_epoch())
+                          .count();
         out.append(buffer, int(n));
         wait = silenceMs;
     }

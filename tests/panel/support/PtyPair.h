@@ -49,8 +49,10 @@ public:
 
     bool IsOpen() const { return m_Fd >= 0; }
     bool Write(const QByteArray& bytes);
-    // Bytes that arrive within firstMs, then until the line is silent for silenceMs.
-    QByteArray Read(int firstMs, int silenceMs = 50);
+    // Bytes that arrive within firstMs, then until the line is silent for
+    // silenceMs; readNs, when given, gets when the first of them were read
+    // (the steady clock's nanoseconds, as PacedLine counts them).
+    QByteArray Read(int firstMs, int silenceMs = 50, qint64* readNs = nullptr);
     // How much longer than it was to wait a wait of Read lasted, at the
     // most, in nanoseconds: the time the reading thread waited for a core
     // after its bytes or its time-out had come (a lower bound of it).
