@@ -3,6 +3,7 @@
 // over a socat pseudo-terminal pair standing in for the USB serial gadget:
 // the files a panel gets, the checks that refuse a download, the time-outs
 // and failures that end one, and the panel drive's files.
+#include "CoreWait.h"
 #include "DialogTestKit.h"
 #include "DownLoadDlg.h"
 #include "DownloadExchange.h"
@@ -15,12 +16,14 @@
 #include "HMIConfig.h"
 #include "HMIParam.h"
 #include "LanUpLoad.h"
+#include "MachineSlip.h"
 #include "MainWindow.h"
 #include "ProjectShell.h"
 #include "PtyPair.h"
 #include "SerialSettling.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
+#include "TransferProtocol.h"
 #include "ZipEntries.h"
 
 #include <QCheckBox>
@@ -42,6 +45,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -378,6 +382,82 @@ class TestDownLoadDlg : public QObject
         QSettings ini(g_AppDir + "/ConnectDevice.ini", QSettings::IniFormat);
         ini.setValue("Connect/DevicePath", m_Drive);
         ini.setValue("Connect/DeviceNum", deviceNum);
+    }
+
+    // The short time-outs the exchange tests give the dialog, and how long
+    // the test's thread (the dialog's and the scripted panel's) or socat may
+    // wait for a core within one of them: a step needs the panel's 20 ms of
+    // quiet and, for a text answer, the dialog's silence after it, twice
+    // where a silence timer that came late is watched again.
+    static constexpr int QueryMs = 800;
+    static constexpr int TransferMs = 1600;
+    static constexpr int PanelIdleMs = 400;
+    static constexpr qint64 CoreWaitToleranceNs =
+        (QueryMs - 20 - 2 * TransferProtocol::TextSilenceMs) * 1'000'000LL;
+
+    // One run of downloadEnds: what went wrong, empty when nothing; the
+    // serial line's socat is watched in wait.
+    QString DownloadEnds(const QString& link, const QString& silentTo, int errorAtFile, bool inPieces,
+                         const QString& firstReply, const QString& received, const QString& message,
+                         CoreWait* wait)
+    {
+        const auto waitFor = [](const std::function<bool()>& done) { return QTest::qWaitFor(done, 5000); };
+        Open();
+        m_Dlg->SetTimeouts(QueryMs, TransferMs, PanelIdleMs);
+        const QString attached = Attach(link);
+        if (!attached.isEmpty())
+            return attached;
+        if (link == "serial")
+            wait->Watch(m_Pty->ProcessId());
+        m_Panel->silentTo = silentTo;
+        m_Panel->errorAtFile = errorAtFile;
+        m_Panel->inPieces = inPieces;
+        m_Panel->versionReply = firstReply;
+        if (!Download())
+            return "the download did not end: " + Log().join('\n');
+        // A panel that still owed an answer may be in the middle of a file or
+        // answer late: over TCP the dialog ends its connection, so that its
+        // receiver starts afresh on the next one.
+        const bool unsettled = message == "请求超时，请重试!" || firstReply.size() > 255;
+        const QStringList ending =
+            link == "tcp" && unsettled ? QStringList{message, "触摸屏已断开连接"} : QStringList{message};
+        if (!waitFor([&] { return Log().mid(Log().size() - ending.size()) == ending; }))
+            return "the log does not end with " + ending.join('\n') + ":\n" + Log().join('\n');
+        if (message != "等待触摸屏重启..." && Log().contains("下载完成!"))
+            return "a download that ended early is reported done:\n" + Log().join('\n');
+        // the "stop" after a time-out reaches the panel; nothing follows it
+        QTest::qWait(100);
+        if (!waitFor([&] { return m_Panel->Pattern() == received; }))
+            return "the panel received " + m_Panel->Pattern() + ", not " + received;
+        if (Progress() != 100)
+            return QString("the progress is %1").arg(Progress());
+        if (link == "serial") {
+            // The serial link cannot be reset: after a panel that owed an
+            // answer the next download first waits, silent, for the panel to
+            // let go of the abandoned exchange and the line to be quiet, and
+            // says so. Then it goes through.
+            m_Panel->silentTo.clear();
+            m_Panel->errorAtFile = -1;
+            m_Panel->inPieces = false;
+            m_Panel->versionReply = "QN07000-V109";
+            m_Panel->received.clear();
+            // what the panel still sends meanwhile, longer than any answer,
+            // is thrown away unread
+            if (unsettled)
+                QTimer::singleShot(300, m_Panel.data(), [this] { m_Panel->Write(QByteArray(1000, 'z')); });
+            if (!Download())
+                return "the next download did not end: " + Log().join('\n');
+            if (!Log().contains("等待触摸屏重启..."))
+                return "the next download failed:\n" + Log().join('\n') + "\nthe panel received: " + m_Panel->Pattern();
+            if (Log().first().startsWith("触摸屏可能仍在接收中断的下载, 等待") != unsettled)
+                return QString("the next download %1:\n").arg(unsettled ? "did not wait" : "waited") + Log().join('\n');
+            if (!waitFor([&] { return m_Panel->Pattern() == WholeDownload(); }))
+                return "the panel received " + m_Panel->Pattern() + " in the next download";
+        }
+        // idle: it can be closed
+        if (!m_Dlg->close() || !waitFor([this] { return m_Dlg.isNull(); }))
+            return "the idle dialog did not close";
+        return QString();
     }
 
 private Q_SLOTS:
@@ -768,52 +848,22 @@ private Q_SLOTS:
         QFETCH(QString, firstReply);
         QFETCH(QString, received);
         QFETCH(QString, message);
-        Open();
-        m_Dlg->SetTimeouts(800, 1600, 400);
-        QCOMPARE(Attach(link), QString());
-        m_Panel->silentTo = silentTo;
-        m_Panel->errorAtFile = errorAtFile;
-        m_Panel->inPieces = inPieces;
-        m_Panel->versionReply = firstReply;
-        QVERIFY(Download());
-        // A panel that still owed an answer may be in the middle of a file or
-        // answer late: over TCP the dialog ends its connection, so that its
-        // receiver starts afresh on the next one.
-        const bool unsettled = message == "请求超时，请重试!" || firstReply.size() > 255;
-        if (link == "tcp" && unsettled) {
-            QTRY_COMPARE(Log().last(), QString("触摸屏已断开连接"));
-            QCOMPARE(Log().at(Log().size() - 2), message);
-        } else {
-            QCOMPARE(Log().last(), message);
-        }
-        if (message != "等待触摸屏重启...")
-            QVERIFY(!Log().contains("下载完成!"));
-        // the "stop" after a time-out reaches the panel; nothing follows it
-        QTest::qWait(100);
-        QTRY_COMPARE(m_Panel->Pattern(), received);
-        QCOMPARE(Progress(), 100);
-        if (link == "serial") {
-            // The serial link cannot be reset: after a panel that owed an
-            // answer the next download first waits, silent, for the panel to
-            // let go of the abandoned exchange and the line to be quiet, and
-            // says so. Then it goes through.
-            m_Panel->silentTo.clear();
-            m_Panel->errorAtFile = -1;
-            m_Panel->inPieces = false;
-            m_Panel->versionReply = "QN07000-V109";
-            m_Panel->received.clear();
-            // what the panel still sends meanwhile, longer than any answer,
-            // is thrown away unread
-            if (unsettled)
-                QTimer::singleShot(300, m_Panel.data(), [this] { m_Panel->Write(QByteArray(1000, 'z')); });
-            QVERIFY(Download());
-            QVERIFY2(Log().contains("等待触摸屏重启..."), qPrintable(Log().join('\n')));
-            QCOMPARE(Log().first().startsWith("触摸屏可能仍在接收中断的下载, 等待"), unsettled);
-            QTRY_COMPARE(m_Panel->Pattern(), WholeDownload());
-        }
-        // idle: it can be closed
-        QVERIFY(m_Dlg->close());
-        QTRY_VERIFY(m_Dlg.isNull());
+        int made = 0;
+        const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) {
+            if (made++ > 0) {
+                // a new dialog, panel and line for the run made again
+                cleanup();
+                init();
+            }
+            CoreWait wait;
+            const QString wrong = DownloadEnds(link, silentTo, errorAtFile, inPieces, firstReply, received, message,
+                                               &wait);
+            slip.Note("the test's thread waited for a core", wait.MostWithinNs(0, QueryMs), CoreWaitToleranceNs);
+            if (link == "serial")
+                slip.Note("socat waited for a core", wait.MostWithinNs(1, QueryMs), CoreWaitToleranceNs);
+            return wrong;
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     void theOtherDialogWaitsOnTheSameLine_data()

@@ -30,6 +30,8 @@ public:
     bool Start(int timeoutMs = 5000);
     QString First() const { return m_First; }
     QString Second() const { return m_Second; }
+    // socat's process id (0 while it is not running).
+    qint64 ProcessId() const { return m_Socat.processId(); }
 
 private:
     SocatProcess m_Socat;
