@@ -70,6 +70,45 @@ private:
         slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(), kernelToleranceNs);
     }
 
+    // One run of aLateAnswerToALongWriteIsLetPass, as LateReads.
+    static QString LateAnswerToALongWrite(MachineSlip& slip)
+    {
+        PacedLine line(9600);
+        if (!line.Start())
+            return QStringLiteral("the line did not start");
+        ModbusPeer server;
+        if (!server.StartRtu(QStringLiteral("rtu-server"), line.FarEnd(), 9600, 1))
+            return server.Log();
+        CComPro_Modbus driver;
+        if (!SerialRequests::Open(driver, line.NearEnd(), 1, 3, 0, 0, 200))
+            return QStringLiteral("the driver did not open the line");
+        QList<unsigned short> first;
+        QList<unsigned short> second;
+        for (int i = 0; i < 100; ++i) {
+            first << quint16(0x1000 + i);
+            second << quint16(0x2000 + i);
+        }
+        const auto failure = [&]() -> QString {
+            line.SetFarEndLateMs(300);
+            quint16 result = driver.Writer(1, 0, 0, 700, 100, first);
+            if (result != BaseComProtocol::ResultNoAnswer)
+                return QStringLiteral("the write answered late gave %1").arg(result);
+            line.SetFarEndLateMs(0);
+            result = driver.Writer(1, 0, 0, 700, 100, second);
+            if (result != BaseComProtocol::ResultOk)
+                return QStringLiteral("the next write gave %1").arg(result);
+            QList<unsigned short> values;
+            result = driver.Read(1, 0, 0, 700, 100, values);
+            if (result != BaseComProtocol::ResultOk || values != second)
+                return QStringLiteral("the read gave %1, %2").arg(result).arg(SerialRequests::WordsText(values));
+            if (server.Requests() != 3)
+                return QStringLiteral("the server got %1 requests").arg(server.Requests());
+            return QString();
+        }();
+        NoteSlip(slip, line, nullptr);
+        return failure;
+    }
+
     // One run of aLateAnswerIsTakenForItsOwnRequestOnly: what went wrong,
     // empty when nothing; the machine's delays are noted in slip.
     static QString LateReads(bool libmodbus, int lateMs, int laterMs, quint16 retries, bool answered,
@@ -767,26 +806,8 @@ private Q_SLOTS:
     // and take its own, and the read after it gets that write's values.
     void aLateAnswerToALongWriteIsLetPass()
     {
-        PacedLine line(9600);
-        QVERIFY(line.Start());
-        ModbusPeer server;
-        QVERIFY2(server.StartRtu(QStringLiteral("rtu-server"), line.FarEnd(), 9600, 1), qPrintable(server.Log()));
-        CComPro_Modbus driver;
-        QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, 3, 0, 0, 200));
-        QList<unsigned short> first;
-        QList<unsigned short> second;
-        for (int i = 0; i < 100; ++i) {
-            first << quint16(0x1000 + i);
-            second << quint16(0x2000 + i);
-        }
-        line.SetFarEndLateMs(300);
-        QCOMPARE(driver.Writer(1, 0, 0, 700, 100, first), quint16(BaseComProtocol::ResultNoAnswer));
-        line.SetFarEndLateMs(0);
-        QCOMPARE(driver.Writer(1, 0, 0, 700, 100, second), quint16(BaseComProtocol::ResultOk));
-        QList<unsigned short> values;
-        QCOMPARE(driver.Read(1, 0, 0, 700, 100, values), quint16(BaseComProtocol::ResultOk));
-        QCOMPARE(values, second);
-        QCOMPARE(server.Requests(), 3L);
+        const QString failure = MachineSlip::RunAgainOnSlip(&LateAnswerToALongWrite);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     // Stations on one line (time-out 200 ms, three retries): station 1
