@@ -622,6 +622,119 @@ private Q_SLOTS:
         QVERIFY(receiver.Terminate());
     }
 
+    // The Upload dialog's functions on a real panel, one after the other as
+    // a user runs them, over Ethernet and over the USB serial link: an
+    // upload from a panel that holds no project is told so, the three
+    // version texts the panel reports show in their fields
+    // (and over serial, from a panel new enough, its operation log comes
+    // along), the one base-software file lands whole in the panel's update
+    // folder under the name the dialog gives it, and the calibration starts
+    // for the open project's orientation.
+    void panelFunctionsOverEachLink_data()
+    {
+        QTest::addColumn<bool>("serial");
+        QTest::newRow("Ethernet") << false;
+        QTest::newRow("USB serial") << true;
+    }
+    void panelFunctionsOverEachLink()
+    {
+        QFETCH(bool, serial);
+        QProcessEnvironment env = PanelEnvironment();
+        env.insert("QNPANEL_GUI_VERSION", "V109");
+        env.insert("QNPANEL_SYSTEM_VERSION", "V203");
+        env.insert("QNPANEL_DRIVER_VERSION", "V110");
+        QByteArray log(70 * 1024, Qt::Uninitialized);
+        QRandomGenerator(11).fillRange(reinterpret_cast<quint32*>(log.data()), log.size() / 4);
+        QVERIFY(QDir().mkpath(m_Panel->filePath("db")));
+        QFile panelLog(m_Panel->filePath("db/HsLog.db"));
+        QVERIFY(panelLog.open(QIODevice::WriteOnly));
+        QCOMPARE(panelLog.write(log), qint64(log.size()));
+        panelLog.close();
+        QByteArray firmware(300 * 1024, Qt::Uninitialized);
+        QRandomGenerator(12).fillRange(reinterpret_cast<quint32*>(firmware.data()), firmware.size() / 4);
+        QVERIFY(QDir().mkpath(g_AppDir + "/underly"));
+        QFile firmwareFile(g_AppDir + "/underly/QNPanel-base-V110.bin");
+        QVERIFY(firmwareFile.open(QIODevice::WriteOnly));
+        QCOMPARE(firmwareFile.write(firmware), qint64(firmware.size()));
+        firmwareFile.close();
+        g_HMI->hmiParam->orientation = 1;
+
+        PtyPair line;
+        PanelProcess receiver;
+        LanUpLoad upload;
+        const quint16 port = PanelProcess::FreePort();
+        if (serial) {
+            QVERIFY2(line.Start(), "socat did not start");
+            qputenv("QNTOUCH_PANEL_PORT", line.First().toLocal8Bit());
+            env.insert("QNPANEL_DEV_TTYGS0", line.Second());
+            QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER, {"--serial"}, env));
+            QVERIFY2(receiver.WaitFor("serial link open", 20000), qPrintable(receiver.Report()));
+        } else {
+            QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER, {"--server", "127.0.0.1", "--port", QString::number(port)},
+                                          env));
+            Child<QRadioButton>(&upload, "rdoBtnNet")->click();
+            Child<QLineEdit>(&upload, "lineEditPort")->setText(QString::number(port));
+            Child<QPushButton>(&upload, "btnListening")->click();
+            QVERIFY2(QTest::qWaitFor([&] { return LogOf(&upload, "editInfor").contains("127.0.0.1"); }, 10000),
+                     qPrintable(receiver.Report()));
+        }
+        auto* idle = Child<QToolButton>(&upload, "btnSelectCalibra");
+        const auto run = [&](const char* selector, const char* button) {
+            Child<QToolButton>(&upload, selector)->click();
+            Child<QPushButton>(&upload, button)->click();
+            return QTest::qWaitFor([&] { return idle->isEnabled(); }, 20000);
+        };
+
+        // a panel that holds no project says so, and the dialog is usable
+        QVERIFY(run("btnSelectUpPrj", "btnUpload"));
+        QVERIFY2(LogOf(&upload, "editInfor").contains("无工程可上传！"),
+                 qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
+        QVERIFY(Child<QPushButton>(&upload, "btnListening")->isEnabled());
+        QVERIFY(Child<QPushButton>(&upload, "btnUpload")->isEnabled());
+
+        QVERIFY(run("btnSelectVersion", "btnGetVersion"));
+        QCOMPARE(QStringList({Child<QLineEdit>(&upload, "editHMIVersion")->text(),
+                              Child<QLineEdit>(&upload, "editSysVersion")->text(),
+                              Child<QLineEdit>(&upload, "editDriveVesion")->text()}),
+                 QStringList({"V109", "V203", "V110"}));
+        QVERIFY2(LogOf(&upload, "editInfor").contains("读取版本成功!"), qPrintable(LogOf(&upload, "editInfor")));
+        if (serial)
+            QVERIFY2(FilesWithHidden(g_AppDir).value("OperationLog") == log,
+                     qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
+        else
+            QVERIFY(!QFileInfo::exists(g_AppDir + "/OperationLog"));
+
+        QVERIFY(run("btnSelectUpHMI", "btnUpdateHMI"));
+        const QString stored = m_Panel->filePath("update/V110.bin");
+        QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(stored).size() == firmware.size(); }, 10000),
+                 qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
+        QCOMPARE(FilesWithHidden(m_Panel->filePath("update")).value("V110.bin"), firmware);
+
+        QVERIFY(run("btnSelectCalibra", "btnCalibration"));
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         QFile commands(m_Panel->filePath("commands.log"));
+                         return commands.open(QIODevice::ReadOnly) && commands.readAll().contains("ts_calibrate -r 1");
+                     },
+                     10000),
+                 qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
+        if (!serial) {
+            // The connect button drops the panel; opened again, the panel
+            // comes back to it and is served as before.
+            auto* listen = Child<QPushButton>(&upload, "btnListening");
+            listen->click();
+            QVERIFY(QTest::qWaitFor([&] { return LogOf(&upload, "editInfor").contains("触摸屏已断开连接"); }, 5000));
+            QCOMPARE(LogOf(&upload, "editInfor").split('\n'), QStringList({"关闭连接", "触摸屏已断开连接"}));
+            listen->click();
+            QVERIFY2(QTest::qWaitFor([&] { return LogOf(&upload, "editInfor").contains("127.0.0.1"); }, 15000),
+                     qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
+            Child<QLineEdit>(&upload, "editHMIVersion")->clear();
+            QVERIFY(run("btnSelectVersion", "btnGetVersion"));
+            QCOMPARE(Child<QLineEdit>(&upload, "editHMIVersion")->text(), QString("V109"));
+        }
+        QVERIFY(receiver.Terminate());
+    }
+
     // A project with Chinese in its name, its file's name and the names of
     // its runtime files goes to a panel whose programs run in the plain C
     // locale, over the USB serial link, and comes back: the files land
