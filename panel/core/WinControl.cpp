@@ -254,7 +254,9 @@ void WinControl::WordAddrSwitchFrame()
         HMIPar& reg = *m_WordRegisters[i];
         StcWordPLCControl& control = m_WordControls[i];
         unsigned short value = 0;
-        const bool changed = reg.Read(value);
+        // as for the bits: a word its device sent anew, not one a dropped
+        // reset put back into the image
+        const bool changed = reg.DeliveredAnew() && reg.Read(value);
         if (changed && !closeAll) {
             if (value == 0xFFFF) {
                 closeAll = true;

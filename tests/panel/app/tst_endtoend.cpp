@@ -1908,14 +1908,26 @@ private Q_SLOTS:
         host.reset();
     }
 
-    // Coil 20 sends the panel to frame 2 and is reset once taken. The device
-    // takes the switch, then falls silent before the reset reaches it: the
-    // reset is dropped and the image shows the device's last 1 again. That
-    // 1 is no new word of the device: the operator may leave frame 2 while
-    // the device is silent; once it answers again with the coil still set,
-    // the panel goes back to frame 2.
-    void aSilentDeviceHoldsNoFrameThroughAResetBit()
+    // Coil 20 set, or register 310 holding 2, sends the panel to frame 2
+    // and is reset once taken. The device takes the switch, then falls
+    // silent before the reset reaches it: the reset is dropped and the image
+    // shows the device's last word again. That word is no new one of the
+    // device: the operator may leave frame 2 while the device is silent;
+    // once it answers again with the switch still set, the panel goes back
+    // to frame 2.
+    void aSilentDeviceHoldsNoFrameThroughAResetSwitch_data()
     {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<quint16>("value");
+        QTest::newRow("coil 20") << "co" << 20 << quint16(1);
+        QTest::newRow("register 310") << "hr" << 310 << quint16(2);
+    }
+    void aSilentDeviceHoldsNoFrameThroughAResetSwitch()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, address);
+        QFETCH(quint16, value);
         if (!EditorBuilt)
             QSKIP("the editor's code that makes the project is not built for this processor");
         QTemporaryDir folder;
@@ -1930,8 +1942,8 @@ private Q_SLOTS:
             return;
         QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 300, 1), QList<quint16>{1}, 10000);
         // the reset never gets an answer
-        QVERIFY(device.Ignore(QStringLiteral("co"), 20));
-        QVERIFY(device.Set(QStringLiteral("co"), 20, {1}));
+        QVERIFY(device.Ignore(table, address));
+        QVERIFY(device.Set(table, address, {value}));
         QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 2, 10000);
         QVERIFY(device.Freeze(true));
         g_WinControl.SetFrame(0);

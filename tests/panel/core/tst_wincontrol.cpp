@@ -337,38 +337,57 @@ private Q_SLOTS:
         AllocComWord(0);
     }
 
-    // A bit with reset re-requests its target while its device still sends
-    // the trigger value, not while it is silent: the reset write, dropped
-    // undelivered, puts the device's last 1 back into the image, and taking
-    // that for the device's word again held the operator on the target frame.
-    void aResetBitActsOnEachAnswerNotOnTheImageAfterIt()
+    // A switch with reset re-requests its target while its device still
+    // sends the trigger, not while it is silent: the reset write, dropped
+    // undelivered, puts the device's last word back into the image, and
+    // taking that for a new word of the device held the operator on the
+    // target frame.
+    void aResetSwitchActsOnEachAnswerNotOnTheImageAfterIt_data()
     {
+        QTest::addColumn<bool>("word");
+        QTest::addColumn<quint16>("sent");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<quint16>("reset");
+        QTest::newRow("a bit") << false << quint16(1) << 4 << quint16(0);
+        QTest::newRow("a word") << true << quint16(3) << 3 << quint16(0xFFFF);
+    }
+    void aResetSwitchActsOnEachAnswerNotOnTheImageAfterIt()
+    {
+        QFETCH(bool, word);
+        QFETCH(quint16, sent);
+        QFETCH(int, target);
+        QFETCH(quint16, reset);
         AllocComWord(64);
         Screens screens;
-        screens.bits = {BitSwitch{20, 0, true, 4, true, 0, ImageAnswers::Plc}};
+        if (word)
+            screens.words = {WordSwitch{20, true, 0, ImageAnswers::Plc}};
+        else
+            screens.bits = {BitSwitch{20, 0, true, 4, true, 0, ImageAnswers::Plc}};
         WinControl control;
         QVERIFY(Load(control, screens));
         const auto image = [] {
             QReadLocker lock(&g_ComDateLock);
             return g_ComWord[20];
         };
-        ImageAnswers::Deliver(20, {1});
-        QVERIFY(control.FrameRefresh());
-        QCOMPARE(control.GetFrame(), 4);
-        QCOMPARE(image(), quint16(0));   // the reset, on its way
+        // a word is reset at the refresh after its switch, a bit at once
+        const auto switched = [&] {
+            const bool changed = control.FrameRefresh();
+            control.FrameRefresh();
+            return changed && control.GetFrame() == target && image() == reset;
+        };
+        ImageAnswers::Deliver(20, {sent});
+        QVERIFY(switched());
         // the device falls silent: the reset is dropped, the image shows
         // the device's last word again; the operator leaves the frame
-        ImageAnswers::Place(20, {1});
+        ImageAnswers::Place(20, {sent});
         control.SetFrame(1);
         for (int i = 0; i < 3; ++i)
             control.FrameRefresh();
         QCOMPARE(control.GetFrame(), 1);
-        QCOMPARE(image(), quint16(1));   // no further reset while silent
-        // the device answers again, still with the trigger value
-        ImageAnswers::Deliver(20, {1});
-        QVERIFY(control.FrameRefresh());
-        QCOMPARE(control.GetFrame(), 4);
-        QCOMPARE(image(), quint16(0));
+        QCOMPARE(image(), sent);   // no further reset while silent
+        // the device answers again, still with the trigger
+        ImageAnswers::Deliver(20, {sent});
+        QVERIFY(switched());
         AllocComWord(0);
     }
 
