@@ -617,6 +617,7 @@ void ComThread::ComWriter()
 {
     // One batch: up to four HMI writes, or up to three and one macro
     // write, or one macro write alone.
+    ReportQueueDrops();
     int counter = 0;
     while (counter <= 3) {
         // Mostly nothing is queued: nothing to take then.
@@ -697,6 +698,9 @@ void ComThread::NoteDelivery(quint16 code, quint16 station)
 
 void ComThread::DropQueuedWrites(int station, quint16 reason)
 {
+    // During an outage the pass sends nothing: writes a full queue lost
+    // meanwhile are reported here.
+    ReportQueueDrops();
     if (!g_SendCache.HasEntries(m_Channel))
         return;
     const QList<StcComDataMap>& map = m_Block.writeMap;
@@ -711,18 +715,30 @@ void ComThread::DropQueuedWrites(int station, quint16 reason)
     const QList<SendCache::TakenWrite> dropped = g_SendCache.Take(m_Channel, [&](quint16 index) {
         return station == AllStations || (index < picked.size() && picked.at(index));
     });
-    for (const SendCache::TakenWrite& write : dropped) {
-        if (write.index >= map.size())
-            continue;
-        const StcComDataMap& w = map.at(write.index);
-        const quint8 at = StationOf(w.IndirectStation, w.Station);
-        // A disabled station's writes are dropped without a word, as the
-        // pass drops them.
-        if (g_CtrlAddr.CheckCtrlAddr(m_Channel, at)) {
-            ShowDelivered(w);
-            ReportWriteFault(w, at, reason, true);
-        }
-    }
+    for (const SendCache::TakenWrite& write : dropped)
+        ReportDropped(write.index, reason, false);
+}
+
+void ComThread::ReportDropped(quint16 index, quint16 code, bool queueFull)
+{
+    const QList<StcComDataMap>& map = m_Block.writeMap;
+    if (index >= map.size())
+        return;
+    const StcComDataMap& w = map.at(index);
+    const quint8 at = StationOf(w.IndirectStation, w.Station);
+    // A disabled station's writes are dropped without a word, as the pass
+    // drops them.
+    if (!g_CtrlAddr.CheckCtrlAddr(m_Channel, at))
+        return;
+    ShowDelivered(w);
+    ReportWriteFault(w, at, code, true, queueFull);
+}
+
+void ComThread::ReportQueueDrops()
+{
+    // Nothing was sent: no result stopped them.
+    for (quint16 index : g_SendCache.TakeDropped(m_Channel))
+        ReportDropped(index, BaseComProtocol::ResultNotSent, true);
 }
 
 void ComThread::ShowDelivered(const StcComDataMap& w)
@@ -761,7 +777,7 @@ void ComThread::WriteFailed(const StcComDataMap& w, quint8 station, quint16 resu
         ReadBack(w);
 }
 
-void ComThread::ReportWriteFault(const StcComDataMap& w, quint8 station, quint16 code, bool dropped)
+void ComThread::ReportWriteFault(const StcComDataMap& w, quint8 station, quint16 code, bool dropped, bool queueFull)
 {
     WriteFaults::Fault fault;
     fault.dropped = dropped;
@@ -772,7 +788,13 @@ void ComThread::ReportWriteFault(const StcComDataMap& w, quint8 station, quint16
     fault.address = w.DevAddr;
     // Logged before it is shown, so that whoever sees the fault finds its
     // line in the log.
-    if (dropped)
+    if (queueFull)
+        qCWarning(lcComm).noquote() << QStringLiteral("channel %1: write of %2 (station %3) dropped: the write queue "
+                                                      "was full")
+                                           .arg(m_Channel)
+                                           .arg(fault.Where())
+                                           .arg(station);
+    else if (dropped)
         qCWarning(lcComm).noquote() << QStringLiteral("channel %1: write of %2 (station %3) dropped: not delivered, "
                                                       "the device does not answer, result 0x%4")
                                            .arg(m_Channel)

@@ -160,7 +160,15 @@ private:
     void DropQueuedWrites(int station, quint16 reason);
     // A write that did not succeed: reported; a refused one read back.
     void WriteFailed(const StcComDataMap& entry, quint8 station, quint16 result);
-    void ReportWriteFault(const StcComDataMap& entry, quint8 station, quint16 code, bool dropped);
+    // queueFull: dropped from its full queue before it could be sent.
+    void ReportWriteFault(const StcComDataMap& entry, quint8 station, quint16 code, bool dropped,
+                          bool queueFull = false);
+    // Reports the writes the screens' writes pushed out of the full HMI
+    // queue since the last call.
+    void ReportQueueDrops();
+    // Reports the write of write-map entry `index` as dropped, unless its
+    // station is disabled; the image shows what the device holds again.
+    void ReportDropped(quint16 index, quint16 code, bool queueFull);
     // Reads the read-map entries that share image words with the entry.
     void ReadBack(const StcComDataMap& entry);
     // A write that never reached its device: the image shows again what the

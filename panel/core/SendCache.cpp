@@ -20,13 +20,17 @@ void SendCache::SetSendData(quint16 sendCode, quint16 value, bool macro)
             if (entries.size() >= HmiLimit) {
                 lost = entries.takeFirst();
                 dropped = true;
+                QList<quint16>& record = m_Dropped[channel];
+                record.removeOne(lost.index);
+                record.append(lost.index);
+                m_HasDropped[channel] = true;
             }
             entries.append({index, value});
             if (!dropped)
                 ++m_Entries[channel];
         }
-        // An operator's write that never reaches the device must not vanish
-        // without a trace; the log is written outside the mutex.
+        // Every lost write is logged, its value too; the operator hears of it
+        // from the polling thread. The log is written outside the mutex.
         if (dropped)
             qWarning().noquote() << QStringLiteral("Write queue of channel %1 full: write of map entry %2 "
                                                    "(value %3) dropped")
@@ -47,6 +51,17 @@ void SendCache::SetSendData(quint16 sendCode, quint16 value, bool macro)
         }
         m_MacroTaken.wait(&m_Mutex, 1000);
     }
+}
+
+QList<quint16> SendCache::TakeDropped(quint8 channel)
+{
+    if (channel >= ChannelCount || !m_HasDropped[channel].load())
+        return {};
+    QMutexLocker locker(&m_Mutex);
+    m_HasDropped[channel] = false;
+    QList<quint16> taken;
+    taken.swap(m_Dropped[channel]);
+    return taken;
 }
 
 bool SendCache::MacroHasIndex(quint8 channel, quint16 index) const

@@ -11,9 +11,10 @@
 //
 // Per channel there are two queues of (index, value) entries:
 // - the HMI queue (screen objects, keyboards, system services) holds at most
-//   31 entries; a write to a full queue drops the oldest entry and reports
-//   the lost write in the runtime's log. The same index may stand in it
-//   several times.
+//   31 entries; a write to a full queue drops the oldest entry, logs the
+//   lost write and keeps its index for the polling thread, which reports it
+//   to the operator (TakeDropped). The same index may stand in it several
+//   times.
 // - the macro queue (the macro library) never holds an index twice (a second
 //   write of a queued index is ignored: the earlier entry keeps its value)
 //   and holds at most 1024 entries; a writer that finds it full waits until
@@ -80,6 +81,14 @@ public:
     // the polling thread asks before every request and mostly finds none.
     bool HasEntries(quint8 channel) const { return channel < ChannelCount && m_Entries[channel].load() != 0; }
 
+    // The indexes of the channel's HMI writes dropped from a full queue
+    // since the last call, each once, the one dropped last at the end; the
+    // record is emptied. Only the polling thread knows the write-map entry
+    // of an index, so the report is its: the screen's thread that dropped
+    // the write holds no lock the report may need. Without the mutex while
+    // nothing was dropped.
+    QList<quint16> TakeDropped(quint8 channel);
+
     // An entry taken out unsent.
     struct TakenWrite
     {
@@ -116,6 +125,9 @@ private:
 
     QMutex m_Mutex;
     std::atomic<int> m_Entries[ChannelCount] = {};   // both queues of the channel
+    // Dropped HMI indexes not yet taken: at most one per write-map index.
+    QList<quint16> m_Dropped[ChannelCount];
+    std::atomic<bool> m_HasDropped[ChannelCount] = {};
     QWaitCondition m_MacroTaken;
     Queue m_Hmi[ChannelCount];
     Queue m_Macro[ChannelCount];

@@ -960,6 +960,55 @@ private Q_SLOTS:
         Answer(*device, request, 0);
     }
 
+    // Writes pressed faster than the device takes them fill the channel's
+    // queue; the oldest is pushed out and never sent. The operator is told
+    // which write that was, while the later writes go out.
+    void aWritePushedOutOfAFullQueueIsReported()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        MasterBlock block = StandardBlock(TcpLink, server.serverPort());
+        block.alwaysList = { 7 };   // register 105
+        CommLog log;
+        const auto thread = Start(TcpLink, block);
+        QVERIFY(thread);
+        QVERIFY(server.waitForNewConnection(5000));
+        std::unique_ptr<QTcpSocket> device(server.nextPendingConnection());
+        // The first read is out and held: the thread takes nothing from its
+        // queue until it is answered. Register 200 first, then one write of
+        // coil 60 more than the queue holds beside it.
+        QByteArray request = NextRequest(*device);
+        QCOMPARE(FunctionOf(request), quint8(3));
+        DataWrite<unsigned short>(300, SendCode(TcpLink, 0), AttrPlc, 2222);
+        for (int i = 0; i < SendCache::HmiLimit; ++i)
+            DataWrite<bool>(301, SendCode(TcpLink, 1), AttrPlc | 3, i % 2 == 0);
+        QCOMPARE(g_SendCache.GetQueue(quint8(SlotOf(TcpLink))).size(), SendCache::HmiLimit);
+
+        int coilWrites = 0;
+        int registerWrites = 0;
+        for (int i = 0; i < 200 && coilWrites < SendCache::HmiLimit; ++i) {
+            Answer(*device, request, 1111);
+            request = NextRequest(*device);
+            QVERIFY2(!request.isEmpty(), "the thread stopped asking");
+            if (FunctionOf(request) == 5)
+                ++coilWrites;
+            else if (FunctionOf(request) == 6 || FunctionOf(request) == 16)
+                ++registerWrites;
+        }
+        Answer(*device, request, 1111);
+        QCOMPARE(coilWrites, SendCache::HmiLimit);
+        QCOMPARE(registerWrites, 0);
+        WriteFaults::Fault fault;
+        QVERIFY(g_WriteFaults.Current(quint8(SlotOf(TcpLink)), fault));
+        QVERIFY(fault.dropped);
+        QCOMPARE(fault.Where(), QString("word 200"));
+        QCOMPARE(fault.station, quint8(1));
+        QVERIFY(thread->StationAnswers(1));
+        const QStringList lines = log.Lines();
+        QVERIFY2(lines.size() == 1 && lines.first().contains("word 200 (station 1) dropped: the write queue was full"),
+                 qPrintable(lines.join('\n')));
+    }
+
     void statusFollowsTheServer_data() { AddLinkRows(); }
     void statusFollowsTheServer()
     {

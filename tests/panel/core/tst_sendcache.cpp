@@ -106,6 +106,7 @@ private slots:
     void routing_data();
     void routing();
     void hmiLimitDropsOldestAndReportsIt();
+    void droppedIndexesWaitForThePollingThread();
     void hmiKeepsRepeatedIndexes();
     void macroKeepsFirstValueOfAnIndex();
     void takeOperations();
@@ -177,6 +178,31 @@ void TestSendCache::hmiLimitDropsOldestAndReportsIt()
         QCOMPARE(t.value, quint16(100 + t.index));
     // Writes to another channel are not affected by channel 0 being full.
     QVERIFY(cache.SendEmpty(1));
+}
+
+// The polling thread hears of every index pushed out of a full HMI queue,
+// each once however often it was dropped, the one dropped last at the end,
+// and of nothing twice.
+void TestSendCache::droppedIndexesWaitForThePollingThread()
+{
+    SendCache cache;
+    DropLog log;
+    QVERIFY(cache.TakeDropped(1).isEmpty());
+    for (quint16 index : {5, 6, 5})
+        cache.SetSendData(quint16(0x2000 | index), index, false);
+    for (int i = 0; i < SendCache::HmiLimit - 3; ++i)
+        cache.SetSendData(0x2009, 9, false);
+    QVERIFY(cache.TakeDropped(1).isEmpty());
+
+    for (int i = 0; i < 3; ++i)
+        cache.SetSendData(0x2009, 9, false);
+    QCOMPARE(log.Drops().size(), 3);
+    QCOMPARE(cache.TakeDropped(1), (QList<quint16>{6, 5}));
+    QVERIFY(cache.TakeDropped(1).isEmpty());
+    QVERIFY(cache.TakeDropped(0).isEmpty());
+    QVERIFY(cache.TakeDropped(4).isEmpty());
+    // The queue itself holds what was not dropped.
+    QCOMPARE(cache.GetQueue(1), QVector<quint16>(SendCache::HmiLimit, 9).toList());
 }
 
 void TestSendCache::hmiKeepsRepeatedIndexes()
