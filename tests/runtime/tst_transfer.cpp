@@ -735,6 +735,62 @@ private Q_SLOTS:
         QVERIFY(receiver.Terminate());
     }
 
+    // The panel dies in the middle of a base-software update over Ethernet
+    // (through a relay that gives the link a network's pace): the operation
+    // ends with the connection, nothing half sent stands under the file's
+    // name on the panel, and the panel started again connects to the same
+    // listening dialog and gets the file whole.
+    void panelLostInTheMiddleOfAnUpdate()
+    {
+        QByteArray firmware(4 * 1024 * 1024, Qt::Uninitialized);
+        QRandomGenerator(13).fillRange(reinterpret_cast<quint32*>(firmware.data()), firmware.size() / 4);
+        QVERIFY(QDir().mkpath(g_AppDir + "/underly"));
+        QFile firmwareFile(g_AppDir + "/underly/QNPanel-base-V110.bin");
+        QVERIFY(firmwareFile.open(QIODevice::WriteOnly));
+        QCOMPARE(firmwareFile.write(firmware), qint64(firmware.size()));
+        firmwareFile.close();
+        const quint16 port = PanelProcess::FreePort();
+        LanUpLoad upload;
+        Child<QRadioButton>(&upload, "rdoBtnNet")->click();
+        Child<QLineEdit>(&upload, "lineEditPort")->setText(QString::number(port));
+        Child<QPushButton>(&upload, "btnListening")->click();
+        // about 0.8 MB a second
+        TcpRelay relay(port, 8 * 1024);
+        QVERIFY(relay.Listen());
+        const QStringList arguments = {"--server", "127.0.0.1", "--port", QString::number(relay.Port())};
+        auto* idle = Child<QToolButton>(&upload, "btnSelectCalibra");
+        Child<QToolButton>(&upload, "btnSelectUpHMI")->click();
+        const QString updates = m_Panel->filePath("update");
+        const QString stored = updates + "/V110.bin";
+        {
+            PanelProcess receiver;
+            QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER, arguments, PanelEnvironment()));
+            QVERIFY2(QTest::qWaitFor([&] { return LogOf(&upload, "editInfor").contains("127.0.0.1"); }, 10000),
+                     qPrintable(receiver.Report()));
+            Child<QPushButton>(&upload, "btnUpdateHMI")->click();
+            // the data goes out (the panel keeps what comes in an unnamed
+            // file until it is whole)
+            QVERIFY2(QTest::qWaitFor([&] { return LogOf(&upload, "editInfor").contains("正在传输文件"); }, 10000),
+                     qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
+            QTest::qWait(300);
+            QVERIFY2(!receiver.Report().contains("base software stored"), qPrintable(receiver.Report()));
+            QVERIFY(receiver.Kill());
+            QVERIFY2(QTest::qWaitFor([&] { return idle->isEnabled(); }, 15000), qPrintable(LogOf(&upload, "editInfor")));
+            QVERIFY2(LogOf(&upload, "editInfor").contains("触摸屏已断开连接"), qPrintable(LogOf(&upload, "editInfor")));
+            QVERIFY(!QFileInfo::exists(stored));
+        }
+        PanelProcess again;
+        QVERIFY(again.StartProgram(QNPANEL_RECEIVER, arguments, PanelEnvironment()));
+        QVERIFY2(QTest::qWaitFor([&] { return LogOf(&upload, "editInfor").contains("127.0.0.1"); }, 15000),
+                 qPrintable(LogOf(&upload, "editInfor") + again.Report()));
+        Child<QPushButton>(&upload, "btnUpdateHMI")->click();
+        QVERIFY(QTest::qWaitFor([&] { return idle->isEnabled(); }, 30000));
+        QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(stored).size() == firmware.size(); }, 10000),
+                 qPrintable(LogOf(&upload, "editInfor") + again.Report()));
+        QVERIFY(FilesWithHidden(updates).value("V110.bin") == firmware);
+        QVERIFY(again.Terminate());
+    }
+
     // A project with Chinese in its name, its file's name and the names of
     // its runtime files goes to a panel whose programs run in the plain C
     // locale, over the USB serial link, and comes back: the files land
