@@ -3,7 +3,7 @@
 // a power cut (a child process writing the retained words is killed with
 // SIGKILL at random points; after the restart every word is the old or the
 // new value of one store, never a mixture, and no committed store is lost),
-// and the watcher fed by a FIFO that raises SIGIO.
+// and the watcher fed through a pseudo terminal that raises SIGIO.
 #include "CommandRecorder.h"
 #include "CtrlAddr.h"
 #include "DataSave.h"
@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -50,6 +51,25 @@ void InitFrom(DataSave& save, qint16 v)
     save.Init(s);
 }
 
+
+// Whether this process holds the terminal open with signals on arrival
+// (O_ASYNC), as the power-fail watcher does once it is ready.
+bool SignalsOn(const QString& terminal)
+{
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFile::symLinkTarget(fds.filePath(fd)) != terminal)
+            continue;
+        QFile info(QStringLiteral("/proc/self/fdinfo/") + fd);
+        if (!info.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : info.readAll().split('\n')) {
+            if (line.startsWith("flags:") && (line.mid(6).trimmed().toUInt(nullptr, 8) & O_ASYNC))
+                return true;
+        }
+    }
+    return false;
+}
 
 QByteArray Row(const QString& file, const QString& table)
 {
@@ -265,11 +285,24 @@ private Q_SLOTS:
 
     void powerFailWatcher()
     {
-        const QString fifo = m_Root.path() + "/pdt_drv";
-        ::unlink(QFile::encodeName(fifo).constData());
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        const int driver = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
+        // The driver is the master side of a raw pseudo terminal: what the
+        // test writes there is what the watcher reads, and the watcher's own
+        // '0' and '1' go back to the driver, not into the watcher's input as
+        // through a FIFO. There they raised signals of their own that read a
+        // signal byte left unread while a handler ran, and counted it as a
+        // second power failure.
+        const int driver = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
         QVERIFY(driver >= 0);
+        QCOMPARE(::grantpt(driver), 0);
+        QCOMPARE(::unlockpt(driver), 0);
+        termios raw = {};
+        QCOMPARE(::tcgetattr(driver, &raw), 0);
+        ::cfmakeraw(&raw);
+        QCOMPARE(::tcsetattr(driver, TCSANOW, &raw), 0);
+        const QString terminal = QString::fromLocal8Bit(::ptsname(driver));
+        const QString device = m_Root.path() + "/pdt_drv";
+        ::unlink(QFile::encodeName(device).constData());
+        QCOMPARE(::symlink(QFile::encodeName(terminal).constData(), QFile::encodeName(device).constData()), 0);
 
         DataSave save;
         InitFrom(save, 0);
@@ -277,7 +310,8 @@ private Q_SLOTS:
 
         PowerDown watcher;
         watcher.start();
-        QTest::qWait(300);
+        // a byte written before the watcher asks for signals raises none
+        QTRY_VERIFY_WITH_TIMEOUT(SignalsOn(terminal), 10000);
         const auto signalDriver = [driver](char byte) { QCOMPARE(::write(driver, &byte, 1), ssize_t(1)); };
 
         // a byte other than 0 starts no save
