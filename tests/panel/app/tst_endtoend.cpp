@@ -480,6 +480,19 @@ QColor Background(QWidget* widget)
 }
 
 // The pixels of image that pass.
+// The values each bar series of a bar chart shows, series by series.
+QList<QVector<double>> BarValues(RealTimeBar* chart)
+{
+    QList<QVector<double>> bars;
+    for (const QCPBars* bar : chart->Bars()) {
+        QVector<double> values;
+        for (const QCPBarsData& data : *bar->data())
+            values << data.value;
+        bars << values;
+    }
+    return bars;
+}
+
 int Count(const QImage& image, const std::function<bool(QRgb)>& passes)
 {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
@@ -1779,16 +1792,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<RealTimeBar*>(), 5000);
         auto* chart = host->CurrentFrame()->findChild<RealTimeBar*>();
         QVERIFY(device.Set(QStringLiteral("co"), 4, {1}));
-        const auto shown = [chart] {
-            QList<QVector<double>> bars;
-            for (const QCPBars* bar : chart->Bars()) {
-                QVector<double> values;
-                for (const QCPBarsData& data : *bar->data())
-                    values << data.value;
-                bars << values;
-            }
-            return bars;
-        };
+        const auto shown = [chart] { return BarValues(chart); };
         QTRY_COMPARE_WITH_TIMEOUT(shown(), (QList<QVector<double>>{{11, 12}, {21, 22}, {31, 32}}), 10000);
         host.reset();
     }
@@ -1816,16 +1820,7 @@ private Q_SLOTS:
         auto* chart = host->CurrentFrame()->findChild<RealTimeBar*>();
         QCOMPARE(chart->Bars().size(), 3);
         QCOMPARE(chart->ValueCount(), 2);
-        const auto shown = [chart] {
-            QList<QVector<double>> bars;
-            for (const QCPBars* bar : chart->Bars()) {
-                QVector<double> values;
-                for (const QCPBarsData& data : *bar->data())
-                    values << data.value;
-                bars << values;
-            }
-            return bars;
-        };
+        const auto shown = [chart] { return BarValues(chart); };
         QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);
         QCOMPARE(shown(), (QList<QVector<double>>{{0, 0}, {0, 0}, {0, 0}}));
         QVERIFY(device.Set(QStringLiteral("co"), 4, {1}));
