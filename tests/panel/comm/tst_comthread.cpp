@@ -424,6 +424,16 @@ CommLog* CommLog::s_Current = nullptr;
 
 // The standard block, and holding register 200 and coil 60, which the write
 // map writes, polled too (read-map entries 8 and 9).
+// How long the channel takes to stop: it must stop within a second at any
+// point of its work.
+qint64 StopMs(ComThread& thread)
+{
+    QElapsedTimer clock;
+    clock.start();
+    thread.Stop();
+    return clock.elapsed();
+}
+
 MasterBlock WrittenRegistersPolled(ThreadLink link, quint16 port)
 {
     MasterBlock b = StandardBlock(link, port);
@@ -1277,10 +1287,8 @@ private Q_SLOTS:
         QVERIFY(PrivateNetwork::SetLoopback(false));
         QTRY_VERIFY(thread->GetStatus().code > BaseComProtocol::ResultOk);
         QTest::qWait(200);
-        QElapsedTimer clock;
-        clock.start();
-        thread->Stop();
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        const qint64 stopMs = StopMs(*thread);
+        QVERIFY2(stopMs < 1000, qPrintable(QStringLiteral("%1 ms").arg(stopMs)));
         QVERIFY(thread->isFinished());
     }
 
@@ -1657,10 +1665,8 @@ private Q_SLOTS:
         QTRY_COMPARE(thread->GetStatus().code, waitFor);
         QTest::qWait(200);   // well inside a wait now
 
-        QElapsedTimer clock;
-        clock.start();
-        thread->Stop();
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        const qint64 stopMs = StopMs(*thread);
+        QVERIFY2(stopMs < 1000, qPrintable(QStringLiteral("%1 ms").arg(stopMs)));
         QVERIFY(thread->isFinished());
     }
 
@@ -1820,10 +1826,7 @@ private Q_SLOTS:
         QTRY_VERIFY(g_SendCache.SendEmpty(0));
         QTRY_COMPARE(recipe.GetComState(), quint8(0));
         QTRY_VERIFY(thread->IsPassDone());
-        QElapsedTimer clock;
-        clock.start();
-        thread->Stop();
-        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(StopMs(*thread) < 1000);
     }
 
     void recipeTransfer_data()
