@@ -37,6 +37,7 @@
 #include "PanelFormat.h"
 #include "PanelPaths.h"
 #include "TestDefinitions.h"
+#include "faces/LampFnc_Bit.h"
 #include "faces/LampFnc_FlowBlock.h"
 #include "faces/LampFnc_Histogram.h"
 #include "faces/LampFnc_Pie.h"
@@ -2306,6 +2307,182 @@ private Q_SLOTS:
             QTest::qWait(50);
         }
         QVERIFY2(device.Requests() - requests >= 4, qPrintable(QString::number(device.Requests() - requests)));
+        host.reset();
+    }
+
+    // Addresses typed as a user types them, on the devices the panel reaches
+    // as a Modbus RTU master, each on a number display (a word) or a bit
+    // lamp (a bit): the built project's reads reach the register of the
+    // device's own addressing that the row names (table, address and, for a
+    // bit of a register, its bit), and the screen shows what the device holds
+    // there, twice over, so that a read of any other register cannot pass.
+    // The rows are the devices' register tables at their ends and the
+    // translations of their register names.
+    void theAddressesReachTheirRegisters_data()
+    {
+        QTest::addColumn<QString>("firm");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("rows");   // "W|B text", table, address[, bit]
+        QTest::newRow("Modbus RTU master")
+            << "Modbus" << "Modbus RTU Master"
+            << QStringList{"WMW0 hr 0",    "WMW65535 hr 65535", "BMB0 co 0",
+                           "BMB65535 co 65535", "BMW_Bit40000.15 hr 40000 15", "BMW_Bit40001.0 hr 40001 0"};
+        // The FX names of the controller's Modbus master, each moved into the
+        // Modbus register that holds it; octal inputs and outputs.
+        QTest::newRow("FX names over Modbus")
+            << "Modbus" << "RTU Master(Vorlex_KZ10)"
+            << QStringList{"BX0 co 13312",    "BX377 co 13567",  "BY0 co 13056",      "BY377 co 13311",
+                           "BM7679 co 7679",  "BSM8000 co 7680", "BSM8511 co 8191",   "BS4095 co 12287",
+                           "BT511 co 12799",  "BC255 co 13055",  "BD_Bit7999.15 hr 7999 15",
+                           "WD0 hr 0",        "WSD8511 hr 8511", "WTW0 hr 41280",     "WTW511 hr 41791",
+                           "WCW199 hr 41991", "WCD200 hr 41992", "WCD255 hr 42102",   "WMW5 hr 5",
+                           "BMB9 co 9"};
+        QTest::newRow("XINJE XC")
+            << "XINJE" << "XC"
+            << QStringList{"BX0 co 16384",     "BX1037 co 16927",  "BY0 co 18432",     "BM7999 co 7999",
+                           "BSM8000 co 24576", "BSM8511 co 25087", "BS1023 co 21503",  "BT618 co 26218",
+                           "BC634 co 28282",   "WD7999 hr 7999",   "WSD8000 hr 16384", "WTD618 hr 12906",
+                           "WCD634 hr 14970",  "WFD5000 hr 23432", "WSFD8511 hr 27135", "WED36863 hr 65535"};
+        // Inputs are read from the discrete inputs; the split registers on
+        // both sides of each split.
+        QTest::newRow("INVT IVC")
+            << "INVT" << "IVC Series"
+            << QStringList{"BX0 di 1200",      "BX777 di 1711",    "BY0 co 0",         "BY777 co 511",
+                           "BM2047 co 4047",   "BM2048 co 12000",  "BM10239 co 20191", "BSM255 co 4655",
+                           "BSM256 co 30000",  "BSM1023 co 30767", "BS1023 co 7023",   "BS1024 co 31000",
+                           "BS4095 co 34071",  "BT255 co 8255",    "BT256 co 11000",   "BT511 co 11255",
+                           "BC255 co 9455",    "BC256 co 10000",   "BC511 co 10255",   "WD7999 hr 7999",
+                           "WR32767 hr 45767", "WSD255 hr 8255",   "WSD256 hr 12000",  "WSD1023 hr 12767",
+                           "WZ15 hr 8515",     "WTW255 hr 9255",   "WTW256 hr 11000",  "WCW199 hr 9699",
+                           "WCW200 hr 9700",   "WCW255 hr 9810",   "WCW256 hr 10000",  "WCW306 hr 10100"};
+        QTest::newRow("MIKOM MX")
+            << "MIKOM" << "MX Series"
+            << QStringList{"BX0 di 0",         "BX777 di 511",     "BY0 co 512",       "BM4095 co 8191",
+                           "BSM511 co 1535",   "BS1535 co 4095",   "BT511 co 2047",    "BC511 co 2559",
+                           "WD32767 hr 32767", "WSD511 hr 33279",  "WZ255 hr 33535",   "WTW511 hr 34047",
+                           "WCW511 hr 34559",  "WU00 hr 40000",    "WU310 hr 40610",   "WU7199 hr 41599"};
+        QTest::newRow("Haiwell H")
+            << "Haiwell" << "H Series"
+            << QStringList{"BX0 di 0",         "BX1023 di 1023",   "BY0 co 1536",      "BY1023 co 2559",
+                           "BM12287 co 15359", "BT0 co 15360",     "BT1023 co 16383",  "BC0 co 16384",
+                           "BC255 co 16639",   "BSM0 co 16896",    "BSM215 co 17111",  "BS2047 co 30719",
+                           "WAI255 ir 255",    "WAQ0 hr 256",      "WAQ255 hr 511",    "WV0 hr 512",
+                           "WV14847 hr 15359", "WTCV1023 hr 16383", "WCCV0 hr 16384",  "WSV154 ir 17562"};
+        QTest::newRow("HollySys LK")
+            << "HollySys" << "LK Series"
+            << QStringList{"BIX0.0 ir 0 0",    "BIX4095.15 ir 4095 15", "BQX3.4 hr 3 4", "BMX0.1 hr 5000 1",
+                           "BMX60535.15 hr 65535 15", "WIW11 ir 11", "WQW4095 hr 4095", "WMW100 hr 5100"};
+        // "IB" is numbered in hexadecimal.
+        QTest::newRow("YASKAWA Memobus")
+            << "YASKAWA" << "Memobus(MP Series)"
+            << QStringList{"BIB0 di 0",        "BIB1F di 31",      "BIBFFFF di 65535", "BIW_Bit10.3 ir 10 3",
+                           "BMB-19.15 hr 9 15", "BMB-210000.1 hr 10000 1", "BMB-265534.0 hr 65534 0",
+                           "WMW2 hr 2",        "WMF4 hr 4",        "WML65533 hr 65533", "WIW43007 ir 43007",
+                           "WIF5 ir 5"};
+    }
+    void theAddressesReachTheirRegisters()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QFETCH(QString, firm);
+        QFETCH(QString, model);
+        QFETCH(QStringList, rows);
+        struct Target
+        {
+            QString text, table;
+            int address = 0;
+            int bit = -1;   // a bit of a register
+        };
+        QList<Target> targets;
+        QStringList items;
+        QSet<QString> registers;
+        for (const QString& row : rows) {
+            const QStringList parts = row.split(QLatin1Char(' '));
+            QVERIFY2(parts.size() == 3 || parts.size() == 4, qPrintable(row));
+            Target t{parts.at(0), parts.at(1), parts.at(2).toInt(), parts.size() == 4 ? parts.at(3).toInt() : -1};
+            // every row its own register, or the second round could not tell them apart
+            QVERIFY2(!registers.contains(t.table + parts.at(2)), qPrintable(row));
+            registers << t.table + parts.at(2);
+            targets << t;
+            items << t.text;
+        }
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        PtyPair line;
+        QVERIFY2(line.Start(), "socat made no pseudo-terminal pair");
+        ModbusPeer device;
+        QVERIFY2(device.StartRtu(QStringLiteral("rtu-server"), line.Second(), 115200, 1, 65536),
+                 qPrintable(device.Log()));
+        // What the device holds in round 1 or 2, and what the screen then shows.
+        const auto held = [&targets](int round, int i) {
+            const Target& t = targets.at(i);
+            if (t.table == QLatin1String("co") || t.table == QLatin1String("di"))
+                return quint16(round == 1 ? 1 : 0);
+            if (t.bit >= 0)
+                return quint16(round == 1 ? 1u << t.bit : ~(1u << t.bit) & 0xFFFF);
+            return quint16(1000 * round + 37 * i);
+        };
+        const auto hold = [&](int round) {
+            for (int i = 0; i < targets.size(); ++i) {
+                if (!device.Set(targets.at(i).table, targets.at(i).address, {held(round, i)}))
+                    return false;
+            }
+            return true;
+        };
+        const auto expected = [&](int round) {
+            QStringList shown;
+            for (int i = 0; i < targets.size(); ++i) {
+                const Target& t = targets.at(i);
+                const bool bit = t.text.startsWith(QLatin1Char('B'));
+                const quint16 value = held(round, i);
+                shown << t.text + QLatin1Char('=')
+                             + QString::number(!bit ? value : t.bit >= 0 ? (value >> t.bit) & 1 : value);
+            }
+            return shown;
+        };
+        QVERIFY(hold(1));
+
+        QString report;
+        const QStringList arguments =
+            MakeProject(folder.path(), QStringLiteral("addresses"), report, QStringList{firm, model} + items);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), line.First());
+        Utility::InitPaths(emulator.Environment(env, folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        // the cells as the project lays them out, six to a row
+        QList<const BaseLampFnc*> faces;
+        for (int i = 0; i < targets.size(); ++i) {
+            Lamp* object = ObjectAt<Lamp>(start, QPoint(130 * (i % 6), 70 * (i / 6)));
+            QVERIFY2(object && object->Face(), qPrintable(targets.at(i).text));
+            faces << object->Face();
+        }
+        const auto shown = [&] {
+            QStringList texts;
+            for (int i = 0; i < targets.size(); ++i) {
+                QString value;
+                if (const auto* number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(faces.at(i))) {
+                    bool ok = false;
+                    const uint v = number->Shown().text.trimmed().toUInt(&ok);
+                    value = ok ? QString::number(v) : number->Shown().text;
+                }
+                else if (const auto* lamp = dynamic_cast<const LampFnc_Bit*>(faces.at(i)))
+                    value = QString::number(lamp->ShownValue() ? 1 : 0);
+                texts << targets.at(i).text + QLatin1Char('=') + value;
+            }
+            return texts;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), expected(1), 10000);
+        QVERIFY(hold(2));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), expected(2), 10000);
         host.reset();
     }
 

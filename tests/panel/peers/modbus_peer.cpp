@@ -1,7 +1,9 @@
 // A Modbus peer for the panel's tests, built on libmodbus and driven line by
 // line through its standard input; every command is answered with one line.
 //
-//   qnp_modbus_peer rtu-server <device> <baud> <station>
+//   qnp_modbus_peer rtu-server <device> <baud> <station> [table size]
+//                                         (every table holds 10000 addresses
+//                                          unless a size up to 65536 is given)
 //   qnp_modbus_peer tcp-server [port]     (listens on 127.0.0.1, at a free port
 //                                          unless one is given; prints "PORT <n>")
 //       get <co|di|hr|ir> <address> <count>    -> OK <values...>
@@ -42,7 +44,9 @@
 
 namespace {
 
-const int TableSize = 10000;
+// Addresses of every table; the tests that reach the exception at the
+// table's end count on the default.
+int TableSize = 10000;
 
 void Reply(const std::string& line)
 {
@@ -368,6 +372,14 @@ int main(int argc, char** argv)
     if (!ctx || modbus_set_slave(ctx, std::atoi(argv[4])) < 0 || modbus_connect(ctx) < 0) {
         Reply(std::string("ERR ") + modbus_strerror(errno));
         return 1;
+    }
+    if (argc > 5) {
+        const int size = std::atoi(argv[5]);
+        if (size < 1 || size > 65536) {
+            std::fprintf(stderr, "the table size is 1 to 65536\n");
+            return 2;
+        }
+        TableSize = size;
     }
     Reply("READY");
     const int rc = mode == "rtu-server" ? RunServer(ctx, -1) : RunClient(ctx);

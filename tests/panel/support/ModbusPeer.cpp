@@ -20,9 +20,12 @@ bool ModbusPeer::Launch(const QStringList& arguments)
     return m_Process.waitForStarted(5000);
 }
 
-bool ModbusPeer::StartRtu(const QString& mode, const QString& device, int baud, int station)
+bool ModbusPeer::StartRtu(const QString& mode, const QString& device, int baud, int station, int tableSize)
 {
-    if (!Launch({ mode, device, QString::number(baud), QString::number(station) }))
+    QStringList arguments { mode, device, QString::number(baud), QString::number(station) };
+    if (tableSize > 0)
+        arguments.append(QString::number(tableSize));
+    if (!Launch(arguments))
         return false;
     return ReadLine(5000) == QLatin1String("READY");
 }

@@ -19,8 +19,9 @@ public:
     ModbusPeer(const ModbusPeer&) = delete;
     ModbusPeer& operator=(const ModbusPeer&) = delete;
 
-    // An RTU server (mode "rtu-server") or client ("rtu-client") on device.
-    bool StartRtu(const QString& mode, const QString& device, int baud, int station);
+    // An RTU server (mode "rtu-server") or client ("rtu-client") on device;
+    // a server's tables hold tableSize addresses each (0: the peer's 10000).
+    bool StartRtu(const QString& mode, const QString& device, int baud, int station, int tableSize = 0);
     // A TCP server at the port (0: a free one); Port() gives the port it listens on.
     bool StartTcpServer(quint16 port = 0);
     quint16 Port() const { return m_Port; }

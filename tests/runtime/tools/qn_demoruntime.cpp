@@ -4,11 +4,15 @@
 // line. The screenshot check of QNPanel runs the panel on that folder.
 //
 // usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600 | stations9600> [English] [retarget] [stick] [EnglishPanel] [save]
+//        qn_demoruntime <folder> addresses <firm> <model> <W|B address>...
 // ("rtu": the device is a Modbus RTU slave on COM1, at 115200 baud, "rtu9600"
 // the same at 9600 baud; "block9600": the project
 // is ReadBlockProject instead, its slave on COM1 at 9600 baud; "stations9600":
 // StationsProject, stations 1 to 4 on COM1 at 9600 baud (or the speed that
-// follows "stations"); "retarget": before the
+// follows "stations"); "addresses": AddressTableProject of the device, one
+// object per address text ("WD100" a word, "BX17" a bit), which the build
+// refuses with the address check's message when the device's register
+// table refuses a text; "retarget": before the
 // build the user opens the address list, which the tool writes to
 // <folder>/addresslist.txt, one row a line, its three columns apart by tabs,
 // and changes the number display's register 100 to 110 in place; "stick":
@@ -28,6 +32,7 @@
 // chart's second curve and the data group in BCD, EndToEndProject::ShowInBcd)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
+#include "AddressTableProject.h"
 #include "EditorGlobals.h"
 #include "EmulatorLaunch.h"
 #include "EndToEndProject.h"
@@ -191,7 +196,18 @@ int main(int argc, char** argv)
     // the project lives only here: nothing to save before the build
     ProjectShell::savePrj = [] { return true; };
     const QString device = QString::fromLocal8Bit(argv[2]);
-    if (device == QLatin1String("block9600"))
+    if (device == QLatin1String("addresses")) {
+        QStringList items;
+        for (int i = 5; i < argc; ++i)
+            items << QString::fromLocal8Bit(argv[i]);
+        QString problem;
+        if (argc < 5
+            || !AddressTableProject().Make(root, QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]),
+                                           items, problem)) {
+            std::fprintf(stderr, "the address is refused: %s\n", qPrintable(problem));
+            return 1;
+        }
+    } else if (device == QLatin1String("block9600"))
         ReadBlockProject().Make(root, 9600);
     else if (device.startsWith(QLatin1String("stations")))
         StationsProject().Make(root, device.mid(8).toInt(), 4);
