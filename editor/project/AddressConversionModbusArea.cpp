@@ -59,9 +59,13 @@ const AreaRow HollysysLkRows[] = {
     {"QW", 10, 0, Any, 1, 0},                    {"MW", 10, 0, Any, 2, 5000},
 };
 
-// The memory bits lie in words of two bytes, the odd byte in bits 8..15.
+// The inputs and outputs are read and written bit by bit, so a byte.bit
+// address is the bit 8 × byte + bit of its table: the byte alone would put
+// the eight bits of a byte on one input or coil (and a bit access keeps no
+// bit number of its own). The memory bits lie in words of two bytes, the
+// odd byte in bits 8..15.
 const AreaRow ModiconRows[] = {
-    Bits("IX", AreaRow::ByteBit, 128, 0, 2),     Bits("QX", AreaRow::ByteBit, 1, 0, 2),
+    Bits("IX", AreaRow::BitIndex, 128, 0, 2),    Bits("QX", AreaRow::BitIndex, 1, 0, 2),
     Bits("MX", AreaRow::ByteOfWord, 2, 0, 1),    {"MW", 10, 0, Any, 3, 0},
     {"MD", 10, 0, Any, 3, 0, 2},
 };
@@ -74,9 +78,10 @@ const AreaRow MemobusRows[] = {
     {"IF", 10, 0, Any, 196, 0}, {"IL", 10, 0, Any, 196, 0}, {"IW", 10, 0, Any, 196, 0},
 };
 
-// The memory bits are coils counted in bits from 128.
+// Every bit is counted in bits, 8 × byte + bit: the inputs and the outputs
+// from 0 (Q15.7 is coil 127), the memory bits from coil 128 on.
 const AreaRow ZhenghangRows[] = {
-    Bits("I", AreaRow::ByteBit, 128, 0, 2),      Bits("Q", AreaRow::ByteBit, 1, 0, 2),
+    Bits("I", AreaRow::BitIndex, 128, 0, 2),     Bits("Q", AreaRow::BitIndex, 1, 0, 2),
     Bits("M", AreaRow::BitIndex, 2, 128, 2),     Bits("VW", AreaRow::HalfNumber, 3, 0, 2),
     Bits("AI", AreaRow::HalfNumber, 132, 0, 2),  Bits("AQ", AreaRow::HalfNumber, 133, 8, 2),
 };
@@ -86,8 +91,9 @@ const AreaRow TrioRows[] = {
     {"VR", 10, 0, Any, 0, 0},                    {"Table", 10, 0, Any, 1, 0},
 };
 
+// The memory bits are coils counted in bits, 8 × byte + bit.
 const AreaRow AbbRows[] = {
-    Bits("MX", AreaRow::ByteBit, 0, 0, 2),       {"MW0", 10, 0, Any, 1, 0},
+    Bits("MX", AreaRow::BitIndex, 0, 0, 2),      {"MW0", 10, 0, Any, 1, 0},
     {"MW1", 10, 0, Any, 2, 32768},
 };
 

@@ -500,8 +500,9 @@ private Q_SLOTS:
             {"MX 4.3: even byte", B, "MX", "4.3", R, "code2 mode1 bit3 dev2"},
             {"MD 10", W, "MD", "10", R, "code3 mode0 bit0 dev20"},
             {"MW 10", W, "MW", "10", R, "code3 mode0 bit0 dev10"},
-            {"IX 3.2", B, "IX", "3.2", R, "code128 mode2 bit2 dev3"},
-            {"QX 1.1", B, "QX", "1.1", Wr, "code1 mode2 bit1 dev1"},
+            {"IX 3.2: the bit 8 × 3 + 2", B, "IX", "3.2", R, "code128 mode2 bit2 dev26"},
+            {"IX 8191.7: the last input", B, "IX", "8191.7", R, "code128 mode2 bit7 dev65535"},
+            {"QX 1.1: the bit 8 × 1 + 1", B, "QX", "1.1", Wr, "code1 mode2 bit1 dev9"},
         });
     }
     void modicon() { Check(); }
@@ -530,8 +531,9 @@ private Q_SLOTS:
         Columns();
         AddCases("ZHENGHANG", "A5 Series", {
             {"M 2.5: counted in bits", B, "M", "2.5", R, "code2 mode2 bit5 dev149"},
-            {"I 1.2", B, "I", "1.2", R, "code128 mode2 bit2 dev1"},
-            {"Q 0.7", B, "Q", "0.7", Wr, "code1 mode2 bit7 dev0"},
+            {"I 1.2: the bit 8 × 1 + 2", B, "I", "1.2", R, "code128 mode2 bit2 dev10"},
+            {"Q 0.7", B, "Q", "0.7", Wr, "code1 mode2 bit7 dev7"},
+            {"Q 15.7: the last output, below the memory bits", B, "Q", "15.7", Wr, "code1 mode2 bit7 dev127"},
             {"VW 11", W, "VW", "11", R, "code3 mode0 bit0 dev5"},
             {"AI 6", W, "AI", "6", R, "code132 mode0 bit0 dev3"},
             {"AQ 4", W, "AQ", "4", R, "code133 mode0 bit0 dev10"},
@@ -558,7 +560,7 @@ private Q_SLOTS:
             {"MW1 10", W, "MW1", "10", R, "code2 mode0 bit0 dev32778"},
             {"MW1 32768: beyond 16 bits", W, "MW1", "32768", R, "refused"},
             {"MW0 5", W, "MW0", "5", R, "code1 mode0 bit0 dev5"},
-            {"MX 3.7", B, "MX", "3.7", R, "code0 mode2 bit7 dev3"},
+            {"MX 3.7: the bit 8 × 3 + 7", B, "MX", "3.7", R, "code0 mode2 bit7 dev31"},
         });
     }
     void abb() { Check(); }

@@ -2379,6 +2379,24 @@ private Q_SLOTS:
                            "BMB-19.15 hr 9 15", "BMB-210000.1 hr 10000 1", "BMB-265534.0 hr 65534 0",
                            "WMW2 hr 2",        "WMF4 hr 4",        "WML65533 hr 65533", "WIW43007 ir 43007",
                            "WIF5 ir 5"};
+        // A bit written byte, point, bit is the bit 8 × byte + bit of its
+        // table, as the memory bits of the A5 are counted from 128 on.
+        QTest::newRow("Schneider Modicon")
+            << "Schneider" << "Modicon Modbus RTU"
+            << QStringList{"BIX0.0 di 0",      "BIX5.3 di 43",     "BIX5.4 di 44",     "BIX8191.7 di 65535",
+                           "BQX0.1 co 1",      "BQX1.0 co 8",      "BQX8191.7 co 65535", "BMX5.3 hr 2 11",
+                           "BMX6.0 hr 3 0",    "BMX65535.7 hr 32767 15", "WMW10 hr 10", "WMD10 hr 20",
+                           "WMD32767 hr 65534"};
+        QTest::newRow("ZHENGHANG A5")
+            << "ZHENGHANG" << "A5 Series"
+            << QStringList{"BI0.0 di 0",       "BI1.2 di 10",      "BI15.7 di 127",    "BQ0.7 co 7",
+                           "BQ15.7 co 127",    "BM0.0 co 128",     "BM2.5 co 149",     "BM15.7 co 255",
+                           "WVW11 hr 5",       "WVW1998 hr 999",   "WAI6 ir 3",        "WAI14 ir 7",
+                           "WAQ2 ir 9"};
+        QTest::newRow("ABB")
+            << "ABB" << "ABB"
+            << QStringList{"BMX0.0 co 0",      "BMX0.7 co 7",      "BMX1.0 co 8",      "BMX8191.7 co 65535",
+                           "WMW00 hr 0",       "WMW032767 hr 32767", "WMW10 hr 32768", "WMW132767 hr 65535"};
     }
     void theAddressesReachTheirRegisters()
     {
