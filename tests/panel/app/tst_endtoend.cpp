@@ -2379,6 +2379,61 @@ private Q_SLOTS:
                            "BMB-19.15 hr 9 15", "BMB-210000.1 hr 10000 1", "BMB-265534.0 hr 65534 0",
                            "WMW2 hr 2",        "WMF4 hr 4",        "WML65533 hr 65533", "WIW43007 ir 43007",
                            "WIF5 ir 5"};
+        // Inputs and outputs read as octal digits whose decimal value picks
+        // one of four ranges.
+        QTest::newRow("XINJE XD/XL")
+            << "XINJE" << "XD/XL"
+            << QStringList{"BM0 co 0",          "BM20479 co 20479",  "BX0 co 20480",      "BX77 co 20543",
+                           "BX10000 co 20736",  "BX11777 co 21759",  "BX20000 co 22736",  "BX20177 co 22863",
+                           "BX30000 co 23536",  "BX30077 co 23599",  "BY0 co 24576",      "BY77 co 24639",
+                           "BY30077 co 27695",  "BS7999 co 36671",   "BSM4095 co 40959",  "BT4095 co 45055",
+                           "BC4095 co 49151",   "BET39 co 49191",    "BSEM127 co 49407",  "BHM6143 co 55551",
+                           "BHS999 co 56551",   "BHT1023 co 58623",  "BHC1023 co 59647",  "BHSC39 co 59687",
+                           "WD20479 hr 20479",  "WID0 hr 20480",     "WID10000 hr 20736", "WID20199 hr 22935",
+                           "WID30099 hr 23635", "WQD99 hr 24675",    "WQD11599 hr 26431", "WSD4095 hr 32767",
+                           "WTD4095 hr 36863",  "WHSCD39 hr 50343",  "WSFD4095 hr 62655", "WFS47 hr 62703"};
+        QTest::newRow("MEGMEET MC")
+            << "MEGMEET" << "MC Series"
+            << QStringList{"BX0 co 1200",       "BX377 co 1455",     "BY377 co 255",      "BM2047 co 4047",
+                           "BM2048 co 12000",   "BM10239 co 20191",  "BSM255 co 4655",    "BSM256 co 30000",
+                           "BSM511 co 30255",   "BS1023 co 7023",    "BS1024 co 31000",   "BS4095 co 34071",
+                           "BT255 co 8255",     "BT256 co 11000",    "BT511 co 11255",    "BC255 co 9455",
+                           "BC256 co 10000",    "BC306 co 10050",    "WD7999 hr 7999",    "WSD255 hr 8255",
+                           "WSD256 hr 12000",   "WSD511 hr 12255",   "WZ15 hr 8515",      "WTW255 hr 9255",
+                           "WTW256 hr 11000",   "WTW511 hr 11255",   "WCW255 hr 9755",    "WCW256 hr 10000",
+                           "WCW306 hr 10050",   "WR32767 hr 45767"};
+        QTest::newRow("Emerson EC")
+            << "Emerson" << "EC Series(RTU)"
+            << QStringList{"BX0 co 1200",       "BX377 co 1455",     "BY377 co 255",      "BM0 co 2000",
+                           "BM2047 co 4047",    "BM2048 co 12000",   "BM7999 co 17951",   "BSM255 co 4655",
+                           "BS999 co 6999",     "BT255 co 8255",     "BC255 co 9455",     "WD7999 hr 7999",
+                           "WSD255 hr 8255",    "WTW255 hr 9255",    "WCW199 hr 9699",    "WZ15 hr 8515"};
+        // The relays below M1536, which alone the table's relay area leaves
+        // apart from the states, timers and counters.
+        QTest::newRow("Taian TP03")
+            << "Taian" << "TP03 Series"
+            << QStringList{"BX0 co 0",          "BX377 co 255",      "BY0 co 256",        "BY377 co 511",
+                           "BM0 co 512",        "BM1535 co 2047",    "BS0 co 2048",       "BS1023 co 3071",
+                           "BT0 co 3072",       "BT511 co 3583",     "BC0 co 3584",       "BC255 co 3839",
+                           "BSM8000 co 3840",   "BSM8511 co 4351",   "BS1024 co 4352",    "BS4095 co 7423",
+                           "WT.Current0 hr 16384",   "WT.Current511 hr 16895",  "WC.Current0 hr 16896",
+                           "WC.Current199 hr 17095", "WC.Current200 hr 17096",  "WC.Current255 hr 17206",
+                           "WD0 hr 17208",      "WD7999 hr 25207",   "WSD8000 hr 25208",  "WSD8511 hr 25719",
+                           "WZ0 hr 25720",      "WV0 hr 25721",      "WZ15 hr 25750",     "WV15 hr 25751",
+                           "WT.Present0 hr 25752",   "WT.Present511 hr 26263",  "WC.Present0 hr 26264",
+                           "WC.Present199 hr 26463", "WC.Present200 hr 26464",  "WC.Present255 hr 26574"};
+        // (Its 32-bit counter values answer four bytes an address, which
+        // the standard peer does not.)
+        QTest::newRow("SamKoon FGs")
+            << "SamKoon" << "FGs Series"
+            << QStringList{"BX0 co 0",          "BX127 co 87",       "BX1000 co 512",     "BX2777 co 1535",
+                           "BY0 co 10000",      "BY2777 co 11535",   "BM0 co 30000",      "BM8191 co 38191",
+                           "BT255 co 61023",    "BC255 co 60767",    "BS999 co 50999",    "WD0 hr 40000",
+                           "WD8191 hr 48191",   "WTV255 hr 60511",   "WCV199 hr 60199",   "WAI0 hr 20000",
+                           "WAI179 hr 20179",   "WAO0 hr 20512",     "WAO179 hr 20691"};
+        QTest::newRow("Trio")
+            << "Trio" << "Trio Modbus RTU"
+            << QStringList{"BVR_Bit5.9 hr 5 9", "BTable_Bit1.0 hr 1 0", "WVR4096 hr 4096", "WTable31999 hr 31999"};
         // A bit written byte, point, bit is the bit 8 × byte + bit of its
         // table, as the memory bits of the A5 are counted from 128 on.
         QTest::newRow("Schneider Modicon")
