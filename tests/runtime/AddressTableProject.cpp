@@ -8,6 +8,7 @@
 #include "HConnect.h"
 #include "HMI.h"
 #include "Utility.h"
+#include "buttons/BitButton.h"
 #include "lamps/BitLight.h"
 #include "numbers/NumberShow.h"
 
@@ -25,32 +26,44 @@ bool AddressTableProject::Make(HMI* root, const QString& firm, const QString& mo
     }
     Frame* start = root->editForm->NewFrame(0, QStringLiteral("Start"));
     for (int i = 0; i < items.size(); ++i) {
-        const bool word = items.at(i).startsWith(QLatin1Char('W'));
-        if (!word && !items.at(i).startsWith(QLatin1Char('B'))) {
-            problem = items.at(i) + QStringLiteral(": neither W nor B");
+        const QChar kind = items.at(i).size() > 2 && items.at(i).at(1) == QLatin1Char(':') ? items.at(i).at(0) : QChar();
+        const bool word = kind == QLatin1Char('W');
+        if (!word && kind != QLatin1Char('B') && kind != QLatin1Char('S')) {
+            problem = items.at(i) + QStringLiteral(": neither W:, B: nor S:");
             return false;
         }
         StcAddr addr;
         addr.wordFlag = word;
         QString error;
-        const QString text = QString::number(connection) + QLatin1Char('\\') + items.at(i).mid(1);
+        const QString text = QString::number(connection) + QLatin1Char('\\') + items.at(i).mid(2);
         if (!Utility::ParseAddrText(word, text, addr, error)) {
             problem = text + QLatin1Char(' ') + error;
             return false;
         }
-        QGraphicsItem* object = nullptr;
+        QList<QGraphicsItem*> objects;
         if (word) {
             auto* number = new NumberShow(QRectF(0, 0, 120, 60));
             number->readAddr = addr;
-            object = number;
+            number->setPos(CellAt(i));
+            objects << number;
         } else {
-            auto* lamp = new BitLight(QRectF(0, 0, 120, 60));
+            auto* lamp = new BitLight(QRectF(0, 0, 60, 60));
             lamp->readAddr = addr;
-            object = lamp;
+            lamp->setPos(CellAt(i));
+            objects << lamp;
         }
-        object->setPos(CellAt(i));
-        start->addItem(object);
-        root->editForm->AddToControlList(object);
+        if (kind == QLatin1Char('S')) {
+            auto* button = new BitButton(QRectF(0, 0, 60, 60));
+            button->function = BitButton::SetBit;
+            button->writeAddr = addr;
+            button->monitorAddr = addr;
+            button->setPos(CellAt(i) + ButtonOffset());
+            objects << button;
+        }
+        for (QGraphicsItem* object : objects) {
+            start->addItem(object);
+            root->editForm->AddToControlList(object);
+        }
     }
     return true;
 }

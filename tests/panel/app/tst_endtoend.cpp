@@ -2316,142 +2316,147 @@ private Q_SLOTS:
     // device's own addressing that the row names (table, address and, for a
     // bit of a register, its bit), and the screen shows what the device holds
     // there, twice over, so that a read of any other register cannot pass.
-    // The rows are the devices' register tables at their ends and the
-    // translations of their register names.
+    // A bit the device lets the panel write has a button beside its lamp
+    // that sets it: a touch on each sets that bit of the device and no
+    // other register of the rows. The rows are the devices' register tables
+    // at their ends and the translations of their register names.
     void theAddressesReachTheirRegisters_data()
     {
         QTest::addColumn<QString>("firm");
         QTest::addColumn<QString>("model");
-        QTest::addColumn<QStringList>("rows");   // "W|B text", table, address[, bit]
+        // "W:" a word, "B:" a bit, "S:" a bit the panel also sets, and the
+        // text; the table, the address and, for a bit of a register, its bit
+        QTest::addColumn<QStringList>("rows");
         QTest::newRow("Modbus RTU master")
             << "Modbus" << "Modbus RTU Master"
-            << QStringList{"WMW0 hr 0",    "WMW65535 hr 65535", "BMB0 co 0",
-                           "BMB65535 co 65535", "BMW_Bit40000.15 hr 40000 15", "BMW_Bit40001.0 hr 40001 0"};
+            << QStringList{"W:MW0 hr 0",    "W:MW65535 hr 65535", "S:MB0 co 0",
+                           "S:MB65535 co 65535", "S:MW_Bit40000.15 hr 40000 15", "S:MW_Bit40001.0 hr 40001 0"};
         // The FX names of the controller's Modbus master, each moved into the
         // Modbus register that holds it; octal inputs and outputs.
         QTest::newRow("FX names over Modbus")
             << "Modbus" << "RTU Master(Vorlex_KZ10)"
-            << QStringList{"BX0 co 13312",    "BX377 co 13567",  "BY0 co 13056",      "BY377 co 13311",
-                           "BM7679 co 7679",  "BSM8000 co 7680", "BSM8511 co 8191",   "BS4095 co 12287",
-                           "BT511 co 12799",  "BC255 co 13055",  "BD_Bit7999.15 hr 7999 15",
-                           "WD0 hr 0",        "WSD8511 hr 8511", "WTW0 hr 41280",     "WTW511 hr 41791",
-                           "WCW199 hr 41991", "WCD200 hr 41992", "WCD255 hr 42102",   "WMW5 hr 5",
-                           "BMB9 co 9"};
+            << QStringList{"S:X0 co 13312",    "S:X377 co 13567",  "S:Y0 co 13056",      "S:Y377 co 13311",
+                           "S:M7679 co 7679",  "S:SM8000 co 7680", "S:SM8511 co 8191",   "S:S4095 co 12287",
+                           "S:T511 co 12799",  "S:C255 co 13055",  "S:D_Bit7999.15 hr 7999 15",
+                           "W:D0 hr 0",        "W:SD8511 hr 8511", "W:TW0 hr 41280",     "W:TW511 hr 41791",
+                           "W:CW199 hr 41991", "W:CD200 hr 41992", "W:CD255 hr 42102",   "W:MW5 hr 5",
+                           "S:MB9 co 9"};
         QTest::newRow("XINJE XC")
             << "XINJE" << "XC"
-            << QStringList{"BX0 co 16384",     "BX1037 co 16927",  "BY0 co 18432",     "BM7999 co 7999",
-                           "BSM8000 co 24576", "BSM8511 co 25087", "BS1023 co 21503",  "BT618 co 26218",
-                           "BC634 co 28282",   "WD7999 hr 7999",   "WSD8000 hr 16384", "WTD618 hr 12906",
-                           "WCD634 hr 14970",  "WFD5000 hr 23432", "WSFD8511 hr 27135", "WED36863 hr 65535"};
+            << QStringList{"S:X0 co 16384",     "S:X1037 co 16927",  "S:Y0 co 18432",     "S:M7999 co 7999",
+                           "S:SM8000 co 24576", "S:SM8511 co 25087", "S:S1023 co 21503",  "S:T618 co 26218",
+                           "S:C634 co 28282",   "W:D7999 hr 7999",   "W:SD8000 hr 16384", "W:TD618 hr 12906",
+                           "W:CD634 hr 14970",  "W:FD5000 hr 23432", "W:SFD8511 hr 27135", "W:ED36863 hr 65535"};
         // Inputs are read from the discrete inputs; the split registers on
         // both sides of each split.
         QTest::newRow("INVT IVC")
             << "INVT" << "IVC Series"
-            << QStringList{"BX0 di 1200",      "BX777 di 1711",    "BY0 co 0",         "BY777 co 511",
-                           "BM2047 co 4047",   "BM2048 co 12000",  "BM10239 co 20191", "BSM255 co 4655",
-                           "BSM256 co 30000",  "BSM1023 co 30767", "BS1023 co 7023",   "BS1024 co 31000",
-                           "BS4095 co 34071",  "BT255 co 8255",    "BT256 co 11000",   "BT511 co 11255",
-                           "BC255 co 9455",    "BC256 co 10000",   "BC511 co 10255",   "WD7999 hr 7999",
-                           "WR32767 hr 45767", "WSD255 hr 8255",   "WSD256 hr 12000",  "WSD1023 hr 12767",
-                           "WZ15 hr 8515",     "WTW255 hr 9255",   "WTW256 hr 11000",  "WCW199 hr 9699",
-                           "WCW200 hr 9700",   "WCW255 hr 9810",   "WCW256 hr 10000",  "WCW306 hr 10100"};
+            << QStringList{"B:X0 di 1200",      "B:X777 di 1711",    "S:Y0 co 0",         "S:Y777 co 511",
+                           "S:M2047 co 4047",   "S:M2048 co 12000",  "S:M10239 co 20191", "S:SM255 co 4655",
+                           "S:SM256 co 30000",  "S:SM1023 co 30767", "S:S1023 co 7023",   "S:S1024 co 31000",
+                           "S:S4095 co 34071",  "S:T255 co 8255",    "S:T256 co 11000",   "S:T511 co 11255",
+                           "S:C255 co 9455",    "S:C256 co 10000",   "S:C511 co 10255",   "W:D7999 hr 7999",
+                           "W:R32767 hr 45767", "W:SD255 hr 8255",   "W:SD256 hr 12000",  "W:SD1023 hr 12767",
+                           "W:Z15 hr 8515",     "W:TW255 hr 9255",   "W:TW256 hr 11000",  "W:CW199 hr 9699",
+                           "W:CW200 hr 9700",   "W:CW255 hr 9810",   "W:CW256 hr 10000",  "W:CW306 hr 10100"};
         QTest::newRow("MIKOM MX")
             << "MIKOM" << "MX Series"
-            << QStringList{"BX0 di 0",         "BX777 di 511",     "BY0 co 512",       "BM4095 co 8191",
-                           "BSM511 co 1535",   "BS1535 co 4095",   "BT511 co 2047",    "BC511 co 2559",
-                           "WD32767 hr 32767", "WSD511 hr 33279",  "WZ255 hr 33535",   "WTW511 hr 34047",
-                           "WCW511 hr 34559",  "WU00 hr 40000",    "WU310 hr 40610",   "WU7199 hr 41599"};
+            << QStringList{"B:X0 di 0",         "B:X777 di 511",     "S:Y0 co 512",       "S:M4095 co 8191",
+                           "S:SM511 co 1535",   "S:S1535 co 4095",   "S:T511 co 2047",    "S:C511 co 2559",
+                           "W:D32767 hr 32767", "W:SD511 hr 33279",  "W:Z255 hr 33535",   "W:TW511 hr 34047",
+                           "W:CW511 hr 34559",  "W:U00 hr 40000",    "W:U310 hr 40610",   "W:U7199 hr 41599"};
         QTest::newRow("Haiwell H")
             << "Haiwell" << "H Series"
-            << QStringList{"BX0 di 0",         "BX1023 di 1023",   "BY0 co 1536",      "BY1023 co 2559",
-                           "BM12287 co 15359", "BT0 co 15360",     "BT1023 co 16383",  "BC0 co 16384",
-                           "BC255 co 16639",   "BSM0 co 16896",    "BSM215 co 17111",  "BS2047 co 30719",
-                           "WAI255 ir 255",    "WAQ0 hr 256",      "WAQ255 hr 511",    "WV0 hr 512",
-                           "WV14847 hr 15359", "WTCV1023 hr 16383", "WCCV0 hr 16384",  "WSV154 ir 17562"};
+            << QStringList{"B:X0 di 0",         "B:X1023 di 1023",   "S:Y0 co 1536",      "S:Y1023 co 2559",
+                           "S:M12287 co 15359", "S:T0 co 15360",     "S:T1023 co 16383",  "S:C0 co 16384",
+                           "S:C255 co 16639",   "S:SM0 co 16896",    "S:SM215 co 17111",  "S:S2047 co 30719",
+                           "W:AI255 ir 255",    "W:AQ0 hr 256",      "W:AQ255 hr 511",    "W:V0 hr 512",
+                           "W:V14847 hr 15359", "W:TCV1023 hr 16383", "W:CCV0 hr 16384",  "W:SV154 ir 17562"};
         QTest::newRow("HollySys LK")
             << "HollySys" << "LK Series"
-            << QStringList{"BIX0.0 ir 0 0",    "BIX4095.15 ir 4095 15", "BQX3.4 hr 3 4", "BMX0.1 hr 5000 1",
-                           "BMX60535.15 hr 65535 15", "WIW11 ir 11", "WQW4095 hr 4095", "WMW100 hr 5100"};
+            << QStringList{"B:IX0.0 ir 0 0",    "B:IX4095.15 ir 4095 15", "S:QX3.4 hr 3 4", "S:MX0.1 hr 5000 1",
+                           "S:MX60535.15 hr 65535 15", "W:IW11 ir 11", "W:QW4095 hr 4095", "W:MW100 hr 5100"};
         // "IB" is numbered in hexadecimal.
         QTest::newRow("YASKAWA Memobus")
             << "YASKAWA" << "Memobus(MP Series)"
-            << QStringList{"BIB0 di 0",        "BIB1F di 31",      "BIBFFFF di 65535", "BIW_Bit10.3 ir 10 3",
-                           "BMB-19.15 hr 9 15", "BMB-210000.1 hr 10000 1", "BMB-265534.0 hr 65534 0",
-                           "WMW2 hr 2",        "WMF4 hr 4",        "WML65533 hr 65533", "WIW43007 ir 43007",
-                           "WIF5 ir 5"};
+            << QStringList{"B:IB0 di 0",        "B:IB1F di 31",      "B:IBFFFF di 65535", "B:IW_Bit10.3 ir 10 3",
+                           "S:MB-19.15 hr 9 15", "S:MB-210000.1 hr 10000 1", "S:MB-265534.0 hr 65534 0",
+                           "W:MW2 hr 2",        "W:MF4 hr 4",        "W:ML65533 hr 65533", "W:IW43007 ir 43007",
+                           "W:IF5 ir 5"};
         // Inputs and outputs read as octal digits whose decimal value picks
         // one of four ranges.
         QTest::newRow("XINJE XD/XL")
             << "XINJE" << "XD/XL"
-            << QStringList{"BM0 co 0",          "BM20479 co 20479",  "BX0 co 20480",      "BX77 co 20543",
-                           "BX10000 co 20736",  "BX11777 co 21759",  "BX20000 co 22736",  "BX20177 co 22863",
-                           "BX30000 co 23536",  "BX30077 co 23599",  "BY0 co 24576",      "BY77 co 24639",
-                           "BY30077 co 27695",  "BS7999 co 36671",   "BSM4095 co 40959",  "BT4095 co 45055",
-                           "BC4095 co 49151",   "BET39 co 49191",    "BSEM127 co 49407",  "BHM6143 co 55551",
-                           "BHS999 co 56551",   "BHT1023 co 58623",  "BHC1023 co 59647",  "BHSC39 co 59687",
-                           "WD20479 hr 20479",  "WID0 hr 20480",     "WID10000 hr 20736", "WID20199 hr 22935",
-                           "WID30099 hr 23635", "WQD99 hr 24675",    "WQD11599 hr 26431", "WSD4095 hr 32767",
-                           "WTD4095 hr 36863",  "WHSCD39 hr 50343",  "WSFD4095 hr 62655", "WFS47 hr 62703"};
+            << QStringList{"S:M0 co 0",          "S:M20479 co 20479",  "S:X0 co 20480",      "S:X77 co 20543",
+                           "S:X10000 co 20736",  "S:X11777 co 21759",  "S:X20000 co 22736",  "S:X20177 co 22863",
+                           "S:X30000 co 23536",  "S:X30077 co 23599",  "S:Y0 co 24576",      "S:Y77 co 24639",
+                           "S:Y30077 co 27695",  "S:S7999 co 36671",   "S:SM4095 co 40959",  "S:T4095 co 45055",
+                           "S:C4095 co 49151",   "S:ET39 co 49191",    "S:SEM127 co 49407",  "S:HM6143 co 55551",
+                           "S:HS999 co 56551",   "S:HT1023 co 58623",  "S:HC1023 co 59647",  "S:HSC39 co 59687",
+                           "W:D20479 hr 20479",  "W:ID0 hr 20480",     "W:ID10000 hr 20736", "W:ID20199 hr 22935",
+                           "W:ID30099 hr 23635", "W:QD99 hr 24675",    "W:QD11599 hr 26431", "W:SD4095 hr 32767",
+                           "W:TD4095 hr 36863",  "W:HSCD39 hr 50343",  "W:SFD4095 hr 62655", "W:FS47 hr 62703"};
         QTest::newRow("MEGMEET MC")
             << "MEGMEET" << "MC Series"
-            << QStringList{"BX0 co 1200",       "BX377 co 1455",     "BY377 co 255",      "BM2047 co 4047",
-                           "BM2048 co 12000",   "BM10239 co 20191",  "BSM255 co 4655",    "BSM256 co 30000",
-                           "BSM511 co 30255",   "BS1023 co 7023",    "BS1024 co 31000",   "BS4095 co 34071",
-                           "BT255 co 8255",     "BT256 co 11000",    "BT511 co 11255",    "BC255 co 9455",
-                           "BC256 co 10000",    "BC306 co 10050",    "WD7999 hr 7999",    "WSD255 hr 8255",
-                           "WSD256 hr 12000",   "WSD511 hr 12255",   "WZ15 hr 8515",      "WTW255 hr 9255",
-                           "WTW256 hr 11000",   "WTW511 hr 11255",   "WCW255 hr 9755",    "WCW256 hr 10000",
-                           "WCW306 hr 10050",   "WR32767 hr 45767"};
+            << QStringList{"S:X0 co 1200",       "S:X377 co 1455",     "S:Y377 co 255",      "S:M2047 co 4047",
+                           "S:M2048 co 12000",   "S:M10239 co 20191",  "S:SM255 co 4655",    "S:SM256 co 30000",
+                           "S:SM511 co 30255",   "S:S1023 co 7023",    "S:S1024 co 31000",   "S:S4095 co 34071",
+                           "S:T255 co 8255",     "S:T256 co 11000",    "S:T511 co 11255",    "S:C255 co 9455",
+                           "S:C256 co 10000",    "S:C306 co 10050",    "W:D7999 hr 7999",    "W:SD255 hr 8255",
+                           "W:SD256 hr 12000",   "W:SD511 hr 12255",   "W:Z15 hr 8515",      "W:TW255 hr 9255",
+                           "W:TW256 hr 11000",   "W:TW511 hr 11255",   "W:CW255 hr 9755",    "W:CW256 hr 10000",
+                           "W:CW306 hr 10050",   "W:R32767 hr 45767"};
         QTest::newRow("Emerson EC")
             << "Emerson" << "EC Series(RTU)"
-            << QStringList{"BX0 co 1200",       "BX377 co 1455",     "BY377 co 255",      "BM0 co 2000",
-                           "BM2047 co 4047",    "BM2048 co 12000",   "BM7999 co 17951",   "BSM255 co 4655",
-                           "BS999 co 6999",     "BT255 co 8255",     "BC255 co 9455",     "WD7999 hr 7999",
-                           "WSD255 hr 8255",    "WTW255 hr 9255",    "WCW199 hr 9699",    "WZ15 hr 8515"};
+            << QStringList{"S:X0 co 1200",       "S:X377 co 1455",     "S:Y377 co 255",      "S:M0 co 2000",
+                           "S:M2047 co 4047",    "S:M2048 co 12000",   "S:M7999 co 17951",   "S:SM255 co 4655",
+                           "S:S999 co 6999",     "S:T255 co 8255",     "S:C255 co 9455",     "W:D7999 hr 7999",
+                           "W:SD255 hr 8255",    "W:TW255 hr 9255",    "W:CW199 hr 9699",    "W:Z15 hr 8515"};
         // The relays below M1536, which alone the table's relay area leaves
         // apart from the states, timers and counters.
         QTest::newRow("Taian TP03")
             << "Taian" << "TP03 Series"
-            << QStringList{"BX0 co 0",          "BX377 co 255",      "BY0 co 256",        "BY377 co 511",
-                           "BM0 co 512",        "BM1535 co 2047",    "BS0 co 2048",       "BS1023 co 3071",
-                           "BT0 co 3072",       "BT511 co 3583",     "BC0 co 3584",       "BC255 co 3839",
-                           "BSM8000 co 3840",   "BSM8511 co 4351",   "BS1024 co 4352",    "BS4095 co 7423",
-                           "WT.Current0 hr 16384",   "WT.Current511 hr 16895",  "WC.Current0 hr 16896",
-                           "WC.Current199 hr 17095", "WC.Current200 hr 17096",  "WC.Current255 hr 17206",
-                           "WD0 hr 17208",      "WD7999 hr 25207",   "WSD8000 hr 25208",  "WSD8511 hr 25719",
-                           "WZ0 hr 25720",      "WV0 hr 25721",      "WZ15 hr 25750",     "WV15 hr 25751",
-                           "WT.Present0 hr 25752",   "WT.Present511 hr 26263",  "WC.Present0 hr 26264",
-                           "WC.Present199 hr 26463", "WC.Present200 hr 26464",  "WC.Present255 hr 26574"};
-        // (Its 32-bit counter values answer four bytes an address, which
-        // the standard peer does not.)
+            << QStringList{"S:X0 co 0",          "S:X377 co 255",      "S:Y0 co 256",        "S:Y377 co 511",
+                           "S:M0 co 512",        "S:M1535 co 2047",    "S:S0 co 2048",       "S:S1023 co 3071",
+                           "S:T0 co 3072",       "S:T511 co 3583",     "S:C0 co 3584",       "S:C255 co 3839",
+                           "S:SM8000 co 3840",   "S:SM8511 co 4351",   "S:S1024 co 4352",    "S:S4095 co 7423",
+                           "W:T.Current0 hr 16384",   "W:T.Current511 hr 16895",  "W:C.Current0 hr 16896",
+                           "W:C.Current199 hr 17095", "W:C.Current200 hr 17096",  "W:C.Current255 hr 17206",
+                           "W:D0 hr 17208",      "W:D7999 hr 25207",   "W:SD8000 hr 25208",  "W:SD8511 hr 25719",
+                           "W:Z0 hr 25720",      "W:V0 hr 25721",      "W:Z15 hr 25750",     "W:V15 hr 25751",
+                           "W:T.Present0 hr 25752",   "W:T.Present511 hr 26263",  "W:C.Present0 hr 26264",
+                           "W:C.Present199 hr 26463", "W:C.Present200 hr 26464",  "W:C.Present255 hr 26574"};
+        // Its inputs are read as coils but never written. (Its 32-bit
+        // counter values answer four bytes an address, which the standard
+        // peer does not.)
         QTest::newRow("SamKoon FGs")
             << "SamKoon" << "FGs Series"
-            << QStringList{"BX0 co 0",          "BX127 co 87",       "BX1000 co 512",     "BX2777 co 1535",
-                           "BY0 co 10000",      "BY2777 co 11535",   "BM0 co 30000",      "BM8191 co 38191",
-                           "BT255 co 61023",    "BC255 co 60767",    "BS999 co 50999",    "WD0 hr 40000",
-                           "WD8191 hr 48191",   "WTV255 hr 60511",   "WCV199 hr 60199",   "WAI0 hr 20000",
-                           "WAI179 hr 20179",   "WAO0 hr 20512",     "WAO179 hr 20691"};
+            << QStringList{"B:X0 co 0",          "B:X127 co 87",       "B:X1000 co 512",     "B:X2777 co 1535",
+                           "S:Y0 co 10000",      "S:Y2777 co 11535",   "S:M0 co 30000",      "S:M8191 co 38191",
+                           "S:T255 co 61023",    "S:C255 co 60767",    "S:S999 co 50999",    "W:D0 hr 40000",
+                           "W:D8191 hr 48191",   "W:TV255 hr 60511",   "W:CV199 hr 60199",   "W:AI0 hr 20000",
+                           "W:AI179 hr 20179",   "W:AO0 hr 20512",     "W:AO179 hr 20691"};
         QTest::newRow("Trio")
             << "Trio" << "Trio Modbus RTU"
-            << QStringList{"BVR_Bit5.9 hr 5 9", "BTable_Bit1.0 hr 1 0", "WVR4096 hr 4096", "WTable31999 hr 31999"};
+            << QStringList{"S:VR_Bit5.9 hr 5 9", "S:Table_Bit1.0 hr 1 0", "W:VR4096 hr 4096", "W:Table31999 hr 31999"};
         // A bit written byte, point, bit is the bit 8 × byte + bit of its
         // table, as the memory bits of the A5 are counted from 128 on.
         QTest::newRow("Schneider Modicon")
             << "Schneider" << "Modicon Modbus RTU"
-            << QStringList{"BIX0.0 di 0",      "BIX5.3 di 43",     "BIX5.4 di 44",     "BIX8191.7 di 65535",
-                           "BQX0.1 co 1",      "BQX1.0 co 8",      "BQX8191.7 co 65535", "BMX5.3 hr 2 11",
-                           "BMX6.0 hr 3 0",    "BMX65535.7 hr 32767 15", "WMW10 hr 10", "WMD10 hr 20",
-                           "WMD32767 hr 65534"};
+            << QStringList{"B:IX0.0 di 0",      "B:IX5.3 di 43",     "B:IX5.4 di 44",     "B:IX8191.7 di 65535",
+                           "S:QX0.1 co 1",      "S:QX1.0 co 8",      "S:QX8191.7 co 65535", "S:MX5.3 hr 2 11",
+                           "S:MX6.0 hr 3 0",    "S:MX65535.7 hr 32767 15", "W:MW10 hr 10", "W:MD10 hr 20",
+                           "W:MD32767 hr 65534"};
         QTest::newRow("ZHENGHANG A5")
             << "ZHENGHANG" << "A5 Series"
-            << QStringList{"BI0.0 di 0",       "BI1.2 di 10",      "BI15.7 di 127",    "BQ0.7 co 7",
-                           "BQ15.7 co 127",    "BM0.0 co 128",     "BM2.5 co 149",     "BM15.7 co 255",
-                           "WVW11 hr 5",       "WVW1998 hr 999",   "WAI6 ir 3",        "WAI14 ir 7",
-                           "WAQ2 ir 9"};
+            << QStringList{"B:I0.0 di 0",       "B:I1.2 di 10",      "B:I15.7 di 127",    "S:Q0.7 co 7",
+                           "S:Q15.7 co 127",    "S:M0.0 co 128",     "S:M2.5 co 149",     "S:M15.7 co 255",
+                           "W:VW11 hr 5",       "W:VW1998 hr 999",   "W:AI6 ir 3",        "W:AI14 ir 7",
+                           "W:AQ2 ir 9"};
         QTest::newRow("ABB")
             << "ABB" << "ABB"
-            << QStringList{"BMX0.0 co 0",      "BMX0.7 co 7",      "BMX1.0 co 8",      "BMX8191.7 co 65535",
-                           "WMW00 hr 0",       "WMW032767 hr 32767", "WMW10 hr 32768", "WMW132767 hr 65535"};
+            << QStringList{"S:MX0.0 co 0",      "S:MX0.7 co 7",      "S:MX1.0 co 8",      "S:MX8191.7 co 65535",
+                           "W:MW00 hr 0",       "W:MW032767 hr 32767", "W:MW10 hr 32768", "W:MW132767 hr 65535"};
     }
     void theAddressesReachTheirRegisters()
     {
@@ -2476,8 +2481,8 @@ private Q_SLOTS:
             // every row its own register, or the second round could not tell them apart
             QVERIFY2(!registers.contains(t.table + parts.at(2)), qPrintable(row));
             registers << t.table + parts.at(2);
-            targets << t;
             items << t.text;
+            targets << t;
         }
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
@@ -2486,14 +2491,16 @@ private Q_SLOTS:
         ModbusPeer device;
         QVERIFY2(device.StartRtu(QStringLiteral("rtu-server"), line.Second(), 115200, 1, 65536),
                  qPrintable(device.Log()));
-        // What the device holds in round 1 or 2, and what the screen then shows.
-        const auto held = [&targets](int round, int i) {
+        // What the device holds in round 1 or 2, or after the touches of
+        // round 3, and what the screen then shows.
+        const auto held = [&targets, &items](int round, int i) {
             const Target& t = targets.at(i);
+            const bool set = round == 3 && items.at(i).startsWith(QLatin1Char('S'));
             if (t.table == QLatin1String("co") || t.table == QLatin1String("di"))
-                return quint16(round == 1 ? 1 : 0);
+                return quint16(round == 1 || set ? 1 : 0);
             if (t.bit >= 0)
-                return quint16(round == 1 ? 1u << t.bit : ~(1u << t.bit) & 0xFFFF);
-            return quint16(1000 * round + 37 * i);
+                return quint16(round == 1 ? 1u << t.bit : set ? 0xFFFFu : ~(1u << t.bit) & 0xFFFF);
+            return quint16(1000 * qMin(round, 2) + 37 * i);
         };
         const auto hold = [&](int round) {
             for (int i = 0; i < targets.size(); ++i) {
@@ -2506,7 +2513,7 @@ private Q_SLOTS:
             QStringList shown;
             for (int i = 0; i < targets.size(); ++i) {
                 const Target& t = targets.at(i);
-                const bool bit = t.text.startsWith(QLatin1Char('B'));
+                const bool bit = !t.text.startsWith(QLatin1Char('W'));
                 const quint16 value = held(round, i);
                 shown << t.text + QLatin1Char('=')
                              + QString::number(!bit ? value : t.bit >= 0 ? (value >> t.bit) & 1 : value);
@@ -2531,7 +2538,8 @@ private Q_SLOTS:
         QVERIFY(host->GetInitStatus());
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
-        // the cells as the project lays them out, six to a row
+        // the cells as the project lays them out, six to a row, a button
+        // 64 pixels right of its lamp
         QList<const BaseLampFnc*> faces;
         for (int i = 0; i < targets.size(); ++i) {
             Lamp* object = ObjectAt<Lamp>(start, QPoint(130 * (i % 6), 70 * (i / 6)));
@@ -2556,6 +2564,30 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(shown(), expected(1), 10000);
         QVERIFY(hold(2));
         QTRY_COMPARE_WITH_TIMEOUT(shown(), expected(2), 10000);
+
+        const auto onDevice = [&](int round) {
+            QStringList values;
+            for (int i = 0; i < targets.size(); ++i) {
+                const Target& t = targets.at(i);
+                const QList<quint16> value =
+                    round == 0 ? device.Get(t.table, t.address, 1) : QList<quint16>{held(round, i)};
+                values << t.text + QLatin1Char('=') + (value.isEmpty() ? QString() : QString::number(value.first()));
+            }
+            return values;
+        };
+        for (int i = 0; i < targets.size(); ++i) {
+            if (!items.at(i).startsWith(QLatin1Char('S')))
+                continue;
+            Button* button = ObjectAt(start, QPoint(130 * (i % 6), 70 * (i / 6)) + QPoint(64, 0));
+            QVERIFY2(button, qPrintable(targets.at(i).text));
+            // held for the button's refresh; the next press needs no pause
+            const QPoint centre = button->rect().center();
+            QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, centre);
+            QTest::qWait(HoldMs);
+            QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, centre);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(onDevice(0), onDevice(3), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), expected(3), 10000);
         host.reset();
     }
 

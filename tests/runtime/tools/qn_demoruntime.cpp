@@ -4,13 +4,14 @@
 // line. The screenshot check of QNPanel runs the panel on that folder.
 //
 // usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600 | stations9600> [English] [retarget] [stick] [EnglishPanel] [save]
-//        qn_demoruntime <folder> addresses <firm> <model> <W|B address>...
+//        qn_demoruntime <folder> addresses <firm> <model> <W:|B:|S: address>...
 // ("rtu": the device is a Modbus RTU slave on COM1, at 115200 baud, "rtu9600"
 // the same at 9600 baud; "block9600": the project
 // is ReadBlockProject instead, its slave on COM1 at 9600 baud; "stations9600":
 // StationsProject, stations 1 to 4 on COM1 at 9600 baud (or the speed that
 // follows "stations"); "addresses": AddressTableProject of the device, one
-// object per address text ("WD100" a word, "BX17" a bit), which the build
+// object per address text ("W:D100" a word, "B:X17" a bit, "S:Y7" a bit
+// and a button that sets it), which the build
 // refuses with the address check's message when the device's register
 // table refuses a text; "retarget": before the
 // build the user opens the address list, which the tool writes to
