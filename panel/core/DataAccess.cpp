@@ -543,10 +543,7 @@ quint64 DeliveryMark()
 
 bool DataDeliveredSince(quint16 address, quint16 attribute, quint64 since)
 {
-    const quint16 valueClass = RegAttr::ValueClass(attribute);
-    // 32-bit values and floats take two words; a bit is read from its word
-    const int words = valueClass >= 2 && valueClass <= 4 ? 2 : 1;
-    return DataListDeliveredSince(address, attribute, words, since);
+    return DataListDeliveredSince(address, attribute, RegAttr::Words(attribute), since);
 }
 
 bool DataListDeliveredSince(quint16 address, quint16 attribute, int words, quint64 since)

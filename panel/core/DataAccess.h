@@ -25,6 +25,13 @@ constexpr quint16 AreaCtrlBit = 3;
 inline quint16 Area(quint16 attribute) { return (attribute >> 7) & 0x7; }
 inline quint16 BitNo(quint16 attribute) { return attribute & 0xF; }
 inline quint16 ValueClass(quint16 attribute) { return (attribute >> 13) & 0x7; }
+// The 16-bit words a value of the attribute's value class takes: 32-bit
+// values and floats two, a bit is read from its word.
+inline int Words(quint16 attribute)
+{
+    const quint16 valueClass = ValueClass(attribute);
+    return valueClass >= 2 && valueClass <= 4 ? 2 : 1;
+}
 // The number base of a word: 4 is BCD.
 constexpr quint16 BaseBcd = 4;
 inline quint16 Base(quint16 attribute) { return (attribute >> 10) & 0x7; }

@@ -51,14 +51,26 @@ void Keep(int a, quint16 mask, quint16 value)
 void MarkMasked(int address, int count, quint16 mask, bool bytes)
 {
     const quint64 now = ++s_Deliveries;
+    bool first = false;
     for (int i = 0; i < count; ++i) {
         const int a = address + i;
         if (a < 0 || a >= Addresses)
             continue;
+        const bool before = s_Marks[a] != 0;
         s_Marks[a] = now;
-        if (InImage(a, bytes))
-            Keep(a, MaskAt(mask, i, bytes), ImageAt(a, bytes));
+        if (!InImage(a, bytes))
+            continue;
+        Keep(a, MaskAt(mask, i, bytes), ImageAt(a, bytes));
+        if (!before) {
+            // A screen shows nothing of a register until its first
+            // delivery, and refreshes only the readers of words that
+            // changed: a first 0 into the image's 0 is a change to them.
+            ChangedRegisters::NoteWord(ChangedRegisters::Image, quint16(bytes ? a / 2 : a));
+            first = true;
+        }
     }
+    if (first)
+        CountRegisterChange();
 }
 
 } // namespace ImageDeliveriesMarks

@@ -21,6 +21,8 @@ namespace ImageDeliveries {
 
 // Marks `count` image addresses from `address` on as delivered now, with
 // the values they hold in the image: words, or bytes when `bytes` is set.
+// An address delivered for the first time counts as a changed word
+// (ChangedRegisters), whether or not its value changed.
 // The caller holds the image's write lock.
 void Mark(int address, int count, bool bytes = false);
 // The same for the bits of `mask` of one word: word `address`, or with

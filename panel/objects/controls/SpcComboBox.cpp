@@ -4,6 +4,7 @@
 #include "faces/KeptFonts.h"
 #include "KeptControls.h"
 #include "controls/MyLabel.h"
+#include "DataAccess.h"
 #include "DisplayCondition.h"
 #include "EightBitColours.h"
 #include "ObjectFactory.h"
@@ -558,10 +559,20 @@ void SpcComboBox::slotTimeUpdate()
     emit signalUpdateLabel(banned, changeLevel);
 
     // the entry of the register's value, else the error entry; shown only
+    const StcRegTriple reg {m_Record.attribute, m_Record.address, m_Record.sendCode};
+    const bool came = m_Answer.Came({{reg, RegAttr::Words(m_Record.attribute)}});
     const QVariant value = VariantDataRead(m_Record.address, m_Record.sendCode, m_Record.attribute);
-    // the search over the entries only when the value or the shown entry
-    // moved since the last refresh
-    if (!SpcComboBoxValues::Same(value, m_ShownValue) || currentIndex() != m_ShownIndex) {
+    if (!came) {
+        // the image's 0 is no entry a device chose
+        if (currentIndex() != -1) {
+            const QSignalBlocker quiet(this);
+            setCurrentIndex(-1);
+        }
+        m_ShownValue = QVariant();
+        m_ShownIndex = -1;
+    } else if (!SpcComboBoxValues::Same(value, m_ShownValue) || currentIndex() != m_ShownIndex) {
+        // the search over the entries only when the value or the shown
+        // entry moved since the last refresh
         const int found = value.isValid() ? EntryOf(value) : -1;
         const int shown = found < 0 || found == ErrorIndex() ? ErrorIndex() : found;
         // a box that cannot be edited does nothing on being shown the entry

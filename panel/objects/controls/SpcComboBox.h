@@ -2,13 +2,13 @@
 // The drop-down box (object kind 2): a combo box whose entries stand for
 // values of one register, with a hidden last entry, the error entry, whose
 // text shows while the register holds a value no entry has. Every refresh
-// shows the entry of the register's value; only the operator's choice of
-// an entry writes its value, then the notification runs. A value that no
-// entry has is shown, never written back. Texts and fonts follow the
-// panel's language. The display condition hides the box; the touch
-// condition bars it through its overlay (MyLabel), made when it is first
-// barred. The list it opens is
-// made when the operator first opens it: most boxes of a screen are never
+// shows the entry of the register's value, none before the device's first
+// answer; only the operator's choice of an entry writes its value, then the
+// notification runs. A value that no entry has is shown, never written
+// back. Texts and fonts follow the panel's language. The display condition
+// hides the box; the touch condition bars it through its overlay (MyLabel),
+// made when it is first barred. The list it opens is made when the
+// operator first opens it: most boxes of a screen are never
 // opened. Until then the box shares the work of its style sheet with the
 // boxes of its look (SheetLooks), and takes the sheet itself when its list
 // is made, which the sheet styles too. Its frame, and the frame with the
@@ -19,6 +19,7 @@
 // as it was made, without the combo box, its model and its look made
 // again. GUI thread only.
 #include "controls/ControlConditions.h"
+#include "FirstAnswer.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -127,6 +128,7 @@ private:
     // and never changed, counted then rather than asked of its model (a
     // walk through three objects) at every value.
     int m_Entries = 0;
+    FirstAnswer m_Answer;
     // The register value of the last refresh and the entry it showed.
     QVariant m_ShownValue;
     int m_ShownIndex = -2;

@@ -320,6 +320,16 @@ bool LampFnc_Histogram<T>::Blink()
 template<typename T>
 bool LampFnc_Histogram<T>::Refresh()
 {
+    // a register of the panel's own memory stands in for one not read
+    const StcRegTriple none;
+    constexpr int words = FirstAnswer::WordsOf<T>;
+    const bool range = m_RangeRegisters;
+    const bool limits = m_Limits && m_LimitRegisters;
+    const bool came = m_Answer.Came({{m_Value, words},
+                                     {range ? m_MinReg : none, words},
+                                     {range ? m_MaxReg : none, words},
+                                     {limits ? m_LowerReg : none, words},
+                                     {limits ? m_UpperReg : none, words}});
     bool changed = false;
     if (m_RangeRegisters) {
         m_Max = DataRead<T>(m_MaxReg.address, m_MaxReg.sendCode, m_MaxReg.attribute);
@@ -338,6 +348,8 @@ bool LampFnc_Histogram<T>::Refresh()
     // a value that leaves them as they were (beyond an end of the range, or
     // nearer the bar's ratio than it can show) draws the same pixels
     const T value = DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute);
+    if (!came)
+        return Blink();
     T c = value;
     if (c < m_Min)
         c = m_Min;

@@ -3,9 +3,12 @@
 // a bar, of a rectangular tank window or of a tank outline whose walls are
 // slanted, between a minimum and a maximum (constants or two registers),
 // with other colours below a lower or above an upper limit, a scale, and
-// blinking of the whole face or of the bar alone. One template over the
+// blinking of the whole face or of the bar alone. Before the device's first
+// answer to every register it shows by, it shows the track and the scale
+// without a bar, in the normal colours. One template over the
 // register's value type T: unsigned short, short, unsigned int, int, float.
 #include "BaseLampFnc.h"
+#include "FirstAnswer.h"
 #include "FirstPaintName.h"
 #include "FixedLayer.h"
 #include "RegisterPlaces.h"
@@ -129,6 +132,7 @@ private:
     QColor m_AboveTrack;
 
     // what the last refresh found
+    FirstAnswer m_Answer;
     T m_Min {};
     T m_Max {};
     T m_Lower {};

@@ -112,10 +112,12 @@ bool LampFnc_StatesShow<T>::Refresh()
     using namespace StatesShowFace;
     if (m_Looks.empty())
         return false;
+    const bool came = m_Answer.Came<T>(m_Value);
     const T value = DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute);
     // A value that chooses no state shows none: keeping the state shown
-    // before would show what no value chose.
-    const int state = StateOf(value);
+    // before would show what no value chose, and so would the image's 0
+    // before the device's first answer.
+    const int state = came ? StateOf(value) : NoState;
     bool changed = state != m_Current;
     m_Current = state;
     if (m_Current == NoState) {

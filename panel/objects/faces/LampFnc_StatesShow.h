@@ -1,14 +1,16 @@
 #pragma once
 // The multi-state face (face code 2): one look per state, the state chosen
 // by a register value (its index, a single set bit or a custom value per
-// state). While the value chooses no state the face draws nothing. Each
-// state blinks on its own terms (its mode, its colour, its control bit) and
-// may scroll its text to the left or right, a step every 20 refresh ticks.
+// state). While the value chooses no state, and before its device first
+// delivered it, the face draws nothing. Each state blinks on its own terms
+// (its mode, its colour, its control bit) and may scroll its text to the
+// left or right, a step every 20 refresh ticks.
 // One template over the register's value type T: unsigned short, unsigned
 // int, bool.
 #include "BaseLampFnc.h"
 #include "PaintLamp.h"
 #include "FaceBlink.h"
+#include "FirstAnswer.h"
 #include "StcRegTriple.h"
 
 #include <QBrush>
@@ -34,7 +36,7 @@ public:
     bool PaintsNothing() const override { return m_Current == NoState; }
 
     static constexpr int NoState = -1;
-    // NoState until a value chooses a state, and while none does.
+    // NoState until a delivered value chooses a state, and while none does.
     int CurrentState() const { return m_Current; }
 
 private:
@@ -55,6 +57,7 @@ private:
 
     quint8 m_Shape = 0;
     StcRegTriple m_Value;
+    FirstAnswer m_Answer;
     quint8 m_Mode = 0;
     std::vector<StateLook> m_States;
     std::vector<HeldLook> m_Looks;

@@ -94,8 +94,16 @@ bool LampFnc_StepStates<T>::Refresh()
     if (m_Looks.empty())
         return false;
     bool changed = false;
+    const bool came = m_Answer.Came<T>(m_Value);
     const T value = DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute);
-    if (SelectState(value, changed)) {
+    bool selected = true;
+    if (came) {
+        selected = SelectState(value, changed);
+    } else {
+        changed |= m_Current != NoState;
+        m_Current = NoState;
+    }
+    if (selected) {
         PaintLamp& look = *m_Looks[m_Current == NoState ? 0 : size_t(m_Current)];
         if (look.TextRefresh()) {
             // the cells speak one language

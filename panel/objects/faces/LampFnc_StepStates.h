@@ -2,10 +2,11 @@
 // The step face (face code 17): every state's look drawn side by side, in a
 // row or a column, in order or reversed, with the state a register value
 // chooses highlighted, like the steps of a process. A value that chooses no
-// state highlights none. The whole face or the current cell may
-// blink. One template over the register's value type T: unsigned short,
-// unsigned int.
+// state highlights none, nor does the image's 0 before the device's first
+// answer. The whole face or the current cell may blink. One template over
+// the register's value type T: unsigned short, unsigned int.
 #include "BaseLampFnc.h"
+#include "FirstAnswer.h"
 #include "PaintLamp.h"
 #include "StcRegTriple.h"
 
@@ -36,6 +37,7 @@ private:
     bool SelectState(T value, bool& changed);
 
     StcRegTriple m_Value;
+    FirstAnswer m_Answer;
     quint8 m_Mode = 0;
     quint8 m_Layout = 0;
     QBrush m_HighlightBrush;

@@ -152,11 +152,19 @@ void SpcDynamic::slotTimeUpdate()
 {
     if (DisplayCondition::HidesObject(this, m_Display.get()))
         return;
+    const bool came = m_Answer.Came({{m_Monitor, (m_WideValues ? 2 : 1) * ValueCount()}});
+    QList<int> values;
+    const bool read = ReadValues(&values);
+    if (!came) {
+        // the image's 0 is no place or size a device gave
+        if (!isHidden())
+            hide();
+        return;
+    }
     if (isHidden())
         show();
     m_Blink.Refresh();
-    QList<int> values;
-    if (!ReadValues(&values))
+    if (!read)
         return;
     QRect placed;
     // moving a widget costs a repaint of what it covered: only on a change

@@ -4,8 +4,9 @@
 // or both from the registers; a rectangle its top-left corner, its size
 // around a fixed corner, or both. It blinks by showing and hiding (always,
 // or while its flashing bit is on), is hidden by its display condition and
-// never takes a touch. Values are signed, 16-bit or 32-bit by the record.
-// GUI thread only.
+// until its device first delivered its registers, and never takes a touch.
+// Values are signed, 16-bit or 32-bit by the record. GUI thread only.
+#include "FirstAnswer.h"
 #include "StcRegTriple.h"
 #include "faces/VisibilityBlink.h"
 
@@ -61,6 +62,7 @@ private:
     qint8 m_ShapeMode = 0;
     VisibilityBlink m_Blink;
     StcRegTriple m_Monitor;
+    FirstAnswer m_Answer;
     QPoint m_Reference;
     qint8 m_LineWidth = 1;
     QColor m_Border;

@@ -19,7 +19,9 @@
 // stepping button steps register 101 through 1, 2 and 0, a press each, and
 // a cell of the radio button writes its value to register 102, their faces
 // showing what the device holds; the rectangle is shown and the flow block
-// runs only while the device holds coil 3 set.
+// runs only while the device holds coil 3 set. A device that answers late
+// sees no lamp state, step, bar, drop-down entry or dynamic rectangle shown
+// before its first answer, and then what it sent.
 //
 // The displays on a runtime folder written from the files' field tables: a
 // number display, a number input and a multi-state lamp on holding
@@ -104,6 +106,7 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -2124,6 +2127,109 @@ private Q_SLOTS:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, full.center());
         QTRY_COMPARE_WITH_TIMEOUT(Register100(device), quint16(10), 10000);
         QCOMPARE(box->currentText(), QString("Full"));
+        host.reset();
+    }
+
+    // A device that takes the connection but answers late: until its first
+    // answer the faces and shapes that show what a value chooses show none
+    // of it (no lamp state, no step, no bar, no drop-down entry, the dynamic
+    // rectangle hidden), for the image's 0 is no value the device sent; its
+    // first answer then shows what it sent, a 0 landing on the image's 0 as
+    // well as another value. Frame 0 holds the lamps, the bar graph, the
+    // step and radio buttons and the drop-down box on holding registers 100
+    // to 102, frame 1 the rectangle placed by 100 and 101.
+    void nothingIsShownOfAValueBeforeTheDevicesFirstAnswer_data()
+    {
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<quint16>("value");
+        QTest::newRow("frame 0, a first answer of 0") << 0 << quint16(0);
+        QTest::newRow("frame 0, a first answer of 2") << 0 << quint16(2);
+        QTest::newRow("frame 1, a first answer of 0") << 1 << quint16(0);
+        QTest::newRow("frame 1, a first answer of 2") << 1 << quint16(2);
+    }
+    void nothingIsShownOfAValueBeforeTheDevicesFirstAnswer()
+    {
+        QFETCH(int, frame);
+        QFETCH(quint16, value);
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        const quint16 half = value / 2;
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {value, half, half}));
+        QVERIFY(device.Freeze(true));
+        auto thaw = qScopeGuard([&device] { device.Freeze(false); });
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        if (frame == 1) {
+            Touch(ObjectAt(start, FrameButtonAt));
+            QTRY_VERIFY_WITH_TIMEOUT(start.isNull(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
+            auto* shape = host->CurrentFrame()->findChild<SpcDynamic*>();
+            QVERIFY(shape);
+            // the polls go unanswered meanwhile
+            QTest::qWait(1500);
+            QVERIFY(shape->isHidden());
+            QVERIFY(device.Freeze(false));
+            QTRY_VERIFY_WITH_TIMEOUT(!shape->isHidden(), 10000);
+            QCOMPARE(shape->pos(), QPoint(value + 1, half + 1));
+            QCOMPARE(shape->size(), QSize(60, 30));
+            host.reset();
+            return;
+        }
+        Lamp* states = ObjectAt<Lamp>(start, RegisterLampAt);
+        Lamp* pictures = ObjectAt<Lamp>(start, PicturesAt);
+        Lamp* message = ObjectAt<Lamp>(start, MessageAt);
+        Lamp* bar = ObjectAt<Lamp>(start, BarAt);
+        Button* step = ObjectAt(start, StepAt);
+        Button* radio = ObjectAt(start, RadioAt);
+        auto* box = ObjectAt<SpcComboBox>(start, DropDownAt);
+        QVERIFY(states && pictures && message && bar && step && radio && box);
+        using States = LampFnc_StatesShow<unsigned short>;
+        using Steps = LampFnc_StepStates<unsigned short>;
+        const QList<const States*> lamps{dynamic_cast<const States*>(states->Face()),
+                                         dynamic_cast<const States*>(pictures->Face()),
+                                         dynamic_cast<const States*>(message->Face())};
+        const auto fill = dynamic_cast<const LampFnc_Histogram<unsigned short>*>(bar->Face());
+        const auto stepFace = dynamic_cast<const Steps*>(step->Face());
+        const auto radioFace = dynamic_cast<const Steps*>(radio->Face());
+        QVERIFY(!lamps.contains(nullptr) && fill && stepFace && radioFace);
+
+        QTest::qWait(1500);
+        for (const States* lamp : lamps) {
+            QCOMPARE(lamp->CurrentState(), States::NoState);
+            QVERIFY(lamp->PaintsNothing());
+        }
+        QVERIFY(fill->Ratio() < 0);
+        QCOMPARE(stepFace->CurrentState(), Steps::NoState);
+        QCOMPARE(radioFace->CurrentState(), Steps::NoState);
+        QCOMPARE(box->currentIndex(), -1);
+        QCOMPARE(box->currentText(), QString());
+        const QImage statesBefore = states->grab().toImage();
+        const QImage boxBefore = box->grab().toImage();
+        const QImage barBefore = bar->grab().toImage();
+
+        QVERIFY(device.Freeze(false));
+        for (const States* lamp : lamps)
+            QTRY_COMPARE_WITH_TIMEOUT(lamp->CurrentState(), int(value), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(fill->Ratio(), value / 10.f, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(stepFace->CurrentState(), int(half), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(radioFace->CurrentState(), int(half), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(box->currentText(), value == 0 ? QString("Off") : QString("?"), 5000);
+        // and on the screen
+        QTRY_VERIFY_WITH_TIMEOUT(states->grab().toImage() != statesBefore, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(box->grab().toImage() != boxBefore, 5000);
+        // a bar at 0 fills nothing of its track
+        if (value != 0)
+            QTRY_VERIFY_WITH_TIMEOUT(bar->grab().toImage() != barBefore, 5000);
+        QTest::qWait(300);
+        QCOMPARE(Register100(device), value);   // shown, nothing written
         host.reset();
     }
 

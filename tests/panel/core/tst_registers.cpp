@@ -2,9 +2,11 @@
 // and the PLC image (word- and byte-addressed), write requests of PLC writes,
 // the recipe and control-bit areas through recording services, list reads
 // and writes, text bytes, BCD conversions, bounds, bit merges from many
-// threads at once, and the words each change and each read is noted at.
+// threads at once, and the words each change, each first delivery and each
+// read is noted at.
 #include "ChangedRegisters.h"
 #include "DataAccess.h"
+#include "ImageDeliveries.h"
 #include "RegisterMemory.h"
 #include "ScreenReads.h"
 #include "RegisterServices.h"
@@ -290,6 +292,66 @@ private Q_SLOTS:
         QCOMPARE(RegisterChanges(), changed);
         ChangedRegisters::Take();
         QVERIFY(ChangedRegisters::None());
+    }
+
+    // A screen shows nothing of a PLC register before its first delivery,
+    // and refreshes only the readers of changed words: an address's first
+    // delivery is a change of its word even where it leaves the value as it
+    // was (a first 0 on the image's 0). Later deliveries of the same values
+    // count none: the polling delivers them again and again. A new image
+    // begins again.
+    void aFirstDeliveryIsAChangeOfItsWords_data()
+    {
+        QTest::addColumn<bool>("bytes");
+        QTest::addColumn<int>("mask");   // 0: whole words
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::newRow("words") << false << 0 << 100 << 3 << 100 << 102;
+        QTest::newRow("a bit of a word") << false << 0x0008 << 100 << 1 << 100 << 100;
+        QTest::newRow("bytes in a byte range") << true << 0 << 151 << 3 << 75 << 76;
+        QTest::newRow("a bit in a byte range") << true << 0x0100 << 150 << 2 << 75 << 75;
+    }
+    void aFirstDeliveryIsAChangeOfItsWords()
+    {
+        QFETCH(bool, bytes);
+        QFETCH(int, mask);
+        QFETCH(int, address);
+        QFETCH(int, count);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        SetRanges({{140, 199}, {0, 0}});
+        const quint16 attr = Attr(1, U16);
+        const auto deliver = [&] {
+            QWriteLocker lock(&g_ComDateLock);
+            if (mask)
+                ImageDeliveries::MarkBits(address, quint16(mask), bytes);
+            else
+                ImageDeliveries::Mark(address, count, bytes);
+        };
+        for (int image = 0; image < 2; ++image) {
+            ChangedRegisters::Take();
+            QVERIFY(!DataListDeliveredSince(quint16(address), attr, 1, 0));
+            const quint32 before = RegisterChanges();
+            deliver();
+            QVERIFY(RegisterChanges() != before);
+            QVERIFY(DataListDeliveredSince(quint16(address), attr, 1, 0));
+            ChangedRegisters::Take();
+            QVERIFY(!ChangedRegisters::All());
+            for (int word = first - 1; word <= last + 1; ++word) {
+                const bool inside = word >= first && word <= last;
+                QVERIFY2(ChangedRegisters::Touches(ChangedRegisters::Image, quint16(word), quint16(word)) == inside,
+                         qPrintable(QString::number(word)));
+            }
+            QVERIFY(!ChangedRegisters::Touches(ChangedRegisters::Local, quint16(first), quint16(last)));
+            const quint32 delivered = RegisterChanges();
+            deliver();
+            QCOMPARE(RegisterChanges(), delivered);
+            ChangedRegisters::Take();
+            QVERIFY(ChangedRegisters::None());
+            AllocComWord(512);
+        }
     }
 
     // A memory cleared or replaced whole is a change of every word.

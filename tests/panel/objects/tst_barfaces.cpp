@@ -1,8 +1,10 @@
 // The bar graph face (face code 10): the editor's golden records read to
 // their end, the fill ratio and limit state they show for the registers'
-// values, the painted bar, and a record whose style is no style.
+// values, the painted bar, no bar before the device's first answer to its
+// PLC registers, and a record whose style is no style.
 #include "DataAccess.h"
 #include "FaceTesting.h"
+#include "ImageAnswers.h"
 #include "faces/BaseLampFnc.h"
 #include "faces/FaceFill.h"
 #include "faces/FacePicture.h"
@@ -143,6 +145,22 @@ void Write(const QList<float>& values)
         DataWrite<int>(addresses[i], 0, 0, int(values.at(i)));
 }
 
+// The tank of the fixture with its value (HW100), range (HW10, HW12) and
+// limits (HW14, HW16) moved to the same words of the PLC image.
+QByteArray TankOnThePlc()
+{
+    QByteArray record = Fixture("bars/tank_V109.bin");
+    for (const char address : {100, 10, 12, 14, 16}) {
+        // signed 32-bit, decimal; address; send code 0
+        const QByteArray local = QByteArray::fromRawData("\x68\x00\x00", 3) + address + QByteArray(2, 0);
+        const int at = record.indexOf(local);
+        if (at < 0 || record.indexOf(local, at + 1) >= 0)
+            return QByteArray();
+        record[at + 1] = char(ImageAnswers::Plc);
+    }
+    return record;
+}
+
 // The rows of a test over the editor's bar graphs of the newest version.
 void FixtureRows()
 {
@@ -243,6 +261,58 @@ private Q_SLOTS:
         QVERIFY(RatioOf(face, &shown, &state));
         QVERIFY2(qAbs(shown - ratio) < 1e-5f, qPrintable(QString::number(shown)));
         QCOMPARE(state, limit);
+    }
+
+    // A bar graph on PLC registers shows no bar, in its normal colours, until
+    // its device delivered every register it shows by (the value, the range
+    // and the limits): the image's 0 is no value a device sent, nor is a
+    // value put there by no device. The first answer shows what the device
+    // sent, a 0 as well (below the lower limit here).
+    void noBarBeforeTheDevicesFirstAnswer_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("rangeDelivered");
+        QTest::addColumn<float>("ratio");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("a first answer of 0") << 0 << true << 0.f << 1;
+        QTest::newRow("a first answer of 50") << 50 << true << 0.25f << 0;
+        QTest::newRow("the range and limits not delivered") << 50 << false << -1.f << 0;
+    }
+    void noBarBeforeTheDevicesFirstAnswer()
+    {
+        QFETCH(int, value);
+        QFETCH(bool, rangeDelivered);
+        QFETCH(float, ratio);
+        QFETCH(int, limit);
+        AllocComWord(512);
+        const auto empty = qScopeGuard([] { AllocComWord(0); });
+        const QByteArray record = TankOnThePlc();
+        QVERIFY(!record.isEmpty());
+        QWidget page;
+        QVERIFY(ReadOnto(record + char(PanelFormat::EndMarker), &page));
+        BaseLampFnc* face = page.findChild<Lamp*>()->Face();
+        QVERIFY(face);
+        const QSize size(140, 180);
+        const auto shown = [face] {
+            QPair<float, int> state(0, 0);
+            return RatioOf(face, &state.first, &state.second) ? state : QPair<float, int>(-2, -2);
+        };
+        face->Refresh();
+        QCOMPARE(shown(), qMakePair(-1.f, 0));
+        const QImage bare = Drawn(face, size);
+        // range 0 to 200, limits 10 and 150, as low words of 32-bit values
+        const QList<quint16> range{0, 0, 200, 0, 10, 0, 150, 0};
+        ImageAnswers::Place(10, range);
+        ImageAnswers::Place(100, {quint16(value), 0});
+        face->Refresh();
+        QCOMPARE(shown(), qMakePair(-1.f, 0));
+        ImageAnswers::Deliver(100, {quint16(value), 0});
+        if (rangeDelivered)
+            ImageAnswers::Deliver(10, range);
+        QCOMPARE(face->Refresh(), rangeDelivered);
+        QCOMPARE(shown(), qMakePair(ratio, limit));
+        // the tank's limit colours are its normal ones: only a bar shows
+        QCOMPARE(Drawn(face, size) != bare, ratio > 0);
     }
 
     // The plain bar at half its range: the lower half of its track is the

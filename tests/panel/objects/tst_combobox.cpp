@@ -2,13 +2,14 @@
 // through the object factory to the next object's marker; its error entry
 // hidden from the list; the entry of the register's value shown without a
 // write, a value no entry has shown as the error entry and never written
-// back; the operator's choice written with its notification; 16- and
+// back, no entry before the device's first answer; the operator's choice written with its notification; 16- and
 // 32-bit registers; hidden by its display condition; and the register
 // access by value class that it reads and writes through; the editor's
 // golden records read to their end, and the texts and font following the
 // panel's language.
 #include "DataAccess.h"
 #include "FaceRecords.h"
+#include "ImageAnswers.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
 #include "PanelFixtures.h"
@@ -23,6 +24,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QListView>
 #include <QPainter>
@@ -44,6 +46,8 @@ const Bit ComboAllowed{312, 0};
 struct ComboRecord
 {
     quint16 valueClass = 0;
+    // the area bits of the register's attribute word: the local words
+    quint16 area = 0;
     QList<QStringList> texts{{"stop", "slow", "fast", "?"}, {"Stop", "Slow", "Fast", "?"}};
     QList<QVariant> values{QVariant(0), QVariant(10), QVariant(20), QVariant(0)};
     qint8 rows = 5;
@@ -69,7 +73,7 @@ QByteArray ComboList(const ComboRecord& r)
 {
     return Bytes([&](QDataStream& s) {
         s << quint8(PanelFormat::ObjectMarker) << qint8(2) << r.rect;
-        s << qint16(r.valueClass << 13) << qint16(ComboValueWord) << qint16(0);
+        s << qint16(r.valueClass << 13 | r.area) << qint16(ComboValueWord) << qint16(0);
         QFont font("DejaVu Sans");
         font.setPixelSize(16);
         s << r.texts << QList<QFont>{font, font} << r.values << r.rows << r.background << r.text;
@@ -378,6 +382,52 @@ private Q_SLOTS:
         QCOMPARE(box->currentText(), record.texts.first().at(box->currentIndex()));
         box->slotTimeUpdate();
         QCOMPARE(LocalWord[ComboValueWord], quint16(value));
+        QVERIFY(!ReadBit(ComboInformed));
+    }
+
+    // A box on a PLC register shows no entry until its device delivered the
+    // register: the image's 0 is no entry a device chose. The first answer
+    // shows its entry, a 0 as well, or the error entry, and informs nobody.
+    void noEntryBeforeTheDevicesFirstAnswer_data()
+    {
+        QTest::addColumn<int>("valueClass");
+        QTest::addColumn<QList<quint16>>("answer");
+        QTest::addColumn<int>("shown");
+        using W = QList<quint16>;
+        QTest::newRow("a first answer of 0") << 0 << W{0} << 0;
+        QTest::newRow("a first answer of 20") << 0 << W{20} << 2;
+        QTest::newRow("a first answer no entry has") << 0 << W{99} << 3;
+        QTest::newRow("32-bit, a word at a time") << 2 << W{70000 & 0xFFFF, 1} << 1;
+    }
+    void noEntryBeforeTheDevicesFirstAnswer()
+    {
+        QFETCH(int, valueClass);
+        QFETCH(QList<quint16>, answer);
+        QFETCH(int, shown);
+        AllocComWord(512);
+        const auto empty = qScopeGuard([] { AllocComWord(0); });
+        ComboRecord record;
+        record.valueClass = quint16(valueClass);
+        record.area = ImageAnswers::Plc;
+        if (valueClass == 2)
+            record.values = {QVariant(0u), QVariant(70000u), QVariant(20u), QVariant(0u)};
+        SpcComboBox* box = Make(record);
+        QVERIFY(box);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        QCOMPARE(box->currentIndex(), -1);
+        QCOMPARE(box->currentText(), QString());
+        const QImage blank = box->grab().toImage();
+        ImageAnswers::Deliver(ComboValueWord, answer.mid(0, 1));
+        box->slotTimeUpdate();
+        if (answer.size() > 1) {
+            QCOMPARE(box->currentIndex(), -1);
+            ImageAnswers::Deliver(ComboValueWord + 1, answer.mid(1));
+            box->slotTimeUpdate();
+        }
+        QCOMPARE(box->currentIndex(), shown);
+        QCOMPARE(box->currentText(), record.texts.first().at(shown));
+        QVERIFY(box->grab().toImage() != blank);
         QVERIFY(!ReadBit(ComboInformed));
     }
 

@@ -3,12 +3,14 @@
 // of the circle and the rectangle (values signed, 16-bit or 32-bit, also
 // where the editor names an unsigned type), the shape standing aside while
 // its flashing hides it, a failed read leaving it where it is, the display
-// condition hiding it, the drawing of its outline and fill, and the shape
+// condition hiding it, as is a shape whose device has not answered yet, the
+// drawing of its outline and fill, and the shape
 // that claims to paint every pixel of its widget (which spares the page
 // under it) doing so at every size.
 #include "DataAccess.h"
 #include "FaceRecords.h"
 #include "FaceTesting.h"
+#include "ImageAnswers.h"
 #include "ObjectFactory.h"
 #include "OneColourWindow.h"
 #include "PanelFiles.h"
@@ -20,6 +22,7 @@
 #include "shapes/SpcDynamic.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
 
@@ -41,6 +44,8 @@ struct DynamicShape
     qint8 flashMode = 0;
     bool flashByBit = false;
     int valueClass = 1;
+    // the area bits of the values' attribute word: the local words
+    quint16 area = 0;
     QPoint reference = QPoint(60, 44);
     qint8 lineWidth = 1;
     QColor border = QColor(0, 0, 255);
@@ -57,7 +62,7 @@ QByteArray DynamicShapeList(const DynamicShape& shape)
         s.writeRawData(shape.display.constData(), shape.display.size());
         s << qint8(shape.wide ? 1 : 0) << shape.mode << shape.flashMode << shape.flashByBit;
         WriteBit(s, FlashBit);
-        s << WordAttribute(shape.valueClass) << qint16(FirstValue) << qint16(0);
+        s << qint16(WordAttribute(shape.valueClass) | shape.area) << qint16(FirstValue) << qint16(0);
         s << shape.reference << shape.lineWidth << shape.border << shape.fill << shape.corners;
         if (shape.corners)
             s << shape.cornerStyle << qint16(4) << qint16(4);
@@ -222,6 +227,47 @@ private Q_SLOTS:
         QCOMPARE(shape->geometry(), hidden);
         FaceTesting::TurnPhase();
         shape->slotTimeUpdate();
+        QCOMPARE(shape->geometry(), shown);
+    }
+
+    // A shape on PLC registers is hidden until its device delivered every
+    // value it takes: the image's 0 is no place or size a device gave. The
+    // first answer places it where the device says, at 0 as well.
+    void hiddenBeforeTheDevicesFirstAnswer_data()
+    {
+        QTest::addColumn<qint8>("mode");
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<QList<quint16>>("answer");
+        QTest::addColumn<QRect>("shown");
+        using W = QList<quint16>;
+        QTest::newRow("rectangle, a first place of 0") << qint8(5) << false << W{0, 0} << QRect(1, 1, 20, 10);
+        QTest::newRow("rectangle, all four") << qint8(1) << false << W{10, 20, 30, 40} << QRect(10, 20, 30, 40);
+        QTest::newRow("circle, 32-bit centre of 0") << qint8(4) << true << W{0, 0, 0, 0} << QRect(-9, -4, 20, 10);
+    }
+    void hiddenBeforeTheDevicesFirstAnswer()
+    {
+        QFETCH(qint8, mode);
+        QFETCH(bool, wide);
+        QFETCH(QList<quint16>, answer);
+        QFETCH(QRect, shown);
+        AllocComWord(512);
+        const auto empty = qScopeGuard([] { AllocComWord(0); });
+        DynamicShape record;
+        record.mode = mode;
+        record.wide = wide;
+        record.valueClass = wide ? 3 : 1;
+        record.area = ImageAnswers::Plc;
+        QWidget page;
+        SpcDynamic* shape = Read(DynamicShapeList(record), &page);
+        QVERIFY(shape);
+        QVERIFY(shape->isHidden());
+        // all words but the last delivered
+        ImageAnswers::Deliver(FirstValue, answer.mid(0, answer.size() - 1));
+        shape->slotTimeUpdate();
+        QVERIFY(shape->isHidden());
+        ImageAnswers::Deliver(quint16(FirstValue + answer.size() - 1), answer.mid(answer.size() - 1));
+        shape->slotTimeUpdate();
+        QVERIFY(!shape->isHidden());
         QCOMPARE(shape->geometry(), shown);
     }
 

@@ -5,7 +5,8 @@
 // and weekday displays against a set clock; and the multi-state faces:
 // the state a value chooses (a value no state has keeps the state shown),
 // each state's look and blink, the timed and owner-driven looks, the step
-// face's highlighted cell.
+// face's highlighted cell, and no state shown of a PLC register before its
+// device's first answer.
 #include "Button.h"
 #include "DataAccess.h"
 #include "FaceRecords.h"
@@ -22,6 +23,7 @@
 #include "faces/LampFnc_StepStates.h"
 #include "faces/LampFnc_TimeStates.h"
 #include "FaceTesting.h"
+#include "ImageAnswers.h"
 #include "Lamp.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
@@ -1390,6 +1392,80 @@ private Q_SLOTS:
             QCOMPARE(StateOf(*again), shown.at(i));
             QCOMPARE(Centre(*again), colourOf(shown.at(i)));
         }
+    }
+
+    // A face on a PLC register shows no state until its device delivered
+    // the register: the image's 0 is no value a device sent. The first
+    // answer shows what the device sent, a 0 as well; a 32-bit value waits
+    // for both its words.
+    void noStateBeforeTheDevicesFirstAnswer_data()
+    {
+        QTest::addColumn<bool>("steps");
+        QTest::addColumn<int>("valueType");
+        QTest::addColumn<QList<quint16>>("answer");
+        QTest::addColumn<bool>("wordByWord");
+        QTest::addColumn<int>("shown");
+        using W = QList<quint16>;
+        QTest::newRow("multi-state, a first answer of 0") << false << 0 << W{0} << false << 0;
+        QTest::newRow("multi-state, a first answer of 2") << false << 0 << W{2} << false << 2;
+        QTest::newRow("multi-state of a bit, a first answer of 0") << false << 5 << W{0} << false << 0;
+        QTest::newRow("multi-state of 32 bits, a word at a time") << false << 2 << W{1, 0} << true << 1;
+        QTest::newRow("step face, a first answer of 0") << true << 0 << W{0} << false << 0;
+        QTest::newRow("step face, a first answer of 1") << true << 0 << W{1} << false << 1;
+        QTest::newRow("step face of 32 bits, a word at a time") << true << 2 << W{0, 0} << true << 0;
+    }
+
+    void noStateBeforeTheDevicesFirstAnswer()
+    {
+        QFETCH(bool, steps);
+        QFETCH(int, valueType);
+        QFETCH(QList<quint16>, answer);
+        QFETCH(bool, wordByWord);
+        QFETCH(int, shown);
+        AllocComWord(512);
+        const auto empty = qScopeGuard([] { AllocComWord(0); });
+        const int valueClass = valueType == 5 ? 6 : valueType;
+        const Word value{FaceValueWord, quint16(ImageAnswers::Plc | valueClass << 13)};
+        const QList<QColor> colours{Red, Green, Blue};
+        std::unique_ptr<BaseLampFnc> face;
+        int none = LampFnc_StatesShow<unsigned short>::NoState;
+        if (steps) {
+            Steps record;
+            record.valueType = qint8(valueType);
+            record.value = value;
+            record.highlight = QBrush(Magenta);
+            record.looks = Fills(colours);
+            face = Face([&](QDataStream& s) { WriteSteps(s, record); });
+            none = LampFnc_StepStates<unsigned short>::NoState;
+        } else {
+            States record;
+            record.valueType = qint8(valueType);
+            record.value = value;
+            record.states = StatesOf(colours);
+            face = Face([&](QDataStream& s) { WriteStates(s, record); });
+        }
+        QVERIFY(face);
+        const QSize size(90, 30);
+        // the cell or the look that shows state i
+        const auto showing = [&](int i) {
+            const QImage image = Render(*face, size);
+            return steps ? image.pixelColor(30 * i + 15, 15) == Magenta : image.pixelColor(45, 15) == colours.at(i);
+        };
+        face->Refresh();
+        QCOMPARE(StateOf(*face), none);
+        for (int i = 0; i < colours.size(); ++i)
+            QVERIFY(!showing(i));
+        if (wordByWord) {
+            ImageAnswers::Deliver(FaceValueWord, answer.mid(0, 1));
+            face->Refresh();
+            QCOMPARE(StateOf(*face), none);
+            ImageAnswers::Deliver(quint16(FaceValueWord + 1), answer.mid(1));
+        } else {
+            ImageAnswers::Deliver(FaceValueWord, answer);
+        }
+        QVERIFY(face->Refresh());
+        QCOMPARE(StateOf(*face), shown);
+        QVERIFY(showing(shown));
     }
 
     void eachStateBlinksOnItsOwnTerms()
