@@ -53,6 +53,7 @@
 #include <QtTest>
 #include <dlfcn.h>
 #include <memory>
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -725,6 +726,111 @@ private Q_SLOTS:
                 QVERIFY2(pairs[i].beside->refreshes == besideBefore.at(i),
                          qPrintable(QStringLiteral("family %1").arg(pairs[i].family)));
             }
+        }
+    }
+
+    // Builds frame 1 with one RegisterReader for each (family, first word)
+    // and returns them in that order once each was refreshed, or none.
+    QList<RegisterReader*> ShowReaders(const QList<QPair<int, quint16>>& readers)
+    {
+        ObjectFactory::Register(7, &ObjectFactory::Make<RegisterReader>);
+        const QByteArray objects = PanelFiles::Bytes([&](QDataStream& s) {
+            for (const auto& reader : readers)
+                s << qint8(0xAB) << qint8(7) << qint8(reader.first) << reader.second << qint16(0);
+            s << qint8(PanelFormat::EndMarker);
+        });
+        if (!Put(ProjectFile("frame_1"), PanelFiles::EmptyFrame().chopped(1) + objects))
+            return {};
+        g_WinControl.SetFrame(1);
+        QList<RegisterReader*> shown;
+        QTest::qWaitFor([&] {
+            shown = m_Host->CurrentFrame() ? m_Host->CurrentFrame()->findChildren<RegisterReader*>()
+                                           : QList<RegisterReader*>();
+            return shown.size() == readers.size()
+                && std::all_of(shown.begin(), shown.end(), [](RegisterReader* r) { return r->refreshes > 0; });
+        });
+        Put(ProjectFile("frame_1"), PanelFiles::EmptyFrame());
+        return shown.size() == readers.size() ? shown : QList<RegisterReader*>();
+    }
+
+    // Whatever a device stores between two refresh ticks reaches the
+    // objects that read it: the last of two changes of a word, a word
+    // changed and back and changed again at a later tick, a bit set and
+    // cleared, other bits of its word moving around a bit that stays, and
+    // the word beside it (in the same block of words) changing with it.
+    // A burst's stores are made one after the other in the window's thread
+    // (each by the route's own thread, joined), so that no tick runs
+    // between them; the tick rests before each burst. The stores: "o:v"
+    // stores value v (hex) in the word at offset o from the reader's, "b:v"
+    // sets (1) or clears (0) the reader's bit alone; "|" ends a burst. A
+    // word reader and a bit reader of the same word, of the image and of
+    // the local words, follow the same stores.
+    void aStoreBetweenTwoTicksIsNeverMissed_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::addColumn<QString>("stores");
+        const struct
+        {
+            const char* name;
+            int route;
+        } routes[] = {{"a device's answer", CommAnswer}, {"a button", ButtonWrite}, {"a macro", MacroWrite}};
+        const struct
+        {
+            const char* name;
+            const char* stores;
+        } rows[] = {
+            {"a word changed twice", "0:11 0:22 | 0:33 0:48"},
+            {"a word changed and back, then again", "0:18 | 0:20 0:18 | 0:20"},
+            {"its bit set and cleared, then set", "b:1 | b:0 | b:1 b:0 | b:1"},
+            {"the other bits move around its bit", "0:8 | 0:1f | 0:f7 | 0:fe 0:f6 | 0:8"},
+            {"the word beside it changes with it", "1:5 0:8 | 0:0 1:6 | 1:7 | 1:0 0:9 1:8"},
+        };
+        for (const auto& route : routes) {
+            for (const auto& row : rows)
+                QTest::addRow("%s: %s", route.name, row.name) << route.route << QString::fromLatin1(row.stores);
+        }
+    }
+    void aStoreBetweenTwoTicksIsNeverMissed()
+    {
+        QFETCH(int, route);
+        QFETCH(QString, stores);
+        QVERIFY(g_ComWord.size() >= 10);
+        // image words 4 and 5, local words 720 and 721: each pair within
+        // one block of 64 words
+        const quint16 image = 4, local = 720;
+        const bool device = route == CommAnswer;
+        const quint16 first = device ? image : local;
+        const int wordFamily = device ? ImageWordRead : LocalWordRead;
+        const int bitFamily = device ? ImageBitRead : LocalBitRead;
+        const quint16 attribute = device ? quint16(RegAttr::AreaPlc << 7) : 0;
+        DataListWriter(first, 0, attribute, {0, 0});
+        const QList<RegisterReader*> readers = ShowReaders({{wordFamily, first}, {bitFamily, first}});
+        QCOMPARE(readers.size(), 2);
+        QCOMPARE(readers.at(0)->shown, 0u);
+        quint16 held[2] = {0, 0};
+        for (const QString& burst : stores.split(QLatin1Char('|'))) {
+            QTRY_VERIFY(m_Host->RefreshResting());
+            for (const QString& store : burst.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QStringList parts = store.split(QLatin1Char(':'));
+                QCOMPARE(parts.size(), 2);
+                const quint16 value = parts.at(1).toUShort(nullptr, 16);
+                if (parts.at(0) == QLatin1String("b")) {
+                    held[0] = quint16(value ? held[0] | (1u << ReadBit) : held[0] & ~(1u << ReadBit));
+                    ChangeBy(route, bitFamily, first, quint16(value << ReadBit));
+                } else {
+                    const int offset = parts.at(0).toInt();
+                    held[offset] = value;
+                    ChangeBy(route, wordFamily, quint16(first + offset), value);
+                }
+            }
+            QCOMPARE(DataRead<quint16>(first, 0, attribute), held[0]);
+            QCOMPARE(DataRead<quint16>(quint16(first + 1), 0, attribute), held[1]);
+            QTRY_COMPARE_WITH_TIMEOUT(readers.at(0)->shown, quint32(held[0]), 3000);
+            QTRY_COMPARE_WITH_TIMEOUT(readers.at(1)->shown, quint32((held[0] >> ReadBit) & 1), 3000);
+            // and it stays so: no tick to come shows anything else
+            QTRY_VERIFY(m_Host->RefreshResting());
+            QCOMPARE(readers.at(0)->shown, quint32(held[0]));
+            QCOMPARE(readers.at(1)->shown, quint32((held[0] >> ReadBit) & 1));
         }
     }
 
