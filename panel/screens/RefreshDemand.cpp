@@ -179,7 +179,9 @@ void RefreshDemand::TickHolders()
     for (size_t i = 0; i < count; ++i) {
         Place& place = All()[i];
         RefreshDemand* holder = place.holder;
-        if (!holder || !holder->m_Refresh || !(place.now || place.due <= s_Now))
+        // whether it is due is in its place: a holder not due at this tick
+        // (one that steps every so many ticks) is not visited at all
+        if (!holder || !(place.now || place.due <= s_Now) || !holder->m_Refresh)
             continue;
         place.now = false;
         // The holder may go during its refresh: what it read is kept

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QMetaMethod>
 #include <QMetaObject>
+#include <QVarLengthArray>
 #include <QWidget>
 #include <algorithm>
 
@@ -44,6 +45,29 @@ quint64 WordBits(int first, int last)
 }
 
 } // namespace ScreenRefreshIndex
+
+namespace ScreenRefreshSlots {
+
+// The class among meta and its bases that declares the method of that
+// index (the one whose own methods begin at or below it), null for none.
+const QMetaObject* Declaring(const QMetaObject* meta, int method)
+{
+    while (meta && meta->methodOffset() > method)
+        meta = meta->superClass();
+    return meta;
+}
+
+// The moc-made call and the slot's index within its declaring class; no
+// call where the class has no such slot.
+ScreenRefresh::Slot Find(const QMetaObject* meta, int method)
+{
+    const QMetaObject* declaring = method >= 0 ? Declaring(meta, method) : nullptr;
+    if (!declaring || !declaring->d.static_metacall)
+        return {};
+    return {declaring->d.static_metacall, method - declaring->methodOffset(), method};
+}
+
+} // namespace ScreenRefreshSlots
 
 namespace ScreenRefreshFollowing {
 
@@ -223,14 +247,14 @@ bool ScreenRefresh::ShowRefreshed(QWidget* screen)
 
 bool ScreenRefresh::Add(QObject* object)
 {
-    const int method = RefreshSlot(object);
-    if (method < 0)
+    const Slot slot = RefreshSlotCall(object);
+    if (!slot.call)
         return false;
     // of one that is not a child of the screen, the screen hears nothing:
     // it says itself that it goes
     if (object->parent() != parent())
         connect(object, &QObject::destroyed, this, [this](QObject* gone) { Forget(gone); });
-    m_Objects.append({object, method});
+    m_Objects.append({object, slot});
     return true;
 }
 
@@ -268,6 +292,11 @@ void ScreenRefresh::Relayed(int signal)
 
 int ScreenRefresh::RefreshSlot(const QObject* object)
 {
+    return RefreshSlotCall(object).index;
+}
+
+ScreenRefresh::Slot ScreenRefresh::RefreshSlotCall(const QObject* object)
+{
     // Every object of a screen is asked for, of a few dozen classes: each
     // class's answer is kept in a small table by the class's address (a
     // class's meta-object lives as long as the program), which costs less
@@ -275,15 +304,15 @@ int ScreenRefresh::RefreshSlot(const QObject* object)
     struct Known
     {
         const QMetaObject* meta = nullptr;
-        int method = -1;
+        Slot slot;
     };
     constexpr size_t Places = 64;
     static Known known[Places];
     const QMetaObject* meta = object->metaObject();
     Known& place = known[(reinterpret_cast<quintptr>(meta) >> 4) % Places];
     if (place.meta != meta)
-        place = {meta, NamedConnection::MethodIndex(meta, SLOT(slotTimeUpdate()))};
-    return place.method;
+        place = {meta, ScreenRefreshSlots::Find(meta, NamedConnection::MethodIndex(meta, SLOT(slotTimeUpdate())))};
+    return place.slot;
 }
 
 bool ScreenRefresh::Refresh(int i, const QPointer<ScreenRefresh>& alive)
@@ -306,7 +335,8 @@ bool ScreenRefresh::Refresh(int i, const QPointer<ScreenRefresh>& alive)
     {
         ScreenReads::Watch watch(m_Objects.at(i).reads.get());
         void* noArguments[] = {nullptr};
-        QMetaObject::metacall(object, QMetaObject::InvokeMetaMethod, m_Objects.at(i).method, noArguments);
+        const Slot& slot = m_Objects.at(i).slot;
+        slot.call(object, QMetaObject::InvokeMetaMethod, slot.method, noArguments);
     }
     return !alive.isNull();
 }
@@ -327,14 +357,6 @@ void ScreenRefresh::Prefetch(int i) const
     __builtin_prefetch(entry.object);
     __builtin_prefetch(entry.demand);
     __builtin_prefetch(entry.reads.get());
-}
-
-int ScreenRefresh::NextDue(int from) const
-{
-    const int marked = int(m_Due.size());
-    while (from < marked && m_Due[size_t(from)] == NotDue)
-        ++from;
-    return from;
 }
 
 void ScreenRefresh::slotTimeUpdate()
@@ -362,17 +384,20 @@ void ScreenRefresh::slotInputsUpdate(quint8 inputs)
             return;
         }
         MarkDue(inputs);
-        // in the order the objects were built; one added during the round
-        // has not been refreshed yet
         const int marked = int(m_Due.size());
-        for (int i = NextDue(0); i < marked; i = NextDue(i + 1))
-            PrefetchEntry(i);
-        for (int i = 0; i < m_Objects.size(); ++i) {
-            const quint8 due = i < marked ? m_Due[size_t(i)] : DueToAsk;
-            if (due == NotDue)
-                continue;
-            Prefetch(NextDue(i + 1));
-            if (!RefreshIfMoved(i, due == DueToAsk ? inputs : 0, alive))
+        // a refresh that waits in an event loop of its own may see a round
+        // within this one, which lists anew
+        const QVarLengthArray<DueObject, 64> due(m_DueList.begin(), m_DueList.end());
+        for (const DueObject& object : due)
+            PrefetchEntry(object.object);
+        for (int k = 0; k < due.size(); ++k) {
+            Prefetch(k + 1 < due.size() ? due[k + 1].object : marked);
+            if (!RefreshIfMoved(due[k].object, due[k].due == DueToAsk ? inputs : 0, alive))
+                return;
+        }
+        // one added during the round has not been refreshed yet
+        for (int i = marked; i < m_Objects.size(); ++i) {
+            if (!RefreshIfMoved(i, inputs, alive))
                 return;
         }
         return;
@@ -458,14 +483,20 @@ void ScreenRefresh::MarkDue(quint8 inputs)
     if (m_ReadersStale || m_ReadersWords != ScreenReads::Record::NewWords()
         || m_ReadersObjects != m_Objects.size())
         IndexReaders();
-    m_Due.assign(size_t(m_Objects.size()), NotDue);
+    if (m_Due.size() != size_t(m_Objects.size())) {
+        m_Due.assign(size_t(m_Objects.size()), NotDue);
+    } else {
+        for (const DueObject& object : m_DueList)
+            m_Due[size_t(object.object)] = NotDue;
+    }
+    m_DueList.clear();
     for (int i : qAsConst(m_Unread))
-        m_Due[size_t(i)] = DueToAsk;
+        Mark(i, DueToAsk);
     for (int i : qAsConst(m_WideReaders))
-        m_Due[size_t(i)] = DueToAsk;
+        Mark(i, DueToAsk);
     if (inputs & (ScreenReads::Blink | ScreenReads::Clock)) {
         for (int i : Timed())
-            m_Due[size_t(i)] = DueToAsk;
+            Mark(i, DueToAsk);
     }
     const auto byBlock = [](const Reader& reader, int block) { return reader.block < block; };
     for (int t = 0; t < ChangedRegisters::TakenBlockCount(); ++t) {
@@ -473,7 +504,20 @@ void ScreenRefresh::MarkDue(quint8 inputs)
         for (auto it = std::lower_bound(m_Readers.begin(), m_Readers.end(), taken.key, byBlock);
              it != m_Readers.end() && it->block == taken.key; ++it) {
             if (it->words & taken.words)
-                m_Due[size_t(it->object)] = DueRead;
+                Mark(it->object, DueRead);
         }
     }
+    for (DueObject& object : m_DueList)
+        object.due = m_Due[size_t(object.object)];
+    std::sort(m_DueList.begin(), m_DueList.end(),
+              [](const DueObject& a, const DueObject& b) { return a.object < b.object; });
+}
+
+void ScreenRefresh::Mark(int i, quint8 due)
+{
+    quint8& mark = m_Due[size_t(i)];
+    if (mark == NotDue)
+        m_DueList.push_back({i, due});
+    if (mark != DueRead)
+        mark = due;
 }

@@ -53,6 +53,25 @@ public:
     // then to be connected on its own.
     bool Follow(QObject* object, const char* signal, const char* slot);
 
+    // How an object's slotTimeUpdate is called: straight through the
+    // moc-made function of the class that declares it, with the slot's
+    // index within that class. Through QMetaObject::metacall each call
+    // would look at the object's private data (for a dynamic meta-object)
+    // and pass down the virtual qt_metacall of every class between the
+    // object's and the declaring one: memory the refresh of a due object
+    // would not touch otherwise, at every refresh of every object.
+    using SlotCall = void (*)(QObject*, QMetaObject::Call, int, void**);
+    struct Slot
+    {
+        SlotCall call = nullptr;
+        // within the declaring class
+        int method = -1;
+        // within the object's class, as QMetaObject numbers it
+        int index = -1;
+    };
+    // The slot of the object's class; of no call where it has none.
+    static Slot RefreshSlotCall(const QObject* object);
+
     // The method index of the object's slotTimeUpdate(), -1 when its class
     // has none.
     static int RefreshSlot(const QObject* object);
@@ -101,18 +120,17 @@ private:
     // each of them in turn costs more than the rest of the dispatch.
     void Prefetch(int i) const;
     void PrefetchEntry(int i) const;
-    // The place of the first object from `from` on that MarkDue found due
-    // (the end of the list where none is).
-    int NextDue(int from) const;
     // The places of the objects that read the blink phase or the clock,
     // and of those not refreshed yet, made anew when a record took one of
     // these inputs or an object was added.
     const QVector<int>& Timed();
-    // Marks in m_Due the objects to look at when words changed (and the
-    // other inputs moved): the readers of the words taken, those not
-    // refreshed yet, and the timed ones when the blink phase or the clock
-    // moved too.
+    // Lists in m_DueList the objects to look at when words changed (and the
+    // other inputs moved), in the order they were built: the readers of
+    // the words taken, those not refreshed yet, and the timed ones when the
+    // blink phase or the clock moved too.
     void MarkDue(quint8 inputs);
+    // Marks the i-th object due for that reason; a word it read wins.
+    void Mark(int i, quint8 due);
     // Makes m_Readers anew from the objects' records.
     void IndexReaders();
 
@@ -120,7 +138,7 @@ private:
     {
         // null once it went or left the screen
         QObject* object;
-        int method;
+        Slot slot;
         // what it read at its refreshes, none before the first; shared with
         // its refresh demand, which is looked up then
         ScreenReads::SharedRecord reads;
@@ -163,6 +181,15 @@ private:
         DueToAsk,
     };
     std::vector<quint8> m_Due;
+    // The objects MarkDue found due, and why: a tick reaches a few dozen
+    // of some hundreds, and goes through these alone rather than through a
+    // mark for every object (cleared, then looked at, at every tick).
+    struct DueObject
+    {
+        int object;
+        quint8 due;
+    };
+    std::vector<DueObject> m_DueList;
 
     // The objects that follow one of the host's other signals, in the order
     // they began to; null once gone or off the screen.

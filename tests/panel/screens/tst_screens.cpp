@@ -2917,6 +2917,50 @@ private Q_SLOTS:
         Changed::Take();
     }
 
+    // The objects a change of words reaches are refreshed in the order they
+    // were built, as a connection for each would call them, whatever blocks
+    // of words they read and whatever else makes them due with it (the
+    // blink phase, a first refresh): an object's refresh may write what a
+    // later one shows, or delete it. The first objects read the words of
+    // the last blocks, the last ones those of the first; every third reads
+    // the blink phase as well, and the last is built after the first round.
+    void theObjectsAWordReachesAreRefreshedInTheOrderTheyWereBuilt()
+    {
+        Host host;
+        QWidget page;
+        QList<RectObject*> objects = BuildRectObjects(host, page, 9);
+        QCOMPARE(objects.size(), 9);
+        const auto wordOf = [](int i) { return quint16((9 - i) * 200 + 3); };
+        const auto readTheirWords = [&] {
+            for (int i = 0; i < objects.size(); ++i) {
+                objects.at(i)->onRefresh = [i, wordOf] {
+                    ScreenReads::NoteImageWords(wordOf(i), 1);
+                    if (i % 3 == 0)
+                        ScreenReads::Note(ScreenReads::Blink);
+                };
+            }
+        };
+        readTheirWords();
+        Q_EMIT host.signalUpControl();
+        objects = BuildRectObjects(host, page, 1);
+        QCOMPARE(objects.size(), 10);
+        readTheirWords();
+        for (const quint8 inputs : {quint8(ScreenReads::Registers), quint8(ScreenReads::Registers | ScreenReads::Blink)}) {
+            ChangedRegisters::Take();
+            for (int i = objects.size() - 1; i >= 0; --i)
+                ChangedRegisters::NoteWord(ChangedRegisters::Image, wordOf(i));
+            ChangedRegisters::Take();
+            const QList<int> before = Refreshes(objects);
+            Q_EMIT host.signalUpInputs(inputs);
+            for (int i = 0; i < objects.size(); ++i) {
+                QVERIFY2(objects.at(i)->refreshes == before.at(i) + 1, qPrintable(QString::number(i)));
+                if (i > 0)
+                    QVERIFY2(objects.at(i)->refreshedAs > objects.at(i - 1)->refreshedAs, qPrintable(QString::number(i)));
+            }
+        }
+        ChangedRegisters::Take();
+    }
+
     // The panel's own accessible answer is the one Qt gives: for a class of
     // its own built on QWidget alone the plain widget interface, at the
     // first step; for one built on another Qt class (a label, a button)
