@@ -337,6 +337,9 @@ void LanUpLoad::StartOnStream(Operation operation)
     case Operation::Update: {
         QString suffix;
         if (!FindUnderlyFile(suffix)) {
+            // the serial link's pane keeps the reason beside the box
+            if (m_Port && m_Port->isOpen())
+                Append(tr("未找到可更新的底层程序!"));
             CloseSerialPort();
             return;
         }

@@ -531,20 +531,32 @@ private Q_SLOTS:
 
     void updateWithoutOneFirmwareFileSendsNothing_data()
     {
+        QTest::addColumn<bool>("serial");
         QTest::addColumn<QStringList>("files");
-        QTest::newRow("none") << QStringList();
-        QTest::newRow("two") << QStringList{"a-V1", "b-V2"};
+        QTest::addColumn<QStringList>("info");
+        for (const bool serial : {false, true}) {
+            const QByteArray link = serial ? "serial: " : "Ethernet: ";
+            // over the serial link the pane says it too
+            const QStringList info = serial ? QStringList{"未找到可更新的底层程序!"} : QStringList();
+            QTest::newRow((link + "none").constData()) << serial << QStringList() << info;
+            QTest::newRow((link + "two").constData()) << serial << QStringList{"a-V1", "b-V2"} << info;
+        }
     }
     void updateWithoutOneFirmwareFileSendsNothing()
     {
+        QFETCH(bool, serial);
         QFETCH(QStringList, files);
+        QFETCH(QStringList, info);
         QDir().mkpath(g_AppDir + "/underly");
         for (const QString& name : files)
             WriteAll(g_AppDir + "/underly/" + name, "fw");
-        Connect(false, {Text("start")});
+        Connect(serial, {Text("start")});
+        if (QTest::currentTestFailed())
+            return;
         Press("btnSelectUpHMI", "btnUpdateHMI");
         WaitIdle();
         QCOMPARE(m_Ui->MessageTexts(), QStringList{"未找到可更新的底层程序!"});
+        QCOMPARE(Info(), info);
         QTest::qWait(100);
         QCOMPARE(PanelReceived(), QByteArray());
     }
