@@ -178,6 +178,48 @@ class TestTransfer : public QObject
         QCOMPARE(file.write(bulk), qint64(bulk.size()));
     }
 
+    // The one base-software file of the editor's "underly" folder: `bytes`
+    // that do not compress, different for each seed.
+    static QByteArray PutFirmware(quint32 seed, int bytes)
+    {
+        QByteArray firmware(bytes, Qt::Uninitialized);
+        QRandomGenerator(seed).fillRange(reinterpret_cast<quint32*>(firmware.data()), firmware.size() / 4);
+        QFile file(g_AppDir + "/underly/QNPanel-base-V110.bin");
+        if (!QDir().mkpath(g_AppDir + "/underly") || !file.open(QIODevice::WriteOnly)
+            || file.write(firmware) != firmware.size())
+            return QByteArray();
+        return firmware;
+    }
+
+    // Runs one of the Upload dialog's functions as a user does (its
+    // selector, then its button) and waits until the dialog is idle again.
+    static bool RunFunction(LanUpLoad& dialog, const char* selector, const char* button, int timeoutMs)
+    {
+        auto* idle = Child<QToolButton>(&dialog, "btnSelectCalibra");
+        Child<QToolButton>(&dialog, selector)->click();
+        Child<QPushButton>(&dialog, button)->click();
+        return QTest::qWaitFor([&] { return idle->isEnabled(); }, timeoutMs);
+    }
+
+    static QStringList VersionFields(LanUpLoad& dialog)
+    {
+        return {Child<QLineEdit>(&dialog, "editHMIVersion")->text(), Child<QLineEdit>(&dialog, "editSysVersion")->text(),
+                Child<QLineEdit>(&dialog, "editDriveVesion")->text()};
+    }
+
+    // Whether the panel starts the touch calibration for this orientation
+    // within a while.
+    bool CalibrationStarted(char orientation) const
+    {
+        return QTest::qWaitFor(
+            [&] {
+                QFile commands(m_Panel->filePath("commands.log"));
+                return commands.open(QIODevice::ReadOnly)
+                    && commands.readAll().contains(QByteArray("ts_calibrate -r ") + orientation);
+            },
+            10000);
+    }
+
     // The panel's idle time-out in the tests on a paced serial line, below
     // the editor's shortened time-outs.
     static constexpr int PanelIdleMs = 2500;
@@ -650,13 +692,8 @@ private Q_SLOTS:
         QVERIFY(panelLog.open(QIODevice::WriteOnly));
         QCOMPARE(panelLog.write(log), qint64(log.size()));
         panelLog.close();
-        QByteArray firmware(300 * 1024, Qt::Uninitialized);
-        QRandomGenerator(12).fillRange(reinterpret_cast<quint32*>(firmware.data()), firmware.size() / 4);
-        QVERIFY(QDir().mkpath(g_AppDir + "/underly"));
-        QFile firmwareFile(g_AppDir + "/underly/QNPanel-base-V110.bin");
-        QVERIFY(firmwareFile.open(QIODevice::WriteOnly));
-        QCOMPARE(firmwareFile.write(firmware), qint64(firmware.size()));
-        firmwareFile.close();
+        const QByteArray firmware = PutFirmware(12, 300 * 1024);
+        QVERIFY(!firmware.isEmpty());
         g_HMI->hmiParam->orientation = 1;
 
         PtyPair line;
@@ -678,11 +715,8 @@ private Q_SLOTS:
             QVERIFY2(QTest::qWaitFor([&] { return LogOf(&upload, "editInfor").contains("127.0.0.1"); }, 10000),
                      qPrintable(receiver.Report()));
         }
-        auto* idle = Child<QToolButton>(&upload, "btnSelectCalibra");
         const auto run = [&](const char* selector, const char* button) {
-            Child<QToolButton>(&upload, selector)->click();
-            Child<QPushButton>(&upload, button)->click();
-            return QTest::qWaitFor([&] { return idle->isEnabled(); }, 20000);
+            return RunFunction(upload, selector, button, 20000);
         };
 
         // a panel that holds no project says so, and the dialog is usable
@@ -693,10 +727,7 @@ private Q_SLOTS:
         QVERIFY(Child<QPushButton>(&upload, "btnUpload")->isEnabled());
 
         QVERIFY(run("btnSelectVersion", "btnGetVersion"));
-        QCOMPARE(QStringList({Child<QLineEdit>(&upload, "editHMIVersion")->text(),
-                              Child<QLineEdit>(&upload, "editSysVersion")->text(),
-                              Child<QLineEdit>(&upload, "editDriveVesion")->text()}),
-                 QStringList({"V109", "V203", "V110"}));
+        QCOMPARE(VersionFields(upload), QStringList({"V109", "V203", "V110"}));
         QVERIFY2(LogOf(&upload, "editInfor").contains("读取版本成功!"), qPrintable(LogOf(&upload, "editInfor")));
         if (serial)
             QVERIFY2(FilesWithHidden(g_AppDir).value("OperationLog") == log,
@@ -711,13 +742,7 @@ private Q_SLOTS:
         QCOMPARE(FilesWithHidden(m_Panel->filePath("update")).value("V110.bin"), firmware);
 
         QVERIFY(run("btnSelectCalibra", "btnCalibration"));
-        QVERIFY2(QTest::qWaitFor(
-                     [&] {
-                         QFile commands(m_Panel->filePath("commands.log"));
-                         return commands.open(QIODevice::ReadOnly) && commands.readAll().contains("ts_calibrate -r 1");
-                     },
-                     10000),
-                 qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
+        QVERIFY2(CalibrationStarted('1'), qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
         if (!serial) {
             // The connect button drops the panel; opened again, the panel
             // comes back to it and is served as before.
@@ -735,38 +760,61 @@ private Q_SLOTS:
         QVERIFY(receiver.Terminate());
     }
 
-    // The panel dies in the middle of a base-software update over Ethernet
-    // (through a relay that gives the link a network's pace): the operation
-    // ends with the connection, nothing half sent stands under the file's
-    // name on the panel, and the panel started again connects to the same
-    // listening dialog and gets the file whole.
+    // The panel dies in the middle of a base-software update, over Ethernet
+    // (through a relay that gives the link a network's pace) and over the
+    // USB serial link (a line at the gadget's speed): the operation ends,
+    // with the connection or at the editor's time-out, nothing half sent
+    // stands under the file's name on the panel, and the panel started
+    // again, on the same listening dialog or the same line, gets the file
+    // whole.
+    void panelLostInTheMiddleOfAnUpdate_data()
+    {
+        QTest::addColumn<bool>("serial");
+        QTest::addColumn<int>("kib");
+        QTest::newRow("Ethernet") << false << 4096;
+        // a serial line carries about 22 KiB a second
+        QTest::newRow("USB serial") << true << 256;
+    }
     void panelLostInTheMiddleOfAnUpdate()
     {
-        QByteArray firmware(4 * 1024 * 1024, Qt::Uninitialized);
-        QRandomGenerator(13).fillRange(reinterpret_cast<quint32*>(firmware.data()), firmware.size() / 4);
-        QVERIFY(QDir().mkpath(g_AppDir + "/underly"));
-        QFile firmwareFile(g_AppDir + "/underly/QNPanel-base-V110.bin");
-        QVERIFY(firmwareFile.open(QIODevice::WriteOnly));
-        QCOMPARE(firmwareFile.write(firmware), qint64(firmware.size()));
-        firmwareFile.close();
-        const quint16 port = PanelProcess::FreePort();
+        QFETCH(bool, serial);
+        QFETCH(int, kib);
+        const QByteArray firmware = PutFirmware(13, kib * 1024);
+        QVERIFY(!firmware.isEmpty());
         LanUpLoad upload;
-        Child<QRadioButton>(&upload, "rdoBtnNet")->click();
-        Child<QLineEdit>(&upload, "lineEditPort")->setText(QString::number(port));
-        Child<QPushButton>(&upload, "btnListening")->click();
+        const quint16 port = PanelProcess::FreePort();
+        QStringList arguments;
+        QProcessEnvironment env = PanelEnvironment();
         // about 0.8 MB a second
         TcpRelay relay(port, 8 * 1024);
-        QVERIFY(relay.Listen());
-        const QStringList arguments = {"--server", "127.0.0.1", "--port", QString::number(relay.Port())};
+        PacedLine line(230400, 4096);
+        if (serial) {
+            QVERIFY(line.Start());
+            qputenv("QNTOUCH_PANEL_PORT", line.NearEnd().toLocal8Bit());
+            env.insert("QNPANEL_DEV_TTYGS0", line.FarEnd());
+            arguments = QStringList{"--serial", "--idle-timeout", QString::number(PanelIdleMs)};
+            upload.SetTimeouts(4000, 4000, 200, PanelIdleMs);
+        } else {
+            Child<QRadioButton>(&upload, "rdoBtnNet")->click();
+            Child<QLineEdit>(&upload, "lineEditPort")->setText(QString::number(port));
+            Child<QPushButton>(&upload, "btnListening")->click();
+            QVERIFY(relay.Listen());
+            arguments = QStringList{"--server", "127.0.0.1", "--port", QString::number(relay.Port())};
+        }
+        // the panel ready for the dialog: connected, or its end of the line open
+        const auto ready = [&](PanelProcess& panel) {
+            return serial ? panel.WaitFor("serial link open", 20000)
+                          : QTest::qWaitFor([&] { return LogOf(&upload, "editInfor").contains("127.0.0.1"); },
+                                            15000);
+        };
         auto* idle = Child<QToolButton>(&upload, "btnSelectCalibra");
         Child<QToolButton>(&upload, "btnSelectUpHMI")->click();
         const QString updates = m_Panel->filePath("update");
         const QString stored = updates + "/V110.bin";
         {
             PanelProcess receiver;
-            QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER, arguments, PanelEnvironment()));
-            QVERIFY2(QTest::qWaitFor([&] { return LogOf(&upload, "editInfor").contains("127.0.0.1"); }, 10000),
-                     qPrintable(receiver.Report()));
+            QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER, arguments, env));
+            QVERIFY2(ready(receiver), qPrintable(receiver.Report()));
             Child<QPushButton>(&upload, "btnUpdateHMI")->click();
             // the data goes out (the panel keeps what comes in an unnamed
             // file until it is whole)
@@ -776,18 +824,28 @@ private Q_SLOTS:
             QVERIFY2(!receiver.Report().contains("base software stored"), qPrintable(receiver.Report()));
             QVERIFY(receiver.Kill());
             QVERIFY2(QTest::qWaitFor([&] { return idle->isEnabled(); }, 15000), qPrintable(LogOf(&upload, "editInfor")));
-            QVERIFY2(LogOf(&upload, "editInfor").contains("触摸屏已断开连接"), qPrintable(LogOf(&upload, "editInfor")));
+            // Over the serial link the time-out's message is the last word:
+            // the rest of the file is not waited for, so no port error follows.
+            if (serial)
+                QCOMPARE(LogOf(&upload, "editInfor").split('\n'),
+                         QStringList({"正在进行更新底层，请稍候...", "正在传输文件...", "请求超时, 请重试"}));
+            else
+                QVERIFY2(LogOf(&upload, "editInfor").contains("触摸屏已断开连接"),
+                         qPrintable(LogOf(&upload, "editInfor")));
             QVERIFY(!QFileInfo::exists(stored));
         }
         PanelProcess again;
-        QVERIFY(again.StartProgram(QNPANEL_RECEIVER, arguments, PanelEnvironment()));
-        QVERIFY2(QTest::qWaitFor([&] { return LogOf(&upload, "editInfor").contains("127.0.0.1"); }, 15000),
-                 qPrintable(LogOf(&upload, "editInfor") + again.Report()));
+        QVERIFY(again.StartProgram(QNPANEL_RECEIVER, arguments, env));
+        QVERIFY2(ready(again), qPrintable(LogOf(&upload, "editInfor") + again.Report()));
         Child<QPushButton>(&upload, "btnUpdateHMI")->click();
-        QVERIFY(QTest::qWaitFor([&] { return idle->isEnabled(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return idle->isEnabled(); }, 60000));
+        QVERIFY2(LogOf(&upload, "editInfor").contains("文件传输完成,请等待触摸屏更新底层"),
+                 qPrintable(LogOf(&upload, "editInfor") + again.Report()));
         QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(stored).size() == firmware.size(); }, 10000),
                  qPrintable(LogOf(&upload, "editInfor") + again.Report()));
         QVERIFY(FilesWithHidden(updates).value("V110.bin") == firmware);
+        // the part the first panel kept has gone
+        QCOMPARE(QDir(updates).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"V110.bin"});
         QVERIFY(again.Terminate());
     }
 
