@@ -33,6 +33,7 @@
 #include <QDirIterator>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -757,6 +758,78 @@ private Q_SLOTS:
             QVERIFY(run("btnSelectVersion", "btnGetVersion"));
             QCOMPARE(Child<QLineEdit>(&upload, "editHMIVersion")->text(), QString("V109"));
         }
+        QVERIFY(receiver.Terminate());
+    }
+
+    // The Upload dialog's functions on a real panel that shows up as a USB
+    // drive, one after the other: the project copy the panel keeps opens as
+    // the project, the versions come from the panel's answer file, the one
+    // base-software file lands whole in the panel's update folder, the
+    // calibration starts for the uploaded project's orientation, and at the
+    // end the drive holds nothing of the exchanges: each side has taken away
+    // what the other left for it.
+    void panelFunctionsOverThePanelDrive()
+    {
+        const QString drive = m_App->FilePath("drive");
+        QVERIFY(QDir().mkpath(drive));
+        {
+            QSettings ini(g_AppDir + "/ConnectDevice.ini", QSettings::IniFormat);
+            ini.setValue("Connect/DevicePath", drive);
+            ini.setValue("Connect/DeviceNum", 70);
+        }
+        // the copy a download left on the panel: this project, vertical
+        g_HMI->editForm->NewFrame(1, "F1");
+        g_HMI->hmiParam->orientation = 1;
+        const QString name = g_HMI->hmiParam->name;
+        QVERIFY(QNProject::SavePrj(g_CurPrjPath, false));
+        QVERIFY(QDir().mkpath(m_Panel->filePath("update")));
+        QVERIFY(QNProject::SaveUploadCopy(m_Panel->filePath("update/UpldPrj")));
+        CloseTestRoot(m_Root);
+        QNProject::ClearProject();
+        const QByteArray firmware = PutFirmware(14, 300 * 1024);
+        QVERIFY(!firmware.isEmpty());
+
+        QProcessEnvironment env = PanelEnvironment();
+        env.insert("QNPANEL_GUI_VERSION", "V109");
+        env.insert("QNPANEL_SYSTEM_VERSION", "V203");
+        env.insert("QNPANEL_DRIVER_VERSION", "V110");
+        PanelProcess receiver;
+        QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER, {"--drive", drive}, env));
+        LanUpLoad upload;
+        QVERIFY(Child<QRadioButton>(&upload, "rdoBtnUSB")->isChecked());
+        // the upload waits for the panel's copy to stand still on the drive
+        const auto run = [&](const char* selector, const char* button) {
+            return RunFunction(upload, selector, button, 40000);
+        };
+
+        QVERIFY(run("btnSelectUpPrj", "btnUpload"));
+        QVERIFY2(LogOf(&upload, "editInfor").contains("上传成功！"),
+                 qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
+        QVERIFY(g_HMI);
+        QCOMPARE(g_HMI->hmiParam->name, name);
+        QVERIFY(g_CurPrjPath.isEmpty());
+
+        QVERIFY(run("btnSelectVersion", "btnGetVersion"));
+        QVERIFY2(LogOf(&upload, "editInfor").contains("读取版本成功!"),
+                 qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
+        QCOMPARE(VersionFields(upload), QStringList({"V109", "V203", "V110"}));
+        // the drive's version read fetches no log
+        QVERIFY(!QFileInfo::exists(g_AppDir + "/OperationLog"));
+
+        QVERIFY(run("btnSelectUpHMI", "btnUpdateHMI"));
+        QVERIFY2(LogOf(&upload, "editInfor").contains("指令发送完毕，请等待触摸屏更新"),
+                 qPrintable(LogOf(&upload, "editInfor")));
+        const QString stored = m_Panel->filePath("update/QNPanel-base-V110.bin");
+        QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(stored).size() == firmware.size(); }, 10000),
+                 qPrintable(receiver.Report()));
+        QVERIFY(FilesWithHidden(m_Panel->filePath("update")).value("QNPanel-base-V110.bin") == firmware);
+
+        QVERIFY(run("btnSelectCalibra", "btnCalibration"));
+        QVERIFY2(CalibrationStarted('1'), qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
+        const QDir root(drive);
+        const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        QVERIFY2(QTest::qWaitFor([&] { return root.isEmpty(everything); }, 10000),
+                 qPrintable(root.entryList(everything).join(' ') + receiver.Report()));
         QVERIFY(receiver.Terminate());
     }
 
