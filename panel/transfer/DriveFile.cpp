@@ -41,10 +41,17 @@ int OpenRegular(const QString& path, qint64 maxBytes, qint64* size, QString* why
 
 } // namespace
 
-bool DriveFile::IsRegular(const QString& path)
+DriveFile::Entry DriveFile::EntryAt(const QString& path)
 {
     struct stat status = {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return Entry::None;
+    return S_ISREG(status.st_mode) ? Entry::Regular : Entry::Other;
+}
+
+bool DriveFile::IsRegular(const QString& path)
+{
+    return EntryAt(path) == Entry::Regular;
 }
 
 bool DriveFile::Copy(const QString& from, const QString& to, qint64 maxBytes, QString* why)

@@ -10,6 +10,12 @@
 class DriveFile
 {
 public:
+    enum class Entry { None, Regular, Other };
+    // What stands under path, from one look (a link is Other, whatever it
+    // points to): a caller that looked twice could take a file that the
+    // other machine renamed into place between the looks for something
+    // that is no regular file.
+    static Entry EntryAt(const QString& path);
     // True when path is a regular file itself (not a link to one).
     static bool IsRegular(const QString& path);
 

@@ -74,14 +74,18 @@ void DriveWatcher::Scan()
 bool DriveWatcher::Exists(const char* name) const
 {
     const QString path = Path(QLatin1String(name));
-    if (DriveFile::IsRegular(path))
+    switch (DriveFile::EntryAt(path)) {
+    case DriveFile::Entry::Regular:
         return true;
+    case DriveFile::Entry::None:
+        return false;
+    case DriveFile::Entry::Other:
+        break;
+    }
     // A link, pipe or folder under a request's name is no request: it goes,
     // so that it is not looked at again and again.
-    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
-        qCWarning(lcTransfer).noquote() << "panel drive:" << name << "is no regular file, refused";
-        DriveFile::Remove(path);
-    }
+    qCWarning(lcTransfer).noquote() << "panel drive:" << name << "is no regular file, refused";
+    DriveFile::Remove(path);
     return false;
 }
 

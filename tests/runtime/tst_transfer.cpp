@@ -18,6 +18,7 @@
 #include "MainWindow.h"
 #include "ModbusPeer.h"
 #include "PacedLine.h"
+#include "PanelDrive.h"
 #include "PanelProcess.h"
 #include "PtyPair.h"
 #include "QNProject.h"
@@ -34,6 +35,7 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QThread>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -219,6 +221,17 @@ class TestTransfer : public QObject
                     && commands.readAll().contains(QByteArray("ts_calibrate -r ") + orientation);
             },
             10000);
+    }
+
+    // The panel drive as the main window records it: a folder of the test's.
+    QString AttachDrive() const
+    {
+        const QString drive = m_App->FilePath("drive");
+        QDir().mkpath(drive);
+        QSettings ini(g_AppDir + "/ConnectDevice.ini", QSettings::IniFormat);
+        ini.setValue("Connect/DevicePath", drive);
+        ini.setValue("Connect/DeviceNum", 70);
+        return drive;
     }
 
     // The panel's idle time-out in the tests on a paced serial line, below
@@ -770,13 +783,8 @@ private Q_SLOTS:
     // what the other left for it.
     void panelFunctionsOverThePanelDrive()
     {
-        const QString drive = m_App->FilePath("drive");
-        QVERIFY(QDir().mkpath(drive));
-        {
-            QSettings ini(g_AppDir + "/ConnectDevice.ini", QSettings::IniFormat);
-            ini.setValue("Connect/DevicePath", drive);
-            ini.setValue("Connect/DeviceNum", 70);
-        }
+        const QString drive = AttachDrive();
+        QVERIFY(QFileInfo(drive).isDir());
         // the copy a download left on the panel: this project, vertical
         g_HMI->editForm->NewFrame(1, "F1");
         g_HMI->hmiParam->orientation = 1;
@@ -830,6 +838,40 @@ private Q_SLOTS:
         const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
         QVERIFY2(QTest::qWaitFor([&] { return root.isEmpty(everything); }, 10000),
                  qPrintable(root.entryList(everything).join(' ') + receiver.Report()));
+        QVERIFY(receiver.Terminate());
+    }
+
+    // The editor renames each request file into place on the panel drive
+    // (PanelDrive::WriteFile, what the Upload dialog writes its requests
+    // with) while the panel looks at the drive, which it does at every
+    // change of the folder, so often just then: every request is taken as
+    // the request it is and answered, none refused and removed as something
+    // that is no regular file.
+    void requestsRenamedIntoPlaceWhileThePanelLooks()
+    {
+        const QString drive = AttachDrive();
+        QVERIFY(PanelDrive::IsPresent());
+        PanelProcess receiver;
+        QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER, {"--drive", drive}, PanelEnvironment()));
+        QVERIFY2(receiver.WaitFor("receiver for", 10000), qPrintable(receiver.Report()));
+        const QString request = PanelDrive::FilePath("GetVersion");
+        QDir root(drive);
+        for (int i = 0; i < 2000; ++i) {
+            QString reason;
+            QVERIFY2(PanelDrive::WriteFile(request, {}, reason), qPrintable(reason));
+            QElapsedTimer waited;
+            waited.start();
+            while (QFileInfo::exists(request) && waited.elapsed() < 5000)
+                QThread::usleep(200);
+            // the answer stands before the request goes
+            const QStringList answers = root.entryList({"VersionText*"}, QDir::Files);
+            if (QFileInfo::exists(request) || answers.size() != 1) {
+                receiver.WaitFor("no regular file", 1000);
+                QFAIL(qPrintable(QString("request %1: %2\n").arg(i).arg(answers.join(' ')) + receiver.Report()));
+            }
+            QVERIFY(root.remove(answers.first()));
+        }
+        QVERIFY2(!receiver.Report().contains("no regular file"), qPrintable(receiver.Report()));
         QVERIFY(receiver.Terminate());
     }
 
