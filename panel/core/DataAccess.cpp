@@ -551,7 +551,12 @@ bool DataListDeliveredSince(quint16 address, quint16 attribute, int words, quint
     if (RegAttr::Area(attribute) != RegAttr::AreaPlc)
         return true;
     QReadLocker locker(&g_ComDateLock);
-    return ImageDeliveries::Since(address, InSiemensRange(address) ? 2 * words : words, since);
+    const bool bytes = InSiemensRange(address);
+    // a bit read from its word: the word's other bits may be another read
+    // block's, whose answer delivers nothing of it
+    if (RegAttr::ValueClass(attribute) == 6 && words == 1)
+        return ImageDeliveries::BitSince(address, RegAttr::BitNo(attribute), bytes, since);
+    return ImageDeliveries::Since(address, bytes ? 2 * words : words, since);
 }
 
 bool DataListDeliveredAnew(quint16 address, quint16 attribute, int words, quint64& seen)

@@ -69,7 +69,9 @@ quint64 DeliveryMark();
 // recipe memory, control bits) always are; a register outside the image
 // never is.
 bool DataDeliveredSince(quint16 address, quint16 attribute, quint64 since);
-// The same for a list of `words` 16-bit words from `address` on.
+// The same for a list of `words` 16-bit words from `address` on; a bit
+// (one word of the bit value class) is delivered by an answer of its whole
+// word or of its own bit.
 bool DataListDeliveredSince(quint16 address, quint16 attribute, int words, quint64 since);
 // Whether the list was delivered after `seen`, which then becomes the
 // moment of this look: a service that acts once on each delivery.

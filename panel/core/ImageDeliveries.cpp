@@ -2,7 +2,11 @@
 
 #include "RegisterMemory.h"
 
+#include <QtAlgorithms>
+
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 
 namespace ImageDeliveriesMarks {
 
@@ -16,6 +20,13 @@ quint64 s_Marks[Addresses] = {};
 // 0, the image's start, where it never told
 quint16 s_Values[Addresses] = {};
 quint64 s_Deliveries = 0;
+// The count of each address's last delivery of all its bits at once (a
+// word or byte answer), and, apart, of its single bits where a bit answer
+// delivered only some: bits of several read blocks share an address, and
+// one block's answer delivers none of the others' bits. Few addresses hold
+// bits, so those are kept by address.
+quint64 s_Whole[Addresses] = {};
+std::unordered_map<int, std::array<quint64, 16>> s_Bits;
 
 bool InImage(int address, bool bytes)
 {
@@ -56,11 +67,29 @@ void MarkMasked(int address, int count, quint16 mask, bool bytes)
         const int a = address + i;
         if (a < 0 || a >= Addresses)
             continue;
-        const bool before = s_Marks[a] != 0;
         s_Marks[a] = now;
+        // whether a bit of it comes for the first time
+        bool before = s_Whole[a] != 0;
+        const quint16 m = MaskAt(mask, i, bytes);
+        if (m == (bytes ? 0xFF : 0xFFFF)) {
+            s_Whole[a] = now;
+        } else if (m != 0) {
+            std::array<quint64, 16>& bits = s_Bits[a];
+            bool each = true;
+            for (int b = 0; b < 16; ++b) {
+                if (m & (1u << b)) {
+                    each = each && bits[size_t(b)] != 0;
+                    bits[size_t(b)] = now;
+                }
+            }
+            before = before || each;
+        } else {
+            // none of its bits is in the mask
+            before = true;
+        }
         if (!InImage(a, bytes))
             continue;
-        Keep(a, MaskAt(mask, i, bytes), ImageAt(a, bytes));
+        Keep(a, m, ImageAt(a, bytes));
         if (!before) {
             // A screen shows nothing of a register until its first
             // delivery, and refreshes only the readers of words that
@@ -124,10 +153,33 @@ bool ImageDeliveries::Since(int address, int count, quint64 since)
     return true;
 }
 
+bool ImageDeliveries::BitSince(int address, int bit, bool bytes, quint64 since)
+{
+    using namespace ImageDeliveriesMarks;
+    // the bit lies at the address and in the bit of it where MarkBits lays
+    // out its mask
+    const quint16 mask = quint16(1u << (bit & 15));
+    for (int i = 0; i < (bytes ? 2 : 1); ++i) {
+        const quint16 m = MaskAt(mask, i, bytes);
+        if (m == 0)
+            continue;
+        const int a = address + i;
+        if (a < 0 || a >= Addresses)
+            return false;
+        if (s_Whole[a] > since)
+            return true;
+        const auto found = s_Bits.find(a);
+        return found != s_Bits.end() && found->second[size_t(qCountTrailingZeroBits(m))] > since;
+    }
+    return false;
+}
+
 void ImageDeliveries::Clear()
 {
     using namespace ImageDeliveriesMarks;
     // the count goes on: a mark taken before stays a moment in the past
     std::fill(s_Marks, s_Marks + Addresses, quint64(0));
+    std::fill(s_Whole, s_Whole + Addresses, quint64(0));
+    s_Bits.clear();
     std::fill(s_Values, s_Values + Addresses, quint16(0));
 }

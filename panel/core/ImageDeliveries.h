@@ -45,6 +45,12 @@ quint64 Now();
 // delivered after the moment `since` (a value of Now()); the caller holds
 // the image's lock.
 bool Since(int address, int count, quint64 since);
+// Whether bit `bit` (0..15) of the unit at `address` (a word, or with
+// `bytes` the two bytes from `address` on, laid out as for MarkBits) was
+// delivered after the moment `since`: by a delivery of its whole word or
+// byte, or of the bit itself, and not by another bit of it (bits of other
+// read blocks share it). The caller holds the image's lock.
+bool BitSince(int address, int bit, bool bytes, quint64 since);
 // Forgets every delivery (a new image); the caller holds the write lock.
 void Clear();
 

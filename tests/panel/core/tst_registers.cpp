@@ -15,12 +15,14 @@
 #include <QAtomicInt>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTextCodec>
 #include <QThread>
 #include <QtTest>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -352,6 +354,65 @@ private Q_SLOTS:
             QVERIFY(ChangedRegisters::None());
             AllocComWord(512);
         }
+    }
+
+    // Bits of several read blocks share an image word (or, in a byte range,
+    // its two bytes): an answer of one block's bit delivers that bit alone,
+    // an answer of the whole word every bit of it. A bit's first delivery is
+    // a change of its word even after another bit of the word came, and
+    // the moment of each bit is its own.
+    void aBitIsDeliveredByItsWordOrItself_data()
+    {
+        QTest::addColumn<bool>("bytes");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("word");   // the word the changes name
+        QTest::newRow("an image word") << false << 100 << 100;
+        QTest::newRow("a word of a byte range") << true << 150 << 75;
+    }
+    void aBitIsDeliveredByItsWordOrItself()
+    {
+        QFETCH(bool, bytes);
+        QFETCH(int, address);
+        QFETCH(int, word);
+        SetRanges({{140, 199}, {0, 0}});
+        const auto cleared = qScopeGuard([] { AllocComWord(512); });
+        const auto bitAt = [&](int bit) { return Attr(1, Bit, bit); };
+        const auto delivered = [&](int bit, quint64 since) {
+            return DataListDeliveredSince(quint16(address), bitAt(bit), 1, since);
+        };
+        const auto deliverBit = [&](int bit) {
+            QWriteLocker lock(&g_ComDateLock);
+            ImageDeliveries::MarkBits(address, quint16(1u << bit), bytes);
+        };
+        const auto changed = [&] {
+            ChangedRegisters::Take();
+            return ChangedRegisters::Touches(ChangedRegisters::Image, quint16(word), quint16(word));
+        };
+        // in a byte range: both in the first byte, both in the second, one in each
+        for (const auto& [other, bit] : {std::pair{0, 3}, std::pair{11, 12}, std::pair{2, 9}}) {
+            ChangedRegisters::Take();
+            deliverBit(other);
+            QVERIFY(changed());
+            QVERIFY2(!delivered(bit, 0), "another block's bit delivers none of its word's others");
+            QVERIFY(delivered(other, 0));
+            const quint64 before = DeliveryMark();
+            deliverBit(bit);
+            QVERIFY2(changed(), "a bit's first answer is a change, though its word came before");
+            QVERIFY(delivered(bit, before));
+            const quint64 after = DeliveryMark();
+            deliverBit(other);
+            QVERIFY(!changed());
+            QVERIFY2(!delivered(bit, after), "the other bit's answer is no new one of this bit");
+            QVERIFY(delivered(other, after));
+            AllocComWord(512);
+        }
+        // the word's answer delivers every bit of it
+        {
+            QWriteLocker lock(&g_ComDateLock);
+            ImageDeliveries::Mark(address, bytes ? 2 : 1, bytes);
+        }
+        for (int bit = 0; bit < 16; ++bit)
+            QVERIFY2(delivered(bit, 0), qPrintable(QString::number(bit)));
     }
 
     // A memory cleared or replaced whole is a change of every word.

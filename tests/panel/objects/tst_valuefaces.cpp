@@ -1468,6 +1468,45 @@ private Q_SLOTS:
         QVERIFY(showing(shown));
     }
 
+    // Bits of several read blocks share image words (a block of coils goes
+    // on at the bit where the block before it ended): one block's answer
+    // delivers its own bits of the word and not the others', whose block
+    // may be of a silent station or a refused area.
+    void aBitIsDeliveredByItsOwnBlockOnly()
+    {
+        AllocComWord(512);
+        const auto empty = qScopeGuard([] { AllocComWord(0); });
+        constexpr quint16 bit = 3;
+        const Word value{FaceValueWord, quint16(ImageAnswers::Plc | 6 << 13 | bit)};
+        const QList<QColor> colours{Red, Green};
+        States record;
+        record.valueType = 5;
+        record.value = value;
+        record.states = StatesOf(colours);
+        std::unique_ptr<BaseLampFnc> face = Face([&](QDataStream& s) { WriteStates(s, record); });
+        QVERIFY(face);
+        const auto coil = [](quint16 imageBit) {
+            StcComDataMap entry;
+            entry.ImageAddr = FaceValueWord;
+            entry.BitMode = 2;
+            entry.WordCount = 1;
+            entry.BitNo = quint8(imageBit);
+            return entry;
+        };
+        {
+            QWriteLocker lock(&g_ComDateLock);
+            coil(0).BitWrite(false);   // the other block's coil, in bit 0
+        }
+        face->Refresh();
+        QCOMPARE(StateOf(*face), LampFnc_StatesShow<bool>::NoState);
+        {
+            QWriteLocker lock(&g_ComDateLock);
+            coil(bit).BitWrite(false);
+        }
+        face->Refresh();
+        QCOMPARE(StateOf(*face), 0);
+    }
+
     void eachStateBlinksOnItsOwnTerms()
     {
         States record;
