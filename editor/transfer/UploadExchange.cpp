@@ -252,8 +252,9 @@ void UploadExchange::OnText(const QString& text)
         return;
     }
     if (text == QLatin1String("empty")) {
-        // A panel without a log answers the model check so: the versions stand.
-        if (m_Mode == Mode::ModelCheck)
+        // A panel without a log answers the model check or the log request
+        // so: the version read has succeeded, and no project was asked for.
+        if (m_Mode == Mode::ModelCheck || m_Mode == Mode::Log)
             Finish();
         else
             Fail(tr("无工程可上传！"));

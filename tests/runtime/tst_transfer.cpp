@@ -683,7 +683,7 @@ private Q_SLOTS:
     // upload from a panel that holds no project is told so, the three
     // version texts the panel reports show in their fields
     // (and over serial, from a panel new enough, its operation log comes
-    // along), the one base-software file lands whole in the panel's update
+    // along once it keeps one), the one base-software file lands whole in the panel's update
     // folder under the name the dialog gives it, and the calibration starts
     // for the open project's orientation.
     void panelFunctionsOverEachLink_data()
@@ -699,13 +699,6 @@ private Q_SLOTS:
         env.insert("QNPANEL_GUI_VERSION", "V109");
         env.insert("QNPANEL_SYSTEM_VERSION", "V203");
         env.insert("QNPANEL_DRIVER_VERSION", "V110");
-        QByteArray log(70 * 1024, Qt::Uninitialized);
-        QRandomGenerator(11).fillRange(reinterpret_cast<quint32*>(log.data()), log.size() / 4);
-        QVERIFY(QDir().mkpath(m_Panel->filePath("db")));
-        QFile panelLog(m_Panel->filePath("db/HsLog.db"));
-        QVERIFY(panelLog.open(QIODevice::WriteOnly));
-        QCOMPARE(panelLog.write(log), qint64(log.size()));
-        panelLog.close();
         const QByteArray firmware = PutFirmware(12, 300 * 1024);
         QVERIFY(!firmware.isEmpty());
         g_HMI->hmiParam->orientation = 1;
@@ -740,6 +733,20 @@ private Q_SLOTS:
         QVERIFY(Child<QPushButton>(&upload, "btnListening")->isEnabled());
         QVERIFY(Child<QPushButton>(&upload, "btnUpload")->isEnabled());
 
+        // a panel that keeps no log yet: the version read says only that it succeeded
+        QVERIFY(run("btnSelectVersion", "btnGetVersion"));
+        QCOMPARE(VersionFields(upload), QStringList({"V109", "V203", "V110"}));
+        QCOMPARE(LogOf(&upload, "editInfor").split('\n').last(), QString("读取版本成功!"));
+        QVERIFY(!QFileInfo::exists(g_AppDir + "/OperationLog"));
+
+        QByteArray log(70 * 1024, Qt::Uninitialized);
+        QRandomGenerator(11).fillRange(reinterpret_cast<quint32*>(log.data()), log.size() / 4);
+        QVERIFY(QDir().mkpath(m_Panel->filePath("db")));
+        QFile panelLog(m_Panel->filePath("db/HsLog.db"));
+        QVERIFY(panelLog.open(QIODevice::WriteOnly));
+        QCOMPARE(panelLog.write(log), qint64(log.size()));
+        panelLog.close();
+        Child<QLineEdit>(&upload, "editHMIVersion")->clear();
         QVERIFY(run("btnSelectVersion", "btnGetVersion"));
         QCOMPARE(VersionFields(upload), QStringList({"V109", "V203", "V110"}));
         QVERIFY2(LogOf(&upload, "editInfor").contains("读取版本成功!"), qPrintable(LogOf(&upload, "editInfor")));

@@ -649,21 +649,29 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("driver");
         QTest::addColumn<QByteArray>("model");
         QTest::addColumn<bool>("log");
-        QTest::newRow("QN07000 V109") << QByteArray("V109") << QByteArray("QN07000-V109") << false;
-        QTest::newRow("QN07000 V110") << QByteArray("V110") << QByteArray("QN07000-V110") << true;
-        QTest::newRow("QN07000 V2") << QByteArray("V2") << QByteArray("QN07000-V2") << true;
-        QTest::newRow("QN10100 V104") << QByteArray("V104") << QByteArray("QN10100-V104") << false;
-        QTest::newRow("QN10100 V105") << QByteArray("V105") << QByteArray("QN10100-V105") << true;
-        QTest::newRow("QN10200 V999") << QByteArray("V999") << QByteArray("QN10200-V999") << false;
+        // whether the panel has a log to send (else it answers "empty")
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("QN07000 V109") << QByteArray("V109") << QByteArray("QN07000-V109") << false << true;
+        QTest::newRow("QN07000 V110") << QByteArray("V110") << QByteArray("QN07000-V110") << true << true;
+        QTest::newRow("QN07000 V2") << QByteArray("V2") << QByteArray("QN07000-V2") << true << true;
+        QTest::newRow("QN10100 V104") << QByteArray("V104") << QByteArray("QN10100-V104") << false << true;
+        QTest::newRow("QN10100 V105") << QByteArray("V105") << QByteArray("QN10100-V105") << true << true;
+        QTest::newRow("QN10200 V999") << QByteArray("V999") << QByteArray("QN10200-V999") << false << true;
+        // a version read that succeeded says nothing of a project to upload
+        QTest::newRow("QN07000 V110 without a log yet")
+            << QByteArray("V110") << QByteArray("QN07000-V110") << true << false;
     }
     void serialLogFollowsTheModelAndDriver()
     {
         QFETCH(QByteArray, driver);
         QFETCH(QByteArray, model);
         QFETCH(bool, log);
+        QFETCH(bool, kept);
         const QByteArray content("line 1\nline 2\0binary", 20);
         WriteAll(g_AppDir + "/OperationLog", "an older log");
-        Connect(true, {Text("V109,V100," + driver), Text(model), Text("20"), content});
+        const QList<QByteArray> logReplies = kept ? QList<QByteArray>{Text("20"), content}
+                                                  : QList<QByteArray>{Text("empty")};
+        Connect(true, QList<QByteArray>{Text("V109,V100," + driver), Text(model)} + logReplies);
         if (QTest::currentTestFailed())
             return;
         Press("btnSelectVersion", "btnGetVersion");
@@ -671,9 +679,9 @@ private Q_SLOTS:
         QCOMPARE(Info(), (QStringList{"发送获取版本命令", "读取版本成功!"}));
         QByteArray sent = Text("GetVersion") + Text("CheckVersion");
         if (log)
-            sent += Text("UploadLog") + Text("ready") + Text("finish");
+            sent += Text("UploadLog") + (kept ? Text("ready") + Text("finish") : QByteArray());
         QTRY_COMPARE_WITH_TIMEOUT(PanelReceived(), sent, 2000);
-        QCOMPARE(FileBytes(g_AppDir + "/OperationLog"), log ? content : QByteArray("an older log"));
+        QCOMPARE(FileBytes(g_AppDir + "/OperationLog"), log && kept ? content : QByteArray("an older log"));
     }
 
     void serialAfterAnUnansweredOperation_data()
