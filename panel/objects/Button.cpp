@@ -36,6 +36,13 @@ constexpr quint8 RightsCondition = 1;
 
 } // namespace ButtonTiming
 
+namespace ButtonLook {
+
+// The outline of a button whose face shows no state.
+const QColor NoStateFrame(128, 128, 128);
+
+} // namespace ButtonLook
+
 // Object kind 1; a pop-up window that opens takes the release.
 [[maybe_unused]] static const bool s_ButtonRegistered = ObjectFactory::Register(
     1, &ObjectFactory::Make<Button>, SIGNAL(signalOpenDialog()), SLOT(slotDialogMouseRelease()));
@@ -290,6 +297,9 @@ void Button::TouchTick(bool& changed)
                 g_KeyBuff.SetSysKey(LoginRequest);
                 m_LoginIdle = false;
             }
+        } else if (!ActsOnPress() && !m_Fnc->CanAct()) {
+            // a touch taken up after a login, its value still not delivered:
+            // refused as any other
         } else if (m_Confirm && !ActsOnPress()) {
             ConfirmExecutionDlg();
         } else {
@@ -313,6 +323,14 @@ void Button::TouchTick(bool& changed)
                     m_LoginIdle = false;
                 }
             }
+        } else if (!m_Fnc->CanAct()) {
+            // Refused as a barred touch is: no bell, nothing runs now or
+            // later, and the pressed look springs back at once.
+            m_State &= ~(Touched | PressedLook);
+            m_Resumed = false;
+            m_Ticks = 0;
+            changed = true;
+            return;
         } else {
             PublicFnc::TouchBell();
             if (m_Confirm && ActsOnPress()) {
@@ -382,10 +400,11 @@ void Button::paintEvent(QPaintEvent* event)
     // a face that is all the button shows (not barred, not pressed) may be
     // put down without a painter
     const bool faceAlone = !(m_State & (Barred | PressedLook));
+    const bool noState = m_Face && m_Face->ShowsNoState();
     m_Shown = QPixmap();
-    if (faceAlone && (!m_Face || m_Face->PaintsNothing()))
+    if (faceAlone && !noState && (!m_Face || m_Face->PaintsNothing()))
         return;
-    if (m_Face && faceAlone) {
+    if (m_Face && faceAlone && !noState) {
         QPoint origin;
         QPaintDevice* device = redirected(&origin);
         if (FacePicture::Put(device, -origin, *this, event->region(), *m_Face, &m_Shown))
@@ -393,8 +412,17 @@ void Button::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     const QRectF rect(0, 0, width(), height());
-    if (m_Face)
+    if (noState) {
+        // A button whose face shows no state shows no look of any state
+        // either (each state's look has its own frame colour, fill and
+        // text): only an outline in a grey of none, so that it can be found
+        // and is not taken for a state.
+        painter.setPen(QPen(QBrush(ButtonLook::NoStateFrame), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+    } else if (m_Face) {
         FacePicture::Draw(&painter, rect, *m_Face, this, faceAlone ? &m_Shown : nullptr);
+    }
     if (m_State & Barred) {
         if (m_Touch)
             m_Touch->DrawSige(&painter, rect);

@@ -75,6 +75,11 @@ public:
     // Whether Draw, as the face stands, paints nothing at all (a state face
     // whose value chose no state): its owner then begins no painter.
     virtual bool PaintsNothing() const { return false; }
+    // Whether the face shows nothing because no value chose a state of it
+    // (before its register's first delivery, or on a value no state has).
+    // A touch button with such a face draws a frame of no state of its own,
+    // so that an operator can find it.
+    virtual bool ShowsNoState() const { return false; }
     // Whether the face names a picture that it paints opaquely.
     bool PictureName(QByteArray& name) const
     {

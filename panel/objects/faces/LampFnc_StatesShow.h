@@ -34,6 +34,7 @@ public:
     void Draw(QPainter* painter, QRectF rect) override;
     bool NamePicture(QByteArray& name, bool& opaque) const override;
     bool PaintsNothing() const override { return m_Current == NoState; }
+    bool ShowsNoState() const override { return m_Current == NoState; }
 
     static constexpr int NoState = -1;
     // NoState until a delivered value chooses a state, and while none does.

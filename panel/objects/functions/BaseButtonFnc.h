@@ -29,6 +29,14 @@ public:
     virtual void Press();
     // The main action when the function acts on release.
     virtual void Release();
+    // Whether the main action may run now. A function whose write is
+    // computed from a register's value (a bit toggled, a word stepped)
+    // may not while the register's device has not yet delivered it: the
+    // image's 0 there is no value the device sent, and a write made from
+    // it would put a value on the machine that nobody chose. The Button
+    // refuses such a touch as a whole; the function itself writes nothing
+    // then either.
+    virtual bool CanAct() { return true; }
 
     bool IsActOnPress() const { return m_ActOnPress; }
     // After a login the Button does not take up a touch that the barred

@@ -34,12 +34,25 @@ ButtonFnc_MultiFnc::~ButtonFnc_MultiFnc()
 
 void ButtonFnc_MultiFnc::Press()
 {
+    if (!CanAct())
+        return;
     for (BaseButtonFnc* entry : m_Entries)
         entry->Press();
 }
 
+bool ButtonFnc_MultiFnc::CanAct()
+{
+    for (BaseButtonFnc* entry : m_Entries) {
+        if (!entry->CanAct())
+            return false;
+    }
+    return true;
+}
+
 void ButtonFnc_MultiFnc::Release()
 {
+    if (!CanAct())
+        return;
     for (BaseButtonFnc* entry : m_Entries)
         entry->Release();
 }

@@ -31,6 +31,9 @@ public:
 
     void Press() override;
     void Release() override;
+    // Only when every entry may: a touch that did part of its actions
+    // would leave the machine in a state nobody chose.
+    bool CanAct() override;
 
     const QList<BaseButtonFnc*>& Entries() const { return m_Entries; }
 

@@ -3,6 +3,7 @@
 // operator makes so is offered to the operation log, with the value
 // written as its text.
 #include "BaseButtonFnc.h"
+#include "FirstAnswer.h"
 #include "FncValue.h"
 #include "StcRegTriple.h"
 
@@ -28,12 +29,23 @@ protected:
         Log(FncValue::Text(value));
     }
 
+    // Whether the register's device delivered its value of type T (a
+    // register of the panel's own memory always holds its value).
+    template<typename T>
+    bool Delivered()
+    {
+        return m_Answer.Came<T>(m_Reg);
+    }
+
     // The register's value as a number: with a BCD number base its digits
     // decoded (digits above 9 read as 9). False for a BCD register of a
-    // value class without a BCD form: such a register is not written.
+    // value class without a BCD form, and before the register's device
+    // delivered it: such a register is not written.
     template<typename T>
-    bool ReadNumber(T& value) const
+    bool ReadNumber(T& value)
     {
+        if (!Delivered<T>())
+            return false;
         value = ReadRegister<T>();
         if (!FncValue::IsBcd(m_Reg.attribute))
             return true;
@@ -53,4 +65,7 @@ protected:
     void Log(const QString& text) const;
 
     StcRegTriple m_Reg;
+
+private:
+    FirstAnswer m_Answer;
 };

@@ -2233,6 +2233,59 @@ private Q_SLOTS:
         host.reset();
     }
 
+    // A device that takes the connection but answers late: a touch on the
+    // bit button (it toggles coil 0) or on the stepping button (it steps
+    // register 101) before the device's first answer would compute its
+    // write from the image's 0, so it writes nothing, neither then nor once
+    // the device answers; after the first answer each touch writes what
+    // follows from the value the device sent.
+    void aTouchBeforeTheDevicesFirstAnswerWritesNothing()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("co"), 0, {1}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 101, {1}));
+        QVERIFY(device.Freeze(true));
+        auto thaw = qScopeGuard([&device] { device.Freeze(false); });
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        Button* bit = ObjectAt(start, BitButtonAt);
+        Button* step = ObjectAt(start, StepAt);
+        QVERIFY(bit && step);
+        const auto stepFace = dynamic_cast<const LampFnc_StepStates<unsigned short>*>(step->Face());
+        QVERIFY(stepFace);
+
+        // the polls go unanswered meanwhile
+        QTest::qWait(500);
+        Touch(bit);
+        Touch(step);
+        QTest::qWait(500);
+        QVERIFY(device.Freeze(false));
+        QTRY_COMPARE_WITH_TIMEOUT(stepFace->CurrentState(), 1, 10000);
+        // nothing was sent, and nothing is sent later
+        QTest::qWait(500);
+        QCOMPARE(device.Writes(QStringLiteral("co"), 0), 0L);
+        QCOMPARE(device.Writes(QStringLiteral("hr"), 101), 0L);
+        QCOMPARE(Coil0(device), quint16(1));
+        QCOMPARE(device.Get(QStringLiteral("hr"), 101, 1), QList<quint16>{1});
+
+        Touch(bit);
+        QTRY_COMPARE_WITH_TIMEOUT(Coil0(device), quint16(0), 10000);
+        Touch(step);
+        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 101, 1), QList<quint16>{2}, 10000);
+        QCOMPARE(device.Writes(QStringLiteral("co"), 0), 1L);
+        QCOMPARE(device.Writes(QStringLiteral("hr"), 101), 1L);
+        host.reset();
+    }
+
     // The device refuses coil 0 and holding register 100 (exception 2,
     // illegal data address): the bit button's press and the input's entry
     // each reach it once; the faces go back to what the device holds; the

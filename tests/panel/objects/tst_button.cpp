@@ -13,6 +13,7 @@
 #include "DataAccess.h"
 #include "FaceRecords.h"
 #include "FaceTesting.h"
+#include "ImageAnswers.h"
 #include "Frame.h"
 #include "Lamp.h"
 #include "faces/FacePicture.h"
@@ -32,6 +33,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fcntl.h>
@@ -506,6 +508,72 @@ private Q_SLOTS:
         Ticks(button, 1);
         QCOMPARE(button->grab().toImage().pixelColor(50, 30), Red);
         QVERIFY(!ReadBit(Output));   // the touch made while barred is not taken up
+    }
+
+    // A multi-state button whose word its device has not delivered yet
+    // shows no state, but an outline that lets an operator find it; a touch
+    // on it is refused as a barred one is (no bell, no notification, the
+    // pressed look gone at once) and its step, which would be computed
+    // from the image's 0, writes nothing, then or later. Once the device
+    // delivered the word, the face shows its state and the touch steps it.
+    void aTouchNeedingAValueWaitsForItsDevice_data()
+    {
+        QTest::addColumn<bool>("onPress");
+        QTest::newRow("acting on press") << true;
+        QTest::newRow("acting on release") << false;
+    }
+
+    void aTouchNeedingAValueWaitsForItsDevice()
+    {
+        QFETCH(bool, onPress);
+        AllocComWord(64);
+        const auto empty = qScopeGuard([] { AllocComWord(0); });
+        constexpr quint16 Step = 20;
+        const quint16 attribute = ImageAnswers::Plc;
+        ButtonRecord record;
+        record.face = Bytes([=](QDataStream& s) {
+            States states;
+            states.value = {Step, attribute};
+            states.states = {State{{}, 0, 0, Filled(Red)}, State{{}, 0, 0, Filled(Blue)}};
+            WriteStates(s, states);
+        });
+        // loop add of 1 through 0..1
+        record.function = Bytes([=](QDataStream& s) {
+            s << qint8(8) << qint8(0);
+            WriteWord(s, {Step, attribute});
+            s << qint16(1) << qint16(0) << qint16(1) << onPress;
+        });
+        Button* button = Make(record, &m_Page);
+        QVERIFY(button);
+        const auto image = [button] { return button->grab().toImage(); };
+        const auto step = [] { return DataRead<unsigned short>(Step, 0, ImageAnswers::Plc); };
+        const QColor outline(128, 128, 128);
+        Ticks(button, 1);
+        QImage shown = image();
+        QCOMPARE(shown.pixelColor(0, 30), outline);
+        QVERIFY(shown.pixelColor(50, 30) != Red && shown.pixelColor(50, 30) != Blue);
+
+        Press(button);
+        Ticks(button, 1);
+        QCOMPARE(image().pixelColor(0, 30), outline);   // not pressed in
+        Release(button);
+        Ticks(button, 3);
+        QCOMPARE(step(), quint16(0));
+        QVERIFY(!ReadBit(Informed));
+        QCOMPARE(Bells(), 0);
+
+        ImageAnswers::Deliver(Step, {0});
+        Ticks(button, 1);
+        QCOMPARE(step(), quint16(0));   // the refused touch is not made now
+        QCOMPARE(image().pixelColor(50, 30), Red);
+        Press(button);
+        Ticks(button, 1);
+        Release(button);
+        Ticks(button, 2);
+        QCOMPARE(step(), quint16(1));
+        QVERIFY(ReadBit(Informed));
+        QCOMPARE(Bells(), 1);
+        QCOMPARE(image().pixelColor(50, 30), Blue);
     }
 
     void aLoginTakesUpTheBarredTouch_data()

@@ -4,10 +4,13 @@
 // and a release leave behind for the bit functions.
 #include "ButtonFncRecords.h"
 #include "DataAccess.h"
+#include "ImageAnswers.h"
 #include "LogVarEvent.h"
 #include "PanelFormat.h"
 #include "PanelPaths.h"
 #include "RegisterMemory.h"
+#include "RuntimeRegisterServices.h"
+#include "SendCache.h"
 #include "SpcData.h"
 #include "functions/NewButtonFnc.h"
 #include "functions/bit/BitConstFnc.h"
@@ -41,6 +44,7 @@
 #include "functions/value/LoopStepFnc.h"
 #include "functions/value/RangeStepFnc.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -78,6 +82,29 @@ QByteArray BitRecord(qint8 code, bool actOnPress)
     });
 }
 
+// Words of the PLC image that the delivery rows use (send code 0: COM1,
+// write-map entry 0).
+constexpr quint16 ImageReg = 40;
+constexpr quint16 PlcU16 = ImageAnswers::Plc | U16;
+constexpr quint16 PlcS16 = ImageAnswers::Plc | S16;
+constexpr quint16 PlcU32 = ImageAnswers::Plc | U32;
+constexpr quint16 PlcBit3 = ImageAnswers::Plc | BitType | 3;
+
+// The two image words from ImageReg on.
+QList<quint16> ImageWords()
+{
+    return {DataRead<unsigned short>(ImageReg, 0, PlcU16), DataRead<unsigned short>(ImageReg + 1, 0, PlcU16)};
+}
+
+// The values of the writes waiting for COM1, taken out.
+QList<quint16> TakeWrites()
+{
+    QList<quint16> values;
+    for (const SendCache::TakenWrite& write : g_SendCache.Take(0, [](quint16) { return true; }))
+        values.append(write.value);
+    return values;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Fields)
@@ -103,6 +130,8 @@ private slots:
     void bitSwitchAlternates();
     void momentaryDestroyedWhileHeld_data();
     void momentaryDestroyedWhileHeld();
+    void writesFromAValueOnlyOnceItsDeviceDeliveredIt_data();
+    void writesFromAValueOnlyOnceItsDeviceDeliveredIt();
 
 private:
     QTemporaryDir m_Root;
@@ -468,6 +497,125 @@ void TestButtonFunctions::momentaryDestroyedWhileHeld()
     SetBit(held);
     fnc.reset();
     QCOMPARE(BitValue(), held);
+}
+
+// A function whose write is computed from its register's value writes
+// nothing while the register's device has not delivered it (the image's 0
+// is no value it sent), a 32-bit value waiting for both its words; once
+// delivered, the same touch writes what follows from the value. Constants
+// write at once. Rows: the record, the words delivered before the first
+// touch and after it (from ImageReg on), the image's two words after the
+// first touch and after the second, and the touch point.
+void TestButtonFunctions::writesFromAValueOnlyOnceItsDeviceDeliveredIt_data()
+{
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<QList<quint16>>("early");
+    QTest::addColumn<QList<quint16>>("later");
+    QTest::addColumn<QList<quint16>>("first");
+    QTest::addColumn<QList<quint16>>("second");
+    QTest::addColumn<QPoint>("press");
+    using W = QList<quint16>;
+
+    const auto bit = [](qint8 code) {
+        return Fields([=](QDataStream& s) {
+            s << code;
+            Triple(s, PlcBit3, ImageReg);
+            s << true;
+        });
+    };
+    // step, minimum, maximum
+    const auto value = [](qint8 code, qint8 type, quint16 attribute, QList<qint32> numbers) {
+        return Fields([=](QDataStream& s) {
+            s << code << type;
+            Triple(s, attribute, ImageReg);
+            if (code == 5)
+                s << true;
+            for (qint32 number : numbers)
+                type < 2 ? s << qint16(number) : s << number;
+            if (code == 6 || code == 7)
+                s << false;
+            if (code != 5)
+                s << true;
+        });
+    };
+    // three states; radio areas x 0..10, 10..20, 20..30 of y 0..10
+    const auto state = [](qint8 code, qint8 mode) {
+        return Fields([=](QDataStream& s) {
+            s << code << qint8(0);
+            Triple(s, PlcU16, ImageReg);
+            s << true << mode << qint8(3) << qint16(1) << qint16(0) << qint16(2);
+            if (code == 42)
+                for (int i = 0; i < 3; ++i)
+                    s << QRectF(10 * i, 0, 10, 10);
+        });
+    };
+
+    QTest::newRow("bit switch") << bit(2) << W{} << W{0} << W{0, 0} << W{0x0008, 0} << QPoint();
+    QTest::newRow("add") << value(6, 0, PlcU16, {5, 0, 100}) << W{} << W{10} << W{0, 0} << W{15, 0} << QPoint();
+    QTest::newRow("subtract, signed") << value(7, 1, PlcS16, {1, -10, 10}) << W{} << W{3} << W{0, 0} << W{2, 0}
+                                      << QPoint();
+    QTest::newRow("loop add") << value(8, 0, PlcU16, {1, 0, 9}) << W{} << W{3} << W{0, 0} << W{4, 0} << QPoint();
+    QTest::newRow("loop subtract") << value(9, 0, PlcU16, {1, 0, 9}) << W{} << W{5} << W{0, 0} << W{4, 0}
+                                   << QPoint();
+    // one word of the two came before the first touch
+    QTest::newRow("add, 32 bits, a word at a time")
+        << value(6, 2, PlcU32, {5, 0, 100}) << W{0} << W{0} << W{0, 0} << W{5, 0} << QPoint();
+    QTest::newRow("step, index") << state(37, 0) << W{} << W{1} << W{0, 0} << W{2, 0} << QPoint();
+    QTest::newRow("step, bits") << state(37, 1) << W{} << W{2} << W{0, 0} << W{4, 0} << QPoint();
+    // Outside every option area the radio writes the state its face
+    // shows, which no delivered value chose yet; inside one, its state.
+    QTest::newRow("radio, outside the areas") << state(42, 1) << W{} << W{0} << W{0, 0} << W{1, 0}
+                                              << QPoint(50, 5);
+    QTest::newRow("radio, in the second area") << state(42, 0) << W{} << W{0} << W{1, 0} << W{1, 0}
+                                               << QPoint(15, 5);
+    QTest::newRow("constant") << value(5, 0, PlcU16, {7}) << W{} << W{3} << W{7, 0} << W{7, 0} << QPoint();
+    QTest::newRow("bit set") << bit(0) << W{} << W{0} << W{0x0008, 0} << W{0x0008, 0} << QPoint();
+    // the entry that toggles holds back the constant beside it
+    QTest::newRow("multi-function, set and switch") << Fields([](QDataStream& s) {
+        s << qint8(15) << qint8(2);
+        s << qint8(5) << qint8(0);
+        Triple(s, PlcU16, ImageReg + 1);
+        s << true << qint16(9);
+        s << qint8(2);
+        Triple(s, PlcBit3, ImageReg);
+        s << true;
+    }) << W{} << W{0} << W{0, 0} << W{0x0008, 9} << QPoint();
+}
+
+void TestButtonFunctions::writesFromAValueOnlyOnceItsDeviceDeliveredIt()
+{
+    QFETCH(Fields, fields);
+    QFETCH(QList<quint16>, early);
+    QFETCH(QList<quint16>, later);
+    QFETCH(QList<quint16>, first);
+    QFETCH(QList<quint16>, second);
+    QFETCH(QPoint, press);
+    // the writes queued for the device as the runtime queues them
+    RuntimeRegisterServices::Install();
+    AllocComWord(512);
+    const auto empty = qScopeGuard([] {
+        TakeWrites();
+        AllocComWord(0);
+        RegisterServices::Install(nullptr);
+    });
+    TakeWrites();
+    if (!early.isEmpty())
+        ImageAnswers::Deliver(ImageReg, early);
+
+    const std::unique_ptr<BaseButtonFnc> fnc = Read(Record(fields));
+    QVERIFY(fnc);
+    fnc->SetPressPoint(press);
+    const bool writesAtOnce = first != QList<quint16>{0, 0};
+    QCOMPARE(fnc->CanAct(), writesAtOnce);
+    Touch(*fnc);
+    QCOMPARE(ImageWords(), first);
+    QCOMPARE(TakeWrites().isEmpty(), !writesAtOnce);
+
+    ImageAnswers::Deliver(quint16(ImageReg + early.size()), later);
+    QVERIFY(fnc->CanAct());
+    Touch(*fnc);
+    QCOMPARE(ImageWords(), second);
+    QVERIFY(!TakeWrites().isEmpty());
 }
 
 QTEST_MAIN(TestButtonFunctions)

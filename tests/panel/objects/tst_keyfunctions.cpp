@@ -6,6 +6,7 @@
 // what the mailbox holds after a touch.
 #include "ButtonFncRecords.h"
 #include "DataAccess.h"
+#include "ImageAnswers.h"
 #include "KeyBuff.h"
 #include "PanelFiles.h"
 #include "PanelPaths.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,10 +38,11 @@ void ResetMailbox()
 }
 
 // A number-entry record: limits as variants, or from LW500 (maximum) and
-// LW502 (minimum) with option 0x20; a state table with option 0x10; the
-// notification writes 1 into LW600 bit 0.
+// LW502 (minimum) with option 0x20 (words 500 and 502 of the PLC image
+// with the image's area bits as limitArea); a state table with option
+// 0x10; the notification writes 1 into LW600 bit 0.
 QByteArray NumberRecord(quint8 options, quint16 attribute, const QVariant& maximum, const QVariant& minimum,
-                        const QVector<quint32>& table = {})
+                        const QVector<quint32>& table = {}, quint16 limitArea = 0)
 {
     return Record([=](QDataStream& s) {
         s << qint8(10) << true << qint8(options);
@@ -49,8 +52,8 @@ QByteArray NumberRecord(quint8 options, quint16 attribute, const QVariant& maxim
         Triple(s, attribute, Reg);
         s << true;
         if (options & 0x20) {
-            Triple(s, attribute, 500);
-            Triple(s, attribute, 502);
+            Triple(s, attribute | limitArea, 500);
+            Triple(s, attribute | limitArea, 502);
         } else {
             s << maximum << minimum;
         }
@@ -158,6 +161,28 @@ private slots:
         Touch(*fnc);
         QCOMPARE(g_KeyBuff.minimum, QVariant(-5));
         QCOMPARE(g_KeyBuff.maximum, QVariant(100));
+    }
+
+    // Limits a device holds open the keypad only once the device delivered
+    // both: the image's 0s would give it a range nobody set.
+    void limitRegistersOfADeviceWaitForItsAnswer()
+    {
+        AllocComWord(600);
+        const auto empty = qScopeGuard([] { AllocComWord(0); });
+        const std::unique_ptr<BaseButtonFnc> fnc =
+            Read(NumberRecord(0x20, U16, {}, {}, {}, ImageAnswers::Plc));
+        QVERIFY(fnc);
+        Touch(*fnc);
+        QCOMPARE(g_KeyBuff.keyboardKind, quint8(KeyBuff::NoKeyboard));
+        QCOMPARE(g_KeyBuff.informKind, quint8(KeyBuff::NoInform));
+        ImageAnswers::Deliver(500, {300});
+        Touch(*fnc);
+        QCOMPARE(g_KeyBuff.keyboardKind, quint8(KeyBuff::NoKeyboard));
+        ImageAnswers::Deliver(502, {20});
+        Touch(*fnc);
+        QCOMPARE(g_KeyBuff.keyboardKind, quint8(KeyBuff::NumberKeyboard));
+        QCOMPARE(g_KeyBuff.maximum, QVariant(300));
+        QCOMPARE(g_KeyBuff.minimum, QVariant(20));
     }
 
     void textEntry_data()

@@ -10,6 +10,8 @@ ButtonFnc_BitSwitch::ButtonFnc_BitSwitch(QDataStream& stream)
 
 void ButtonFnc_BitSwitch::ButtonFnc()
 {
+    if (!CanAct())
+        return;
     m_Value = ReadRegister<bool>();
     WriteRegister<bool>(!m_Value);
 }

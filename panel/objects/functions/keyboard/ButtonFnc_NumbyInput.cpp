@@ -75,8 +75,19 @@ void ButtonFnc_NumbyInput::ReadLimits()
     }
 }
 
+bool ButtonFnc_NumbyInput::CanAct()
+{
+    if (!(m_Options & LimitRegistersOption))
+        return true;
+    // the limits take the width of the value entered
+    const int words = RegAttr::Words(m_Reg.attribute);
+    return m_LimitsCame.Came({{m_MaximumReg, words}, {m_MinimumReg, words}});
+}
+
 void ButtonFnc_NumbyInput::ButtonFnc()
 {
+    if (!CanAct())
+        return;
     if (m_Options & LimitRegistersOption)
         ReadLimits();
     m_Inform.Post();

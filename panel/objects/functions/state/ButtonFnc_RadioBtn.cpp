@@ -14,15 +14,30 @@ ButtonFnc_RadioBtn<T>::ButtonFnc_RadioBtn(QDataStream& stream)
 }
 
 template<typename T>
-void ButtonFnc_RadioBtn<T>::ButtonFnc()
+int ButtonFnc_RadioBtn<T>::TouchedArea() const
 {
     const QPointF point(this->m_PressPoint);
     for (int i = 0; i < m_Areas.size(); ++i) {
-        if (m_Areas.at(i).contains(point)) {
-            this->m_StateNum = quint16(i);
-            break;
-        }
+        if (m_Areas.at(i).contains(point))
+            return i;
     }
+    return -1;
+}
+
+template<typename T>
+bool ButtonFnc_RadioBtn<T>::CanAct()
+{
+    return TouchedArea() >= 0 || this->template Delivered<T>();
+}
+
+template<typename T>
+void ButtonFnc_RadioBtn<T>::ButtonFnc()
+{
+    if (!CanAct())
+        return;
+    const int area = TouchedArea();
+    if (area >= 0)
+        this->m_StateNum = quint16(area);
     // The step field holds the current value.
     T& current = this->m_Step;
     switch (this->m_Mode) {
