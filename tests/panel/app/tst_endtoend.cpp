@@ -66,7 +66,10 @@
 #include "charts/XYCurveChart.h"
 #include "charts/XYTrendChart.h"
 #include "CommandRecorder.h"
+#include "DeltaDvpSimulator.h"
 #include "EmulatorArgs.h"
+#include "FatekSimulator.h"
+#include "FxSimulator.h"
 #include "Frame.h"
 #include "GraphBuff.h"
 #include "KeyBuff.h"
@@ -646,6 +649,141 @@ class TestEndToEnd : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(started.get()));
         QVERIFY(started->GetInitStatus());
         host = std::move(started);
+    }
+
+    // A device's registers as the rows of the typed-address cases name
+    // them: a table and an address.
+    struct RowDevice
+    {
+        std::function<bool(const QString& table, int address, quint16 value)> set;
+        std::function<QList<quint16>(const QString& table, int address)> get;
+    };
+
+    // The typed-address cases: the project of the rows' addresses on the
+    // device of firm and model, made by the editor's code, run by the panel
+    // on COM1 (the pseudo-terminal panelLine) against device.
+    static void CheckTypedAddresses(const QString& firm, const QString& model, const QStringList& rows,
+                                    const RowDevice& device, const QString& panelLine)
+    {
+        struct Target
+        {
+            QString text, table;
+            int address = 0;
+            int bit = -1;   // a bit of a register
+        };
+        QList<Target> targets;
+        QStringList items;
+        QSet<QString> registers;
+        for (const QString& row : rows) {
+            const QStringList parts = row.split(QLatin1Char(' '));
+            QVERIFY2(parts.size() == 3 || parts.size() == 4, qPrintable(row));
+            Target t{parts.at(0), parts.at(1), parts.at(2).toInt(), parts.size() == 4 ? parts.at(3).toInt() : -1};
+            // every row its own register, or the second round could not tell them apart
+            QVERIFY2(!registers.contains(t.table + parts.at(2)), qPrintable(row));
+            registers << t.table + parts.at(2);
+            items << t.text;
+            targets << t;
+        }
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // What the device holds in round 1 or 2, or after the touches of
+        // round 3, and what the screen then shows.
+        const auto held = [&targets, &items](int round, int i) {
+            const Target& t = targets.at(i);
+            const bool set = round == 3 && items.at(i).startsWith(QLatin1Char('S'));
+            if (t.bit < 0 && !t.text.startsWith(QLatin1Char('W')))
+                return quint16(round == 1 || set ? 1 : 0);
+            if (t.bit >= 0)
+                return quint16(round == 1 ? 1u << t.bit : set ? 0xFFFFu : ~(1u << t.bit) & 0xFFFF);
+            return quint16(1000 * qMin(round, 2) + 37 * i);
+        };
+        const auto hold = [&](int round) {
+            for (int i = 0; i < targets.size(); ++i) {
+                if (!device.set(targets.at(i).table, targets.at(i).address, held(round, i)))
+                    return false;
+            }
+            return true;
+        };
+        const auto expected = [&](int round) {
+            QStringList shown;
+            for (int i = 0; i < targets.size(); ++i) {
+                const Target& t = targets.at(i);
+                const bool bit = !t.text.startsWith(QLatin1Char('W'));
+                const quint16 value = held(round, i);
+                shown << t.text + QLatin1Char('=')
+                             + QString::number(!bit ? value : t.bit >= 0 ? (value >> t.bit) & 1 : value);
+            }
+            return shown;
+        };
+        QVERIFY(hold(1));
+
+        QString report;
+        const QStringList arguments =
+            MakeProject(folder.path(), QStringLiteral("addresses"), report, QStringList{firm, model} + items);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), panelLine);
+        Utility::InitPaths(emulator.Environment(env, folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        // the cells as the project lays them out, six to a row, a button
+        // 64 pixels right of its lamp
+        QList<const BaseLampFnc*> faces;
+        for (int i = 0; i < targets.size(); ++i) {
+            Lamp* object = ObjectAt<Lamp>(start, QPoint(130 * (i % 6), 70 * (i / 6)));
+            QVERIFY2(object && object->Face(), qPrintable(targets.at(i).text));
+            faces << object->Face();
+        }
+        const auto shown = [&] {
+            QStringList texts;
+            for (int i = 0; i < targets.size(); ++i) {
+                QString value;
+                if (const auto* number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(faces.at(i))) {
+                    bool ok = false;
+                    const uint v = number->Shown().text.trimmed().toUInt(&ok);
+                    value = ok ? QString::number(v) : number->Shown().text;
+                }
+                else if (const auto* lamp = dynamic_cast<const LampFnc_Bit*>(faces.at(i)))
+                    value = QString::number(lamp->ShownValue() ? 1 : 0);
+                texts << targets.at(i).text + QLatin1Char('=') + value;
+            }
+            return texts;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), expected(1), 10000);
+        QVERIFY(hold(2));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), expected(2), 10000);
+
+        const auto onDevice = [&](int round) {
+            QStringList values;
+            for (int i = 0; i < targets.size(); ++i) {
+                const Target& t = targets.at(i);
+                const QList<quint16> value =
+                    round == 0 ? device.get(t.table, t.address) : QList<quint16>{held(round, i)};
+                values << t.text + QLatin1Char('=') + (value.isEmpty() ? QString() : QString::number(value.first()));
+            }
+            return values;
+        };
+        for (int i = 0; i < targets.size(); ++i) {
+            if (!items.at(i).startsWith(QLatin1Char('S')))
+                continue;
+            Button* button = ObjectAt(start, QPoint(130 * (i % 6), 70 * (i / 6)) + QPoint(64, 0));
+            QVERIFY2(button, qPrintable(targets.at(i).text));
+            // held for the button's refresh; the next press needs no pause
+            const QPoint centre = button->rect().center();
+            QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, centre);
+            QTest::qWait(HoldMs);
+            QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, centre);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(onDevice(0), onDevice(3), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), expected(3), 10000);
+        host.reset();
     }
 
 private Q_SLOTS:
@@ -2624,130 +2762,102 @@ private Q_SLOTS:
         QFETCH(QString, firm);
         QFETCH(QString, model);
         QFETCH(QStringList, rows);
-        struct Target
-        {
-            QString text, table;
-            int address = 0;
-            int bit = -1;   // a bit of a register
-        };
-        QList<Target> targets;
-        QStringList items;
-        QSet<QString> registers;
-        for (const QString& row : rows) {
-            const QStringList parts = row.split(QLatin1Char(' '));
-            QVERIFY2(parts.size() == 3 || parts.size() == 4, qPrintable(row));
-            Target t{parts.at(0), parts.at(1), parts.at(2).toInt(), parts.size() == 4 ? parts.at(3).toInt() : -1};
-            // every row its own register, or the second round could not tell them apart
-            QVERIFY2(!registers.contains(t.table + parts.at(2)), qPrintable(row));
-            registers << t.table + parts.at(2);
-            items << t.text;
-            targets << t;
-        }
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
         PtyPair line;
         QVERIFY2(line.Start(), "socat made no pseudo-terminal pair");
-        ModbusPeer device;
-        QVERIFY2(device.StartRtu(QStringLiteral("rtu-server"), line.Second(), 115200, 1, 65536),
-                 qPrintable(device.Log()));
-        // What the device holds in round 1 or 2, or after the touches of
-        // round 3, and what the screen then shows.
-        const auto held = [&targets, &items](int round, int i) {
-            const Target& t = targets.at(i);
-            const bool set = round == 3 && items.at(i).startsWith(QLatin1Char('S'));
-            if (t.table == QLatin1String("co") || t.table == QLatin1String("di"))
-                return quint16(round == 1 || set ? 1 : 0);
-            if (t.bit >= 0)
-                return quint16(round == 1 ? 1u << t.bit : set ? 0xFFFFu : ~(1u << t.bit) & 0xFFFF);
-            return quint16(1000 * qMin(round, 2) + 37 * i);
+        ModbusPeer peer;
+        QVERIFY2(peer.StartRtu(QStringLiteral("rtu-server"), line.Second(), 115200, 1, 65536), qPrintable(peer.Log()));
+        RowDevice device;
+        device.set = [&peer](const QString& table, int address, quint16 value) {
+            return peer.Set(table, address, {value});
         };
-        const auto hold = [&](int round) {
-            for (int i = 0; i < targets.size(); ++i) {
-                if (!device.Set(targets.at(i).table, targets.at(i).address, {held(round, i)}))
-                    return false;
-            }
-            return true;
-        };
-        const auto expected = [&](int round) {
-            QStringList shown;
-            for (int i = 0; i < targets.size(); ++i) {
-                const Target& t = targets.at(i);
-                const bool bit = !t.text.startsWith(QLatin1Char('W'));
-                const quint16 value = held(round, i);
-                shown << t.text + QLatin1Char('=')
-                             + QString::number(!bit ? value : t.bit >= 0 ? (value >> t.bit) & 1 : value);
-            }
-            return shown;
-        };
-        QVERIFY(hold(1));
+        device.get = [&peer](const QString& table, int address) { return peer.Get(table, address, 1); };
+        CheckTypedAddresses(firm, model, rows, device, line.First());
+    }
 
-        QString report;
-        const QStringList arguments =
-            MakeProject(folder.path(), QStringLiteral("addresses"), report, QStringList{firm, model} + items);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), line.First());
-        Utility::InitPaths(emulator.Environment(env, folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
-        QPointer<Frame> start = host->CurrentFrame();
-        QVERIFY(start);
-        // the cells as the project lays them out, six to a row, a button
-        // 64 pixels right of its lamp
-        QList<const BaseLampFnc*> faces;
-        for (int i = 0; i < targets.size(); ++i) {
-            Lamp* object = ObjectAt<Lamp>(start, QPoint(130 * (i % 6), 70 * (i / 6)));
-            QVERIFY2(object && object->Face(), qPrintable(targets.at(i).text));
-            faces << object->Face();
+    // The same on the devices of the character protocols, against their
+    // simulated controllers: the FX memory in words (the programming port
+    // forces bits elsewhere, so its bits are only read), the Delta DVP's
+    // Modbus bits and registers, the FATEK elements by their names (its
+    // inputs and its timer and counter statuses take no writes).
+    void theAddressesReachTheirRegistersOverTheirOwnProtocols_data()
+    {
+        QTest::addColumn<QString>("firm");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("rows");
+        const QStringList fx{"B:X0 w 18000 0",      "B:X377 w 18015 15",   "B:Y0 w 17888 0",     "B:Y377 w 17903 15",
+                             "B:M0 w 17408 0",      "B:M7679 w 17887 15",  "B:SM8000 w 17920 0", "B:SM8511 w 17951 15",
+                             "B:S4095 w 18287 15",  "B:T511 w 17999 15",   "B:C255 w 17967 15",
+                             "B:D_Bit7999.15 w 16191 15", "W:D0 w 8192",   "W:SD8000 w 16384",   "W:SD8511 w 16895",
+                             "W:TW511 w 2559",      "W:CW0 w 1280",        "W:CW199 w 1479",     "W:CD200 w 1536",
+                             "W:CD255 w 1646"};
+        QTest::newRow("MITSUBISHI FX3U") << "MITSUBISHI" << "FX3U" << fx;
+        QTest::newRow("KZ10") << "Vorlex" << "KZ10" << fx;
+        QTest::newRow("Delta DVP")
+            << "Delta Corporation" << "Delta DVP Series"
+            << QStringList{"S:M0 bit 2048",    "S:M1535 bit 3583",  "S:M1536 bit 45056", "S:M4095 bit 47615",
+                           "B:X0 bit 1024",    "B:X377 bit 1279",   "S:Y0 bit 1280",     "S:Y377 bit 1535",
+                           "S:S0 bit 0",       "S:S1023 bit 1023",  "S:T0 bit 1536",     "S:T255 bit 1791",
+                           "S:C0 bit 3584",    "S:C255 bit 3839",   "W:D0 reg 4096",     "W:D4095 reg 8191",
+                           "W:D4096 reg 36864", "W:D9999 reg 42767", "W:TW0 reg 1536",   "W:TW255 reg 1791",
+                           "W:CW0 reg 3584",   "W:CW199 reg 3783"};
+        QTest::newRow("FATEK")
+            << "FATEK" << "FATEK ASCII"
+            << QStringList{"B:X0 X 0",         "B:X9999 X 9999",    "S:Y0 Y 0",          "S:Y9999 Y 9999",
+                           "S:M0 M 0",         "S:M9999 M 9999",    "S:S9999 S 9999",    "B:T9999 T 9999",
+                           "B:C9999 C 9999",   "W:R0 R 0",          "W:R9999 R 9999",    "W:D0 D 0",
+                           "W:D9999 D 9999",   "W:TR9999 RT 9999",  "W:CR9999 RC 9999",  "W:F9999 F 9999"};
+    }
+    void theAddressesReachTheirRegistersOverTheirOwnProtocols()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QFETCH(QString, firm);
+        QFETCH(QString, model);
+        QFETCH(QStringList, rows);
+        PtyPair line;
+        QVERIFY2(line.Start(), "socat made no pseudo-terminal pair");
+        RowDevice device;
+        std::unique_ptr<PtyDeviceSimulator> simulator;
+        if (firm == QLatin1String("FATEK")) {
+            auto* plc = new FatekSimulator(line.Second(), 1);
+            simulator.reset(plc);
+            const QStringList bits{"X", "Y", "M", "S", "T", "C"};
+            device.set = [plc, bits](const QString& table, int address, quint16 value) {
+                if (bits.contains(table))
+                    plc->SetBit(table, address, value != 0);
+                else
+                    plc->SetRegister(table, address, value);
+                return true;
+            };
+            device.get = [plc, bits](const QString& table, int address) {
+                return QList<quint16>{quint16(bits.contains(table) ? plc->Bit(table, address)
+                                                                   : plc->Register(table, address))};
+            };
+        } else if (firm.startsWith(QLatin1String("Delta"))) {
+            auto* plc = new DeltaDvpSimulator(line.Second(), 1);
+            simulator.reset(plc);
+            device.set = [plc](const QString& table, int address, quint16 value) {
+                if (table == QLatin1String("bit"))
+                    plc->SetBit(address, value != 0);
+                else
+                    plc->SetRegister(address, value);
+                return true;
+            };
+            device.get = [plc](const QString& table, int address) {
+                return QList<quint16>{quint16(table == QLatin1String("bit") ? plc->Bit(address) : plc->Register(address))};
+            };
+        } else {
+            auto* plc = new FxSimulator(line.Second());
+            simulator.reset(plc);
+            device.set = [plc](const QString&, int address, quint16 value) {
+                plc->SetWord(address, value);
+                return true;
+            };
+            device.get = [plc](const QString&, int address) { return QList<quint16>{plc->Word(address)}; };
         }
-        const auto shown = [&] {
-            QStringList texts;
-            for (int i = 0; i < targets.size(); ++i) {
-                QString value;
-                if (const auto* number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(faces.at(i))) {
-                    bool ok = false;
-                    const uint v = number->Shown().text.trimmed().toUInt(&ok);
-                    value = ok ? QString::number(v) : number->Shown().text;
-                }
-                else if (const auto* lamp = dynamic_cast<const LampFnc_Bit*>(faces.at(i)))
-                    value = QString::number(lamp->ShownValue() ? 1 : 0);
-                texts << targets.at(i).text + QLatin1Char('=') + value;
-            }
-            return texts;
-        };
-        QTRY_COMPARE_WITH_TIMEOUT(shown(), expected(1), 10000);
-        QVERIFY(hold(2));
-        QTRY_COMPARE_WITH_TIMEOUT(shown(), expected(2), 10000);
-
-        const auto onDevice = [&](int round) {
-            QStringList values;
-            for (int i = 0; i < targets.size(); ++i) {
-                const Target& t = targets.at(i);
-                const QList<quint16> value =
-                    round == 0 ? device.Get(t.table, t.address, 1) : QList<quint16>{held(round, i)};
-                values << t.text + QLatin1Char('=') + (value.isEmpty() ? QString() : QString::number(value.first()));
-            }
-            return values;
-        };
-        for (int i = 0; i < targets.size(); ++i) {
-            if (!items.at(i).startsWith(QLatin1Char('S')))
-                continue;
-            Button* button = ObjectAt(start, QPoint(130 * (i % 6), 70 * (i / 6)) + QPoint(64, 0));
-            QVERIFY2(button, qPrintable(targets.at(i).text));
-            // held for the button's refresh; the next press needs no pause
-            const QPoint centre = button->rect().center();
-            QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, centre);
-            QTest::qWait(HoldMs);
-            QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, centre);
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(onDevice(0), onDevice(3), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(shown(), expected(3), 10000);
-        host.reset();
+        simulator->start();
+        CheckTypedAddresses(firm, model, rows, device, line.First());
+        simulator->Stop();
     }
 
     void theDisplaysFollowTheDeviceAndTheInputWritesIt()
