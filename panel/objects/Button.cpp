@@ -45,7 +45,7 @@ const QColor NoStateFrame(128, 128, 128);
 
 // Object kind 1; a pop-up window that opens takes the release.
 [[maybe_unused]] static const bool s_ButtonRegistered = ObjectFactory::Register(
-    1, &ObjectFactory::Make<Button>, SIGNAL(signalOpenDialog()), SLOT(slotDialogMouseRelease()));
+    1, &ObjectFactory::MakeInPlace<Button>, SIGNAL(signalOpenDialog()), SLOT(slotDialogMouseRelease()));
 
 Button::Button(QDataStream& stream, const ObjectContext& context)
     : QWidget(context.parent)

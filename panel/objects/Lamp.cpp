@@ -13,7 +13,7 @@
 #include <QPainter>
 
 // Object kind 0.
-[[maybe_unused]] static const bool s_LampRegistered = ObjectFactory::Register(0, &ObjectFactory::Make<Lamp>);
+[[maybe_unused]] static const bool s_LampRegistered = ObjectFactory::Register(0, &ObjectFactory::MakeInPlace<Lamp>);
 
 Lamp::Lamp(QDataStream& stream, const ObjectContext& context)
     : QWidget(context.parent)

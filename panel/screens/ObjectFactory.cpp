@@ -112,6 +112,16 @@ bool ObjectFactory::Register(int kind, Maker make, const char* hostSignal, const
     return true;
 }
 
+QWidget* ObjectFactory::WithoutPlaceEvents(QWidget* object)
+{
+    // each would pass the application and the widget on its way to a
+    // handler that does nothing; a place taken later, while the object is
+    // hidden, keeps its events as before
+    object->setAttribute(Qt::WA_PendingMoveEvent, false);
+    object->setAttribute(Qt::WA_PendingResizeEvent, false);
+    return object;
+}
+
 bool ObjectFactory::SizeFits(const QRect& rect)
 {
     const qint64 width = qint64(rect.right()) - rect.left() + 1;

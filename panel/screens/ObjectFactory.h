@@ -55,6 +55,20 @@ public:
         return new Object(stream, context);
     }
 
+    // The maker of a class that, as Make, reads its place from its record
+    // before it is first shown, and takes no move or resize events: where
+    // it is and how large it is, it asks when it paints. It is shown
+    // without the two events Qt keeps for a widget's first showing, which
+    // would only tell it the place it holds.
+    template<typename Object>
+    static QWidget* MakeInPlace(QDataStream& stream, const ObjectContext& context)
+    {
+        return WithoutPlaceEvents(new Object(stream, context));
+    }
+    // Drops the move and resize events an object not shown yet keeps for
+    // its first showing; gives the object back.
+    static QWidget* WithoutPlaceEvents(QWidget* object);
+
     // True when a rectangle's sides are within 0..MaxObjectSide. They are
     // measured in 64 bits: a damaged rectangle's corners may lie further
     // apart than an int can tell.

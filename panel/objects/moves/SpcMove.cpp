@@ -15,7 +15,7 @@
 #include <QPainter>
 
 // Object kind 4.
-[[maybe_unused]] static const bool s_SpcMoveRegistered = ObjectFactory::Register(4, &ObjectFactory::Make<SpcMove>);
+[[maybe_unused]] static const bool s_SpcMoveRegistered = ObjectFactory::Register(4, &ObjectFactory::MakeInPlace<SpcMove>);
 
 SpcMove::SpcMove(QDataStream& stream, const ObjectContext& context)
     : QWidget(context.parent)

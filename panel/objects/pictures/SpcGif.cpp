@@ -15,7 +15,7 @@
 #include <QPainter>
 
 // Object kind 5.
-[[maybe_unused]] static const bool s_SpcGifRegistered = ObjectFactory::Register(5, &ObjectFactory::Make<SpcGif>);
+[[maybe_unused]] static const bool s_SpcGifRegistered = ObjectFactory::Register(5, &ObjectFactory::MakeInPlace<SpcGif>);
 
 namespace SpcGifRecord {
 

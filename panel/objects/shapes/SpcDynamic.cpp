@@ -14,7 +14,7 @@
 
 // Object kind 3.
 [[maybe_unused]] static const bool s_SpcDynamicRegistered =
-    ObjectFactory::Register(3, &ObjectFactory::Make<SpcDynamic>);
+    ObjectFactory::Register(3, &ObjectFactory::MakeInPlace<SpcDynamic>);
 
 namespace DynamicShape {
 

@@ -19,7 +19,7 @@
 
 // Object kind 7.
 [[maybe_unused]] static const bool s_SpcStaticShapeRegistered =
-    ObjectFactory::Register(7, &ObjectFactory::Make<SpcStaticShape>);
+    ObjectFactory::Register(7, &ObjectFactory::MakeInPlace<SpcStaticShape>);
 
 namespace StaticShapeRecord {
 

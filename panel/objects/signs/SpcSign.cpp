@@ -10,7 +10,7 @@
 #include <QPainter>
 
 // Object kind 14.
-[[maybe_unused]] static const bool s_SpcSignRegistered = ObjectFactory::Register(14, &ObjectFactory::Make<SpcSign>);
+[[maybe_unused]] static const bool s_SpcSignRegistered = ObjectFactory::Register(14, &ObjectFactory::MakeInPlace<SpcSign>);
 
 SpcSign::SpcSign(QDataStream& stream, const ObjectContext& context)
     : QWidget(context.parent)

@@ -205,6 +205,19 @@ QWidget* NewRectObject(QDataStream& stream, const ObjectContext& context)
     return new RectObject(stream, context);
 }
 
+// An object that counts the move and resize events it hears.
+class PlaceCounting : public RectObject
+{
+public:
+    using RectObject::RectObject;
+    int moves = 0;
+    int resizes = 0;
+
+protected:
+    void moveEvent(QMoveEvent*) override { ++moves; }
+    void resizeEvent(QResizeEvent*) override { ++resizes; }
+};
+
 // Builds count objects of kind 7 on page, refreshed through host, in the
 // order they were built.
 QList<RectObject*> BuildRectObjects(QObject* host, QWidget& page, int count)
@@ -2341,6 +2354,45 @@ private Q_SLOTS:
             for (RectObject* built : page.findChildren<RectObject*>())
                 QCOMPARE(built->refreshes, 1);
         }
+    }
+
+    // An object made in place is shown at its record's place without the
+    // move and resize events of a first showing; one made as it is hears
+    // them. A place taken while hidden, later, reaches either as it shows
+    // again.
+    void anObjectMadeInPlaceIsShownWithoutThePlaceItHolds_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::addColumn<int>("firstEvents");
+        QTest::newRow("made as it is") << false << 1;
+        QTest::newRow("made in place") << true << 0;
+    }
+    void anObjectMadeInPlaceIsShownWithoutThePlaceItHolds()
+    {
+        QFETCH(bool, inPlace);
+        QFETCH(int, firstEvents);
+        const QRect place(30, 40, 50, 60);
+        QByteArray record = Bytes([&](QDataStream& s) { s << place; });
+        QDataStream stream(record);
+        PanelFormat::Pin(stream);
+        QWidget page;
+        page.resize(200, 200);
+        const ObjectContext context(&page);
+        QWidget* made = inPlace ? ObjectFactory::MakeInPlace<PlaceCounting>(stream, context)
+                                : ObjectFactory::Make<PlaceCounting>(stream, context);
+        auto* object = static_cast<PlaceCounting*>(made);
+        QVERIFY(ScreenRefresh::ShowRefreshed(&page));
+        QVERIFY(object->isVisible());
+        QCOMPARE(object->geometry(), place);
+        QCOMPARE(object->moves, firstEvents);
+        QCOMPARE(object->resizes, firstEvents);
+
+        object->hide();
+        object->setGeometry(QRect(5, 6, 70, 80));
+        object->show();
+        QCOMPARE(object->geometry(), QRect(5, 6, 70, 80));
+        QCOMPARE(object->moves, firstEvents + 1);
+        QCOMPARE(object->resizes, firstEvents + 1);
     }
 
     // Connections made through the names found once per class are the ones
