@@ -276,14 +276,13 @@ void BaseComProtocol::NoteLateAnswers(const AnswerLook& look)
     late.firstSentNs = m_Cycle.firstUnansweredNs;
     late.lastSentNs = m_Cycle.lastSendNs;
     late.look = look;
-    const qint64 marginNs = OwedMarginNs();
     if (m_Cycle.answerNs >= 0) {
         // The answer taken may be the first unanswered attempt's, late.
         late.lateNs = m_Cycle.answerNs - m_Cycle.firstUnansweredNs;
-        late.untilNs = m_Cycle.answerNs + late.count * late.lateNs + marginNs;
+        late.untilNs = m_Cycle.answerNs + late.count * late.lateNs + OwedMarginNs();
         late.beforeAnyRequest = true;
     } else {
-        late.untilNs = m_Cycle.lastSendNs + 2 * qint64(RecvTimeout()) * 1'000'000 + marginNs;
+        late.untilNs = m_Cycle.lastSendNs + LateAnswerWindowNs();
     }
     m_Owed.append(late);
     while (m_Owed.size() > MaxOwedRequests)

@@ -245,6 +245,10 @@ protected:
             m_Cycle.firstUnansweredNs = sentNs;
     }
 
+    // How long after its last byte went out a request may still be
+    // answered: by a device later than its time-out by up to another one.
+    qint64 LateAnswerWindowNs() const { return 2 * qint64(RecvTimeout()) * 1'000'000 + OwedMarginNs(); }
+
     bool StopRequested() const { return m_Stop && m_Stop->load(); }
     // Sleeps us microseconds in slices, ending early on a stop request.
     void PauseUs(qint32 us) const;

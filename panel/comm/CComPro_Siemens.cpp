@@ -82,11 +82,67 @@ void CComPro_Siemens::SetPollStation(quint8 station)
     m_PollTelegram[4] = char(PPI_GetCheckSum(m_PollTelegram.data() + 1, 3));
 }
 
+int CComPro_Siemens::SendFrame(const char* frame, int length)
+{
+    const int sent = Send(frame, quint16(length));
+    if (sent > 0)
+        ++m_OwedAnswers;
+    return sent;
+}
+
+int CComPro_Siemens::ReceiveTelegram()
+{
+    const int received = Receive(m_RecvBuf, BufferSize, &TelegramLength);
+    if (received == 0)
+        m_OutOfStep = true;
+    else if (received > 0 && m_OwedAnswers > 0)
+        --m_OwedAnswers;
+    return received;
+}
+
 int CComPro_Siemens::PollAnswer()
 {
-    if (Send(m_PollTelegram.data(), quint16(m_PollTelegram.size())) <= 0)
+    if (SendFrame(m_PollTelegram.data(), int(m_PollTelegram.size())) <= 0)
         return NotPolled;
-    return Receive(m_RecvBuf, BufferSize, &TelegramLength);
+    return ReceiveTelegram();
+}
+
+int CComPro_Siemens::TelegramCount(const char* bytes, int n)
+{
+    int count = 0;
+    for (int at = 0; at < n; ++count) {
+        const int length = TelegramLength(bytes + at, n - at);
+        if (length <= 0 || length > n - at)
+            return -1;
+        at += length;
+    }
+    return count;
+}
+
+void CComPro_Siemens::WaitForQuietLine()
+{
+    if (!m_OutOfStep)
+        return;
+    m_OutOfStep = false;
+    int owed = m_OwedAnswers;
+    m_OwedAnswers = 0;
+    if (!m_Port)
+        return;
+    // The window runs from the last frame's end, and again from each
+    // answer that comes in it: a device that answers late answers each
+    // frame it still holds as late.
+    const qint64 windowNs = LateAnswerWindowNs();
+    qint64 untilNs = m_Port->SentEndNs() + windowNs;
+    for (int answers = 0; owed != 0 && answers < MostAnswersWaitedFor && !StopRequested(); ++answers) {
+        const int passed = m_Port->LetAnswerBeforePass(untilNs, m_RecvBuf, BufferSize);
+        if (passed == 0)
+            return;
+        const int telegrams = passed <= BufferSize ? TelegramCount(m_RecvBuf, passed) : -1;
+        // Bytes that are no answers of whole telegrams tell nothing of
+        // how many are still to come: only the silence does.
+        owed = telegrams < 0 ? -1 : qMax(0, owed - telegrams);
+        untilNs = Transport::NowNs() + windowNs;
+    }
 }
 
 bool CComPro_Siemens::IsAcknowledgement(int received) const
@@ -237,7 +293,7 @@ quint16 CComPro_Siemens::Read(quint8 station, quint8 regType, quint8 access, qui
     PPI_getReadReqPacket(station, regType, access, address, count);
     return RunJob([&]() -> quint16 {
         // The acknowledgement is not examined: the poll tells.
-        Receive(m_RecvBuf, BufferSize, &TelegramLength);
+        ReceiveTelegram();
         const int received = FetchAnswer();
         if (received == NotPolled)
             return ResultSendFailed;
@@ -256,7 +312,7 @@ quint16 CComPro_Siemens::Writer(quint8 station, quint8 regType, quint8 access, q
     if (PPI_getWriteReqPacket(station, regType, access, values, address, count) == 0)
         return ResultBadRequest;
     return RunJob([&]() -> quint16 {
-        if (!IsAcknowledgement(Receive(m_RecvBuf, BufferSize, &TelegramLength))) {
+        if (!IsAcknowledgement(ReceiveTelegram())) {
             // Fetch whatever the controller holds, so that it is not left
             // waiting with an answer. When that is an acknowledgement, it is
             // this job's, late, and its answer follows.
@@ -289,9 +345,9 @@ bool CComPro_Siemens::ShackHands(quint8 station)
     job[SiemensPpi::StartJobLength - 2] = char(PPI_GetCheckSum(job + 4, SiemensPpi::StartJobLength - 6));
     SetPollStation(station);
     for (int attempt = 0; attempt <= m_Retries && !StopRequested(); ++attempt) {
-        if (Send(job, quint16(SiemensPpi::StartJobLength)) <= 0)
+        if (SendFrame(job, SiemensPpi::StartJobLength) <= 0)
             continue;
-        if (Receive(m_RecvBuf, BufferSize, &TelegramLength) != 0) {
+        if (ReceiveTelegram() != 0) {
             PollAnswer();
             break;
         }

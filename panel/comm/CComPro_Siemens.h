@@ -61,6 +61,12 @@ private:
                               quint16 address, quint16 count);
     quint16 PPI_GetReadValue(quint8 station, quint8 access, quint8 area, quint16 count, int received,
                              QList<unsigned short>& values) const;
+    // Sends one frame; the controller owes it an answer.
+    int SendFrame(const char* frame, int length);
+    // Receives one telegram into the receive buffer (Transport::Receive):
+    // the answer to the oldest frame still owed one. A time-out leaves the
+    // line out of step.
+    int ReceiveTelegram();
     // Sends the poll telegram and receives what answers it: the bytes
     // received (Transport::Receive), NotPolled when the poll was not sent.
     int PollAnswer();
@@ -75,20 +81,47 @@ private:
     // The attempts of a job built in the send buffer: each sleeps the delay,
     // sends the job and lets `exchange` fetch and judge the answer; 1 ends
     // them, any other code makes the next attempt, the last one counts.
+    // A job that goes out on a line out of step waits for it to be quiet
+    // first (WaitForQuietLine); its own attempts do not: an earlier
+    // attempt's answer is this job's too.
     template <typename Exchange>
     quint16 RunJob(Exchange&& exchange)
     {
         if (m_Retries < 0)
             return ResultNotSent;
+        WaitForQuietLine();
         quint16 result = ResultNoAnswer;
         for (int attempt = 0; attempt <= m_Retries && !StopRequested(); ++attempt) {
             PauseUs(m_Delay);
-            result = Send(m_SendBuf, quint16(m_RequestLength)) > 0 ? exchange() : quint16(ResultSendFailed);
+            result = SendFrame(m_SendBuf, m_RequestLength) > 0 ? exchange() : quint16(ResultSendFailed);
+            // A refusal is a whole answer, the job's own.
+            if (result != ResultOk && result != ReadRefused && result < ResultRefused)
+                m_OutOfStep = true;
             if (result == ResultOk)
                 break;
         }
         return result;
     }
+    // The answers to a job and its polls name no job: after a time-out, or
+    // an answer that failed the checks, an answer still coming may be an
+    // earlier job's, and one read's data passes the checks of another read
+    // of the same length. The controller answers every frame once, in
+    // turn: before the next job goes out, the answers still owed are let
+    // pass, or, when they do not all come (or cannot be told apart), the
+    // line must have been quiet for as long as a late answer could come.
+    void WaitForQuietLine();
+    // How many whole telegrams the n bytes are, -1 when they are not
+    // whole telegrams one after another.
+    static int TelegramCount(const char* bytes, int n);
+    // A read answer whose item the controller refused.
+    static constexpr quint16 ReadRefused = 258;
+    // Answers beyond these, one after another, are a line that never falls
+    // quiet: the job goes out after them.
+    static constexpr int MostAnswersWaitedFor = 8;
+    bool m_OutOfStep = false;
+    // Answers owed to the frames sent: the controller has not answered
+    // them yet, or their answers were thrown away unread (it errs high).
+    int m_OwedAnswers = 0;
     // Fills the job header common to reads and writes into the send buffer.
     void PutJobHeader(quint8 station, quint8 area, quint8 access, quint16 address, quint16 elements);
 

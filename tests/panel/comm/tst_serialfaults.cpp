@@ -141,7 +141,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("write");   // a write of B's own words follows the late answer
         QTest::addColumn<int>("spared");   // answers of the late read that come in time
         QTest::addColumn<int>("first");   // the block of the late read
-        QTest::addColumn<int>("lateAnswers");   // answers late from there on (more than one: overlapping)
+        QTest::addColumn<int>("lateAnswers");   // answers late from there on
+        QTest::addColumn<bool>("overlapping");   // the device takes requests while its late answers are due
         for (const char* protocol : SerialFaults::AllProtocols) {
             const QString name = QString::fromLatin1(protocol);
             const bool ppi = name == QLatin1String("Siemens PPI");
@@ -149,30 +150,42 @@ private Q_SLOTS:
                 const char* late = spared == 0 ? "" : ", the polled answer late";
                 for (quint16 retries : { 0, 1 }) {
                     QTest::addRow("%s%s, %d retries, then the same count", protocol, late, retries)
-                        << name << retries << QList<int>{ 1, 2, 1, 0, 1, 0 } << false << false << spared << 0 << 1;
+                        << name << retries << QList<int>{ 1, 2, 1, 0, 1, 0 } << false << false << spared << 0 << 1 << false;
                     QTest::addRow("%s%s, %d retries, then another count", protocol, late, retries)
-                        << name << retries << QList<int>{ 2, 1, 0, 1, 2, 0 } << false << false << spared << 0 << 1;
+                        << name << retries << QList<int>{ 2, 1, 0, 1, 2, 0 } << false << false << spared << 0 << 1 << false;
                 }
                 // Nor is a late read answer a write's refusal.
                 QTest::addRow("%s%s, 0 retries, then a write", protocol, late)
-                    << name << quint16(0) << QList<int>{ 1, 2, 1, 0, 1, 0 } << false << true << spared << 0 << 1;
+                    << name << quint16(0) << QList<int>{ 1, 2, 1, 0, 1, 0 } << false << true << spared << 0 << 1 << false;
             }
             // A refusal names no address or count either: a late one of the
             // read of block C taken for the read of block B leaves B's own
             // answer to the read of A after it.
             // Nor is it a later write's refusal.
             const QList<int> order { 1, 0, 1, 0, 2, 1 };
-            QTest::addRow("%s, a late refusal", protocol) << name << quint16(0) << order << true << false << 0 << 2 << 1;
+            QTest::addRow("%s, a late refusal", protocol) << name << quint16(0) << order << true << false << 0 << 2 << 1
+                                                          << false;
             QTest::addRow("%s, a late refusal, then a write", protocol) << name << quint16(0) << order << true << true
-                                                                        << 0 << 2 << 1;
+                                                                        << 0 << 2 << 1 << false;
             // A device whose answers overlap: the read of C gets its answer
             // after the read of A has given up, while the read of B waits for
             // A's, which comes sooner after its request than C's did. C's
             // answer counted as A's would end that wait early: B would take
             // A's. The PPI controller hands data to polls only (no row).
-            if (name != QLatin1String("Siemens PPI"))
+            if (name != QLatin1String("Siemens PPI")) {
                 QTest::addRow("%s, overlapping late answers, then the same count", protocol)
-                    << name << quint16(0) << QList<int>{ 0, 1, 0, 1, 0, 1 } << false << false << 0 << 2 << 3;
+                    << name << quint16(0) << QList<int>{ 0, 1, 0, 1, 0, 1 } << false << false << 0 << 2 << 3 << true;
+                continue;
+            }
+            // Three late answers in a row from a PPI controller that takes
+            // one frame at a time (the late read's acknowledgement, the data
+            // to its poll, the answer to the poll after it): the request
+            // after the late read gives up before its own answers come, and
+            // the read after that, of another block, would take them.
+            QTest::addRow("%s, three late answers, then the same count", protocol)
+                << name << quint16(0) << QList<int>{ 0, 1, 0, 1, 0, 1 } << false << false << 0 << 2 << 3 << false;
+            QTest::addRow("%s, three late answers, then a write", protocol)
+                << name << quint16(0) << QList<int>{ 0, 1, 0, 1, 0, 1 } << false << true << 0 << 0 << 3 << false;
         }
     }
     void aLateAnswerIsTakenForItsOwnReadOnly()
@@ -185,8 +198,9 @@ private Q_SLOTS:
         QFETCH(int, spared);
         QFETCH(int, first);
         QFETCH(int, lateAnswers);
+        QFETCH(bool, overlapping);
         const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) {
-            return LateAnswer(protocol, retries, order, refused, write, spared, first, lateAnswers, slip);
+            return LateAnswer(protocol, retries, order, refused, write, spared, first, lateAnswers, overlapping, slip);
         });
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
@@ -247,7 +261,8 @@ private Q_SLOTS:
 private:
     // One run of aLateAnswerIsTakenForItsOwnReadOnly, as SpoiltAnswer.
     static QString LateAnswer(const QString& protocol, quint16 retries, const QList<int>& order, bool refused,
-                              bool write, int spared, int first, int lateAnswers, MachineSlip& slip)
+                              bool write, int spared, int first, int lateAnswers, bool overlapping,
+                              MachineSlip& slip)
     {
         const SerialFaults::Protocol p = SerialFaults::Named(protocol);
         PacedLine line(9600);
@@ -261,14 +276,15 @@ private:
                                   SerialFaults::TimeoutMs))
             return QStringLiteral("the driver did not open the line");
         const QString failure = LateAnswerOnLine(*driver, *device, p.words, retries, order, refused, write, spared, first,
-                                                 lateAnswers);
+                                                 lateAnswers, overlapping);
         NoteSlips(slip, line, *device);
         return failure;
     }
 
     static QString LateAnswerOnLine(BaseComProtocol& driver, PtyDeviceSimulator& device,
                                     const SerialRequests::Target& at, quint16 retries, const QList<int>& order,
-                                    bool refused, bool write, int spared, int first, int lateAnswers)
+                                    bool refused, bool write, int spared, int first, int lateAnswers,
+                                    bool overlapping)
     {
         const SerialFaults::Block blocks[] = { { at.address, 2 }, { quint16(at.address + 8), 2 },
                                                { quint16(at.address + 16), 1 } };
@@ -300,7 +316,7 @@ private:
         };
 
         PtyDeviceSimulator::Fault fault = refused ? PtyDeviceSimulator::Fault::LateRefusal : PtyDeviceSimulator::Fault::Late;
-        if (lateAnswers > 1) {
+        if (overlapping) {
             fault = PtyDeviceSimulator::Fault::LateOverlapping;
             device.SetLateMs(SerialFaults::OverlappingLateMs, SerialFaults::OverlappingSoonerMs);
         }
