@@ -262,8 +262,12 @@ void PanelLink::OnSilence()
 {
     // A timer that comes far too late means the event loop was held up:
     // bytes may have come meanwhile that were not read yet, so the link has
-    // not been seen silent. It is watched for another silence.
-    if (m_SilenceClock.elapsed() > m_Silence.interval() + qMax(m_Silence.interval() / 2, 50)) {
+    // not been seen silent. It is watched for another silence; but a loop
+    // that stays that late brings no timer in time again, and once it has
+    // gone round for a while by the wall clock with nothing read, the
+    // link is silent.
+    const bool late = m_SilenceClock.elapsed() > m_Silence.interval() + qMax(m_Silence.interval() / 2, 50);
+    if (late && m_Read.isValid() && m_Read.elapsed() < HeldSilenceLimitMs) {
         m_Silence.start();
         m_SilenceClock.start();
         return;

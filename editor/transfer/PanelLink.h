@@ -11,6 +11,8 @@
 // and only when the next bytes do not go on into a reply is it taken as a
 // reply of its own. A zero byte after a
 // reply ends it too, for panels that send one.
+#include "TransferProtocol.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
@@ -94,6 +96,9 @@ private:
     // With quiet the link has been silent: the bytes gathered are a reply.
     void Process(bool quiet = false);
     void OnSilence();
+    // A silence seen only by a late timer is taken once nothing has been
+    // read for this long.
+    static constexpr int HeldSilenceLimitMs = 5 * TransferProtocol::TextSilenceMs;
     // How many of the first n bytes make the longest reply the step waits
     // for (0: none); longer: more bytes could still make a longer one.
     // cut tells whether the bytes are only the start of a word the step

@@ -228,6 +228,70 @@ private slots:
         QCOMPARE(Taken(link).join(','), events.join(','));
     }
 
+    // An event loop held up at every turn for longer than the silence (a
+    // busy editor) brings the silence timer late each time, and a late
+    // timer does not end a reply: its rest may not have been read yet. The
+    // rest that comes at a later turn still joins it, and once nothing has
+    // been read for a while by the wall clock the reply is taken, the loop
+    // as late as ever.
+    void aSilenceIsSeenWhileTheLoopStaysLate_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("pieces");   // one at each turn of the held loop
+        QTest::addColumn<QStringList>("events");
+        using L = QList<QByteArray>;
+        QTest::newRow("a size") << L{"1048576"} << QStringList{"T:1048576"};
+        QTest::newRow("a size whose rest comes a turn later") << L{"104", "8576"} << QStringList{"T:1048576"};
+    }
+    void aSilenceIsSeenWhileTheLoopStaysLate()
+    {
+        QFETCH(QList<QByteArray>, pieces);
+        QFETCH(QStringList, events);
+        // Each turn holds the loop for this long, late enough for the
+        // silence timer to be taken as late.
+        constexpr int turnMs = TransferProtocol::TextSilenceMs * 7 / 4;
+        // The rest must come within the time the link waits with nothing
+        // read: a machine that held the loop longer than that on top of the
+        // turn makes the row again.
+        constexpr int restWithinMs = TransferProtocol::TextSilenceMs * 4;
+        for (int run = 1;; ++run) {
+            FeedDevice device;
+            PanelLink link;
+            link.SetDevice(&device);
+            PanelLink::Replies replies;
+            replies.words = QStringList{"error", "0", "empty", "prohibit", "close"};
+            replies.size = true;
+            link.Expect(replies);
+            QStringList taken;
+            connect(&link, &PanelLink::textReceived, [&taken](const QString& text) { taken << "T:" + text; });
+            QElapsedTimer clock;
+            qint64 restMs = 0;
+            int turn = 0;
+            QTimer holder;
+            holder.setInterval(0);
+            connect(&holder, &QTimer::timeout, [&] {
+                if (turn < pieces.size()) {
+                    if (turn == 0)
+                        clock.start();
+                    else
+                        restMs = clock.elapsed();
+                    device.Feed(pieces.at(turn));
+                }
+                ++turn;
+                QThread::msleep(turnMs);
+            });
+            holder.start();
+            const bool came = QTest::qWaitFor([&] { return !taken.isEmpty(); }, 10000);
+            holder.stop();
+            if (restMs > restWithinMs && run < 3) {
+                qInfo("made again: the rest came %lld ms after the start", restMs);
+                continue;
+            }
+            QVERIFY2(came, "no reply was taken while the loop stayed late");
+            QCOMPARE(taken.join(','), events.join(','));
+            break;
+        }
+    }
+
     // Data is counted: whatever it reads, the reply after it is read anew.
     void dataIsCounted()
     {
