@@ -37,6 +37,7 @@
 #include "functions/FuncButton.h"
 #include "functions/MultiFuncButton.h"
 #include "lamps/BitLight.h"
+#include "lamps/MStateButton.h"
 #include "lamps/MStateLight.h"
 #include "meters/MeterShow.h"
 #include "meters/PieChart.h"
@@ -146,6 +147,19 @@ void EndToEndProject::ShowInBcd(Link link)
     trend->curves[1].dataType = DataType_Bcd16;
     trend->curves[1].valueAddr = DeviceAddress(link == Tcp ? 3 : 1, true, "MW", "130");
     dataGroup->dataType = DataType_Bcd16;
+}
+
+void EndToEndProject::AddMultiStateButton(HMI* root, Link link)
+{
+    multiState = new MStateButton(QRectF(0, 0, 120, 60));
+    multiState->setPos(100, 400);
+    multiState->switchMode = MStateButton::LoopIncrease;
+    multiState->actOnPress = true;
+    multiState->writeAddr = DeviceAddress(link == Tcp ? 3 : 1, true, "MW", "140");
+    multiState->readAddr = multiState->writeAddr;
+    Frame* recipes = root->editForm->frameList.at(2);
+    recipes->addItem(multiState);
+    root->editForm->AddToControlList(multiState);
 }
 
 void EndToEndProject::Make(HMI* root, Link link, quint16 port, int baud)

@@ -67,6 +67,7 @@ class GIFImage;
 class HMI;
 class HistoryDataTable;
 class LogTable;
+class MStateButton;
 class MStateImage;
 class MStateLight;
 class MultiFuncButton;
@@ -142,6 +143,7 @@ struct EndToEndProject
     RecipeShowTable* recipeTable = nullptr;
     LocusChart* locus = nullptr;
     FuncButton* editRecipe = nullptr;
+    MStateButton* multiState = nullptr;
 
     enum Link { Tcp, Rtu };
 
@@ -166,4 +168,8 @@ struct EndToEndProject
     // 130 in 16-bit BCD, and the data group reads its registers as 16-bit
     // BCD.
     void ShowInBcd(Link link);
+    // After Make: frame 2 gets, below the button that opens the recipe
+    // editor, a multi-state button of three states on holding register 140
+    // that steps it round 0, 1, 2 at each touch.
+    void AddMultiStateButton(HMI* root, Link link);
 };

@@ -21,7 +21,10 @@
 // showing what the device holds; the rectangle is shown and the flow block
 // runs only while the device holds coil 3 set. A device that answers late
 // sees no lamp state, step, bar, drop-down entry or dynamic rectangle shown
-// before its first answer, and then what it sent.
+// before its first answer, and then what it sent; a touch on the bit
+// button, the stepping button or frame 2's multi-state button (an outline
+// shows where it is) writes nothing before that answer, and what follows
+// from the value the device sent after it.
 //
 // The displays on a runtime folder written from the files' field tables: a
 // number display, a number input and a multi-state lamp on holding
@@ -2432,6 +2435,56 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 101, 1), QList<quint16>{2}, 10000);
         QCOMPARE(device.Writes(QStringLiteral("co"), 0), 1L);
         QCOMPARE(device.Writes(QStringLiteral("hr"), 101), 1L);
+        host.reset();
+    }
+
+    // Frame 2's multi-state button steps holding register 140 round its
+    // three states. Before the device's first answer its face shows no
+    // state but an outline, so that an operator finds it, and a touch
+    // writes nothing, then or once the device answers; after the answer
+    // the face shows the state the device holds and a touch steps it.
+    void aMultiStateButtonIsFoundButWaitsForItsDevice()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 140, {1}));
+        QVERIFY(device.Freeze(true));
+        auto thaw = qScopeGuard([&device] { device.Freeze(false); });
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host, {QStringLiteral("mstate")});
+        if (!host)
+            return;
+        g_WinControl.SetFrame(2);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && ObjectAt(host->CurrentFrame(), QPoint(100, 400)), 5000);
+        Button* button = ObjectAt(host->CurrentFrame(), QPoint(100, 400));
+        using States = LampFnc_StatesShow<unsigned short>;
+        const auto face = dynamic_cast<const States*>(button->Face());
+        QVERIFY(face && button->HasFunction());
+
+        // the polls go unanswered meanwhile
+        QTest::qWait(500);
+        QCOMPARE(face->CurrentState(), States::NoState);
+        QVERIFY(button->isVisible());
+        const QImage waiting = button->grab().toImage();
+        QCOMPARE(waiting.pixelColor(0, 30), QColor(128, 128, 128));
+        Touch(button);
+        QTest::qWait(500);
+        QVERIFY(device.Freeze(false));
+        QTRY_COMPARE_WITH_TIMEOUT(face->CurrentState(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(button->grab().toImage() != waiting, 5000);
+        // nothing was sent, and nothing is sent later
+        QTest::qWait(500);
+        QCOMPARE(device.Writes(QStringLiteral("hr"), 140), 0L);
+        QCOMPARE(device.Get(QStringLiteral("hr"), 140, 1), QList<quint16>{1});
+
+        Touch(button);
+        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 140, 1), QList<quint16>{2}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(face->CurrentState(), 2, 5000);
+        QCOMPARE(device.Writes(QStringLiteral("hr"), 140), 1L);
         host.reset();
     }
 

@@ -30,7 +30,9 @@
 // passwords 4321 and 8765, and the project locked by the password Ab12;
 // "control": the device reads the panel's state and steers it through the
 // registers of EndToEndProject::LetTheDeviceControl; "bcd": the trend
-// chart's second curve and the data group in BCD, EndToEndProject::ShowInBcd)
+// chart's second curve and the data group in BCD, EndToEndProject::ShowInBcd;
+// "mstate": a multi-state button on frame 2,
+// EndToEndProject::AddMultiStateButton)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "AddressTableProject.h"
@@ -177,11 +179,13 @@ int main(int argc, char** argv)
     bool rights = false;
     bool control = false;
     bool bcd = false;
+    bool multiState = false;
     for (int i = 3; i < argc; ++i) {
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
         rights = rights || QLatin1String(argv[i]) == QLatin1String("rights");
         control = control || QLatin1String(argv[i]) == QLatin1String("control");
         bcd = bcd || QLatin1String(argv[i]) == QLatin1String("bcd");
+        multiState = multiState || QLatin1String(argv[i]) == QLatin1String("mstate");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
         stick = stick || QLatin1String(argv[i]) == QLatin1String("stick");
@@ -227,6 +231,8 @@ int main(int argc, char** argv)
             EndToEndProject::LetTheDeviceControl(root, EndToEndProject::Tcp);
         if (bcd)
             project.ShowInBcd(EndToEndProject::Tcp);
+        if (multiState)
+            project.AddMultiStateButton(root, EndToEndProject::Tcp);
     }
     if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt"))) {
         std::fprintf(stderr, "the address list does not change the number display's register\n");
