@@ -73,6 +73,7 @@
 #include "EmulatorArgs.h"
 #include "FatekSimulator.h"
 #include "FxSimulator.h"
+#include "HostLinkSimulator.h"
 #include "Frame.h"
 #include "GraphBuff.h"
 #include "KeyBuff.h"
@@ -81,7 +82,9 @@
 #include "MyTitleBar.h"
 #include "NumberKey.h"
 #include "PKeyButton.h"
+#include "MewtocolSimulator.h"
 #include "PacedLine.h"
+#include "PpiSimulator.h"
 #include "PyKeyBoard.h"
 #include "PtyPair.h"
 #include "PublicFnc.h"
@@ -2842,7 +2845,10 @@ private Q_SLOTS:
     // simulated controllers: the FX memory in words (the programming port
     // forces bits elsewhere, so its bits are only read), the Delta DVP's
     // Modbus bits and registers, the FATEK elements by their names (its
-    // inputs and its timer and counter statuses take no writes).
+    // inputs and its timer and counter statuses take no writes), the S7-200's
+    // bytes (its words high byte first; a bit of a byte read only, its word
+    // rewritten whole), the OMRON areas' words (counter values 0x8000 above
+    // the timers') and the Panasonic areas' words.
     void theAddressesReachTheirRegistersOverTheirOwnProtocols_data()
     {
         QTest::addColumn<QString>("firm");
@@ -2870,6 +2876,27 @@ private Q_SLOTS:
                            "S:M0 M 0",         "S:M9999 M 9999",    "S:S9999 S 9999",    "B:T9999 T 9999",
                            "B:C9999 C 9999",   "W:R0 R 0",          "W:R9999 R 9999",    "W:D0 D 0",
                            "W:D9999 D 9999",   "W:TR9999 RT 9999",  "W:CR9999 RC 9999",  "W:F9999 F 9999"};
+        QTest::newRow("Siemens S7-200")
+            << "Siemens" << "Simatic S7-200(PPI)"
+            << QStringList{"B:I0.0 I 0 0",     "B:I4095.7 I 4095 7", "B:Q0.1 Q 0 1",       "B:Q4095.6 Q 4095 6",
+                           "B:M10.3 M 10 3",   "B:M11.4 M 11 4",     "B:V100.3 V 100 3",   "B:V101.5 V 101 5",
+                           "B:V10239.7 V 10239 7", "B:SM0.0 SM 0 0", "B:S5.2 S 5 2",       "W:VW200 VW 200",
+                           "W:VW10236 VW 10236", "W:IW10 IW 10",     "W:QW4092 QW 4092",   "W:MW20 MW 20",
+                           "W:SW30 SW 30",     "W:SMW40 SMW 40",     "W:AIW62 AIW 62",     "W:AQW0 AQW 0",
+                           "W:TW7 TW 7",       "W:CW255 CW 255",     "B:T5 T 5",           "B:C3 C 3"};
+        QTest::newRow("OMRON CS/CJ")
+            << "OMRON" << "SYSMAC CS/CJ Series"
+            << QStringList{"W:D0 D 0",         "W:D32767 D 32767",   "W:CIO3189 CIO 3189", "W:W6143 W 6143",
+                           "W:H511 H 511",     "W:A959 A 959",       "W:TW4095 T 4095",    "W:CW4095 CN 4095",
+                           "S:D_Bit100.15 D 100 15", "S:CIO_Bit10.0 CIO 10 0", "S:W_Bit0.1 W 0 1",
+                           "S:H_Bit5.2 H 5 2", "S:A_Bit9.3 A 9 3",   "S:TW_Bit6.4 T 6 4",  "S:CW_Bit7.5 CN 7 5"};
+        QTest::newRow("Panasonic FP")
+            << "Panasonic" << "FP Series"
+            << QStringList{"W:DT0 D 0",        "W:DT65535 D 65535",  "W:DT70000 D 70000",  "W:DT99999 D 99999",
+                           "W:WX5 X 5",        "W:WY6 Y 6",          "W:WR7 R 7",          "W:WL8 L 8",
+                           "W:SV3 S 3",        "W:EV4 K 4",          "W:LD8447 LD 8447",   "B:X10.5 X 10 5",
+                           "S:Y11.6 Y 11 6",   "S:R12.7 R 12 7",     "S:L13.8 L 13 8",     "B:T14.9 T 14 9",
+                           "B:C15.10 C 15 10"};
     }
     void theAddressesReachTheirRegistersOverTheirOwnProtocols()
     {
@@ -2909,6 +2936,66 @@ private Q_SLOTS:
             };
             device.get = [plc](const QString& table, int address) {
                 return QList<quint16>{quint16(table == QLatin1String("bit") ? plc->Bit(address) : plc->Register(address))};
+            };
+        } else if (firm == QLatin1String("Siemens")) {
+            auto* plc = new PpiSimulator(line.Second(), 1);
+            simulator.reset(plc);
+            // area codes by register name; a word row names the two bytes
+            // from its byte on, a timer or counter status its status area
+            static const QMap<QString, int> areas{{"I", 0x81},   {"Q", 0x82},    {"M", 0x83},   {"V", 0x84},
+                                                 {"S", 4},      {"SM", 5},      {"IW", 0x81},  {"QW", 0x82},
+                                                 {"MW", 0x83},  {"VW", 0x84},   {"SW", 4},     {"SMW", 5},
+                                                 {"AIW", 6},    {"AQW", 7},     {"TW", 31},    {"CW", 30},
+                                                 {"T", 31 + PpiSimulator::StatusArea},
+                                                 {"C", 30 + PpiSimulator::StatusArea}};
+            const auto twoBytes = [](const QString& table) {
+                return table.endsWith(QLatin1Char('W')) && table != QLatin1String("TW") && table != QLatin1String("CW");
+            };
+            device.set = [plc, twoBytes](const QString& table, int address, quint16 value) {
+                if (!areas.contains(table))
+                    return false;
+                if (twoBytes(table)) {
+                    plc->SetCell(areas.value(table), quint32(address), quint16(value >> 8));
+                    plc->SetCell(areas.value(table), quint32(address + 1), quint16(value & 0xFF));
+                } else {
+                    plc->SetCell(areas.value(table), quint32(address), value);
+                }
+                return true;
+            };
+            device.get = [plc, twoBytes](const QString& table, int address) {
+                const int area = areas.value(table);
+                if (twoBytes(table))
+                    return QList<quint16>{quint16((plc->Cell(area, quint32(address)) & 0xFF) << 8
+                                                  | (plc->Cell(area, quint32(address + 1)) & 0xFF))};
+                return QList<quint16>{plc->Cell(area, quint32(address))};
+            };
+        } else if (firm == QLatin1String("OMRON")) {
+            auto* plc = new HostLinkSimulator(line.Second(), 1);
+            simulator.reset(plc);
+            static const QMap<QString, int> areas{{"D", 0x82}, {"CIO", 0xB0}, {"W", 0xB1}, {"H", 0xB2},
+                                                 {"A", 0xB3}, {"T", 0x89},   {"CN", 0x89}};
+            const auto cell = [](const QString& table, int address) {
+                return quint32(address + (table == QLatin1String("CN") ? 0x8000 : 0));
+            };
+            device.set = [plc, cell](const QString& table, int address, quint16 value) {
+                plc->SetCell(areas.value(table), cell(table, address), value);
+                return areas.contains(table);
+            };
+            device.get = [plc, cell](const QString& table, int address) {
+                return QList<quint16>{plc->Cell(areas.value(table), cell(table, address))};
+            };
+        } else if (firm == QLatin1String("Panasonic")) {
+            auto* plc = new MewtocolSimulator(line.Second(), 1);
+            simulator.reset(plc);
+            const auto area = [](const QString& table) {
+                return table == QLatin1String("LD") ? MewtocolSimulator::LinkRegisters : int(table.at(0).toLatin1());
+            };
+            device.set = [plc, area](const QString& table, int address, quint16 value) {
+                plc->SetCell(area(table), quint32(address), value);
+                return true;
+            };
+            device.get = [plc, area](const QString& table, int address) {
+                return QList<quint16>{plc->Cell(area(table), quint32(address))};
             };
         } else {
             auto* plc = new FxSimulator(line.Second());
