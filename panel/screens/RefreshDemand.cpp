@@ -66,9 +66,16 @@ void RefreshDemand::Renew()
 
 void RefreshDemand::CloseUp()
 {
+    // At the end of every round, mostly with no place emptied: the holders
+    // before the first empty place keep theirs and are not visited.
     std::vector<Place>& all = All();
-    all.erase(std::remove_if(all.begin(), all.end(), [](const Place& place) { return !place.holder; }), all.end());
-    for (size_t i = 0; i < all.size(); ++i)
+    const auto empty = [](const Place& place) { return !place.holder; };
+    const auto first = std::find_if(all.begin(), all.end(), empty);
+    if (first == all.end())
+        return;
+    const size_t from = size_t(first - all.begin());
+    all.erase(std::remove_if(first, all.end(), empty), all.end());
+    for (size_t i = from; i < all.size(); ++i)
         all[i].holder->m_Place = int(i);
 }
 
