@@ -781,22 +781,16 @@ class TestEndToEnd : public QObject
                 continue;
             Button* button = ObjectAt(start, QPoint(130 * (i % 6), 70 * (i / 6)) + QPoint(64, 0));
             QVERIFY2(button, qPrintable(targets.at(i).text));
-            // A press that the button's refresh did not see while it was held
-            // (a busy machine's timers slip) is pressed again; a write to any
-            // other register would still show in the comparison after them.
+            // One press each, held for the button's refresh: a write queued
+            // late on a busy machine is waited for, a press the panel lost
+            // fails here with its address.
             const Target& t = targets.at(i);
             const QPoint centre = button->rect().center();
-            QElapsedTimer pressed;
-            pressed.start();
-            do {
-                QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, centre);
-                QTest::qWait(HoldMs);
-                QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, centre);
-                for (int waited = 0; waited < 1000 && device.get(t.table, t.address) != QList<quint16>{held(3, i)};
-                     waited += 20)
-                    QTest::qWait(20);
-            } while (device.get(t.table, t.address) != QList<quint16>{held(3, i)} && pressed.elapsed() < 3000);
-            QVERIFY2(device.get(t.table, t.address) == QList<quint16>{held(3, i)}, qPrintable(t.text));
+            QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, centre);
+            QTest::qWait(HoldMs);
+            QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, centre);
+            QTRY_VERIFY2_WITH_TIMEOUT(device.get(t.table, t.address) == QList<quint16>{held(3, i)}, qPrintable(t.text),
+                                      10000);
         }
         QTRY_COMPARE_WITH_TIMEOUT(onDevice(0), onDevice(3), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(shown(), expected(3), 10000);
