@@ -73,6 +73,7 @@
 #include "EmulatorArgs.h"
 #include "Frame.h"
 #include "Lamp.h"
+#include "ImageDeliveries.h"
 #include "ModbusPeer.h"
 #include "NotBuiltObject.h"
 #include "ObjectContext.h"
@@ -1017,6 +1018,16 @@ __attribute__((noipa)) bool TimedEmptyChange(BakWidget& host, quint16 frame, Tim
 }
 
 // Shows a frame, untimed.
+// The device answers every register of the project: the timed screens show
+// what its words hold, as on a panel that has polled it a while, not the
+// nothing an object shows of registers its device has not answered yet (a
+// frame's registers are polled only once it is shown, after its first paint).
+void DeliverWholeImage()
+{
+    QWriteLocker lock(&g_ComDateLock);
+    ImageDeliveries::Mark(0, int(g_ComWord.size()));
+}
+
 void ShowFrame(BakWidget& host, quint16 frame)
 {
     SwitchTo(host, frame, nullptr);
@@ -1584,6 +1595,7 @@ bool PrintKinds(const QString& port, const EmulatorArgs& emulator, const QString
         return false;
     }
     RunEvents(300);
+    DeliverWholeImage();
     if (!eachKind) {
         // both frames and both windows once, so that the timed screens find
         // what a run keeps as it would after a while
@@ -1742,6 +1754,7 @@ int main(int argc, char** argv)
         std::printf("the panel did not show frame 0\n");
         return 1;
     }
+    DeliverWholeImage();
     const int shown = host->CurrentFrame()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
     if (changesOnly) {
         RunEvents(500);
@@ -1788,6 +1801,7 @@ int main(int argc, char** argv)
                         return 1;
                     }
                     RunEvents(1000);
+                    DeliverWholeImage();
                 }
                 const PerTick tick = TimedTicks(*host, TurnMs);
                 replay = std::make_unique<WakeReplay>();
@@ -1854,6 +1868,7 @@ int main(int argc, char** argv)
         return 1;
     }
     RunEvents(1000);
+    DeliverWholeImage();
     const int stillHolders = RefreshDemand::Holders();
     const PerTick stillIdle = CpuPerTick(*host, MeasureMs);
     host.reset();
