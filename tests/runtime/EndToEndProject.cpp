@@ -162,6 +162,39 @@ void EndToEndProject::AddMultiStateButton(HMI* root, Link link)
     root->editForm->AddToControlList(multiState);
 }
 
+void EndToEndProject::AddBitButtonChoices(HMI* root, Link link)
+{
+    struct Choice
+    {
+        quint8 function;
+        bool jogState;
+        bool actOnPress;
+        quint8 minPressTime;
+    };
+    // A jog button always acts on press: its dialog sets the flag so.
+    const Choice choices[] = {
+        {BitButton::Jog, true, true, 0},
+        {BitButton::Jog, false, true, 0},
+        {BitButton::SetBit, false, false, 0},
+        {BitButton::Alternate, false, true, 5},
+    };
+    Frame* bits = root->editForm->NewFrame(4, QStringLiteral("Bits"));
+    int coil = 40;
+    for (const Choice& choice : choices) {
+        auto* button = new BitButton(QRectF(0, 0, 120, 60));
+        button->setPos(50 + 160 * (coil - 40), 300);
+        button->function = choice.function;
+        button->jogState = choice.jogState;
+        button->actOnPress = choice.actOnPress;
+        button->minPressTime = choice.minPressTime;
+        button->writeAddr = DeviceAddress(link == Tcp ? 3 : 1, false, "MB", QByteArray::number(coil).constData());
+        button->monitorAddr = button->writeAddr;
+        bits->addItem(button);
+        root->editForm->AddToControlList(button);
+        ++coil;
+    }
+}
+
 void EndToEndProject::Make(HMI* root, Link link, quint16 port, int baud)
 {
     const int connection = SetUpDevice(root, link, port, baud);

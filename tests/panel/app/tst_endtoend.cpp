@@ -2485,6 +2485,75 @@ private Q_SLOTS:
         host.reset();
     }
 
+    // Frame 4's bit buttons, each as its property dialog leaves it, write
+    // coils 40 to 43 of the device: a jog button holds its pressed value
+    // while touched and puts the other back on release, a set button that
+    // acts on release writes only when the finger lifts, and a minimum
+    // press time lets a short touch pass without a write. A machine that
+    // runs the panel slowly only makes the short touch shorter in ticks.
+    void theBitButtonsActAsTheirDialogChose_data()
+    {
+        QTest::addColumn<int>("coil");
+        QTest::addColumn<int>("holdMs");
+        QTest::addColumn<quint16>("whileHeld");
+        QTest::addColumn<quint16>("afterRelease");
+        QTest::addColumn<long>("writes");
+        QTest::newRow("jog, pressed writes 1") << 40 << 500 << quint16(1) << quint16(0) << 2L;
+        QTest::newRow("jog, pressed writes 0") << 41 << 500 << quint16(0) << quint16(1) << 2L;
+        QTest::newRow("set on release") << 42 << 500 << quint16(0) << quint16(1) << 1L;
+        QTest::newRow("touch shorter than the minimum press") << 43 << 100 << quint16(0) << quint16(0) << 0L;
+        QTest::newRow("press held past the minimum") << 43 << 0 << quint16(1) << quint16(1) << 1L;
+    }
+
+    void theBitButtonsActAsTheirDialogChose()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QFETCH(int, coil);
+        QFETCH(int, holdMs);
+        QFETCH(quint16, whileHeld);
+        QFETCH(quint16, afterRelease);
+        QFETCH(long, writes);
+        // Each coil starts at the other value than the one its press writes
+        // (1 for the jog button whose press writes 0).
+        const quint16 before = coil == 41 ? 1 : 0;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("co"), coil, {before}));
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host, {QStringLiteral("bits")});
+        if (!host)
+            return;
+        g_WinControl.SetFrame(4);
+        // a place no object of the other frames has
+        const QPoint at(50 + 160 * (coil - 40), 300);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && ObjectAt(host->CurrentFrame(), at), 5000);
+        Button* button = ObjectAt(host->CurrentFrame(), at);
+        QVERIFY(button && button->HasFunction());
+        const auto coilHolds = [&device, coil] { return device.Get(QStringLiteral("co"), coil, 1).value(0, 0xFFFF); };
+        // the face follows the device before the touch
+        QTest::qWait(500);
+
+        const QPoint centre = button->rect().center();
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, centre);
+        if (whileHeld != before) {
+            // held until the write is seen, however long the machine takes
+            QTRY_COMPARE_WITH_TIMEOUT(coilHolds(), whileHeld, 10000);
+        } else {
+            QTest::qWait(holdMs);
+            QCOMPARE(device.Writes(QStringLiteral("co"), coil), 0L);
+        }
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, centre);
+        QTRY_COMPARE_WITH_TIMEOUT(coilHolds(), afterRelease, 10000);
+        // nothing more is sent later
+        QTest::qWait(500);
+        QCOMPARE(device.Writes(QStringLiteral("co"), coil), writes);
+        QCOMPARE(coilHolds(), afterRelease);
+        host.reset();
+    }
+
     // The device refuses coil 0 and holding register 100 (exception 2,
     // illegal data address): the bit button's press and the input's entry
     // each reach it once; the faces go back to what the device holds; the

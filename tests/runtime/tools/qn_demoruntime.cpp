@@ -32,7 +32,8 @@
 // registers of EndToEndProject::LetTheDeviceControl; "bcd": the trend
 // chart's second curve and the data group in BCD, EndToEndProject::ShowInBcd;
 // "mstate": a multi-state button on frame 2,
-// EndToEndProject::AddMultiStateButton)
+// EndToEndProject::AddMultiStateButton; "bits": frame 4 of bit buttons as
+// their dialog leaves them, EndToEndProject::AddBitButtonChoices)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "AddressTableProject.h"
@@ -180,12 +181,14 @@ int main(int argc, char** argv)
     bool control = false;
     bool bcd = false;
     bool multiState = false;
+    bool bitChoices = false;
     for (int i = 3; i < argc; ++i) {
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
         rights = rights || QLatin1String(argv[i]) == QLatin1String("rights");
         control = control || QLatin1String(argv[i]) == QLatin1String("control");
         bcd = bcd || QLatin1String(argv[i]) == QLatin1String("bcd");
         multiState = multiState || QLatin1String(argv[i]) == QLatin1String("mstate");
+        bitChoices = bitChoices || QLatin1String(argv[i]) == QLatin1String("bits");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
         stick = stick || QLatin1String(argv[i]) == QLatin1String("stick");
@@ -233,6 +236,8 @@ int main(int argc, char** argv)
             project.ShowInBcd(EndToEndProject::Tcp);
         if (multiState)
             project.AddMultiStateButton(root, EndToEndProject::Tcp);
+        if (bitChoices)
+            project.AddBitButtonChoices(root, EndToEndProject::Tcp);
     }
     if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt"))) {
         std::fprintf(stderr, "the address list does not change the number display's register\n");
