@@ -426,6 +426,9 @@ private:
                   SerialFaults::AnswerLateToleranceNs);
         slip.Note("the relay split an answer", line.MaxAnswerSplitNs(answers) + line.MaxKernelLateNs(),
                   SerialRequests::StretchToleranceNs(9600));
+        slip.Note("a pause inside an answer on its way to the driver",
+                  line.MaxAnswerPauseToNearNs(answers) + line.MaxKernelLateNs(),
+                  SerialRequests::StretchToleranceNs(9600));
     }
 
     // One run of aSpoiltAnswerIsMadeGood: what went wrong, empty when

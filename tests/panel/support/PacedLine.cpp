@@ -134,9 +134,9 @@ void PacedLine::Relay()
                 if (::write(m_Master[2], &probe, 1) == 1)
                     probeSentNs = NowNs();
             }
-            if (n > 0 && from == 0) {
+            if (n > 0 && (from == 0 || m_HandedToNear.size() < MostMarksToNear)) {
                 std::lock_guard<std::mutex> lock(m_MarksMutex);
-                m_HandedToFar.append({ m_Carried[0].load(), qint64(n), now, 0 });
+                (from == 0 ? m_HandedToFar : m_HandedToNear).append({ m_Carried[from].load(), qint64(n), now, 0 });
             }
             if (n > 0) {
                 handedNs[from] = now;
@@ -254,6 +254,25 @@ qint64 PacedLine::MaxAnswerLateNs(const QList<FarAnswer>& answers) const
             continue;
         const qint64 lateNs = taken->ns - qMax(request->ns, answer.freeNs) - answer.lateNs;
         most = qMax(most, lateNs);
+    }
+    return most;
+}
+
+qint64 PacedLine::MaxAnswerPauseToNearNs(const QList<FarAnswer>& answers) const
+{
+    std::lock_guard<std::mutex> lock(m_MarksMutex);
+    const qint64 charNs = CharNs(m_Baud);
+    qint64 most = 0;
+    for (int i = 1; i < m_HandedToNear.size(); ++i) {
+        const Mark& before = m_HandedToNear.at(i - 1);
+        const Mark& mark = m_HandedToNear.at(i);
+        const bool inside = std::any_of(answers.cbegin(), answers.cend(), [&](const FarAnswer& answer) {
+            return mark.before > answer.before && mark.before < answer.before + answer.bytes;
+        });
+        // On the line the first byte handed follows the last one before it
+        // by one character.
+        if (inside)
+            most = qMax(most, mark.ns - before.ns - charNs);
     }
     return most;
 }

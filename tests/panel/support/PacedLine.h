@@ -116,6 +116,11 @@ public:
     // The longest pause the relay made inside an answer by taking up the
     // rest of it from the far end after what it had taken had gone out.
     qint64 MaxAnswerSplitNs(const QList<FarAnswer>& answers) const;
+    // The longest pause, beyond a character's time, between two bytes of
+    // one answer as the relay handed them to the near end, whatever held
+    // them up (the relay waiting for a core before it took them up or
+    // handed them on): a receiver that ends an answer on silence ends it there.
+    qint64 MaxAnswerPauseToNearNs(const QList<FarAnswer>& answers) const;
 
     // Bytes carried from the far end to the near end, and the other way.
     qint64 BytesToNear() const { return m_Carried[1].load(); }
@@ -156,6 +161,10 @@ private:
     static const Mark* MarkOf(const QList<Mark>& marks, qint64 index);
     mutable std::mutex m_MarksMutex;
     QList<Mark> m_HandedToFar;
+    // The answers of a test's requests, not a long transfer's bytes, are
+    // what MaxAnswerPauseToNearNs looks at: the marks stop there.
+    static constexpr int MostMarksToNear = 65536;
+    QList<Mark> m_HandedToNear;
     QList<Mark> m_TakenFromFar;
     std::thread m_Thread;
 };
