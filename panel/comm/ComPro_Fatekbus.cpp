@@ -16,7 +16,8 @@ const char* const ControlBitCommand = "42";
 
 // The element a register type reads: a name, and whether it holds statuses
 // (16 per value) rather than registers. Types 1-4 read bit elements as
-// words; only types 2-4 have a single bit to set, types 7-12 registers to write.
+// words; only types 2-4 have a single bit to set, types 7-12 registers to
+// write, and a write to any other element is refused.
 struct Element
 {
     const char* readName;
@@ -44,12 +45,6 @@ const Element* ElementOf(quint8 regType)
     if (regType < 1 || regType > 12)
         return nullptr;
     return &elements[regType - 1];
-}
-
-// Types whose writes the device has nothing to take: reported done.
-bool IsReadOnly(quint8 regType)
-{
-    return regType == 1 || regType == 5 || regType == 6;
 }
 
 } // namespace FatekFrame
@@ -170,8 +165,8 @@ quint16 ComPro_Fatekbus::Read(quint8 station, quint8 regType, quint8, quint16 ad
 quint16 ComPro_Fatekbus::Writer(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
                                 QList<unsigned short>& values)
 {
-    if (IsReadOnly(regType))
-        return ResultOk;
+    // Inputs X and the timer and counter statuses have neither a bit to set
+    // nor registers to write: such a write is refused, never reported done.
     const Element* element = ElementOf(regType);
     if (values.size() != count || station == 0 || !element || count == 0)
         return ResultBadRequest;

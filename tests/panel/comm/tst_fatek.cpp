@@ -200,8 +200,7 @@ private Q_SLOTS:
         SerialRequests::CheckFault(rig.driver, rig.device, Fault(fault), { 3, 8, 0 }, readResult, writeResult);
     }
 
-    // Requests the driver cannot make: 3 (or 1 for elements with nothing to
-    // write), and not a byte on the line.
+    // Requests the driver cannot make: 3, and not a byte on the line.
     void requestsNotSent_data()
     {
         QTest::addColumn<bool>("write");
@@ -230,12 +229,12 @@ private Q_SLOTS:
                                           << quint16(3);
         QTest::newRow("256 registers: the count would wrap") << true << quint8(1) << quint8(8) << quint8(0)
                                                              << quint16(256) << 256 << quint16(3);
-        QTest::newRow("inputs X: done, nothing sent") << true << quint8(1) << quint8(1) << quint8(0) << quint16(1)
-                                                      << 1 << quint16(1);
-        QTest::newRow("timer statuses: done") << true << quint8(1) << quint8(5) << quint8(1) << quint16(1) << 1
-                                              << quint16(1);
-        QTest::newRow("counter statuses: done") << true << quint8(1) << quint8(6) << quint8(0) << quint16(1) << 1
-                                                << quint16(1);
+        QTest::newRow("words to inputs X") << true << quint8(1) << quint8(1) << quint8(0) << quint16(1) << 1
+                                           << quint16(3);
+        QTest::newRow("a timer status") << true << quint8(1) << quint8(5) << quint8(1) << quint16(1) << 1
+                                        << quint16(3);
+        QTest::newRow("counter statuses as words") << true << quint8(1) << quint8(6) << quint8(0) << quint16(1) << 1
+                                                   << quint16(3);
     }
     void requestsNotSent()
     {
@@ -256,6 +255,49 @@ private Q_SLOTS:
                        : driver.Read(station, regType, access, 0, count, list),
                  result);
         QCOMPARE(device.Read(100), QByteArray());
+    }
+
+    // Inputs X and the timer and counter statuses have no write: setting
+    // one, as a bit or as a word, is refused before a byte goes out, and
+    // the controller keeps what it held. Were such a write reported done,
+    // the screen would show a value the controller never took.
+    void bitsWithoutAWriteAreRefused_data()
+    {
+        QTest::addColumn<quint8>("regType");
+        QTest::addColumn<quint8>("access");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<quint16>("address");
+        const struct
+        {
+            quint8 regType;
+            const char* element;
+            quint16 address;
+        } elements[] = { { 1, "X", 5 }, { 5, "T", 12 }, { 6, "C", 3 } };
+        for (const auto& e : elements) {
+            for (quint8 access : { quint8(1), quint8(0) })
+                QTest::addRow("%s%d, %s", e.element, e.address, access == 1 ? "bit" : "word")
+                    << e.regType << access << QString(e.element) << e.address;
+        }
+    }
+    void bitsWithoutAWriteAreRefused()
+    {
+        QFETCH(quint8, regType);
+        QFETCH(quint8, access);
+        QFETCH(QString, element);
+        QFETCH(quint16, address);
+        FatekRig rig(m_Line, 1);
+        QVERIFY(rig.opened);
+        // A word write covers 16 elements from the address.
+        const int last = access == 1 ? address : address + 15;
+        QList<unsigned short> list{ quint16(access == 1 ? 1 : 0xFFFF) };
+        QCOMPARE(rig.driver.Writer(1, regType, access, address, 1, list), quint16(BaseComProtocol::ResultBadRequest));
+        QCOMPARE(rig.device.Received(), QList<QByteArray>());
+        for (int n = address; n <= last; ++n)
+            QVERIFY2(!rig.device.Bit(element, n), qPrintable(element + QString::number(n)));
+        // What the controller holds is still read as before.
+        QList<unsigned short> read;
+        QCOMPARE(rig.driver.Read(1, regType, 0, 0, 2, read), quint16(1));
+        QCOMPARE(read, (QList<unsigned short>{ 0, 0 }));
     }
 
     void elementNumberDigits_data()
