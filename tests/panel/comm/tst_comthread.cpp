@@ -11,6 +11,7 @@
 #include "ComThread.h"
 #include "CtrlAddr.h"
 #include "DataAccess.h"
+#include "FatekSimulator.h"
 #include "HostLinkSimulator.h"
 #include "LoopbackDevice.h"
 #include "ModbusPeer.h"
@@ -2104,6 +2105,61 @@ private Q_SLOTS:
         QVERIFY(thread->GetStatus().code > BaseComProtocol::ResultOk);
         QCOMPARE(device->Cell(regCode, 20), quint16(0));
         QCOMPARE(switches(), 1);
+        thread->Stop();
+    }
+
+    // A FATEK controller has no write for its inputs X: a set button on X5
+    // sends nothing, is reported as a failed write, and the screen goes on
+    // showing what the controller holds. A set button on Y3 of the same
+    // channel reaches the controller.
+    void aWriteTheDeviceCannotTakeIsReportedNotDone()
+    {
+        const int station = 1;
+        FatekSimulator device(m_Line.Second(), station);
+        device.start();
+        MasterBlock block;
+        block.protocol = 6;
+        auto words = [&](quint8 regCode, quint16 image) {
+            MapEntry e = Words(0, 1, image);
+            e.station = station;
+            e.regCode = regCode;
+            return e;
+        };
+        auto bit = [&](quint8 regCode, quint16 devAddr, quint16 image, qint8 imageBit) {
+            MapEntry e = Bit(devAddr, image, imageBit);
+            e.station = station;
+            e.regCode = regCode;
+            return e;
+        };
+        // X0-X15 into image word 100, Y0-Y15 into 101.
+        block.readMap = { words(1, 100), words(2, 101) };
+        block.writeMap = { bit(1, 5, 100, 5), bit(2, 3, 101, 3) };
+        block.alwaysList = { 0, 1 };
+        block.frameLists = { {}, {} };
+        block.dialogLists = { {}, {}, {} };
+        device.SetBit("X", 2, true);
+        CommLog log;
+        const auto thread = Start(RtuLink, block);
+        QVERIFY(thread);
+        QTRY_COMPARE(ImageWords(100, 2), (QList<quint16>{ 1 << 2, 0 }));
+
+        DataWrite<bool>(100, SendCode(RtuLink, 0), AttrPlc | 5, true);
+        WriteFaults::Fault fault;
+        QTRY_VERIFY(g_WriteFaults.Current(0, fault));
+        QCOMPARE(fault.code, quint16(BaseComProtocol::ResultBadRequest));
+        QCOMPARE(fault.Where(), QString("bit 5"));
+        QTRY_VERIFY(g_SendCache.SendEmpty(0));
+        QTRY_COMPARE(ImageWords(100, 1), QList<quint16>{ 1 << 2 });
+        QVERIFY(!device.Bit("X", 5));
+        QVERIFY2(log.Lines().size() == 1 && log.Lines().first().contains("bit 5 (station 1)"),
+                 qPrintable(log.Lines().join('\n')));
+        for (const QByteArray& frame : device.Received())
+            QVERIFY2(frame.mid(3, 2) != "42" || frame.at(6) != 'X', frame.constData());
+
+        DataWrite<bool>(101, SendCode(RtuLink, 1), AttrPlc | 3, true);
+        QTRY_VERIFY(device.Bit("Y", 3));
+        QTRY_COMPARE(ImageWords(100, 2), (QList<quint16>{ 1 << 2, 1 << 3 }));
+        QVERIFY(thread->StationAnswers(station));
         thread->Stop();
     }
 
