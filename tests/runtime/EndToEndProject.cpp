@@ -170,23 +170,27 @@ void EndToEndProject::AddBitButtonChoices(HMI* root, Link link)
         bool jogState;
         bool actOnPress;
         quint8 minPressTime;
+        bool needConfirm;
     };
     // A jog button always acts on press: its dialog sets the flag so.
     const Choice choices[] = {
-        {BitButton::Jog, true, true, 0},
-        {BitButton::Jog, false, true, 0},
-        {BitButton::SetBit, false, false, 0},
-        {BitButton::Alternate, false, true, 5},
+        {BitButton::Jog, true, true, 0, false},
+        {BitButton::Jog, false, true, 0, false},
+        {BitButton::SetBit, false, false, 0, false},
+        {BitButton::Alternate, false, true, 5, false},
+        {BitButton::SetBit, false, true, 0, true},
     };
     Frame* bits = root->editForm->NewFrame(4, QStringLiteral("Bits"));
     int coil = 40;
     for (const Choice& choice : choices) {
         auto* button = new BitButton(QRectF(0, 0, 120, 60));
-        button->setPos(50 + 160 * (coil - 40), 300);
+        button->setPos(50 + 160 * ((coil - 40) % 4), 300 + 80 * ((coil - 40) / 4));
         button->function = choice.function;
         button->jogState = choice.jogState;
         button->actOnPress = choice.actOnPress;
         button->minPressTime = choice.minPressTime;
+        button->needConfirm = choice.needConfirm;
+        button->confirmTimeout = 5;
         button->writeAddr = DeviceAddress(link == Tcp ? 3 : 1, false, "MB", QByteArray::number(coil).constData());
         button->monitorAddr = button->writeAddr;
         bits->addItem(button);

@@ -172,10 +172,11 @@ struct EndToEndProject
     // editor, a multi-state button of three states on holding register 140
     // that steps it round 0, 1, 2 at each touch.
     void AddMultiStateButton(HMI* root, Link link);
-    // After Make: frame 4 holds four bit buttons as their property dialog
-    // leaves them, on coils 40 to 43, left to right from (50, 300), 160
-    // apart: a jog button whose press writes 1, one whose press writes 0,
-    // a set button that acts on release, and an alternate button that acts
-    // only after a press of 0.5 s.
+    // After Make: frame 4 holds five bit buttons as their property dialog
+    // leaves them, on coils 40 to 44, four in a row from (50, 300), 160
+    // apart, the fifth at (50, 380): a jog button whose press writes 1, one
+    // whose press writes 0, a set button that acts on release, an alternate
+    // button that acts only after a press of 0.5 s, and a set button that
+    // asks for confirmation first, its box closing itself after 5 s.
     void AddBitButtonChoices(HMI* root, Link link);
 };

@@ -113,6 +113,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
 #include <QScopeGuard>
@@ -2551,6 +2552,62 @@ private Q_SLOTS:
         QTest::qWait(500);
         QCOMPARE(device.Writes(QStringLiteral("co"), coil), writes);
         QCOMPARE(coilHolds(), afterRelease);
+        host.reset();
+    }
+
+    // Frame 4's set button that asks first (coil 44): a touch writes nothing
+    // until Yes in the panel's box; a box left alone closes itself after the
+    // button's time-out and writes nothing.
+    void theBitButtonThatAsksWritesOnlyOnYes_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("left alone") << false;
+    }
+
+    void theBitButtonThatAsksWritesOnlyOnYes()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QFETCH(bool, yes);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("co"), 44, {0}));
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host, {QStringLiteral("bits")});
+        if (!host)
+            return;
+        g_WinControl.SetFrame(4);
+        const QPoint at(50, 380);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && ObjectAt(host->CurrentFrame(), at), 5000);
+        Button* button = ObjectAt(host->CurrentFrame(), at);
+        QVERIFY(button && button->HasFunction());
+        const auto coil44 = [&device] { return device.Get(QStringLiteral("co"), 44, 1).value(0, 0xFFFF); };
+        QTest::qWait(500);
+
+        Touch(button);
+        QPointer<QMessageBox> box;
+        QTRY_VERIFY_WITH_TIMEOUT((box = button->findChild<QMessageBox*>()) && box->isVisible(), 5000);
+        QAbstractButton* confirm = nullptr;
+        for (QAbstractButton* choice : box->buttons()) {
+            if (choice->text() == QLatin1String("Yes"))
+                confirm = choice;
+        }
+        QVERIFY(confirm);
+        // the touch alone sends nothing
+        QTest::qWait(300);
+        QCOMPARE(device.Writes(QStringLiteral("co"), 44), 0L);
+        if (yes) {
+            confirm->click();
+            QTRY_COMPARE_WITH_TIMEOUT(coil44(), quint16(1), 10000);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!box || !box->isVisible(), 15000);
+        }
+        QTest::qWait(500);
+        QCOMPARE(device.Writes(QStringLiteral("co"), 44), yes ? 1L : 0L);
+        QCOMPARE(coil44(), quint16(yes ? 1 : 0));
         host.reset();
     }
 
