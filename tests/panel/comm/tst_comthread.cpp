@@ -2163,6 +2163,53 @@ private Q_SLOTS:
         thread->Stop();
     }
 
+    // A 32-bit register of a catalogue Modbus device answers four bytes;
+    // its two words reach the image in answer order. A station answering
+    // two bytes holds half a value: nothing shows and the status says the
+    // reply's length was wrong.
+    void aThirtyTwoBitRegisterShowsOnlyWhole_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QList<quint16>>("image");
+        QTest::addColumn<quint16>("status");
+        using ModbusTestFrames::Hex;
+        using ModbusTestFrames::WithCrc;
+        QTest::newRow("four bytes") << WithCrc(Hex("01 03 04 2A 5C 7E 31")) << QList<quint16>{ 0x2A5C, 0x7E31 }
+                                    << quint16(BaseComProtocol::ResultOk);
+        QTest::newRow("two bytes") << WithCrc(Hex("01 03 02 2A 5C")) << QList<quint16>{ 0, 0 }
+                                   << quint16(ComThread::StatusBadLength);
+    }
+    void aThirtyTwoBitRegisterShowsOnlyWhole()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QList<quint16>, image);
+        QFETCH(quint16, status);
+        // The same answer to every poll of the pass.
+        ScriptedPtyPeer device(m_Line.Second(), QVector<QByteArray>(1000, answer).toList());
+        device.start();
+        MasterBlock block;
+        block.protocol = 11;
+        MapEntry e = Words(32, 2, 100);
+        e.station = 1;
+        e.regCode = 113;
+        block.readMap = { e };
+        block.alwaysList = { 0 };
+        block.frameLists = { {}, {} };
+        block.dialogLists = { {}, {}, {} };
+        const auto thread = Start(RtuLink, block);
+        QVERIFY(thread);
+        QTRY_VERIFY(!device.Received().isEmpty());
+        QCOMPARE(device.Received().first(), ModbusTestFrames::WithCrc(ModbusTestFrames::Hex("01 03 00 20 00 01")));
+        if (status == BaseComProtocol::ResultOk) {
+            QTRY_COMPARE(ImageWords(100, 2), image);
+            QVERIFY(thread->GetStatus().code <= BaseComProtocol::ResultOk);
+        } else {
+            QTRY_COMPARE(thread->GetStatus().code, status);
+            QCOMPARE(ImageWords(100, 2), image);
+        }
+        thread->Stop();
+    }
+
     // --- set-up ----------------------------------------------------------------
 
     void ethernetDeviceRegisters_data()
