@@ -1639,7 +1639,7 @@ private Q_SLOTS:
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {9}));
         QTRY_VERIFY_WITH_TIMEOUT(values().size() >= stopped + 2 && values().last() == QLatin1String("9"), 15000);
         const QStringList rows = values();
-        QVERIFY2(rows.toSet() == (QSet<QString>{"7", "9"}), qPrintable(rows.join(' ')));
+        QVERIFY2(QSet<QString>(rows.begin(), rows.end()) == (QSet<QString>{"7", "9"}), qPrintable(rows.join(' ')));
         host.reset();
         QSqlDatabase::removeDatabase(QStringLiteral("e2e-gaps"));
     }

@@ -743,12 +743,13 @@ private Q_SLOTS:
             return {};
         g_WinControl.SetFrame(1);
         QList<RegisterReader*> shown;
-        QTest::qWaitFor([&] {
+        // a wait that runs out leaves too few readers: the caller sees an empty list
+        static_cast<void>(QTest::qWaitFor([&] {
             shown = m_Host->CurrentFrame() ? m_Host->CurrentFrame()->findChildren<RegisterReader*>()
                                            : QList<RegisterReader*>();
             return shown.size() == readers.size()
                 && std::all_of(shown.begin(), shown.end(), [](RegisterReader* r) { return r->refreshes > 0; });
-        });
+        }));
         Put(ProjectFile("frame_1"), PanelFiles::EmptyFrame());
         return shown.size() == readers.size() ? shown : QList<RegisterReader*>();
     }
@@ -859,7 +860,8 @@ private Q_SLOTS:
             }
             return shown;
         };
-        QTest::qWaitFor([&] { return !probes().isEmpty(); });
+        // a wait that runs out gives the caller no probes
+        static_cast<void>(QTest::qWaitFor([&] { return !probes().isEmpty(); }));
         Put(file, PanelFiles::EmptyFrame());
         return probes();
     }
@@ -1254,7 +1256,8 @@ private Q_SLOTS:
             prepare = [&] {
                 if (!child("Userlogin"))
                     g_KeyBuff.SetSysKey(KeyBuff::LoginDialog);
-                QTest::qWaitFor([&] { return child("Userlogin") != nullptr; }, 5000);
+                // the watch of the change fails where the dialog never came
+                static_cast<void>(QTest::qWaitFor([&] { return child("Userlogin") != nullptr; }, 5000));
             };
             // the dialog's end closes the system-dialog mailbox
             change = [&](int) { delete child("Userlogin"); };
@@ -1272,7 +1275,7 @@ private Q_SLOTS:
             const bool opens = source == WindowOpens;
             prepare = [&, opens] {
                 g_WinControl.SetDialog(0, !opens);
-                QTest::qWaitFor([&] { return (child("/dialog_0") != nullptr) != opens; }, 5000);
+                static_cast<void>(QTest::qWaitFor([&] { return (child("/dialog_0") != nullptr) != opens; }, 5000));
             };
             change = [opens](int) { g_WinControl.SetDialog(0, opens); };
             seen = [&, opens] { return (child("/dialog_0") != nullptr) == opens; };
@@ -1286,7 +1289,7 @@ private Q_SLOTS:
         case AlarmRises:
             prepare = [] {
                 DataWrite<bool>(10, 0, AlarmBit, false);
-                QTest::qWaitFor([] { return g_AlarmEvent.GetAlarmIdList().isEmpty(); }, 5000);
+                static_cast<void>(QTest::qWaitFor([] { return g_AlarmEvent.GetAlarmIdList().isEmpty(); }, 5000));
             };
             change = [](int) { DataWrite<bool>(10, 0, AlarmBit, true); };
             seen = [] { return !g_AlarmEvent.GetAlarmIdList().isEmpty(); };
@@ -1306,7 +1309,8 @@ private Q_SLOTS:
             shows->watched.clear();
             s_Watch = seen;
             change(attempt);
-            QTest::qWaitFor([&] { return shows->watched.contains(true) || moved(); }, 5000);
+            // what the wait saw is read again below
+            static_cast<void>(QTest::qWaitFor([&] { return shows->watched.contains(true) || moved(); }, 5000));
             s_Watch = nullptr;
             shown = shows->watched.contains(true) && !moved();
         }
