@@ -51,15 +51,56 @@ QVariant AlarmData::ReadRegister() const
     }
 }
 
+namespace {
+
+// A NaN counts as greater than anything, as it always did here: a float
+// register holding one is past its upper limit.
+template <typename T>
+int Order(T a, T b)
+{
+    return a < b ? -1 : (a == b ? 0 : 1);
+}
+
+bool IsFloating(int type)
+{
+    return type == QMetaType::Float || type == QMetaType::Double;
+}
+
+// A register's value against a limit, in the type C++ would compare them in:
+// floating point where either is, else the widest whole type, unsigned where
+// the widest one is. A limit given as text is read in the value's type; a
+// missing limit is below every value.
+int NumberOrder(const QVariant& a, const QVariant& limit)
+{
+    if (!limit.isValid())
+        return 1;
+    QVariant b = limit;
+    if (b.userType() == QMetaType::QString && !b.convert(a.userType()))
+        return a.toString().compare(limit.toString());
+    const int ta = a.userType();
+    const int tb = b.userType();
+    if (IsFloating(ta) || IsFloating(tb))
+        return Order(a.toDouble(), b.toDouble());
+    if (ta == QMetaType::ULongLong || tb == QMetaType::ULongLong)
+        return Order(a.toULongLong(), b.toULongLong());
+    if (ta == QMetaType::LongLong || tb == QMetaType::LongLong)
+        return Order(a.toLongLong(), b.toLongLong());
+    if (ta == QMetaType::UInt || tb == QMetaType::UInt)
+        return Order(a.toUInt(), b.toUInt());
+    return Order(a.toInt(), b.toInt());
+}
+
+}  // namespace
+
 bool AlarmData::Holds(const QVariant& value) const
 {
     switch (condition) {
     case 0:
         return value == firstValue;
     case 1:
-        return !(value > firstValue) && !(value < secondValue);
+        return NumberOrder(value, firstValue) <= 0 && NumberOrder(value, secondValue) >= 0;
     case 2:
-        return value > firstValue || value < secondValue;
+        return NumberOrder(value, firstValue) > 0 || NumberOrder(value, secondValue) < 0;
     default:
         return false;
     }

@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 
 using namespace RegisterAttributes;
 
@@ -450,6 +451,48 @@ private Q_SLOTS:
         alarm.watchRegisters = {StcRegTriple {attribute, 40, 0}, StcRegTriple {U16, 41, 0}};
         alarm.watchValues = {value, 0.0};
         QCOMPARE(alarm.TextIn(0), shown);
+    }
+
+    // Each register class orders its values as numbers against limits of
+    // its own class: negative words, 32-bit words past the signed range and
+    // fractions of a float limit.
+    void conditionsOfEachClass_data()
+    {
+        QTest::addColumn<QVariant>("upper");
+        QTest::addColumn<QVariant>("lower");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("within");
+        const auto row = [](const char* name, QVariant upper, QVariant lower, QVariant value, bool within) {
+            QTest::newRow(name) << upper << lower << value << within;
+        };
+        row("int below a negative lower", int(-5), int(-10), int(-11), false);
+        row("int at a negative lower", int(-5), int(-10), int(-10), true);
+        row("int at the upper", int(-5), int(-10), int(-5), true);
+        row("int past the upper", int(-5), int(-10), int(-4), false);
+        row("uint past the signed range", 4000000000u, 3000000000u, 3500000000u, true);
+        row("uint above a wide upper", 4000000000u, 3000000000u, 4000000001u, false);
+        row("uint below a wide lower", 4000000000u, 3000000000u, 2999999999u, false);
+        row("float just inside the lower", 2.5f, 1.25f, 1.26f, true);
+        row("float just below the lower", 2.5f, 1.25f, 1.24f, false);
+        row("float just above the upper", 2.5f, 1.25f, 2.51f, false);
+        row("float negative range", -1.0f, -2.0f, -1.5f, true);
+        row("float NaN counts as above", 2.5f, 1.25f, std::nanf(""), false);
+        row("no upper limit", QVariant(), int(0), int(5), false);
+        row("limits as text", QString("20"), QString("10"), int(9), false);
+    }
+    void conditionsOfEachClass()
+    {
+        QFETCH(QVariant, upper);
+        QFETCH(QVariant, lower);
+        QFETCH(QVariant, value);
+        QFETCH(bool, within);
+        AlarmData alarm;
+        alarm.firstValue = upper;
+        alarm.secondValue = lower;
+        alarm.condition = 1;
+        QCOMPARE(alarm.Holds(value), within);
+        alarm.condition = 2;
+        QCOMPARE(alarm.Holds(value), !within);
     }
 
     // A history row's stored texts fill the placeholders; an empty one
