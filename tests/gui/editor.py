@@ -279,11 +279,16 @@ class Editor:
         title = self.words['open_project']
         with self.expecting(title):
             self.menu(self.words['file_menu'], title)
-            dialog = self.wait_window(title)
-            # the file-name field has the focus
-            d.wait_for('the file dialog to take the keyboard', lambda: d.active(dialog))
-            d.type_text(path)
-            d.key('Return')
+            self.type_file_name(self.wait_window(title), path)
+
+    def type_file_name(self, chooser, path):
+        """Types `path` into the file dialog's name field, which has the
+        focus, and accepts it with Return once the field shows it whole."""
+        d.wait_for('the file dialog to take the keyboard', lambda: d.active(chooser))
+        d.type_text(path)
+        d.wait_for('the file name field to show %s' % path,
+                   lambda: any(d.text_of(field) == path for field in d.find_all(chooser, 'text')))
+        d.key('Return')
 
     def tree(self):
         """The project tree's view."""
@@ -599,11 +604,7 @@ class Editor:
         `path` to its file chooser."""
         with self.expecting(title):
             d.click(d.find(dialog, 'push button', self.words[button]))
-            chooser = self.wait_window(title)
-            # the file-name field has the focus
-            d.wait_for('the file dialog to take the keyboard', lambda: d.active(chooser))
-            d.type_text(path)
-            d.key('Return')
+            self.type_file_name(self.wait_window(title), path)
 
     def expect_information(self, text):
         """Waits for the information box with `text` and closes it."""

@@ -40,6 +40,7 @@ _xtst.XTestQueryExtension.argtypes = [ctypes.c_void_p] + [ctypes.POINTER(ctypes.
 _xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
 _xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 _xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+_x11.XAutoRepeatOff.argtypes = [ctypes.c_void_p]
 
 
 
@@ -111,6 +112,13 @@ def _open():
         if not _xtst.XTestQueryExtension(display, *[ctypes.byref(n) for n in numbers]):
             raise OSError('the X server has no XTEST extension')
         _x11.XSetErrorHandler(_ignore_error)
+        # A key is held from its press to its release, PRESS apart; a loaded
+        # machine can keep this script from running for longer than the
+        # server's repeat delay (660 ms), and the server then types the key
+        # again by itself: a path typed into a file dialog named a file that
+        # is not there. The server is the run's own, so its keys repeat for
+        # no one else.
+        _x11.XAutoRepeatOff(display)
         _display = display
     return _display
 
