@@ -216,10 +216,8 @@ def move(x, y):
 
 def click_at(x, y, button=1, double=False):
     xtest.move(x, y)
-    xtest.click(button)
-    if double:
-        time.sleep(0.08)    # well inside the double-click time
-        xtest.click(button)
+    # a gap well inside the double-click time
+    xtest.click(button, 2 if double else 1, gap=0.08)
 
 
 def click(acc, button=1, double=False):

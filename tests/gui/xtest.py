@@ -159,10 +159,17 @@ def button(number, press):
     _done()
 
 
-def click(number):
-    button(number, True)
-    time.sleep(PRESS)
-    button(number, False)
+def click(number, times=1, gap=0.08):
+    """Clicks `times` times, `gap` seconds between a release and the next
+    press. The server times the presses and releases itself (XTEST's
+    delays) and this waits once for all of them: a pause of this script on
+    a loaded machine would otherwise hold the button down, or split a
+    double click into two clicks past the double-click time."""
+    display = _open()
+    for i in range(times):
+        _xtst.XTestFakeButtonEvent(display, int(number), 1, 0 if i == 0 else int(gap * 1000))
+        _xtst.XTestFakeButtonEvent(display, int(number), 0, int(PRESS * 1000))
+    _done()
 
 
 def _key(keycode, press):
