@@ -794,6 +794,15 @@ void ComThread::ReportWriteFault(const StcComDataMap& w, quint8 station, quint16
                                            .arg(m_Channel)
                                            .arg(fault.Where())
                                            .arg(station);
+    else if (code == BaseComProtocol::ResultBadRequest)
+        // The driver has no request for this write (an input, say): the
+        // device was not asked, so nothing is said of whether it answers.
+        qCWarning(lcComm).noquote() << QStringLiteral("channel %1: write of %2 (station %3) not sent: the protocol "
+                                                      "cannot write it, result 0x%4")
+                                           .arg(m_Channel)
+                                           .arg(fault.Where())
+                                           .arg(station)
+                                           .arg(code, 0, 16);
     else if (dropped)
         qCWarning(lcComm).noquote() << QStringLiteral("channel %1: write of %2 (station %3) dropped: not delivered, "
                                                       "the device does not answer, result 0x%4")

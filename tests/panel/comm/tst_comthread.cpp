@@ -2151,7 +2151,7 @@ private Q_SLOTS:
         QTRY_VERIFY(g_SendCache.SendEmpty(0));
         QTRY_COMPARE(ImageWords(100, 1), QList<quint16>{ 1 << 2 });
         QVERIFY(!device.Bit("X", 5));
-        QVERIFY2(log.Lines().size() == 1 && log.Lines().first().contains("bit 5 (station 1)"),
+        QVERIFY2(log.Lines().size() == 1 && log.Lines().first().contains("bit 5 (station 1) not sent: the protocol cannot write it"),
                  qPrintable(log.Lines().join('\n')));
         for (const QByteArray& frame : device.Received())
             QVERIFY2(frame.mid(3, 2) != "42" || frame.at(6) != 'X', frame.constData());
