@@ -2502,8 +2502,8 @@ private Q_SLOTS:
         QTest::newRow("jog, pressed writes 1") << 40 << 500 << quint16(1) << quint16(0) << 2L;
         QTest::newRow("jog, pressed writes 0") << 41 << 500 << quint16(0) << quint16(1) << 2L;
         QTest::newRow("set on release") << 42 << 500 << quint16(0) << quint16(1) << 1L;
-        QTest::newRow("touch shorter than the minimum press") << 43 << 100 << quint16(0) << quint16(0) << 0L;
-        QTest::newRow("press held past the minimum") << 43 << 0 << quint16(1) << quint16(1) << 1L;
+        QTest::newRow("touch shorter than the minimum press") << 43 << 100 << quint16(1) << quint16(1) << 0L;
+        QTest::newRow("press held past the minimum") << 43 << 0 << quint16(0) << quint16(0) << 1L;
     }
 
     void theBitButtonsActAsTheirDialogChose()
@@ -2516,8 +2516,9 @@ private Q_SLOTS:
         QFETCH(quint16, afterRelease);
         QFETCH(long, writes);
         // Each coil starts at the other value than the one its press writes
-        // (1 for the jog button whose press writes 0).
-        const quint16 before = coil == 41 ? 1 : 0;
+        // (1 for the jog button whose press writes 0 and for the alternate
+        // button, whose face then shows when the device delivered the coil).
+        const quint16 before = coil == 41 || coil == 43 ? 1 : 0;
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         ModbusPeer device;
@@ -2533,9 +2534,12 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && ObjectAt(host->CurrentFrame(), at), 5000);
         Button* button = ObjectAt(host->CurrentFrame(), at);
         QVERIFY(button && button->HasFunction());
+        const auto face = dynamic_cast<const LampFnc_Bit*>(button->Face());
+        QVERIFY(face);
         const auto coilHolds = [&device, coil] { return device.Get(QStringLiteral("co"), coil, 1).value(0, 0xFFFF); };
-        // the face follows the device before the touch
-        QTest::qWait(500);
+        // The alternate button writes nothing before its coil's first
+        // delivery, which its face shows.
+        QTRY_COMPARE_WITH_TIMEOUT(face->ShownValue(), before != 0, 10000);
 
         const QPoint centre = button->rect().center();
         QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, centre);
@@ -2585,7 +2589,6 @@ private Q_SLOTS:
         Button* button = ObjectAt(host->CurrentFrame(), at);
         QVERIFY(button && button->HasFunction());
         const auto coil44 = [&device] { return device.Get(QStringLiteral("co"), 44, 1).value(0, 0xFFFF); };
-        QTest::qWait(500);
 
         Touch(button);
         QPointer<QMessageBox> box;
