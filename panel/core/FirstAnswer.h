@@ -41,6 +41,8 @@ public:
     {
         return Came({{reg, WordsOf<T>}});
     }
+    // What the last ask found, for a face's paint between two refreshes.
+    bool Known() const { return m_Came; }
 
 private:
     bool Ask(std::initializer_list<Words> regs);

@@ -119,8 +119,19 @@ CustomSlider::CustomSlider(quint8 direction, bool increasing, QWidget* parent, c
     setFocusPolicy(Qt::NoFocus);
 }
 
+void CustomSlider::SetKnobShown(bool shown)
+{
+    if (shown == m_KnobShown)
+        return;
+    m_KnobShown = shown;
+    m_ShownKnob.clear();
+    m_ShownLook.clear();
+    update();
+}
+
 void CustomSlider::Renew()
 {
+    m_KnobShown = true;
     m_Moved = false;
     m_Pressed = false;
     m_Mapped = false;
@@ -341,6 +352,19 @@ void CustomSlider::paintEvent(QPaintEvent* event)
     // value (a row of them, and the screen shown again) look alike: the
     // style sheet draws that picture once for the run.
     QStyleOptionSlider option;
+    if (!m_KnobShown && !isSliderDown()) {
+        // the groove and the ticks alone: a knob would stand for a value
+        m_ShownKnob.clear();
+        m_ShownLook.clear();
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_SliderGroove;
+        if (tickPosition() != NoTicks)
+            option.subControls |= QStyle::SC_SliderTickmarks;
+        option.activeSubControls = QStyle::SC_None;
+        QPainter painter(this);
+        style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+        return;
+    }
     if (!AtRest(&option)) {
         m_ShownKnob.clear();
         m_ShownLook.clear();

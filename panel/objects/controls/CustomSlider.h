@@ -5,7 +5,8 @@
 // taken from a touch only: the press, and the release after a drag. The
 // value the object sets from its register is no touch. Without a scale to
 // map onto, a press jumps the knob to the touched point of its groove and
-// the release takes it.
+// the release takes it. A slider whose value no device sent yet shows its
+// groove without the knob, but while the operator holds it.
 #include <QPointF>
 #include <QByteArray>
 #include <QSlider>
@@ -38,6 +39,11 @@ public:
     // As a slider just made: no touch under way or remembered, no picture
     // shown yet.
     void Renew();
+
+    // Whether the knob is shown at rest (the value stands for what the
+    // register holds); true from the start.
+    void SetKnobShown(bool shown);
+    bool KnobShown() const { return m_KnobShown; }
 
     // The scale's first and last tick, in this slider's coordinates.
     void SetReference(const QPointF& first, const QPointF& last);
@@ -80,6 +86,7 @@ private:
     using LookInputs = std::array<qint64, 20>;
     LookInputs Inputs() const;
 
+    bool m_KnobShown = true;
     bool m_Moved = false;
     bool m_Pressed = false;
     bool m_Mapped = false;   // the press took its value from the scale

@@ -4,6 +4,7 @@
 #include "KeptControls.h"
 #include "controls/MyLabel.h"
 #include "controls/SliderData.h"
+#include "DataAccess.h"
 #include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "ExInform.h"
@@ -164,6 +165,7 @@ void SpcSlider::Reuse(QDataStream& stream, const ObjectContext& context)
     m_Log = context.services->operationLog;
     m_Keyboards = context.services->keyboards;
     m_Demand.Renew();
+    m_Answer = FirstAnswer();
     {
         // a new slider's value before its first refresh: 0, within its range
         const QSignalBlocker quiet(m_Slider);
@@ -321,9 +323,18 @@ void SpcSlider::slotTimeUpdate()
     emit signalUpdateLabel(banned, m_Touch && m_Touch->UsChangeLeve());
     if (m_Slider->isSliderDown())
         return;
+    // the image's 0 is no value a device sent: no knob stands for it, and a
+    // press still writes what the operator chose
+    // (read first, so that the screen follows the register before then too)
+    const int value = m_Data->GetData();
+    const StcRegTriple& reg = m_Data->Register();
+    const bool came = m_Answer.Came({{reg, RegAttr::Words(reg.attribute)}});
+    m_Slider->SetKnobShown(came);
+    if (!came)
+        return;
     // The register's value, clamped, is shown and not written back.
     const QSignalBlocker quiet(m_Slider);
-    m_Slider->setValue(m_Data->GetData());
+    m_Slider->setValue(value);
 }
 
 void SpcSlider::slotRelease(int value)

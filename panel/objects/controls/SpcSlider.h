@@ -12,6 +12,7 @@
 // (ObjectFactory::KeepObjectsOf), and one of the same record comes back
 // as it: a screen shown again takes its sliders as they were made.
 // GUI thread only.
+#include "FirstAnswer.h"
 #include "RefreshDemand.h"
 #include "faces/FixedLayer.h"
 
@@ -117,6 +118,8 @@ private:
     std::unique_ptr<BaseExTouchFnc> m_Touch;
     std::unique_ptr<BaseExInform> m_Inform;
     std::unique_ptr<BaseSliderData> m_Data;
+    // the register's first delivery, which the knob waits for
+    FirstAnswer m_Answer;
     MyLabel* m_Overlay = nullptr;
     LogVarEvent* m_Log = nullptr;
     KeyBuff* m_Keyboards = nullptr;

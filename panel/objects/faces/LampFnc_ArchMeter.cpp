@@ -56,6 +56,8 @@ LampFnc_ArchMeter<T>::LampFnc_ArchMeter(QDataStream& stream)
 {
     m_Blink.Read(stream, &m_Registers);
     m_Registers.Read(stream, m_Value);
+    // known from the start when it came already (or is the panel's own)
+    m_Answer.Came<T>(m_Value);
     m_Minimum = DialFace::ReadLimit<T>(stream);
     m_Maximum = DialFace::ReadLimit<T>(stream);
     double lowEnd = 0, highStart = 0, scaleStart = 0, scaleEnd = 0;
@@ -91,17 +93,29 @@ bool LampFnc_ArchMeter<T>::Refresh()
 {
     if (!m_Valid)
         return false;
+    // read first, so that the screen follows the value's words before its
+    // first delivery too
     const T value = DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute);
     bool changed = m_Blink.Refresh();
+    const bool known = m_Answer.Known();
+    if (!m_Answer.Came<T>(m_Value))
+        return changed;
+    // the first delivery uncovers the arch and writes the value, whatever
+    // place it moves to
+    if (!known)
+        m_DrawnKnown = false;
     m_Shown = value;
     // the cover and the number are drawn from the place alone, which stays
     // where it was while the range is empty; they show it in whole
     // sixteenths of a degree and in the number's decimals, so a place that
     // moves within both draws the same pixels
+    if (!known && m_Maximum == m_Minimum)
+        changed = true;
     if (m_Maximum != m_Minimum
-        && DialFace::MovePlace(DialFace::ScalePosition(double(m_Shown), double(m_Minimum), double(m_Maximum),
+        && (DialFace::MovePlace(DialFace::ScalePosition(double(m_Shown), double(m_Minimum), double(m_Maximum),
                                                        m_ScaleStart, m_ScaleEnd),
-                               m_Position)) {
+                               m_Position)
+            || !known)) {
         const int cover = CoverSixteenths();
         if (!m_DrawnKnown || cover != m_DrawnCover
             || !DialFace::SameNumberText(NumberAt(m_DrawnPlace), NumberAt(m_Position), m_Decimals)) {
@@ -138,6 +152,11 @@ const QString& LampFnc_ArchMeter<T>::ValueText() const
         m_TextPlace = m_Position;
         m_Text = QString::number(NumberAt(m_Position), 'f', m_Decimals);
     }
+    // no number a device sent
+    if (!m_Answer.Known()) {
+        static const QString none;
+        return none;
+    }
     return m_Text;
 }
 
@@ -147,6 +166,8 @@ double LampFnc_ArchMeter<T>::ValueAngle() const
     const int n = quint8(m_MinorDivisions * (m_MajorTicks - 1));
     if (n == 0 || m_ScaleEnd == m_ScaleStart)
         return -1;
+    if (!m_Answer.Known())
+        return 0;
     return m_Position * m_Span / (double(m_ScaleEnd) - double(m_ScaleStart));
 }
 

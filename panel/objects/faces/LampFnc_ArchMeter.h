@@ -6,8 +6,10 @@
 // mapped from its range onto the scale. It blinks whole. One template over
 // the register's value type T: unsigned short, short, unsigned int, int,
 // float. A record with no major or no minor ticks is not shown and is
-// reported once.
+// reported once. Before the device first delivered the value the whole arch
+// lies under the cover and no value is written in the middle.
 #include "BaseLampFnc.h"
+#include "FirstAnswer.h"
 #include "FirstPaintName.h"
 #include "FixedLayer.h"
 #include "RegisterPlaces.h"
@@ -40,7 +42,8 @@ public:
 
     // The value's place on the scale.
     double Position() const { return m_Position; }
-    // The degrees of the arch uncovered by the value, or -1 without a cover.
+    // The degrees of the arch uncovered by the value (none before its first
+    // delivery), or -1 without a cover.
     double ValueAngle() const;
     bool Shown() const { return m_Valid; }
 
@@ -60,6 +63,7 @@ private:
 
     VisibilityBlink m_Blink;
     StcRegTriple m_Value;
+    FirstAnswer m_Answer;
     T m_Minimum{};
     T m_Maximum{};
     float m_LowEnd = 0;

@@ -15,6 +15,8 @@ LampFnc_Bit::LampFnc_Bit(QDataStream& stream)
     m_Values[1].blink.ReadControl(stream);
     m_Values[0].blink.ReadControl(stream);
     stream >> m_Bit;
+    // known from the start when it came already (or is the panel's own)
+    m_Answer.Came<bool>(m_Bit);
     m_Shape = quint8(shape);
     m_Values[1].blink.mode = quint8(mode1);
     m_Values[0].blink.mode = quint8(mode0);
@@ -28,10 +30,15 @@ LampFnc_Bit::~LampFnc_Bit() = default;
 
 bool LampFnc_Bit::Refresh()
 {
+    // read first, so that the screen follows the bit's word before its
+    // first delivery too
     const bool value = DataRead<bool>(m_Bit.address, m_Bit.sendCode, m_Bit.attribute);
+    const bool known = m_Answer.Known();
+    if (!m_Answer.Came<bool>(m_Bit))
+        return false;
     ValueLook& shown = m_Values[m_Shown];
     bool changed = shown.blink.Refresh(*shown.look, m_TextVisible, m_BackVisible, FaceBlink::ShowSteady);
-    if (value != m_Shown) {
+    if (value != m_Shown || !known) {
         // the new value shows steady at once and starts blinking next tick
         m_Shown = value;
         m_TextVisible = true;

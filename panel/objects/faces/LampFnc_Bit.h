@@ -2,8 +2,11 @@
 // The bit face (face code 1): the look of value 0 or of value 1 of one bit
 // register, each value with its own blinking: the text alone (mode 1), the
 // whole face (2), the look alternating with the other value's look (3), or
-// the background alternating with a blink colour (4).
+// the background alternating with a blink colour (4). Before the device
+// first delivered the bit it shows neither look: the image's 0 is no off a
+// device sent.
 #include "BaseLampFnc.h"
+#include "FirstAnswer.h"
 #include "PaintLamp.h"
 #include "FaceBlink.h"
 #include "StcRegTriple.h"
@@ -22,8 +25,10 @@ public:
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
     bool NamePicture(QByteArray& name, bool& opaque) const override;
+    bool PaintsNothing() const override { return !m_Answer.Known(); }
+    bool ShowsNoState() const override { return !m_Answer.Known(); }
 
-    // The value whose look is shown.
+    // The value whose look is shown (once the bit was delivered).
     bool ShownValue() const { return m_Shown; }
 
 private:
@@ -39,6 +44,7 @@ private:
 
     quint8 m_Shape = 0;
     StcRegTriple m_Bit;
+    FirstAnswer m_Answer;
     ValueLook m_Values[2];
     bool m_Shown = false;
     bool m_TextVisible = true;

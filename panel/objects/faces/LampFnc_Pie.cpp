@@ -73,10 +73,17 @@ void LampFnc_Pie<T>::TakeValues()
     m_Values.clear();
     if (m_Count <= MaxSlices)
         DataListRead<T>(m_Address, m_Attribute, m_Count, m_Values);
-    m_Arcs = Arcs();
+    // the slices of values no device sent are none
+    m_Arcs = Came() ? Arcs() : QVector<int>();
     // a pie that is not shown keeps no values
     if (!m_Valid)
         m_Values.clear();
+}
+
+template<typename T>
+bool LampFnc_Pie<T>::Came()
+{
+    return m_Answer.Came({{StcRegTriple {m_Attribute, m_Address, 0}, m_Count * FirstAnswer::WordsOf<T>}});
 }
 
 template<typename T>
@@ -91,7 +98,11 @@ bool LampFnc_Pie<T>::Refresh()
     T fresh[MaxSlices] = {};
     if (DataListRead<T>(m_Address, m_Attribute, n, fresh) < 0)
         return false;
-    bool moved = false;
+    const bool known = m_Answer.Known();
+    if (!Came())
+        return blinked;
+    // the first delivery draws the slices, even of the values read before
+    bool moved = !known;
     for (int i = 0; i < n; ++i) {
         moved = moved || m_Values.at(i) != fresh[i];
         m_Values[i] = fresh[i];

@@ -6,8 +6,10 @@
 // blinks whole, repainting on every refresh while it blinks. One template
 // over the values' type T: unsigned short, unsigned int. A record of more
 // than twelve slices or fewer colours than slices is not shown and is
-// reported once.
+// reported once. Before the device first delivered every register of the
+// run it shows no slices.
 #include "BaseLampFnc.h"
+#include "FirstAnswer.h"
 #include "FirstPaintName.h"
 #include "VisibilityBlink.h"
 
@@ -42,6 +44,8 @@ private:
     // Takes the values the registers hold now, and their arcs, as the face
     // read anew does.
     void TakeValues();
+    // Whether every register of the run was delivered.
+    bool Came();
     // Calls take(angle) for each slice's span in degrees, in slice order.
     template<typename Take>
     void EachAngle(Take take) const;
@@ -51,6 +55,7 @@ private:
 
     quint16 m_Attribute = 0;
     quint16 m_Address = 0;
+    FirstAnswer m_Answer;
     quint16 m_Count = 0;
     QVector<QColor> m_Colours;
     VisibilityBlink m_Blink;

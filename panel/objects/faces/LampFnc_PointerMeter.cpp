@@ -48,6 +48,8 @@ LampFnc_PointerMeter<T>::LampFnc_PointerMeter(QDataStream& stream)
 {
     m_Blink.Read(stream, &m_Registers);
     m_Registers.Read(stream, m_Value);
+    // known from the start when it came already (or is the panel's own)
+    m_Answer.Came<T>(m_Value);
     m_Minimum = DialFace::ReadLimit<T>(stream);
     m_Maximum = DialFace::ReadLimit<T>(stream);
     qint8 major = 0, minor = 0, dialType = 0, decimals = 0;
@@ -79,8 +81,15 @@ bool LampFnc_PointerMeter<T>::Refresh()
 {
     if (!m_Valid)
         return false;
+    // read first, so that the screen follows the value's words before its
+    // first delivery too
     const T value = DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute);
     bool changed = m_Blink.Refresh();
+    const bool known = m_Answer.Known();
+    if (!m_Answer.Came<T>(m_Value))
+        return changed;
+    // the first delivery draws the needle, wherever it points
+    changed |= !known;
     m_Shown = value;
     // the needle is drawn from its share of the scale alone
     if (m_Maximum != m_Minimum) {
@@ -128,6 +137,11 @@ void LampFnc_PointerMeter<T>::Draw(QPainter* painter, QRectF rect)
     // the dial lies under the needle, the hub, the ticks and the numbers over
     // it: both stay while the rectangle does
     m_Under.Draw(painter, rect, [this](QPainter* layer, const QRectF& box) { DrawDial(layer, box); });
+    if (!m_Answer.Known()) {
+        // no needle points at a value no device sent
+        m_Over.Draw(painter, rect, [this](QPainter* layer, const QRectF& box) { DrawHubAndScale(layer, box); });
+        return;
+    }
     const DialFace::Geometry g(rect);
     const double r = g.radius;
     painter->save();
@@ -250,7 +264,10 @@ bool LampFnc_PointerMeter<T>::NamePicture(QByteArray& name, bool& opaque) const
         return false;
     if (!shown)
         return true;
-    FirstPaintName::Append(name, NeedleRotation());
+    if (m_Answer.Known())
+        FirstPaintName::Append(name, NeedleRotation());
+    else
+        name.append('-');
     return true;
 }
 

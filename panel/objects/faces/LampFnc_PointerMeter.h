@@ -7,8 +7,10 @@
 // One template over the register's value type T: unsigned short, short,
 // unsigned int, int, float. A record whose scale has no intervals (no major
 // or minor ticks, a single major tick) has no place for the needle: it is
-// not shown and is reported once.
+// not shown and is reported once. Before the device first delivered the
+// value the dial shows no needle.
 #include "BaseLampFnc.h"
+#include "FirstAnswer.h"
 #include "FirstPaintName.h"
 #include "FixedLayer.h"
 #include "RegisterPlaces.h"
@@ -53,6 +55,7 @@ private:
 
     VisibilityBlink m_Blink;
     StcRegTriple m_Value;
+    FirstAnswer m_Answer;
     T m_Minimum{};
     T m_Maximum{};
     quint8 m_MajorTicks = 0;

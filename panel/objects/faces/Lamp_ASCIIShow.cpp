@@ -37,7 +37,8 @@ void Lamp_ASCIIShow::RetakeRegisters()
     if (Masked())
         return;
     char bytes[256];
-    if (!ReadBytes(bytes)) {
+    const bool read = ReadBytes(bytes);
+    if (!Came() || !read) {
         m_Buffer.fill('\0');
         m_Text = Decoded();
         return;
@@ -63,7 +64,7 @@ bool Lamp_ASCIIShow::ReadBytes(char (&bytes)[256]) const
     const int length = m_Buffer.size();
     if (length == 0)
         return false;
-    const int count = Exchanged() ? (length + 1) / 2 * 2 : length;
+    const int count = ReadCount();
     // a length is one byte: 255 bytes, 256 exchanged
     char read[256];
     if (DataListRead<char>(m_First.address, m_First.attribute, count, read) < count)
@@ -75,10 +76,24 @@ bool Lamp_ASCIIShow::ReadBytes(char (&bytes)[256]) const
     return true;
 }
 
+int Lamp_ASCIIShow::ReadCount() const
+{
+    const int length = m_Buffer.size();
+    return Exchanged() ? (length + 1) / 2 * 2 : length;
+}
+
+bool Lamp_ASCIIShow::Came()
+{
+    return m_Answer.Came({{m_First, (ReadCount() + 1) / 2}});
+}
+
 bool Lamp_ASCIIShow::ArrayRefresh()
 {
+    // read first, so that the screen follows the registers before their
+    // first delivery too; the buffer stays empty until then, and an empty
+    // text is what a first answer of zero bytes shows as well
     char bytes[256];
-    if (!ReadBytes(bytes))
+    if (!ReadBytes(bytes) || !Came())
         return false;
     const int length = m_Buffer.size();
     bool changed = false;

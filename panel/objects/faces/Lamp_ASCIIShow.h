@@ -2,8 +2,11 @@
 // The character display face (face code 6): the bytes of a run of registers
 // as text up to the first zero byte, in the panel's 8-bit code (GBK), the
 // two bytes of each register in memory order (low byte first) or exchanged;
-// or, masked, a row of "*" without reading anything.
+// or, masked, a row of "*" without reading anything. Before the device
+// first delivered every register of the run it shows no text: bytes the
+// image holds then are no text a device sent.
 #include "BaseLampFnc.h"
+#include "FirstAnswer.h"
 #include "PaintLamp.h"
 #include "StcRegTriple.h"
 #include "TextFaceBlink.h"
@@ -41,6 +44,11 @@ private:
     // The bytes the registers hold now, in the buffer's order; false when
     // nothing could be read (or the length is 0).
     bool ReadBytes(char (&bytes)[256]) const;
+    // The bytes read of the registers: the length, or its whole words
+    // exchanged.
+    int ReadCount() const;
+    // Whether every register of the run was delivered.
+    bool Came();
     // Whether the face as it stands paints every pixel opaquely.
     bool Opaque() const;
     bool Masked() const { return (m_Mode & 0x0F) == 0; }
@@ -51,6 +59,7 @@ private:
     quint8 m_Shape = 0;
     TextFaceBlink m_Blink;
     StcRegTriple m_First;
+    FirstAnswer m_Answer;
     quint8 m_Mode = 0;
     QByteArray m_Buffer;
     QString m_Text;

@@ -40,6 +40,9 @@ Lamp_NumberShow<T>::Lamp_NumberShow(QDataStream& stream)
     m_Shape = quint8(shape);
     m_Decimals = quint8(decimals);
     m_Look.reset(new PaintLamp(stream));
+    // known from the start when they came already (or are the panel's own)
+    m_ValueCame.Came<T>(m_Value);
+    LimitsCame();
     m_ShownNow = WorkOut();
 }
 
@@ -55,11 +58,25 @@ void Lamp_NumberShow<T>::ReadLimit(QDataStream& stream, T& limit)
 }
 
 template<typename T>
+bool Lamp_NumberShow<T>::LimitsCame()
+{
+    if (!m_Limits || !m_LimitRegisters)
+        return true;
+    return m_LimitsCame.Came({{m_UpperReg, FirstAnswer::WordsOf<T>}, {m_LowerReg, FirstAnswer::WordsOf<T>}});
+}
+
+template<typename T>
 bool Lamp_NumberShow<T>::Refresh()
 {
     bool changed = false;
     bool moved = false;
+    // the text and the range are worked out anew when a value or the
+    // limits first came, even where a 0 came on the image's 0
+    const bool valueKnown = m_ValueCame.Known();
+    moved |= m_ValueCame.Came<T>(m_Value) != valueKnown;
     if (m_Limits && m_LimitRegisters) {
+        const bool limitsKnown = m_LimitsCame.Known();
+        moved |= LimitsCame() != limitsKnown;
         const T upper = DataRead<T>(m_UpperReg.address, m_UpperReg.sendCode, m_UpperReg.attribute);
         const T lower = DataRead<T>(m_LowerReg.address, m_LowerReg.sendCode, m_LowerReg.attribute);
         if (upper != m_Upper || lower != m_Lower) {
@@ -90,12 +107,15 @@ template<typename T>
 NumberShown Lamp_NumberShow<T>::WorkOut() const
 {
     using namespace NumberShowFace;
+    NumberShown shown;
+    // the image's 0 is no number a device sent
+    if (!m_ValueCame.Known())
+        return shown;
     double v = double(m_Shown);
     if (m_Scaled)
         v = double(m_Offset) + double(m_Gain) * v;
     const int base = NumberText::Base(m_Value.attribute);
     const int valueClass = RegAttr::ValueClass(m_Value.attribute);
-    NumberShown shown;
     if (base == NumberText::BcdBase) {
         // the digits are the register's nibbles; a scaled value is cut to
         // the register first
@@ -118,7 +138,8 @@ NumberShown Lamp_NumberShow<T>::WorkOut() const
         shown.text = NumberText::Fixed(v, m_Decimals);
     else
         shown.text = NumberText::Integer(v, NumberText::Radix(base), m_Decimals);
-    if (m_Limits) {
+    // limits no device sent choose no colour
+    if (m_Limits && (!m_LimitRegisters || m_LimitsCame.Known())) {
         if (double(m_Upper) < v)
             shown.range = NumberShown::Above;
         else if (v < double(m_Lower))

@@ -5,8 +5,11 @@
 // Above an upper or below a lower limit (constants, or two registers read on
 // every refresh) it shows that range's background and text colour. It
 // blinks as the static face does. One template over the register's value
-// type T: unsigned short, short, unsigned int, int, float.
+// type T: unsigned short, short, unsigned int, int, float. Before the
+// device first delivered the value it shows no digits, as an empty field
+// does, and the limits' colours only once their registers came as well.
 #include "BaseLampFnc.h"
+#include "FirstAnswer.h"
 #include "PaintLamp.h"
 #include "TextFaceBlink.h"
 #include "StcRegTriple.h"
@@ -49,6 +52,8 @@ private:
     // Whether the face as it stands paints every pixel opaquely.
     bool Opaque() const;
     void ReadLimit(QDataStream& stream, T& limit);
+    // Whether the limit registers, where it has them, came.
+    bool LimitsCame();
 
     quint8 m_Shape = 0;
     TextFaceBlink m_Blink;
@@ -61,6 +66,8 @@ private:
     bool m_LimitRegisters = false;
     StcRegTriple m_UpperReg;
     StcRegTriple m_LowerReg;
+    FirstAnswer m_ValueCame;
+    FirstAnswer m_LimitsCame;
     QBrush m_AboveBrush;
     QBrush m_BelowBrush;
     QColor m_AboveText;

@@ -11,6 +11,18 @@
 
 BaseMoveFnc::~BaseMoveFnc() = default;
 
+bool BaseMoveFnc::Came(const StcRegTriple& reg, int words)
+{
+    const int n = words > 0 ? words : RegAttr::Words(reg.attribute);
+    if (m_Answer.Came({{reg, n}}))
+        return true;
+    // read all the same, so that the screen follows the registers and
+    // refreshes the object at their first delivery
+    QList<unsigned short> read;
+    DataListRead<unsigned short>(reg.address, reg.attribute, n, read);
+    return false;
+}
+
 bool BaseMoveFnc::ReadByClass(const StcRegTriple& reg, qint64* value)
 {
     switch (RegAttr::ValueClass(reg.attribute)) {

@@ -4,6 +4,7 @@
 // registers or its track; it may also give the object a state (the point
 // of the track it stands on), which a face that follows its owner shows.
 // Built from the record by NewMoveFnc, owned by the object. GUI thread only.
+#include "FirstAnswer.h"
 #include "StcRegTriple.h"
 
 #include <QPoint>
@@ -24,12 +25,22 @@ public:
     // True for a function that moves with the ticks themselves (a timed
     // track), not only with its registers.
     virtual bool MovesWithTicks() const { return false; }
+    // Whether the registers that place the object were delivered by their
+    // device: a place of the image's 0 is none a device gave. True for a
+    // function that no register places.
+    virtual bool Delivered() { return true; }
 
 protected:
     // The register read with the type of its attribute's value class (0
     // unsigned 16-bit, 1 signed 16-bit, 2 unsigned 32-bit, 3 signed
     // 32-bit); false for any other class.
     static bool ReadByClass(const StcRegTriple& reg, qint64* value);
+    // Whether the register read so, or `words` words from it, came from its
+    // device.
+    bool Came(const StcRegTriple& reg, int words = 0);
+
+private:
+    FirstAnswer m_Answer;
 };
 
 namespace MoveFnc {

@@ -14,6 +14,7 @@ public:
 
     bool Refresh(QPoint& point) override;
     quint16 Status() const override { return m_Index; }
+    bool Delivered() override { return Came(m_Register); }
 
     const QList<QPoint>& Points() const { return m_Points; }
 

@@ -12,6 +12,7 @@ public:
     explicit Movefnc_OneWay(QDataStream& stream);
 
     bool Refresh(QPoint& point) override;
+    bool Delivered() override { return Came(m_Register); }
 
     // The position a value gives (the value clamped first).
     qint64 Position(qint64 value) const;

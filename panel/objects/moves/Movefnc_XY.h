@@ -11,6 +11,7 @@ public:
     explicit Movefnc_XY(QDataStream& stream);
 
     bool Refresh(QPoint& point) override;
+    bool Delivered() override { return Came(m_Register, 2 * FirstAnswer::WordsOf<T>); }
 
     T XMin() const { return m_XMin; }
     T XMax() const { return m_XMax; }

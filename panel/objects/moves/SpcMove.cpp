@@ -89,6 +89,12 @@ void SpcMove::slotTimeUpdate()
         return;
     if (!m_Running)
         return;
+    if (!m_Move->Delivered()) {
+        // hidden until its registers came: then shown where they place it
+        if (!isHidden())
+            hide();
+        return;
+    }
     bool changed = false;
     if (m_Face) {
         changed = m_Face->Refresh();

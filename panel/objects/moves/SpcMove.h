@@ -6,7 +6,8 @@
 // register that names the point. With "state from move" the face is drawn
 // a second time in the state the move function gives (the animation's
 // pictures follow its track). A start bit may hold it still until the bit
-// is first seen on. It never takes a touch. GUI thread only.
+// is first seen on; it stays hidden until the registers that place it were
+// first delivered. It never takes a touch. GUI thread only.
 #include "RefreshDemand.h"
 #include "StcRegTriple.h"
 

@@ -75,15 +75,20 @@ SpcGif::SpcGif(QDataStream& stream, const ObjectContext& context)
 
 SpcGif::~SpcGif() = default;
 
-bool SpcGif::Runs() const
+bool SpcGif::Runs()
 {
-    switch (m_RunMode) {
-    case AlwaysRuns:
+    if (m_RunMode == AlwaysRuns)
         return true;
+    // read first, so that the screen follows the bit before its first
+    // delivery too
+    const bool on = DataRead<bool>(m_RunBit.address, m_RunBit.sendCode, m_RunBit.attribute);
+    if (!m_RunBitCame.Came<bool>(m_RunBit))
+        return false;
+    switch (m_RunMode) {
     case RunsWhileOff:
-        return !DataRead<bool>(m_RunBit.address, m_RunBit.sendCode, m_RunBit.attribute);
+        return !on;
     case RunsWhileOn:
-        return DataRead<bool>(m_RunBit.address, m_RunBit.sendCode, m_RunBit.attribute);
+        return on;
     default:
         return false;
     }

@@ -2,10 +2,12 @@
 // The GIF picture (object kind 5): shows the frames of an animated picture
 // one after another, stretched over the widget. The refresh tick steps it,
 // a frame every 40 ticks whatever delays the file declares, while its run
-// condition holds (always, or while its run bit is off or on); the frames
+// condition holds (always, or while its run bit is off or on; a run bit its
+// device has not delivered yet holds neither, and the frame stands); the frames
 // are decoded once for the run and shared (MovieFrames), a movie too large
 // to keep is this object's own frame decoder and never runs by itself. Hidden by its display
 // condition and while its page is not shown. GUI thread only.
+#include "FirstAnswer.h"
 #include "RefreshDemand.h"
 #include "StcRegTriple.h"
 
@@ -46,11 +48,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool Runs() const;
+    // Whether the run condition holds; a run bit not yet delivered by its
+    // device holds none (its image's 0 is no off a device sent).
+    bool Runs();
     void TakeFrame();
 
     qint8 m_RunMode = AlwaysRuns;
     StcRegTriple m_RunBit;
+    FirstAnswer m_RunBitCame;
     std::unique_ptr<BaseExDisplayFnc> m_Display;
     QString m_Path;
     std::shared_ptr<const MovieFrames> m_Frames;

@@ -2281,13 +2281,16 @@ private Q_SLOTS:
     }
 
     // A device that takes the connection but answers late: until its first
-    // answer the faces and shapes that show what a value chooses show none
-    // of it (no lamp state, no step, no bar, no drop-down entry, the dynamic
-    // rectangle hidden), for the image's 0 is no value the device sent; its
-    // first answer then shows what it sent, a 0 landing on the image's 0 as
-    // well as another value. Frame 0 holds the lamps, the bar graph, the
-    // step and radio buttons and the drop-down box on holding registers 100
-    // to 102, frame 1 the rectangle placed by 100 and 101.
+    // answer the faces and shapes that show a value show none of it (no
+    // lamp state, no step, no bar, no drop-down entry, no digits in the
+    // number display and entry, neither look of the coil lamp, no needle,
+    // no slice, no slider knob, the dynamic rectangle hidden), for the
+    // image's 0 is no value the device sent; its first answer then shows
+    // what it sent, a 0 landing on the image's 0 as well as another value.
+    // Frame 0 holds the lamps, the bar graph, the step and radio buttons,
+    // the drop-down box, the number display and entry, the meter, the pie
+    // and the slider on holding registers 100 to 103 and the lamp of coil
+    // 0, frame 1 the rectangle placed by 100 and 101.
     void nothingIsShownOfAValueBeforeTheDevicesFirstAnswer_data()
     {
         QTest::addColumn<int>("frame");
@@ -2308,7 +2311,8 @@ private Q_SLOTS:
         ModbusPeer device;
         QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         const quint16 half = value / 2;
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {value, half, half}));
+        // the pie's last slice: register 103
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {value, half, half, 2}));
         QVERIFY(device.Freeze(true));
         auto thaw = qScopeGuard([&device] { device.Freeze(false); });
         std::unique_ptr<BakWidget> host;
@@ -2341,6 +2345,19 @@ private Q_SLOTS:
         Button* radio = ObjectAt(start, RadioAt);
         auto* box = ObjectAt<SpcComboBox>(start, DropDownAt);
         QVERIFY(states && pictures && message && bar && step && radio && box);
+        // of register 100 (the pie of 100 to 103) and coil 0
+        Lamp* shown = ObjectAt<Lamp>(start, NumberDisplayAt);
+        Button* input = ObjectAt(start, NumberEntryAt);
+        Lamp* coil = ObjectAt<Lamp>(start, CoilLampAt);
+        Lamp* meter = ObjectAt<Lamp>(start, MeterAt);
+        Lamp* pie = ObjectAt<Lamp>(start, PieAt);
+        auto* slider = ObjectAt<SpcSlider>(start, SliderAt);
+        QVERIFY(shown && input && coil && meter && pie && slider);
+        using Number = Lamp_NumberShow<unsigned short>;
+        const QList<const Number*> numbers{dynamic_cast<const Number*>(shown->Face()),
+                                           dynamic_cast<const Number*>(input->Face())};
+        const auto bitFace = dynamic_cast<const LampFnc_Bit*>(coil->Face());
+        QVERIFY(!numbers.contains(nullptr) && bitFace);
         using States = LampFnc_StatesShow<unsigned short>;
         using Steps = LampFnc_StepStates<unsigned short>;
         const QList<const States*> lamps{dynamic_cast<const States*>(states->Face()),
@@ -2361,6 +2378,17 @@ private Q_SLOTS:
         QCOMPARE(radioFace->CurrentState(), Steps::NoState);
         QCOMPARE(box->currentIndex(), -1);
         QCOMPARE(box->currentText(), QString());
+        for (const Number* number : numbers)
+            QCOMPARE(number->Shown().text, QString());
+        QVERIFY(bitFace->PaintsNothing());
+        // no needle anywhere on the dial, no slice: the pie's middle shows
+        // one colour all round
+        for (int degrees = 0; degrees < 360; degrees += 15)
+            QVERIFY2(!NeedleAt(meter, degrees), qPrintable(QString::number(degrees)));
+        const QColor pieBefore = SliceColour(pie, 0);
+        for (int degrees : {45, 90, 180, 270})
+            QCOMPARE(SliceColour(pie, degrees), pieBefore);
+        QVERIFY(!slider->Slider()->KnobShown());
         const QImage statesBefore = states->grab().toImage();
         const QImage boxBefore = box->grab().toImage();
         const QImage barBefore = bar->grab().toImage();
@@ -2372,6 +2400,15 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(stepFace->CurrentState(), int(half), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(radioFace->CurrentState(), int(half), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(box->currentText(), value == 0 ? QString("Off") : QString("?"), 5000);
+        for (const Number* number : numbers)
+            QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString::number(value), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!bitFace->PaintsNothing(), 5000);
+        QCOMPARE(bitFace->ShownValue(), Coil0(device) != 0);
+        // the dial's three quarters from half past seven to half past four
+        QTRY_VERIFY_WITH_TIMEOUT(NeedleAt(meter, 225 - 27 * value), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(SliceColour(pie, 45) != pieBefore, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(slider->Slider()->KnobShown(), 5000);
+        QCOMPARE(slider->Slider()->value(), int(value));
         // and on the screen
         QTRY_VERIFY_WITH_TIMEOUT(states->grab().toImage() != statesBefore, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(box->grab().toImage() != boxBefore, 5000);

@@ -6,11 +6,13 @@
 // its numbers on a full circle; the dials' face and scale kept between
 // repaints of one size, with the value drawn anew over them; the pie's slices in the proportions of the
 // values (summed in 64 bits), equal slices of zeros; the whole-face blink
-// (pie and meters repaint only when the phase turns);
+// (pie and meters repaint only when the phase turns); no needle, uncovered
+// arch nor slices of PLC registers before their device's first answer;
 // damaged records read to their end, not shown and reported once.
 #include "DataAccess.h"
 #include "FaceRecords.h"
 #include "FaceTesting.h"
+#include "ImageAnswers.h"
 #include "Lamp.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
@@ -33,6 +35,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cmath>
@@ -58,9 +61,10 @@ QFont Times(int px)
     return font;
 }
 
-void ValueTriple(QDataStream& s, int valueClass, quint16 word = MeterValueWord)
+// area: the area bits of the attribute word (0: the panel's own words)
+void ValueTriple(QDataStream& s, int valueClass, quint16 word = MeterValueWord, quint16 area = 0)
 {
-    s << qint16(valueClass << 13 | 2 << 10) << qint16(word) << qint16(0);
+    s << qint16(area | valueClass << 13 | 2 << 10) << qint16(word) << qint16(0);
 }
 
 // ---- Records, field by field from the face tables ----
@@ -77,6 +81,7 @@ struct Pointer
     qint8 dialType = 0;
     bool ticks = false, numbers = false;
     quint16 valueWord = MeterValueWord;
+    quint16 area = 0;
     Bit blinkBit = MeterBlinkBit;
 };
 
@@ -95,7 +100,7 @@ QByteArray PointerRecord(const Pointer& p)
     return Bytes([&](QDataStream& s) {
         s << qint8(12) << p.valueType << p.blinkMode << p.byBit;
         WriteBit(s, p.blinkBit);
-        ValueTriple(s, p.valueType, p.valueWord);
+        ValueTriple(s, p.valueType, p.valueWord, p.area);
         Limit(s, p.valueType, p.min);
         Limit(s, p.valueType, p.max);
         s << p.major << p.minor << p.scaleStart << p.scaleEnd << p.clockwise << false << QColor(0, 0, 255)
@@ -117,6 +122,7 @@ struct Arch
     bool ticks = false, numbers = false;
     qint16 start = 180, span = 180;
     quint16 valueWord = MeterValueWord;
+    quint16 area = 0;
     Bit blinkBit = MeterBlinkBit;
 };
 
@@ -125,7 +131,7 @@ QByteArray ArchRecord(const Arch& a)
     return Bytes([&](QDataStream& s) {
         s << qint8(11) << a.valueType << a.blinkMode << false;
         WriteBit(s, a.blinkBit);
-        ValueTriple(s, a.valueType, a.valueWord);
+        ValueTriple(s, a.valueType, a.valueWord, a.area);
         Limit(s, a.valueType, a.min);
         Limit(s, a.valueType, a.max);
         s << a.lowEnd << a.highStart << a.major << a.minor << a.scaleStart << a.scaleEnd << a.clockwise << a.bands;
@@ -142,6 +148,7 @@ struct Pie
     int colours = 3;
     qint8 blinkMode = 0;
     bool byBit = false;
+    quint16 area = 0;
 };
 
 const QColor SliceColours[] = {QColor(255, 0, 0),   QColor(0, 0, 255),   QColor(0, 200, 0),   QColor(255, 255, 0),
@@ -152,7 +159,8 @@ const QColor SliceColours[] = {QColor(255, 0, 0),   QColor(0, 0, 255),   QColor(
 QByteArray PieRecord(const Pie& p)
 {
     return Bytes([&](QDataStream& s) {
-        s << qint8(14) << p.valueType << qint16((p.valueType == 2 ? 2 : 0) << 13 | 2 << 10) << qint16(MeterValueWord)
+        s << qint8(14) << p.valueType << qint16(p.area | (p.valueType == 2 ? 2 : 0) << 13 | 2 << 10)
+          << qint16(MeterValueWord)
           << p.count;
         QVector<QColor> colours;
         for (int i = 0; i < p.colours; ++i)
@@ -1125,6 +1133,72 @@ private Q_SLOTS:
         p.colours = 0;
         auto none = FaceOf(PieRecord(p));
         QVERIFY(Blank(Render(*none)));
+    }
+
+    // A dial or a pie of PLC registers shows no value before their device's
+    // first answer, even where the image holds one no device put there: the
+    // pointer meter its dial without the needle, the arch meter its arch
+    // all under the cover and no number in the middle, the pie no slices,
+    // until its last register came. The answer, here what the image held,
+    // shows and repaints at once.
+    void noValueBeforeTheDevicesFirstAnswer_data() { KindRows(); }
+
+    void noValueBeforeTheDevicesFirstAnswer()
+    {
+        QFETCH(int, kind);
+        AllocComWord(512);
+        const auto empty = qScopeGuard([] { AllocComWord(0); });
+        const QList<quint16> held = kind == 2 ? QList<quint16>{1, 1, 2} : QList<quint16>{50};
+        ImageAnswers::Place(MeterValueWord, held);
+        Pointer pointer;
+        pointer.area = ImageAnswers::Plc;
+        Arch arch;
+        arch.area = ImageAnswers::Plc;
+        Pie pie;
+        pie.area = ImageAnswers::Plc;
+        const QByteArray record = kind == 0 ? PointerRecord(pointer) : kind == 1 ? ArchRecord(arch) : PieRecord(pie);
+        std::unique_ptr<BaseLampFnc> face = FaceOf(record);
+        QVERIFY(face);
+        const QSize size(100, 100);
+        // what of a value the face shows: the red needle's pixels, the
+        // uncovered yellow arch and the dark number in its middle, the slices
+        const auto valueShown = [&]() {
+            const QImage image = Render(*face, size);
+            int shown = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (kind == 0)
+                        shown += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+                    else if (kind == 1)
+                        shown += c == QColor(255, 255, 0);
+                    else
+                        shown += c != Qt::white;
+                }
+            }
+            if (kind == 1)
+                shown += InkedColumns(image, QRect(30, 35, 40, 25));
+            return shown;
+        };
+        face->Refresh();
+        QCOMPARE(valueShown(), 0);
+        if (kind == 1)
+            QVERIFY(At(Render(*face, size), 135, 25).red() < 200);   // grey over the arch
+        if (held.size() > 1) {
+            ImageAnswers::Deliver(MeterValueWord, held.mid(0, 2));
+            face->Refresh();
+            QCOMPARE(valueShown(), 0);
+        }
+        ImageAnswers::Deliver(MeterValueWord, held);
+        QVERIFY(face->Refresh());
+        QVERIFY(valueShown() > 0);
+        if (kind == 1) {
+            QCOMPARE(At(Render(*face, size), 135, 25), QColor(255, 255, 0));   // uncovered up to the middle
+        } else if (kind == 2) {
+            const QImage image = Render(*face, size);
+            QCOMPARE(At(image, 45, 30), SliceColours[0]);
+            QCOMPARE(At(image, 270, 30), SliceColours[2]);
+        }
     }
 
     // A dial or pie on one colour keeps the picture of its first paint for

@@ -2,11 +2,12 @@
 // their end, every move function against its registers (X-Y clamped into
 // its limits, one axis directly or in proportion, a track stepped by the
 // ticks or chosen by a register), the start bit, the display condition,
-// the face following the track's state, and a record whose move type does
-// not exist.
+// the face following the track's state, hidden before the device's first
+// answer for its registers, and a record whose move type does not exist.
 #include "DataAccess.h"
 #include "FaceRecords.h"
 #include "FaceTesting.h"
+#include "ImageAnswers.h"
 #include "Frame.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
@@ -21,6 +22,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
 
@@ -33,9 +35,10 @@ constexpr quint16 MoveWord = 300;
 const Bit StartBit{310, 2};
 const Bit MoveShowBit{311, 0};
 
-void WriteWordTriple(QDataStream& s, int valueClass, quint16 word)
+// area: the area bits of the attribute word (0: the panel's own words)
+void WriteWordTriple(QDataStream& s, int valueClass, quint16 word, quint16 area = 0)
 {
-    s << WordAttribute(valueClass) << qint16(word) << qint16(0);
+    s << qint16(area | quint16(WordAttribute(valueClass))) << qint16(word) << qint16(0);
 }
 
 struct Move
@@ -69,11 +72,11 @@ QByteArray List(const Move& move)
     });
 }
 
-QByteArray XYBody(qint8 valueType, qint32 xMin, qint32 xMax, qint32 yMin, qint32 yMax)
+QByteArray XYBody(qint8 valueType, qint32 xMin, qint32 xMax, qint32 yMin, qint32 yMax, quint16 area = 0)
 {
     return Bytes([&](QDataStream& s) {
         s << qint8(3) << valueType;
-        WriteWordTriple(s, valueType, MoveWord);
+        WriteWordTriple(s, valueType, MoveWord, area);
         if (valueType < 2)
             s << qint16(xMin) << qint16(xMax) << qint16(yMin) << qint16(yMax);
         else
@@ -81,11 +84,12 @@ QByteArray XYBody(qint8 valueType, qint32 xMin, qint32 xMax, qint32 yMin, qint32
     });
 }
 
-QByteArray OneWayBody(int valueClass, qint8 mode, qint32 from, qint32 to, qint32 low, qint32 high)
+QByteArray OneWayBody(int valueClass, qint8 mode, qint32 from, qint32 to, qint32 low, qint32 high,
+                      quint16 area = 0)
 {
     return Bytes([&](QDataStream& s) {
         s << qint8(2);
-        WriteWordTriple(s, valueClass, MoveWord);
+        WriteWordTriple(s, valueClass, MoveWord, area);
         s << mode << from << to << low << high;
     });
 }
@@ -97,11 +101,11 @@ QByteArray TimeBody(qint16 speed, const QList<QPoint>& points, bool loop)
     return Bytes([&](QDataStream& s) { s << qint8(1) << speed << points << loop; });
 }
 
-QByteArray DataBody(int valueClass, const QList<QPoint>& points)
+QByteArray DataBody(int valueClass, const QList<QPoint>& points, quint16 area = 0)
 {
     return Bytes([&](QDataStream& s) {
         s << qint8(0);
-        WriteWordTriple(s, valueClass, MoveWord);
+        WriteWordTriple(s, valueClass, MoveWord, area);
         s << points;
     });
 }
@@ -401,6 +405,52 @@ private Q_SLOTS:
         QCOMPARE(int(move->Move()->Status()), 2);
         const QImage image = move->grab().toImage();
         QCOMPARE(image.pixelColor(10, 5), colours[2]);
+    }
+
+    // A graphic placed by PLC registers stays hidden until their device
+    // first answered for all of them, whatever the image holds: the image's
+    // 0 or a word no device put there is no place. The answer shows it
+    // where what the device sent places it.
+    void hiddenBeforeTheDevicesFirstAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QList<quint16>>("answer");
+        QTest::addColumn<QPoint>("place");
+        constexpr quint16 plc = ImageAnswers::Plc;
+        using W = QList<quint16>;
+        QTest::newRow("x-y, a word at a time") << XYBody(0, 0, 700, 0, 400, plc) << W{30, 20} << QPoint(30, 20);
+        QTest::newRow("x-y of 32 bits, a word at a time")
+            << XYBody(2, 0, 700, 0, 400, plc) << W{30, 0, 20, 0} << QPoint(30, 20);
+        QTest::newRow("one way along X") << OneWayBody(1, 4, 0, 1000, 0, 1000, plc) << W{250} << QPoint(250, 40);
+        QTest::newRow("a point of the track") << DataBody(0, Track, plc) << W{2} << Track[2];
+    }
+
+    void hiddenBeforeTheDevicesFirstAnswer()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QList<quint16>, answer);
+        QFETCH(QPoint, place);
+        AllocComWord(512);
+        const auto empty = qScopeGuard([] { AllocComWord(0); });
+        ImageAnswers::Place(MoveWord, answer);
+        Move record;
+        record.body = body;
+        QWidget page;
+        page.resize(800, 500);
+        SpcMove* move = Read(List(record), &page);
+        QVERIFY(move);
+        page.show();
+        move->slotTimeUpdate();
+        QVERIFY(!move->isVisible());
+        if (answer.size() > 1) {
+            ImageAnswers::Deliver(MoveWord, answer.mid(0, answer.size() - 1));
+            move->slotTimeUpdate();
+            QVERIFY(!move->isVisible());
+        }
+        ImageAnswers::Deliver(MoveWord, answer);
+        move->slotTimeUpdate();
+        QVERIFY(move->isVisible());
+        QCOMPARE(move->pos(), place);
     }
 
     // A graphic on a page of one colour shows what its face draws there,

@@ -3,7 +3,8 @@
 // their end (lamps with the picture, two-state, multi-state, timed and
 // marquee faces, and the GIF picture, kind 5) and show the state their
 // register holds; the GIF picture steps its frames on the refresh tick
-// while its run bit allows and hides with its page; the marquee moves its
+// while its run bit allows, once its device delivered it, and hides with
+// its page; the marquee moves its
 // text a step every 40 ticks and starts over once it has left the face,
 // and as an alarm bar shows only the active alarms of its range.
 #include "AlarmEvent.h"
@@ -22,6 +23,7 @@
 #include "TickPhase.h"
 #include "Utility.h"
 #include "FaceRecords.h"
+#include "ImageAnswers.h"
 #include "faces/LampFnc_Bit.h"
 #include "faces/LampFnc_StatesShow.h"
 #include "faces/LampFnc_TimeStates.h"
@@ -37,6 +39,7 @@
 #include <QLinearGradient>
 #include <QFile>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
@@ -127,13 +130,15 @@ QByteArray RollTextLamp(qint8 shape, const QBrush& fill, const QColor& frame, qi
 }
 
 // A GIF picture record (kind 5) of the three-frame fixture, copied below
-// the runtime's folder, with `mode` and the run bit LW3 bit 0.
-QByteArray GifRecord(qint8 mode, const QString& picture = QStringLiteral("./RunTime/ExtPiclib/three.gif"))
+// the runtime's folder, with `mode` and the run bit LW3 bit 0 (or of the
+// attribute word `runBit`).
+QByteArray GifRecord(qint8 mode, const QString& picture = QStringLiteral("./RunTime/ExtPiclib/three.gif"),
+                     quint16 runBit = 0)
 {
     return PanelFiles::Bytes([&](QDataStream& s) {
         s << quint8(PanelFormat::ObjectMarker) << qint8(5) << QRect(10, 10, 32, 16) << qint8(0);
         s << picture << mode;
-        FaceRecords::WriteBit(s, {3, 0});
+        FaceRecords::WriteBit(s, {3, runBit});
         s << quint8(PanelFormat::EndMarker);
     });
 }
@@ -385,6 +390,38 @@ private Q_SLOTS:
         gif = Gif();
         Tick(gif, 400);
         QCOMPARE(gif->FrameIndex(), 0);
+    }
+
+    // A run bit of the PLC that its device has not delivered yet holds
+    // neither run condition, whatever the image holds: the picture stands
+    // on its frame. The answer runs it as the bit tells.
+    void gifStandsUntilItsRunBitIsDelivered_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<quint16>("bit");
+        QTest::newRow("runs while off, the image's 0") << int(SpcGif::RunsWhileOff) << quint16(0);
+        QTest::newRow("runs while on, a 1 no device put") << int(SpcGif::RunsWhileOn) << quint16(1);
+    }
+
+    void gifStandsUntilItsRunBitIsDelivered()
+    {
+        QFETCH(int, mode);
+        QFETCH(quint16, bit);
+        AllocComWord(512);
+        const auto empty = qScopeGuard([] { AllocComWord(0); });
+        ImageAnswers::Place(3, {bit});
+        QVERIFY(ReadList(GifRecord(qint8(mode), QStringLiteral("./RunTime/ExtPiclib/three.gif"),
+                                   quint16(ImageAnswers::Plc | 6 << 13))));
+        SpcGif* gif = Gif();
+        QVERIFY(gif);
+        Tick(gif, 39 + 80);
+        QCOMPARE(gif->FrameIndex(), 0);
+        QCOMPARE(FrameColour(*gif), FrameRed);
+        ImageAnswers::Deliver(3, {bit});
+        Tick(gif, 40);
+        QCOMPARE(gif->FrameIndex(), 1);
+        Tick(gif, 40);
+        QCOMPARE(FrameColour(*gif), FrameGreen);
     }
 
     // Built on a page not shown yet (as a frame's objects are), it shows

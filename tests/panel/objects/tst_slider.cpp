@@ -5,10 +5,11 @@
 // drag when let go) with its notification, in every value type's range;
 // hidden by its display condition, barred by its touch condition; a record
 // of a value type the panel does not know skipped; its scale's ticks and
-// numbers. Touches are real mouse events on a shown page.
+// numbers; no knob before the device's first answer for its register. Touches are real mouse events on a shown page.
 #include "Button.h"
 #include "DataAccess.h"
 #include "FaceRecords.h"
+#include "ImageAnswers.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
 #include "PanelFixtures.h"
@@ -23,6 +24,7 @@
 #include "SheetLooks.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace FaceRecords;
@@ -51,6 +53,7 @@ struct Slider
     qint8 valueType = 1;
     double min = 0;
     double max = 100;
+    quint16 area = 0;   // of the register's attribute word: 0 the panel's own words
     QByteArray display = Bytes([](QDataStream& s) { s << qint8(0); });
     QByteArray touch = Bytes([](QDataStream& s) { s << qint8(0); });
     QByteArray inform = Bytes([](QDataStream& s) {
@@ -69,7 +72,7 @@ QByteArray List(const Slider& r)
         s << r.showScale << r.showLabels << r.direction << r.major << r.minor << QColor(0, 0, 0) << r.labelMin
           << r.labelMax << r.increasing << font << r.decimals;
         s << QColor(0, 255, 255) << QColor(255, 255, 255) << QColor(255, 0, 0) << QColor(255, 0, 0);
-        s << r.valueType << qint16(r.valueType << 13) << qint16(SliderValueWord) << qint16(0);
+        s << r.valueType << qint16(r.area | r.valueType << 13) << qint16(SliderValueWord) << qint16(0);
         switch (r.valueType) {
         case 0:
         case 1:
@@ -375,6 +378,43 @@ private Q_SLOTS:
         const short dropped = DataRead<short>(SliderValueWord, 0, 0);
         QVERIFY2(dropped > 55 && dropped < 75, qPrintable(QString::number(dropped)));
         QVERIFY(ReadBit(SliderInformed));
+    }
+
+    // Before the device first answered for its register the slider shows
+    // its track and scale without a knob, whatever the image holds: the
+    // picture is the same at any value of the control. A tap still writes
+    // the point chosen, with its notification. The answer brings the knob,
+    // at what the device sent, even where it equals what the image held.
+    void noKnobBeforeTheDevicesFirstAnswer()
+    {
+        AllocComWord(512);
+        const auto empty = qScopeGuard([] { AllocComWord(0); });
+        ImageAnswers::Place(SliderValueWord, {60});
+        Slider record;
+        record.area = ImageAnswers::Plc;
+        SpcSlider* slider = Make(record);
+        QVERIFY(slider);
+        QVERIFY(Shows());
+        CustomSlider* control = slider->Slider();
+        slider->slotTimeUpdate();
+        const QImage bare = OnScreen(slider);
+        QCOMPARE(bare, Repainted(slider));
+        for (int value : {60, 100}) {
+            const QSignalBlocker quiet(control);
+            control->setValue(value);
+            QCOMPARE(OnScreen(slider), bare);
+        }
+        SetBit(SliderInformed, false);
+        Touch(QPoint(34, 85));
+        QVERIFY(ReadBit(SliderInformed));
+        slider->slotTimeUpdate();
+        QCOMPARE(OnScreen(slider), bare);
+        ImageAnswers::Deliver(SliderValueWord, {60});
+        slider->slotTimeUpdate();
+        QCOMPARE(control->value(), 60);
+        const QImage shown = OnScreen(slider);
+        QVERIFY(shown != bare);
+        QCOMPARE(shown, Repainted(slider));
     }
 
     void theDisplayConditionHidesTheWholeSlider()

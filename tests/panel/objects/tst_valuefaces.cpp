@@ -5,8 +5,8 @@
 // and weekday displays against a set clock; and the multi-state faces:
 // the state a value chooses (a value no state has keeps the state shown),
 // each state's look and blink, the timed and owner-driven looks, the step
-// face's highlighted cell, and no state shown of a PLC register before its
-// device's first answer.
+// face's highlighted cell, and no state nor value shown of a PLC register
+// before its device's first answer.
 #include "Button.h"
 #include "DataAccess.h"
 #include "FaceRecords.h"
@@ -1466,6 +1466,114 @@ private Q_SLOTS:
         QVERIFY(face->Refresh());
         QCOMPARE(StateOf(*face), shown);
         QVERIFY(showing(shown));
+    }
+
+    // The bit, number and character displays of PLC registers show no
+    // value before their device's first answer, whatever the image holds
+    // then (its 0, or a word no device put there): no look of either bit
+    // value, no digits on the number's own background, no text. The answer
+    // shows what the device sent, refreshed even where it equals what the
+    // image held; a 32-bit number waits for both its words, a number's
+    // range colours for its limit registers too.
+    void noValueBeforeTheDevicesFirstAnswer_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QList<quint16>>("held");
+        QTest::addColumn<QList<quint16>>("answer");
+        QTest::addColumn<int>("firstWords");   // delivered first, the rest after a refresh
+        QTest::addColumn<QString>("shown");
+        using W = QList<quint16>;
+        QTest::newRow("bit, its 0 as held") << "bit" << W{0} << W{0} << 1 << "0";
+        QTest::newRow("bit, 1 held, 1 sent") << "bit" << W{1} << W{1} << 1 << "1";
+        QTest::newRow("number, its 0 as held") << "number" << W{0} << W{0} << 1 << "0";
+        QTest::newRow("number, 42 held, 7 sent") << "number" << W{42} << W{7} << 1 << "7";
+        QTest::newRow("32-bit number, a word at a time") << "number32" << W{0, 0} << W{5, 0} << 1 << "5";
+        QTest::newRow("number, limits sent after the value")
+            << "limits" << W{150, 100, 10} << W{150, 100, 10} << 1 << "150";
+        QTest::newRow("characters, a text held, one sent")
+            << "characters" << W{0x4241, 0} << W{0x4443, 0} << 1 << "CD";
+        QTest::newRow("characters, a word at a time") << "characters" << W{0, 0} << W{0x4241, 0x43} << 1 << "ABC";
+    }
+
+    void noValueBeforeTheDevicesFirstAnswer()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QList<quint16>, held);
+        QFETCH(QList<quint16>, answer);
+        QFETCH(int, firstWords);
+        QFETCH(QString, shown);
+        AllocComWord(512);
+        const auto empty = qScopeGuard([] { AllocComWord(0); });
+        constexpr quint16 plc = ImageAnswers::Plc;
+        ImageAnswers::Place(FaceValueWord, held);
+        std::unique_ptr<BaseLampFnc> face;
+        if (kind == "bit") {
+            face = Face([&](QDataStream& s) {
+                WriteBitFace(s, 1, {FaceValueWord, quint16(plc | BitType)}, {}, {}, Filled(Red), Filled(Green));
+            });
+        } else if (kind == "characters") {
+            face = Face([&](QDataStream& s) {
+                WriteCharacters(s, 1, {}, {FaceValueWord, plc}, 1, 4, Lettered(Green));
+            });
+        } else {
+            Number number;
+            number.valueType = kind == "number32" ? 2 : 0;
+            number.value = {FaceValueWord, quint16(plc | (kind == "number32" ? U32 : U16) | Decimal)};
+            if (kind == "limits") {
+                // above the upper limit: red back, yellow digits
+                number.limits = number.limitRegisters = true;
+                number.upperReg = {quint16(FaceValueWord + 1), plc | U16};
+                number.lowerReg = {quint16(FaceValueWord + 2), plc | U16};
+            }
+            number.look = Lettered(Green);
+            face = Face([&](QDataStream& s) { WriteNumber(s, number); });
+        }
+        QVERIFY(face);
+        auto* characters = dynamic_cast<Lamp_ASCIIShow*>(face.get());
+        // what the face shows, as text; none when it shows no value
+        const auto seen = [&]() -> QString {
+            if (kind == "bit") {
+                if (face->PaintsNothing())
+                    return QString();
+                return Centre(*face) == Red ? "1" : Centre(*face) == Green ? "0" : "neither look";
+            }
+            return characters ? characters->Text() : ShownOf(*face).text;
+        };
+        const QColor digits = kind == "limits" ? Yellow : Black;
+        face->Refresh();
+        QCOMPARE(seen(), QString());
+        if (kind == "bit") {
+            QVERIFY(face->ShowsNoState());
+        } else {
+            // the field's own background, and nothing written on it
+            const QImage image = Render(*face);
+            QVERIFY(Count(image, Green) > 1000);
+            for (const QColor& ink : {Black, Yellow, Red})
+                QCOMPARE(Count(image, ink), 0);
+        }
+        if (firstWords < answer.size()) {
+            ImageAnswers::Deliver(FaceValueWord, answer.mid(0, firstWords));
+            face->Refresh();
+            if (kind == "limits") {
+                // the value came, its limits not: digits in the normal colours
+                QCOMPARE(seen(), shown);
+                QCOMPARE(ShownOf(*face).range, NumberShown::Normal);
+            } else {
+                QCOMPARE(seen(), QString());
+            }
+            ImageAnswers::Deliver(quint16(FaceValueWord + firstWords), answer.mid(firstWords));
+        } else {
+            ImageAnswers::Deliver(FaceValueWord, answer);
+        }
+        QVERIFY(face->Refresh());
+        QCOMPARE(seen(), shown);
+        if (kind == "bit") {
+            QVERIFY(!face->ShowsNoState());
+        } else if (!characters) {
+            QVERIFY(Count(Render(*face), digits) > 50);
+            if (kind == "limits")
+                QCOMPARE(ShownOf(*face).range, NumberShown::Above);
+        }
     }
 
     // Bits of several read blocks share image words (a block of coils goes
