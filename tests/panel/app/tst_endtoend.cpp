@@ -925,6 +925,8 @@ private Q_SLOTS:
         // coil's state
         QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("0"), 10000);
+        QVERIFY(bit->Face() && lamp->Face());
+        QTRY_VERIFY_WITH_TIMEOUT(!bit->Face()->ShowsNoState() && !lamp->Face()->ShowsNoState(), 10000);
         const QImage off = bit->grab().toImage();
         const QImage lampOff = lamp->grab().toImage();
         Touch(bit);
@@ -2680,6 +2682,10 @@ private Q_SLOTS:
         const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
         QVERIFY(number);
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("5"), 10000);
+        // the coil comes in a read of its own: its faces show the device's
+        // 0 only once that read was answered
+        QVERIFY(bit->Face() && lamp->Face());
+        QTRY_VERIFY_WITH_TIMEOUT(!bit->Face()->ShowsNoState() && !lamp->Face()->ShowsNoState(), 10000);
         const QImage off = bit->grab().toImage();
         const QImage lampOff = lamp->grab().toImage();
         const auto bannerSays = [&host](const QString& line) { return host->Banner()->Lines().contains(line); };
