@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 namespace AddressInputDlgImpl {
 
@@ -134,6 +135,20 @@ void AddressInputDlg::HideStation()
         widget->hide();
 }
 
+void AddressInputDlg::OfferPanelWordsOnly()
+{
+    m_PanelWordsOnly = true;
+    const HConnect* panel = Connect(0);
+    {
+        const QSignalBlocker quiet(ui->cbConnect);
+        ui->cbConnect->clear();
+        if (panel)
+            ui->cbConnect->addItem(panel->name, 0);
+    }
+    const QSignalBlocker quiet(ui->cbRegType);
+    cbConnectIndexChanged(0);
+}
+
 HConnect* AddressInputDlg::Connect(int number)
 {
     if (!g_HMI || !g_HMI->commConnect)
@@ -157,6 +172,8 @@ void AddressInputDlg::FillRegTypes(const HConnect* connect)
     if (!connect)
         return;
     for (const StcRegType& type : connect->regTypes) {
+        if (m_PanelWordsOnly && type.name != QLatin1String("HW"))
+            continue;
         if (IsBitKind(type.kind) != m_Addr->wordFlag)
             ui->cbRegType->addItem(type.name);
     }

@@ -31,6 +31,10 @@ public:
     // connection, register and address): the station choice is not
     // offered, and OK leaves the record's station and HW flag as they are.
     void HideStation();
+    // For a word record that can only be a block of the panel's own HW
+    // registers: the panel is the one connection offered and HW its one
+    // register, so that nothing else can be chosen and then refused.
+    void OfferPanelWordsOnly();
 
 public Q_SLOTS:
     void cbConnectIndexChanged(int index);
@@ -63,4 +67,5 @@ private:
     StcAddr* m_Addr;
     QButtonGroup* m_RadioGroup;
     bool m_StationHidden = false;
+    bool m_PanelWordsOnly = false;
 };

@@ -1,7 +1,7 @@
 #include "RecipeDataDlg.h"
 #include "ui_recipedatadlg.h"
 
-#include "AddressFields.h"
+#include "AddressInputDlg.h"
 #include "DialogKit.h"
 #include "EditorGlobals.h"
 #include "HMI.h"
@@ -315,15 +315,11 @@ void RecipeDataDlg::slotBtnTransferAddrClicked()
     addr.wordFlag = true;
     addr.regName = QStringLiteral("HW");
     addr.addrText = QString::number(m_Recipe->mappingAddr);
-    const QString before = ui->editTransferAddr->text();
-    if (!AddressFields::Pick(this, &addr, ui->editTransferAddr))
+    // the mirror is a block of the panel's own registers: nothing else is offered
+    auto* input = new AddressInputDlg(&addr, this);  // deletes itself when closed
+    input->OfferPanelWordsOnly();
+    if (UiService::Instance()->Exec(input) != QDialog::Accepted)
         return;
-    // the mirror is a block of the panel's own registers
-    if (addr.connection != 0 || addr.regName != QLatin1String("HW")) {
-        ui->editTransferAddr->setText(before);
-        DialogKit::Warn(this, tr("映射地址输入格式错误!"));
-        return;
-    }
     ui->editTransferAddr->setText(addr.regName + addr.addrText);
     m_Recipe->mappingAddr = quint16(addr.addrText.toUInt());
 }

@@ -6,8 +6,11 @@
 // the recipe-memory refusal, names per language) and the recipe CSV files
 // (a round trip, GBK files with a bad field, a blank line and a missing
 // field, the older form and the refused headers).
+#include "AddressInputDlg.h"
+#include "CommConnect.h"
 #include "DialogTestKit.h"
 #include "DataTypes.h"
+#include "HConnect.h"
 #include "LineEditDelegate.h"
 #include "MultiLang.h"
 #include "PlcAddr.h"
@@ -443,6 +446,40 @@ private Q_SLOTS:
         QVERIFY(PressOk(dialog));
         QVERIFY(!recipe.useMappingAddr);
         QCOMPARE(int(recipe.mappingAddr), stored);
+    }
+
+    // The mapping block is panel registers: its address dialog offers only
+    // the panel and its HW words, though a device is connected, and what it
+    // confirms reaches the record at once (Cancel keeps it).
+    void mappingAddressPickedAmongPanelWordsOnly()
+    {
+        HConnect& com1 = *m_Project.Root()->commConnect->connects[1];
+        com1.enabled = true;
+        com1.name = "Line A";
+        com1.regTypes = {{2, "MW", 10, 0, 65535}, {2, "HW", 10, 0, 65535}};
+        StcRecipe recipe = ThreeByThree();
+        recipe.mappingAddr = 40;
+        QPointer<RecipeDataDlg> dialog = new RecipeDataDlg(&recipe);
+        Check(dialog, "ckbEnTransfer")->setChecked(true);
+        QStringList connections;
+        QStringList registers;
+        QString offered;
+        m_Project.OnDialog<AddressInputDlg>([&](AddressInputDlg* input) {
+            connections = Items(Combo(input, "cbConnect"));
+            registers = Items(Combo(input, "cbRegType"));
+            offered = Edit(input, "editRegAddr")->text();
+            Edit(input, "editRegAddr")->setText("300");
+            Child<QPushButton>(input, "btnOK")->click();
+            return input->result();
+        });
+        Child<QPushButton>(dialog, "btnTransferAddr")->click();
+        QCOMPARE(connections, QStringList{m_Project.Root()->commConnect->connects[0]->name});
+        QCOMPARE(registers, QStringList{"HW"});
+        QCOMPARE(offered, QString("40"));
+        QCOMPARE(Edit(dialog, "editTransferAddr")->text(), QString("HW300"));
+        QCOMPARE(int(recipe.mappingAddr), 300);
+        Child<QDialogButtonBox>(dialog, "BtnBox")->button(QDialogButtonBox::Cancel)->click();
+        QCOMPARE(int(recipe.mappingAddr), 300);
     }
 
     void okWritesTheRecord()
