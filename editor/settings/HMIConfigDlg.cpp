@@ -91,7 +91,7 @@ void HMIConfigDlg::accept()
 {
     // Every check comes before the first write, so that a refused OK leaves
     // the record as it was.
-    if (!CheckByteValues() || !CheckBootPictures())
+    if (!CheckByteValues() || !CheckBootPictures() || !CheckUsbNames())
         return;
     WritePanelPage();
     WriteUsersPage();

@@ -93,6 +93,9 @@ private:
 
     // Download, print, storage and alarm-bar widgets (HMIConfigDlgStorage.cpp).
     void FillDownloadPrintPage();
+    // The U-disk names of the places set to the U disk: each must be one
+    // folder name, since the panel exports nothing under any other.
+    bool CheckUsbNames();
     void FillStoragePage();
     void ConnectStoragePages();
     void WriteStoragePage();

@@ -6,6 +6,8 @@
 
 #include "HMIConfig.h"
 #include "MyDoubleValidator.h"
+#include "StickFiles.h"
+#include "UiService.h"
 #include "Utility.h"
 #include "ui_hmiconfigdlg.h"
 
@@ -151,6 +153,22 @@ void HMIConfigDlg::ckbEnSystemAlarmStateChanged(int state)
               ui->lbAlarmBarShowMode, ui->rdoAlarmBarAlwaysShow, ui->rdoAlarmBarPeriodShow, ui->lbAlarmBarShowPos,
               ui->rdoAlarmBarShowTop, ui->rdoAlarmBarShowBottom},
              state != 0);
+}
+
+bool HMIConfigDlg::CheckUsbNames()
+{
+    // The panel makes the name one folder on the stick and refuses any
+    // other (a separator, "..", nothing): its exports would then be lost
+    // with no word to the operator.
+    if (ui->cbHisDataStorage->currentIndex() == 1 && !StickFiles::IsPlainName(ui->editHisDataUDiskName->text())) {
+        UiService::Warning(this, tr("警告"), tr("历史数据的U盘名称须是一个文件夹名：不能为空，不能含有“/”、“\\”或“..”！"));
+        return false;
+    }
+    if (ui->cbHisAlarmStorage->currentIndex() == 1 && !StickFiles::IsPlainName(ui->editHisAlarmUDiskName->text())) {
+        UiService::Warning(this, tr("警告"), tr("历史报警的U盘名称须是一个文件夹名：不能为空，不能含有“/”、“\\”或“..”！"));
+        return false;
+    }
+    return true;
 }
 
 void HMIConfigDlg::WriteStoragePage()

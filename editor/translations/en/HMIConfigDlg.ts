@@ -522,6 +522,14 @@ It is recommended to check the conversion of pictures to JPG format</translation
         <translation>Warn</translation>
     </message>
     <message>
+        <source>历史数据的U盘名称须是一个文件夹名：不能为空，不能含有“/”、“\”或“..”！</source>
+        <translation>The U disk name of the history data must be one folder name: not empty, without "/", "\" or ".."!</translation>
+    </message>
+    <message>
+        <source>历史报警的U盘名称须是一个文件夹名：不能为空，不能含有“/”、“\”或“..”！</source>
+        <translation>The U disk name of the history alarms must be one folder name: not empty, without "/", "\" or ".."!</translation>
+    </message>
+    <message>
         <source>正在编译图片中，请等待！</source>
         <translation> Compiling the picture，Please wait</translation>
     </message>

@@ -393,6 +393,52 @@ private Q_SLOTS:
             QCOMPARE(Stored(), before);
     }
 
+    // A place on the U disk takes its name as one folder of the stick, and
+    // the panel exports nothing under any other name: OK refuses such a
+    // name there, and keeps a hidden one of a place in the local flash.
+    void usbFolderNames_data()
+    {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");   // empty: accepted
+        const QString data = "历史数据的U盘名称须是一个文件夹名：不能为空，不能含有“/”、“\\”或“..”！";
+        const QString alarms = "历史报警的U盘名称须是一个文件夹名：不能为空，不能含有“/”、“\\”或“..”！";
+        QTest::newRow("data, one folder") << "cbHisDataStorage" << "editHisDataUDiskName" << 1 << "Line 2" << "";
+        QTest::newRow("data, a path") << "cbHisDataStorage" << "editHisDataUDiskName" << 1 << "a/b" << data;
+        QTest::newRow("data, out of the stick") << "cbHisDataStorage" << "editHisDataUDiskName" << 1 << ".." << data;
+        QTest::newRow("data, no name") << "cbHisDataStorage" << "editHisDataUDiskName" << 1 << "" << data;
+        QTest::newRow("data, kept in the flash") << "cbHisDataStorage" << "editHisDataUDiskName" << 0 << "a/b" << "";
+        QTest::newRow("alarms, a Windows path")
+            << "cbHisAlarmStorage" << "editHisAlarmUDiskName" << 1 << "a\\b" << alarms;
+        QTest::newRow("alarms, one folder") << "cbHisAlarmStorage" << "editHisAlarmUDiskName" << 1 << "HA" << "";
+    }
+    void usbFolderNames()
+    {
+        QFETCH(QString, combo);
+        QFETCH(QString, edit);
+        QFETCH(int, place);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        const QByteArray before = Stored();
+        Open();
+        W<QComboBox>(qPrintable(combo))->setCurrentIndex(place);
+        W<QLineEdit>(qPrintable(edit))->setText(name);
+        if (!message.isEmpty()) {
+            QVERIFY(!Ok());
+            QCOMPARE(m_Project.Ui()->MessageTexts(), QStringList{message});
+            QCOMPARE(Stored(), before);
+            return;
+        }
+        QVERIFY(Ok());
+        QVERIFY(m_Project.Ui()->messages.isEmpty());
+        const HMIStorage& storage = Config().hmiStorage;
+        const bool data = combo == "cbHisDataStorage";
+        QCOMPARE(int(data ? storage.dataOnUsb : storage.alarmsOnUsb), place);
+        QCOMPARE(data ? storage.dataFileName : storage.alarmFileName, name);
+    }
+
     void modelRule()
     {
         Open();
