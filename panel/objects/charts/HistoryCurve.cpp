@@ -185,7 +185,7 @@ void HistoryCurve::QueryMode()
 
 void HistoryCurve::UpdateCurve()
 {
-    if (!m_CurveControl)
+    if (!m_CurveControl || !m_CurveBitsCame.Came<unsigned short>(m_CurveReg))
         return;
     const unsigned short bits = DataRead<unsigned short>(m_CurveReg.address, m_CurveReg.sendCode, m_CurveReg.attribute);
     for (int i = 0; i < m_Plot->graphCount(); ++i) {

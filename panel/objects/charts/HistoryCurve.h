@@ -8,6 +8,7 @@
 // shows curve i. The chart reads through the GUI thread's own connection
 // to the database, never the one the sampler writes through.
 #include "charts/TrendPlot.h"
+#include "FirstAnswer.h"
 
 class HsDataSpl;
 struct ObjectContext;
@@ -56,6 +57,10 @@ private:
     StcRegTriple m_StartReg, m_EndReg;
     bool m_CurveControl = false;
     StcRegTriple m_CurveReg;
+    // The curve bits hide no curve before their device first sent them:
+    // the image's 0 would hide every curve, stored rows and all, while the
+    // device is away.
+    FirstAnswer m_CurveBitsCame;
     quint32 m_XRange = 0;
     double m_Oldest = 0;
     double m_Newest = 0;

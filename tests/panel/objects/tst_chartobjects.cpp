@@ -31,6 +31,7 @@
 #include "charts/XYTrendChart.h"
 #include "charts/KeptCharts.h"
 #include "KeptControls.h"
+#include "ImageAnswers.h"
 #include "LocalRegisters.h"
 #include "EventCounter.h"
 #include "PanelState.h"
@@ -2099,6 +2100,58 @@ private Q_SLOTS:
         delete chart;
         QSqlDatabase::removeDatabase("seed");
         Utility::s_DataBasePath = savedPath;
+    }
+
+    // Bit i of the curve register shows curve i once the register's value
+    // is one a device sent (or the panel's own): before a device's first
+    // answer the image's 0 hides no curve, so that the stored rows stay in
+    // sight while the device is away.
+    void historyCurveBitsActOnceTheyCame_data()
+    {
+        QTest::addColumn<bool>("device");
+        QTest::addColumn<bool>("delivered");
+        QTest::addColumn<quint16>("bits");
+        QTest::addColumn<QList<bool>>("shown");
+        QTest::newRow("panel word") << false << false << quint16(0b10) << QList<bool>{false, true};
+        QTest::newRow("device word, no answer yet") << true << false << quint16(0b10) << QList<bool>{true, true};
+        QTest::newRow("device word, answered") << true << true << quint16(0b10) << QList<bool>{false, true};
+        QTest::newRow("device word, 0 answered") << true << true << quint16(0) << QList<bool>{false, false};
+    }
+    void historyCurveBitsActOnceTheyCame()
+    {
+        QFETCH(bool, device);
+        QFETCH(bool, delivered);
+        QFETCH(quint16, bits);
+        QFETCH(QList<bool>, shown);
+        AllocComWord(512);
+        const auto empty = qScopeGuard([] { AllocComWord(0); });
+        constexpr quint16 word = 40;
+        HistoryRecord record;
+        record.sources = {0, 1};
+        record.curveControl = true;
+        if (device) {
+            record.curveReg = {quint16(ImageAnswers::Plc | U16), word};
+            if (delivered)
+                ImageAnswers::Deliver(word, {bits});
+            else
+                ImageAnswers::Place(word, {bits});
+        } else {
+            SetLocalWord(630, bits);
+        }
+        HistoryCurve* chart = Read<HistoryCurve>(record.Bytes());
+        QVERIFY(chart);
+        Step(chart);
+        QCOMPARE(chart->Plot()->graphCount(), 2);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(chart->Plot()->graph(i)->visible() == shown.at(i), qPrintable(QString::number(i)));
+        if (device && !delivered) {
+            // the device's answer then hides the first curve
+            ImageAnswers::Deliver(word, {bits});
+            Step(chart);
+            QVERIFY(!chart->Plot()->graph(0)->visible());
+            QVERIFY(chart->Plot()->graph(1)->visible());
+        }
+        delete chart;
     }
 
     // The sampler's rows reach the chart through its change signal; the
