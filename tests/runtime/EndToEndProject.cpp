@@ -28,6 +28,7 @@
 #include "datatables/HistoryAlarmTable.h"
 #include "datatables/HistoryDataTable.h"
 #include "datatables/LogTable.h"
+#include "charts/HistoryChart.h"
 #include "charts/TrendChart.h"
 #include "charts/XYTrendChart.h"
 #include "displays/DateShow.h"
@@ -197,6 +198,47 @@ void EndToEndProject::AddBitButtonChoices(HMI* root, Link link)
         root->editForm->AddToControlList(button);
         ++coil;
     }
+}
+
+void EndToEndProject::AddHistoryChart(HMI* root, Link link)
+{
+    const int connection = link == Tcp ? 3 : 1;
+    const auto reg = [connection](int number) {
+        return DeviceAddress(connection, true, "MW", QByteArray::number(number).constData());
+    };
+    StcHisdataSample group;
+    group.name = QStringLiteral("Chart");
+    group.sampleCnt = 1000;
+    group.interval = 1;
+    StcHisdataItem level;
+    level.names[0] = QStringLiteral("Level");
+    level.addr = reg(160);
+    StcHisdataItem flow;
+    flow.names[0] = QStringLiteral("Flow");
+    flow.dataType = DataType_Int32;
+    flow.addr = reg(161);
+    group.items << level << flow;
+    root->hisdataSampleSet->groups << group;
+
+    Frame* frame = root->editForm->NewFrame(5, QStringLiteral("History"));
+    historyChart = new HistoryChart(QRectF(0, 0, 600, 300));
+    historyChart->setPos(20, 20);
+    historyChart->hisdataIndex = 1;
+    historyChart->curveNum = 2;
+    historyChart->curveStyle[0].itemIndex = 0;
+    historyChart->curveStyle[1].itemIndex = 1;
+    historyChart->enCurvesDisCtrl = true;
+    historyChart->curvesDisCtrlAddr = reg(165);
+    historyChart->enDisModeCtrl = true;
+    historyChart->disModeCtrlAddr = reg(166);
+    for (int j = 0; j < HistoryChartData::TimeWords; ++j) {
+        historyChart->startTimeAddr[size_t(j)] = reg(167 + j);
+        historyChart->endTimeAddr[size_t(j)] = reg(173 + j);
+    }
+    historyChart->enCursorX = true;
+    historyChart->cursorWriteAddr[0] = reg(180);
+    frame->addItem(historyChart);
+    root->editForm->AddToControlList(historyChart);
 }
 
 void EndToEndProject::Make(HMI* root, Link link, quint16 port, int baud)

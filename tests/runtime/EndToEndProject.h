@@ -65,6 +65,7 @@ class FrameButton;
 class FuncButton;
 class GIFImage;
 class HMI;
+class HistoryChart;
 class HistoryDataTable;
 class LogTable;
 class MStateButton;
@@ -144,6 +145,7 @@ struct EndToEndProject
     LocusChart* locus = nullptr;
     FuncButton* editRecipe = nullptr;
     MStateButton* multiState = nullptr;
+    HistoryChart* historyChart = nullptr;
 
     enum Link { Tcp, Rtu };
 
@@ -179,4 +181,15 @@ struct EndToEndProject
     // button that acts only after a press of 0.5 s, and a set button that
     // asks for confirmation first, its box closing itself after 5 s.
     void AddBitButtonChoices(HMI* root, Link link);
+    // After Make: a second history-data group, "Chart", samples holding
+    // register 160 (16-bit unsigned) and holding registers 161 and 162
+    // (one 32-bit signed value) every second, and frame 5 holds a 600 x 300
+    // history chart of its two items at (20, 20), the whole group's ten
+    // minutes wide: bit i of holding register 165 shows curve i, holding
+    // register 166 at 1 shows the period from the time in registers 167 to
+    // 172 to the time in registers 173 to 178 (year, month, day, hour,
+    // minute, second), and a touch on the plot puts its cursor line there
+    // and writes the curves' values into holding register 180 and into
+    // holding registers 181 and 182.
+    void AddHistoryChart(HMI* root, Link link);
 };

@@ -64,6 +64,7 @@
 #include "pictures/SpcGif.h"
 #include "moves/BaseMoveFnc.h"
 #include "moves/SpcMove.h"
+#include "charts/HistoryCurve.h"
 #include "charts/RealTimeCurve.h"
 #include "charts/RealTimeBar.h"
 #include "charts/XYCurveChart.h"
@@ -1893,6 +1894,76 @@ private Q_SLOTS:
         for (const QCPCurveData& point : *curve->Curves().first()->data())
             drawn.append(QPointF(point.key, point.value));
         QCOMPARE(drawn, (QVector<QPointF>{{30, 40}, {50, 60}}));
+        host.reset();
+    }
+
+    // The history chart of frame 5 (qn_demoruntime's "history") draws what
+    // its group, the project's second, stored of the device's registers:
+    // the 16-bit level and the 32-bit signed flow each as its item's type
+    // gives it; the device's curve bits hide a curve, a touch writes the
+    // values under the cursor into the registers the editor derived from
+    // the items (the flow's taking two), and the device's query period
+    // takes the place of the newest minutes.
+    void theHistoryChartDrawsWhatItsGroupStored()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 160, {7, 0xFFFF, 0xFFFF}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 165, {3, 0}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 180, {0, 0, 0, 0}));
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host, {QStringLiteral("history")});
+        if (!host)
+            return;
+        g_WinControl.SetFrame(4);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<HistoryCurve*>(), 5000);
+        auto* chart = host->CurrentFrame()->findChild<HistoryCurve*>();
+        QCOMPARE(chart->Group(), quint16(1));
+        QCOMPARE(chart->DataSources(), (QVector<unsigned char>{0, 1}));
+        QCustomPlot* plot = chart->Plot();
+        QCOMPARE(plot->graphCount(), 2);
+        QCOMPARE(plot->xAxis->range().size(), 600.0);
+        const auto last = [plot](int curve) {
+            const auto data = plot->graph(curve)->data();
+            return data->isEmpty() ? qQNaN() : (data->constEnd() - 1)->value;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(last(0) == 7 && last(1) == -1, 15000);
+        QVERIFY(plot->graph(0)->visible() && plot->graph(1)->visible());
+
+        // bit 0 alone: the flow hidden
+        QVERIFY(device.Set(QStringLiteral("hr"), 165, {1}));
+        QTRY_VERIFY_WITH_TIMEOUT(!plot->graph(1)->visible(), 5000);
+        QVERIFY(plot->graph(0)->visible());
+
+        // the cursor: the level into 180, the flow's two words into 181, 182
+        const int x = int(plot->xAxis->coordToPixel((plot->graph(0)->data()->constEnd() - 1)->key));
+        const int y = int(plot->yAxis->coordToPixel(500));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(x, y), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(plot, &press);
+        QApplication::sendEvent(plot, &release);
+        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 180, 4),
+                                  (QList<quint16>{7, 0xFFFF, 0xFFFF, 0}), 10000);
+
+        // the device asks for a period: from 40 s ago to 20 s ago
+        const QDateTime now = QDateTime::currentDateTime();
+        const auto words = [](const QDateTime& t) {
+            return QList<quint16>{quint16(t.date().year()), quint16(t.date().month()), quint16(t.date().day()),
+                                  quint16(t.time().hour()), quint16(t.time().minute()), quint16(t.time().second())};
+        };
+        const QDateTime from = now.addSecs(-40), to = now.addSecs(-20);
+        QVERIFY(device.Set(QStringLiteral("hr"), 167, words(from) + words(to)));
+        QVERIFY(device.Set(QStringLiteral("hr"), 166, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(plot->xAxis->range().lower, double(from.toSecsSinceEpoch()), 5000);
+        QCOMPARE(plot->xAxis->range().upper, double(to.toSecsSinceEpoch()));
+        // back to the newest ten minutes
+        QVERIFY(device.Set(QStringLiteral("hr"), 166, {0}));
+        QTRY_COMPARE_WITH_TIMEOUT(plot->xAxis->range().size(), 600.0, 5000);
+        QVERIFY(plot->xAxis->range().contains(double(QDateTime::currentSecsSinceEpoch()) - 1));
         host.reset();
     }
 

@@ -33,7 +33,8 @@
 // chart's second curve and the data group in BCD, EndToEndProject::ShowInBcd;
 // "mstate": a multi-state button on frame 2,
 // EndToEndProject::AddMultiStateButton; "bits": frame 4 of bit buttons as
-// their dialog leaves them, EndToEndProject::AddBitButtonChoices)
+// their dialog leaves them, EndToEndProject::AddBitButtonChoices; "history":
+// frame 5 of a history chart of a second group, EndToEndProject::AddHistoryChart)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "AddressTableProject.h"
@@ -182,6 +183,7 @@ int main(int argc, char** argv)
     bool bcd = false;
     bool multiState = false;
     bool bitChoices = false;
+    bool historyChart = false;
     for (int i = 3; i < argc; ++i) {
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
         rights = rights || QLatin1String(argv[i]) == QLatin1String("rights");
@@ -189,6 +191,7 @@ int main(int argc, char** argv)
         bcd = bcd || QLatin1String(argv[i]) == QLatin1String("bcd");
         multiState = multiState || QLatin1String(argv[i]) == QLatin1String("mstate");
         bitChoices = bitChoices || QLatin1String(argv[i]) == QLatin1String("bits");
+        historyChart = historyChart || QLatin1String(argv[i]) == QLatin1String("history");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
         stick = stick || QLatin1String(argv[i]) == QLatin1String("stick");
@@ -238,6 +241,8 @@ int main(int argc, char** argv)
             project.AddMultiStateButton(root, EndToEndProject::Tcp);
         if (bitChoices)
             project.AddBitButtonChoices(root, EndToEndProject::Tcp);
+        if (historyChart)
+            project.AddHistoryChart(root, EndToEndProject::Tcp);
     }
     if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt"))) {
         std::fprintf(stderr, "the address list does not change the number display's register\n");
