@@ -133,6 +133,10 @@ HistoryCurve::HistoryCurve(QDataStream& stream, const ObjectContext& context)
             attributes.append(one.isEmpty() ? quint16(0) : one.first());
         }
         SetBcdCurves(attributes);
+        // the rows stored before the chart came are its group's as they
+        // stand: a new row may be long in coming (a device away, a trigger
+        // at rest), and until then the chart would show none of them
+        SlotHsChange(m_Group);
     }
 }
 

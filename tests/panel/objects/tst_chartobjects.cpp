@@ -2189,6 +2189,39 @@ private Q_SLOTS:
         m_Services.history = nullptr;
     }
 
+    // A chart opened on rows stored before it shows them at once, as after
+    // a change of its group: no new row need come first, which it never
+    // does while the group's device is away or its trigger rests.
+    void historyChartShowsTheRowsStoredBeforeIt()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        PanelPaths::Use(root.path());
+        QDir().mkpath(Utility::s_PathFileFolder);
+        WriteOneSecondGroup();
+        HsDataSpl sampler;
+        sampler.SetClock([] { return QDateTime::fromSecsSinceEpoch(1030); });
+        QVERIFY(sampler.Init());
+        for (int s = 1000; s < 1025; ++s)
+            sampler.AddSampleBuff(0, s * 1000LL, s * 1000LL, {QString::number(s - 1000), "0"});
+        sampler.SampleBuffToDisk();
+        m_Services.history = &sampler;
+        HistoryRecord record;
+        record.sources = {0};
+        record.xRange = 40;
+        HistoryCurve* chart = Read<HistoryCurve>(record.Bytes());
+        QVERIFY(chart);
+        QCOMPARE(chart->Oldest(), 1000.0);
+        QCOMPARE(chart->Newest(), 1024.0);
+        Step(chart);
+        QCOMPARE(chart->Plot()->xAxis->range().lower, 1000.0);
+        QCOMPARE(chart->Plot()->xAxis->range().upper, 1040.0);
+        QCOMPARE(Values(chart->Plot()->graph(0)).size(), 25);
+        QCOMPARE(Values(chart->Plot()->graph(0)).last(), 24.0);
+        delete chart;
+        m_Services.history = nullptr;
+    }
+
     // Seconds in which the group's device delivered nothing have no rows:
     // the curve breaks there instead of drawing a line across the gap,
     // and goes on with the rows after it.
