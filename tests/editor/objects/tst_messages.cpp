@@ -160,6 +160,42 @@ QByteArray PanelMessageGolden(const QString& target)
     });
 }
 
+// Two states chosen by the panel bit HW_Bit 7.3; state 1 scrolls to the
+// right at speed 3.
+MessageDisplay* PanelBitMessage(QGraphicsScene* scene)
+{
+    auto* o = new MessageDisplay(QRectF(-50, -25, 100, 50));
+    scene->addItem(o);
+    o->setPos(200, 100);
+    o->dataType = MessageDisplayData::Bit;
+    o->readAddr = StcAddr();
+    o->readAddr.regName = "HW_Bit";
+    o->readAddr.addrText = "7.3";
+    for (int i = 0; i < 2; ++i)
+        SetStyles(o->faces[size_t(i)], QString("B%1").arg(i), QString("Y%1").arg(i));
+    o->scrolls[1] = {MultiStateData::StateScroll::ToTheRight, 3};
+    return o;
+}
+
+QByteArray PanelBitMessageGolden()
+{
+    return StreamBytes([&](QDataStream& s) {
+        s << qint8(0xAB) << qint8(0) << QRect(150, 75, 100, 50) << qint8(0);
+        s << qint8(2) << qint8(5) << qint8(1);
+        BitTriple(s, 7, 3);
+        s << qint16(2) << qint8(0);
+        s << qint32(2) << qint8(0) << qint8(0) << QColor(Qt::black) << QColor(Qt::black);
+        s << qint32(2) << false << false;
+        BitTriple(s, 0, 0);
+        BitTriple(s, 0, 0);
+        for (int i = 0; i < 2; ++i)
+            FaceBlock(s, {false, QString(), QColor(224, 224, 224), QBrush(QColor(192, 192, 192), Qt::SolidPattern),
+                          Qt::black, 0x84, 16, TwoFonts(), {QString("B%1").arg(i), QString("Y%1").arg(i)}});
+        s << true << true;
+        s << qint8(0) << qint8(10) << qint8(1) << qint8(3);
+    });
+}
+
 RollText* PanelRoll(QGraphicsScene* scene)
 {
     auto* o = new RollText(QRectF(-50, -25, 100, 50));
@@ -722,6 +758,15 @@ private Q_SLOTS:
             CompareGolden("messages/" + name + "_" + target + ".bin", golden, written);
         else
             QVERIFY2(written == golden, qPrintable(FirstDifference(written, golden)));
+    }
+
+    // The bit form as the panel reads it (a fixture of its reader's tests):
+    // value type 5, the bit's triple, the two-state flag of the scrolling
+    // block.
+    void bitMessagePanelRecord()
+    {
+        CompareGolden("messages/messagedisplay_bit_V109.bin", PanelBitMessageGolden(),
+                      Compile(PanelBitMessage(m_Project.frame), "V109"));
     }
 
     // A bit selects a message by value type 5, as a bit address; the same

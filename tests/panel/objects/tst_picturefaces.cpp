@@ -309,6 +309,31 @@ private Q_SLOTS:
         QVERIFY(!face->ShownValue());
     }
 
+    // The editor's bit-form message display shows state 1 while its bit
+    // (HW_Bit 7.3) is 1 and state 0 while it is 0; state 1 scrolls a step
+    // every 20 ticks, state 0 stands still.
+    void bitMessageFollowsItsBit()
+    {
+        QVERIFY(ReadFixture("messages/messagedisplay_bit_V109.bin"));
+        auto* face = FaceOf<LampFnc_StatesShow<bool>>();
+        QVERIFY(face);
+        QVERIFY(face->MovesWithTicks());
+        const auto steps = [face](int ticks) {
+            int changed = 0;
+            for (int i = 0; i < ticks; ++i)
+                changed += face->Refresh() ? 1 : 0;
+            return changed;
+        };
+        SetLocalBit(7, 3, true);
+        QVERIFY(face->Refresh());
+        QCOMPARE(face->CurrentState(), 1);
+        QCOMPARE(steps(44), 2);
+        SetLocalBit(7, 3, false);
+        face->Refresh();
+        QCOMPARE(face->CurrentState(), 0);
+        QCOMPARE(steps(44), 0);
+    }
+
     // The timed form moves on every 15 x 20 ticks.
     void timedPictureMovesOn()
     {
