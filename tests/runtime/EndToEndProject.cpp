@@ -241,6 +241,69 @@ void EndToEndProject::AddHistoryChart(HMI* root, Link link)
     root->editForm->AddToControlList(historyChart);
 }
 
+void EndToEndProject::AddMovingFaces(HMI* root, Link link)
+{
+    const int connection = link == Tcp ? 3 : 1;
+    Frame* moves = root->editForm->NewFrame(6, QStringLiteral("Moves"));
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+
+    auto* timed = new AnimationShow;
+    timed->SetPoints(QPolygonF(QVector<QPointF>{QPointF(100, 100), QPointF(300, 100), QPointF(500, 100)}));
+    timed->pictureWidth = 60;
+    timed->pictureHeight = 40;
+    timed->timedMove = true;
+    timed->moveInterval = 2;
+    timed->returnToStart = true;
+    timed->stateSwitchMode = AnimationShowData::ByTime;
+    timed->stateSwitchPeriod = 1;
+    timed->triggerEnabled = true;
+    timed->triggerAutoReset = true;
+    timed->triggerAddr = DeviceAddress(connection, false, "MB", "50");
+    for (int i = 0; i < 3; ++i)
+        timed->bgBrushes[size_t(i)] = QBrush(colours[i]);
+
+    auto* placed = new GraphicsMove(QRectF(0, 0, 40, 30));
+    placed->setPos(20, 300);
+    placed->dataType = 1;
+    placed->readAddr = DeviceAddress(connection, true, "MW", "150");
+    placed->moveStyle = GraphicsMoveData::XAndY;
+    placed->xLower = 0;
+    placed->xUpper = 700;
+    placed->yLower = 200;
+    placed->yUpper = 400;
+    for (int i = 0; i < 3; ++i) {
+        placed->bgBrushes[size_t(i)] = QBrush(colours[i]);
+        placed->faces[size_t(i)].fgColor = Qt::magenta;
+    }
+    placed->flashings[1].mode = 3;
+    placed->flashings[1].bitUsed = true;
+    placed->flashings[1].bit = DeviceAddress(connection, false, "MB", "51");
+
+    auto* chosen = new MStateImage(QRectF(0, 0, 100, 60));
+    chosen->setPos(600, 300);
+    chosen->stateType = MStateImageData::BitState;
+    chosen->dataType = 7;
+    chosen->ResizeStates(2);
+    chosen->imgList.paths.clear();
+    chosen->imgList.svgFlags.clear();
+    chosen->readAddr = DeviceAddress(connection, false, "MB", "52");
+    for (int i = 0; i < 2; ++i) {
+        const QString path =
+            QStringLiteral(":/newsyslib/images/pictures/lamp_svg/lamp003/lamp003_2/lamp003_2_%1.svg").arg(2 * i + 1);
+        chosen->faces[size_t(i)].picture.SetPath(path, true);
+        chosen->imgList.paths << path;
+        chosen->imgList.svgFlags << true;
+    }
+    chosen->flashings[1].mode = 1;
+    chosen->flashings[1].bitUsed = true;
+    chosen->flashings[1].bit = DeviceAddress(connection, false, "MB", "53");
+
+    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{timed, placed, chosen}) {
+        moves->addItem(item);
+        root->editForm->AddToControlList(item);
+    }
+}
+
 void EndToEndProject::Make(HMI* root, Link link, quint16 port, int baud)
 {
     const int connection = SetUpDevice(root, link, port, baud);

@@ -192,4 +192,17 @@ struct EndToEndProject
     // and writes the curves' values into holding register 180 and into
     // holding registers 181 and 182.
     void AddHistoryChart(HMI* root, Link link);
+    // After Make: frame 6 (the fifth of the list without frames 4 and 5)
+    // holds the faces that move or blink by their own settings: a 60 x 40
+    // animation of three states (red, green, blue) on the track (100, 100),
+    // (300, 100), (500, 100), one point every 0.2 s and back to the first
+    // after the last, its state changing every 0.1 s, held until coil 50 is
+    // seen set, which the panel then resets; a 40 x 30 graphics move at
+    // (20, 300) of three states (red, green, blue) whose 32-bit holding
+    // registers 150 (state), 152 (X, 0 to 700) and 154 (Y, 200 to 400)
+    // place it, state 1 switching its background to magenta while coil 51
+    // is set; and at (600, 300) a 100 x 60 multi-state picture of two
+    // pictures that coil 52 chooses, picture 1 blinking while coil 53 is
+    // set.
+    void AddMovingFaces(HMI* root, Link link);
 };

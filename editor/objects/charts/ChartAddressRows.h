@@ -20,10 +20,7 @@ inline QList<AddressUse> AlwaysRead(quint8 words)
 // A trigger bit: polled always, and written back when it resets itself.
 inline QList<AddressUse> TriggerUses(bool autoReset)
 {
-    QList<AddressUse> uses = AlwaysRead(1);
-    if (autoReset)
-        uses << AddressUse{AddressUse::Write, 1, true};
-    return uses;
+    return AddressRows::ReadAndReset(autoReset, true);
 }
 
 // The read and clear trigger bits of a trend buffer, in use while switched

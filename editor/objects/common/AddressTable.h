@@ -323,6 +323,17 @@ inline QList<AddressUse> Write(quint8 words)
     return {AddressUse{AddressUse::Write, words, false}};
 }
 
+// A bit the panel reads and, with `reset`, writes back to 0 once it has
+// seen it set: without the write use a PLC bit gets no way to be written.
+// `always`: polled whatever screen is shown, not only with its own.
+inline QList<AddressUse> ReadAndReset(bool reset, bool always = false)
+{
+    QList<AddressUse> uses{AddressUse{AddressUse::Read, 1, always}};
+    if (reset)
+        uses << AddressUse{AddressUse::Write, 1, always};
+    return uses;
+}
+
 // The rows of `rows` made strict: an address of theirs that cannot be
 // converted fails the build.
 template<typename Data>

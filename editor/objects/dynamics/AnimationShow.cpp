@@ -62,7 +62,10 @@ const AddressTable<AnimationShowData>& AnimationShow::Addresses()
                 return d.triggerEnabled && (walk.walker != AddressWalk::Collection || walk.target != 102);
             },
             [](const AnimationShowData&) { return true; }, TriggerSlot, "editTriggerAddr",
-            QT_TRANSLATE_NOOP("AddressRoles", "触发位地址")},
+            QT_TRANSLATE_NOOP("AddressRoles", "触发位地址"),
+            [](const AnimationShowData& d, const AddressWalk&) {
+                return AddressRows::ReadAndReset(d.triggerAutoReset);
+            }},
         // the address list dialog's table calls the position register what
         // the panel does with it
         AddressRows::NamedApart(

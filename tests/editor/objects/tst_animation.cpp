@@ -214,6 +214,42 @@ private Q_SLOTS:
         QCOMPARE(seen, (QStringList{"-触发地址", "-控制地址"}));
     }
 
+    // The scan reads the start bit and, when the panel puts it back to 0,
+    // gives it a write as well: a PLC bit without one is never written.
+    void theStartBitIsWrittenOnlyWhenItResets_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QList<int>>("accesses");
+        using A = QList<int>;
+        QTest::newRow("reset") << true << 109 << A{AddressUse::Read, AddressUse::Write};
+        QTest::newRow("kept") << false << 109 << A{AddressUse::Read};
+        QTest::newRow("V102 has no start bit") << true << 102 << A{};
+    }
+
+    void theStartBitIsWrittenOnlyWhenItResets()
+    {
+        QFETCH(bool, reset);
+        QFETCH(int, target);
+        QFETCH(QList<int>, accesses);
+        QScopedPointer<AnimationShow> a(new AnimationShow);
+        a->triggerEnabled = true;
+        a->triggerAutoReset = reset;
+        QList<int> seen;
+        ObjectTypeRegistry::Find(AnimationShow::Type)
+            ->addressRoles(a.data(), AddressWalk(AddressWalk::Collection, target),
+                           [&](bool used, StcAddr*, const QString& role, int, const AddressUses& u) {
+                               if (!used || role != "-触发地址")
+                                   return;
+                               for (const AddressUse& use : u.uses) {
+                                   QCOMPARE(int(use.words), 1);
+                                   QVERIFY(!use.alwaysList);
+                                   seen << use.access;
+                               }
+                           });
+        QCOMPARE(seen, accesses);
+    }
+
     // Dragging the first point keeps the face on the 800 x 480 panel; the
     // other points only stay in the frame.
     void theFaceStaysOnThePanel_data()

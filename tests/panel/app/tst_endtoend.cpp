@@ -2313,6 +2313,159 @@ private Q_SLOTS:
         host.reset();
     }
 
+    // Frame 6's timed animation stands on its first point, in its first
+    // state, until the device sets coil 50; then the panel puts the coil
+    // back to 0 and the face goes round its track and through its colours
+    // on its own, and goes on once the coil is 0 again.
+    void theAnimationWaitsForItsStartBit()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("co"), 50, {0}));
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host, {QStringLiteral("moves")});
+        if (!host)
+            return;
+        // the fifth frame of the list: there are no frames 4 and 5
+        g_WinControl.SetFrame(4);
+        const QPoint first(100, 100);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && ObjectAt<SpcMove>(host->CurrentFrame(), first), 5000);
+        SpcMove* animation = ObjectAt<SpcMove>(host->CurrentFrame(), first);
+        QVERIFY(animation->StartControl() && animation->ResetStartBit() && animation->StateFromMove());
+        QCOMPARE(animation->size(), QSize(60, 40));
+        const auto colour = [animation] {
+            const QImage image = animation->grab().toImage();
+            int counts[3] = {0, 0, 0};
+            const QRgb colours[3] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    for (int i = 0; i < 3; ++i)
+                        counts[i] += (image.pixel(x, y) & 0xFFFFFF) == (colours[i] & 0xFFFFFF);
+                }
+            }
+            const int most = int(std::max_element(counts, counts + 3) - counts);
+            return counts[most] > image.width() * image.height() / 3 ? most : -1;
+        };
+        QCOMPARE(colour(), 0);
+        // many steps of its track and states would have passed
+        QTest::qWait(1000);
+        QCOMPARE(animation->pos(), first);
+        QCOMPARE(colour(), 0);
+        QCOMPARE(device.Writes(QStringLiteral("co"), 50), 0L);
+
+        QVERIFY(device.Set(QStringLiteral("co"), 50, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("co"), 50, 1), QList<quint16>{0}, 10000);
+        QCOMPARE(device.Writes(QStringLiteral("co"), 50), 1L);
+        const auto goesRound = [&](int ms) {
+            QSet<int> xs, colours;
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < ms && (xs.size() < 3 || colours.size() < 3)) {
+                if (animation->pos().y() != 100 || !QList<int>({100, 300, 500}).contains(animation->pos().x()))
+                    return false;
+                xs << animation->pos().x();
+                colours << colour();
+                QTest::qWait(10);
+            }
+            return xs.size() == 3 && colours == QSet<int>({0, 1, 2});
+        };
+        QVERIFY(goesRound(10000));
+        // the coil the panel reset holds it no more
+        QVERIFY(goesRound(10000));
+        QCOMPARE(device.Writes(QStringLiteral("co"), 50), 1L);
+        host.reset();
+    }
+
+    // Frame 6's graphics move of 32-bit values: holding registers 150 to
+    // 155 give its state, X and Y, each kept within its limits; its state 1
+    // switches its background only while coil 51 is set.
+    void theGraphicsMoveOf32BitsFollowsXAndY()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        // 32-bit values, low word first
+        QVERIFY(device.Set(QStringLiteral("hr"), 150, {1, 0, 300, 0, 250, 0}));
+        QVERIFY(device.Set(QStringLiteral("co"), 51, {0}));
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host, {QStringLiteral("moves")});
+        if (!host)
+            return;
+        // the fifth frame of the list: there are no frames 4 and 5
+        g_WinControl.SetFrame(4);
+        SpcMove* move = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((move = ObjectAt<SpcMove>(host->CurrentFrame(), QPoint(300, 250))), 10000);
+        QCOMPARE(move->size(), QSize(40, 30));
+        QVERIFY(!move->isHidden() && !move->StateFromMove());
+        using States = LampFnc_StatesShow<unsigned int>;
+        const auto face = dynamic_cast<const States*>(move->Face());
+        QVERIFY(face);
+        QCOMPARE(face->CurrentState(), 1);
+        const auto middle = [move] { return move->grab().toImage().pixelColor(5, 15); };
+        QCOMPARE(middle(), QColor(Qt::green));
+        QVERIFY(!Blinks(move, 2000));
+
+        QVERIFY(device.Set(QStringLiteral("co"), 51, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(middle(), QColor(Qt::magenta), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(middle(), QColor(Qt::green), 5000);
+        QCOMPARE(move->pos(), QPoint(300, 250));
+
+        // beyond both limits, the high words in use
+        QVERIFY(device.Set(QStringLiteral("hr"), 150, {0, 0, 1, 1, 100, 0}));
+        QTRY_COMPARE_WITH_TIMEOUT(move->pos(), QPoint(700, 200), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(face->CurrentState(), 0, 5000);
+        QCOMPARE(middle(), QColor(Qt::red));
+        QVERIFY(!Blinks(move, 2000));
+        host.reset();
+    }
+
+    // Frame 6's multi-state picture shows the picture coil 52 chooses; its
+    // picture 1 blinks only while coil 53 is set, its picture 0 never.
+    void theBitPictureBlinksWhileItsControlBitIsSet()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("co"), 52, {1, 0}));
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host, {QStringLiteral("moves")});
+        if (!host)
+            return;
+        // the fifth frame of the list: there are no frames 4 and 5
+        g_WinControl.SetFrame(4);
+        const QPoint at(600, 300);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && ObjectAt<Lamp>(host->CurrentFrame(), at), 5000);
+        Lamp* picture = ObjectAt<Lamp>(host->CurrentFrame(), at);
+        const auto face = dynamic_cast<const LampFnc_Bit*>(picture->Face());
+        QVERIFY(face);
+        QTRY_VERIFY_WITH_TIMEOUT(face->ShownValue(), 10000);
+        const QImage one = picture->grab().toImage();
+        QVERIFY(!Blinks(picture, 2000));
+
+        QVERIFY(device.Set(QStringLiteral("co"), 53, {1}));
+        QVERIFY(Blinks(picture, 5000));
+        QVERIFY(device.Set(QStringLiteral("co"), 53, {0}));
+        QTRY_COMPARE_WITH_TIMEOUT(picture->grab().toImage(), one, 5000);
+        QVERIFY(!Blinks(picture, 2000));
+
+        QVERIFY(device.Set(QStringLiteral("co"), 52, {0, 1}));
+        QTRY_VERIFY_WITH_TIMEOUT(!face->ShownValue(), 10000);
+        QVERIFY(picture->grab().toImage() != one);
+        QVERIFY(!Blinks(picture, 2000));
+        host.reset();
+    }
+
     // The drop-down box shows the option of the value holding register 100
     // holds, the error entry for a value no option has (never written
     // back), and the option the operator picks from its list reaches the

@@ -34,7 +34,9 @@
 // "mstate": a multi-state button on frame 2,
 // EndToEndProject::AddMultiStateButton; "bits": frame 4 of bit buttons as
 // their dialog leaves them, EndToEndProject::AddBitButtonChoices; "history":
-// frame 5 of a history chart of a second group, EndToEndProject::AddHistoryChart)
+// frame 5 of a history chart of a second group, EndToEndProject::AddHistoryChart;
+// "moves": frame 6 of faces that move or blink by their own settings,
+// EndToEndProject::AddMovingFaces)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "AddressTableProject.h"
@@ -184,6 +186,7 @@ int main(int argc, char** argv)
     bool multiState = false;
     bool bitChoices = false;
     bool historyChart = false;
+    bool movingFaces = false;
     for (int i = 3; i < argc; ++i) {
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
         rights = rights || QLatin1String(argv[i]) == QLatin1String("rights");
@@ -192,6 +195,7 @@ int main(int argc, char** argv)
         multiState = multiState || QLatin1String(argv[i]) == QLatin1String("mstate");
         bitChoices = bitChoices || QLatin1String(argv[i]) == QLatin1String("bits");
         historyChart = historyChart || QLatin1String(argv[i]) == QLatin1String("history");
+        movingFaces = movingFaces || QLatin1String(argv[i]) == QLatin1String("moves");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
         stick = stick || QLatin1String(argv[i]) == QLatin1String("stick");
@@ -243,6 +247,8 @@ int main(int argc, char** argv)
             project.AddBitButtonChoices(root, EndToEndProject::Tcp);
         if (historyChart)
             project.AddHistoryChart(root, EndToEndProject::Tcp);
+        if (movingFaces)
+            project.AddMovingFaces(root, EndToEndProject::Tcp);
     }
     if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt"))) {
         std::fprintf(stderr, "the address list does not change the number display's register\n");
