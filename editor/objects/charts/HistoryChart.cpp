@@ -265,9 +265,16 @@ const RecordLayout<HistoryChart>& HistoryChart::Record()
 bool HistoryChart::PrepareCollection(QString* failure)
 {
     const StcHisdataSample* group = Group();
-    // a chart without its group writes no record
-    if (!group)
-        return true;
+    QString message;
+    // A chart without its group writes no record; but the registers its
+    // cursor writes follow the group's items, and with the group gone they
+    // cannot be derived: that refuses the build, naming the chart.
+    if (!group) {
+        if (curveNum == 0 || !enCursorX || UpdateCursorAddr(cursorWriteAddr[0], message))
+            return true;
+        *failure = ObjectName() + QStringLiteral(": ") + message;
+        return false;
+    }
     const int curve = CurveWithoutItem();
     if (curve >= 0) {
         *failure = QCoreApplication::translate("HistoryChart", "%1: 曲线%2的数据源不是历史数据组“%3”的数据项!")
@@ -276,7 +283,6 @@ bool HistoryChart::PrepareCollection(QString* failure)
                        .arg(group->name);
         return false;
     }
-    QString message;
     if (curveNum != 0 && enCursorX && !UpdateCursorAddr(cursorWriteAddr[0], message)) {
         *failure = ObjectName() + QStringLiteral(": ") + message;
         return false;

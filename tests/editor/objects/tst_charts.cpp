@@ -990,6 +990,18 @@ private Q_SLOTS:
         QVERIFY(!CommDataPass::MakeComData(*m_Project.root, 109, folder.path(), collection, failure));
         QCOMPARE(failure, QString("HsC%1: 曲线2的数据源不是历史数据组“G0”的数据项!").arg(h->GetControlNo(), 4, 10,
                                                                                        QChar('0')));
+        // its group gone: the cursor's registers cannot be derived, which
+        // refuses the build; without a cursor the chart only writes no
+        // record
+        h->curveStyle[1].itemIndex = 1;
+        h->hisdataIndex = 1;
+        failure.clear();
+        QVERIFY(!CommDataPass::MakeComData(*m_Project.root, 109, folder.path(), collection, failure));
+        QCOMPARE(failure, QString("HsC%1: the HistoryChart::m_HisdataIndex is wrong!")
+                              .arg(h->GetControlNo(), 4, 10, QChar('0')));
+        h->enCursorX = false;
+        QVERIFY2(CommDataPass::MakeComData(*m_Project.root, 109, folder.path(), collection, failure),
+                 qPrintable(failure));
     }
 
     // An edited group with fewer items lowers the curve count and moves
