@@ -262,6 +262,16 @@ void EndToEndProject::AddMovingFaces(HMI* root, Link link)
     for (int i = 0; i < 3; ++i)
         timed->bgBrushes[size_t(i)] = QBrush(colours[i]);
 
+    auto* chosenPoint = new AnimationShow;
+    chosenPoint->SetPoints(QPolygonF(QVector<QPointF>{QPointF(100, 200), QPointF(300, 200), QPointF(500, 200)}));
+    chosenPoint->pictureWidth = 60;
+    chosenPoint->pictureHeight = 40;
+    chosenPoint->readAddr = DeviceAddress(connection, true, "MW", "156");
+    chosenPoint->triggerEnabled = true;
+    chosenPoint->triggerAddr = DeviceAddress(connection, false, "MB", "54");
+    for (int i = 0; i < 3; ++i)
+        chosenPoint->bgBrushes[size_t(i)] = QBrush(colours[i]);
+
     auto* placed = new GraphicsMove(QRectF(0, 0, 40, 30));
     placed->setPos(20, 300);
     placed->dataType = 1;
@@ -298,7 +308,7 @@ void EndToEndProject::AddMovingFaces(HMI* root, Link link)
     chosen->flashings[1].bitUsed = true;
     chosen->flashings[1].bit = DeviceAddress(connection, false, "MB", "53");
 
-    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{timed, placed, chosen}) {
+    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{timed, chosenPoint, placed, chosen}) {
         moves->addItem(item);
         root->editForm->AddToControlList(item);
     }

@@ -197,7 +197,10 @@ struct EndToEndProject
     // animation of three states (red, green, blue) on the track (100, 100),
     // (300, 100), (500, 100), one point every 0.2 s and back to the first
     // after the last, its state changing every 0.1 s, held until coil 50 is
-    // seen set, which the panel then resets; a 40 x 30 graphics move at
+    // seen set, which the panel then resets; the same animation on the
+    // track (100, 200), (300, 200), (500, 200) standing on the point that
+    // holding register 156 names, in the state of that point, held until
+    // coil 54 is seen set (which the panel leaves); a 40 x 30 graphics move at
     // (20, 300) of three states (red, green, blue) whose 32-bit holding
     // registers 150 (state), 152 (X, 0 to 700) and 154 (Y, 200 to 400)
     // place it, state 1 switching its background to magenta while coil 51

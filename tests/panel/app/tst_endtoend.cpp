@@ -279,6 +279,23 @@ bool Blinks(QWidget* widget, int ms)
     return false;
 }
 
+// Which of red (0), green (1) and blue (2) fills more than a third of the
+// widget; -1 for none.
+int PrimaryFill(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    int counts[3] = {0, 0, 0};
+    const QRgb colours[3] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            for (int i = 0; i < 3; ++i)
+                counts[i] += (image.pixel(x, y) & 0xFFFFFF) == (colours[i] & 0xFFFFFF);
+        }
+    }
+    const int most = int(std::max_element(counts, counts + 3) - counts);
+    return counts[most] > image.width() * image.height() / 3 ? most : -1;
+}
+
 quint16 Coil0(ModbusPeer& device)
 {
     return device.Get(QStringLiteral("co"), 0, 1).value(0, 0xFFFF);
@@ -657,6 +674,16 @@ class TestEndToEnd : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(started.get()));
         QVERIFY(started->GetInitStatus());
         host = std::move(started);
+    }
+
+    // Starts the first project with frame 6 of faces that move or blink by
+    // their own settings, and shows that frame.
+    static void ShowMovingFaces(const QString& folder, ModbusPeer& device, std::unique_ptr<BakWidget>& host)
+    {
+        StartFirstProject(folder, device, host, {QStringLiteral("moves")});
+        // the fifth frame of the list: there are no frames 4 and 5
+        if (host)
+            g_WinControl.SetFrame(4);
     }
 
     // A device's registers as the rows of the typed-address cases name
@@ -2327,29 +2354,15 @@ private Q_SLOTS:
         QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("co"), 50, {0}));
         std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host, {QStringLiteral("moves")});
+        ShowMovingFaces(folder.path(), device, host);
         if (!host)
             return;
-        // the fifth frame of the list: there are no frames 4 and 5
-        g_WinControl.SetFrame(4);
         const QPoint first(100, 100);
         QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && ObjectAt<SpcMove>(host->CurrentFrame(), first), 5000);
         SpcMove* animation = ObjectAt<SpcMove>(host->CurrentFrame(), first);
         QVERIFY(animation->StartControl() && animation->ResetStartBit() && animation->StateFromMove());
         QCOMPARE(animation->size(), QSize(60, 40));
-        const auto colour = [animation] {
-            const QImage image = animation->grab().toImage();
-            int counts[3] = {0, 0, 0};
-            const QRgb colours[3] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
-            for (int y = 0; y < image.height(); ++y) {
-                for (int x = 0; x < image.width(); ++x) {
-                    for (int i = 0; i < 3; ++i)
-                        counts[i] += (image.pixel(x, y) & 0xFFFFFF) == (colours[i] & 0xFFFFFF);
-                }
-            }
-            const int most = int(std::max_element(counts, counts + 3) - counts);
-            return counts[most] > image.width() * image.height() / 3 ? most : -1;
-        };
+        const auto colour = [animation] { return PrimaryFill(animation); };
         QCOMPARE(colour(), 0);
         // many steps of its track and states would have passed
         QTest::qWait(1000);
@@ -2380,6 +2393,45 @@ private Q_SLOTS:
         host.reset();
     }
 
+    // Frame 6's animation on holding register 156 stands on its first
+    // point, in its first state, until the device sets coil 54, whatever
+    // point the register names; then it stands on the named point in that
+    // point's state, and follows the register after the coil fell again.
+    // The panel leaves the coil as the device set it.
+    void theRegisterAnimationWaitsForItsStartBit()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 156, {2}));
+        QVERIFY(device.Set(QStringLiteral("co"), 54, {0}));
+        std::unique_ptr<BakWidget> host;
+        ShowMovingFaces(folder.path(), device, host);
+        if (!host)
+            return;
+        const QPoint first(100, 200);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && ObjectAt<SpcMove>(host->CurrentFrame(), first), 5000);
+        SpcMove* animation = ObjectAt<SpcMove>(host->CurrentFrame(), first);
+        QVERIFY(animation->StartControl() && !animation->ResetStartBit());
+        QTest::qWait(1000);
+        QCOMPARE(animation->pos(), first);
+        QCOMPARE(PrimaryFill(animation), 0);
+
+        QVERIFY(device.Set(QStringLiteral("co"), 54, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(animation->pos(), QPoint(500, 200), 10000);
+        QCOMPARE(PrimaryFill(animation), 2);
+        QVERIFY(device.Set(QStringLiteral("co"), 54, {0}));
+        QTest::qWait(500);
+        QVERIFY(device.Set(QStringLiteral("hr"), 156, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(animation->pos(), QPoint(300, 200), 10000);
+        QCOMPARE(PrimaryFill(animation), 1);
+        QCOMPARE(device.Writes(QStringLiteral("co"), 54), 0L);
+        host.reset();
+    }
+
     // Frame 6's graphics move of 32-bit values: holding registers 150 to
     // 155 give its state, X and Y, each kept within its limits; its state 1
     // switches its background only while coil 51 is set.
@@ -2395,11 +2447,9 @@ private Q_SLOTS:
         QVERIFY(device.Set(QStringLiteral("hr"), 150, {1, 0, 300, 0, 250, 0}));
         QVERIFY(device.Set(QStringLiteral("co"), 51, {0}));
         std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host, {QStringLiteral("moves")});
+        ShowMovingFaces(folder.path(), device, host);
         if (!host)
             return;
-        // the fifth frame of the list: there are no frames 4 and 5
-        g_WinControl.SetFrame(4);
         SpcMove* move = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT((move = ObjectAt<SpcMove>(host->CurrentFrame(), QPoint(300, 250))), 10000);
@@ -2439,11 +2489,9 @@ private Q_SLOTS:
         QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("co"), 52, {1, 0}));
         std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host, {QStringLiteral("moves")});
+        ShowMovingFaces(folder.path(), device, host);
         if (!host)
             return;
-        // the fifth frame of the list: there are no frames 4 and 5
-        g_WinControl.SetFrame(4);
         const QPoint at(600, 300);
         QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && ObjectAt<Lamp>(host->CurrentFrame(), at), 5000);
         Lamp* picture = ObjectAt<Lamp>(host->CurrentFrame(), at);
