@@ -127,6 +127,7 @@ struct HistoryRecord
     bool curveControl = false;
     RegisterTriple curveReg = LocalTriple(630);
     qint32 xRange = 100;
+    bool scrollBar = false;
 
     QByteArray Bytes() const
     {
@@ -142,7 +143,7 @@ struct HistoryRecord
             s << qint8(4) << qint8(1) << true << true << QFont() << QString() << qint8(4) << qint8(0) << false << 0.0
               << 100.0 << RegisterTriple() << RegisterTriple();
             s << QColor(Qt::white) << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::gray) << true << true
-              << false << true << false << false << QColor(Qt::red);
+              << false << true << scrollBar << false << QColor(Qt::red);
             for (int i = 0; i < sources.size(); ++i)
                 s << LocalTriple(quint16(700 + i));
             for (int i = 0; i < sources.size(); ++i)
@@ -2218,6 +2219,52 @@ private Q_SLOTS:
         QCOMPARE(chart->Plot()->xAxis->range().upper, 1040.0);
         QCOMPARE(Values(chart->Plot()->graph(0)).size(), 25);
         QCOMPARE(Values(chart->Plot()->graph(0)).last(), 24.0);
+        delete chart;
+        m_Services.history = nullptr;
+    }
+
+    // The scroll bar runs over the rows the group stored, from its first to
+    // its last: at its maximum the window ends at the newest row, and a
+    // step back holds the window on older rows.
+    void historyScrollBarRunsOverTheStoredRows()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        PanelPaths::Use(root.path());
+        QDir().mkpath(Utility::s_PathFileFolder);
+        WriteOneSecondGroup();
+        HsDataSpl sampler;
+        sampler.SetClock([] { return QDateTime::fromSecsSinceEpoch(2000); });
+        QVERIFY(sampler.Init());
+        for (int s = 1000; s < 2000; ++s) {
+            sampler.AddSampleBuff(0, s * 1000LL, s * 1000LL, {QString::number(s), "0"});
+            if (s % 10 == 9)
+                sampler.SampleBuffToDisk();
+        }
+        m_Services.history = &sampler;
+        HistoryRecord record;
+        record.sources = {0};
+        record.xRange = 100;
+        record.scrollBar = true;
+        HistoryCurve* chart = Read<HistoryCurve>(record.Bytes());
+        QVERIFY(chart);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        Step(chart);
+        HorizontalScrollBar* bar = chart->ScrollBar();
+        QVERIFY(bar);
+        QCOMPARE(bar->Value(), bar->Maximum());
+        QCOMPARE(chart->Plot()->xAxis->range().upper, 1999.0);
+        QCOMPARE(chart->Plot()->xAxis->range().size(), 100.0);
+        QTest::mouseClick(bar->LeftButton(), Qt::LeftButton);
+        QVERIFY(bar->Hold());
+        const QCPRange held = chart->Plot()->xAxis->range();
+        QVERIFY2(held.lower >= 1000 && held.upper < 1999, qPrintable(QString::number(held.lower)));
+        Step(chart);
+        QCOMPARE(chart->Plot()->xAxis->range().lower, held.lower);
+        const QVector<double> values = Values(chart->Plot()->graph(0));
+        QVERIFY(!values.isEmpty());
+        QVERIFY(values.first() <= held.lower && values.last() >= held.upper);
         delete chart;
         m_Services.history = nullptr;
     }
