@@ -428,6 +428,8 @@ void ChartPlot::SetXAxisRange(double lo, double hi)
 bool ChartPlot::ReadNumber(const StcRegTriple& reg, double& value)
 {
     value = DataReadWithCast<double>(reg.address, reg.sendCode, reg.attribute);
+    if (!DataDeliveredSince(reg.address, reg.attribute, 0))
+        return false;
     if (ChartPlotLook::NumberBase(reg.attribute) != ChartPlotLook::BcdBase)
         return true;
     bool ok = true;

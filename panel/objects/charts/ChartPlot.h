@@ -62,7 +62,9 @@ public:
     // GUI thread only (the labels made are kept for the run).
     static QString YTickLabel(double value, int decimals, const QString& unit);
     // The register's value as a number; a 16- or 32-bit BCD register is
-    // decoded, and false for a value whose BCD digits are invalid.
+    // decoded, and false for a value whose BCD digits are invalid, and
+    // for one its device has not delivered yet (the image's 0 there is no
+    // limit or width anybody set: the record's stays).
     static bool ReadNumber(const StcRegTriple& reg, double& value);
     // Whether curve values of this attribute word are shown BCD-decoded.
     static bool IsBcdCurve(quint16 attribute);

@@ -136,6 +136,7 @@ void XYCurveChart::SetBackAsRead()
     InitYAxisTicker(m_YStart[0], m_YStart[1], 0, 0);
     // a one-shot read asked for on its last screen is the host's now
     m_PointsRead = false;
+    m_CurveCame.clear();
     m_Triggered = false;
     m_ReadRequested = false;
     m_ReadDone.clear();
@@ -209,6 +210,12 @@ void XYCurveChart::NonautoUpdate()
     DataWrite<unsigned short>(m_Trigger.address, m_Trigger.sendCode, m_Trigger.attribute, 0);
 }
 
+bool XYCurveChart::PointCame(const Point& point)
+{
+    return DataDeliveredSince(point.x.address, point.x.attribute, 0)
+        && DataDeliveredSince(point.y.address, point.y.attribute, 0);
+}
+
 void XYCurveChart::UpdateXAxisRange()
 {
     if (!m_XFromRegisters)
@@ -225,14 +232,24 @@ void XYCurveChart::UpdatePlotData()
     // the first, the image holds nothing the device said
     if (!m_Auto && !m_PointsRead)
         return;
+    m_CurveCame.resize(m_Points.size());
     for (int i = 0; i < m_CurveList.size() && i < m_Points.size(); ++i) {
         QVector<double> xs, ys;
         xs.reserve(m_Points[i].size());
         ys.reserve(m_Points[i].size());
+        bool every = true;
         for (const Point& point : qAsConst(m_Points[i])) {
-            xs << DataReadWithCast<double>(point.x.address, point.x.sendCode, point.x.attribute);
-            ys << DataReadWithCast<double>(point.y.address, point.y.sendCode, point.y.attribute);
+            const double x = DataReadWithCast<double>(point.x.address, point.x.sendCode, point.x.attribute);
+            const double y = DataReadWithCast<double>(point.y.address, point.y.sendCode, point.y.attribute);
+            if (!m_CurveCame.at(i) && !PointCame(point)) {
+                every = false;
+                continue;
+            }
+            xs << x;
+            ys << y;
         }
+        if (every)
+            m_CurveCame[i] = true;
         BcdCurveFilter(i, xs, ys, true);
         SetPoints(m_CurveList[i], xs, ys);
     }

@@ -5,7 +5,8 @@
 // or when its trigger word is 1: it then asks the host for the one-shot
 // read of its table, draws once every channel has read it, and writes 0
 // back into the trigger word, so that it never draws values read before
-// the trigger. Axes, curve styles and BCD curves are the XY trend chart's.
+// the trigger. A point is drawn once its device delivered both its X and
+// its Y: the image's 0 before that is no place the device chose. Axes, curve styles and BCD curves are the XY trend chart's.
 // A chart not hidden by its condition is kept whole when its screen goes
 // (KeptCharts), and one of the same record bytes comes back as it, as a
 // new one: no points, no one-shot read asked for (one under way is left to
@@ -50,6 +51,8 @@ private:
     unsigned int PeriodTicks() const;
     void NonautoUpdate();
     void UpdateXAxisRange();
+    // Whether the devices delivered the point's X and Y.
+    static bool PointCame(const Point& point);
 
     ScreenHost* m_Host;
     bool m_Auto = false;
@@ -57,6 +60,8 @@ private:
     qint32 m_Period = 10;
     StcRegTriple m_Trigger;
     QVector<QVector<Point>> m_Points;   // per curve
+    // per curve: every point came, none is asked again
+    QVector<bool> m_CurveCame;
     QVector<QCPCurve*> m_CurveList;
     bool m_XFromRegisters = false;
     StcRegTriple m_XMinReg, m_XMaxReg;

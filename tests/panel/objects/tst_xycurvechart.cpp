@@ -20,11 +20,13 @@
 #include "charts/KeptCharts.h"
 #include "charts/XYCurveChart.h"
 #include "FaceRecords.h"
+#include "ImageAnswers.h"
 #include "PanelState.h"
 #include "LocalRegisters.h"
 #include "EventCounter.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QtTest>
 #include <qcustomplot.h>
 
@@ -44,9 +46,11 @@ struct CurveRecord
     quint16 attribute = U16;
     // the display condition's bytes: none
     QByteArray display = QByteArray(1, 0);
-    // the X range from LW60 and LW61
+    // the X range from LW60 and LW61 (or, with the PLC area in
+    // rangeAttribute, from words 60 and 61 of the image)
     bool xFromRegisters = false;
     qint32 xMax = 100;
+    quint16 rangeAttribute = U16;
 
     QByteArray Bytes() const
     {
@@ -60,7 +64,7 @@ struct CurveRecord
                     s << LocalTriple(quint16(100 + 10 * i + j), attribute) << LocalTriple(quint16(200 + 10 * i + j), attribute);
             }
             s << qint8(5) << qint8(1) << true << true << QFont() << qint32(0) << xMax << xFromRegisters
-              << LocalTriple(60) << LocalTriple(61);
+              << LocalTriple(60, rangeAttribute) << LocalTriple(61, rangeAttribute);
             s << qint8(4) << qint8(1) << true << true << QFont() << QString() << qint8(4) << qint8(0) << qint32(0)
               << qint32(100) << false << RegisterTriple() << RegisterTriple();
             s << QColor(Qt::white) << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::gray) << true << true
@@ -286,6 +290,56 @@ private Q_SLOTS:
         QCOMPARE(Points(chart->Curves().at(0)).value(0), QPointF(70, 8));
         Tick(chart, 5);
         QCOMPARE(m_Host.requests.size(), 3);
+    }
+
+    // Points on a device's registers: a point is drawn once its device
+    // delivered both its X and its Y; before that the image's 0 there is
+    // no place the device chose, and a curve drawn through it would show
+    // a profile nobody sent. The X range from registers waits the same way:
+    // the record's range stays until both limits came.
+    void onlyWhatTheDeviceDeliveredIsDrawn_data()
+    {
+        QTest::addColumn<QList<quint16>>("xs");   // image words 100.. answered by the device
+        QTest::addColumn<QList<quint16>>("ys");   // image words 200..
+        QTest::addColumn<QVector<QPointF>>("drawn");
+        QTest::newRow("no answer yet") << QList<quint16>{} << QList<quint16>{} << QVector<QPointF>{};
+        QTest::newRow("the X words alone") << QList<quint16>{10, 20, 30} << QList<quint16>{} << QVector<QPointF>{};
+        QTest::newRow("two points of three")
+            << QList<quint16>{10, 20} << QList<quint16>{5, 6} << QVector<QPointF>{{10, 5}, {20, 6}};
+        QTest::newRow("every point, zeros among them")
+            << QList<quint16>{0, 20, 30} << QList<quint16>{5, 0, 7} << QVector<QPointF>{{0, 5}, {20, 0}, {30, 7}};
+    }
+    void onlyWhatTheDeviceDeliveredIsDrawn()
+    {
+        QFETCH(QList<quint16>, xs);
+        QFETCH(QList<quint16>, ys);
+        QFETCH(QVector<QPointF>, drawn);
+        AllocComWord(512);
+        const auto empty = qScopeGuard([] { AllocComWord(0); });
+        CurveRecord record;
+        record.attribute = ImageAnswers::Plc | U16;
+        record.xFromRegisters = true;
+        record.rangeAttribute = ImageAnswers::Plc | U16;
+        // what no device sent stands in the image: it is not drawn
+        ImageAnswers::Place(100, {1, 2, 3});
+        ImageAnswers::Place(200, {4, 5, 6});
+        ImageAnswers::Place(60, {40, 50});
+        if (!xs.isEmpty())
+            ImageAnswers::Deliver(100, xs);
+        if (!ys.isEmpty())
+            ImageAnswers::Deliver(200, ys);
+        XYCurveChart* chart = Read(record.Bytes());
+        QVERIFY(chart);
+        Tick(chart);
+        QCOMPARE(Points(chart->Curves().at(0)), drawn);
+        QCOMPARE(chart->Plot()->xAxis->range(), QCPRange(0, 100));
+        // the rest comes: drawn at the next period
+        ImageAnswers::Deliver(100, {10, 20, 30});
+        ImageAnswers::Deliver(200, {5, 6, 7});
+        ImageAnswers::Deliver(60, {40, 50});
+        Tick(chart, 100);
+        QCOMPARE(Points(chart->Curves().at(0)), (QVector<QPointF>{{10, 5}, {20, 6}, {30, 7}}));
+        QCOMPARE(chart->Plot()->xAxis->range(), QCPRange(40, 50));
     }
 
     // A BCD curve: a point whose Y holds 0x9A is dropped from its curve
