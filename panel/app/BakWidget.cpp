@@ -28,6 +28,7 @@
 #include "Utility.h"
 #include "WinControl.h"
 
+#include <QCalendar>
 #include <QDir>
 #include <QFile>
 #include <QThread>
@@ -102,6 +103,13 @@ bool BakWidget::StartUpFailed(quint16 code)
 
 bool BakWidget::StartUp()
 {
+    // Qt builds its default calendar at the first date formatted and makes
+    // it known before it is whole: two threads formatting their first dates
+    // at once (the stick copy and the alarm export at start) had one call
+    // into a calendar still being built, which ended the program. It is
+    // built here, before this window starts any thread.
+    const QCalendar gregorian;
+    Q_UNUSED(gregorian)
     WatchPaths();
 
     QFile version(Utility::s_QNTouchVersion);
