@@ -133,9 +133,8 @@ HistoryCurve::HistoryCurve(QDataStream& stream, const ObjectContext& context)
             attributes.append(one.isEmpty() ? quint16(0) : one.first());
         }
         SetBcdCurves(attributes);
-        // the rows stored before the chart came are its group's as they
-        // stand: a new row may be long in coming (a device away, a trigger
-        // at rest), and until then the chart would show none of them
+        // the rows stored before the chart came, as they stand: until the
+        // sampler's next signal for the group the chart would show none
         SlotHsChange(m_Group);
     }
 }

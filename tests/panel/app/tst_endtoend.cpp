@@ -1991,7 +1991,46 @@ private Q_SLOTS:
         QVERIFY(device.Set(QStringLiteral("hr"), 166, {0}));
         QTRY_COMPARE_WITH_TIMEOUT(plot->xAxis->range().size(), 600.0, 5000);
         QVERIFY(plot->xAxis->range().contains(double(QDateTime::currentSecsSinceEpoch()) - 1));
+
+        // the device goes, and no row comes any more: the chart made anew
+        // when the frame is shown again shows the rows stored before, the
+        // level alone as the bits the device last sent leave it
+        device.Stop();
+        const auto rows = [] {
+            QSqlDatabase db = QSqlDatabase::contains(QStringLiteral("e2e-chart"))
+                ? QSqlDatabase::database(QStringLiteral("e2e-chart"))
+                : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("e2e-chart"));
+            db.setDatabaseName(Utility::s_DataBasePath + QStringLiteral("/HsData.db"));
+            QSqlQuery query(db);
+            return db.open() && query.exec(QStringLiteral("select count(*) from HsData1")) && query.next()
+                ? query.value(0).toInt()
+                : -1;
+        };
+        // the group's last row stored: none for two seconds
+        int before = rows();
+        int quiet = 0;
+        for (int look = 0; quiet < 4 && look < 40; ++look) {
+            QTest::qWait(500);
+            const int count = rows();
+            quiet = count == before ? quiet + 1 : 0;
+            before = count;
+        }
+        QVERIFY2(quiet == 4 && before > 0, qPrintable(QString::number(before)));
+        g_WinControl.SetFrame(0);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && !host->CurrentFrame()->findChild<HistoryCurve*>(), 5000);
+        g_WinControl.SetFrame(4);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<HistoryCurve*>(), 5000);
+        QCustomPlot* again = host->CurrentFrame()->findChild<HistoryCurve*>()->Plot();
+        const auto stored = [again] {
+            const auto data = again->graph(0)->data();
+            return !data->isEmpty() && (data->constEnd() - 1)->value == 7
+                && again->xAxis->range().contains((data->constEnd() - 1)->key);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(stored(), 5000);
+        QVERIFY(again->graph(0)->visible() && !again->graph(1)->visible());
+        QCOMPARE(rows(), before);
         host.reset();
+        QSqlDatabase::removeDatabase(QStringLiteral("e2e-chart"));
     }
 
     // A BCD register shows its digits (qn_demoruntime's "bcd"): the trend
