@@ -16,10 +16,12 @@ bool FaceBlink::Refresh(PaintLamp& look, bool& textVisible, bool& backVisible, O
     bool changed = false;
     bool active = true;
     if (byBit && !DataRead<bool>(bit.address, bit.sendCode, bit.attribute)) {
-        // held back: steady, and neither the phase nor the language is looked at
+        // held back: steady, and the phase is not looked at; the language
+        // is, since a change of it refreshes the face only once
         textVisible = true;
         backVisible = true;
         active = false;
+        changed = look.LanguageRefresh();
     } else {
         changed = look.ControlRefresh(textVisible, backVisible, mode);
     }

@@ -45,6 +45,11 @@ bool LampFnc_Bit::Refresh()
         m_BackVisible = true;
         changed = true;
     }
+    // Both looks speak the language shown: the new value's look was not
+    // the one refreshed above, and the alternating blink draws the other
+    // one. A change of language or value refreshes the lamp only once.
+    for (ValueLook& each : m_Values)
+        changed |= each.look->LanguageRefresh();
     return changed;
 }
 

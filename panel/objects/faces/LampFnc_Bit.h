@@ -30,6 +30,8 @@ public:
 
     // The value whose look is shown (once the bit was delivered).
     bool ShownValue() const { return m_Shown; }
+    // The language of the look shown.
+    quint8 ShownLanguage() const { return m_Values[m_Shown].look ? m_Values[m_Shown].look->Language() : 0; }
 
 private:
     // Whether the face as it stands paints every pixel opaquely.

@@ -58,6 +58,8 @@ public:
     bool SbtnControlRefresh(bool& first, bool& second, unsigned char mode);
     // The look's own text blink and language; true on a change.
     bool TextRefresh();
+    // Follows the display language when the look does; true on a change.
+    bool LanguageRefresh();
 
     // The frame shape filled with brush, then the picture.
     void DrawBack(QPainter* painter, unsigned char shape, QRectF rect, QRectF inner, QBrush brush);
@@ -118,7 +120,6 @@ public:
 
 private:
     void Read(QDataStream& stream);
-    bool LanguageRefresh();
     // Pen, font and alignment of the text of the current language drawn
     // with font: the italic right-aligned narrowing.
     void PaintText(QPainter* painter, QRectF rect, const QString& text, const QFont& font, QColor colour);

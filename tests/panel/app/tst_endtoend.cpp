@@ -1193,7 +1193,8 @@ private Q_SLOTS:
     }
 
     // The function buttons of the first project: the language button shows
-    // the second language's texts; one touch of the multi-function button
+    // the second language's texts, also on the coil's lamp when the device
+    // turns the coil on afterwards; one touch of the multi-function button
     // sets coil 1 and writes 1234 to holding register 101 on the device,
     // then shows frame 1.
     void theFunctionButtonsDoWhatTheySay()
@@ -1204,6 +1205,7 @@ private Q_SLOTS:
         QVERIFY(folder.isValid());
         ModbusPeer device;
         QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("co"), 0, {0}));
         QVERIFY(device.Set(QStringLiteral("co"), 1, {0}));
         QVERIFY(device.Set(QStringLiteral("hr"), 101, {0}));
         std::unique_ptr<BakWidget> host;
@@ -1224,6 +1226,16 @@ private Q_SLOTS:
         Touch(language);
         QTRY_COMPARE_WITH_TIMEOUT(int(g_PublicFnc.GetLanguage()), 1, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(language->grab().toImage() != first, 5000);
+        // the lamp, off when the language changed, comes on in that language
+        Lamp* lamp = ObjectAt<Lamp>(start, CoilLampAt);
+        const auto coilFace = lamp ? dynamic_cast<const LampFnc_Bit*>(lamp->Face()) : nullptr;
+        QVERIFY(coilFace);
+        QTRY_VERIFY_WITH_TIMEOUT(!coilFace->ShowsNoState(), 10000);
+        QVERIFY(!coilFace->ShownValue());
+        QCOMPARE(int(coilFace->ShownLanguage()), 1);
+        QVERIFY(device.Set(QStringLiteral("co"), 0, {1}));
+        QTRY_VERIFY_WITH_TIMEOUT(coilFace->ShownValue(), 10000);
+        QCOMPARE(int(coilFace->ShownLanguage()), 1);
 
         // one touch: the coil, the register, then the frame
         QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);

@@ -172,6 +172,27 @@ void PutWords(const QList<int>& words)
         DataWrite<unsigned short>(quint16(300 + i), 0, 0, (unsigned short)words.at(i));
 }
 
+// The face of the one object of an editor's golden record file, built on
+// page; null when the file does not read as one lamp or button.
+BaseLampFnc* ReadEditorFace(const QString& file, QWidget& page)
+{
+    QFile fixture(PanelFixtures::Path(file));
+    if (!fixture.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray list = fixture.readAll().append(char(PanelFormat::EndMarker));
+    QDataStream s(list);
+    PanelFormat::Pin(s);
+    ObjectContext context;
+    context.parent = &page;
+    if (!ObjectFactory::ReadList(s, context) || !s.atEnd())
+        return nullptr;
+    if (auto* lamp = page.findChild<Lamp*>())
+        return lamp->Face();
+    if (auto* button = page.findChild<Button*>())
+        return button->Face();
+    return nullptr;
+}
+
 // The project's languages as the parameter file sets them; the first shown.
 void UseLanguages(int count)
 {
@@ -319,6 +340,69 @@ private Q_SLOTS:
             QCOMPARE(QString("state %1").arg(int(bit->ShownValue())), shown);
         else
             QCOMPARE(QString("state %1").arg(StateOf(*face)), shown);
+    }
+
+    // The editor's lamps of two languages show the panel's language
+    // whichever state they come to and whether their blink runs: after one
+    // refresh of each change they look as a lamp built in that language and
+    // state does. Only changes refresh a lamp on the panel, so a language
+    // taken at a later refresh would never come. The bit lamp's texts are
+    // "ON"/"开" and "OFF"/"关", its ON state blinks whole but only while LW6
+    // bit 2 is on; the multi-state lamp's state 1 (value 9) blinks only
+    // while LW5 bit 5 is on.
+    void anEditorLampShowsThePanelsLanguage_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<QList<int>>("before");
+        QTest::addColumn<QList<int>>("after");
+        const QString bitLamp = QStringLiteral("lamps/bitlight_V109.bin");
+        const QList<int> off{0}, on{0x20};
+        QTest::newRow("bit lamp comes on after the language changed while off") << bitLamp << 3 << off << on;
+        QTest::newRow("bit lamp goes off after the language changed while on") << bitLamp << 3 << on << off;
+        QTest::newRow("bit lamp on, its blink held back by its bit") << bitLamp << 3 << on << on;
+        QTest::newRow("multi-state lamp, its blink held back by its bit")
+            << QStringLiteral("lamps/mstatelight_V109.bin") << 100 << QList<int>{9, 0} << QList<int>{9, 0};
+    }
+
+    void anEditorLampShowsThePanelsLanguage()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, address);
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, after);
+        const auto put = [address](const QList<int>& words) {
+            for (int i = 0; i < words.size(); ++i)
+                DataWrite<unsigned short>(quint16(address + i), 0, 0, (unsigned short)words.at(i));
+        };
+        UseLanguages(2);
+        SetPanelLanguage(0);
+        // a background switch shows its background in this phase
+        if (!g_PublicFnc.GetFlick())
+            TurnPhase();
+        QWidget page, builtPage, firstPage;
+        put(after);
+        BaseLampFnc* inFirstLanguage = ReadEditorFace(file, firstPage);
+        QVERIFY(inFirstLanguage);
+        inFirstLanguage->Refresh();
+
+        put(before);
+        BaseLampFnc* face = ReadEditorFace(file, page);
+        QVERIFY(face);
+        face->Refresh();
+        SetPanelLanguage(1);
+        face->Refresh();
+        if (after != before) {
+            put(after);
+            face->Refresh();
+        }
+
+        BaseLampFnc* built = ReadEditorFace(file, builtPage);
+        QVERIFY(built);
+        built->Refresh();
+        const QImage expected = Render(*built);
+        QVERIFY(expected != Render(*inFirstLanguage));
+        QCOMPARE(Render(*face), expected);
     }
 
     // Every record cut short is refused as damaged, whichever field the
