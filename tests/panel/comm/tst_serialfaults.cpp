@@ -52,6 +52,9 @@ constexpr int LateReads = 8;
 // time on the line (45 characters at the most, 47 ms) and the controller's
 // turn take a part of it.
 constexpr qint64 AnswerLateToleranceNs = (TimeoutMs - 100) * 1'000'000LL;
+// The longest the controller's thread takes to go round when the machine
+// does not hold it up is a late answer's wait; the relay's is 50 ms.
+constexpr int CatchUpMs = 3000;
 
 // A protocol's driver and controller, and the two words read of it.
 struct Protocol
@@ -277,7 +280,7 @@ private:
             return QStringLiteral("the driver did not open the line");
         const QString failure = LateAnswerOnLine(*driver, *device, p.words, retries, order, refused, write, spared, first,
                                                  lateAnswers, overlapping);
-        NoteSlips(slip, line, *device);
+        NoteSlips(slip, line, *device, !failure.isEmpty());
         return failure;
     }
 
@@ -391,14 +394,28 @@ private:
             else if (device->Received().size() != 1)
                 failure = QStringLiteral("%1 requests went out").arg(device->Received().size());
         }
-        NoteSlips(slip, line, *device);
+        NoteSlips(slip, line, *device, !failure.isEmpty());
         return failure;
     }
 
     // Notes the delays the machine made on the line and in the controller's
-    // thread, each with what the driver is made to tolerate of it.
-    static void NoteSlips(MachineSlip& slip, const PacedLine& line, const PtyDeviceSimulator& device)
+    // thread, each with what the driver is made to tolerate of it. After a
+    // failure the controller and the relay first go round: the driver may
+    // have given up while one of them was still held up (seen: the relay
+    // held for 72 ms in the middle of an answer, the driver ending the
+    // answer on the silence, and every delay measured then under 1 ms).
+    static void NoteSlips(MachineSlip& slip, PacedLine& line, const PtyDeviceSimulator& device, bool failed)
     {
+        if (failed) {
+            QElapsedTimer clock;
+            clock.start();
+            device.CatchUp(SerialFaults::CatchUpMs);
+            slip.Note("the controller's thread went round again after", clock.nsecsElapsed(),
+                      SerialFaults::CatchUpMs * 1'000'000LL);
+            clock.restart();
+            line.CatchUp(SerialFaults::CatchUpMs);
+            slip.Note("the relay went round again after", clock.nsecsElapsed(), SerialFaults::CatchUpMs * 1'000'000LL);
+        }
         slip.Note("a pause inside an answer stretched", line.MaxStretchToNearNs(),
                   SerialRequests::StretchToleranceNs(9600));
         slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(), SerialRequests::StretchToleranceNs(9600));
@@ -448,7 +465,7 @@ private:
         if (!SerialRequests::Open(*driver, line.NearEnd(), 1, SerialFaults::Baud9600, 0, 0, SerialFaults::TimeoutMs))
             return QStringLiteral("the driver did not open the line");
         const QString failure = SpoiltAnswerOnLine(*driver, *device, p.words, fault, write, retried);
-        NoteSlips(slip, line, *device);
+        NoteSlips(slip, line, *device, !failure.isEmpty());
         return failure;
     }
 

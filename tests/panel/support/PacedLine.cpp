@@ -3,6 +3,7 @@
 #include "DeviceTime.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 
 #include <algorithm>
 
@@ -103,10 +104,10 @@ void PacedLine::Relay()
     // the last character handed on each way: when, and when it was due
     qint64 handedNs[2] = { 0, 0 };
     qint64 handedDueNs[2] = { 0, 0 };
-    qint64 probeSentNs = -1;   // the probe byte on its way since then (-1: none)
     qint64 takenFromFar = 0;
     char chunk[4096];
     while (!m_Stop) {
+        ++m_Rounds;
         // Hand on every character whose time has come, in one write.
         const qint64 now = NowNs();
         for (int from = 0; from < 2; ++from) {
@@ -126,13 +127,13 @@ void PacedLine::Relay()
                     m_MaxStretchNs[from] = stretchNs;
             }
             const ssize_t n = ::write(m_Master[1 - from], chunk, size_t(due));
-            if (n > 0 && probeSentNs < 0) {
+            if (n > 0 && m_ProbeSentNs.load() < 0) {
                 // The kernel hands what a terminal's master was given on to
                 // its other side in a worker of its own: a probe byte
                 // written beside the line's tells how long that took.
                 const char probe = 0;
                 if (::write(m_Master[2], &probe, 1) == 1)
-                    probeSentNs = NowNs();
+                    m_ProbeSentNs = NowNs();
             }
             if (n > 0 && (from == 0 || m_HandedToNear.size() < MostMarksToNear)) {
                 std::lock_guard<std::mutex> lock(m_MarksMutex);
@@ -166,18 +167,26 @@ void PacedLine::Relay()
         const int ready = ::ppoll(fds, 4, &wait, nullptr);
         if (ready < 0 && errno != EINTR)
             return;
-        // A wait that ran out and ended late tells how long the relay waits
-        // for a core; it waits as long to take up what the near end sent.
+        // A wait that ended late tells how long the relay waits for a core
+        // (one that bytes ended after its time, at least that long); it
+        // waits as long to take up what the near end sent.
         const qint64 wakeLateNs = NowNs() - waitFrom - waitNs;
-        if (ready == 0 && wakeLateNs > m_MaxWakeLateNs.load())
+        if (wakeLateNs > m_MaxWakeLateNs.load())
             m_MaxWakeLateNs = wakeLateNs;
         if (fds[3].revents & POLLIN) {
             char probe[16];
-            if (::read(m_Slave[2], probe, sizeof probe) > 0 && probeSentNs >= 0) {
-                const qint64 lateNs = NowNs() - probeSentNs;
+            const qint64 sentNs = m_ProbeSentNs.load();
+            if (::read(m_Slave[2], probe, sizeof probe) > 0 && sentNs >= 0) {
+                const qint64 lateNs = NowNs() - sentNs;
                 if (lateNs > m_MaxKernelLateNs.load())
                     m_MaxKernelLateNs = lateNs;
-                probeSentNs = -1;
+                m_ProbeSentNs = -1;
+            }
+        }
+        if (fds[2].revents & POLLIN) {
+            // CatchUp's call to go round: taken, so that the next wait waits
+            char wake[16];
+            while (::read(m_Wake[0], wake, sizeof wake) > 0) {
             }
         }
         for (int from = 0; from < 2; ++from) {
@@ -208,6 +217,32 @@ void PacedLine::Relay()
             }
         }
     }
+}
+
+bool PacedLine::CatchUp(int timeoutMs)
+{
+    // Passes are counted as they start. One hands on what is due when it
+    // starts and takes up what came during its wait: the one under way may
+    // have started before the call, the next one is over once the one after
+    // starts.
+    const qint64 until = m_Rounds.load() + 2;
+    QElapsedTimer clock;
+    clock.start();
+    while (m_Rounds.load() < until) {
+        if (m_Stop || clock.elapsed() >= timeoutMs)
+            return false;
+        const char wake = 0;
+        [[maybe_unused]] const ssize_t n = ::write(m_Wake[1], &wake, 1);
+        ::poll(nullptr, 0, 1);
+    }
+    return true;
+}
+
+qint64 PacedLine::MaxKernelLateNs() const
+{
+    const qint64 sentNs = m_ProbeSentNs.load();
+    const qint64 onItsWayNs = sentNs >= 0 ? PacedLineClock::NowNs() - sentNs : 0;
+    return qMax(m_MaxKernelLateNs.load(), onItsWayNs);
 }
 
 QList<qint64> PacedLine::TurnSilencesNs() const

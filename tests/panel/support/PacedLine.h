@@ -71,11 +71,19 @@ public:
     // a byte the relay wrote on to the other side of a terminal pair, in
     // nanoseconds (measured on a pair of the relay's own): a busy machine
     // can hold the line's bytes up there as well, after the relay.
-    qint64 MaxKernelLateNs() const { return m_MaxKernelLateNs.load(); }
+    // A probe still on its way counts with the time it has taken so far.
+    qint64 MaxKernelLateNs() const;
     // How much later than its time a wait of the relay ended, at the most:
     // the relay takes up what the near end sends as late (the driver counts
     // its time-out from the request it wrote, not from the relay's taking it).
     qint64 MaxWakeLateNs() const { return m_MaxWakeLateNs.load(); }
+    // Waits until the relay has gone round twice after the call, at most
+    // timeoutMs: by then every character that was due has been handed on
+    // and every byte the far end had written taken up, each with its delay
+    // noted. A run that failed while the relay was held up fails before the
+    // relay has handed the rest on: measured at once, the delay it was
+    // making would not be seen. False when the relay did not go round.
+    bool CatchUp(int timeoutMs);
     void ResetLateDelivery()
     {
         m_MaxWakeLateNs = 0;
@@ -146,6 +154,8 @@ private:
     std::atomic<qint64> m_MaxKernelLateNs { 0 };
     std::atomic<qint64> m_MaxWakeLateNs { 0 };
     std::atomic<qint64> m_MaxStretchNs[2] = {};   // [0] to the far end, [1] to the near end
+    std::atomic<qint64> m_ProbeSentNs { -1 };   // the probe on its way since then (-1: none)
+    std::atomic<qint64> m_Rounds { 0 };   // the relay's passes so far
     mutable std::mutex m_TurnsMutex;
     QList<qint64> m_Turns;
     // When the relay handed bytes on to the far end, and when it took bytes

@@ -119,6 +119,7 @@ void PtyDeviceSimulator::run()
         m_Peer.Write(answer);
     };
     while (!m_Stop.loadRelaxed()) {
+        ++m_Rounds;
         // A frame is answered as soon as it is whole; the bytes of one that
         // stops short are dropped after a silence of 50 ms.
         int waitMs = RequestSilenceMs;
@@ -206,6 +207,22 @@ void PtyDeviceSimulator::run()
         }
         inFrame = !pending.isEmpty();
     }
+}
+
+bool PtyDeviceSimulator::CatchUp(int timeoutMs) const
+{
+    // Passes are counted as they start: the one under way may have read
+    // before the last request came, the next one reads it and is over once
+    // the one after starts. A silent device goes round every RequestSilenceMs.
+    const qint64 until = m_Rounds.load() + 2;
+    QElapsedTimer clock;
+    clock.start();
+    while (m_Rounds.load() < until) {
+        if (m_Stop.loadRelaxed() || !isRunning() || clock.elapsed() >= timeoutMs)
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
 }
 
 quint8 PtyDeviceSimulator::XorOf(const QByteArray& bytes)

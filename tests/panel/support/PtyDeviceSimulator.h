@@ -15,6 +15,7 @@
 #include <QMutex>
 #include <QPair>
 #include <QThread>
+#include <atomic>
 
 class PtyDeviceSimulator : public QThread
 {
@@ -69,6 +70,11 @@ public:
     // long the machine held them up on their way.
     QList<PacedLine::FarRead> Reads() const;
     QList<PacedLine::FarAnswer> Answers() const;
+    // Waits until the thread has gone round twice after the call, at most
+    // timeoutMs: by then it has answered every request that had reached it
+    // (a late answer after its wait), and its answers and delays are noted.
+    // False when it did not go round.
+    bool CatchUp(int timeoutMs) const;
     // The start of a request is dropped after this silence.
     static constexpr int RequestSilenceMs = 50;
     void Stop();
@@ -118,4 +124,5 @@ private:
     int m_LaterMs = 0;
     int m_OverlappingAnswers = 0;   // given since the fault was set
     QAtomicInt m_Stop { 0 };
+    std::atomic<qint64> m_Rounds { 0 };   // passes of the thread so far
 };
