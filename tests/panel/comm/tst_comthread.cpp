@@ -329,6 +329,13 @@ void Answer(QTcpSocket& device, const QByteArray& request, quint16 value)
     device.flush();
 }
 
+// Register 105 polled alone into image word 602, and a write of it from there.
+void PollAndWrite105(MasterBlock& block)
+{
+    block.alwaysList = { 7 };
+    block.writeMap.append(Words(105, 1, 602));
+}
+
 quint16 FreeTcpPort()
 {
     QTcpServer server;
@@ -508,6 +515,30 @@ private:
     std::unique_ptr<ComThread> StartStandard(ThreadLink link)
     {
         return Start(link, StandardBlock(link, m_Server.Port()));
+    }
+
+    // A Modbus TCP device that the case answers by hand (NextRequest,
+    // Answer): a server on a free port, the channel thread started on the
+    // standard block pointed at it and edited by the case, and the thread's
+    // connection taken (null where a step failed). The connection goes
+    // first, then the thread, then the server.
+    struct HandAnsweredDevice
+    {
+        std::unique_ptr<QTcpServer> server { new QTcpServer };
+        std::unique_ptr<ComThread> thread;
+        std::unique_ptr<QTcpSocket> socket;
+    };
+    HandAnsweredDevice StartHandAnswered(const std::function<void(MasterBlock&)>& edit)
+    {
+        HandAnsweredDevice device;
+        if (!device.server->listen(QHostAddress::LocalHost, 0))
+            return device;
+        MasterBlock block = StandardBlock(TcpLink, device.server->serverPort());
+        edit(block);
+        device.thread = Start(TcpLink, block);
+        if (device.thread && device.server->waitForNewConnection(5000))
+            device.socket.reset(device.server->nextPendingConnection());
+        return device;
     }
 
     static void AddLinkRows()
@@ -852,37 +883,35 @@ private Q_SLOTS:
     // coil after it; once the write went out, the next answer stores all.
     void bitsFromAQueuedWriteOnKeepTheirImage()
     {
-        QTcpServer server;
-        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        MasterBlock block = StandardBlock(TcpLink, server.serverPort());
-        block.readMap = { Bit(30, 700, 0), Bit(31, 701, 0), Bit(32, 702, 0) };
-        block.alwaysList = { 0, 1, 2 };
-        // A bit entry's length is 0: its range is its own image word alone.
-        MapEntry coil31 = Bit(31, 701, 0);
-        coil31.length = 0;
-        block.writeMap.append(coil31);
-        const quint16 write = quint16(block.writeMap.size() - 1);
-        const auto thread = Start(TcpLink, block);
-        QVERIFY(thread);
-        QVERIFY(server.waitForNewConnection(5000));
-        std::unique_ptr<QTcpSocket> device(server.nextPendingConnection());
+        quint16 write = 0;
+        const HandAnsweredDevice hand = StartHandAnswered([&](MasterBlock& block) {
+            block.readMap = { Bit(30, 700, 0), Bit(31, 701, 0), Bit(32, 702, 0) };
+            block.alwaysList = { 0, 1, 2 };
+            // A bit entry's length is 0: its range is its own image word alone.
+            MapEntry coil31 = Bit(31, 701, 0);
+            coil31.length = 0;
+            block.writeMap.append(coil31);
+            write = quint16(block.writeMap.size() - 1);
+        });
+        QVERIFY(hand.socket);
+        QTcpSocket& device = *hand.socket;
         const auto bits = [] { return ImageWords(700, 3); };
-        QByteArray request = NextRequest(*device);
+        QByteArray request = NextRequest(device);
         QCOMPARE(FunctionOf(request), quint8(1));
         QCOMPARE(request.mid(8, 4), QByteArray("\x00\x1E\x00\x03", 4));   // coils 30-32 in one
-        Answer(*device, request, 0b000);
-        request = NextRequest(*device);
+        Answer(device, request, 0b000);
+        request = NextRequest(device);
         QCOMPARE(bits(), (List{ 0, 0, 0 }));
 
         DataWrite<bool>(701, SendCode(TcpLink, write), AttrPlc, true);
-        Answer(*device, request, 0b101);
-        request = NextRequest(*device);
+        Answer(device, request, 0b101);
+        request = NextRequest(device);
         QCOMPARE(FunctionOf(request), quint8(5));
         QCOMPARE(bits(), (List{ 1, 1, 0 }));
-        Answer(*device, request, 0);
-        request = NextRequest(*device);
+        Answer(device, request, 0);
+        request = NextRequest(device);
         QCOMPARE(FunctionOf(request), quint8(1));
-        Answer(*device, request, 0b111);
+        Answer(device, request, 0b111);
         QTRY_COMPARE(bits(), (List{ 1, 1, 1 }));
     }
 
@@ -892,38 +921,32 @@ private Q_SLOTS:
     // value, and the write sends it.
     void writeDuringARequestKeepsItsImage()
     {
-        QTcpServer server;
-        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        MasterBlock block = StandardBlock(TcpLink, server.serverPort());
-        block.alwaysList = { 7 };   // register 105 into image word 602
-        block.writeMap.append(Words(105, 1, 602));
-        const auto thread = Start(TcpLink, block);
-        QVERIFY(thread);
-        QVERIFY(server.waitForNewConnection(5000));
-        std::unique_ptr<QTcpSocket> device(server.nextPendingConnection());
-        QByteArray request = NextRequest(*device);
+        const HandAnsweredDevice hand = StartHandAnswered(PollAndWrite105);
+        QVERIFY(hand.socket);
+        QTcpSocket& device = *hand.socket;
+        QByteArray request = NextRequest(device);
         QCOMPARE(FunctionOf(request), quint8(3));
-        Answer(*device, request, 1111);
+        Answer(device, request, 1111);
         QTRY_COMPARE(ImageWords(602, 1), List{ 1111 });
 
-        request = NextRequest(*device);
+        request = NextRequest(device);
         QCOMPARE(FunctionOf(request), quint8(3));
         HeldQueue queue;
         RegisterServices::Install(&queue);
         DataWrite<unsigned short>(602, SendCode(TcpLink, 4), AttrPlc, 2222);
-        Answer(*device, request, 1111);
+        Answer(device, request, 1111);
         // the next request comes after that answer was stored
-        request = NextRequest(*device);
+        request = NextRequest(device);
         QCOMPARE(ImageWords(602, 1), List{ 2222 });
         queue.Release();
         RuntimeRegisterServices::Install();
         for (int i = 0; i < 10 && FunctionOf(request) == 3; ++i) {
-            Answer(*device, request, 1111);
-            request = NextRequest(*device);
+            Answer(device, request, 1111);
+            request = NextRequest(device);
         }
         QVERIFY2(FunctionOf(request) == 6 || FunctionOf(request) == 16, request.toHex().constData());
         QCOMPARE(request.right(2), QByteArray("\x08\xAE", 2));   // 2222
-        Answer(*device, request, 0);
+        Answer(device, request, 0);
         QCOMPARE(ImageWords(602, 1), List{ 2222 });
     }
 
@@ -932,17 +955,11 @@ private Q_SLOTS:
     // the image alone, and the write sends the written value.
     void writeOnItsWayToTheQueueKeepsItsImage()
     {
-        QTcpServer server;
-        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        MasterBlock block = StandardBlock(TcpLink, server.serverPort());
-        block.alwaysList = { 7 };   // register 105 into image word 602
-        block.writeMap.append(Words(105, 1, 602));
-        const auto thread = Start(TcpLink, block);
-        QVERIFY(thread);
-        QVERIFY(server.waitForNewConnection(5000));
-        std::unique_ptr<QTcpSocket> device(server.nextPendingConnection());
-        QByteArray request = NextRequest(*device);
-        Answer(*device, request, 1111);
+        const HandAnsweredDevice hand = StartHandAnswered(PollAndWrite105);
+        QVERIFY(hand.socket);
+        QTcpSocket& device = *hand.socket;
+        QByteArray request = NextRequest(device);
+        Answer(device, request, 1111);
         QTRY_COMPARE(ImageWords(602, 1), List{ 1111 });
 
         StalledQueue queue;
@@ -951,24 +968,24 @@ private Q_SLOTS:
         QVERIFY(queue.entered.tryAcquire(1, 5000));
         // the request out now may have left before the write; the next one
         // leaves after it, and its answer holds the device's old value
-        request = NextRequest(*device);
-        Answer(*device, request, 1111);
-        request = NextRequest(*device);
+        request = NextRequest(device);
+        Answer(device, request, 1111);
+        request = NextRequest(device);
         QCOMPARE(FunctionOf(request), quint8(3));
-        Answer(*device, request, 1111);
-        request = NextRequest(*device);
+        Answer(device, request, 1111);
+        request = NextRequest(device);
         const QList<quint16> kept = ImageWords(602, 1);
         queue.released.release();
         screen.join();
         RuntimeRegisterServices::Install();
         QCOMPARE(kept, List{ 2222 });
         for (int i = 0; i < 10 && FunctionOf(request) == 3; ++i) {
-            Answer(*device, request, 1111);
-            request = NextRequest(*device);
+            Answer(device, request, 1111);
+            request = NextRequest(device);
         }
         QVERIFY2(FunctionOf(request) == 6 || FunctionOf(request) == 16, request.toHex().constData());
         QCOMPARE(request.right(2), QByteArray("\x08\xAE", 2));   // 2222
-        Answer(*device, request, 0);
+        Answer(device, request, 0);
     }
 
     // Writes pressed faster than the device takes them fill the channel's
@@ -976,19 +993,16 @@ private Q_SLOTS:
     // which write that was, while the later writes go out.
     void aWritePushedOutOfAFullQueueIsReported()
     {
-        QTcpServer server;
-        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        MasterBlock block = StandardBlock(TcpLink, server.serverPort());
-        block.alwaysList = { 7 };   // register 105
         CommLog log;
-        const auto thread = Start(TcpLink, block);
-        QVERIFY(thread);
-        QVERIFY(server.waitForNewConnection(5000));
-        std::unique_ptr<QTcpSocket> device(server.nextPendingConnection());
+        const HandAnsweredDevice hand = StartHandAnswered([](MasterBlock& block) {
+            block.alwaysList = { 7 };   // register 105
+        });
+        QVERIFY(hand.socket);
+        QTcpSocket& device = *hand.socket;
         // The first read is out and held: the thread takes nothing from its
         // queue until it is answered. Register 200 first, then one write of
         // coil 60 more than the queue holds beside it.
-        QByteArray request = NextRequest(*device);
+        QByteArray request = NextRequest(device);
         QCOMPARE(FunctionOf(request), quint8(3));
         DataWrite<unsigned short>(300, SendCode(TcpLink, 0), AttrPlc, 2222);
         for (int i = 0; i < SendCache::HmiLimit; ++i)
@@ -998,15 +1012,15 @@ private Q_SLOTS:
         int coilWrites = 0;
         int registerWrites = 0;
         for (int i = 0; i < 200 && coilWrites < SendCache::HmiLimit; ++i) {
-            Answer(*device, request, 1111);
-            request = NextRequest(*device);
+            Answer(device, request, 1111);
+            request = NextRequest(device);
             QVERIFY2(!request.isEmpty(), "the thread stopped asking");
             if (FunctionOf(request) == 5)
                 ++coilWrites;
             else if (FunctionOf(request) == 6 || FunctionOf(request) == 16)
                 ++registerWrites;
         }
-        Answer(*device, request, 1111);
+        Answer(device, request, 1111);
         QCOMPARE(coilWrites, SendCache::HmiLimit);
         QCOMPARE(registerWrites, 0);
         WriteFaults::Fault fault;
@@ -1014,7 +1028,7 @@ private Q_SLOTS:
         QVERIFY(fault.dropped);
         QCOMPARE(fault.Where(), QString("word 200"));
         QCOMPARE(fault.station, quint8(1));
-        QVERIFY(thread->StationAnswers(1));
+        QVERIFY(hand.thread->StationAnswers(1));
         const QStringList lines = log.Lines();
         QVERIFY2(lines.size() == 1 && lines.first().contains("word 200 (station 1) dropped: the write queue was full"),
                  qPrintable(lines.join('\n')));
@@ -1981,37 +1995,35 @@ private Q_SLOTS:
     // channel's next request, not after the rest of the pass.
     void recipeTransferIsTheNextRequest()
     {
-        QTcpServer server;
-        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        MasterBlock block = StandardBlock(TcpLink, server.serverPort());
-        block.alwaysList = { 0, 1, 4, 6, 7 };   // registers 10-26, 500-501 and 100-105: three requests a pass
         const int connection = SlotOf(TcpLink) + 1;
         FakeRecipe recipe;
         recipe.order = RecipeTransfer::OrderWrite;
         recipe.items = { RecipeItem(connection, 700, 3) };
         recipe.data = { { 0, { 11, 22, 33 } } };
         RecipeTransfer::Install(&recipe);
-        const auto thread = Start(TcpLink, block);
-        QVERIFY(thread);
-        QVERIFY(server.waitForNewConnection(5000));
-        std::unique_ptr<QTcpSocket> device(server.nextPendingConnection());
+        const HandAnsweredDevice hand = StartHandAnswered([](MasterBlock& block) {
+            // registers 10-26, 500-501 and 100-105: three requests a pass
+            block.alwaysList = { 0, 1, 4, 6, 7 };
+        });
+        QVERIFY(hand.socket);
+        QTcpSocket& device = *hand.socket;
         const auto address = [](const QByteArray& request) {
             return request.size() > 9 ? quint8(request.at(8)) << 8 | quint8(request.at(9)) : -1;
         };
         // The first request of a pass is out: two more reads would follow it.
-        QByteArray request = NextRequest(*device);
+        QByteArray request = NextRequest(device);
         for (int i = 0; i < 10 && address(request) != 10; ++i) {
-            Answer(*device, request, 1);
-            request = NextRequest(*device);
+            Answer(device, request, 1);
+            request = NextRequest(device);
         }
         QCOMPARE(address(request), 10);
         recipe.SetComState(quint8(1 << connection));
-        Answer(*device, request, 1);
-        request = NextRequest(*device);
+        Answer(device, request, 1);
+        request = NextRequest(device);
         QCOMPARE(FunctionOf(request), quint8(16));
         QCOMPARE(address(request), 700);
         QCOMPARE(request.mid(13), QByteArray("\x00\x0B\x00\x16\x00\x21", 6));   // 11, 22, 33
-        Answer(*device, request, 0);
+        Answer(device, request, 0);
         QTRY_COMPARE(recipe.GetComState(), quint8(0));
     }
 
