@@ -1894,6 +1894,50 @@ private Q_SLOTS:
         QCOMPARE(Render(*face).pixelColor(50, 30), Green);
     }
 
+    // A value whose look alternates with the other value's draws that look
+    // in the language shown, though the other value never came: it looks
+    // as a face read in that language does.
+    void theAlternatingBitFaceDrawsTheOtherLookInTheLanguageShown()
+    {
+        Languages(2);
+        ShowLanguage(0);
+        SetBit(LampBit, false);
+        // texts of this test alone: no other test kept their pictures
+        const auto look = [](const QColor& colour, const QString& first, const QString& second) {
+            Look made = WithText(Filled(colour), first);
+            made.fonts << made.fonts.first();
+            made.texts << second;
+            made.textMode = 0x10;   // follows the display language
+            return made;
+        };
+        Blink alternates;
+        alternates.mode = 3;
+        const auto make = [&] {
+            return Face([&](QDataStream& s) {
+                WriteBitFace(s, 1, LampBit, {}, alternates, look(Red, "Kq0", "Kq1"), look(Green, "Kr0", "Kr1"));
+            });
+        };
+        auto face = make();
+        QVERIFY(face);
+        face->Refresh();
+        ShowLanguage(1);
+        face->Refresh();
+        // the phase in which the other value's look is drawn
+        if (g_PublicFnc.GetFlick())
+            TurnPhase();
+        face->Refresh();
+        QCOMPARE(Render(*face).pixelColor(5, 5), Red);
+
+        auto read = make();
+        QVERIFY(read);
+        // the blink starts at its second refresh
+        read->Refresh();
+        read->Refresh();
+        QCOMPARE(Render(*face), Render(*read));
+        ShowLanguage(0);
+        SetBit(LampBit, false);
+    }
+
     void pictureFaceHidesInTheOffPhase_data()
     {
         QTest::addColumn<int>("mode");
