@@ -172,7 +172,11 @@ void NumberKey::LoadData()
     m_Text.clear();
 
     QString present;
-    const bool showPresent = g_KeyBuff.options & KeyBuff::ShowPresentValue;
+    // Before its device's first answer a PLC register holds the image's 0,
+    // which an operator would read as the machine's value: the entry then
+    // opens empty, as without the option.
+    const bool showPresent = (g_KeyBuff.options & KeyBuff::ShowPresentValue)
+                             && DataDeliveredSince(g_KeyBuff.address, attribute, 0);
     if (showPresent) {
         double value = double(g_KeyBuff.offset)
                      + DataReadWithCast<double>(g_KeyBuff.address, g_KeyBuff.sendCode, attribute)

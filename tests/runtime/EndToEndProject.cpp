@@ -163,6 +163,11 @@ void EndToEndProject::AddMultiStateButton(HMI* root, Link link)
     root->editForm->AddToControlList(multiState);
 }
 
+void EndToEndProject::OpenTheKeypadOnTheValue()
+{
+    input->kbShowValue = true;
+}
+
 void EndToEndProject::AddBitButtonChoices(HMI* root, Link link)
 {
     struct Choice

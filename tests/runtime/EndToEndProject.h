@@ -174,6 +174,9 @@ struct EndToEndProject
     // editor, a multi-state button of three states on holding register 140
     // that steps it round 0, 1, 2 at each touch.
     void AddMultiStateButton(HMI* root, Link link);
+    // After Make: the number input's keypad opens on the register's present
+    // value.
+    void OpenTheKeypadOnTheValue();
     // After Make: frame 4 holds five bit buttons as their property dialog
     // leaves them, on coils 40 to 44, four in a row from (50, 300), 160
     // apart, the fifth at (50, 380): a jog button whose press writes 1, one

@@ -110,6 +110,7 @@
 #include "signs/SpcSign.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -2795,6 +2796,66 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 101, 1), QList<quint16>{2}, 10000);
         QCOMPARE(device.Writes(QStringLiteral("co"), 0), 1L);
         QCOMPARE(device.Writes(QStringLiteral("hr"), 101), 1L);
+        host.reset();
+    }
+
+    // The number input's keypad opens on the register's present value.
+    // Opened before the device's first answer it shows no value (the
+    // image's 0 is none the device sent) and writes nothing; opened after
+    // it, the value the device sent.
+    void theKeypadOpensOnNoValueBeforeTheDevicesFirstAnswer()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
+        QVERIFY(device.Freeze(true));
+        auto thaw = qScopeGuard([&device] { device.Freeze(false); });
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host, {QStringLiteral("keyvalue")});
+        if (!host)
+            return;
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        Button* input = ObjectAt(start, NumberEntryAt);
+        QVERIFY(input);
+        const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(input->Face());
+        QVERIFY(number);
+        const auto opened = [&start, input] {
+            Touch(input);
+            if (!QTest::qWaitFor([&start] { return start->findChild<NumberKey*>() != nullptr; }, 5000))
+                return QPointer<NumberKey>();
+            QPointer<NumberKey> keypad = start->findChild<NumberKey*>();
+            return QTest::qWaitForWindowExposed(keypad) ? keypad : QPointer<NumberKey>();
+        };
+        const auto shown = [](NumberKey* keypad) {
+            auto* display = keypad->findChild<QLabel*>(QStringLiteral("InputVal"));
+            return display ? display->text() : QStringLiteral("<no display>");
+        };
+        // the same key twice in a row is a repeat the keys' debouncing drops
+        const auto closed = [](QPointer<NumberKey> keypad) {
+            Touch(keypad->findChild<QAbstractButton*>(QStringLiteral("pushButtonClr")));
+            Touch(keypad->findChild<QAbstractButton*>(QStringLiteral("pushButtonEsc")));
+            QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+        };
+
+        // the polls go unanswered meanwhile
+        QTest::qWait(500);
+        QPointer<NumberKey> keypad = opened();
+        QVERIFY(keypad);
+        QCOMPARE(shown(keypad), QString());
+        closed(keypad);
+        QVERIFY(device.Freeze(false));
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QStringLiteral("7"), 10000);
+        keypad = opened();
+        QVERIFY(keypad);
+        QCOMPARE(shown(keypad), QStringLiteral("7"));
+        closed(keypad);
+        QCOMPARE(device.Writes(QStringLiteral("hr"), 100), 0L);
+        QCOMPARE(Register100(device), quint16(7));
         host.reset();
     }
 

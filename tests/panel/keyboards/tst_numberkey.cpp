@@ -6,6 +6,7 @@
 // serves it, and every key is touched with mouse events.
 #include "Key.h"
 #include "KeyBuff.h"
+#include "ImageAnswers.h"
 #include "KeyTaps.h"
 #include "LogVarEvent.h"
 #include "NumberKey.h"
@@ -266,6 +267,68 @@ private Q_SLOTS:
         QTEST(Text(keypad), "display");
         QTEST(Text(keypad, "Minimum"), "minimum");
         QTEST(Text(keypad, "Maximum"), "maximum");
+    }
+
+    // A register of the PLC image shows its value at opening only once its
+    // device delivered it; before that the image's 0, or a value put there
+    // by no device, would be read as the machine's value: the entry opens
+    // empty, as without the option.
+    void presentValueWaitsForTheDevicesFirstAnswer_data()
+    {
+        QTest::addColumn<Request>("request");
+        QTest::addColumn<QList<quint16>>("held");        // in the image, delivered by no device
+        QTest::addColumn<QList<quint16>>("firstAnswer");  // the words of a first read
+        QTest::addColumn<QList<quint16>>("secondAnswer"); // the words after them
+        QTest::addColumn<QString>("display");          // at opening once both came
+
+        const int show = KeyBuff::ShowPresentValue;
+        const quint16 plc = ImageAnswers::Plc;
+        using W = QList<quint16>;
+        QTest::newRow("16-bit, a first answer of 0") << Request{quint16(U16 | plc), 0, 0, 9999, 1, 0, show} << W{}
+                                                     << W{0} << W{} << "0";
+        QTest::newRow("16-bit, 42 held, 7 sent") << Request{quint16(U16 | plc), 0, 0, 9999, 1, 0, show} << W{42}
+                                                 << W{7} << W{} << "7";
+        QTest::newRow("two places") << Request{quint16(U16 | plc), 2, 0, 10000, 1, 0, show} << W{} << W{1234}
+                                    << W{} << "12.34";
+        QTest::newRow("bcd") << Request{quint16(U16 | Bcd | plc), 0, 0, 0x9999, 1, 0, show} << W{0x1111}
+                             << W{0x4567} << W{} << "4567";
+        QTest::newRow("32-bit, a word at a time") << Request{quint16(U32 | plc), 0, 0, 99999999, 1, 0, show}
+                                                  << W{5, 5} << W{0x86A0} << W{0x0001} << "100000";
+        QTest::newRow("float, a word at a time") << Request{quint16(F32 | plc), 2, -10.0, 10.0, 1, 0, show}
+                                                 << W{} << W{0} << W{0x3FC0} << "1.50";
+        QTest::newRow("hidden") << Request{quint16(U16 | plc), 0, 0, 9999, 1, 0, show, true} << W{} << W{1234}
+                                << W{} << "****";
+    }
+
+    void presentValueWaitsForTheDevicesFirstAnswer()
+    {
+        QFETCH(Request, request);
+        QFETCH(QList<quint16>, held);
+        QFETCH(QList<quint16>, firstAnswer);
+        QFETCH(QList<quint16>, secondAnswer);
+        AllocComWord(512);
+        const auto empty = qScopeGuard([] { AllocComWord(0); });
+        ImageAnswers::Place(Target, held);
+        // opened before any answer, and between two reads of a 32-bit value
+        const auto opensEmpty = [&] {
+            QPointer<NumberKey> keypad = Open(request);
+            QVERIFY(keypad);
+            QCOMPARE(Text(keypad), QString());
+            TapKeys(keypad, {"Esc"});
+            Settle();
+            QVERIFY(keypad.isNull());
+        };
+        opensEmpty();
+        ImageAnswers::Deliver(Target, firstAnswer);
+        if (!secondAnswer.isEmpty()) {
+            opensEmpty();
+            ImageAnswers::Deliver(quint16(Target + firstAnswer.size()), secondAnswer);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        NumberKey* keypad = Open(request);
+        QVERIFY(keypad);
+        QTEST(Text(keypad), "display");
     }
 
     // The first digit replaces the value shown at opening.

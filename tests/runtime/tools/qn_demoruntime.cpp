@@ -36,7 +36,9 @@
 // their dialog leaves them, EndToEndProject::AddBitButtonChoices; "history":
 // frame 5 of a history chart of a second group, EndToEndProject::AddHistoryChart;
 // "moves": frame 6 of faces that move or blink by their own settings,
-// EndToEndProject::AddMovingFaces)
+// EndToEndProject::AddMovingFaces; "keyvalue": the number input's keypad
+// opens on the register's present value,
+// EndToEndProject::OpenTheKeypadOnTheValue)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "AddressTableProject.h"
@@ -187,6 +189,7 @@ int main(int argc, char** argv)
     bool bitChoices = false;
     bool historyChart = false;
     bool movingFaces = false;
+    bool keypadValue = false;
     for (int i = 3; i < argc; ++i) {
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
         rights = rights || QLatin1String(argv[i]) == QLatin1String("rights");
@@ -196,6 +199,7 @@ int main(int argc, char** argv)
         bitChoices = bitChoices || QLatin1String(argv[i]) == QLatin1String("bits");
         historyChart = historyChart || QLatin1String(argv[i]) == QLatin1String("history");
         movingFaces = movingFaces || QLatin1String(argv[i]) == QLatin1String("moves");
+        keypadValue = keypadValue || QLatin1String(argv[i]) == QLatin1String("keyvalue");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
         stick = stick || QLatin1String(argv[i]) == QLatin1String("stick");
@@ -249,6 +253,8 @@ int main(int argc, char** argv)
             project.AddHistoryChart(root, EndToEndProject::Tcp);
         if (movingFaces)
             project.AddMovingFaces(root, EndToEndProject::Tcp);
+        if (keypadValue)
+            project.OpenTheKeypadOnTheValue();
     }
     if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt"))) {
         std::fprintf(stderr, "the address list does not change the number display's register\n");
