@@ -7,6 +7,7 @@
 #include "KeyBuff.h"
 #include "ObjectFactory.h"
 #include "PublicFnc.h"
+#include "SteadyClock.h"
 #include "faces/BaseLampFnc.h"
 #include "faces/FacePicture.h"
 #include "faces/LampFncFactory.h"
@@ -23,8 +24,10 @@
 
 namespace ButtonTiming {
 
-// Refresh ticks in one unit of the record's times.
+// Refresh ticks in one unit of the record's repeat interval.
 constexpr int TicksPerUnit = 20;
+// Milliseconds in one unit of the record's press delay.
+constexpr qint64 MsPerUnit = 100;
 
 // The system-dialog states of the mailbox the button looks at.
 constexpr quint8 NoSysDialog = 0;
@@ -87,7 +90,6 @@ Button::Button(QDataStream& stream, const ObjectContext& context)
         m_Face->Refresh();
     DisplayCondition::Apply(this, m_Display.get());
     m_LongPress = false;
-    m_HoldTicks = 0;
     UpdateDemand();
 }
 
@@ -97,7 +99,24 @@ void Button::UpdateDemand()
 {
     // a barred button waits for a change of rights, not for the ticks
     m_Demand.Set((m_Face && m_Face->MovesWithTicks()) || (m_State & ~Barred) != 0 || m_ReleasePending
-                 || !m_LoginIdle || m_Ticks != 0 || m_HoldTicks != 0);
+                 || !m_LoginIdle || m_Ticks != 0);
+}
+
+qint64 Button::HeldMs() const
+{
+    return (m_ReleasedAt >= 0 ? m_ReleasedAt : SteadyClock::NowMs()) - m_PressedAt;
+}
+
+bool Button::DelayPassed() const
+{
+    const qint64 end = m_ReleasedAt >= 0 ? m_ReleasedAt : SteadyClock::NowMs();
+    return m_DelayServed || end - m_DelayFrom >= m_WorkDelay * ButtonTiming::MsPerUnit;
+}
+
+void Button::RestartDelay()
+{
+    m_DelayFrom = SteadyClock::NowMs();
+    m_DelayServed = false;
 }
 
 bool Button::ActsOnPress() const
@@ -126,6 +145,10 @@ void Button::mousePressEvent(QMouseEvent* event)
 
 void Button::mouseReleaseEvent(QMouseEvent*)
 {
+    // the touch lasted the delay if it did until now, whether or not a
+    // tick came after the delay's end
+    if (!ActsOnPress() && (m_State & PressedLook))
+        m_LongPress = HeldMs() >= m_WorkDelay * ButtonTiming::MsPerUnit;
     if (!ActsOnPress() && m_LongPress) {
         m_WorkDelay = 0;
         m_LongPress = false;
@@ -142,6 +165,9 @@ void Button::mousePress(QPoint p)
         m_PressPos = p;
         m_Fnc->SetPressPoint(mapFromParent(p));
         m_State |= Touched | PressedLook;
+        m_PressedAt = SteadyClock::NowMs();
+        m_ReleasedAt = -1;
+        RestartDelay();
         m_PressSeen = false;
         m_ReleasePending = false;
         m_Demand.Set(true);
@@ -151,9 +177,12 @@ void Button::mousePress(QPoint p)
 
 void Button::mouseRelease(QPoint p)
 {
-    // Released before any tick saw the press: the next tick takes the press
-    // as one held over it, then the release.
-    if ((m_State & Touched) && !m_PressSeen)
+    // Released before any tick saw the press, or after the delay but before
+    // a tick saw it pass (ticks come late under load): the next tick takes
+    // the press as one held that long, then the release.
+    if (m_State & Touched)
+        m_ReleasedAt = SteadyClock::NowMs();
+    if ((m_State & Touched) && (!m_PressSeen || (!(m_State & Acted) && DelayPassed())))
         m_ReleasePending = true;
     else
         m_State &= ~(Touched | PressedLook);
@@ -212,6 +241,7 @@ void Button::slotTimeUpdate()
                 }
                 m_State |= Barred;
                 m_Ticks = 0;
+                RestartDelay();
                 changed = true;
             }
         } else if (m_State & Barred) {
@@ -237,14 +267,10 @@ void Button::slotTimeUpdate()
             update();
     }
 
-    if (ActsOnPress()) {
+    if (ActsOnPress())
         m_LongPress = true;
-    } else if (!(m_State & PressedLook)) {
-        m_HoldTicks = 0;
-    } else {
-        ++m_HoldTicks;
-        m_LongPress = m_HoldTicks >= m_WorkDelay * TicksPerUnit;
-    }
+    else if (m_State & PressedLook)
+        m_LongPress = HeldMs() >= m_WorkDelay * MsPerUnit;
     UpdateDemand();
 }
 
@@ -253,6 +279,7 @@ void Button::TakeUpBarredTouch()
     using namespace ButtonTiming;
     m_State &= ~(Acted | Barred);
     m_Ticks = 0;
+    RestartDelay();
     m_Resumed = true;
     if (m_PressPos.isNull())
         return;
@@ -267,7 +294,7 @@ void Button::TakeUpBarredTouch()
             m_State |= Acted;
             m_State &= ~Touched;
         }
-        m_Ticks = quint16(m_WorkDelay * TicksPerUnit);
+        m_DelayServed = true;
     }
 }
 
@@ -311,10 +338,8 @@ void Button::TouchTick(bool& changed)
             m_PressPos = QPoint();
     } else if (touched) {
         // the press waits for its delay
-        if (m_Ticks != m_WorkDelay * TicksPerUnit) {
-            ++m_Ticks;
+        if (!DelayPassed())
             return;
-        }
         if (barred) {
             if (m_Touch->UsChangeLeve()) {
                 PublicFnc::TouchBell();

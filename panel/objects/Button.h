@@ -5,8 +5,10 @@
 // the touch is barred and the barred action taken up after a login, the
 // pressed look, and touches passed on to buttons lying underneath.
 //
-// Time counts in refresh ticks of the host window (5 ms); the record's
-// press delay and repeat interval count units of 20 ticks. GUI thread only.
+// The record's press delay and repeat interval count units of 100 ms. A
+// press is held for a length of time, measured by the steady clock from the
+// touch to its release, whatever the refresh ticks (5 ms, late under load)
+// came meanwhile; the repeat counts 20 ticks a unit. GUI thread only.
 #include "PicturedObject.h"
 #include "RefreshDemand.h"
 
@@ -70,6 +72,14 @@ private:
     // to the face.
     void AfterMainAction();
     void TouchTick(bool& changed);
+    // The steady clock's milliseconds the touch was held: until its release
+    // or, still held, until now.
+    qint64 HeldMs() const;
+    // Whether the touch was held for the working press delay since the
+    // delay began (the touch, or the touch barred or allowed again).
+    bool DelayPassed() const;
+    // The press delay begins again now.
+    void RestartDelay();
     void TakeUpBarredTouch();
     // Every tick while a touch is timed or its release is still to be
     // served, and while the face moves with the ticks.
@@ -92,7 +102,13 @@ private:
     quint8 m_AutoClose = 0;
     quint8 m_State = 0;
     quint16 m_Ticks = 0;
-    quint16 m_HoldTicks = 0;
+    // the steady clock's times of the touch, of the last release (-1 while
+    // held) and of the press delay's beginning
+    qint64 m_PressedAt = 0;
+    qint64 m_ReleasedAt = -1;
+    qint64 m_DelayFrom = 0;
+    // a touch taken up after a login has served its delay
+    bool m_DelayServed = false;
     bool m_LongPress = false;
     QPoint m_PressPos;
     // A tap (press and release between two refresh ticks) is not lost: its

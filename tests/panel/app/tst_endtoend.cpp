@@ -125,6 +125,7 @@
 #include <QtMath>
 #include <QAbstractItemView>
 #include <QTableWidget>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 #include <qcustomplot.h>
@@ -2979,6 +2980,50 @@ private Q_SLOTS:
         QTest::qWait(500);
         QCOMPARE(device.Writes(QStringLiteral("co"), coil), writes);
         QCOMPARE(coilHolds(), afterRelease);
+        host.reset();
+    }
+
+    // Frame 4's alternate button acts after a press of 0.5 s. On a panel
+    // whose loop is busy (every turn of it takes 40 ms, so the 5 ms ticks
+    // come 40 ms apart) a touch held 1.5 s is still a touch held past the
+    // minimum: it writes the coil once.
+    void aHoldOnABusyPanelActsAfterItsMinimumPress()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        constexpr int coil = 43;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("co"), coil, {1}));
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host, {QStringLiteral("bits")});
+        if (!host)
+            return;
+        g_WinControl.SetFrame(4);
+        const QPoint at(50 + 160 * (coil - 40), 300);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && ObjectAt(host->CurrentFrame(), at), 5000);
+        Button* button = ObjectAt(host->CurrentFrame(), at);
+        QVERIFY(button && button->HasFunction());
+        const auto face = dynamic_cast<const LampFnc_Bit*>(button->Face());
+        QVERIFY(face);
+        QTRY_VERIFY_WITH_TIMEOUT(face->ShownValue(), 10000);
+        const auto coilHolds = [&device] { return device.Get(QStringLiteral("co"), coil, 1).value(0, 0xFFFF); };
+
+        QTimer busy;
+        busy.setInterval(0);
+        QObject::connect(&busy, &QTimer::timeout, [] { QThread::msleep(40); });
+        busy.start();
+        const QPoint centre = button->rect().center();
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::qWait(1500);
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::qWait(200);
+        busy.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(coilHolds(), quint16(0), 10000);
+        QTest::qWait(500);
+        QCOMPARE(device.Writes(QStringLiteral("co"), coil), 1L);
         host.reset();
     }
 

@@ -27,6 +27,7 @@
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
+#include "TestClock.h"
 #include "TestRights.h"
 #include "Utility.h"
 
@@ -110,10 +111,22 @@ Button* Make(const ButtonRecord& record, QWidget* page)
     return button;
 }
 
+// On the test's steady clock the refresh ticks come 5 ms apart, the first
+// at the touch, unless a test makes them late.
 void Ticks(Button* button, int n)
 {
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         button->slotTimeUpdate();
+        TestClock::Advance(5);
+    }
+}
+
+void HolderTicks(int n)
+{
+    for (int i = 0; i < n; ++i) {
+        RefreshDemand::TickHolders();
+        TestClock::Advance(5);
+    }
 }
 
 void Press(Button* button)
@@ -161,6 +174,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_Dir.isValid());
+        TestClock::Use();
         const QString buzzer = m_Dir.filePath("buzzer");
         QCOMPARE(::mkfifo(QFile::encodeName(buzzer).constData(), 0600), 0);
         m_Bell = ::open(QFile::encodeName(buzzer).constData(), O_RDONLY | O_NONBLOCK);
@@ -180,6 +194,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
+        TestClock::Restore();
         ConditionRights::Install(nullptr);
         ::close(m_Bell);
     }
@@ -231,16 +246,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("code");       // bit function code
         QTest::addColumn<bool>("onPress");
-        QTest::addColumn<int>("delay");      // units of 20 ticks
-        QTest::addColumn<int>("held");       // ticks between press and release
+        QTest::addColumn<int>("delay");      // units of 100 ms
+        QTest::addColumn<int>("held");       // ticks between press and release, 5 ms apart
         QTest::addColumn<bool>("output");    // the bit after the release's tick
         QTest::addColumn<bool>("informed");
         QTest::addColumn<int>("bells");
         QTest::newRow("on press, no delay") << 0 << true << 0 << 1 << true << true << 1;
         QTest::newRow("on press, delay passed") << 0 << true << 1 << 21 << true << true << 1;
-        QTest::newRow("on press, released before the delay") << 0 << true << 1 << 20 << false << false << 0;
+        QTest::newRow("on press, released before the delay") << 0 << true << 1 << 19 << false << false << 0;
         QTest::newRow("on release, delay passed") << 0 << false << 1 << 21 << true << true << 1;
-        QTest::newRow("on release, released before the delay") << 0 << false << 1 << 20 << false << false << 0;
+        QTest::newRow("on release, released before the delay") << 0 << false << 1 << 19 << false << false << 0;
         QTest::newRow("toggle on release") << 2 << false << 0 << 1 << true << true << 1;
         QTest::newRow("momentary on: let go on release") << 3 << true << 0 << 1 << false << true << 1;
     }
@@ -277,6 +292,64 @@ private Q_SLOTS:
         QCOMPARE(Bells(), 0);
     }
 
+    // A press is held for a length of time: it acts once held for the
+    // press delay however few refresh ticks came meanwhile (late under
+    // load), also when no tick came between the delay's end and the
+    // release, and a tap shorter than the delay acts on no late tick.
+    void aHoldIsTimedWhateverTheTicksCame_data()
+    {
+        QTest::addColumn<bool>("onPress");
+        QTest::addColumn<QList<quint16>>("ticks");   // ms after the touch
+        QTest::addColumn<int>("releasedAt");     // ms after the touch
+        QTest::addColumn<int>("nextTick");       // ms after the release
+        QTest::addColumn<bool>("acted");
+        QList<quint16> every50;
+        for (quint16 at = 0; at < 1500; at += 50)
+            every50 << at;
+        QList<quint16> every5;
+        for (quint16 at = 0; at < 400; at += 5)
+            every5 << at;
+        for (bool onPress : {true, false}) {
+            const char* mode = onPress ? "on press" : "on release";
+            QTest::addRow("%s: held 1.5 s, a tick every 50 ms", mode)
+                << onPress << every50 << 1500 << 50 << true;
+            QTest::addRow("%s: held 0.6 s, no tick from 0.4 s to the release", mode)
+                << onPress << QList<quint16>{0, 400} << 600 << 5 << true;
+            QTest::addRow("%s: a tap of 50 ms, the next tick 0.6 s late", mode)
+                << onPress << QList<quint16>{0} << 50 << 600 << false;
+            QTest::addRow("%s: held 0.4 s, a tick every 5 ms", mode)
+                << onPress << every5 << 400 << 5 << false;
+        }
+    }
+
+    void aHoldIsTimedWhateverTheTicksCame()
+    {
+        QFETCH(bool, onPress);
+        QFETCH(QList<quint16>, ticks);
+        QFETCH(int, releasedAt);
+        QFETCH(int, nextTick);
+        QFETCH(bool, acted);
+        ButtonRecord record;
+        record.delay = 5;   // 0.5 s
+        record.function = ButtonRecord::BitFunction(0, onPress);
+        Button* button = Make(record, &m_Page);
+        QVERIFY(button);
+        const qint64 touched = TestClock::Now();
+        Press(button);
+        for (quint16 at : ticks) {
+            TestClock::Advance(touched + at - TestClock::Now());
+            button->slotTimeUpdate();
+            if (at < 500)
+                QVERIFY(!ReadBit(Output));
+        }
+        TestClock::Advance(touched + releasedAt - TestClock::Now());
+        Release(button);
+        TestClock::Advance(nextTick);
+        Ticks(button, 30);
+        QCOMPARE(ReadBit(Output), acted);
+        QCOMPARE(Bells(), acted ? 1 : 0);
+    }
+
     // While nothing changes the host refreshes only the objects that time
     // something: an idle button asks for no tick, a touched one is timed
     // on those ticks alone and lets go once its release is served.
@@ -299,16 +372,15 @@ private Q_SLOTS:
         QCOMPARE(RefreshDemand::Holders(), before);
         Press(button);
         QCOMPARE(RefreshDemand::Holders(), before + 1);
-        for (int i = 0; i < 20; ++i)
-            RefreshDemand::TickHolders();
+        HolderTicks(20);
         QVERIFY(!ReadBit(Output));
-        RefreshDemand::TickHolders();
+        HolderTicks(1);
         QCOMPARE(ReadBit(Output), onPress);
         Release(button);
-        RefreshDemand::TickHolders();
+        HolderTicks(1);
         QVERIFY(ReadBit(Output));
         QCOMPARE(Bells(), 1);
-        RefreshDemand::TickHolders();
+        HolderTicks(1);
         QCOMPARE(RefreshDemand::Holders(), before);
     }
 

@@ -15,6 +15,7 @@
 #include "PublicFnc.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
+#include "TestClock.h"
 #include "TestRights.h"
 #include "Utility.h"
 #include "WinControl.h"
@@ -64,10 +65,13 @@ class TestFunctionButtons : public QObject
     // The golden buttons' minimum press time is 300 ms: 60 refresh ticks.
     static constexpr int Held = 61;
 
+    // on the test's steady clock, 5 ms apart
     static void Ticks(Button* button, int n)
     {
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             button->slotTimeUpdate();
+            TestClock::Advance(5);
+        }
     }
 
     static void Touch(Button* button)
@@ -81,6 +85,7 @@ class TestFunctionButtons : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        TestClock::Use();
         QVERIFY(m_Dir.isValid());
         QProcessEnvironment env;
         env.insert(QStringLiteral("HMI_DIR"), m_Dir.filePath("hmi"));
@@ -91,7 +96,11 @@ private Q_SLOTS:
         m_Page.resize(800, 480);
     }
 
-    void cleanupTestCase() { ConditionRights::Install(nullptr); }
+    void cleanupTestCase()
+    {
+        TestClock::Restore();
+        ConditionRights::Install(nullptr);
+    }
 
     void init()
     {

@@ -3,21 +3,13 @@
 #include "KeyBuff.h"
 #include "KeyboardHost.h"
 #include "RegisterMemory.h"
-#include "SteadyClock.h"
+#include "TestClock.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QtTest>
 
 namespace KeyTaps {
-
-namespace {
-qint64 s_Now = 0;
-qint64 Now()
-{
-    return s_Now;
-}
-} // namespace
 
 KeyboardPage::KeyboardPage()
     : m_Page(new QWidget)
@@ -57,27 +49,26 @@ QString Text(QWidget* keyboard, const char* label)
 
 void UseTestClock()
 {
-    s_Now = 100000;
-    SteadyClock::SetSource(Now);
+    TestClock::Use();
 }
 
 void Restore()
 {
-    SteadyClock::SetSource(nullptr);
+    TestClock::Restore();
 }
 
 void Advance(qint64 ms)
 {
-    s_Now += ms;
+    TestClock::Advance(ms);
 }
 
 void Tap(QWidget* key, qint64 holdMs, qint64 restMs)
 {
     const QPoint centre = key->rect().center();
     QTest::mousePress(key, Qt::LeftButton, Qt::NoModifier, centre);
-    s_Now += holdMs;
+    Advance(holdMs);
     QTest::mouseRelease(key, Qt::LeftButton, Qt::NoModifier, centre);
-    s_Now += restMs;
+    Advance(restMs);
 }
 
 QAbstractButton* KeyOf(QWidget* keyboard, const QString& suffix)
