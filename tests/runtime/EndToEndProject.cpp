@@ -53,6 +53,7 @@
 #include "recipes/RecipeShowTable.h"
 #include "xycurvesbars/LocusChart.h"
 #include "numbers/NumberInput.h"
+#include "texts/CharInput.h"
 #include "numbers/NumberShow.h"
 #include "stepbuttons/SingleButton.h"
 #include "stepbuttons/SliderSwitch.h"
@@ -166,6 +167,18 @@ void EndToEndProject::AddMultiStateButton(HMI* root, Link link)
 void EndToEndProject::OpenTheKeypadOnTheValue()
 {
     input->kbShowValue = true;
+}
+
+void EndToEndProject::AddTextInput(HMI* root, Link link)
+{
+    textInput = new CharInput(QRectF(0, 0, 120, 60));
+    textInput->setPos(240, 400);
+    textInput->charCount = 8;
+    textInput->writeAddr = DeviceAddress(link == Tcp ? 3 : 1, true, "MW", "150");
+    textInput->readAddr = textInput->writeAddr;
+    Frame* recipes = root->editForm->frameList.at(2);
+    recipes->addItem(textInput);
+    root->editForm->AddToControlList(textInput);
 }
 
 void EndToEndProject::AddBitButtonChoices(HMI* root, Link link)

@@ -58,6 +58,7 @@ class DataGroup;
 class BasicRect;
 class BitButton;
 class BitLight;
+class CharInput;
 class FlowBlock;
 class DateShow;
 class HistoryAlarmTable;
@@ -146,6 +147,7 @@ struct EndToEndProject
     FuncButton* editRecipe = nullptr;
     MStateButton* multiState = nullptr;
     HistoryChart* historyChart = nullptr;
+    CharInput* textInput = nullptr;
 
     enum Link { Tcp, Rtu };
 
@@ -177,6 +179,9 @@ struct EndToEndProject
     // After Make: the number input's keypad opens on the register's present
     // value.
     void OpenTheKeypadOnTheValue();
+    // After Make: frame 2 gets, beside the multi-state button, a text input
+    // of eight characters on holding registers 150 to 153.
+    void AddTextInput(HMI* root, Link link);
     // After Make: frame 4 holds five bit buttons as their property dialog
     // leaves them, on coils 40 to 44, four in a row from (50, 300), 160
     // apart, the fifth at (50, 380): a jog button whose press writes 1, one

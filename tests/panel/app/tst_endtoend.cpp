@@ -34,6 +34,7 @@
 // a sign (a record the editor never writes, made by hand) over a lamp on
 // coil 4 shows the touch-ban picture while the server's coil 4 bans
 // touching.
+#include "ASCIIKey.h"
 #include "BakWidget.h"
 #include "Button.h"
 #include "FaceRecords.h"
@@ -43,6 +44,7 @@
 #include "PanelPaths.h"
 #include "TestDefinitions.h"
 #include "faces/LampFnc_Bit.h"
+#include "faces/Lamp_ASCIIShow.h"
 #include "faces/LampFnc_FlowBlock.h"
 #include "faces/LampFnc_Histogram.h"
 #include "faces/LampFnc_Pie.h"
@@ -2857,6 +2859,67 @@ private Q_SLOTS:
         closed(keypad);
         QCOMPARE(device.Writes(QStringLiteral("hr"), 100), 0L);
         QCOMPARE(Register100(device), quint16(7));
+        host.reset();
+    }
+
+    // Frame 2's text input shows holding registers 150 to 153 as text, its
+    // face the character display's. Before the device's first answer it
+    // shows no text, its keyboard opens on no text, and a text entered then
+    // is not shown as the device's (no device has answered it yet); once the
+    // device answers, the face shows what the device holds.
+    void aTextInputShowsNoTextBeforeTheDevicesFirstAnswer()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        // "ABCD", the low byte of each register first
+        QVERIFY(device.Set(QStringLiteral("hr"), 150, {0x4241, 0x4443, 0, 0}));
+        QVERIFY(device.Freeze(true));
+        auto thaw = qScopeGuard([&device] { device.Freeze(false); });
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host, {QStringLiteral("text")});
+        if (!host)
+            return;
+        g_WinControl.SetFrame(2);
+        const QPoint at(240, 400);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && ObjectAt(host->CurrentFrame(), at), 5000);
+        QPointer<Frame> page = host->CurrentFrame();
+        Button* input = ObjectAt(page, at);
+        QVERIFY(input && input->HasFunction());
+        const auto face = dynamic_cast<const Lamp_ASCIIShow*>(input->Face());
+        QVERIFY(face);
+
+        // the polls go unanswered meanwhile
+        QTest::qWait(1000);
+        QCOMPARE(face->Text(), QString());
+        Touch(input);
+        QTRY_VERIFY_WITH_TIMEOUT(page->findChild<ASCIIKey*>(), 5000);
+        QPointer<ASCIIKey> keyboard = page->findChild<ASCIIKey*>();
+        auto* entry = keyboard->findChild<QLabel*>(QStringLiteral("InputVal"));
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), QString());
+        QVERIFY(QTest::qWaitForWindowExposed(keyboard));
+        for (const char* key : {"1", "2", "Enter"})
+            Touch(keyboard->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key)));
+        QTRY_VERIFY_WITH_TIMEOUT(keyboard.isNull(), 5000);
+        QTest::qWait(300);
+        QCOMPARE(face->Text(), QString());
+        QVERIFY(device.Freeze(false));
+        // the entry sent once the device answers, or dropped as one made
+        // while it was away: the face shows the device's text either way
+        const auto held = [&device] {
+            QByteArray bytes;
+            for (quint16 word : device.Get(QStringLiteral("hr"), 150, 4))
+                bytes += char(word & 0xFF) + QByteArray(1, char(word >> 8));
+            return QString::fromLatin1(bytes.left(bytes.indexOf('\0')));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!face->Text().isEmpty(), 10000);
+        QTest::qWait(500);
+        QVERIFY2(held() == QStringLiteral("12") || held() == QStringLiteral("ABCD"), qPrintable(held()));
+        QTRY_COMPARE_WITH_TIMEOUT(face->Text(), held(), 5000);
         host.reset();
     }
 

@@ -38,7 +38,8 @@
 // "moves": frame 6 of faces that move or blink by their own settings,
 // EndToEndProject::AddMovingFaces; "keyvalue": the number input's keypad
 // opens on the register's present value,
-// EndToEndProject::OpenTheKeypadOnTheValue)
+// EndToEndProject::OpenTheKeypadOnTheValue; "text": a text input on frame 2,
+// EndToEndProject::AddTextInput)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "AddressTableProject.h"
@@ -190,6 +191,7 @@ int main(int argc, char** argv)
     bool historyChart = false;
     bool movingFaces = false;
     bool keypadValue = false;
+    bool textInput = false;
     for (int i = 3; i < argc; ++i) {
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
         rights = rights || QLatin1String(argv[i]) == QLatin1String("rights");
@@ -200,6 +202,7 @@ int main(int argc, char** argv)
         historyChart = historyChart || QLatin1String(argv[i]) == QLatin1String("history");
         movingFaces = movingFaces || QLatin1String(argv[i]) == QLatin1String("moves");
         keypadValue = keypadValue || QLatin1String(argv[i]) == QLatin1String("keyvalue");
+        textInput = textInput || QLatin1String(argv[i]) == QLatin1String("text");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
         stick = stick || QLatin1String(argv[i]) == QLatin1String("stick");
@@ -255,6 +258,8 @@ int main(int argc, char** argv)
             project.AddMovingFaces(root, EndToEndProject::Tcp);
         if (keypadValue)
             project.OpenTheKeypadOnTheValue();
+        if (textInput)
+            project.AddTextInput(root, EndToEndProject::Tcp);
     }
     if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt"))) {
         std::fprintf(stderr, "the address list does not change the number display's register\n");
