@@ -29,7 +29,10 @@ ExDisplayFnc_Bit::ExDisplayFnc_Bit(const StcRegTriple& bit, bool shownState)
 
 bool ExDisplayFnc_Bit::IsDisplay()
 {
-    return DataRead<bool>(m_Bit.address, m_Bit.sendCode, m_Bit.attribute) == m_ShownState;
+    // read first, so that the screen follows the bit's word before its
+    // first delivery too
+    const bool bit = DataRead<bool>(m_Bit.address, m_Bit.sendCode, m_Bit.attribute);
+    return m_BitCame.Came<bool>(m_Bit) && bit == m_ShownState;
 }
 
 bool NewExDisplayFnc(QDataStream& stream, BaseExDisplayFnc*& fnc)

@@ -3,6 +3,7 @@
 // users with certain rights, or only while a bit has a given state. Each
 // screen object reads its record with NewExDisplayFnc, owns the object it
 // gets and asks IsDisplay on every refresh.
+#include "FirstAnswer.h"
 #include "StcRegTriple.h"
 
 #include <QDataStream>
@@ -27,7 +28,10 @@ private:
     quint8 m_Rights;
 };
 
-// Shown while the bit has the shown state.
+// Shown while the bit has the shown state. A bit of a device shows nothing
+// until the device delivered it: the image's 0 before that is no state the
+// machine is in, and an object shown by it (a button among them) could be
+// touched on a state nobody knows.
 class ExDisplayFnc_Bit : public BaseExDisplayFnc
 {
 public:
@@ -37,6 +41,7 @@ public:
 private:
     StcRegTriple m_Bit;
     bool m_ShownState;
+    FirstAnswer m_BitCame;
 };
 
 // Reads one display-condition record (qint8 type 0, 1 with a qint8 rights

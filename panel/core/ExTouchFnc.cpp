@@ -96,7 +96,10 @@ ExTouchFnc_Bit::ExTouchFnc_Bit(bool drawBanPicture, const StcRegTriple& bit, boo
 
 bool ExTouchFnc_Bit::BanTouch()
 {
-    return DataRead<bool>(m_Bit.address, m_Bit.sendCode, m_Bit.attribute) != m_AllowedState;
+    // read first, so that the screen follows the bit's word before its
+    // first delivery too
+    const bool bit = DataRead<bool>(m_Bit.address, m_Bit.sendCode, m_Bit.attribute);
+    return !m_BitCame.Came<bool>(m_Bit) || bit != m_AllowedState;
 }
 
 bool ExTouchFnc_Bit::UsChangeLeve()

@@ -5,6 +5,7 @@
 // the login. Each screen object reads its record with NewExTouchFnc and owns
 // the object it gets. Button objects also look at the record's type
 // (1 is the rights condition). GUI thread only.
+#include "FirstAnswer.h"
 #include "StcRegTriple.h"
 
 #include <QDataStream>
@@ -57,7 +58,9 @@ private:
     quint8 m_Rights;
 };
 
-// Touching is refused while the bit differs from the allowed state.
+// Touching is refused while the bit differs from the allowed state, and,
+// on a device's bit, until the device delivered it: the image's 0 before
+// that may be the allowing state of an interlock the machine is not in.
 class ExTouchFnc_Bit : public BaseExTouchFnc
 {
 public:
@@ -71,6 +74,7 @@ private:
     bool m_DrawBanPicture;
     StcRegTriple m_Bit;
     bool m_AllowedState;
+    FirstAnswer m_BitCame;
 };
 
 // Reads one touch-condition record (qint8 type 0; 1 with qint8 option and

@@ -9,11 +9,13 @@
 #include "ExDisplayFnc.h"
 #include "ExInform.h"
 #include "ExTouchFnc.h"
+#include "ImageAnswers.h"
 #include "PanelFormat.h"
 #include "RegisterMemory.h"
 #include "Utility.h"
 
 #include <QImage>
+#include <QScopeGuard>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -70,6 +72,8 @@ private slots:
     void display();
     void touch_data();
     void touch();
+    void aDeviceBitDecidesOnlyOnceItCame_data();
+    void aDeviceBitDecidesOnlyOnceItCame();
     void inform_data();
     void inform();
     void damagedRecords_data();
@@ -211,6 +215,65 @@ void TestConditions::touch()
         fnc->DrawSige(&painter, QRectF(0, 0, 60, 60));
     }
     QCOMPARE(canvas.pixelColor(30, 30) == QColor(Qt::red), drawsBanPicture);
+}
+
+// A condition on a device's bit decides nothing before the device
+// delivered the bit: the image's 0 there is no state the machine is in,
+// and it may be the very state that allows a touch or shows a button.
+// Until then the object is hidden and its touch refused; then the bit
+// decides as the record says.
+void TestConditions::aDeviceBitDecidesOnlyOnceItCame_data()
+{
+    QTest::addColumn<bool>("state");   // the shown or allowed state of the record
+    QTest::addColumn<bool>("bit");     // what stands in the image
+    QTest::addColumn<bool>("delivered");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("banned");
+    QTest::newRow("state 0, the image's 0") << false << false << false << false << true;
+    QTest::newRow("state 1, a 1 no device sent") << true << true << false << false << true;
+    QTest::newRow("state 0, a 0 delivered") << false << false << true << true << false;
+    QTest::newRow("state 0, a 1 delivered") << false << true << true << false << true;
+    QTest::newRow("state 1, a 1 delivered") << true << true << true << true << false;
+}
+
+void TestConditions::aDeviceBitDecidesOnlyOnceItCame()
+{
+    QFETCH(bool, state);
+    QFETCH(bool, bit);
+    QFETCH(bool, delivered);
+    QFETCH(bool, shown);
+    QFETCH(bool, banned);
+    AllocComWord(64);
+    const auto empty = qScopeGuard([] { AllocComWord(0); });
+    // word 20 of the image, bit 3, of the bit value class
+    constexpr quint16 attribute = (6 << 13) | ImageAnswers::Plc | 3;
+    constexpr quint16 address = 20;
+    const QByteArray display = Record([&](QDataStream& s) {
+        s << qint8(2);
+        Triple(s, attribute, address);
+        s << state;
+    });
+    const QByteArray touch = Record([&](QDataStream& s) {
+        s << qint8(2) << false;
+        Triple(s, attribute, address);
+        s << state;
+    });
+    const auto shows = ReadRecord<BaseExDisplayFnc>(display, NewExDisplayFnc);
+    const auto bars = ReadRecord<BaseExTouchFnc>(touch, NewExTouchFnc);
+    QVERIFY(shows && bars);
+    const quint16 word = bit ? 0x0008 : 0;
+    if (delivered)
+        ImageAnswers::Deliver(address, {word});
+    else
+        ImageAnswers::Place(address, {word});
+    QCOMPARE(shows->IsDisplay(), shown);
+    QCOMPARE(bars->BanTouch(), banned);
+    if (delivered)
+        return;
+    // the device's answer then decides
+    ImageAnswers::Deliver(address, {word});
+    QCOMPARE(shows->IsDisplay(), bit == state);
+    QCOMPARE(bars->BanTouch(), bit != state);
 }
 
 void TestConditions::inform_data()
