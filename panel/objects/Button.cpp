@@ -136,8 +136,6 @@ void Button::AfterMainAction()
 
 void Button::mousePressEvent(QMouseEvent* event)
 {
-    if (!ActsOnPress())
-        m_WorkDelay = m_PressDelay;
     m_PressPos = mapToParent(event->localPos().toPoint());
     mousePress(m_PressPos);
     repaint();
@@ -162,6 +160,10 @@ void Button::mousePress(QPoint p)
 {
     // a button without a function shows its face and ignores touches
     if (m_Fnc) {
+        // every touch is timed by the record's delay, also one that reaches
+        // this button through the one above it
+        if (!ActsOnPress())
+            m_WorkDelay = m_PressDelay;
         m_PressPos = p;
         m_Fnc->SetPressPoint(mapFromParent(p));
         m_State |= Touched | PressedLook;

@@ -726,6 +726,47 @@ private Q_SLOTS:
         QCOMPARE(above->grab().toImage().pixelColor(0, 0), Red);
     }
 
+    // A button lying under the touched one is timed by its own press delay
+    // on every touch: a touch of it alone that lasted its delay does not
+    // leave it acting at once when it is next touched through the one above.
+    void theButtonUnderneathKeepsItsPressDelay()
+    {
+        QWidget page;
+        page.resize(300, 200);
+        ButtonRecord lower;
+        lower.rect = QRect(10, 10, 200, 100);
+        lower.delay = 1;   // 100 ms
+        lower.function = ButtonRecord::BitFunction(0, false);
+        ButtonRecord upper = lower;
+        upper.rect = QRect(50, 50, 100, 60);
+        upper.delay = 0;
+        upper.function = Bytes([](QDataStream& s) {
+            s << qint8(0);
+            WriteBit(s, Second);
+            s << true;
+        });
+        Button* below = Make(lower, &page);
+        Button* above = Make(upper, &page);
+        QVERIFY(below && above);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const auto touch = [&](QPoint at, int ticks) {
+            QTest::mousePress(page.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+            Ticks(below, ticks);
+            QTest::mouseRelease(page.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+            Ticks(below, 3);
+        };
+        // alone, held 150 ms: it acts
+        touch(QPoint(20, 20), 30);
+        QVERIFY(ReadBit(Output));
+        SetBit(Output, false);
+        QCOMPARE(Bells(), 1);
+        // through the button above, held 50 ms: shorter than its delay
+        touch(QPoint(80, 70), 10);
+        QVERIFY(!ReadBit(Output));
+        QCOMPARE(Bells(), 0);
+    }
+
     // A face that lets what lies under it through, over a lamp or a button
     // whose last paint put down its kept picture and nothing else, keeps
     // one picture of the page's colour, that picture and its own drawing:
