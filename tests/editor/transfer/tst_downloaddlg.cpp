@@ -20,6 +20,7 @@
 #include "MainWindow.h"
 #include "ProjectShell.h"
 #include "PtyPair.h"
+#include "RelayDelay.h"
 #include "SerialSettling.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
@@ -362,10 +363,13 @@ class TestDownLoadDlg : public QObject
         return QString();
     }
 
-    // Presses Download and waits until the dialog is idle again.
-    bool Download(int waitMs = 15000)
+    // Presses Download and waits until the dialog is idle again; `pressed`
+    // runs as soon as the press has opened the dialog's link.
+    bool Download(int waitMs = 15000, const std::function<void()>& pressed = {})
     {
         W<QPushButton>("BtnDownload")->click();
+        if (pressed)
+            pressed();
         return QTest::qWaitFor([this] { return !m_Dlg->IsBusy(); }, waitMs);
     }
 
@@ -386,9 +390,10 @@ class TestDownLoadDlg : public QObject
 
     // The short time-outs the exchange tests give the dialog, and how long
     // the test's thread (the dialog's and the scripted panel's) or socat may
-    // wait for a core within one of them: a step needs the panel's 20 ms of
-    // quiet and, for a text answer, the dialog's silence after it, twice
-    // where a silence timer that came late is watched again.
+    // wait for a core within one of them, or socat leave bytes unread:
+    // a step needs the panel's 20 ms of quiet and, for a text answer, the
+    // dialog's silence after it, twice where a silence timer that came late
+    // is watched again.
     static constexpr int QueryMs = 800;
     static constexpr int TransferMs = 1600;
     static constexpr int PanelIdleMs = 400;
@@ -396,10 +401,10 @@ class TestDownLoadDlg : public QObject
         (QueryMs - 20 - 2 * TransferProtocol::TextSilenceMs) * 1'000'000LL;
 
     // One run of downloadEnds: what went wrong, empty when nothing; the
-    // serial line's socat is watched in wait.
+    // serial line's socat is watched in wait and in relay.
     QString DownloadEnds(const QString& link, const QString& silentTo, int errorAtFile, bool inPieces,
                          const QString& firstReply, const QString& received, const QString& message,
-                         CoreWait* wait)
+                         CoreWait* wait, QScopedPointer<RelayDelay>* relay)
     {
         const auto waitFor = [](const std::function<bool()>& done) { return QTest::qWaitFor(done, 5000); };
         Open();
@@ -407,13 +412,21 @@ class TestDownLoadDlg : public QObject
         const QString attached = Attach(link);
         if (!attached.isEmpty())
             return attached;
-        if (link == "serial")
+        if (link == "serial") {
             wait->Watch(m_Pty->ProcessId());
+            relay->reset(new RelayDelay(m_Pty->ProcessId()));
+            (*relay)->Watch(m_PanelEnd.data());
+        }
+        // the dialog's port exists once the download has opened it
+        const auto watchDialogsEnd = [this, relay] {
+            if (*relay)
+                (*relay)->Watch(m_Dlg->findChild<QSerialPort*>());
+        };
         m_Panel->silentTo = silentTo;
         m_Panel->errorAtFile = errorAtFile;
         m_Panel->inPieces = inPieces;
         m_Panel->versionReply = firstReply;
-        if (!Download())
+        if (!Download(15000, watchDialogsEnd))
             return "the download did not end: " + Log().join('\n');
         // A panel that still owed an answer may be in the middle of a file or
         // answer late: over TCP the dialog ends its connection, so that its
@@ -445,7 +458,7 @@ class TestDownLoadDlg : public QObject
             // is thrown away unread
             if (unsettled)
                 QTimer::singleShot(300, m_Panel.data(), [this] { m_Panel->Write(QByteArray(1000, 'z')); });
-            if (!Download())
+            if (!Download(15000, watchDialogsEnd))
                 return "the next download did not end: " + Log().join('\n');
             if (!Log().contains("等待触摸屏重启..."))
                 return "the next download failed:\n" + Log().join('\n') + "\nthe panel received: " + m_Panel->Pattern();
@@ -856,11 +869,14 @@ private Q_SLOTS:
                 init();
             }
             CoreWait wait;
+            QScopedPointer<RelayDelay> relay;
             const QString wrong = DownloadEnds(link, silentTo, errorAtFile, inPieces, firstReply, received, message,
-                                               &wait);
+                                               &wait, &relay);
             slip.Note("the test's thread waited for a core", wait.MostWithinNs(0, QueryMs), CoreWaitToleranceNs);
-            if (link == "serial")
+            if (link == "serial") {
                 slip.Note("socat waited for a core", wait.MostWithinNs(1, QueryMs), CoreWaitToleranceNs);
+                slip.Note("socat left written bytes unread", relay ? relay->MostNs() : 0, CoreWaitToleranceNs);
+            }
             return wrong;
         });
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
