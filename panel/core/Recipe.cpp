@@ -200,6 +200,10 @@ bool Recipe::SetOrd(quint8 command)
         AppendUploadRatio();
         Q_FALLTHROUGH();
     case CmdDownload:
+        // The command before the state: a channel thread that finds its bit
+        // set takes the command then, and one that found none would end its
+        // part at once with nothing moved.
+        m_Command = command;
         ComStart();
         break;
     case CmdSaveFromRegisters:

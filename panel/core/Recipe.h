@@ -194,7 +194,9 @@ private:
     bool MoveLocalElements();
 
     bool m_Configured = false;
-    quint8 m_Command = CmdNone;
+    // Written by the GUI thread; the channel threads read it once they find
+    // their bit of the transfer state set.
+    std::atomic<quint8> m_Command { CmdNone };
     // Written under m_Lock; read without it, as every channel thread looks
     // at it before each of its requests.
     std::atomic<quint8> m_TransferState { 0 };

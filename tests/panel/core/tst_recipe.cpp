@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -35,6 +36,8 @@
 #include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -318,6 +321,64 @@ private Q_SLOTS:
         g_Recipe.ParRefresh();
         QCOMPARE(int(g_Recipe.RatioCount(0)), ratios);
         QCOMPARE(g_Recipe.GetRecipe(4), quint16(9));
+    }
+
+    // A channel thread takes its part of a transfer as soon as it finds its
+    // bit of the transfer state set, and moves what the pending command
+    // asks: it must find that command, never the none before it (its part
+    // would then be done with nothing moved, an upload taken back as not
+    // delivered). A thread standing for COM1's looks at the state the whole
+    // time while transfers start one after the other.
+    void aChannelFindsTheCommandOfTheTransferItTakesPartIn_data()
+    {
+        QTest::addColumn<quint8>("command");
+        QTest::newRow("download") << quint8(1);
+        QTest::newRow("upload") << quint8(2);
+        QTest::newRow("upload and save") << quint8(3);
+    }
+    void aChannelFindsTheCommandOfTheTransferItTakesPartIn()
+    {
+        QFETCH(quint8, command);
+        Group g = ThreeElements();
+        g.elements[1].connection = 1;
+        QVERIFY(Start({g}));
+        RecipeTransfer* store = RecipeTransfer::Current();
+        constexpr quint8 Com1Bit = 1 << 1;
+        std::atomic_bool stop { false };
+        std::atomic_int parts { 0 };
+        std::atomic_int withoutCommand { 0 };
+        std::thread channel([&] {
+            while (!stop) {
+                if (!(store->GetComState() & Com1Bit))
+                    continue;
+                if (store->GetOrd() != command)
+                    ++withoutCommand;
+                ++parts;
+                store->ComComplete(1);
+            }
+        });
+        const auto stopChannel = qScopeGuard([&] {
+            stop = true;
+            channel.join();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        int transfers = 0;
+        for (; transfers < 2000 && clock.elapsed() < 3000; ++transfers) {
+            QVERIFY(g_Recipe.SetOrd(command));
+            for (quint8 slot = 2; slot <= 4; ++slot)
+                store->ComComplete(slot);
+            // the main loop's part, until the channel has done its own
+            QElapsedTimer waited;
+            waited.start();
+            while (g_Recipe.GetOrd() != 0) {
+                QVERIFY2(waited.elapsed() < 5000, "the transfer did not end");
+                g_Recipe.ParRefresh();
+            }
+        }
+        QVERIFY(transfers > 0);
+        QCOMPARE(parts.load(), transfers);
+        QCOMPARE(withoutCommand.load(), 0);
     }
 
     // The screens show the register area as registers and skip their
