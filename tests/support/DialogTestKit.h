@@ -9,6 +9,7 @@
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "HMI.h"
+#include "PopupForm.h"
 #include "QNProject.h"
 #include "StcAddr.h"
 #include "TestAppDir.h"
@@ -231,6 +232,23 @@ public:
     T* Place(T* object, const QPointF& at = QPointF(200, 100))
     {
         m_Frame->addItem(object);
+        object->setPos(at);
+        Window()->RegisterItem(object);
+        return object;
+    }
+
+    // Puts the object at that place on a new pop-up window of that size,
+    // which the editor then shows as the screen being edited.
+    template<typename T>
+    T* PlaceOnPopup(T* object, const QSize& size, const QPointF& at)
+    {
+        auto* popup = new PopupForm(3, QStringLiteral("Pop3"), Editor());
+        popup->width = size.width();
+        popup->height = size.height();
+        popup->setSceneRect(0, 0, size.width(), size.height());
+        Editor()->popupList << popup;
+        Editor()->ShowPopupForm(popup, false);
+        popup->addItem(object);
         object->setPos(at);
         Window()->RegisterItem(object);
         return object;

@@ -1,6 +1,9 @@
 #include "PropertyDialogKit.h"
 
+#include "FrameEditForm.h"
 #include "HelpLauncher.h"
+#include "HMI.h"
+#include "HMIParam.h"
 #include "common/LanguageRow.h"
 #include "common/TextLibraryRow.h"
 #include "common/TextStyleRows.h"
@@ -148,6 +151,20 @@ int PropertyDialogKit::MainDisplayLanguage()
 {
     const int shown = ShownState::Instance()->LanguageIndex();
     return shown > 0 ? shown : 0;
+}
+
+QSize PropertyDialogKit::ScreenSize(const QGraphicsItem* object)
+{
+    const QGraphicsScene* scene = object ? object->scene() : nullptr;
+    if (!scene && g_HMI && g_HMI->editForm && g_HMI->editForm->view)
+        scene = g_HMI->editForm->view->scene();
+    if (scene) {
+        const QRectF r = scene->sceneRect();
+        return QSize(int(r.width()), int(r.height()));
+    }
+    if (g_HMI && g_HMI->hmiParam)
+        return QSize(g_HMI->hmiParam->width, g_HMI->hmiParam->height);
+    return QSize(800, 480);
 }
 
 bool PropertyDialogKit::UncheckPartner(int state, QCheckBox* partner)

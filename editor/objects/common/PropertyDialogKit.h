@@ -81,6 +81,11 @@ public:
     // The display language that OK stores: the main window's language
     // selector (0 when there is none).
     static int MainDisplayLanguage();
+    // The size of the screen that holds `object`: its scene's rectangle,
+    // else (the dispatcher's copy is in no scene) the screen being edited,
+    // else the panel's. A pop-up window is smaller than the panel, and what
+    // a dialog places on it must stay inside it.
+    static QSize ScreenSize(const QGraphicsItem* object);
 
     // The two boxes of an exclusive pair: checking one (`state`) unchecks
     // its partner, which runs the partner's slot. Returns whether `state`

@@ -1,13 +1,11 @@
 #include "dynamics/AnimationShowDlg.h"
 
 #include "DataTypes.h"
-#include "HMI.h"
-#include "HMIParam.h"
+#include "common/PropertyDialogKit.h"
 #include "lamps/MStateLight.h"
 #include "ui_animationshowdlg.h"
 
 #include <QButtonGroup>
-#include <QGraphicsScene>
 
 AnimationShowDlg::AnimationShowDlg(const AnimationShow* object, QWidget* parent)
     : MultiStateDialog(object, parent)
@@ -20,12 +18,9 @@ AnimationShowDlg::AnimationShowDlg(const AnimationShow* object, QWidget* parent)
     // the animation's own copy carries the value; the lamp shows its faces
     SetUpFrameWithoutPreview("MeterAnimation");
     PropertyDialogKit::SetupPreview(this, ui->gvPreview, m_FaceHolder);
-    int sceneWidth = g_HMI && g_HMI->hmiParam ? g_HMI->hmiParam->width : 800;
-    int sceneHeight = g_HMI && g_HMI->hmiParam ? g_HMI->hmiParam->height : 480;
-    if (object && object->scene()) {
-        sceneWidth = int(object->scene()->sceneRect().width());
-        sceneHeight = int(object->scene()->sceneRect().height());
-    }
+    const QSize screen = PropertyDialogKit::ScreenSize(object);
+    const int sceneWidth = screen.width();
+    const int sceneHeight = screen.height();
     MultiStatePages::Options options;
     options.flashing = false;
     options.minStates = AnimationShowData::MinStates;

@@ -1,11 +1,9 @@
 #include "dynamics/GraphicsMoveDlg.h"
 
 #include "DataTypes.h"
-#include "HMI.h"
-#include "HMIParam.h"
+#include "common/PropertyDialogKit.h"
 #include "ui_graphicsmovedlg.h"
 
-#include <QGraphicsScene>
 
 namespace GraphicsMoveLimits {
 
@@ -19,14 +17,9 @@ GraphicsMoveDlg::GraphicsMoveDlg(const GraphicsMove* object, QWidget* parent)
 {
     ui->setupUi(this);
     SetUpFrame("MeterAnimation");
-    if (object && object->scene()) {
-        const QRectF scene = object->scene()->sceneRect();
-        m_SceneWidth = int(scene.width());
-        m_SceneHeight = int(scene.height());
-    } else if (g_HMI && g_HMI->hmiParam) {
-        m_SceneWidth = g_HMI->hmiParam->width;
-        m_SceneHeight = g_HMI->hmiParam->height;
-    }
+    const QSize screen = PropertyDialogKit::ScreenSize(object);
+    m_SceneWidth = screen.width();
+    m_SceneHeight = screen.height();
     MultiStatePages::Options options;
     options.minStates = GraphicsMoveData::MinStates;
     options.maxStates = GraphicsMoveData::MaxStates;

@@ -238,6 +238,35 @@ private Q_SLOTS:
         QCOMPARE(object->faces[1].texts[0], QStringLiteral("1"));
     }
 
+    // Opened by the dispatcher (on a copy in no scene) for an animation on
+    // a pop-up window, the face's size and the track's coordinates go up to
+    // the window's size, not the panel's; the point shown is the point on
+    // the window.
+    void theTrackStaysInsideAPopupWindow()
+    {
+        auto* object = new AnimationShow;
+        object->SetPoints(QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(50, 50)}));
+        m_Prj.PlaceOnPopup(object, QSize(300, 200), QPointF(40, 30));
+        m_Prj.Settle();
+        const QPointF first = object->mapToScene(object->GetPoints().first());
+        QList<int> shown;
+        m_Prj.OnDialog<AnimationShowDlg>([&shown](AnimationShowDlg* dialog) {
+            for (const char* name : {"spinVectorGraphWidth", "spinVectorGraphHeight", "spinXCoordinate",
+                                     "spinYCoordinate"})
+                shown << Spin(dialog, name)->maximum();
+            shown << Spin(dialog, "spinXCoordinate")->value() << Spin(dialog, "spinYCoordinate")->value();
+            Spin(dialog, "spinXCoordinate")->setValue(1000);
+            Spin(dialog, "spinYCoordinate")->setValue(1000);
+            dialog->accept();
+            return dialog->result();
+        });
+        QVERIFY(Window()->OpenPropertyDlg(object));
+        QCOMPARE(shown, (QList<int>{300, 200, 300, 200, int(first.x()), int(first.y())}));
+        // the window's corner, from which the object pulls its face back in
+        const QPointF placed = object->mapToScene(object->GetPoints().first());
+        QCOMPARE(placed, QPointF(300 - 30, 200 - 30));
+    }
+
     // The coordinates shown go into their point when another point is
     // chosen and at OK; the object takes the track with the properties.
     void theTrackPageStoresItsPoint()

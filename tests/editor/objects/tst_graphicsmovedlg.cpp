@@ -129,6 +129,28 @@ private Q_SLOTS:
         QCOMPARE(Spin(&d, "spinProporUpperLimit")->value(), style == 2 ? 400 : 90);
     }
 
+    // Opened by the dispatcher (on a copy in no scene) for an object on a
+    // pop-up window, the coordinate limits go up to the window's size, not
+    // the panel's.
+    void theLimitsStayInsideAPopupWindow()
+    {
+        auto* object = m_Prj.PlaceOnPopup(new GraphicsMove(QRectF(-40, -40, 80, 80)), QSize(300, 200), QPointF(90, 80));
+        object->moveStyle = GraphicsMoveData::XAndY;
+        m_Prj.Settle();
+        QList<int> maxima;
+        m_Prj.OnDialog<GraphicsMoveDlg>([&maxima](GraphicsMoveDlg* dialog) {
+            maxima << Spin(dialog, "spinCoordinateUpperLimt")->maximum()
+                   << Spin(dialog, "spinProporUpperLimit")->maximum();
+            Spin(dialog, "spinCoordinateUpperLimt")->setValue(1000);
+            Spin(dialog, "spinProporUpperLimit")->setValue(1000);
+            dialog->accept();
+            return dialog->result();
+        });
+        QVERIFY(Window()->OpenPropertyDlg(object));
+        QCOMPARE(maxima, (QList<int>{300, 200}));
+        QCOMPARE((QList<int>{object->xUpper, object->yUpper}), (QList<int>{300, 200}));
+    }
+
     // Lowering an upper limit below its lower one pulls the lower one down
     // (the ratio pair only where it holds Y).
     void theLowerLimitFollowsTheUpperOne()
