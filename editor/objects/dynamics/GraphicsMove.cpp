@@ -39,7 +39,7 @@ const AddressTable<GraphicsMoveData>& GraphicsMove::Addresses()
              [](GraphicsMoveData& d) -> StcAddr& { return d.readAddr; }, true,
              [](const GraphicsMoveData& d) { return WordRead(d.dataType); }, nullptr,
              [](const GraphicsMoveData&) { return true; }, ReadSlot, "editMontorAddr",
-             QT_TRANSLATE_NOOP("AddressRoles", "监视地址"),
+             QT_TRANSLATE_NOOP("AddressRoles", "基本选项卡-监视地址"),
              [](const GraphicsMoveData& d, const AddressWalk&) {
                  return QList<AddressUse>{AddressUse{AddressUse::Read, quint8(3 * d.ValueWidth()), false}};
              }},

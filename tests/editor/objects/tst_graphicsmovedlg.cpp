@@ -192,7 +192,10 @@ private Q_SLOTS:
         QTest::newRow("X proportional, ratio inverted") << 3 << L{5, 600, 200, 100} << ""
                                                         << L{5, 600, 20, 400, 200, 100};
         QTest::newRow("Y reversed, equal ratio") << 6 << L{5, 300, 50, 50} << "" << L{10, 700, 5, 300, 50, 50};
+        // the style column -1: a word beyond the registers; -2: a 32-bit
+        // value on the last word
         QTest::newRow("monitor address refused") << -1 << L{} << "" << L{};
+        QTest::newRow("32-bit monitor at the registers' end") << -2 << L{} << "" << L{};
     }
 
     void acceptChecks()
@@ -228,10 +231,12 @@ private Q_SLOTS:
         }
         GraphicsMoveDlg d(object);
         if (style < 0) {
-            Edit(&d, "editMontorAddr")->setText("HW70000");
-            QVERIFY(!m_Prj.Accept(d, QString()));
-            QCOMPARE(d.result(), int(QDialog::Rejected));
-            QCOMPARE(m_Prj.Ui()->messages.size(), 1);
+            const bool wide = style == -2;
+            const QString text = wide ? QStringLiteral("HW65535") : QStringLiteral("HW70000");
+            if (wide)
+                Combo(&d, "cbDataType")->setCurrentIndex(1);
+            Edit(&d, "editMontorAddr")->setText(text);
+            QVERIFY(m_Prj.Accept(d, AddressFailure("基本选项卡-监视地址", true, text, wide ? 1 : 0)));
             return;
         }
         QVERIFY(m_Prj.Accept(d, refusal));
