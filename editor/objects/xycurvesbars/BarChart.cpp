@@ -1,6 +1,7 @@
 #include "xycurvesbars/BarChart.h"
 
 #include "BarChartShapeItem.h"
+#include "ObjectTypeRegistry.h"
 #include "RecordContext.h"
 #include "SvgRendererCache.h"
 #include "Utility.h"
@@ -176,6 +177,18 @@ const RecordLayout<BarChart>& BarChart::Record()
         Layout::Marker(ObjectRecord::EndMarker),
     };
     return layout;
+}
+
+void BarChart::AddOwnOperations(ObjectType& operations)
+{
+    // The panel draws a tank from its own copy of the library's picture:
+    // the build copies the pictures the bar graphs show.
+    operations.picturePaths = [](const QGraphicsItem* item) {
+        const auto* bar = static_cast<const BarChart*>(item);
+        if (bar->shapeStyle < 2 || bar->shapeStyle >= StyleCount)
+            return QStringList();
+        return QStringList{TankPictures().value(bar->shapeStyle - 2)};
+    };
 }
 
 const QStringList& BarChart::TankPictures()

@@ -89,6 +89,7 @@ public:
 
     static const AddressTable<BarChartData>& Addresses();
     static const RecordLayout<BarChart>& Record();
+    static void AddOwnOperations(ObjectType& operations);
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;

@@ -7,8 +7,12 @@
 #include "xycurvesbars/BarScale.h"
 #include "ObjectRecordProject.h"
 #include "RecordFields.h"
+#include "RunTimePictures.h"
 #include "StreamBytes.h"
+#include "Utility.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QtTest>
 
@@ -350,6 +354,45 @@ private Q_SLOTS:
         b->paint(&painter, nullptr, nullptr);
         painter.end();
         QCOMPARE(Compile(b, "V109"), before);
+    }
+
+    // A tank's picture reaches the panel: the build copies it, as the
+    // library stores it, to the place its panel record names; a bar style
+    // carries no picture and the build copies none.
+    void tankPictureGoesWithTheBuild_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::newRow("plain bar") << 1;
+        QTest::newRow("first tank") << 2;
+        QTest::newRow("shaped tank") << 8;
+        QTest::newRow("last tank") << 31;
+    }
+
+    void tankPictureGoesWithTheBuild()
+    {
+        QFETCH(int, style);
+        QDir(g_MakeDir + "/RunTime").removeRecursively();
+        BarChart* b = PlaceBar(m_Project.frame);
+        b->shapeStyle = quint8(style);
+        RunTimePictures::Convert(*m_Project.root);
+        const QDir library(g_MakeDir + "/RunTime/SysPiclib");
+        if (style < 2) {
+            QVERIFY(library.entryList(QDir::Files).isEmpty());
+            return;
+        }
+        const QString picture = BarChart::TankPictures().at(style - 2);
+        const QString panelPath = Utility::GetRunTimePicPath(picture);
+        QByteArray named;
+        QDataStream name(&named, QIODevice::WriteOnly);
+        name << panelPath;
+        QVERIFY(Compile(b, "V109").contains(named));
+        QFile copy(g_MakeDir + panelPath.mid(1));
+        QFile stored(picture);
+        QVERIFY2(copy.open(QIODevice::ReadOnly), qPrintable(copy.fileName()));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), stored.readAll());
+        QCOMPARE(library.entryList(QDir::Files).size(), 1);
+        QDir(g_MakeDir + "/RunTime").removeRecursively();
     }
 
     // The default preview: the lower half of the inner rectangle is green
