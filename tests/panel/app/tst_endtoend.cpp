@@ -129,6 +129,7 @@
 #include <QTableWidget>
 #include <QThread>
 #include <QTimer>
+#include <QSvgRenderer>
 #include <QtTest>
 #include <qcustomplot.h>
 
@@ -2047,6 +2048,57 @@ private Q_SLOTS:
         QCOMPARE(rows(), before);
         host.reset();
         QSqlDatabase::removeDatabase(QStringLiteral("e2e-chart"));
+    }
+
+    // A bar graph drawn as a tank (qn_demoruntime's "tank") shows the
+    // build's copy of its tank picture around the level of register 100:
+    // outside the liquid's window and the scale the lamp shows the picture.
+    void aTankBarGraphShowsItsTank()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host, {QStringLiteral("tank")});
+        if (!host)
+            return;
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        Lamp* bar = ObjectAt<Lamp>(start, BarAt);
+        QVERIFY(bar && bar->RecordRead() && bar->HasFace());
+        const auto fill = dynamic_cast<const LampFnc_Histogram<unsigned short>*>(bar->Face());
+        QVERIFY(fill);
+        QTRY_COMPARE_WITH_TIMEOUT(fill->Ratio(), 0.7f, 10000);
+        const QFileInfo copy(Utility::s_HMIPath + QStringLiteral("/RunTime/SysPiclib/sysTank_08"));
+        QVERIFY2(copy.isFile(), qPrintable(copy.filePath()));
+        QImage shown = bar->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QSvgRenderer* renderer = nullptr;
+        QVERIFY(g_WinControl.GetSVGmap(QStringLiteral("sysTank_08"), renderer) && renderer && renderer->isValid());
+        QImage picture(bar->size(), QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        renderer->render(&painter, QRectF(QPointF(0, 0), bar->size()));
+        painter.end();
+        // the liquid's window of the tank, with its scale's margin
+        const double w = bar->width(), h = bar->height();
+        const QRectF window = QRectF(w * 0.3 * 0.5, 0.2 * h, 0.7 * w, 0.7 * h).adjusted(-3, -0.1 * h, 3, 0.1 * h);
+        int covered = 0, alike = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (window.contains(QPointF(x + 0.5, y + 0.5)) || qAlpha(picture.pixel(x, y)) != 255)
+                    continue;
+                ++covered;
+                alike += shown.pixel(x, y) == picture.pixel(x, y) ? 1 : 0;
+            }
+        }
+        // the tank's wall and feet: a fair part of the face lies outside its window
+        QVERIFY2(covered * 20 > picture.width() * picture.height(), qPrintable(QString::number(covered)));
+        QVERIFY2(alike * 10 >= covered * 9, qPrintable(QStringLiteral("%1 of %2").arg(alike).arg(covered)));
+        host.reset();
     }
 
     // A BCD register shows its digits (qn_demoruntime's "bcd"): the trend

@@ -50,6 +50,7 @@
 #include "FrameEditForm.h"
 #include "buttons/BitButton.h"
 #include "functions/FuncButton.h"
+#include "xycurvesbars/BarChart.h"
 #include "HMIConfig.h"
 #include "HMI.h"
 #include "HMIParam.h"
@@ -192,6 +193,7 @@ int main(int argc, char** argv)
     bool movingFaces = false;
     bool keypadValue = false;
     bool textInput = false;
+    bool tank = false;
     for (int i = 3; i < argc; ++i) {
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
         rights = rights || QLatin1String(argv[i]) == QLatin1String("rights");
@@ -203,6 +205,7 @@ int main(int argc, char** argv)
         movingFaces = movingFaces || QLatin1String(argv[i]) == QLatin1String("moves");
         keypadValue = keypadValue || QLatin1String(argv[i]) == QLatin1String("keyvalue");
         textInput = textInput || QLatin1String(argv[i]) == QLatin1String("text");
+        tank = tank || QLatin1String(argv[i]) == QLatin1String("tank");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
         stick = stick || QLatin1String(argv[i]) == QLatin1String("stick");
@@ -260,6 +263,10 @@ int main(int argc, char** argv)
             project.OpenTheKeypadOnTheValue();
         if (textInput)
             project.AddTextInput(root, EndToEndProject::Tcp);
+        // the bar graph shows its level in an upright tank, growing up with
+        // its scale on the left as the dialog keeps such a tank
+        if (tank)
+            project.bar->shapeStyle = 9;
     }
     if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt"))) {
         std::fprintf(stderr, "the address list does not change the number display's register\n");
