@@ -15,8 +15,9 @@ class GraphicsMoveDlg;
 // coordinates over the frame's size, the ratio up to 32767); the
 // appearance pages are the multi-state pages (1 to 32 states); the display
 // page holds the display condition. OK refuses a lower limit above its
-// upper one and, in the proportional styles, any pair whose lower limit is
-// not below the upper one, which the panel would never move by.
+// upper one (the ratio pair only where it holds Y) and, in the
+// proportional styles, equal coordinate limits, over which the panel would
+// never move the object; a ratio pair that is no range is taken.
 class GraphicsMoveDlg : public MultiStateDialog<GraphicsMove>
 {
     Q_OBJECT
