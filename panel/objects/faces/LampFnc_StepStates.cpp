@@ -36,7 +36,7 @@ template<typename T>
 LampFnc_StepStates<T>::~LampFnc_StepStates() = default;
 
 template<typename T>
-bool LampFnc_StepStates<T>::SelectState(T value, bool& changed)
+void LampFnc_StepStates<T>::SelectState(T value, bool& changed)
 {
     const int n = int(m_Looks.size());
     int state = -1;
@@ -45,7 +45,7 @@ bool LampFnc_StepStates<T>::SelectState(T value, bool& changed)
         if (quint64(value) >= quint64(n)) {
             changed |= m_Current != NoState;
             m_Current = NoState;
-            return false;
+            return;
         }
         state = int(value);
         break;
@@ -85,7 +85,6 @@ bool LampFnc_StepStates<T>::SelectState(T value, bool& changed)
         m_Current = state;
         changed = true;
     }
-    return true;
 }
 
 template<typename T>
@@ -96,21 +95,19 @@ bool LampFnc_StepStates<T>::Refresh()
     bool changed = false;
     const bool came = m_Answer.Came<T>(m_Value);
     const T value = DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute);
-    bool selected = true;
     if (came) {
-        selected = SelectState(value, changed);
+        SelectState(value, changed);
     } else {
         changed |= m_Current != NoState;
         m_Current = NoState;
     }
-    if (selected) {
-        PaintLamp& look = *m_Looks[m_Current == NoState ? 0 : size_t(m_Current)];
-        if (look.TextRefresh()) {
-            // the cells speak one language
-            for (auto& other : m_Looks)
-                other->SetLanguage(look.Language());
-            changed = true;
-        }
+    // With no state chosen the cells still show their texts, in the
+    // language shown; the cells speak one language.
+    PaintLamp& look = *m_Looks[m_Current == NoState ? 0 : size_t(m_Current)];
+    if (look.TextRefresh()) {
+        for (auto& other : m_Looks)
+            other->SetLanguage(look.Language());
+        changed = true;
     }
     if (m_BlinkMode == 0) {
         m_Looks.front()->SbtnControlRefresh(m_Visible, m_Phase, 0);

@@ -31,10 +31,12 @@ public:
     bool NamePicture(QByteArray& name, bool& opaque) const override;
 
     int CurrentState() const { return m_Current; }
+    // The language the cells show.
+    quint8 ShownLanguage() const { return m_Looks.empty() ? 0 : m_Looks.front()->Language(); }
 
 private:
-    // false when a value of the count or more left no state (mode 0)
-    bool SelectState(T value, bool& changed);
+    // The state value chooses, NoState for none.
+    void SelectState(T value, bool& changed);
 
     StcRegTriple m_Value;
     FirstAnswer m_Answer;

@@ -1198,7 +1198,8 @@ private Q_SLOTS:
     }
 
     // The function buttons of the first project: the language button shows
-    // the second language's texts, also on the coil's lamp when the device
+    // the second language's texts, also on the stepping button while its
+    // register holds no state of it and on the coil's lamp when the device
     // turns the coil on afterwards; one touch of the multi-function button
     // sets coil 1 and writes 1234 to holding register 101 on the device,
     // then shows frame 1.
@@ -1225,12 +1226,24 @@ private Q_SLOTS:
         for (Button* button : {language, steps})
             QVERIFY(button->RecordRead() && button->HasFace() && button->HasFunction());
 
+        // the stepping button's register on a value of none of its states
+        Button* stepping = ObjectAt(start, StepAt);
+        const auto stepFace =
+            stepping ? dynamic_cast<const LampFnc_StepStates<unsigned short>*>(stepping->Face()) : nullptr;
+        QVERIFY(stepFace);
+        QVERIFY(device.Set(QStringLiteral("hr"), 101, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(stepFace->CurrentState(), 1, 10000);
+        QVERIFY(device.Set(QStringLiteral("hr"), 101, {7}));
+        QTRY_COMPARE_WITH_TIMEOUT(stepFace->CurrentState(), int(LampFnc_StepStates<unsigned short>::NoState), 10000);
+
         // "中文" becomes "English": the panel shows the second language
         QCOMPARE(int(g_PublicFnc.GetLanguage()), 0);
         const QImage first = language->grab().toImage();
         Touch(language);
         QTRY_COMPARE_WITH_TIMEOUT(int(g_PublicFnc.GetLanguage()), 1, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(language->grab().toImage() != first, 5000);
+        // so do the stepping button's cells, though none is chosen
+        QTRY_COMPARE_WITH_TIMEOUT(int(stepFace->ShownLanguage()), 1, 5000);
         // the lamp, off when the language changed, comes on in that language
         Lamp* lamp = ObjectAt<Lamp>(start, CoilLampAt);
         const auto coilFace = lamp ? dynamic_cast<const LampFnc_Bit*>(lamp->Face()) : nullptr;

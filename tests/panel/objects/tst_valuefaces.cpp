@@ -342,15 +342,17 @@ private Q_SLOTS:
             QCOMPARE(QString("state %1").arg(StateOf(*face)), shown);
     }
 
-    // The editor's lamps of two languages show the panel's language
-    // whichever state they come to and whether their blink runs: after one
-    // refresh of each change they look as a lamp built in that language and
-    // state does. Only changes refresh a lamp on the panel, so a language
-    // taken at a later refresh would never come. The bit lamp's texts are
-    // "ON"/"开" and "OFF"/"关", its ON state blinks whole but only while LW6
-    // bit 2 is on; the multi-state lamp's state 1 (value 9) blinks only
-    // while LW5 bit 5 is on.
-    void anEditorLampShowsThePanelsLanguage_data()
+    // The editor's lamps and step faces of two languages show the panel's
+    // language whichever state they come to, whether their blink runs and
+    // whether their value chooses a state at all: after one refresh of each
+    // change they look as a face built in that language and state does.
+    // Only changes refresh a face on the panel, so a language taken at a
+    // later refresh would never come. The bit lamp's texts are "ON"/"开"
+    // and "OFF"/"关", its ON state blinks whole but only while LW6 bit 2 is
+    // on; the multi-state lamp's state 1 (value 9) blinks only while LW5 bit
+    // 5 is on; the radio button has the states 0 to 2 and the stepping
+    // button the powers of two 1 to 8, both on LW100.
+    void anEditorFaceShowsThePanelsLanguage_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("address");
@@ -363,9 +365,14 @@ private Q_SLOTS:
         QTest::newRow("bit lamp on, its blink held back by its bit") << bitLamp << 3 << on << on;
         QTest::newRow("multi-state lamp, its blink held back by its bit")
             << QStringLiteral("lamps/mstatelight_V109.bin") << 100 << QList<int>{9, 0} << QList<int>{9, 0};
+        const QString radio = QStringLiteral("stepbuttons/singlebutton_V109.bin");
+        QTest::newRow("radio button on a value of no state") << radio << 100 << QList<int>{7} << QList<int>{7};
+        QTest::newRow("radio button comes to a state") << radio << 100 << QList<int>{7} << QList<int>{1};
+        QTest::newRow("stepping button on a value of no state")
+            << QStringLiteral("stepbuttons/stepbutton_V109.bin") << 100 << QList<int>{5} << QList<int>{5};
     }
 
-    void anEditorLampShowsThePanelsLanguage()
+    void anEditorFaceShowsThePanelsLanguage()
     {
         QFETCH(QString, file);
         QFETCH(int, address);
