@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 namespace AlarmDataValues {
 
@@ -124,9 +125,13 @@ bool AlarmData::Check()
         return false;
     raised = now;
     if (raised) {
+        // A watch register its device never answered holds the image's 0,
+        // no value of the device: it is kept as unknown.
         watchValues.clear();
         for (const StcRegTriple& watch : watchRegisters)
-            watchValues.append(DataReadWithCast<double>(watch.address, watch.sendCode, watch.attribute));
+            watchValues.append(DataDeliveredSince(watch.address, watch.attribute, 0)
+                                   ? DataReadWithCast<double>(watch.address, watch.sendCode, watch.attribute)
+                                   : std::numeric_limits<double>::quiet_NaN());
     }
     return true;
 }
@@ -136,6 +141,8 @@ QString AlarmData::GetWatchValue(int i) const
     if (i < 0 || i >= watchRegisters.size())
         return QString();
     const double value = watchValues.value(i);
+    if (std::isnan(value))
+        return QString();
     if (AlarmDataValues::IsFloatClass(RegAttr::ValueClass(watchRegisters.at(i).attribute)))
         return QString::number(value, 'f', 6);
     return QString::number(qint64(value));
@@ -198,7 +205,7 @@ QString AlarmData::TextIn(int language, const QStringList* stored) const
             bool ok = false;
             const double number = value.contains(QLatin1Char('.')) ? value.toDouble(&ok) : double(value.toLongLong(&ok));
             replacement = ok ? Format(number, letter, attribute, digit) : value;
-        } else {
+        } else if (!std::isnan(watchValues.value(n - 1))) {
             replacement = Format(watchValues.value(n - 1), letter, attribute, digit);
         }
         text.replace(match.capturedStart(), match.capturedLength(), replacement);

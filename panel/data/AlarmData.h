@@ -31,7 +31,7 @@ struct AlarmData
     quint16 skipped = 0;
     quint64 seen = 0;                // DeliveryMark() at the last check
     quint32 raiseTime = 0;           // seconds since 1970 of the last raise
-    QVector<double> watchValues;     // taken at the last raise
+    QVector<double> watchValues;     // taken at the last raise; NaN where its device never answered
 
     // Compares `value` (of the register's class) with the condition.
     bool Holds(const QVariant& value) const;
@@ -45,7 +45,7 @@ struct AlarmData
     QVariant ReadRegister() const;
 
     // Watch value i as the history stores it: "" for a watch the alarm
-    // has not, 6 decimals for a float register, else the integer.
+    // has not or whose device never answered, 6 decimals for a float register, else the integer.
     QString GetWatchValue(int i) const;
     // The message in the panel's current language (the first where that
     // one has none) with its placeholders filled: from `stored` (a history

@@ -32,6 +32,7 @@ struct Declared
     QVariant first;
     QVariant second;
     QList<QPair<quint16, quint16>> watches;   // address, attribute
+    QStringList messages = {"alarm", "Alarm"};
 };
 
 // The alarms of the tests: 0 the bit at 10 set, 1 the word at 20 within
@@ -45,7 +46,7 @@ QByteArray AlarmParam(const QList<Declared>& alarms)
         for (const Declared& a : alarms) {
             s << a.condition << a.scanTime;
             PanelFiles::Triple(s, a.address, a.attribute);
-            s << a.first << a.second << QColor(Qt::red) << QStringList({"alarm", "Alarm"}) << false << qint8(0)
+            s << a.first << a.second << QColor(Qt::red) << a.messages << false << qint8(0)
               << qint16(-1) << qint32(a.watches.size());
             for (const auto& watch : a.watches)
                 PanelFiles::Triple(s, watch.first, watch.second);
@@ -260,6 +261,54 @@ private Q_SLOTS:
         // the alarm on the bit at 0, which no device sent: never raised
         QVERIFY(!g_AlarmEvent.GetAlarmIdList().contains(1));
         QCOMPARE(Rows().size(), raises);
+    }
+
+    // A watch register in a block its device never answered holds no value
+    // of the device: the history row keeps "" for it and the texts show
+    // nothing in its place, not the image's 0. A block that answered once
+    // and then fell silent still gives its last answer.
+    void watchValuesOnlyWhatTheDeviceDelivered()
+    {
+        AllocComWord(100);
+        const quint16 plc16 = quint16(U16 | ImageAnswers::Plc);
+        const quint16 plcFloat = quint16(F32 | ImageAnswers::Plc);
+        const Declared alarm {0, 0, 20, plc16, QVariant(int(5)), QVariant(int(0)),
+                              {{24, plc16}, {26, plcFloat}, {30, plc16}}, {"at %(1) f %(2)f.1 x %(3)X end"}};
+        QVERIFY(Start(AlarmParam({alarm})));
+        QSqlDatabase db = g_AlarmEvent.GetAlarmDB();
+        QSqlQuery(db).exec("delete from HsAlarm");
+        const AlarmData* data = g_AlarmEvent.Alarm(0);
+        ImageAnswers::Deliver(24, {17});
+        ImageAnswers::Place(26, {0, 0x4120});   // 10.0, put there by no device
+        ImageAnswers::Place(30, {255});
+        ImageAnswers::Deliver(20, {5});
+        QVERIFY(g_AlarmEvent.Refresh());
+        QCOMPARE(g_AlarmEvent.GetAlarmIdList(), QList<quint16>({0}));
+        const auto stored = [&db] {
+            QSqlQuery query(db);
+            query.exec("select data0, data1, data2, data3 from HsAlarm order by id");
+            QStringList rows;
+            while (query.next())
+                rows << QStringList({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                                     query.value(3).toString()}).join('|');
+            return rows;
+        };
+        QCOMPARE(stored(), QStringList({"17|||"}));
+        QCOMPARE(data->GetText(), QString("at 17 f  x  end"));
+        const QStringList fromRow = QStringList({"17", "", "", ""});
+        QCOMPARE(data->GetText(&fromRow), QString("at 17 f  x  end"));
+
+        // the blocks answer; then the one at 24 falls silent and its last
+        // answer stands at the next raise
+        ImageAnswers::Deliver(20, {6});
+        ImageAnswers::Deliver(26, {0, 0x4120});
+        ImageAnswers::Deliver(30, {255});
+        QVERIFY(g_AlarmEvent.Refresh());
+        ImageAnswers::Deliver(20, {5});
+        m_Now += 1;
+        QVERIFY(g_AlarmEvent.Refresh());
+        QCOMPARE(stored(), QStringList({"17|||", "17|10.000000|255|"}));
+        QCOMPARE(data->GetText(), QString("at 17 f 10.0 x FF end"));
     }
 
     // With a scan time of 4 the register is read on every fifth scan: a
