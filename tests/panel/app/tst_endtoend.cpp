@@ -33,7 +33,7 @@
 // multi-state lamp's state) and the input's keypad writes the register;
 // a sign (a record the editor never writes, made by hand) over a lamp on
 // coil 4 shows the touch-ban picture while the server's coil 4 bans
-// touching.
+// touching, and, on a server that answers late, until its coil 4 came.
 #include "ASCIIKey.h"
 #include "BakWidget.h"
 #include "Button.h"
@@ -410,9 +410,10 @@ PanelFiles::Project SignProject(quint16 port)
 }
 
 // A bit lamp on coil 4 and over it a sign, always displayed, whose touch
-// condition allows touching while coil 4 is 1 and draws the ban picture.
-// The editor writes no signs: this record is made by hand.
-QByteArray SignFrame()
+// condition allows touching while coil 4 is `allowing` (1 unless said) and
+// draws the ban picture. The editor writes no signs: this record is made by
+// hand.
+QByteArray SignFrame(bool allowing = true)
 {
     return PanelFiles::Bytes([&](QDataStream& s) {
         s << true << QBrush(Qt::white);
@@ -425,7 +426,7 @@ QByteArray SignFrame()
         s << qint8(0);
         s << qint8(2) << true;
         FaceRecords::WriteBit(s, Coil4);
-        s << true;
+        s << allowing;
         s << qint8(PanelFormat::EndMarker);
     });
 }
@@ -829,6 +830,33 @@ class TestEndToEnd : public QObject
         QTRY_COMPARE_WITH_TIMEOUT(onDevice(0), onDevice(3), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(shown(), expected(3), 10000);
         host.reset();
+    }
+
+    // The host on the sign project of `device` (its touch condition allowing
+    // touching while coil 4 is `allowing`, its ban picture blue), and the
+    // lamp and the sign of its start frame; the sign null where it did not
+    // start.
+    void StartSigns(const QTemporaryDir& folder, const ModbusPeer& device, bool allowing,
+                    std::unique_ptr<BakWidget>& host, Lamp*& lamp, SpcSign*& sign)
+    {
+        using namespace DisplayProject;
+        QVERIFY(WriteFolder(folder.path(), SignProject(device.Port()), SignFrame(allowing)));
+        QImage ban(8, 8, QImage::Format_RGB32);
+        ban.fill(BanBlue);
+        QVERIFY(QDir().mkpath(folder.filePath("hmi/img")));
+        QVERIFY(ban.save(folder.filePath("hmi/img/touchinvalid.png")));
+        g_KeyBuff = KeyBuff();
+        host.reset(new BakWidget);
+        host->resize(800, 480);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        lamp = At<Lamp>(start, SignLampAt);
+        SpcSign* found = start->findChild<SpcSign*>();
+        QVERIFY(lamp && found);
+        sign = found;
     }
 
 private Q_SLOTS:
@@ -3828,24 +3856,12 @@ private Q_SLOTS:
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("co"), 4, {1}));
 
-        const PanelFiles::Project project = SignProject(device.Port());
-        QVERIFY(WriteFolder(folder.path(), project, SignFrame()));
-        QImage ban(8, 8, QImage::Format_RGB32);
-        ban.fill(BanBlue);
-        QVERIFY(QDir().mkpath(folder.filePath("hmi/img")));
-        QVERIFY(ban.save(folder.filePath("hmi/img/touchinvalid.png")));
-
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(800, 480);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
-        QPointer<Frame> start = host->CurrentFrame();
-        QVERIFY(start);
-        Lamp* lamp = At<Lamp>(start, SignLampAt);
-        SpcSign* sign = start->findChild<SpcSign*>();
-        QVERIFY(lamp && sign);
+        std::unique_ptr<BakWidget> host;
+        Lamp* lamp = nullptr;
+        SpcSign* sign = nullptr;
+        StartSigns(folder, device, true, host, lamp, sign);
+        if (!sign)
+            return;
         QCOMPARE(sign->geometry(), SignAt);
 
         // once the coil's 1 has come, touching is allowed: no sign
@@ -3871,6 +3887,40 @@ private Q_SLOTS:
         QVERIFY(device.Set(QStringLiteral("co"), 4, {1}));
         QTRY_VERIFY_WITH_TIMEOUT(sign->isHidden(), 10000);
         QCOMPARE(Middle(lamp), CoilOn);
+        host.reset();
+    }
+
+    // The sign's condition allows touching while coil 4 is 0, and the
+    // device, which holds 1 there, answers late: the image's 0 before its
+    // first answer is no state of the machine, and touching stays banned
+    // until the coil came; then the coil decides.
+    void aTouchConditionWaitsForItsDevicesBit()
+    {
+        using namespace DisplayProject;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("co"), 4, {1}));
+        QVERIFY(device.Freeze(true));
+        auto thaw = qScopeGuard([&device] { device.Freeze(false); });
+        std::unique_ptr<BakWidget> host;
+        Lamp* lamp = nullptr;
+        SpcSign* sign = nullptr;
+        StartSigns(folder, device, false, host, lamp, sign);
+        if (!sign)
+            return;
+
+        // the polls go unanswered meanwhile
+        QTest::qWait(1000);
+        QVERIFY(!sign->isHidden());
+        QVERIFY(sign->Banned());
+        QVERIFY(device.Freeze(false));
+        QTRY_COMPARE_WITH_TIMEOUT(Middle(lamp), CoilOn, 10000);
+        QVERIFY(!sign->isHidden());
+        QVERIFY(device.Set(QStringLiteral("co"), 4, {0}));
+        QTRY_VERIFY_WITH_TIMEOUT(sign->isHidden(), 10000);
+        QVERIFY(!sign->Banned());
         host.reset();
     }
 };
