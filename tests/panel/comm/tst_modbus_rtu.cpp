@@ -48,13 +48,22 @@ private:
     // answer past the silence that ends it: a run that failed after such a
     // slip is made again (MachineSlip); any other failure stands.
     static constexpr qint64 MachineSlipNs = 50'000'000;
+    // The relay goes round every 50 ms when nothing wakes it.
+    static constexpr int CatchUpMs = 3000;
 
     // What the machine did to the requests and answers on the line; an
     // answer may be put out lateToleranceNs late before the driver takes it
     // for another request's, or for none.
+    // The relay first goes round: a run that failed while it was held up
+    // fails before it has handed the rest on, and what it held would not
+    // be measured yet.
     static void NoteSlip(MachineSlip& slip, const PacedLine& line, const RtuStations* stations,
                          qint64 lateToleranceNs = MachineSlipNs)
     {
+        QElapsedTimer clock;
+        clock.start();
+        line.CatchUp(CatchUpMs);
+        slip.Note("the relay went round again after", clock.nsecsElapsed(), CatchUpMs * 1'000'000LL);
         slip.Note("answers put out late", line.MaxLateDeliveryNs() + (stations ? stations->MaxSlipMs() * 1'000'000 : 0),
                   lateToleranceNs);
         slip.Note("a pause inside an answer stretched", line.MaxStretchToNearNs(),

@@ -404,7 +404,7 @@ private:
     // have given up while one of them was still held up (seen: the relay
     // held for 72 ms in the middle of an answer, the driver ending the
     // answer on the silence, and every delay measured then under 1 ms).
-    static void NoteSlips(MachineSlip& slip, PacedLine& line, const PtyDeviceSimulator& device, bool failed)
+    static void NoteSlips(MachineSlip& slip, const PacedLine& line, const PtyDeviceSimulator& device, bool failed)
     {
         if (failed) {
             QElapsedTimer clock;

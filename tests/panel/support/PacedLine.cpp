@@ -219,7 +219,7 @@ void PacedLine::Relay()
     }
 }
 
-bool PacedLine::CatchUp(int timeoutMs)
+bool PacedLine::CatchUp(int timeoutMs) const
 {
     // Passes are counted as they start. One hands on what is due when it
     // starts and takes up what came during its wait: the one under way may

@@ -83,7 +83,7 @@ public:
     // noted. A run that failed while the relay was held up fails before the
     // relay has handed the rest on: measured at once, the delay it was
     // making would not be seen. False when the relay did not go round.
-    bool CatchUp(int timeoutMs);
+    bool CatchUp(int timeoutMs) const;
     void ResetLateDelivery()
     {
         m_MaxWakeLateNs = 0;
