@@ -124,6 +124,7 @@ bool ComPort::SetParameter(quint8 baudIndex, quint8 dataBits, quint8 stopBits, q
     ::tcgetattr(m_Fd, &tio);
     tio = termios {};   // start from nothing: raw, no translation, no flow control
     ::tcflush(m_Fd, TCIOFLUSH);
+    m_SlaveCarryLength = 0;
 
     const ComPortLine::BaudEntry baud = ComPortLine::LookupBaud(baudIndex);
     m_ByteGap = baud.gapUs;
@@ -173,6 +174,7 @@ bool ComPort::SetBaud(quint8 baudIndex)
     if (::tcgetattr(m_Fd, &tio) != 0)
         return false;
     ::tcflush(m_Fd, TCIOFLUSH);
+    m_SlaveCarryLength = 0;
     const ComPortLine::BaudEntry baud = ComPortLine::LookupBaud(baudIndex);
     m_ByteGap = baud.gapUs;
     m_Baud = baud.baud;
@@ -186,6 +188,7 @@ int ComPort::ComSend(const char* data, quint16 length)
     if (!m_Open)
         return -1;
     ::tcflush(m_Fd, TCIOFLUSH);
+    m_SlaveCarryLength = 0;
     // The device is non-blocking: a frame that does not fit the output queue at
     // once is written in pieces as room appears, for at most one second.
     int written = 0;
@@ -313,30 +316,59 @@ int ComPort::ComRecv(char* buffer, int)
     return ComRecv(buffer);
 }
 
-int ComPort::SlaveComRecv(char* buffer, const std::function<bool()>& stopRequested)
+int ComPort::SlaveComRecv(char* buffer, const std::function<bool()>& stopRequested, const AnswerLength& length)
 {
     if (!m_Open)
         return 0;
-    for (;;) {
+    int received = 0;
+    if (m_SlaveCarryLength > 0) {
+        received = m_SlaveCarryLength;
+        std::memcpy(buffer, m_SlaveCarry, size_t(received));
+        m_SlaveCarryLength = 0;
+    }
+    while (received == 0) {
         const int ready = ComPortLine::WaitReadable(m_Fd, stopRequested ? 100000 : -1);
         if (ready < 0)
-            return 0;
-        if (ready > 0)
-            break;
-        if (stopRequested())
-            return 0;
+            return -1;
+        if (ready == 0) {
+            if (stopRequested())
+                return 0;
+            continue;
+        }
+        const ssize_t n = ::read(m_Fd, buffer, SlaveBufferSize);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+            continue;
+        // Readable with nothing to read, or a read error: the line hung up.
+        if (n <= 0)
+            return -1;
+        received = int(n);
+        NoteInput();
     }
-    const ssize_t first = ::read(m_Fd, buffer, SlaveBufferSize);
-    if (first <= 0)
-        return 0;
-    if (first >= SlaveBufferSize)
-        return int(first);
-    const int ready = ComPortLine::WaitReadable(m_Fd, FrameEndSilenceUs());
-    if (ready < 0)
-        return -1;
-    if (ready == 0)
-        return int(first);
-    return ReadFrameRest(buffer, int(first), SlaveBufferSize);
+    for (;;) {
+        const int expected = ExpectedLength(length, buffer, received);
+        if (expected > 0 && received >= expected) {
+            m_SlaveCarryLength = received - expected;
+            std::memcpy(m_SlaveCarry, buffer + expected, size_t(m_SlaveCarryLength));
+            return expected;
+        }
+        if (received >= SlaveBufferSize)
+            return received;
+        const int ready = ComPortLine::WaitReadable(m_Fd, FrameEndSilenceUs());
+        if (ready < 0)
+            return -1;
+        if (ready == 0)
+            return received;
+        const ssize_t n = ::read(m_Fd, buffer + received, size_t(SlaveBufferSize - received));
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+            continue;
+        // The frame so far is returned; the next receive finds the line gone.
+        if (n == 0)
+            return received;
+        if (n < 0)
+            return -1;
+        received += int(n);
+        NoteInput();
+    }
 }
 
 int ComPort::ReadFrameRest(char* buffer, int received, int capacity, const AnswerLength& length)
@@ -415,6 +447,7 @@ int ComPort::CloseDev()
         return 1;
     const int r = ::close(m_Fd);
     m_Fd = -1;
+    m_SlaveCarryLength = 0;
     m_Open = false;
     return r;
 }

@@ -46,8 +46,13 @@ public:
     int ComRecv(char* buffer, int unused);
     // Waits for a request of at most SlaveBufferSize bytes without time-out.
     // When a stop predicate is given it is asked about every 100 ms while no
-    // byte has come, and a true answer ends the wait with 0.
-    int SlaveComRecv(char* buffer, const std::function<bool()>& stopRequested = {});
+    // byte has come, and a true answer ends the wait with 0. The frame ends
+    // on the frame-end silence, or as soon as `length` tells that it is
+    // whole: the line keeps only three and a half characters of silence
+    // between two frames, and the bytes behind the frame are kept for the
+    // next receive. -1 when the line fails or hangs up (its device gone).
+    int SlaveComRecv(char* buffer, const std::function<bool()>& stopRequested = {},
+                     const AnswerLength& length = {});
     // The transport of a driver: ComSend, and a receive that waits the
     // receive time-out for the first byte and then ends as soon as the
     // answer's expected length has come, or on the frame-end silence.
@@ -114,6 +119,11 @@ private:
 
     // Notes that bytes came in now.
     void NoteInput() { m_LineBusyUntilNs = NowNs(); }
+
+    // Bytes a slave receive read behind the frame it returned: the start
+    // of the next frame. Thrown away with the line's input queue.
+    char m_SlaveCarry[SlaveBufferSize] = {};
+    int m_SlaveCarryLength = 0;
 
     bool m_Open = false;
     quint8 m_PortType = 0;

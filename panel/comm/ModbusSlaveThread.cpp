@@ -9,6 +9,7 @@
 #include "SpcData.h"
 
 #include <cstring>
+#include <utility>
 
 namespace ModbusSlaveFrame {
 
@@ -25,6 +26,69 @@ bool HasIntactCrc(const char* frame, int length)
         return false;
     const quint16 crc = quint16(quint8(frame[length - 2]) | (quint8(frame[length - 1]) << 8));
     return crc == BaseComProtocol::GetCRCCheck(frame, quint16(length - 2));
+}
+
+// Where a frame on the line ends, as far as its first `received` bytes
+// tell: the frames of other stations may be requests or answers, those of
+// the own station and broadcasts are requests. Of the lengths the frame's
+// function allows, the first at which its CRC holds ends it; another
+// station's frame whose lengths have all come without one is damaged and
+// ends at the longest.
+int FrameLength(quint8 ownStation, const char* frame, int received)
+{
+    if (received < 2)
+        return Transport::LengthNotYet;
+    const quint8 station = quint8(frame[0]);
+    const quint8 function = quint8(frame[1]);
+    const bool requestOnly = station == ownStation || station == 0;
+    int lengths[2] = { 0, 0 };   // 0: not told yet
+    int count = 0;
+    if (function & ModbusPdu::ExceptionFlag) {
+        if (requestOnly)
+            return Transport::LengthUnknown;
+        lengths[count++] = 5;
+    } else {
+        switch (function) {
+        case ModbusPdu::ReadHoldingRegisters:
+        case ModbusPdu::ReadInputRegisters:
+            lengths[count++] = 8;
+            if (!requestOnly)
+                lengths[count++] = received >= 3 ? 5 + quint8(frame[2]) : 0;
+            break;
+        case ModbusPdu::WriteRegister:
+        case WriteRegisterAlt:
+            lengths[count++] = 8;
+            break;
+        case ModbusPdu::WriteRegisters:
+        case WriteRegistersAlt:
+            lengths[count++] = received >= 7 ? 9 + quint8(frame[6]) : 0;
+            if (!requestOnly)
+                lengths[count++] = 8;
+            break;
+        default:
+            return Transport::LengthUnknown;   // ends on silence
+        }
+    }
+    if (count == 2 && lengths[1] != 0 && (lengths[0] == 0 || lengths[1] < lengths[0]))
+        std::swap(lengths[0], lengths[1]);
+    bool allCame = true;
+    int longest = 0;
+    for (int i = 0; i < count; ++i) {
+        if (lengths[i] == 0 || lengths[i] > received) {
+            allCame = false;
+            continue;
+        }
+        if (HasIntactCrc(frame, lengths[i]))
+            return lengths[i];
+        longest = qMax(longest, lengths[i]);
+    }
+    if (!allCame)
+        return Transport::LengthNotYet;
+    if (!requestOnly)
+        return longest;
+    // A request longer than its function says is answered as such once
+    // its CRC holds; until then, or the silence, it goes on.
+    return received > longest && HasIntactCrc(frame, received) ? received : Transport::LengthNotYet;
 }
 
 } // namespace ModbusSlaveFrame
@@ -90,15 +154,8 @@ void ModbusSlaveThread::run()
     m_Port->SetComPort(quint8(m_PortType & 0xFF));
     QMutexLocker running(&m_RunMutex);
 
-    // The stop request is looked at in every wait, so that a port that
-    // cannot be configured never keeps the destructor waiting.
-    while (!ParamChage()) {
-        if (IsStop())
-            return;
-        ComStatus(StatusPortFailed);
-        QThread::msleep(ParamRetryMs);
-    }
-    ComStatus(StatusStarted);
+    if (!SetUpPort())
+        return;
 
     const quint16 base = SettingsBase();
     for (;;) {
@@ -116,10 +173,32 @@ void ModbusSlaveThread::run()
         const quint16 result = Slave(ownStation);
         if (result != 0)
             ComStatus(result);
-        // A line that fails at once (device gone) must not make the thread spin.
-        if (result == 0 || result == StatusRecvFailed)
+        if (result == StatusRecvFailed) {
+            // The device of a line that failed or hung up (an adapter
+            // pulled) is opened and set up again, as at the start, once
+            // it is back.
+            m_Port->CloseDev();
+            QThread::msleep(ParamRetryMs);
+            if (!SetUpPort())
+                return;
+        } else if (result == 0) {
             QThread::msleep(10);
+        }
     }
+}
+
+bool ModbusSlaveThread::SetUpPort()
+{
+    // The stop request is looked at in every wait, so that a port that
+    // cannot be configured never keeps the destructor waiting.
+    while (!ParamChage()) {
+        if (IsStop())
+            return false;
+        ComStatus(StatusPortFailed);
+        QThread::msleep(ParamRetryMs);
+    }
+    ComStatus(StatusStarted);
+    return true;
 }
 
 quint16 ModbusSlaveThread::Slave(quint8 ownStation)
@@ -127,7 +206,9 @@ quint16 ModbusSlaveThread::Slave(quint8 ownStation)
     if (!m_Port)
         return 0;
     std::memset(m_Request, 0, sizeof m_Request);
-    const int received = m_Port->SlaveComRecv(m_Request, [this] { return IsStop(); });
+    const int received = m_Port->SlaveComRecv(
+        m_Request, [this] { return IsStop(); },
+        [ownStation](const char* frame, int count) { return ModbusSlaveFrame::FrameLength(ownStation, frame, count); });
     if (received < 0)
         return StatusRecvFailed;
     if (received == 0)

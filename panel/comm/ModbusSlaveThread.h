@@ -75,6 +75,10 @@ protected:
 
 private:
     quint16 SettingsBase() const;
+    // Configures the port until it succeeds (status 5 and a retry every
+    // ParamRetryMs while it fails), then reports the start; false when a
+    // stop request ended the retries.
+    bool SetUpPort();
     // Answers the `received` bytes in the request buffer into the response
     // buffer; returns the answer's length with CRC, 0 for no answer.
     int AnswerRequest(quint8 ownStation, int received);

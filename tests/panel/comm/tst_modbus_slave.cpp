@@ -1,12 +1,16 @@
 // The panel as Modbus RTU slave on COM1 (a pseudo-terminal pair): driven by
 // a libmodbus client, and by raw frames for the answers to faulty, refused,
-// foreign and broadcast requests; the thread's start, port failure, faulty
-// block, parameter change and stop.
+// foreign and broadcast requests; on lines paced at their speed, among the
+// frames of a busy line and through a line that hangs up; the thread's
+// start, port failure, faulty block, parameter change and stop.
+#include "MachineSlip.h"
 #include "ModbusPeer.h"
 #include "ModbusSlaveThread.h"
+#include "PacedLine.h"
 #include "PanelFormat.h"
 #include "PtyPair.h"
 #include "RegisterMemory.h"
+#include "SerialRequests.h"
 #include "SpcData.h"
 
 #include <QElapsedTimer>
@@ -129,6 +133,28 @@ QByteArray Exception(quint8 function, quint8 code)
     return WithCrc(QByteArray(1, char(OwnStation)) + char(function | 0x80) + char(code));
 }
 
+// Baud index of a speed, as the settings registers hold it.
+quint16 BaudIndex(int baud)
+{
+    switch (baud) {
+    case 9600: return 3;
+    case 19200: return 4;
+    default: return 7;
+    }
+}
+
+// Writes one frame at the far end of a paced line, then waits until it has
+// gone out and the line has been silent for three and a half characters:
+// the shortest silence a master leaves before its next frame.
+bool SendFrame(PtyPeer& far, const QByteArray& frame, int baud)
+{
+    if (!far.Write(frame))
+        return false;
+    const qint64 ns = PacedLine::CharNs(baud) * frame.size() + PacedLine::CharNs(baud) * 35 / 10;
+    QThread::usleep(unsigned(ns / 1000));
+    return true;
+}
+
 } // namespace
 
 class TestModbusSlave : public QObject
@@ -138,6 +164,7 @@ class TestModbusSlave : public QObject
 private:
     PtyPair m_Line;   // the slave on the first end, the master on the second
     std::unique_ptr<ModbusSlaveThread> m_Slave;
+    bool m_Moved = false;   // the slave serves a line of a case, not m_Line
 
     // Sends a raw request and returns what came back (empty: no answer) once
     // the slave has recorded its status.
@@ -156,6 +183,19 @@ private:
         return master.Read(200, 100);
     }
 
+    // Runs the slave anew on COM1 at `device`, at the speed of baudIndex.
+    void RestartSlave(const QString& device, quint16 baudIndex)
+    {
+        m_Slave.reset();
+        m_Moved = device != m_Line.First();
+        ModbusTestFrames::MapCom1(device);
+        SetPortRegisters(Com1, 1);
+        SpcData::Writer(Com1 + 1, baudIndex);
+        SpcData::Writer(Com1 + SysReg::PortResultOffset, 99);
+        m_Slave = MakeSlave(0);
+        QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(Com1 + SysReg::PortResultOffset), quint16(0), 3000);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -172,6 +212,11 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(Com1 + SysReg::PortResultOffset), quint16(0), 3000);
     }
     void cleanupTestCase() { m_Slave.reset(); }
+    void cleanup()
+    {
+        if (m_Moved)
+            RestartSlave(m_Line.First(), BaudIndex(115200));
+    }
 
     // --- a libmodbus master --------------------------------------------------------
 
@@ -379,6 +424,135 @@ private Q_SLOTS:
         Exchange(request);
         QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(Com1), quint16(0), 2000);
         QCOMPARE(Exchange(request).toHex(' '), WithCrc(Hex("01 03 02 0C 0D")).toHex(' '));
+    }
+
+    // --- a line at its speed ------------------------------------------------------
+
+    // Frames that come before a request of the own station, each followed
+    // by no more silence than the line must keep between two frames; at
+    // 9600 baud every byte arrives by itself. The request is answered, and
+    // a broadcast that came before it is carried out.
+    void requestsOnALineAtItsSpeed_data()
+    {
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<QList<QByteArray>>("before");
+        QTest::addColumn<int>("pauseMs");   // after the frames before; 0: the line's own silence
+        using F = QList<QByteArray>;
+        const QByteArray broadcast = WithCrc(Request(0, 6, { 161, 0x5151 }));
+        const QByteArray broadcastSeveral = WithCrc(WriteSeveral(0, 16, 161, { 0x5151 }));
+        const F otherStation { WithCrc(Request(7, 3, { 100, 1 })), WithCrc(Hex("07 03 02 12 34")) };
+        const F otherStationWrites { WithCrc(WriteSeveral(7, 16, 300, { 1, 2 })), WithCrc(Request(7, 16, { 300, 2 })) };
+        for (int baud : { 9600, 19200, 115200 }) {
+            QTest::addRow("%d baud, a request alone", baud) << baud << F{} << 0;
+            QTest::addRow("%d baud, after a broadcast", baud) << baud << F{ broadcast } << 0;
+            QTest::addRow("%d baud, after another station's request and answer", baud) << baud << otherStation << 0;
+        }
+        QTest::newRow("9600 baud, after a broadcast of several") << 9600 << F{ broadcastSeveral } << 0;
+        QTest::newRow("9600 baud, after another station's write and answer") << 9600 << otherStationWrites << 0;
+        QTest::newRow("9600 baud, after another station's exception") << 9600
+            << F{ WithCrc(Request(7, 3, { 100, 200 })), WithCrc(Hex("07 83 02")) } << 0;
+        QTest::newRow("9600 baud, after a request with a wrong CRC, then silence") << 9600
+            << F{ WithCrc(Request(1, 6, { 160, 9 })).left(6) + Hex("00 00") } << 20;
+        QTest::newRow("9600 baud, after a master fell silent mid-frame") << 9600
+            << F{ WithCrc(Request(1, 6, { 160, 9 })).left(5) } << 60;
+    }
+    void requestsOnALineAtItsSpeed()
+    {
+        QFETCH(int, baud);
+        QFETCH(QList<QByteArray>, before);
+        QFETCH(int, pauseMs);
+        PacedLine line(baud);
+        QVERIFY(line.Start());
+        RestartSlave(line.NearEnd(), BaudIndex(baud));
+        const QByteArray expected = WithCrc(Hex("01 03 02 0A 0B"));
+        const bool broadcasts = !before.isEmpty() && before.first().at(0) == 0;
+        // A busy machine can stretch a pause inside a frame past the
+        // silence that ends it, as no line would: such a run is made again.
+        const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) {
+            SpcData::Writer(100, 0x0A0B);
+            SpcData::Writer(160, 0x0001);
+            SpcData::Writer(161, 0x0002);
+            line.ResetLateDelivery();
+            PtyPeer far(line.FarEnd());
+            for (const QByteArray& frame : before) {
+                if (!SendFrame(far, frame, baud))
+                    return QStringLiteral("write failed");
+            }
+            QThread::msleep(unsigned(pauseMs));
+            if (!SendFrame(far, WithCrc(Request(1, 3, { 100, 1 })), baud))
+                return QStringLiteral("write failed");
+            const QByteArray answer = far.Read(2000, 60);
+            line.CatchUp(1000);
+            slip.Note("a pause inside a request stretched", line.MaxStretchToNearNs(),
+                      SerialRequests::StretchToleranceNs(baud));
+            slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(),
+                      SerialRequests::StretchToleranceNs(baud));
+            if (answer != expected)
+                return QStringLiteral("the answer was [%1]").arg(QString::fromLatin1(answer.toHex(' ')));
+            if (SpcData::Read(161) != (broadcasts ? 0x5151 : 0x0002))
+                return QStringLiteral("LW161 is %1").arg(SpcData::Read(161), 0, 16);
+            if (SpcData::Read(160) != 0x0001)
+                return QStringLiteral("LW160 is %1").arg(SpcData::Read(160), 0, 16);
+            return QString();
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    // A libmodbus master at 9600 baud sends each request as soon as it has
+    // the answer to the one before.
+    void masterAtTheLineSpeed()
+    {
+        PacedLine line(9600);
+        QVERIFY(line.Start());
+        RestartSlave(line.NearEnd(), BaudIndex(9600));
+        ModbusPeer master;
+        QVERIFY2(master.StartRtu("rtu-client", line.FarEnd(), 9600, OwnStation), qPrintable(master.Log()));
+        QStringList answers;
+        answers << master.Command(QStringLiteral("write 400 11 12 13"));
+        for (int i = 0; i < 4; ++i)
+            answers << master.Command(QStringLiteral("write1 %1 %2").arg(403 + i).arg(20 + i))
+                    << master.Command(QStringLiteral("read hr 400 %1").arg(4 + i));
+        QCOMPARE(answers.join(QLatin1Char('|')),
+                 QStringLiteral("OK|OK|OK 11 12 13 20|OK|OK 11 12 13 20 21|OK|OK 11 12 13 20 21 22|OK|"
+                                "OK 11 12 13 20 21 22 23"));
+    }
+
+    // The device of the line goes away (an adapter pulled: the line hangs
+    // up) and comes back under its name: the slave reports the failed
+    // receive, opens the device again and answers as before.
+    void aPulledLineIsTakenUpAgain()
+    {
+        SpcData::Writer(100, 0x0A0B);
+        const QByteArray request = WithCrc(Request(1, 3, { 100, 1 }));
+        const QByteArray answer = WithCrc(Hex("01 03 02 0A 0B"));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString device = folder.filePath(QStringLiteral("ttyO1"));
+        auto line = std::make_unique<PacedLine>(19200);
+        QVERIFY(line->Start());
+        QVERIFY(QFile::link(line->NearEnd(), device));
+        RestartSlave(device, BaudIndex(19200));
+        {
+            PtyPeer far(line->FarEnd());
+            QVERIFY(far.Write(request));
+            QCOMPARE(far.Read(2000, 60).toHex(' '), answer.toHex(' '));
+        }
+        line.reset();
+        QVERIFY(QFile::remove(device));
+        const auto failed = [] {
+            const quint16 status = SpcData::Read(Com1 + SysReg::PortResultOffset);
+            return status == ModbusSlaveThread::StatusRecvFailed || status == ModbusSlaveThread::StatusPortFailed;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(failed(), 2000);
+        line = std::make_unique<PacedLine>(19200);
+        QVERIFY(line->Start());
+        QVERIFY(QFile::link(line->NearEnd(), device));
+        QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(Com1 + SysReg::PortResultOffset),
+                                  quint16(ModbusSlaveThread::StatusStarted), 3000);
+        PtyPeer far(line->FarEnd());
+        QVERIFY(far.Write(request));
+        QCOMPARE(far.Read(2000, 60).toHex(' '), answer.toHex(' '));
+        m_Slave.reset();   // before the line goes
     }
 
     // --- the thread ------------------------------------------------------------------
