@@ -259,10 +259,9 @@ bool HsDataSpl::Due(int index)
     switch (group.triggerCondition) {
     case 0:
     case 1: {
-        const bool fires = group.triggerCondition == 0 ? bit : !bit;
-        if (fires && group.autoReset)
-            DataWrite<bool>(t.address, t.sendCode, t.attribute, !bit);
-        return fires;
+        // the auto-reset waits for the sample (Refresh): a request whose
+        // values the device has not delivered stays set until they come
+        return group.triggerCondition == 0 ? bit : !bit;
     }
     case 2:
         if (bit == state.lastTrigger)
@@ -374,6 +373,10 @@ void HsDataSpl::Refresh()
             }
             continue;
         }
+        if (!group.periodic && group.autoReset
+            && (group.triggerCondition == 0 || group.triggerCondition == 1))
+            DataWrite<bool>(group.trigger.address, group.trigger.sendCode, group.trigger.attribute,
+                            group.triggerCondition == 1);
         // the count before this sample
         const qint64 count = m_RowCounts.at(g);
         if (group.notify && count == group.notifyThreshold)

@@ -185,7 +185,7 @@ private:
     bool ReadScaling(QDataStream& stream, StcHsParam& group);
     void OpenDatabase();
     void CreateTable(QSqlDatabase& db, int group);
-    // Whether the group is due this second (and the trigger's own writes).
+    // Whether the group is due this second (a trigger edge's state moves).
     bool Due(int group);
     // Whether every item's device delivered its value since the group's
     // last due second (the panel's own registers always are); moves the

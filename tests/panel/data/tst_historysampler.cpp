@@ -608,6 +608,46 @@ private Q_SLOTS:
         QCOMPARE(Rows(*sampler, 0).size(), 2);
     }
 
+    // A sample request of the device whose values it has not delivered is
+    // not reset: the bit stays set until the values come, and then makes
+    // its one row. Modes 0 and 1, the item in a block that does not answer
+    // at first.
+    void aRequestWaitsForItsValues_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("0: a set bit asks") << 0;
+        QTest::newRow("1: a clear bit asks") << 1;
+    }
+    void aRequestWaitsForItsValues()
+    {
+        QFETCH(int, mode);
+        AllocComWord(1000);
+        Group g;
+        g.periodic = false;
+        g.mode = mode;
+        g.autoReset = true;
+        g.triggerArea = Plc;
+        g.items = {{20, quint16(U16 | Plc)}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        const quint16 asks = mode == 0 ? 1 : 0;
+        const auto bit = [] { return DataRead<bool>(900, 0, quint16(BitType | Plc)); };
+        ImageAnswers::Place(20, {7});
+        for (int second = 0; second < 2; ++second) {
+            ImageAnswers::Deliver(900, {asks});
+            Tick(*sampler);
+            QCOMPARE(Rows(*sampler, 0).size(), 0);
+            QCOMPARE(bit(), bool(asks));
+        }
+        ImageAnswers::Deliver(900, {asks});
+        ImageAnswers::Deliver(20, {42});
+        Tick(*sampler);
+        const QList<QStringList> rows = Rows(*sampler, 0);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().last(), QString("42"));
+        QCOMPARE(bit(), !asks);
+    }
+
     // Another connection holds HsData.db for 12 s, beyond the busy time-out
     // of the readers: the seconds meanwhile keep their rhythm, and every
     // sample of them is in the table once the hold ends, in order.
