@@ -85,9 +85,9 @@ const AddressTable<BarChartData>& BarChart::Addresses()
     using Data = BarChartData;
     using Row = AddressRow<Data>;
     using namespace AddressRows;
-    // The panel reads every register of the bar graph in base 10, BCD ones
-    // included: its record converts the values itself.
-    const auto valueRead = [](const Data& d) { return PanelRead{d.dataType, 10}; };
+    // A BCD bar's registers carry the BCD base: the panel decodes their
+    // digits, and those of the record's constants, before it sizes the bar.
+    const auto valueRead = [](const Data& d) { return WordRead(d.dataType); };
     const auto rangeInUse = [](const Data& d, const AddressWalk&) { return d.rangeVariable; };
     const auto limitsInUse = [](const Data& d, const AddressWalk&) { return d.overRangeColors && d.limitsVariable; };
     static const AddressTable<Data> table({

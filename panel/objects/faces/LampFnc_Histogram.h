@@ -90,6 +90,9 @@ public:
 
 private:
     void ReadPair(QDataStream& stream, bool registers, StcRegTriple& first, StcRegTriple& second, T& a, T& b);
+    // The number a value of the bar's registers or constants stands for:
+    // BCD codes decoded, so that the bar's length follows the digits.
+    T Plain(T value) const;
     bool Blink();
     QBrush TrackBrush() const;
     QBrush LimitBar(const QBrush& bar) const;
@@ -118,6 +121,8 @@ private:
     QFont m_WidthFont;
     int m_WidthDpi = 0;
     StcRegTriple m_Value;
+    // the value register holds BCD digits, and so do the range and limits
+    bool m_Bcd = false;
     bool m_RangeRegisters = false;
     StcRegTriple m_MinReg;
     StcRegTriple m_MaxReg;

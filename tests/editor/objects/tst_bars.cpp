@@ -312,16 +312,16 @@ private Q_SLOTS:
                       Compile(b, target));
     }
 
-    // A BCD bar reads its value and range registers in base 10, as every
-    // other bar does: the panel converts the values itself.
-    void bcdRegistersInBase10_data()
+    // A BCD bar's value, range and limit registers carry the BCD base, by
+    // which the panel decodes them.
+    void bcdRegistersInBcdBase_data()
     {
         QTest::addColumn<int>("dataType");
         QTest::addColumn<int>("valueClass");
         QTest::newRow("16-bit BCD") << 4 << 0;
         QTest::newRow("32-bit BCD") << 5 << 2;
     }
-    void bcdRegistersInBase10()
+    void bcdRegistersInBcdBase()
     {
         QFETCH(int, dataType);
         QFETCH(int, valueClass);
@@ -330,7 +330,7 @@ private Q_SLOTS:
         b->dataType = quint8(dataType);
         const QByteArray bytes = Compile(b, "V109");
         for (int word : {100, 10, 12, 14, 16})
-            QVERIFY2(bytes.contains(StreamBytes([&](QDataStream& s) { WordTriple(s, valueClass, word); })),
+            QVERIFY2(bytes.contains(StreamBytes([&](QDataStream& s) { WordTriple(s, valueClass, 4, word); })),
                      qPrintable(QString("HW%1").arg(word)));
     }
 

@@ -2142,6 +2142,36 @@ private Q_SLOTS:
         host.reset();
     }
 
+    // A bar graph of a BCD register (qn_demoruntime's "bcdbar") fills its
+    // track by the digits against its range of 0 to 10: 0x05 is half.
+    void aBcdBarGraphFollowsItsDigits()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {0x05}));
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host, {QStringLiteral("bcdbar")});
+        if (!host)
+            return;
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        Lamp* bar = ObjectAt<Lamp>(start, BarAt);
+        QVERIFY(bar && bar->RecordRead() && bar->HasFace());
+        const auto fill = dynamic_cast<const LampFnc_Histogram<unsigned short>*>(bar->Face());
+        QVERIFY(fill);
+        QTRY_COMPARE_WITH_TIMEOUT(fill->Ratio(), 0.5f, 10000);
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {0x08}));
+        QTRY_COMPARE_WITH_TIMEOUT(fill->Ratio(), 0.8f, 10000);
+        // beyond the range's 10 the bar is full
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {0x12}));
+        QTRY_COMPARE_WITH_TIMEOUT(fill->Ratio(), 1.0f, 10000);
+        host.reset();
+    }
+
     // A BCD register shows its digits (qn_demoruntime's "bcd"): the trend
     // chart's second curve draws holding register 130's 0x0123 as 123 and
     // leaves out the samples of 0x00AB, which holds no BCD digits, and the

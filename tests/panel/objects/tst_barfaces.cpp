@@ -668,6 +668,41 @@ private Q_SLOTS:
         if (style != Qt::NoBrush)
             QCOMPARE(brush.color(), colour);
     }
+
+    // A bar of a BCD register (the editor's plain bar with its value in the
+    // BCD base and its range 0 to 100 BCD-coded) fills by the digits; a digit
+    // above 9 counts as 9.
+    void bcdBarFillsByItsDigits_data()
+    {
+        QTest::addColumn<int>("word");
+        QTest::addColumn<float>("ratio");
+        QTest::newRow("0x0050 is half") << 0x0050 << 0.5f;
+        QTest::newRow("0x0025 a quarter") << 0x0025 << 0.25f;
+        QTest::newRow("0x0100 full") << 0x0100 << 1.0f;
+        QTest::newRow("0x009A reads 99") << 0x009A << 0.99f;
+        QTest::newRow("0x0150 beyond the range") << 0x0150 << 1.0f;
+    }
+    void bcdBarFillsByItsDigits()
+    {
+        QFETCH(int, word);
+        QFETCH(float, ratio);
+        QByteArray record = Fixture("bars/bar_V109.bin");
+        // the record's end: value triple, range flag, minimum, maximum,
+        // direction and the two limit flags
+        const int triple = record.size() - 14;
+        QVERIFY(triple > 0 && record.at(triple) == char(0x08) && record.mid(triple + 7, 4) == QByteArray("\x00\x00\xff\xff", 4));
+        record[triple] = char(0x10);   // base 4, BCD
+        record.replace(triple + 7, 4, QByteArray("\x00\x00\x01\x00", 4));
+        QWidget page;
+        QVERIFY(ReadOnto(record + char(PanelFormat::EndMarker), &page));
+        BaseLampFnc* face = page.findChild<Lamp*>()->Face();
+        DataWrite<unsigned short>(0, 0, 0, quint16(word));
+        face->Refresh();
+        float shown = -1;
+        int limit = 0;
+        QVERIFY(RatioOf(face, &shown, &limit));
+        QCOMPARE(shown, ratio);
+    }
 };
 
 QTEST_MAIN(TestBarFaces)

@@ -194,6 +194,7 @@ int main(int argc, char** argv)
     bool keypadValue = false;
     bool textInput = false;
     bool tank = false;
+    bool bcdBar = false;
     for (int i = 3; i < argc; ++i) {
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
         rights = rights || QLatin1String(argv[i]) == QLatin1String("rights");
@@ -206,6 +207,7 @@ int main(int argc, char** argv)
         keypadValue = keypadValue || QLatin1String(argv[i]) == QLatin1String("keyvalue");
         textInput = textInput || QLatin1String(argv[i]) == QLatin1String("text");
         tank = tank || QLatin1String(argv[i]) == QLatin1String("tank");
+        bcdBar = bcdBar || QLatin1String(argv[i]) == QLatin1String("bcdbar");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
         stick = stick || QLatin1String(argv[i]) == QLatin1String("stick");
@@ -267,6 +269,9 @@ int main(int argc, char** argv)
         // its scale on the left as the dialog keeps such a tank
         if (tank)
             project.bar->shapeStyle = 9;
+        // the bar graph's register holds BCD digits
+        if (bcdBar)
+            project.bar->dataType = DataType_Bcd16;
     }
     if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt"))) {
         std::fprintf(stderr, "the address list does not change the number display's register\n");
