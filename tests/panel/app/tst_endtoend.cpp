@@ -1415,6 +1415,22 @@ private Q_SLOTS:
         QVERIFY(bar->AlarmText().contains("Register 100 above 500") && bar->AlarmText().contains("Coil 2 set"));
         QTRY_COMPARE_WITH_TIMEOUT(historyRows(), QStringList({"Register 100 above 500 | ", "Coil 2 set | "}), 5000);
 
+        // The device falls silent for longer than its time-out: no alarm
+        // clears, no row closes, and once it answers again with the same
+        // values no alarm is raised anew.
+        QVERIFY(device.Freeze(true));
+        {
+            auto thaw = qScopeGuard([&device] { device.Freeze(false); });
+            QTest::qWait(3000);
+            QCOMPARE(g_AlarmEvent.GetAlarmIdList(), (QList<quint16>{1, 0}));
+            QCOMPARE(rows(), QStringList({"0 open", "1 open"}));
+        }
+        const long answered = device.Requests();
+        QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > answered + 2, 10000);
+        QTest::qWait(500);
+        QCOMPARE(g_AlarmEvent.GetAlarmIdList(), (QList<quint16>{1, 0}));
+        QCOMPARE(rows(), QStringList({"0 open", "1 open"}));
+
         QVERIFY(device.Set(QStringLiteral("co"), 2, {0}));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {500}));
         QTRY_VERIFY_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList().isEmpty(), 10000);
@@ -1653,14 +1669,17 @@ private Q_SLOTS:
     void theHistoryStoresOnlyWhatTheDeviceSent_data()
     {
         QTest::addColumn<bool>("rtu");
-        QTest::newRow("Modbus TCP on loopback") << false;
-        QTest::newRow("Modbus RTU on a pty pair") << true;
+        QTest::addColumn<bool>("frozen");   // the device falls silent but stays, rather than going
+        QTest::newRow("Modbus TCP on loopback") << false << false;
+        QTest::newRow("Modbus RTU on a pty pair") << true << false;
+        QTest::newRow("Modbus TCP, frozen for a while") << false << true;
     }
     void theHistoryStoresOnlyWhatTheDeviceSent()
     {
         if (!EditorBuilt)
             QSKIP("the editor's code that makes the project is not built for this processor");
         QFETCH(bool, rtu);
+        QFETCH(bool, frozen);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         // the device's place: a free port, or the far end of a line, where
@@ -1712,7 +1731,14 @@ private Q_SLOTS:
         QVERIFY2(startDevice(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
         QTRY_VERIFY_WITH_TIMEOUT(values().size() >= 3, 15000);
-        device.Stop();
+        if (frozen)
+            QVERIFY(device.Freeze(true));
+        else
+            device.Stop();
+        auto thaw = qScopeGuard([&] {
+            if (frozen)
+                device.Freeze(false);
+        });
         // What the device sent before it went may still make one row, at the
         // next look of the sampler, which a busy machine can hold up for
         // longer than a sampling period; no row comes after that one.
@@ -1723,7 +1749,10 @@ private Q_SLOTS:
         QTest::qWait(4000);
         QCOMPARE(values().size(), stopped);
 
-        QVERIFY2(startDevice(), qPrintable(device.Log()));
+        if (frozen)
+            QVERIFY(device.Freeze(false));
+        else
+            QVERIFY2(startDevice(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {9}));
         QTRY_VERIFY_WITH_TIMEOUT(values().size() >= stopped + 2 && values().last() == QLatin1String("9"), 15000);
         const QStringList rows = values();
