@@ -85,6 +85,9 @@ Button::Button(QDataStream& stream, const ObjectContext& context)
     m_Face.reset(face);
     m_Fnc.reset(fnc);
 
+    // a password typed in on the keypad is not shown on the face either
+    if (m_Face && m_Fnc && m_Fnc->HidesEntry())
+        m_Face->HideValue();
     m_State = 0;
     if (m_Face)
         m_Face->Refresh();

@@ -111,6 +111,12 @@ public:
     // context is copied too, and serves the object it was copied for.
     virtual void TakeContext(const ObjectContext& context) { Q_UNUSED(context) }
 
+    // A face whose owner's entry is secret (a number input in password
+    // mode) shows its value masked, as the keypad shows the entry: one "*"
+    // for every character the value would show. Faces that show no value
+    // ignore it.
+    virtual void HideValue() {}
+
     // The state an owner with a state of its own (a button) exchanges with
     // its face.
     quint16 GetState() const { return m_State; }

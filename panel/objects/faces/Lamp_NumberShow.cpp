@@ -104,6 +104,13 @@ bool Lamp_NumberShow<T>::Refresh()
 }
 
 template<typename T>
+void Lamp_NumberShow<T>::HideValue()
+{
+    m_Hidden = true;
+    m_ShownNow = WorkOut();
+}
+
+template<typename T>
 NumberShown Lamp_NumberShow<T>::WorkOut() const
 {
     using namespace NumberShowFace;
@@ -138,6 +145,8 @@ NumberShown Lamp_NumberShow<T>::WorkOut() const
         shown.text = NumberText::Fixed(v, m_Decimals);
     else
         shown.text = NumberText::Integer(v, NumberText::Radix(base), m_Decimals);
+    if (m_Hidden)
+        shown.text.fill(QLatin1Char('*'));
     // limits no device sent choose no colour
     if (m_Limits && (!m_LimitRegisters || m_LimitsCame.Known())) {
         if (double(m_Upper) < v)

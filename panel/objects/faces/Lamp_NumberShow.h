@@ -38,6 +38,7 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    void HideValue() override;
     // A number beyond its limits paints itself.
     bool NamePicture(QByteArray& name, bool& opaque) const override;
 
@@ -56,6 +57,7 @@ private:
     bool LimitsCame();
 
     quint8 m_Shape = 0;
+    bool m_Hidden = false;
     TextFaceBlink m_Blink;
     StcRegTriple m_Value;
     quint8 m_Decimals = 0;

@@ -38,6 +38,10 @@ public:
     // then either.
     virtual bool CanAct() { return true; }
 
+    // Whether what the function enters is secret, so that the Button's
+    // face must not show it in the clear either.
+    virtual bool HidesEntry() const { return false; }
+
     bool IsActOnPress() const { return m_ActOnPress; }
     // After a login the Button does not take up a touch that the barred
     // function was waiting for (the momentary bit functions).

@@ -236,7 +236,7 @@ QByteArray NumberShowGolden(const QString& target)
 // A 16-bit BCD input that shows its write register, with a confirmation,
 // a constant input range, the present value on the keyboard, a touch
 // level, a notification bit and pressing to open.
-NumberInput* PanelNumberInput(QGraphicsScene* scene)
+NumberInput* PanelNumberInput(QGraphicsScene* scene, bool password = false)
 {
     auto* n = new NumberInput(QRectF(-40, -15, 80, 30));
     scene->addItem(n);
@@ -252,6 +252,7 @@ NumberInput* PanelNumberInput(QGraphicsScene* scene)
     n->inputMin = "20";
     n->inputMax = "150";
     n->triggerOnPress = true;
+    n->pswInputMode = password;
     n->conditions.touchGradeCtrl = {true, 0x02};
     n->conditions.reloginOnLowLevel = true;
     n->conditions.showBanSign = false;
@@ -262,7 +263,7 @@ NumberInput* PanelNumberInput(QGraphicsScene* scene)
     return n;
 }
 
-QByteArray NumberInputGolden(const QString& target)
+QByteArray NumberInputGolden(const QString& target, bool password = false)
 {
     return StreamBytes([&](QDataStream& s) {
         s << qint8(0xAB) << qint8(1) << QRect(260, 185, 80, 30) << qint8(0) << qint8(0);
@@ -279,7 +280,7 @@ QByteArray NumberInputGolden(const QString& target)
         WordTriple(s, 0, 4, 100);
         s << qint8(0) << false << false << false;
         NumberFaceBlock(s, Qt::black, 0x84, BoldFont("Arial", 20, 0), {});
-        s << qint8(10) << false << qint8(1) << qint8(0);       // entry: present value shown
+        s << qint8(10) << password << qint8(1) << qint8(0);    // entry: present value shown
         WordTriple(s, 0, 4, 100);
         if (AtLeast(target, "V107"))
             s << true;
@@ -798,6 +799,8 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(QString("display %1").arg(target))) << 65563 << QString(target);
             QTest::newRow(qPrintable(QString("input %1").arg(target))) << 65564 << QString(target);
         }
+        // the panel's face masks the value of a password entry
+        QTest::newRow("input V109, password") << 65564 << QStringLiteral("V109");
     }
 
     // Golden bytes from the record tables, kept as fixture files for the
@@ -814,9 +817,10 @@ private Q_SLOTS:
             golden = NumberShowGolden(target);
             name = "numbershow";
         } else {
-            item = PanelNumberInput(m_Project.frame);
-            golden = NumberInputGolden(target);
-            name = "numberinput";
+            const bool password = QByteArray(QTest::currentDataTag()).endsWith("password");
+            item = PanelNumberInput(m_Project.frame, password);
+            golden = NumberInputGolden(target, password);
+            name = password ? "numberinput_password" : "numberinput";
         }
         CompareGolden("numbers/" + name + "_" + target + ".bin", golden, Compile(item, target));
     }

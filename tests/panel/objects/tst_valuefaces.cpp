@@ -299,6 +299,10 @@ private Q_SLOTS:
             QTest::addRow("number input %s", version) << "numbers/numberinput_" + v + ".bin" << true << 100
                                                       << QList<int>{0x0123} << "123";
         }
+        // the same input in password mode: its face keeps the value as
+        // secret as its keypad keeps the entry
+        QTest::newRow("number input V109, password") << "numbers/numberinput_password_V109.bin" << true << 100
+                                                      << QList<int>{0x0123} << "***";
     }
 
     void editorRecordsAreReadWhole()

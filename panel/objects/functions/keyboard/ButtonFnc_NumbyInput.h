@@ -27,6 +27,7 @@ public:
     explicit ButtonFnc_NumbyInput(QDataStream& stream);
     void ButtonFnc() override;
     bool CanAct() override;
+    bool HidesEntry() const override { return m_Hidden; }
 
 private:
     // The limits as the limit registers hold them now, typed by the value
