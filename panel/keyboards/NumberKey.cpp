@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <cmath>
+#include <limits>
 
 namespace NumberKeyLayout {
 
@@ -32,6 +33,21 @@ const KeyDef Keys[4][6] = {
 
 // The radix an entry is parsed in: BCD digits parsed as hexadecimal are
 // the register's value.
+// Whether a register of value class 0 to 3 holds the value whole.
+bool FitsRegister(qint64 value, int valueClass)
+{
+    switch (valueClass) {
+    case 0:
+        return value >= 0 && value <= std::numeric_limits<quint16>::max();
+    case 1:
+        return value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max();
+    case 2:
+        return value >= 0 && value <= std::numeric_limits<quint32>::max();
+    default:
+        return value >= std::numeric_limits<qint32>::min() && value <= std::numeric_limits<qint32>::max();
+    }
+}
+
 int ParseRadix(int baseCode)
 {
     switch (baseCode) {
@@ -328,8 +344,16 @@ void NumberKey::ButtonEnterFun()
             MarkError(kept);
             return;
         }
-        if (scaled)
+        if (scaled) {
             value = qint64(std::floor((double(value) - double(g_KeyBuff.offset)) / double(g_KeyBuff.gain) + 0.5));
+            // The limits bound the entry as shown, not the register: an
+            // entry whose register value does not fit would be cut to the
+            // register's width and put a value on the machine nobody typed.
+            if (!FitsRegister(value, valueClass)) {
+                MarkError(kept);
+                return;
+            }
+        }
         if (g_KeyBuff.options & KeyBuff::BitIndexEntry) {
             const quint32 shift = quint32(value) & 0xFF;
             value = shift < 32 ? qint64(quint32(1) << shift) : 0;

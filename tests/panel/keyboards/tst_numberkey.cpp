@@ -101,6 +101,22 @@ private Q_SLOTS:
                                    << true;
         QTest::newRow("scaled 101") << scaled << QStringList{"1", "0", "1", "Enter"} << quint16(0) << quint16(0)
                                     << false;
+        // The limits bound the entry as shown; a register value it scales to
+        // beyond the register's width is refused, not cut to it.
+        const Request halved{U16, 0, 0, 65535, 0.5, 0, KeyBuff::ApplyScaling};
+        QTest::newRow("scaled to the register's top") << halved << QStringList{"3", "2", "7", "6", "7", "Enter"}
+                                                      << quint16(65534) << quint16(0) << true;
+        QTest::newRow("scaled past the register's top")
+            << halved << QStringList{"6", "5", "5", "3", "5", "Enter"} << quint16(0) << quint16(0) << false;
+        QTest::newRow("scaled below an unsigned register")
+            << Request{U16, 0, 0, 65535, 1, 10, KeyBuff::ApplyScaling} << QStringList{"5", "Enter"} << quint16(0)
+            << quint16(0) << false;
+        QTest::newRow("scaled past a signed register")
+            << Request{S16, 0, -32768, 32767, 0.5, 0, KeyBuff::ApplyScaling}
+            << QStringList{"2", "0", "0", "0", "0", "Enter"} << quint16(0) << quint16(0) << false;
+        QTest::newRow("scaled below an unsigned 32-bit register")
+            << Request{U32, 0, 0, 4294967295LL, 1, 10, KeyBuff::ApplyScaling} << QStringList{"5", "Enter"}
+            << quint16(0) << quint16(0) << false;
         const Request unscaled{S16, 0, -100, 100, 0.1, 0, 0};
         QTest::newRow("gain without the option") << unscaled << QStringList{"2", "5", "Enter"} << quint16(25)
                                                  << quint16(0) << true;
