@@ -169,6 +169,11 @@ void EndToEndProject::OpenTheKeypadOnTheValue()
     input->kbShowValue = true;
 }
 
+void EndToEndProject::HideTheEntry()
+{
+    input->pswInputMode = true;
+}
+
 void EndToEndProject::AddTextInput(HMI* root, Link link)
 {
     textInput = new CharInput(QRectF(0, 0, 120, 60));

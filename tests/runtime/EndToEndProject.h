@@ -179,6 +179,9 @@ struct EndToEndProject
     // After Make: the number input's keypad opens on the register's present
     // value.
     void OpenTheKeypadOnTheValue();
+    // After Make: the number input takes a password: its entry and value
+    // are shown masked.
+    void HideTheEntry();
     // After Make: frame 2 gets, beside the multi-state button, a text input
     // of eight characters on holding registers 150 to 153.
     void AddTextInput(HMI* root, Link link);

@@ -3014,6 +3014,54 @@ private Q_SLOTS:
         host.reset();
     }
 
+    // A number input that takes a password keeps what the device holds as
+    // secret on its face as its keypad keeps the entry: one "*" for each
+    // digit, before the operator's entry and after it, while the device
+    // gets the entry itself.
+    void aPasswordEntryIsShownMaskedOnTheFaceAndTheKeypad()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {4321}));
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host, {QStringLiteral("password")});
+        if (!host)
+            return;
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        Button* input = ObjectAt(start, NumberEntryAt);
+        QVERIFY(input);
+        const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(input->Face());
+        QVERIFY(number);
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QStringLiteral("****"), 10000);
+
+        Touch(input);
+        QTRY_VERIFY_WITH_TIMEOUT(start->findChild<NumberKey*>(), 5000);
+        QPointer<NumberKey> keypad = start->findChild<NumberKey*>();
+        QVERIFY(QTest::qWaitForWindowExposed(keypad));
+        const auto tap = [&keypad](const char* key) {
+            auto* button = keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key));
+            QVERIFY2(button, key);
+            Touch(button);
+        };
+        for (const char* key : {"1", "2", "3"})
+            tap(key);
+        auto* display = keypad->findChild<QLabel*>(QStringLiteral("InputVal"));
+        QVERIFY(display);
+        QCOMPARE(display->text(), QStringLiteral("***"));
+        tap("4");
+        tap("Enter");
+        QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Register100(device), quint16(1234), 10000);
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {56}));
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QStringLiteral("**"), 10000);
+        host.reset();
+    }
+
     // Frame 2's text input shows holding registers 150 to 153 as text, its
     // face the character display's. Before the device's first answer it
     // shows no text, its keyboard opens on no text, and a text entered then

@@ -38,8 +38,9 @@
 // "moves": frame 6 of faces that move or blink by their own settings,
 // EndToEndProject::AddMovingFaces; "keyvalue": the number input's keypad
 // opens on the register's present value,
-// EndToEndProject::OpenTheKeypadOnTheValue; "text": a text input on frame 2,
-// EndToEndProject::AddTextInput)
+// EndToEndProject::OpenTheKeypadOnTheValue; "password": the number input
+// takes a password, EndToEndProject::HideTheEntry; "text": a text input on
+// frame 2, EndToEndProject::AddTextInput)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "AddressTableProject.h"
@@ -192,6 +193,7 @@ int main(int argc, char** argv)
     bool historyChart = false;
     bool movingFaces = false;
     bool keypadValue = false;
+    bool hiddenEntry = false;
     bool textInput = false;
     bool tank = false;
     bool bcdBar = false;
@@ -205,6 +207,7 @@ int main(int argc, char** argv)
         historyChart = historyChart || QLatin1String(argv[i]) == QLatin1String("history");
         movingFaces = movingFaces || QLatin1String(argv[i]) == QLatin1String("moves");
         keypadValue = keypadValue || QLatin1String(argv[i]) == QLatin1String("keyvalue");
+        hiddenEntry = hiddenEntry || QLatin1String(argv[i]) == QLatin1String("password");
         textInput = textInput || QLatin1String(argv[i]) == QLatin1String("text");
         tank = tank || QLatin1String(argv[i]) == QLatin1String("tank");
         bcdBar = bcdBar || QLatin1String(argv[i]) == QLatin1String("bcdbar");
@@ -263,6 +266,8 @@ int main(int argc, char** argv)
             project.AddMovingFaces(root, EndToEndProject::Tcp);
         if (keypadValue)
             project.OpenTheKeypadOnTheValue();
+        if (hiddenEntry)
+            project.HideTheEntry();
         if (textInput)
             project.AddTextInput(root, EndToEndProject::Tcp);
         // the bar graph shows its level in an upright tank, growing up with
