@@ -31,8 +31,6 @@ const KeyDef Keys[4][6] = {
      {"pushButtonEnter", "Enter", "确认"}, {nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr}},
 };
 
-// The radix an entry is parsed in: BCD digits parsed as hexadecimal are
-// the register's value.
 // Whether a register of value class 0 to 3 holds the value whole.
 bool FitsRegister(qint64 value, int valueClass)
 {
@@ -48,6 +46,8 @@ bool FitsRegister(qint64 value, int valueClass)
     }
 }
 
+// The radix an entry is parsed in: BCD digits parsed as hexadecimal are
+// the register's value.
 int ParseRadix(int baseCode)
 {
     switch (baseCode) {
