@@ -265,6 +265,28 @@ public:
         };
     }
 
+    // Opens the object's property dialog the way the editor does and
+    // returns what it offers: the maxima of the spin boxes `limits`, then
+    // the values of the point pair `x`, `y`. It then types `typed` into
+    // that pair and presses OK. Empty when the dialog was not accepted.
+    QList<int> OfferedPoint(QGraphicsItem* object, const QStringList& limits, const QString& x, const QString& y,
+                            int typed)
+    {
+        QList<int> shown;
+        OnDialog<QDialog>([&](QDialog* dialog) {
+            for (const QString& name : limits)
+                shown << Spin(dialog, name)->maximum();
+            shown << Spin(dialog, x)->value() << Spin(dialog, y)->value();
+            Spin(dialog, x)->setValue(typed);
+            Spin(dialog, y)->setValue(typed);
+            dialog->accept();
+            return dialog->result();
+        });
+        const bool accepted = Window()->OpenPropertyDlg(object);
+        m_Ui->onExec = nullptr;   // it holds this frame's `shown`
+        return accepted ? shown : QList<int>();
+    }
+
     // Presses OK on `dialog` and says whether it went as expected: accepted
     // with no message when `refusal` is empty, otherwise kept open with
     // that one warning.

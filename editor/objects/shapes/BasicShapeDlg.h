@@ -1,5 +1,6 @@
 #pragma once
 #include "common/PropertyDialog.h"
+#include "common/PropertyDialogKit.h"
 #include "shapes/BasicShapeScreen.h"
 #include "shapes/ShapeStyleRows.h"
 #include "ui_basicshapedlg.h"
@@ -10,7 +11,7 @@
 // on the basic tab the look rows the shape has (T::StyleRows, a set of
 // ShapeStyleRows::Row) and the flashing, on the display tab the display
 // condition (none for a shape shown always); a line's two points on the basic tab too, up to the size of
-// its frame's scene. OK checks the display bit, then the flashing bit, and
+// the screen that holds it, and a rectangle's radii up to half the panel's. OK checks the display bit, then the flashing bit, and
 // gives the line and fill colours the transparency as their alpha. The
 // window is titled with the type's name.
 template<typename T>
@@ -24,10 +25,10 @@ public:
         this->SetUpFrameWithoutPreview("BasicGraph");
         this->setWindowTitle(ObjectTypeRegistry::DisplayName(T::Type));
         auto& d = this->Data();
-        ShapeStyleRows* style = this->AddPage(ui.style, T::StyleRows, BasicShapeScreen::SceneSize(object));
+        ShapeStyleRows* style = this->AddPage(ui.style, T::StyleRows, BasicShapeScreen::Size());
         style->Bind(&d, &this->Edit().brush);
         if constexpr ((T::StyleRows & ShapeStyleRows::Points) != 0)
-            style->BindPoints(&this->Edit().points, object->pos());
+            style->BindPoints(&this->Edit().points, object->pos(), PropertyDialogKit::ScreenSize(object));
         this->AddPage(ui.flashing, QStringList{QCoreApplication::translate("BasicShapeDlg", "不闪烁"),
                                                QCoreApplication::translate("BasicShapeDlg", "控件显隐")})
             ->Bind(&d.flashing);

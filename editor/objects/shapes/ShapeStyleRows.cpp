@@ -20,7 +20,7 @@ ShapeStyleRows::~ShapeStyleRows()
     delete ui;
 }
 
-void ShapeStyleRows::Prepare(unsigned rows, const QSize& screen)
+void ShapeStyleRows::Prepare(unsigned rows, const QSize& panel)
 {
     m_Rows = rows;
     // The pen styles 0 to 5: a bold entry would store no line type.
@@ -29,12 +29,8 @@ void ShapeStyleRows::Prepare(unsigned rows, const QSize& screen)
     Utility::InitBrushCombo(ui->cbBgStyle);
     for (QComboBox* combo : {ui->cbCornerStyle, ui->cbTerminalShape})
         combo->addItems({tr("直角"), tr("截角"), tr("圆角")});
-    ui->spinXCurveRadius->setMaximum(screen.width() / 2);
-    ui->spinYCurveRadius->setMaximum(screen.height() / 2);
-    for (QSpinBox* x : {ui->spinStartPointX, ui->spinEndPointX})
-        x->setMaximum(screen.width());
-    for (QSpinBox* y : {ui->spinStartPointY, ui->spinEndPointY})
-        y->setMaximum(screen.height());
+    ui->spinXCurveRadius->setMaximum(panel.width() / 2);
+    ui->spinYCurveRadius->setMaximum(panel.height() / 2);
     auto show = [](bool on, std::initializer_list<QWidget*> widgets) {
         for (QWidget* widget : widgets)
             widget->setVisible(on);
@@ -57,10 +53,14 @@ void ShapeStyleRows::Bind(BasicShapeData* data, QBrush* fill)
     m_Fill = fill;
 }
 
-void ShapeStyleRows::BindPoints(QPolygonF* points, const QPointF& position)
+void ShapeStyleRows::BindPoints(QPolygonF* points, const QPointF& position, const QSize& screen)
 {
     m_Points = points;
     m_Position = position;
+    for (QSpinBox* x : {ui->spinStartPointX, ui->spinEndPointX})
+        x->setMaximum(screen.width());
+    for (QSpinBox* y : {ui->spinStartPointY, ui->spinEndPointY})
+        y->setMaximum(screen.height());
 }
 
 void ShapeStyleRows::Load()

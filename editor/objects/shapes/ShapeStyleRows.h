@@ -38,14 +38,16 @@ public:
     explicit ShapeStyleRows(QWidget* parent = nullptr);
     ~ShapeStyleRows() override;
 
-    // `rows` a set of Row; the radii go up to half the screen's size.
-    void Prepare(unsigned rows, const QSize& screen);
+    // `rows` a set of Row; the radii go up to half the panel's size, as a
+    // rectangle's corners round nothing more beyond it.
+    void Prepare(unsigned rows, const QSize& panel);
     // `fill` is the shape's brush, whose colour is the fill colour.
     void Bind(BasicShapeData* data, QBrush* fill);
     // A line's points (item coordinates) of an object at `position`: shown
-    // as whole scene coordinates from 0 to the screen's size, and written
-    // back so at OK.
-    void BindPoints(QPolygonF* points, const QPointF& position);
+    // as whole scene coordinates from 0 to the size of the screen that
+    // holds the line (a pop-up window's, not the panel's), and written back
+    // so at OK.
+    void BindPoints(QPolygonF* points, const QPointF& position, const QSize& screen);
     void Load() override;
     void Connect() override;
     void WriteBack() override;

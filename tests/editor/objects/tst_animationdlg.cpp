@@ -249,18 +249,9 @@ private Q_SLOTS:
         m_Prj.PlaceOnPopup(object, QSize(300, 200), QPointF(40, 30));
         m_Prj.Settle();
         const QPointF first = object->mapToScene(object->GetPoints().first());
-        QList<int> shown;
-        m_Prj.OnDialog<AnimationShowDlg>([&shown](AnimationShowDlg* dialog) {
-            for (const char* name : {"spinVectorGraphWidth", "spinVectorGraphHeight", "spinXCoordinate",
-                                     "spinYCoordinate"})
-                shown << Spin(dialog, name)->maximum();
-            shown << Spin(dialog, "spinXCoordinate")->value() << Spin(dialog, "spinYCoordinate")->value();
-            Spin(dialog, "spinXCoordinate")->setValue(1000);
-            Spin(dialog, "spinYCoordinate")->setValue(1000);
-            dialog->accept();
-            return dialog->result();
-        });
-        QVERIFY(Window()->OpenPropertyDlg(object));
+        const QList<int> shown = m_Prj.OfferedPoint(
+            object, {"spinVectorGraphWidth", "spinVectorGraphHeight", "spinXCoordinate", "spinYCoordinate"},
+            "spinXCoordinate", "spinYCoordinate", 1000);
         QCOMPARE(shown, (QList<int>{300, 200, 300, 200, int(first.x()), int(first.y())}));
         // the window's corner, from which the object pulls its face back in
         const QPointF placed = object->mapToScene(object->GetPoints().first());

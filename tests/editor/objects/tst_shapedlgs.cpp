@@ -205,6 +205,42 @@ private Q_SLOTS:
         QCOMPARE(line->mapToScene(line->GetPoints().at(1)), QPointF(int(end.x()), 300));
     }
 
+    // Opened by the dispatcher (on a copy in no scene) for a line on a
+    // pop-up window, the points go up to the window's size, not the
+    // panel's, and a typed point past it lands on the window's corner.
+    void theLinePointsStayInsideAPopupWindow()
+    {
+        auto* line = new BasicLine;
+        line->SetPoints(QPolygonF(QVector<QPointF>{{0, 0}, {50, 40}}));
+        m_Prj.PlaceOnPopup(line, QSize(300, 200), QPointF(20, 10));
+        // centred on its origin, as the drawing tool and loading leave it
+        line->RecenterGeometry();
+        m_Prj.Settle();
+        const QPointF start = line->mapToScene(line->GetPoints().at(0));
+        const QPointF end = line->mapToScene(line->GetPoints().at(1));
+        const QList<int> shown = m_Prj.OfferedPoint(
+            line, {"spinStartPointX", "spinStartPointY", "spinEndPointX", "spinEndPointY"}, "spinEndPointX",
+            "spinEndPointY", 1000);
+        QCOMPARE(shown, (QList<int>{300, 200, 300, 200, int(end.x()), int(end.y())}));
+        QCOMPARE(line->mapToScene(line->GetPoints().at(0)), QPointF(int(start.x()), int(start.y())));
+        QCOMPARE(line->mapToScene(line->GetPoints().at(1)), QPointF(300, 200));
+    }
+
+    // A rectangle's radii stay bound by the panel on a pop-up window too:
+    // they shape its corners, not its place on the window.
+    void theRadiiKeepThePanelsLimitOnAPopupWindow()
+    {
+        auto* rect = m_Prj.PlaceOnPopup(new BasicRect(QRectF(-50, -25, 100, 50)), QSize(300, 200), QPointF(60, 40));
+        m_Prj.Settle();
+        QList<int> maxima;
+        m_Prj.OnDialog<QDialog>([&maxima](QDialog* dialog) {
+            maxima << Spin(dialog, "spinXCurveRadius")->maximum() << Spin(dialog, "spinYCurveRadius")->maximum();
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(!Window()->OpenPropertyDlg(rect));
+        QCOMPARE(maxima, (QList<int>{400, 240}));
+    }
+
     // OK gives the line and fill colours the transparency as alpha, keeps
     // the pattern colour's, and writes the radii only for the corners
     // that use them.
