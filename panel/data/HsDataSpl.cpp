@@ -255,6 +255,13 @@ bool HsDataSpl::Due(int index)
     state.triggerSeen = mark;
     if (!delivered)
         return false;
+    // The values a trigger releases must have come since its previous
+    // answer, as fresh as the trigger itself: a block that fell silent long
+    // ago holds no value of this second. (Since the previous answer rather
+    // than the previous second: a poll round longer than a second still
+    // brings every block in between.)
+    state.itemsSeen = state.triggerCame;
+    state.triggerCame = mark;
     const bool bit = DataRead<bool>(t.address, t.sendCode, t.attribute);
     switch (group.triggerCondition) {
     case 0:

@@ -174,10 +174,13 @@ private:
         bool edgeStarted = false;
         qint64 edgeStart = 0;
         bool lastTrigger = false;
-        // DeliveryMark() at the group's last due second and at the last
-        // look at its trigger bit
+        // DeliveryMark() at the group's last due second (a triggered
+        // group's: the previous look that found its trigger answered), at
+        // the last look at its trigger bit and at the last look that found
+        // it answered
         quint64 itemsSeen = 0;
         quint64 triggerSeen = 0;
+        quint64 triggerCame = 0;
         // the last due second stored no row: no device delivered its values
         bool starved = false;
     };
@@ -188,8 +191,9 @@ private:
     // Whether the group is due this second (a trigger edge's state moves).
     bool Due(int group);
     // Whether every item's device delivered its value since the group's
-    // last due second (the panel's own registers always are); moves the
-    // group's mark on.
+    // last due second, for a triggered group since its trigger's previous
+    // answer (the panel's own registers always are); moves the group's
+    // mark on.
     bool ItemsDelivered(int group);
     QString ItemText(const StcHsParam& group, int item) const;
     // Deletes the group's oldest row; the count follows.

@@ -117,6 +117,19 @@ void SetBit900(int bit, bool on)
     DataWrite<bool>(900, 0, quint16(BitType | bit), on);
 }
 
+// A group sampled by a trigger bit of the device (bit 0 of the image word
+// 900) in `mode`, over one item.
+Group DeviceTriggered(qint32 mode, const Group::Item& item, bool autoReset = false)
+{
+    Group g;
+    g.periodic = false;
+    g.mode = mode;
+    g.autoReset = autoReset;
+    g.triggerArea = Plc;
+    g.items = {item};
+    return g;
+}
+
 // Group g's rows, oldest first: start, end and values.
 QList<QStringList> Rows(const HsDataSpl& sampler, int group)
 {
@@ -588,12 +601,7 @@ private Q_SLOTS:
     void aTriggerNoDeviceSentReleasesNothing()
     {
         AllocComWord(1000);
-        Group g;
-        g.periodic = false;
-        g.mode = 1;
-        g.triggerArea = Plc;
-        g.items = {{10, U16}};
-        auto sampler = Start({g});
+        auto sampler = Start({DeviceTriggered(1, {10, U16})});
         QVERIFY(sampler);
         Tick(*sampler, 3);
         QCOMPARE(Rows(*sampler, 0).size(), 0);
@@ -622,13 +630,7 @@ private Q_SLOTS:
     {
         QFETCH(int, mode);
         AllocComWord(1000);
-        Group g;
-        g.periodic = false;
-        g.mode = mode;
-        g.autoReset = true;
-        g.triggerArea = Plc;
-        g.items = {{20, quint16(U16 | Plc)}};
-        auto sampler = Start({g});
+        auto sampler = Start({DeviceTriggered(mode, {20, quint16(U16 | Plc)}, true)});
         QVERIFY(sampler);
         const quint16 asks = mode == 0 ? 1 : 0;
         const auto bit = [] { return DataRead<bool>(900, 0, quint16(BitType | Plc)); };
@@ -646,6 +648,40 @@ private Q_SLOTS:
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().last(), QString("42"));
         QCOMPARE(bit(), !asks);
+    }
+
+    // A trigger that comes while the items' block has fallen silent stores
+    // no row of the values that block sent long ago: a triggered group's
+    // values must have come since the trigger's previous answer.
+    void aTriggerTakesOnlyFreshValues()
+    {
+        AllocComWord(1000);
+        auto sampler = Start({DeviceTriggered(0, {20, quint16(U16 | Plc)})});
+        QVERIFY(sampler);
+        ImageAnswers::Deliver(20, {5});
+        for (int second = 0; second < 5; ++second) {
+            ImageAnswers::Deliver(900, {0});
+            Tick(*sampler);
+        }
+        // the trigger's block answers, the items' block no more
+        ImageAnswers::Deliver(900, {1});
+        Tick(*sampler);
+        QCOMPARE(Rows(*sampler, 0).size(), 0);
+        ImageAnswers::Deliver(900, {1});
+        ImageAnswers::Deliver(20, {6});
+        Tick(*sampler);
+        QList<QStringList> rows = Rows(*sampler, 0);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().last(), QString("6"));
+        // a poll round longer than a second: the values came in the second
+        // before the trigger's next answer
+        ImageAnswers::Deliver(20, {7});
+        Tick(*sampler);
+        ImageAnswers::Deliver(900, {1});
+        Tick(*sampler);
+        rows = Rows(*sampler, 0);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.last().last(), QString("7"));
     }
 
     // Another connection holds HsData.db for 12 s, beyond the busy time-out
