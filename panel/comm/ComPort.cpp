@@ -116,9 +116,11 @@ bool ComPort::OpenDev(quint8 portType)
 bool ComPort::SetParameter(quint8 baudIndex, quint8 dataBits, quint8 stopBits, quint8 parity,
                            quint16 recvTimeoutMs)
 {
+    m_Settings = { true, baudIndex, dataBits, stopBits, parity };
     if (!m_Open && !OpenDev(m_PortType))
         return false;
     m_RecvTimeout = recvTimeoutMs;
+    m_HungUp = false;
 
     termios tio {};
     ::tcgetattr(m_Fd, &tio);
@@ -183,8 +185,30 @@ bool ComPort::SetBaud(quint8 baudIndex)
     return ::tcsetattr(m_Fd, TCSANOW, &tio) == 0;
 }
 
+bool ComPort::HangsUp(ssize_t n)
+{
+    if (n > 0 || (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)))
+        return false;
+    m_HungUp = true;
+    return true;
+}
+
+bool ComPort::TakeUpAgain()
+{
+    CloseDev();
+    if (m_Settings.valid
+        && SetParameter(m_Settings.baudIndex, m_Settings.dataBits, m_Settings.stopBits, m_Settings.parity,
+                        m_RecvTimeout))
+        return true;
+    m_HungUp = true;
+    Pause(m_RecvTimeout);
+    return false;
+}
+
 int ComPort::ComSend(const char* data, quint16 length)
 {
+    if (m_HungUp && !TakeUpAgain())
+        return -1;
     if (!m_Open)
         return -1;
     ::tcflush(m_Fd, TCIOFLUSH);
@@ -220,7 +244,14 @@ int ComPort::ComSend(const char* data, quint16 length)
         m_SentEndNs = NowNs() + qint64(written) * m_CharBits * 1'000'000'000LL / m_Baud;
         m_LineBusyUntilNs = m_SentEndNs;
     }
-    return failed && written == 0 ? -1 : written;
+    if (failed && written == 0) {
+        // The device refuses every byte (gone): it is opened again before
+        // the next frame, and this one fails at the pace of a silent device.
+        m_HungUp = true;
+        Pause(m_RecvTimeout);
+        return -1;
+    }
+    return written;
 }
 
 qint64 ComPort::FirstByteWaitUs() const
@@ -286,10 +317,18 @@ int ComPort::Receive(char* into, int room, const AnswerLength& length)
     // The time-out is the wait for the first byte alone: an answer that has
     // begun takes as long as its bytes need at the line's speed (205 bytes
     // at 9600 baud are 214 ms, more than the usual time-out).
-    const int ready = WaitReadable(FirstByteWaitUs());
+    const qint64 waitUs = FirstByteWaitUs();
+    QElapsedTimer clock;
+    clock.start();
+    const int ready = WaitReadable(waitUs);
     if (ready <= 0)
         return ready;
-    return ReadFrameRest(into, 0, room, length);
+    const int received = ReadFrameRest(into, 0, room, length);
+    // A line that hung up is readable at once: no answer came within the
+    // time-out, and the time-out is kept, as for a device that is silent.
+    if (received < 0 && m_HungUp)
+        Pause((unsigned long)(qMax<qint64>(0, waitUs - clock.nsecsElapsed() / 1000) + 999) / 1000);
+    return received;
 }
 
 int ComPort::ReceiveBegun(char* into, int room, const AnswerLength& length)
@@ -303,12 +342,7 @@ int ComPort::ComRecv(char* buffer)
 {
     if (!m_Open)
         return -1;
-    const int ready = WaitReadable(FirstByteWaitUs());
-    if (ready < 0)
-        return -1;
-    if (ready == 0)
-        return 0;
-    return ReadFrameRest(buffer, 0, RecvBufferSize);
+    return Receive(buffer, RecvBufferSize, {});
 }
 
 int ComPort::ComRecv(char* buffer, int)
@@ -376,10 +410,13 @@ int ComPort::ReadFrameRest(char* buffer, int received, int capacity, const Answe
     const qint64 silenceUs = FrameEndSilenceUs();
     for (;;) {
         const ssize_t n = ::read(m_Fd, buffer + received, size_t(capacity - received));
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
-            return -1;
-        if (n == 0)
-            return received;   // readable but nothing to read: the line hung up
+        if (HangsUp(n)) {
+            // Readable with nothing to read, or the device gone: what came
+            // is returned, a receive that got nothing has failed.
+            if (n < 0 || received == 0)
+                return -1;
+            return received;
+        }
         if (n > 0) {
             received += int(n);
             NoteInput();
@@ -435,7 +472,7 @@ int ComPort::PassAnswer(char* kept, int room)
                 passed += int(n);
             }
         } while (n > 0 || (n < 0 && errno == EINTR));
-        if (n == 0 && reads == 1)
+        if ((n == 0 && reads == 1) || (n < 0 && HangsUp(n)))
             return passed;
     }
     return passed;

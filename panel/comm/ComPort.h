@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <sys/types.h>
 
 class ComPort : public Transport
 {
@@ -86,6 +87,9 @@ public:
 
     // Closes the device; 1 when it was not open, else what close returned.
     int CloseDev();
+    // The line hung up (its device gone, an adapter pulled): the next send
+    // opens the device again with the settings it had.
+    bool IsHungUp() const { return m_HungUp; }
 
     bool IsOpen() const { return m_Open; }
     quint8 GetPortType() const { return m_PortType; }
@@ -119,11 +123,30 @@ private:
 
     // Notes that bytes came in now.
     void NoteInput() { m_LineBusyUntilNs = NowNs(); }
+    // Whether a read of a readable device that returned n tells that the
+    // line hung up (nothing to read at all, or the device gone); notes it.
+    bool HangsUp(ssize_t n);
+    // Opens and sets up the device of a line that hung up again; while it
+    // is not back, waits the receive time-out first, as for a device that
+    // does not answer, so that a poll of a line that is gone never spins.
+    bool TakeUpAgain();
 
     // Bytes a slave receive read behind the frame it returned: the start
     // of the next frame. Thrown away with the line's input queue.
     char m_SlaveCarry[SlaveBufferSize] = {};
     int m_SlaveCarryLength = 0;
+
+    // The settings of the last SetParameter, for a device opened again.
+    struct LineSettings
+    {
+        bool valid = false;
+        quint8 baudIndex = 0;
+        quint8 dataBits = 0;
+        quint8 stopBits = 0;
+        quint8 parity = 0;
+    };
+    LineSettings m_Settings;
+    bool m_HungUp = false;
 
     bool m_Open = false;
     quint8 m_PortType = 0;

@@ -257,6 +257,54 @@ private:
     }
 
 private Q_SLOTS:
+    // The line's device goes away (an adapter pulled: the line hangs up)
+    // and comes back under its name: reads fail meanwhile, at the pace of
+    // their time-out, and the driver reads again once it is back.
+    void aPulledLineIsTakenUpAgain()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString device = folder.filePath(QStringLiteral("ttyO1"));
+        auto line = std::make_unique<PacedLine>(19200);
+        QVERIFY(line->Start());
+        QVERIFY(QFile::link(line->NearEnd(), device));
+        auto server = std::make_unique<ModbusPeer>();
+        QVERIFY2(server->StartRtu(QStringLiteral("rtu-server"), line->FarEnd(), 19200, 1), qPrintable(server->Log()));
+        QVERIFY(server->Set(QStringLiteral("hr"), 10, { 4660 }));
+        CComPro_Modbus driver;
+        QVERIFY(SerialRequests::Open(driver, device, 1, 4, 0, 0, 200));
+        QList<unsigned short> values;
+        QCOMPARE(driver.Read(1, 3, 0, 10, 1, values), quint16(BaseComProtocol::ResultOk));
+        QCOMPARE(values, QList<unsigned short>{ 4660 });
+
+        server.reset();
+        line.reset();
+        QVERIFY(QFile::remove(device));
+        // Pulled: every read fails, none at once (a thread that polls a
+        // line that is gone must not spin).
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < 3; ++i) {
+            values.clear();
+            QVERIFY(driver.Read(1, 3, 0, 10, 1, values) != BaseComProtocol::ResultOk);
+        }
+        QVERIFY2(clock.elapsed() >= 3 * 150, qPrintable(QString::number(clock.elapsed())));
+
+        line = std::make_unique<PacedLine>(19200);
+        QVERIFY(line->Start());
+        QVERIFY(QFile::link(line->NearEnd(), device));
+        server = std::make_unique<ModbusPeer>();
+        QVERIFY2(server->StartRtu(QStringLiteral("rtu-server"), line->FarEnd(), 19200, 1), qPrintable(server->Log()));
+        QVERIFY(server->Set(QStringLiteral("hr"), 10, { 4661 }));
+        quint16 result = 0;
+        for (int i = 0; i < 10 && result != BaseComProtocol::ResultOk; ++i) {
+            values.clear();
+            result = driver.Read(1, 3, 0, 10, 1, values);
+        }
+        QCOMPARE(result, quint16(BaseComProtocol::ResultOk));
+        QCOMPARE(values, QList<unsigned short>{ 4661 });
+    }
+
     void initTestCase()
     {
         QVERIFY2(m_ServerLine.Start() && m_ScriptLine.Start(), "socat could not make pseudo-terminal pairs");
