@@ -872,7 +872,7 @@ quint16 ComThread::Confirmed(const StcComDataMap& w, quint16 result, const QList
 void ComThread::RecipeCom()
 {
     RecipeTransfer* store = RecipeTransfer::Current();
-    const quint8 order = store->GetOrd();
+    const quint8 order = store->TransferOrd();
     const int items = store->ComItemNum();
     const bool siemens = IsProtocol(ProtocolFactory::SiemensPpi);
     quint16 previous = 0;

@@ -203,6 +203,7 @@ bool Recipe::SetOrd(quint8 command)
         // The command before the state: a channel thread that finds its bit
         // set takes the command then, and one that found none would end its
         // part at once with nothing moved.
+        m_TransferCommand = command;
         m_Command = command;
         ComStart();
         break;
@@ -474,18 +475,20 @@ bool Recipe::MoveLocalElements()
 {
     bool stored = false;
     const StcRecipeParam& group = m_Groups.at(m_CurrentGroup);
-    if (m_Command == CmdDownload)
+    // what the transfer was started for, not a command given since
+    const quint8 command = m_TransferCommand;
+    if (command == CmdDownload)
         SaveRegisterDataToRecipe();
     bool add = true;
     for (int e = 0; e < group.elements.size(); ++e) {
         const StcRecipeDataType& element = group.elements.at(e);
         if (element.Connection != 0)
             continue;
-        if (m_Command == CmdDownload) {
+        if (command == CmdDownload) {
             QList<unsigned short> words;
             GetDateList(e, words);
             DataListWriter(element.DevAddr, 0, 0, words);
-        } else if (m_Command == CmdUpload || m_Command == CmdUploadSave) {
+        } else if (command == CmdUpload || command == CmdUploadSave) {
             QList<unsigned short> words;
             if (DataListRead<unsigned short>(element.DevAddr, 0, element.WordCount, words)) {
                 bool elementAdd = add;
@@ -582,6 +585,7 @@ bool Recipe::ParRefresh()
         }
         if (m_DownloadRegister && m_DownloadRegister->Read(value) && value < ratios) {
             m_CurrentRatio = value;
+            m_TransferCommand = CmdDownload;
             m_Command = CmdDownload;
             ComStart();
             m_Refresh = true;

@@ -85,6 +85,7 @@ public:
     // Commands.
     bool SetOrd(quint8 command);
     quint8 GetOrd() override { return m_Command; }
+    quint8 TransferOrd() override { return m_TransferCommand; }
     void ComStart();
     void ComComplete(quint8 bit) override;
     quint8 GetComState() override;
@@ -197,6 +198,8 @@ private:
     // Written by the GUI thread; the channel threads read it once they find
     // their bit of the transfer state set.
     std::atomic<quint8> m_Command { CmdNone };
+    // The command the last transfer was started with (TransferOrd).
+    std::atomic<quint8> m_TransferCommand { CmdNone };
     // Written under m_Lock; read without it, as every channel thread looks
     // at it before each of its requests.
     std::atomic<quint8> m_TransferState { 0 };

@@ -7,6 +7,7 @@ RecipeTransfer::~RecipeTransfer() = default;
 quint8 RecipeTransfer::GetComState() { return 0; }
 void RecipeTransfer::ComComplete(quint8) {}
 quint8 RecipeTransfer::GetOrd() { return 0; }
+quint8 RecipeTransfer::TransferOrd() { return GetOrd(); }
 int RecipeTransfer::ComItemNum() { return 0; }
 void RecipeTransfer::GetComInfor(int, StcRecipeDataType& info) { info = StcRecipeDataType(); }
 void RecipeTransfer::GetDateList(int, QList<unsigned short>& values) { values.clear(); }

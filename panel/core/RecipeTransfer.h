@@ -29,6 +29,10 @@ public:
     virtual void ComComplete(quint8 bit);
     // The pending command (Order; other values move nothing).
     virtual quint8 GetOrd();
+    // The command the transfer under way was started with, what a channel's
+    // part moves (the pending command where the store keeps no other): a
+    // command given while it runs replaces the pending one only.
+    virtual quint8 TransferOrd();
     // Number of elements of the current recipe group, and where each lives.
     virtual int ComItemNum();
     virtual void GetComInfor(int item, StcRecipeDataType& info);

@@ -323,6 +323,35 @@ private Q_SLOTS:
         QCOMPARE(g_Recipe.GetRecipe(4), quint16(9));
     }
 
+    // A command given while a transfer runs replaces the pending one, and
+    // takes no part in that transfer: the channels and the panel's own
+    // elements go on moving what the transfer was started for. A download
+    // given during an upload would write the recipe's words over the
+    // registers the upload was to read (on a device too, by the channels
+    // that had not taken their part yet).
+    void aCommandGivenDuringATransferTakesNoPartInIt()
+    {
+        Group g = ThreeElements();
+        g.elements[1].connection = 1;
+        QVERIFY(Start({g}));
+        LocalWord[100] = 11;
+        LocalWord[300] = 31;
+        RecipeTransfer* store = RecipeTransfer::Current();
+        QVERIFY(g_Recipe.SetOrd(2));
+        QVERIFY(g_Recipe.SetOrd(1));
+        QCOMPARE(g_Recipe.GetOrd(), quint8(1));
+        QCOMPARE(store->TransferOrd(), quint8(2));
+        g_Recipe.ParRefresh();
+        for (quint8 slot = 1; slot <= 4; ++slot)
+            store->ComComplete(slot);
+        g_Recipe.ParRefresh();
+        QCOMPARE(g_Recipe.GetOrd(), quint8(0));
+        QCOMPARE(LocalWord[100], quint16(11));
+        QCOMPARE(LocalWord[300], quint16(31));
+        QCOMPARE(g_Recipe.GetRecipe(0), quint16(11));
+        QCOMPARE(g_Recipe.GetRecipe(3), quint16(31));
+    }
+
     // A channel thread takes its part of a transfer as soon as it finds its
     // bit of the transfer state set, and moves what the pending command
     // asks: it must find that command, never the none before it (its part
