@@ -12,6 +12,7 @@
 #include "Utility.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -36,6 +37,14 @@ HsDataSpl::HsDataSpl(QObject* parent)
     : QObject(parent)
     , m_ConnectionPrefix(QStringLiteral("HsDataCon-%1").arg(quintptr(this), 0, 16))
     , m_Clock([] { return QDateTime::currentDateTime(); })
+    , m_Steady([] {
+        static const QElapsedTimer steady = [] {
+            QElapsedTimer started;
+            started.start();
+            return started;
+        }();
+        return steady.elapsed();
+    })
     , m_UsedPercent([] { return PublicFnc::GetUsedCapacityPercentage(); })
 {
 }
@@ -429,10 +438,10 @@ void HsDataSpl::AddSampleBuff(quint16 group, qint64 stime, qint64 etime, const Q
         return;
     QVector<StcHsDataItem>& buffer = m_Buffers[group];
     // rows that wait for a database that took none are kept for longer
-    const int cap = m_FailingSince != 0 ? RetryRows : BufferRows;
+    const int cap = m_Failing ? RetryRows : BufferRows;
     while (buffer.size() >= cap)
         buffer.removeFirst();
-    buffer.append(StcHsDataItem{stime, etime, values});
+    buffer.append(StcHsDataItem{stime, etime, values, m_Steady()});
 }
 
 namespace HsDataSplWrite {
@@ -494,11 +503,11 @@ void HsDataSpl::SampleBuffToDisk()
         KeepForRetry(problem);
         return;
     }
-    if (m_FailingSince != 0) {
+    if (m_Failing) {
         qCInfo(lcData).noquote() << QStringLiteral("history rows written again after %1 s in which the database "
                                                    "took none")
-                                        .arg((m_Clock().toMSecsSinceEpoch() - m_FailingSince) / 1000);
-        m_FailingSince = 0;
+                                        .arg((m_Steady() - m_FailingSince) / 1000);
+        m_Failing = false;
     }
     for (int g = 0; g < m_Groups.size(); ++g)
         m_RowCounts[g] += added.at(g);
@@ -516,8 +525,10 @@ void HsDataSpl::SampleBuffToDisk()
 
 void HsDataSpl::KeepForRetry(const QString& problem)
 {
-    const qint64 now = m_Clock().toMSecsSinceEpoch();
-    if (m_FailingSince == 0) {
+    // Ages in steady time: a clock set forward meanwhile makes no row old.
+    const qint64 now = m_Steady();
+    if (!m_Failing) {
+        m_Failing = true;
         m_FailingSince = now;
         qCWarning(lcData).noquote() << QStringLiteral("history rows could not be written (%1): kept and written at "
                                                       "the next second")
@@ -529,7 +540,7 @@ void HsDataSpl::KeepForRetry(const QString& problem)
     int dropped = 0;
     for (QVector<StcHsDataItem>& buffer : m_Buffers) {
         int old = 0;
-        while (old < buffer.size() && buffer.at(old).etime < oldest)
+        while (old < buffer.size() && buffer.at(old).taken < oldest)
             ++old;
         buffer.remove(0, old);
         dropped += old;

@@ -88,6 +88,7 @@ public:
         qint64 stime = 0;
         qint64 etime = 0;
         QStringList values;
+        qint64 taken = 0;   // steady ms when sampled: its age for the retries
     };
 
     explicit HsDataSpl(QObject* parent = nullptr);
@@ -155,6 +156,9 @@ public:
 
     // The clock the sampler stamps its rows and files with (tests set it).
     void SetClock(std::function<QDateTime()> clock) { m_Clock = std::move(clock); }
+    // The steady milliseconds that age rows waiting for the database, which
+    // a clock set forward or back does not move (tests set it).
+    void SetSteadyClock(std::function<qint64()> steady) { m_Steady = std::move(steady); }
     // The used share of the database partition in per cent (tests set it).
     void SetCapacity(std::function<int()> usedPercent) { m_UsedPercent = std::move(usedPercent); }
     // The export folder of the day, empty when the project's folder name
@@ -223,14 +227,16 @@ private:
     // Held by each writer of the tables: a sampling pass, a clear.
     mutable QRecursiveMutex m_WriteLock;
     QVector<qint64> m_RowCounts;   // under m_WriteLock
-    // Since when (clock ms) the writes fail; 0 while they succeed. Under
-    // m_WriteLock.
+    // Since when (steady ms) the writes fail; false while they succeed.
+    // Under m_WriteLock.
+    bool m_Failing = false;
     qint64 m_FailingSince = 0;
     QString m_ConnectionPrefix;
     mutable QMutex m_ConnectionLock;
     mutable QStringList m_Connections;
     mutable std::map<quint16, std::unique_ptr<KeptStatement>> m_NewestRows;
     std::function<QDateTime()> m_Clock;
+    std::function<qint64()> m_Steady;
     std::function<int()> m_UsedPercent;
     // The thread of the full copies, made at the first; its object runs them.
     QThread* m_CopyThread = nullptr;

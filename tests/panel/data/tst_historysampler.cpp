@@ -159,6 +159,7 @@ class TestHistorySampler : public QObject
     QTemporaryDir m_Root;
     CommandRecorder m_Commands;
     QDateTime m_Now;
+    qint64 m_ClockSet = 0;   // ms by which the clock was set forward
 
     // A sampler over `groups`, its tables emptied, the clock at m_Now.
     std::unique_ptr<HsDataSpl> Start(const QList<Group>& groups)
@@ -170,6 +171,8 @@ class TestHistorySampler : public QObject
         file.close();
         auto sampler = std::make_unique<HsDataSpl>();
         sampler->SetClock([this] { return m_Now; });
+        // steady time runs with the clock, less the clock's settings
+        sampler->SetSteadyClock([this] { return m_Now.toMSecsSinceEpoch() - m_ClockSet; });
         sampler->SetCapacity([] { return 10; });
         if (!sampler->Init() || !sampler->DatabaseOpen())
             return nullptr;
@@ -765,6 +768,38 @@ private Q_SLOTS:
             QCOMPARE(rows.last().at(2), QString::number(minutes));
         }
         QSqlDatabase::removeDatabase("holder");
+    }
+
+    // The clock set forward by an hour, and back, while the database takes
+    // nothing: the rows waiting for it are seconds old, not an hour, and
+    // every one is written once it is free.
+    void aClockSetWhileTheDatabaseIsBusyLosesNoRow()
+    {
+        Group g;
+        g.items = {{10, U16}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        {
+            QSqlQuery hold;
+            Hold(hold);
+            if (QTest::currentTestFailed())
+                return;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("history rows could not be written"));
+            const QList<qint64> settings = {0, 3600, 0, -7200, 0};
+            for (int i = 0; i < settings.size(); ++i) {
+                m_Now = m_Now.addSecs(settings.at(i));
+                m_ClockSet += settings.at(i) * 1000;
+                DataWrite<quint16>(10, 0, U16, quint16(i + 1));
+                Tick(*sampler);
+            }
+            QVERIFY(hold.exec("commit"));
+        }
+        QSqlDatabase::removeDatabase("holder");
+        Tick(*sampler);
+        QStringList values;
+        for (const QStringList& row : Rows(*sampler, 0))
+            values << row.at(2);
+        QCOMPARE(values, QStringList({"1", "2", "3", "4", "5", "5"}));
     }
 
     // The stick holds a link where the day's file or folder would be, to a
