@@ -86,9 +86,18 @@ int FrameLength(quint8 ownStation, const char* frame, int received)
         return Transport::LengthNotYet;
     if (!requestOnly)
         return longest;
-    // A request longer than its function says is answered as such once
-    // its CRC holds; until then, or the silence, it goes on.
-    return received > longest && HasIntactCrc(frame, received) ? received : Transport::LengthNotYet;
+    // A damaged request ends at its length where a whole frame follows it
+    // (a slave that reads late finds both); a request longer than its
+    // function says is answered as such once its CRC holds; until then, or
+    // the silence, it goes on.
+    if (received > longest) {
+        const int next = FrameLength(ownStation, frame + longest, received - longest);
+        if (next > 0 && HasIntactCrc(frame + longest, next))
+            return longest;
+        if (HasIntactCrc(frame, received))
+            return received;
+    }
+    return Transport::LengthNotYet;
 }
 
 } // namespace ModbusSlaveFrame

@@ -334,6 +334,10 @@ private Q_SLOTS:
         badCrc[badCrc.size() - 1] = char(badCrc.at(badCrc.size() - 1) ^ 0x55);
         QTest::newRow("wrong CRC: not carried out, no answer") << quint16(143) << L{ 5 } << badCrc << QByteArray()
             << quint16(143) << L{ 5 };
+        // As a slave that reads late finds them: both frames at once.
+        QTest::newRow("a damaged request and a request behind it: the second answered") << quint16(160) << L{ 5 }
+            << WithCrc(Request(1, 6, { 160, 9 })).left(6) + Hex("00 00") + WithCrc(Request(1, 3, { 160, 1 }))
+            << WithCrc(Hex("01 03 02 00 05")) << quint16(160) << L{ 5 };
         QTest::newRow("three bytes: no answer") << quint16(143) << L{ 5 } << Hex("01 03 00") << QByteArray()
             << quint16(143) << L{ 5 };
 
