@@ -197,6 +197,25 @@ class TestHistorySampler : public QObject
         QVERIFY2(hold.exec("begin exclusive"), qPrintable(hold.lastError().text()));
     }
 
+    // A sampler of one item (the local word 10) every second whose
+    // database another connection holds through `hold`; null (the test
+    // failed) when it could not be held.
+    std::unique_ptr<HsDataSpl> StartHeld(QSqlQuery& hold)
+    {
+        Group g;
+        g.items = {{10, U16}};
+        auto sampler = Start({g});
+        if (!sampler) {
+            QTest::qFail("the sampler did not start", __FILE__, __LINE__);
+            return nullptr;
+        }
+        Hold(hold);
+        if (QTest::currentTestFailed())
+            return nullptr;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("history rows could not be written"));
+        return sampler;
+    }
+
     // One pass a second.
     void Tick(HsDataSpl& sampler, int seconds = 1)
     {
@@ -736,16 +755,11 @@ private Q_SLOTS:
     // ones, and writes the kept ones once it takes them again.
     void aDatabaseBusyForLongDropsTheOldest()
     {
-        Group g;
-        g.items = {{10, U16}};
-        auto sampler = Start({g});
-        QVERIFY(sampler);
+        QSqlQuery hold;
+        auto sampler = StartHeld(hold);
+        if (!sampler)
+            return;
         {
-            QSqlQuery hold;
-            Hold(hold);
-            if (QTest::currentTestFailed())
-                return;
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("history rows could not be written"));
             // a sample a minute, the clock moved on by the test
             const int minutes = HsDataSpl::RetryMinutes + 3;
             for (int i = 1; i <= minutes; ++i) {
@@ -767,6 +781,7 @@ private Q_SLOTS:
             QCOMPARE(rows.first().at(2), QString::number(minutes - HsDataSpl::RetryMinutes));
             QCOMPARE(rows.last().at(2), QString::number(minutes));
         }
+        hold = QSqlQuery();
         QSqlDatabase::removeDatabase("holder");
     }
 
@@ -775,16 +790,11 @@ private Q_SLOTS:
     // every one is written once it is free.
     void aClockSetWhileTheDatabaseIsBusyLosesNoRow()
     {
-        Group g;
-        g.items = {{10, U16}};
-        auto sampler = Start({g});
-        QVERIFY(sampler);
+        QSqlQuery hold;
+        auto sampler = StartHeld(hold);
+        if (!sampler)
+            return;
         {
-            QSqlQuery hold;
-            Hold(hold);
-            if (QTest::currentTestFailed())
-                return;
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("history rows could not be written"));
             const QList<qint64> settings = {0, 3600, 0, -7200, 0};
             for (int i = 0; i < settings.size(); ++i) {
                 m_Now = m_Now.addSecs(settings.at(i));
@@ -794,6 +804,7 @@ private Q_SLOTS:
             }
             QVERIFY(hold.exec("commit"));
         }
+        hold = QSqlQuery();
         QSqlDatabase::removeDatabase("holder");
         Tick(*sampler);
         QStringList values;
