@@ -26,7 +26,7 @@ HsDataTable::HsDataTable(QDataStream& stream, const ObjectContext& context)
     setAttribute(Qt::WA_DeleteOnClose);
     QRect rect;
     stream >> rect;
-    setGeometry(rect);
+    ObjectFactory::TakePlace(this, stream, rect);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
     m_Display.reset(display);

@@ -70,7 +70,7 @@ LocusChart::LocusChart(QDataStream& stream, const ObjectContext& context)
     using StreamRead::Checked;
     QRect rect;
     stream >> rect;
-    setGeometry(rect);
+    ObjectFactory::TakePlace(this, stream, rect);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
     m_Display.reset(display);

@@ -1,6 +1,7 @@
 #include "recipes/RecipeSelList.h"
 
 #include "DisplayCondition.h"
+#include "ObjectFactory.h"
 #include "ObjectContext.h"
 #include "PublicFnc.h"
 #include "StreamRead.h"
@@ -17,7 +18,7 @@ RecipeSelList::RecipeSelList(QDataStream& stream, const ObjectContext& context)
 {
     QRect rect;
     stream >> rect;
-    setGeometry(rect);
+    ObjectFactory::TakePlace(this, stream, rect);
     // the touch and notification are read, never used: the list writes nothing
     m_Conditions.Read(stream);
     qint8 setting = 0, group = 0;

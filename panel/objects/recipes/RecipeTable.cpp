@@ -26,7 +26,7 @@ RecipeTable::RecipeTable(QDataStream& stream, const ObjectContext& context)
     m_Language = g_PublicFnc.GetLanguage();
     QRect rect;
     stream >> rect;
-    setGeometry(rect);
+    ObjectFactory::TakePlace(this, stream, rect);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
     m_Display.reset(display);
