@@ -15,9 +15,10 @@ namespace DialRecord {
 
 enum Slot { ReadSlot, FlashingSlot };
 
-// The address table of a dial's data: `readAddr` of `dataType`, the display
-// condition, the flashing bit. A dial that cannot reach its register shows
-// nothing: its addresses are strict.
+// The address table of a dial's data: `readAddr` of `dataType` (a BCD one
+// in the BCD base, by which the panel decodes it and the range), the
+// display condition, the flashing bit. A dial that cannot reach its
+// register shows nothing: its addresses are strict.
 template<typename Data>
 const AddressTable<Data>& Addresses()
 {
@@ -25,7 +26,7 @@ const AddressTable<Data>& Addresses()
     using namespace AddressRows;
     static const AddressTable<Data> table = {
         Strict<Data>({Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"), [](Data& d) -> StcAddr& { return d.readAddr; },
-                          true, [](const Data& d) { return PanelRead{d.dataType, 10}; }, nullptr,
+                          true, [](const Data& d) { return WordRead(d.dataType); }, nullptr,
                           [](const Data&) { return true; }, ReadSlot, "editReadAddr",
                           QT_TRANSLATE_NOOP("AddressRoles", "监视地址")},
                       DisplayCondition<Data>()}),

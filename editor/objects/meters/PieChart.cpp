@@ -54,14 +54,15 @@ const AddressTable<PieChartData>& PieChart::Addresses()
     using Data = PieChartData;
     using Row = AddressRow<Data>;
     using namespace AddressRows;
-    // The panel reads every slice's value from the first address on: the
+    // The panel reads every slice's value from the first address on (BCD
+    // ones in the BCD base, by which it shares the pie by their digits): the
     // dialog, the address check and the collection take the whole run. A
     // chart that cannot reach its registers shows nothing: the addresses
     // are strict.
     static const AddressTable<Data> table = {
         Strict<Data>({Row{QT_TRANSLATE_NOOP("AddressRoles", "-控制地址"),
                           [](Data& d) -> StcAddr& { return d.controlAddr; }, true,
-                          [](const Data& d) { return PanelRead{d.dataType, 10}; }, nullptr,
+                          [](const Data& d) { return WordRead(d.dataType); }, nullptr,
                           [](const Data&) { return true; }, ValueSlot, "editControlAddr",
                           QT_TRANSLATE_NOOP("AddressRoles", "基本选项卡-控制地址"),
                           [](const Data& d, const AddressWalk&) {

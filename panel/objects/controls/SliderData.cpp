@@ -46,8 +46,9 @@ template<typename T>
 SliderData<T>::SliderData(QDataStream& stream)
 {
     stream >> m_Reg;
-    m_Minimum = FncValue::Read<T>(stream);
-    m_Maximum = FncValue::Read<T>(stream);
+    m_Digits = BcdDigits<T>(m_Reg.attribute);
+    m_Minimum = m_Digits.Plain(FncValue::Read<T>(stream));
+    m_Maximum = m_Digits.Plain(FncValue::Read<T>(stream));
     // a limit that is no finite number leaves no range to map the register
     // onto: the record is damaged
     if constexpr (std::is_floating_point<T>::value) {
@@ -77,7 +78,7 @@ int SliderData<T>::GetMax() const
 template<typename T>
 int SliderData<T>::GetData() const
 {
-    const T value = DataRead<T>(m_Reg.address, m_Reg.sendCode, m_Reg.attribute);
+    const T value = m_Digits.Plain(DataRead<T>(m_Reg.address, m_Reg.sendCode, m_Reg.attribute));
     if constexpr (std::is_floating_point<T>::value) {
         if (!(value >= m_Minimum))   // below, or not a number
             return 0;
@@ -100,7 +101,9 @@ QString SliderData<T>::SetData(int value)
         written = T(qint64(value) + SliderRange::Shift32);
     else
         written = T(value);
-    DataWrite<T>(m_Reg.address, m_Reg.sendCode, m_Reg.attribute, written);
+    // the register takes the digits of the number chosen; the log shows
+    // the number
+    DataWrite<T>(m_Reg.address, m_Reg.sendCode, m_Reg.attribute, m_Digits.Coded(written));
     return FncValue::Text(written);
 }
 

@@ -2,9 +2,11 @@
 // The register behind a slider, in the slider's own integer range: the
 // register's value read and clamped into the range, and a slider value
 // written back as the register's type. Unsigned 32-bit ranges are shifted
-// by -2^31 into the slider's signed range; float ranges map onto 0..10000.
+// by -2^31 into the slider's signed range; float ranges map onto 0..10000;
+// a register of BCD digits moves the slider by the number they stand for.
 // One template over the register's type T: unsigned short, short,
 // unsigned int, int, float (value types 0 to 4).
+#include "BcdDigits.h"
 #include "StcRegTriple.h"
 
 #include <QDataStream>
@@ -45,6 +47,9 @@ public:
     QString SetData(int value) override;
 
 private:
+    // the register's digits, if it holds BCD ones, by which the range is
+    // coded too: the slider moves over the numbers they stand for
+    BcdDigits<T> m_Digits;
     T m_Minimum{};
     T m_Maximum{};
 };

@@ -9,6 +9,7 @@
 // reported once. Before the device first delivered the value the whole arch
 // lies under the cover and no value is written in the middle.
 #include "BaseLampFnc.h"
+#include "BcdDigits.h"
 #include "FirstAnswer.h"
 #include "FirstPaintName.h"
 #include "FixedLayer.h"
@@ -63,6 +64,9 @@ private:
 
     VisibilityBlink m_Blink;
     StcRegTriple m_Value;
+    // the register's digits, if it holds BCD ones, by which the range is
+    // coded too: the dial places the number they stand for
+    BcdDigits<T> m_Digits;
     FirstAnswer m_Answer;
     T m_Minimum{};
     T m_Maximum{};

@@ -256,11 +256,7 @@ LampFnc_Histogram<T>::LampFnc_Histogram(QDataStream& stream)
     if (!ReadScale(stream, m_Style))
         return;
     m_Registers.Read(stream, m_Value);
-    if constexpr (std::is_same<T, unsigned short>::value || std::is_same<T, unsigned int>::value) {
-        const quint16 valueClass = RegAttr::ValueClass(m_Value.attribute);
-        m_Bcd = RegAttr::Base(m_Value.attribute) == RegAttr::BaseBcd
-            && valueClass == (std::is_same<T, unsigned short>::value ? 0 : 2);
-    }
+    m_Digits = BcdDigits<T>(m_Value.attribute);
     stream >> m_RangeRegisters;
     ReadPair(stream, m_RangeRegisters, m_MinReg, m_MaxReg, m_Min, m_Max);
     stream >> direction >> m_Limits;
@@ -287,20 +283,8 @@ void LampFnc_Histogram<T>::ReadPair(QDataStream& stream, bool registers, StcRegT
     }
     ConstantField<T> x {}, y {};
     stream >> x >> y;
-    a = Plain(T(x));
-    b = Plain(T(y));
-}
-
-template<typename T>
-T LampFnc_Histogram<T>::Plain(T value) const
-{
-    if constexpr (std::is_same<T, unsigned short>::value || std::is_same<T, unsigned int>::value) {
-        // a nibble above 9 counts as 9, as a number display of the digits
-        // would read it: the bar stays within its range
-        bool ok = true;
-        return m_Bcd ? BcdFromDec<T>(value, &ok) : value;
-    }
-    return value;
+    a = m_Digits.Plain(T(x));
+    b = m_Digits.Plain(T(y));
 }
 
 template<typename T>
@@ -349,12 +333,12 @@ bool LampFnc_Histogram<T>::Refresh()
                                      {limits ? m_UpperReg : none, words}});
     bool changed = false;
     if (m_RangeRegisters) {
-        m_Max = Plain(DataRead<T>(m_MaxReg.address, m_MaxReg.sendCode, m_MaxReg.attribute));
-        m_Min = Plain(DataRead<T>(m_MinReg.address, m_MinReg.sendCode, m_MinReg.attribute));
+        m_Max = m_Digits.Plain(DataRead<T>(m_MaxReg.address, m_MaxReg.sendCode, m_MaxReg.attribute));
+        m_Min = m_Digits.Plain(DataRead<T>(m_MinReg.address, m_MinReg.sendCode, m_MinReg.attribute));
     }
     if (m_Limits && m_LimitRegisters) {
-        const T upper = Plain(DataRead<T>(m_UpperReg.address, m_UpperReg.sendCode, m_UpperReg.attribute));
-        const T lower = Plain(DataRead<T>(m_LowerReg.address, m_LowerReg.sendCode, m_LowerReg.attribute));
+        const T upper = m_Digits.Plain(DataRead<T>(m_UpperReg.address, m_UpperReg.sendCode, m_UpperReg.attribute));
+        const T lower = m_Digits.Plain(DataRead<T>(m_LowerReg.address, m_LowerReg.sendCode, m_LowerReg.attribute));
         if (upper != m_Upper || lower != m_Lower) {
             m_Upper = upper;
             m_Lower = lower;
@@ -364,7 +348,7 @@ bool LampFnc_Histogram<T>::Refresh()
     // the bar is drawn from its ratio, its limit state and the blink alone:
     // a value that leaves them as they were (beyond an end of the range, or
     // nearer the bar's ratio than it can show) draws the same pixels
-    const T value = Plain(DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute));
+    const T value = m_Digits.Plain(DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute));
     if (!came)
         return Blink();
     T c = value;

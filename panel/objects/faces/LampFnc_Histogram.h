@@ -8,6 +8,7 @@
 // without a bar, in the normal colours. One template over the
 // register's value type T: unsigned short, short, unsigned int, int, float.
 #include "BaseLampFnc.h"
+#include "BcdDigits.h"
 #include "FirstAnswer.h"
 #include "FirstPaintName.h"
 #include "FixedLayer.h"
@@ -90,9 +91,6 @@ public:
 
 private:
     void ReadPair(QDataStream& stream, bool registers, StcRegTriple& first, StcRegTriple& second, T& a, T& b);
-    // The number a value of the bar's registers or constants stands for:
-    // BCD codes decoded, so that the bar's length follows the digits.
-    T Plain(T value) const;
     bool Blink();
     QBrush TrackBrush() const;
     QBrush LimitBar(const QBrush& bar) const;
@@ -121,8 +119,9 @@ private:
     QFont m_WidthFont;
     int m_WidthDpi = 0;
     StcRegTriple m_Value;
-    // the value register holds BCD digits, and so do the range and limits
-    bool m_Bcd = false;
+    // the value register's digits, if it holds BCD ones, by which the range
+    // and limits are coded too: the bar's length follows the digits
+    BcdDigits<T> m_Digits;
     bool m_RangeRegisters = false;
     StcRegTriple m_MinReg;
     StcRegTriple m_MaxReg;

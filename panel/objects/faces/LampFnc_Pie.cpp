@@ -43,6 +43,7 @@ LampFnc_Pie<T>::LampFnc_Pie(QDataStream& stream)
     m_Attribute = quint16(attribute);
     m_Address = quint16(address);
     m_Count = quint16(count);
+    m_Digits = BcdDigits<T>(m_Attribute);
     m_Valid = m_Count <= MaxSlices;
     const bool read = stream.status() == QDataStream::Ok;
     PieFace::ReadColours(stream, m_Colours);
@@ -132,13 +133,14 @@ template<typename T>
 template<typename Take>
 void LampFnc_Pie<T>::EachAngle(Take take) const
 {
-    // the sum in 64 bits: twelve 32-bit values overflow 32
+    // the sum in 64 bits: twelve 32-bit values overflow 32; registers of
+    // BCD digits share the pie by the numbers they stand for
     quint64 sum = 0;
     for (T value : m_Values)
-        sum += value;
+        sum += m_Digits.Plain(value);
     if (!m_Values.isEmpty() && sum != 0) {
         for (T value : m_Values)
-            take(double(value) * 360.0 / double(sum));
+            take(double(m_Digits.Plain(value)) * 360.0 / double(sum));
     } else {
         for (int i = 0; i < m_Count; ++i)
             take(360.0 / m_Count);

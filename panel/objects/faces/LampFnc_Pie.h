@@ -9,6 +9,7 @@
 // reported once. Before the device first delivered every register of the
 // run it shows no slices.
 #include "BaseLampFnc.h"
+#include "BcdDigits.h"
 #include "FirstAnswer.h"
 #include "FirstPaintName.h"
 #include "VisibilityBlink.h"
@@ -54,6 +55,8 @@ private:
     void EachArc(Put put) const;
 
     quint16 m_Attribute = 0;
+    // the registers' digits, if they hold BCD ones
+    BcdDigits<T> m_Digits;
     quint16 m_Address = 0;
     FirstAnswer m_Answer;
     quint16 m_Count = 0;

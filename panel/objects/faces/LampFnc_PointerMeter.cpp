@@ -50,8 +50,9 @@ LampFnc_PointerMeter<T>::LampFnc_PointerMeter(QDataStream& stream)
     m_Registers.Read(stream, m_Value);
     // known from the start when it came already (or is the panel's own)
     m_Answer.Came<T>(m_Value);
-    m_Minimum = DialFace::ReadLimit<T>(stream);
-    m_Maximum = DialFace::ReadLimit<T>(stream);
+    m_Digits = BcdDigits<T>(m_Value.attribute);
+    m_Minimum = m_Digits.Plain(DialFace::ReadLimit<T>(stream));
+    m_Maximum = m_Digits.Plain(DialFace::ReadLimit<T>(stream));
     qint8 major = 0, minor = 0, dialType = 0, decimals = 0;
     double scaleStart = 0, scaleEnd = 0;
     stream >> major >> minor >> scaleStart >> scaleEnd >> m_Clockwise >> m_NoFill >> StreamRead::Checked(m_DialColour)
@@ -83,7 +84,7 @@ bool LampFnc_PointerMeter<T>::Refresh()
         return false;
     // read first, so that the screen follows the value's words before its
     // first delivery too
-    const T value = DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute);
+    const T value = m_Digits.Plain(DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute));
     bool changed = m_Blink.Refresh();
     const bool known = m_Answer.Known();
     if (!m_Answer.Came<T>(m_Value))

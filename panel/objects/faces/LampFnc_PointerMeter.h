@@ -10,6 +10,7 @@
 // not shown and is reported once. Before the device first delivered the
 // value the dial shows no needle.
 #include "BaseLampFnc.h"
+#include "BcdDigits.h"
 #include "FirstAnswer.h"
 #include "FirstPaintName.h"
 #include "FixedLayer.h"
@@ -55,6 +56,9 @@ private:
 
     VisibilityBlink m_Blink;
     StcRegTriple m_Value;
+    // the register's digits, if it holds BCD ones, by which the range is
+    // coded too: the dial places the number they stand for
+    BcdDigits<T> m_Digits;
     FirstAnswer m_Answer;
     T m_Minimum{};
     T m_Maximum{};

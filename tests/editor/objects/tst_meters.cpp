@@ -157,9 +157,11 @@ QFont TimesFont(int px)
 }
 
 // A 16-bit signed meter: half dial, anticlockwise, no face fill, levels 1
-// and 3, flashing by bit 6.2, ticks without numbers.
-MeterShow* PanelMeter(QGraphicsScene* scene, bool floating)
+// and 3, flashing by bit 6.2, ticks without numbers. Of 32-bit floats its
+// range is -1.5 to 2.5, of 16-bit BCD 0 to 100.
+MeterShow* PanelMeter(QGraphicsScene* scene, quint8 dataType)
 {
+    const bool floating = dataType == 6;
     auto* m = new MeterShow(QRectF(-50, -40, 100, 80));
     scene->addItem(m);
     m->setPos(110.5, 60.5);
@@ -169,9 +171,9 @@ MeterShow* PanelMeter(QGraphicsScene* scene, bool floating)
     m->bgTransparent = true;
     m->valueTextColor = QColor(4, 5, 6);
     m->pointerColor = QBrush(QColor(7, 8, 9));
-    m->dataType = floating ? 6 : 2;
+    m->dataType = dataType;
     m->readAddr.addrText = "100";
-    m->rangeMinValue = floating ? "-1.5" : "-100";
+    m->rangeMinValue = floating ? "-1.5" : dataType == 4 ? "0" : "-100";
     m->rangeMaxValue = floating ? "2.5" : "100";
     m->dialScale.numMajorScale = 5;
     m->dialScale.numMinorScale = 2;
@@ -190,19 +192,25 @@ MeterShow* PanelMeter(QGraphicsScene* scene, bool floating)
     return m;
 }
 
-QByteArray PanelMeterGolden(const QString& target, bool floating)
+QByteArray PanelMeterGolden(const QString& target, quint8 dataType)
 {
+    const bool floating = dataType == 6;
+    const bool bcd = dataType == 4;
+    const int valueKind = floating ? 4 : bcd ? 0 : 1;
     return StreamBytes([&](QDataStream& s) {
         s << qint8(0xAB) << qint8(0) << QRect(61, 21, 100, 80);
         s << qint8(1) << qint8(0x05);                          // display: levels
-        s << qint8(12) << qint8(floating ? 4 : 1);            // pointer meter, value kind
+        s << qint8(12) << qint8(valueKind);                    // pointer meter
         if (AtLeast(target, "V107")) {
             s << qint8(1) << true;
             BitTriple(s, 6, 2);
         }
-        WordTriple(s, floating ? 4 : 1, 100);
+        // BCD digits in the BCD base, the range in BCD digits too
+        WordTriple(s, valueKind, bcd ? 4 : 2, 100);
         if (floating)
             s << double(-1.5f) << double(2.5f);
+        else if (bcd)
+            s << quint16(0) << quint16(0x0100);
         else
             s << qint16(-100) << qint16(100);
         s << qint8(5) << qint8(2) << 0.0 << 100.0 << false << true << QColor(1, 2, 3) << QColor(4, 5, 6) << qint8(0)
@@ -211,15 +219,15 @@ QByteArray PanelMeterGolden(const QString& target, bool floating)
     });
 }
 
-// A 32-bit unsigned sector: range 0..100, limits 20 and 80 in their own
-// colours, from 6 o'clock + 90 (9 o'clock) clockwise over 270 degrees,
-// shown while bit 1.0 is 1, not flashing.
-SectorDiagram* PanelSector(QGraphicsScene* scene)
+// A 32-bit unsigned (or 32-bit BCD) sector: range 0..100, limits 20 and 80
+// in their own colours, from 6 o'clock + 90 (9 o'clock) clockwise over 270
+// degrees, shown while bit 1.0 is 1, not flashing.
+SectorDiagram* PanelSector(QGraphicsScene* scene, quint8 dataType = 1)
 {
     auto* d = new SectorDiagram(QRectF(-50, -50, 100, 100));
     scene->addItem(d);
     d->setPos(300.25, 200.75);
-    d->dataType = 1;
+    d->dataType = dataType;
     d->readAddr.addrText = "120";
     d->rangeMinValue = "0";
     d->rangeMaxValue = "100";
@@ -236,8 +244,9 @@ SectorDiagram* PanelSector(QGraphicsScene* scene)
     return d;
 }
 
-QByteArray PanelSectorGolden(const QString& target)
+QByteArray PanelSectorGolden(const QString& target, quint8 dataType = 1)
 {
+    const bool bcd = dataType == 5;
     return StreamBytes([&](QDataStream& s) {
         s << qint8(0xAB) << qint8(0) << QRect(250, 151, 100, 100);
         s << qint8(2);                                         // display: bit
@@ -248,8 +257,8 @@ QByteArray PanelSectorGolden(const QString& target)
             s << qint8(0) << false;
             BitTriple(s, 0, 0);
         }
-        WordTriple(s, 2, 120);
-        s << qint32(0) << qint32(100);
+        WordTriple(s, 2, bcd ? 4 : 2, 120);
+        s << qint32(0) << qint32(bcd ? 0x100 : 100);
         // 270 degrees over 20 intervals: the limits at a fifth and four fifths
         s << 54.0 << 216.0 << qint8(6) << qint8(4) << 0.0 << 100.0 << true << true;
         s << QColor(0, 255, 0) << QColor(255, 0, 0) << QColor(1, 2, 3) << QColor(0, 255, 255) << QColor(4, 5, 6);
@@ -260,27 +269,29 @@ QByteArray PanelSectorGolden(const QString& target)
     });
 }
 
-// Four slices of 32-bit values from HW100, flashing always.
-PieChart* PanelPie(QGraphicsScene* scene)
+// Four slices of 32-bit values (or 16-bit BCD ones) from HW100, flashing
+// always.
+PieChart* PanelPie(QGraphicsScene* scene, quint8 dataType = 1)
 {
     auto* p = new PieChart(QRectF(-40, -40, 80, 80));
     scene->addItem(p);
     p->setPos(500, 300);
     p->totalDigital = 3;
-    p->dataType = 1;
+    p->dataType = dataType;
     p->controlAddr.addrText = "100";
     p->digital[3].m_Color = QColor(1, 2, 3);
     p->flashing.mode = 1;
     return p;
 }
 
-QByteArray PanelPieGolden(const QString& target)
+QByteArray PanelPieGolden(const QString& target, quint8 dataType = 1)
 {
+    const bool bcd = dataType == 4;
     return StreamBytes([&](QDataStream& s) {
         s << qint8(0xAB) << qint8(0) << QRect(460, 260, 80, 80);
         s << qint8(0);                                         // no display condition
-        s << qint8(14) << qint8(2);                            // pie, 32-bit unsigned
-        s << Attr(2, 2, 0, 0) << qint16(100) << qint16(4);
+        s << qint8(14) << qint8(bcd ? 0 : 2);                  // pie, unsigned 16 or 32 bits
+        s << Attr(bcd ? 0 : 2, bcd ? 4 : 2, 0, 0) << qint16(100) << qint16(4);
         s << QVector<QColor>{QColor(160, 160, 164), QColor(0, 0, 0), QColor(255, 0, 0), QColor(1, 2, 3)};
         if (AtLeast(target, "V107")) {
             s << qint8(1) << false;
@@ -1065,6 +1076,9 @@ private Q_SLOTS:
             for (const char* name : {"metershow", "metershow_float", "sectordiagram", "piechart", "basicscale"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(name, target))) << QString(name) << QString(target);
         }
+        // the panel reads these of V109 only
+        for (const char* name : {"metershow_bcd16", "sectordiagram_bcd32", "piechart_bcd16"})
+            QTest::newRow(qPrintable(QString("%1 V109").arg(name))) << QString(name) << QString("V109");
     }
 
     // Golden bytes from the record tables, kept as fixture files for the
@@ -1075,16 +1089,20 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QGraphicsItem* item = nullptr;
         QByteArray golden;
+        // the data type of the name's end, BCD ones in the BCD base
+        const quint8 bcd = name.endsWith("bcd16") ? 4 : 5;
         if (name.startsWith("metershow")) {
-            const bool floating = name.endsWith("float");
-            item = PanelMeter(m_Project.frame, floating);
-            golden = PanelMeterGolden(target, floating);
-        } else if (name == "sectordiagram") {
-            item = PanelSector(m_Project.frame);
-            golden = PanelSectorGolden(target);
-        } else if (name == "piechart") {
-            item = PanelPie(m_Project.frame);
-            golden = PanelPieGolden(target);
+            const quint8 dataType = name.endsWith("float") ? 6 : name.endsWith("bcd16") ? 4 : 2;
+            item = PanelMeter(m_Project.frame, dataType);
+            golden = PanelMeterGolden(target, dataType);
+        } else if (name.startsWith("sectordiagram")) {
+            const quint8 dataType = name.contains("bcd") ? bcd : 1;
+            item = PanelSector(m_Project.frame, dataType);
+            golden = PanelSectorGolden(target, dataType);
+        } else if (name.startsWith("piechart")) {
+            const quint8 dataType = name.contains("bcd") ? bcd : 1;
+            item = PanelPie(m_Project.frame, dataType);
+            golden = PanelPieGolden(target, dataType);
         } else {
             item = PanelScale(m_Project.frame);
             golden = PanelScaleGolden(target);
@@ -1188,7 +1206,7 @@ private Q_SLOTS:
     // build's first pass says so, naming the object.
     void aRangeTextOfAnotherTypeIsReported()
     {
-        MeterShow* m = PanelMeter(m_Project.frame, false);
+        MeterShow* m = PanelMeter(m_Project.frame, 2);
         m->rangeMaxValue = "70000";
         Utility::ClearMessages();
         const QByteArray written = Compile(m, "V102");

@@ -279,16 +279,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, file);
         QFETCH(QRect, geometry);
-        QFile fixture(PanelFixtures::Path("meters/" + file));
-        QVERIFY(fixture.open(QIODevice::ReadOnly));
-        const QByteArray list = fixture.readAll().append(char(PanelFormat::EndMarker));
         QWidget page;
-        QDataStream s(list);
-        PanelFormat::Pin(s);
-        ObjectContext context;
-        context.parent = &page;
-        QVERIFY(ObjectFactory::ReadList(s, context));
-        QVERIFY(s.atEnd());   // the end marker came right after the record
+        QVERIFY(PanelFixtures::ReadOnto("meters/" + file, &page));
         if (file.startsWith("basicscale")) {
             const QList<SpcStaticShape*> shapes = page.findChildren<SpcStaticShape*>();
             QCOMPARE(shapes.size(), 1);
@@ -309,6 +301,60 @@ private Q_SLOTS:
             QVERIFY(dynamic_cast<LampFnc_ArchMeter<unsigned int>*>(face));
         else
             QCOMPARE(dynamic_cast<LampFnc_Pie<unsigned int>*>(face)->Values().size(), 4);
+    }
+
+    // A dial or a pie of BCD registers (the editor's records: the register
+    // in the BCD base, the range 0 to 100 BCD-coded) places its needle, arch
+    // or slices by the numbers the digits stand for; a digit above 9 counts
+    // as 9. Share: the needle's fraction of the dial, the arch's place on its
+    // scale of 0 to 100 as a fraction, the first slice's of the pie.
+    void bcdDialsAndPiesFollowTheirDigits_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QList<quint32>>("words");
+        QTest::addColumn<double>("share");
+        const QString pointer = "metershow_bcd16_V109.bin", arch = "sectordiagram_bcd32_V109.bin",
+                      pie = "piechart_bcd16_V109.bin";
+        QTest::newRow("pointer, 0x0050 is half") << pointer << QList<quint32>{0x0050} << 0.5;
+        QTest::newRow("pointer, 0x0025 a quarter") << pointer << QList<quint32>{0x0025} << 0.25;
+        QTest::newRow("pointer, 0x009A reads 99") << pointer << QList<quint32>{0x009A} << 0.99;
+        QTest::newRow("pointer, 0x0150 beyond the range") << pointer << QList<quint32>{0x0150} << 1.0;
+        QTest::newRow("arch, 0x00000075") << arch << QList<quint32>{0x00000075} << 0.75;
+        QTest::newRow("arch, 0x00000100 the maximum") << arch << QList<quint32>{0x00000100} << 1.0;
+        QTest::newRow("pie, 9 of 100") << pie << QList<quint32>{0x09, 0x10, 0x11, 0x70} << 0.09;
+        QTest::newRow("pie, 0x0A reads 9 of 99") << pie << QList<quint32>{0x0A, 0x10, 0x10, 0x70} << 9.0 / 99;
+    }
+    void bcdDialsAndPiesFollowTheirDigits()
+    {
+        QFETCH(QString, file);
+        QFETCH(QList<quint32>, words);
+        QFETCH(double, share);
+        // the editor's records read the panel's own words from 100 (the
+        // arch meter from 120) in the BCD base
+        const bool wide = file.startsWith("sector");
+        quint16 address = wide ? 120 : 100;
+        for (quint32 word : words) {
+            if (wide) {
+                DataWrite<unsigned int>(address, 0, 0, word);
+                address += 2;
+            } else {
+                DataWrite<unsigned short>(address++, 0, 0, quint16(word));
+            }
+        }
+        QWidget page;
+        QVERIFY(PanelFixtures::ReadOnto("meters/" + file, &page));
+        Lamp* lamp = page.findChild<Lamp*>();
+        QVERIFY(lamp && lamp->Face());
+        BaseLampFnc* face = lamp->Face();
+        face->Refresh();
+        double shown = -1;
+        if (auto* needle = dynamic_cast<LampFnc_PointerMeter<unsigned short>*>(face))
+            shown = needle->Fraction();
+        else if (auto* cover = dynamic_cast<LampFnc_ArchMeter<unsigned int>*>(face))
+            shown = cover->Position() / 100;
+        else if (auto* slices = dynamic_cast<LampFnc_Pie<unsigned short>*>(face))
+            shown = slices->Angles().value(0) / 360;
+        QVERIFY2(std::abs(shown - share) < 1e-9, qPrintable(QString::number(shown, 'g', 12)));
     }
 
     // A scale turned by 0, 90, 180 or 270 degrees is drawn on the page

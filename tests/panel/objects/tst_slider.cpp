@@ -184,7 +184,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("range");   // the slider's range, its maximum
         for (const char* name : {"u16", "bcd16", "s16", "u32", "s32", "float"})
             QTest::newRow(name) << QString("slider_%1_V109.bin").arg(name) << QRect(200, 151, 200, 100)
-                                << QMap<QString, int>{{"u16", 65535},       {"bcd16", 0x9999},
+                                << QMap<QString, int>{{"u16", 65535},       {"bcd16", 9999},
                                                       {"s16", 32767},       {"u32", 2147483647},
                                                       {"s32", 2147483647},  {"float", 10000}}
                                        .value(name);
@@ -195,17 +195,42 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(QRect, geometry);
         QFETCH(int, range);
-        QFile fixture(PanelFixtures::Path("stepbuttons/" + file));
-        QVERIFY(fixture.open(QIODevice::ReadOnly));
-        const QByteArray list = fixture.readAll() + char(PanelFormat::EndMarker);
-        QDataStream s(list);
-        PanelFormat::Pin(s);
-        QVERIFY(ObjectFactory::ReadList(s, ObjectContext(m_Page)));
-        QVERIFY(s.atEnd());   // the end marker came right after the record
+        QVERIFY(PanelFixtures::ReadOnto("stepbuttons/" + file, m_Page));
         const QList<SpcSlider*> sliders = m_Page->findChildren<SpcSlider*>();
         QCOMPARE(sliders.size(), 1);
         QCOMPARE(sliders.first()->geometry(), geometry);
         QCOMPARE(sliders.first()->Slider()->maximum(), range);
+    }
+
+    // A BCD slider (the editor's record: its register in the BCD base, its
+    // range 0 to 9999 BCD-coded) moves over the numbers the digits stand
+    // for, and a tap writes the digits of the number chosen.
+    void aBcdSliderReadsAndWritesDigits_data()
+    {
+        QTest::addColumn<int>("word");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("0x0050 is 50") << 0x0050 << 50;
+        QTest::newRow("0x1234 is 1234") << 0x1234 << 1234;
+        QTest::newRow("0x009A reads 99") << 0x009A << 99;
+    }
+    void aBcdSliderReadsAndWritesDigits()
+    {
+        QFETCH(int, word);
+        QFETCH(int, shown);
+        QVERIFY(PanelFixtures::ReadOnto("stepbuttons/slider_bcd16_V109.bin", m_Page));
+        SpcSlider* slider = m_Page->findChild<SpcSlider*>();
+        QVERIFY(slider);
+        QCOMPARE(slider->Slider()->maximum(), 9999);
+        // the record's register: the panel's own word 100
+        DataWrite<unsigned short>(100, 0, 0, quint16(word));
+        slider->slotTimeUpdate();
+        QCOMPARE(slider->Slider()->value(), shown);
+        // a tap in the scale's middle (the slider's 200 x 100 at (200, 151))
+        QVERIFY(Shows());
+        Touch(QPoint(300, 226));
+        const int chosen = slider->Slider()->value();
+        QVERIFY2(chosen > 4000 && chosen < 6000, qPrintable(QString::number(chosen)));
+        QCOMPARE(DataRead<unsigned short>(100, 0, 0), DecFromBcd<unsigned short>(quint16(chosen)));
     }
 
     // The states face shows the state the written register holds, and the
@@ -225,13 +250,7 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(quint32, value);
         QFETCH(int, state);
-        QFile fixture(PanelFixtures::Path("stepbuttons/" + file));
-        QVERIFY(fixture.open(QIODevice::ReadOnly));
-        const QByteArray list = fixture.readAll() + char(PanelFormat::EndMarker);
-        QDataStream s(list);
-        PanelFormat::Pin(s);
-        QVERIFY(ObjectFactory::ReadList(s, ObjectContext(m_Page)));
-        QVERIFY(s.atEnd());
+        QVERIFY(PanelFixtures::ReadOnto("stepbuttons/" + file, m_Page));
         const QList<Button*> buttons = m_Page->findChildren<Button*>();
         QCOMPARE(buttons.size(), 1);
         QVERIFY(buttons.first()->HasFace() && buttons.first()->HasFunction());
