@@ -1805,6 +1805,23 @@ private Q_SLOTS:
         SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdUpload);
         QTRY_COMPARE_WITH_TIMEOUT(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 31, 32, 33}), 10000);
         QCOMPARE(g_Recipe.GetRecipeToTable(0, 3, 0, 5, 0).toInt(), 31);
+        QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommandState), quint16(0), 10000);
+
+        // The device falls silent: an upload ends with nothing brought into
+        // the ratio, and once the device answers again the ratio is still
+        // the one it sent before.
+        QVERIFY(device.Freeze(true));
+        {
+            auto thaw = qScopeGuard([&device] { device.Freeze(false); });
+            SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdUpload);
+            QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommandState), quint16(Recipe::CmdUpload), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommandState), quint16(0), 30000);
+            QCOMPARE(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 31, 32, 33}));
+        }
+        const long answered = device.Requests();
+        QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > answered + 5, 10000);
+        QCOMPARE(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 31, 32, 33}));
+        QCOMPARE(int(g_Recipe.CurrentRatio()), 1);
 
         // frame 2's recipe table shows what the device held, a column a ratio
         g_WinControl.SetFrame(2);
