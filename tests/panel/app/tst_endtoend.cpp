@@ -3453,6 +3453,10 @@ private Q_SLOTS:
         const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
         QVERIFY(number);
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("5"), 10000);
+        // the coil comes in a read of its own: until it was answered the
+        // button's toggle has no value to start from and writes nothing
+        QVERIFY(bit->Face());
+        QTRY_VERIFY_WITH_TIMEOUT(!bit->Face()->ShowsNoState(), 10000);
         const auto bannerSays = [&host](const QString& line) { return host->Banner()->Lines().contains(line); };
 
         device.Stop();
