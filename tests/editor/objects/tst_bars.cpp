@@ -28,8 +28,8 @@ BarChart* PlaceBar(QGraphicsScene* scene)
     return bar;
 }
 
-// The three objects of the fixtures.
-enum Case { Plain, Limits, Tank };
+// The four objects of the fixtures.
+enum Case { Plain, Limits, Tank, BlinkingBar };
 
 void Set(BarChart* b, Case c)
 {
@@ -66,6 +66,9 @@ void Set(BarChart* b, Case c)
         b->flashing.bit.addrText = "5.3";
         b->barFillStyle = 17;
         b->bgTransparent = true;
+    } else if (c == BlinkingBar) {
+        // the plain bar whose bar alone blinks, with no bit to stop it
+        b->flashing.mode = 2;
     }
 }
 
@@ -84,7 +87,7 @@ QByteArray BarGolden(Case c, int version)
         if (newForm)
             s << qint8(style);
         else
-            s << qint8(c == Tank ? 0 : c == Plain ? 1 : 2);   // the tank's background is transparent
+            s << qint8(c == Tank ? 0 : c == Limits ? 2 : 1);   // the tank's background is transparent
         s << QColor(192, 192, 192) << QColor(224, 224, 224);
         // the bar fill over (0.05w, 0.5h, 0.9w, 0.45h) for style 0, else (0, 0.5h, w, 0.5h)
         if (c == Tank) {
@@ -98,14 +101,14 @@ QByteArray BarGolden(Case c, int version)
             s << QBrush(Qt::green, Qt::SolidPattern);
         }
         if (newForm) {
-            s << qint8(c == Tank ? 1 : 0) << (c == Tank);
+            s << qint8(c == Tank ? 1 : c == BlinkingBar ? 2 : 0) << (c == Tank);
             if (c == Tank)
                 s << Attr(6, 2, 0, 3) << qint16(5) << qint16(0);
             else
                 s << Attr(6, 2, 0, 0) << qint16(0) << qint16(0);
             if (c == Tank)
                 s << QString("./RunTime/SysPiclib/sysTank_01");
-            const int position = c == Plain ? 2 : 0;
+            const int position = c == Plain || c == BlinkingBar ? 2 : 0;
             const int frac = c == Limits ? 1 : 0;
             s << (c == Tank) << true << true << (c == Limits) << qint16(2) << QColor(255, 0, 0) << qint16(position)
               << true << qint16(5) << qint16(5) << qint16(12) << QColor(Qt::black) << float(0) << float(100)
@@ -150,6 +153,7 @@ QByteArray BarGolden(Case c, int version)
         }
         switch (c) {
         case Plain:
+        case BlinkingBar:
             WordTriple(s, 0, 0);
             s << false << qint16(0) << qint16(-1) << qint8(0) << false << false;
             break;
@@ -295,17 +299,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("which");
         QTest::addColumn<QString>("target");
-        const char* names[] = {"bar", "bar_limits", "tank"};
+        const char* names[] = {"bar", "bar_limits", "tank", "bar_blink"};
         for (const char* target : {"V102", "V105", "V107", "V109"}) {
-            for (int c = Plain; c <= Tank; ++c)
-                QTest::newRow(qPrintable(QString("%1 %2").arg(names[c], target))) << c << QString(target);
+            for (int c = Plain; c <= BlinkingBar; ++c) {
+                // panels before V107 do not blink
+                if (c != BlinkingBar || QLatin1String(target) >= QLatin1String("V107"))
+                    QTest::newRow(qPrintable(QString("%1 %2").arg(names[c], target))) << c << QString(target);
+            }
         }
     }
     void panelRecords()
     {
         QFETCH(int, which);
         QFETCH(QString, target);
-        const char* names[] = {"bar", "bar_limits", "tank"};
+        const char* names[] = {"bar", "bar_limits", "tank", "bar_blink"};
         BarChart* b = PlaceBar(m_Project.frame);
         Set(b, Case(which));
         CompareGolden(QString("bars/%1_%2.bin").arg(names[which], target), BarGolden(Case(which), target.mid(1).toInt()),

@@ -1,7 +1,8 @@
 // The bar graph face (face code 10): the editor's golden records read to
 // their end, the fill ratio and limit state they show for the registers'
 // values, the painted bar, no bar before the device's first answer to its
-// PLC registers, and a record whose style is no style.
+// PLC registers, the two blinks (the whole face while its bit is set, the
+// bar alone), and a record whose style is no style.
 #include "DataAccess.h"
 #include "FaceTesting.h"
 #include "ImageAnswers.h"
@@ -131,6 +132,21 @@ QList<BaseLampFnc*> Faces(const QWidget& page)
     for (Lamp* lamp : page.findChildren<Lamp*>())
         found << lamp->Face();
     return found;
+}
+
+// The face's two blink flags, whatever its value type.
+bool VisibilityOf(BaseLampFnc* face, bool* whole, bool* bar)
+{
+    if (auto* f = dynamic_cast<LampFnc_Histogram<unsigned short>*>(face)) {
+        *whole = f->FaceVisible();
+        *bar = f->BarVisible();
+    } else if (auto* f = dynamic_cast<LampFnc_Histogram<int>*>(face)) {
+        *whole = f->FaceVisible();
+        *bar = f->BarVisible();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // The plain bar's HW0 (one value), or the tank's HW100 and HW10 to HW16.
@@ -619,6 +635,80 @@ private Q_SLOTS:
         QByteArray name;
         bool opaque = true;
         QVERIFY(!faces.at(2)->NamePicture(name, opaque));
+    }
+
+    // The editor's blinking bar graphs: the tank blinks whole (its scale
+    // too) while its bit HW_Bit5.3 is set and stands still while it is
+    // clear; the plain bar of mode 2 blinks its bar alone, over a steady
+    // track. A refresh in the phase shown changes nothing.
+    void blinkingFollowsThePhaseAndItsBit_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("bit");
+        QTest::addColumn<bool>("turn");   // the phase turns before the refresh
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("bar");
+        const QString tank = "bars/tank_V109.bin", bar = "bars/bar_blink_V109.bin";
+        QTest::newRow("whole, bit set, phase turned") << tank << true << true << true << false << false;
+        QTest::newRow("whole, bit set, same phase") << tank << true << false << false << true << true;
+        QTest::newRow("whole, bit clear, phase turned") << tank << false << true << false << true << true;
+        QTest::newRow("bar alone, phase turned") << bar << false << true << true << true << false;
+        QTest::newRow("bar alone, same phase") << bar << false << false << false << true << true;
+    }
+    void blinkingFollowsThePhaseAndItsBit()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, bit);
+        QFETCH(bool, turn);
+        QFETCH(bool, changed);
+        QFETCH(bool, whole);
+        QFETCH(bool, bar);
+        QWidget page;
+        QVERIFY(ReadOnto(Fixture(file) + char(PanelFormat::EndMarker), &page));
+        BaseLampFnc* face = page.findChild<Lamp*>()->Face();
+        // full: the plain bar's HW0 at the top of its range, the tank's HW100
+        // at the top of HW10 to HW12
+        DataWrite<unsigned short>(0, 0, 0, 65535);
+        Write({200, 0, 200, 0, 200});
+        DataWrite<unsigned short>(5, 0, 0, bit ? 0x0008 : 0);
+        face->Refresh();
+        if (turn)
+            FaceTesting::TurnPhase();
+        QCOMPARE(face->Refresh(), changed);
+        bool wholeShown = false, barShown = false;
+        QVERIFY(VisibilityOf(face, &wholeShown, &barShown));
+        QCOMPARE(wholeShown, whole);
+        QCOMPARE(barShown, bar);
+        QVERIFY(!face->Refresh());
+        QImage white(200, 120, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        const QImage drawn = Drawn(face, white.size());
+        QCOMPARE(drawn == white, !whole);
+        if (file == bar) {
+            // the track stays where the bar blinks
+            QCOMPARE(drawn.pixelColor(150, 100), barShown ? QColor(Qt::green) : QColor(192, 192, 192));
+        }
+    }
+
+    // Its bit switching the tank's blinking off in the off phase shows the
+    // face again at once, and once.
+    void theBlinkBitStopsTheBlink()
+    {
+        QWidget page;
+        QVERIFY(ReadOnto(Fixture("bars/tank_V109.bin") + char(PanelFormat::EndMarker), &page));
+        BaseLampFnc* face = page.findChild<Lamp*>()->Face();
+        DataWrite<unsigned short>(5, 0, 0, 0x0008);
+        face->Refresh();
+        FaceTesting::TurnPhase();
+        QVERIFY(face->Refresh());
+        bool whole = true, bar = true;
+        QVERIFY(VisibilityOf(face, &whole, &bar) && !whole);
+        DataWrite<unsigned short>(5, 0, 0, 0);
+        QVERIFY(face->Refresh());
+        QVERIFY(VisibilityOf(face, &whole, &bar) && whole && bar);
+        FaceTesting::TurnPhase();
+        QVERIFY(!face->Refresh());
     }
 
     // A style beyond the last draws nothing, and the record is still read
