@@ -87,6 +87,9 @@ private Q_SLOTS:
         QCOMPARE(Tabs(&dialog), QStringList{"曲线1"});
         Spin(&dialog, "spinNumCurves")->setValue(3);
         QCOMPARE(Tabs(&dialog), (QStringList{"曲线1", "曲线2", "曲线3"}));
+        QCOMPARE(Child<QTabWidget>(&dialog, "tabCurveSet")->currentIndex(), 2);
+        Spin(&dialog, "spinNumCurves")->setValue(2);
+        QCOMPARE(Child<QTabWidget>(&dialog, "tabCurveSet")->currentIndex(), 1);
         // one block: the Y row is hidden and the X row reads the block
         QCOMPARE(Child<QLabel>(&dialog, "lbCurve1XAddr")->text(), QStringLiteral("读取地址："));
         QVERIFY(Child<QWidget>(&dialog, "editCurve1YAddr")->isHidden());
