@@ -6,6 +6,7 @@
 #include "HMIParam.h"
 #include "PanelFormat.h"
 #include "RecordContext.h"
+#include "Utility.h"
 #include "UtilityHMI.h"
 
 #include <QDataStream>
@@ -24,6 +25,11 @@ GraphicsMoveData::GraphicsMoveData()
         xUpper = qint16(g_HMI->hmiParam->width);
         yUpper = qint16(g_HMI->hmiParam->height);
     }
+}
+
+int GraphicsMoveData::ValueWidth() const
+{
+    return Utility::GetRegCount(dataType);
 }
 
 const AddressTable<GraphicsMoveData>& GraphicsMove::Addresses()
@@ -133,8 +139,9 @@ int GraphicsMove::CompileToPanel(QDataStream& s, const RecordContext& context) c
     // the limits travel as their unsigned 16-bit values
     const auto wide = [](qint16 v) { return qint32(quint16(v)); };
     if (moveStyle == XAndY) {
+        // the limits take the width the panel reads for the value kind
         s << qint8(3) << qint8(UtilityHMI::DataTypeToValueType(dataType)) << moveRegister;
-        if (dataType == 0)
+        if (ValueWidth() == 1)
             s << xLower << xUpper << yLower << yUpper;
         else
             s << wide(xLower) << wide(xUpper) << wide(yLower) << wide(yUpper);

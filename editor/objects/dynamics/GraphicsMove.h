@@ -33,8 +33,9 @@ struct GraphicsMoveData : MultiStateData
 
     bool MovesAlongY() const { return moveStyle == AlongY || moveStyle == ProportionalY || moveStyle == ReversedY; }
     bool Proportional() const { return moveStyle >= ProportionalX && moveStyle <= ReversedY; }
-    // Registers of one value: 1 for 16-bit, 2 for 32-bit.
-    int ValueWidth() const { return dataType == 0 ? 1 : 2; }
+    // Registers of one value: 1 for 16-bit types (BCD ones too), 2 for
+    // 32-bit ones.
+    int ValueWidth() const;
 };
 
 class GraphicsMoveDlg;

@@ -1,5 +1,6 @@
 #include "moves/BaseMoveFnc.h"
 
+#include "BcdDigits.h"
 #include "DataAccess.h"
 #include "StreamRead.h"
 #include "moves/Movefnc_DataAnimat.h"
@@ -23,12 +24,24 @@ bool BaseMoveFnc::Came(const StcRegTriple& reg, int words)
     return false;
 }
 
+namespace {
+
+// An unsigned register as the number its BCD digits stand for, where it
+// holds them.
+template<typename T>
+T ReadDigits(const StcRegTriple& reg)
+{
+    return BcdDigits<T>(reg.attribute).Plain(DataRead<T>(reg.address, reg.sendCode, reg.attribute));
+}
+
+} // namespace
+
 bool BaseMoveFnc::ReadByClass(const StcRegTriple& reg, qint64* value)
 {
     switch (RegAttr::ValueClass(reg.attribute)) {
-    case 0: *value = DataRead<unsigned short>(reg.address, reg.sendCode, reg.attribute); return true;
+    case 0: *value = ReadDigits<unsigned short>(reg); return true;
     case 1: *value = DataRead<short>(reg.address, reg.sendCode, reg.attribute); return true;
-    case 2: *value = DataRead<unsigned int>(reg.address, reg.sendCode, reg.attribute); return true;
+    case 2: *value = ReadDigits<unsigned int>(reg); return true;
     case 3: *value = DataRead<int>(reg.address, reg.sendCode, reg.attribute); return true;
     default: return false;
     }

@@ -33,7 +33,8 @@ public:
 protected:
     // The register read with the type of its attribute's value class (0
     // unsigned 16-bit, 1 signed 16-bit, 2 unsigned 32-bit, 3 signed
-    // 32-bit); false for any other class.
+    // 32-bit); false for any other class. An unsigned register of BCD
+    // digits gives the number they stand for.
     static bool ReadByClass(const StcRegTriple& reg, qint64* value);
     // Whether the register read so, or `words` words from it, came from its
     // device.

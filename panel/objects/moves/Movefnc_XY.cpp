@@ -1,5 +1,6 @@
 #include "moves/Movefnc_XY.h"
 
+#include "BcdDigits.h"
 #include "DataAccess.h"
 
 #include <QDataStream>
@@ -25,9 +26,13 @@ bool Movefnc_XY<T>::Refresh(QPoint& point)
     T values[2];
     if (DataListRead<T>(m_Register.address, m_Register.attribute, 2, values) < 2)
         return false;
+    // the limits are places, plain numbers: registers of BCD digits are
+    // compared by the number they stand for
+    const BcdDigits<T> digits(m_Register.attribute);
     // limits compared as T: below the minimum gives the minimum, above the maximum the maximum
     const auto clamp = [](T v, T low, T high) { return v < low ? low : (v > high ? high : v); };
-    const QPoint moved(int(clamp(values[0], m_XMin, m_XMax)), int(clamp(values[1], m_YMin, m_YMax)));
+    const QPoint moved(int(clamp(digits.Plain(values[0]), m_XMin, m_XMax)),
+                       int(clamp(digits.Plain(values[1]), m_YMin, m_YMax)));
     if (moved == point)
         return false;
     point = moved;

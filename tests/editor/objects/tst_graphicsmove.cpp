@@ -116,11 +116,28 @@ GraphicsMove* PanelMove(QGraphicsScene* scene, const QRectF& rect = QRectF(-50, 
     return m;
 }
 
-// The face block of PanelMove's object with value class `valueClass`.
-void MoveStatesFaceGolden(QDataStream& s, const QString& target, int valueClass)
+bool IsBcd(quint8 dataType)
+{
+    return dataType == 4 || dataType == 5;
+}
+
+// The value class and registers of a value of `dataType`.
+int ValueClassOf(quint8 dataType)
+{
+    return dataType == 1 || dataType == 5 ? 2 : 0;
+}
+
+int WordsOf(quint8 dataType)
+{
+    return ValueClassOf(dataType) == 2 ? 2 : 1;
+}
+
+// The face block of PanelMove's object with value class `valueClass`, its
+// word read in `base` (2 decimal, 4 BCD digits).
+void MoveStatesFaceGolden(QDataStream& s, const QString& target, int valueClass, int base = 2)
 {
     s << qint8(2) << qint8(valueClass) << qint8(0);
-    WordTriple(s, valueClass, 100);
+    WordTriple(s, valueClass, base, 100);
     if (AtLeast(target, "V105"))
         s << qint16(2);
     else
@@ -142,35 +159,44 @@ void MoveStatesFaceGolden(QDataStream& s, const QString& target, int valueClass)
         s << false;
 }
 
-QByteArray PanelMoveGolden(const QString& target)
+// Of 16-bit unsigned values, or of BCD digits (data type 4 or 5).
+QByteArray PanelMoveGolden(const QString& target, quint8 dataType = 0)
 {
+    const int valueClass = ValueClassOf(dataType);
+    const int base = IsBcd(dataType) ? 4 : 2;
     return StreamBytes([&](QDataStream& s) {
         s << qint8(0xAB) << qint8(4) << QRect(150, 75, 100, 50) << false;
         s << qint8(2);                                         // display: bit
         BitTriple(s, 1, 0);
         s << true;
-        MoveStatesFaceGolden(s, target, 0);
-        // one-way along Y in proportion, from the word after the watched one
+        MoveStatesFaceGolden(s, target, valueClass, base);
+        // one-way along Y in proportion, from the value after the watched one
         s << qint8(2);
-        WordTriple(s, 0, 101);
+        WordTriple(s, valueClass, base, 100 + WordsOf(dataType));
         s << qint8(1) << qint32(10) << qint32(400) << qint32(0) << qint32(1000);
         if (target != "V102")
             s << false;
     });
 }
 
-// The same object, 32-bit, moving along X and Y.
-QByteArray PanelXYGolden(const QString& target)
+// The same object, 32-bit (or of BCD digits), moving along X and Y; the
+// limits are places, in the width of one value.
+QByteArray PanelXYGolden(const QString& target, quint8 dataType = 1)
 {
+    const int valueClass = ValueClassOf(dataType);
+    const int base = IsBcd(dataType) ? 4 : 2;
     return StreamBytes([&](QDataStream& s) {
         s << qint8(0xAB) << qint8(4) << QRect(150, 75, 100, 50) << false;
         s << qint8(2);
         BitTriple(s, 1, 0);
         s << true;
-        MoveStatesFaceGolden(s, target, 2);
-        s << qint8(3) << qint8(2);
-        WordTriple(s, 2, 102);
-        s << qint32(5) << qint32(700) << qint32(10) << qint32(400);
+        MoveStatesFaceGolden(s, target, valueClass, base);
+        s << qint8(3) << qint8(valueClass);
+        WordTriple(s, valueClass, base, 100 + WordsOf(dataType));
+        if (WordsOf(dataType) == 1)
+            s << qint16(5) << qint16(700) << qint16(10) << qint16(400);
+        else
+            s << qint32(5) << qint32(700) << qint32(10) << qint32(400);
         if (target != "V102")
             s << false;
     });
@@ -281,6 +307,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("words");
         QTest::newRow("16-bit") << 0 << 3;
         QTest::newRow("32-bit") << 1 << 6;
+        QTest::newRow("16-bit BCD") << 4 << 3;
+        QTest::newRow("32-bit BCD") << 5 << 6;
     }
 
     void theCollectionTakesTheWholeRun()
@@ -412,10 +440,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("xy");
+        QTest::addColumn<int>("dataType");
         for (const char* target : {"V102", "V105", "V106", "V107", "V109"}) {
-            QTest::newRow(qPrintable(QString("one-way %1").arg(target))) << QString(target) << false;
-            QTest::newRow(qPrintable(QString("x-y %1").arg(target))) << QString(target) << true;
+            QTest::newRow(qPrintable(QString("one-way %1").arg(target))) << QString(target) << false << 0;
+            QTest::newRow(qPrintable(QString("x-y %1").arg(target))) << QString(target) << true << 1;
         }
+        // the panel reads these of V109 only
+        QTest::newRow("one-way bcd16 V109") << QString("V109") << false << 4;
+        QTest::newRow("x-y bcd16 V109") << QString("V109") << true << 4;
+        QTest::newRow("x-y bcd32 V109") << QString("V109") << true << 5;
     }
 
     // Golden bytes from the record tables, kept as fixture files for the
@@ -424,16 +457,18 @@ private Q_SLOTS:
     {
         QFETCH(QString, target);
         QFETCH(bool, xy);
+        QFETCH(int, dataType);
         GraphicsMove* m = PanelMove(m_Project.frame);
+        m->dataType = quint8(dataType);
         if (xy) {
-            m->dataType = 1;
             m->moveStyle = GraphicsMoveData::XAndY;
             m->xLower = 5;
             m->xUpper = 700;
         }
-        const QByteArray golden = xy ? PanelXYGolden(target) : PanelMoveGolden(target);
+        const QByteArray golden = xy ? PanelXYGolden(target, quint8(dataType)) : PanelMoveGolden(target, quint8(dataType));
         const QByteArray written = Compile(m, target);
-        const QString name = QString("graphicsmove%1_%2.bin").arg(xy ? "_xy" : "", target);
+        const QString bcd = IsBcd(quint8(dataType)) ? QString("_bcd%1").arg(dataType == 4 ? 16 : 32) : QString();
+        const QString name = QString("graphicsmove%1%2_%3.bin").arg(xy ? "_xy" : "", bcd, target);
         if (target == "V106")
             QVERIFY2(written == golden, qPrintable(FirstDifference(written, golden)));
         else

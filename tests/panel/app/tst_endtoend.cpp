@@ -2476,18 +2476,31 @@ private Q_SLOTS:
 
     // Frame 1's graphics move stands where holding register 101 puts its X
     // (its Y is the editor's) and moves when the device's value changes;
-    // it never stands anywhere else once the first poll has come.
+    // it never stands anywhere else once the first poll has come. Of BCD
+    // registers (qn_demoruntime's "bcdmove") 0x320 stands at 320.
+    void theGraphicsMoveFollowsTheDevice_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<quint16>("first");
+        QTest::addColumn<quint16>("second");
+        QTest::newRow("16-bit") << QStringList() << quint16(320) << quint16(560);
+        QTest::newRow("16-bit BCD") << QStringList{QStringLiteral("bcdmove")} << quint16(0x320) << quint16(0x560);
+    }
+
     void theGraphicsMoveFollowsTheDevice()
     {
         if (!EditorBuilt)
             QSKIP("the editor's code that makes the project is not built for this processor");
+        QFETCH(QStringList, options);
+        QFETCH(quint16, first);
+        QFETCH(quint16, second);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         ModbusPeer device;
         QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {1, 320}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {1, first}));
         std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host);
+        StartFirstProject(folder.path(), device, host, options);
         if (!host)
             return;
         QPointer<Frame> start = host->CurrentFrame();
@@ -2506,7 +2519,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(move->pos(), QPoint(320, 440), 5000);
         QVERIFY(!move->isHidden());
 
-        QVERIFY(device.Set(QStringLiteral("hr"), 101, {560}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 101, {second}));
         QElapsedTimer waited;
         waited.start();
         while (move->pos() != QPoint(560, 440) && waited.elapsed() < 5000) {

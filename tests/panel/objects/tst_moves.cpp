@@ -110,6 +110,19 @@ QByteArray DataBody(int valueClass, const QList<QPoint>& points, quint16 area = 
     });
 }
 
+// An editor fixture's object, then the lamp that shows the list went on.
+QByteArray FixtureList(const QString& file)
+{
+    QFile fixture(PanelFixtures::Path("dynamics/" + file));
+    if (!fixture.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return fixture.readAll() + Bytes([](QDataStream& s) {
+               s << quint8(PanelFormat::ObjectMarker) << qint8(0) << QRect(0, 0, 5, 5) << qint8(0);
+               WriteStatic(s, 0, Blink(), Look());
+               s << quint8(PanelFormat::EndMarker);
+           });
+}
+
 bool GetBit(const Bit& bit)
 {
     return DataRead<bool>(bit.word, 0, bit.bit);
@@ -158,13 +171,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, file);
         QFETCH(bool, xy);
-        QFile fixture(PanelFixtures::Path("dynamics/" + file));
-        QVERIFY(fixture.open(QIODevice::ReadOnly));
-        const QByteArray list = fixture.readAll() + Bytes([](QDataStream& s) {
-                                    s << quint8(PanelFormat::ObjectMarker) << qint8(0) << QRect(0, 0, 5, 5) << qint8(0);
-                                    WriteStatic(s, 0, Blink(), Look());
-                                    s << quint8(PanelFormat::EndMarker);
-                                });
+        const QByteArray list = FixtureList(file);
+        QVERIFY(!list.isEmpty());
         QWidget page;
         SpcMove* move = Read(list, &page);
         QVERIFY(move);
@@ -180,6 +188,51 @@ private Q_SLOTS:
         SetBit({1, 0}, true);   // its display bit
         move->slotTimeUpdate();
         QCOMPARE(move->pos(), xy ? QPoint(300, 400) : QPoint(150, 205));
+    }
+
+    // The editor's records of BCD registers: the values after HW100 place
+    // the object by the number their digits stand for (a nibble above 9
+    // counting as 9), against limits that are plain places.
+    void bcdMovesGoByTheDigits_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QList<quint32>>("codes");
+        QTest::addColumn<QPoint>("place");
+        using C = QList<quint32>;
+        // one-way along Y over 10..400 for the values 0..1000
+        QTest::newRow("one-way 16-bit, 500") << "graphicsmove_bcd16_V109.bin" << C{0x0500} << QPoint(150, 205);
+        QTest::newRow("one-way 16-bit, 250") << "graphicsmove_bcd16_V109.bin" << C{0x0250} << QPoint(150, 107);
+        // X over 5..700, Y over 10..400
+        QTest::newRow("x-y 16-bit") << "graphicsmove_xy_bcd16_V109.bin" << C{0x0150, 0x0300} << QPoint(150, 300);
+        QTest::newRow("x-y 16-bit, a nibble above 9")
+            << "graphicsmove_xy_bcd16_V109.bin" << C{0x015A, 0x0399} << QPoint(159, 399);
+        QTest::newRow("x-y 16-bit, beyond the limits")
+            << "graphicsmove_xy_bcd16_V109.bin" << C{0x0001, 0x0401} << QPoint(5, 400);
+        QTest::newRow("x-y 32-bit") << "graphicsmove_xy_bcd32_V109.bin" << C{0x0150, 0x0300} << QPoint(150, 300);
+        QTest::newRow("x-y 32-bit, 600 and 99")
+            << "graphicsmove_xy_bcd32_V109.bin" << C{0x0600, 0x0099} << QPoint(600, 99);
+    }
+
+    void bcdMovesGoByTheDigits()
+    {
+        QFETCH(QString, file);
+        QFETCH(QList<quint32>, codes);
+        QFETCH(QPoint, place);
+        const bool wide = file.contains("bcd32");
+        for (int i = 0; i < codes.size(); ++i) {
+            if (wide)
+                DataWrite<unsigned int>(quint16(102 + 2 * i), 0, quint16(WordAttribute(2)), codes[i]);
+            else
+                DataWrite<unsigned short>(quint16(101 + i), 0, quint16(WordAttribute(0)), quint16(codes[i]));
+        }
+        SetBit({1, 0}, true);   // its display bit
+        const QByteArray list = FixtureList(file);
+        QVERIFY(!list.isEmpty());
+        QWidget page;
+        SpcMove* move = Read(list, &page);
+        QVERIFY(move);
+        move->slotTimeUpdate();
+        QCOMPARE(move->pos(), place);
     }
 
     // The editor's animation records: the face follows the track's state,
@@ -198,13 +251,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, file);
         QFETCH(bool, timed);
-        QFile fixture(PanelFixtures::Path("dynamics/" + file));
-        QVERIFY(fixture.open(QIODevice::ReadOnly));
-        const QByteArray list = fixture.readAll() + Bytes([](QDataStream& s) {
-                                    s << quint8(PanelFormat::ObjectMarker) << qint8(0) << QRect(0, 0, 5, 5) << qint8(0);
-                                    WriteStatic(s, 0, Blink(), Look());
-                                    s << quint8(PanelFormat::EndMarker);
-                                });
+        const QByteArray list = FixtureList(file);
+        QVERIFY(!list.isEmpty());
         const Bit start{4, 2};
         SetBit(start, false);
         SetBit({1, 0}, true);

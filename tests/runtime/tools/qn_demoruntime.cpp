@@ -50,6 +50,7 @@
 #include "FakeUiService.h"
 #include "FrameEditForm.h"
 #include "buttons/BitButton.h"
+#include "dynamics/GraphicsMove.h"
 #include "functions/FuncButton.h"
 #include "xycurvesbars/BarChart.h"
 #include "HMIConfig.h"
@@ -197,6 +198,7 @@ int main(int argc, char** argv)
     bool textInput = false;
     bool tank = false;
     bool bcdBar = false;
+    bool bcdMove = false;
     for (int i = 3; i < argc; ++i) {
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
         rights = rights || QLatin1String(argv[i]) == QLatin1String("rights");
@@ -211,6 +213,7 @@ int main(int argc, char** argv)
         textInput = textInput || QLatin1String(argv[i]) == QLatin1String("text");
         tank = tank || QLatin1String(argv[i]) == QLatin1String("tank");
         bcdBar = bcdBar || QLatin1String(argv[i]) == QLatin1String("bcdbar");
+        bcdMove = bcdMove || QLatin1String(argv[i]) == QLatin1String("bcdmove");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
         stick = stick || QLatin1String(argv[i]) == QLatin1String("stick");
@@ -277,6 +280,9 @@ int main(int argc, char** argv)
         // the bar graph's register holds BCD digits
         if (bcdBar)
             project.bar->dataType = DataType_Bcd16;
+        // and so do the graphics move's
+        if (bcdMove)
+            project.graphicsMove->dataType = DataType_Bcd16;
     }
     if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt"))) {
         std::fprintf(stderr, "the address list does not change the number display's register\n");
