@@ -24,12 +24,20 @@ public:
     // number display of the digits reads it, so that it stays in range.
     T Plain(T value) const
     {
-        if constexpr (Codable) {
-            bool ok = true;
-            return m_Bcd ? BcdFromDec<T>(value, &ok) : value;
-        } else {
-            return value;
-        }
+        T number = 0;
+        Digits(value, &number);
+        return number;
+    }
+    // The same number in *number; false when a nibble is above 9: the
+    // value holds no BCD digits.
+    bool Digits(T value, T* number) const
+    {
+        bool ok = true;
+        if constexpr (Codable)
+            *number = m_Bcd ? BcdFromDec<T>(value, &ok) : value;
+        else
+            *number = value;
+        return ok;
     }
     // What the register takes to hold the number `value`.
     T Coded(T value) const
@@ -43,3 +51,29 @@ public:
 private:
     bool m_Bcd = false;
 };
+
+// Whether a register of any value class holds BCD digits.
+inline bool BcdHeld(quint16 attribute)
+{
+    return BcdDigits<unsigned short>(attribute).Held() || BcdDigits<unsigned int>(attribute).Held();
+}
+
+// A value read from a register of any value class as a number: what its
+// BCD digits stand for where the register holds them, false when a nibble
+// is above 9; the value itself otherwise.
+inline bool BcdPlain(quint16 attribute, double& value)
+{
+    const auto decode = [&value](auto digits, auto raw) {
+        decltype(raw) number = 0;
+        const bool ok = digits.Digits(raw, &number);
+        value = number;
+        return ok;
+    };
+    const BcdDigits<unsigned short> narrow(attribute);
+    if (narrow.Held())
+        return decode(narrow, static_cast<unsigned short>(value));
+    const BcdDigits<unsigned int> wide(attribute);
+    if (wide.Held())
+        return decode(wide, static_cast<unsigned int>(value));
+    return true;
+}

@@ -1,6 +1,7 @@
 #include "charts/ChartPlot.h"
 
 #include "charts/ChartCanvas.h"
+#include "BcdDigits.h"
 #include "DataAccess.h"
 #include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
@@ -28,13 +29,6 @@ QPen AxisPen(const QColor& colour, int width)
 {
     return QPen(QBrush(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
-
-int NumberBase(quint16 attribute)
-{
-    return (attribute >> 10) & 0x7;
-}
-
-constexpr int BcdBase = 4;
 
 } // namespace ChartPlotLook
 
@@ -430,20 +424,7 @@ bool ChartPlot::ReadNumber(const StcRegTriple& reg, double& value)
     value = DataReadWithCast<double>(reg.address, reg.sendCode, reg.attribute);
     if (!DataDeliveredSince(reg.address, reg.attribute, 0))
         return false;
-    if (ChartPlotLook::NumberBase(reg.attribute) != ChartPlotLook::BcdBase)
-        return true;
-    bool ok = true;
-    switch (RegAttr::ValueClass(reg.attribute)) {
-    case 0:
-        value = BcdFromDec<unsigned short>(static_cast<unsigned short>(value), &ok);
-        break;
-    case 2:
-        value = BcdFromDec<unsigned int>(static_cast<unsigned int>(value), &ok);
-        break;
-    default:
-        break;
-    }
-    return ok;
+    return BcdPlain(reg.attribute, value);
 }
 
 void ChartPlot::UpdateYAxisRange()
@@ -477,17 +458,11 @@ void ChartPlot::SetPlottableStyle(QCPAbstractPlottable* plottable, const QPen& p
         curve->setLineStyle(QCPCurve::lsLine);
 }
 
-bool ChartPlot::IsBcdCurve(quint16 attribute)
-{
-    const int valueClass = RegAttr::ValueClass(attribute);
-    return ChartPlotLook::NumberBase(attribute) == ChartPlotLook::BcdBase && (valueClass == 0 || valueClass == 2);
-}
-
 void ChartPlot::SetBcdCurves(const QVector<quint16>& attributes)
 {
     m_BcdCurves.clear();
     for (int i = 0; i < attributes.size(); ++i) {
-        if (IsBcdCurve(attributes[i]))
+        if (BcdHeld(attributes[i]))
             m_BcdCurves.insert(i, attributes[i]);
     }
 }
@@ -496,20 +471,11 @@ void ChartPlot::BcdFilter(quint16 attribute, QVector<double>& xs, QVector<double
 {
     if (xs.size() != ys.size())
         return;
-    const bool wide = RegAttr::ValueClass(attribute) == 2;
-    const auto decode = [wide](double& value) {
-        bool ok = true;
-        if (wide)
-            value = BcdFromDec<unsigned int>(static_cast<unsigned int>(value), &ok);
-        else
-            value = BcdFromDec<unsigned short>(static_cast<unsigned short>(value), &ok);
-        return ok;
-    };
     int kept = 0;
     for (int i = 0; i < xs.size(); ++i) {
         double x = xs[i], y = ys[i];
-        const bool xValid = !decodeX || decode(x);
-        if (decode(y) && xValid) {
+        const bool xValid = !decodeX || BcdPlain(attribute, x);
+        if (BcdPlain(attribute, y) && xValid) {
             xs[kept] = x;
             ys[kept] = y;
             ++kept;

@@ -66,8 +66,6 @@ public:
     // for one its device has not delivered yet (the image's 0 there is no
     // limit or width anybody set: the record's stays).
     static bool ReadNumber(const StcRegTriple& reg, double& value);
-    // Whether curve values of this attribute word are shown BCD-decoded.
-    static bool IsBcdCurve(quint16 attribute);
     // Decodes the BCD digits of each y (and of each x with decodeX); points
     // with invalid digits are dropped, the rest keep their order. Nothing
     // for vectors of different lengths.

@@ -1,6 +1,7 @@
 #include "locus/LocusChart.h"
 #include "locus/LocusZoomButton.h"
 
+#include "BcdDigits.h"
 #include "DataAccess.h"
 #include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
@@ -33,7 +34,6 @@ constexpr int SlotValues = 4;
 // At most this many slots' elements are read.
 constexpr int MaxSlots = 80;
 constexpr double ZoomStep = 0.25;
-constexpr int NumberBaseBcd = 4;
 // The current recipe group and ratio, read as signed 16-bit local words.
 constexpr quint16 SignedLocal = 1 << 13;
 
@@ -109,17 +109,9 @@ double LocusChart::GetRegisterData(const StcRegTriple& reg)
 {
     if (reg.attribute > 0x9FFF)
         return 0;
-    const double value = DataReadWithCast<double>(reg.address, reg.sendCode, reg.attribute);
-    if (((reg.attribute >> 10) & 0x7) != LocusChartLook::NumberBaseBcd)
-        return value;
-    bool ok = true;
-    double decoded = value;
-    if (RegAttr::ValueClass(reg.attribute) == 0)
-        decoded = BcdFromDec<unsigned short>(static_cast<unsigned short>(value), &ok);
-    else if (RegAttr::ValueClass(reg.attribute) == 2)
-        decoded = BcdFromDec<unsigned int>(static_cast<unsigned int>(value), &ok);
+    double value = DataReadWithCast<double>(reg.address, reg.sendCode, reg.attribute);
     // digits the register cannot hold as BCD are no size of the profile
-    return ok ? decoded : 0;
+    return BcdPlain(reg.attribute, value) ? value : 0;
 }
 
 void LocusChart::slotTimeUpdate()
