@@ -258,6 +258,29 @@ private Q_SLOTS:
         QCOMPARE(chart->samplePeriod, 10);
     }
 
+    // A trigger whose box is off keeps its register whatever its hidden
+    // field holds; a time format, date format or label size that the lists
+    // lack is stored as the list's first entry.
+    void trendStoresWhatItsWidgetsHold()
+    {
+        TrendChart* chart = AddChart<TrendChart>();
+        chart->clearAddr.addrText = QStringLiteral("3.4");
+        chart->timeFormat = QStringLiteral("hh");
+        chart->dateFormat = QStringLiteral("yyyy-MM-dd");
+        chart->scaleXMarkFontSize = 200;
+        chart->yAxis.markFontSize = 4;
+        TrendChartDlg dialog(chart);
+        Child<QLineEdit>(&dialog, "editClearTriggerAddr")->setValidator(nullptr);
+        Fill(&dialog, "editClearTriggerAddr", BadBit);
+        QCOMPARE(Refusal(dialog), QString());
+        const TrendChart* copy = dialog.Preview();
+        QCOMPARE(copy->clearAddr.addrText, QStringLiteral("3.4"));
+        QCOMPARE(copy->timeFormat, QStringLiteral("hh:mm"));
+        QCOMPARE(copy->dateFormat, QStringLiteral("yy/MM/dd"));
+        QCOMPARE(copy->scaleXMarkFontSize, quint8(5));
+        QCOMPARE(copy->yAxis.markFontSize, quint8(5));
+    }
+
     // ---- History chart ----
 
     void historyFollowsItsGroup()
@@ -279,6 +302,38 @@ private Q_SLOTS:
         Child<QComboBox>(&dialog, "cbCurve2DataSrc")->setCurrentIndex(1);
         QCOMPARE(Refusal(dialog), QString());
         QCOMPARE(dialog.Preview()->curveStyle[1].itemIndex, qint8(1));
+    }
+
+    // Another group limits the curves to its items and starts every curve
+    // on its first item; OK binds the chart to it.
+    void historyTakesAnotherGroup()
+    {
+        StcHisdataSample pair;
+        pair.name = QStringLiteral("Pair");
+        for (const char* name : {"P0", "P1"}) {
+            StcHisdataItem item;
+            item.names[0] = QString::fromLatin1(name);
+            pair.items << item;
+        }
+        m_Prj.Root()->hisdataSampleSet->groups << pair;
+        HistoryChart* chart = AddChart<HistoryChart>();
+        chart->curveNum = 3;
+        chart->curveStyle[0].itemIndex = 3;
+        chart->curveStyle[2].itemIndex = 2;
+        HistoryChartDlg dialog(chart);
+        QCOMPARE(Child<QComboBox>(&dialog, "cbCurve1DataSrc")->currentText(), QStringLiteral("T3"));
+        Child<QComboBox>(&dialog, "cbHisDataSample")->setCurrentIndex(1);
+        QCOMPARE(Child<QSpinBox>(&dialog, "spinNumCurves")->maximum(), 2);
+        QCOMPARE(Child<QSpinBox>(&dialog, "spinNumCurves")->value(), 2);
+        QVERIFY(Child<QWidget>(&dialog, "cbCurve3DataSrc")->isHidden());
+        for (const char* source : {"cbCurve1DataSrc", "cbCurve3DataSrc", "cbCurve6DataSrc"})
+            QCOMPARE(Child<QComboBox>(&dialog, source)->currentText(), QStringLiteral("P0"));
+        QCOMPARE(Refusal(dialog), QString());
+        const HistoryChart* copy = dialog.Preview();
+        QCOMPARE(copy->hisdataIndex, 1);
+        QCOMPARE(copy->curveNum, quint8(2));
+        QCOMPARE(copy->curveStyle[0].itemIndex, qint8(0));
+        QCOMPARE(copy->curveStyle[2].itemIndex, qint8(0));
     }
 
     void historyChecks_data()
@@ -391,6 +446,7 @@ private Q_SLOTS:
         QTest::newRow("X minimum register") << "editXAxisMinValueAddr" << BadWord << "@X轴最小值地址";
         QTest::newRow("Y maximum not a number") << "editYAxisMaxValue" << "x" << "Y轴最大值为非整数";
         QTest::newRow("Y maximum register") << "editYAxisMaxValueAddr" << BadWord << "@Y轴最大值地址";
+        QTest::newRow("a curve not in use") << "editCurve4XAddr" << BadWord << "";
     }
     void xyChecks()
     {
@@ -455,6 +511,58 @@ private Q_SLOTS:
         Child<QDialogButtonBox>(dialog.data(), "BtnBox")->button(QDialogButtonBox::Help)->click();
         QCOMPARE(runner.arguments.size(), 1);
         QVERIFY2(runner.arguments.value(0).value(0).endsWith(topic), qPrintable(runner.arguments.value(0).value(0)));
+    }
+
+    // Through the dispatcher: a colour picked and then cancelled leaves the
+    // chart, the undo stack and the project as they were; picked and
+    // confirmed, the chart takes it as one step that undo takes back.
+    void dispatcherTakesOnlyWhatOkConfirms_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("confirmed");
+        for (int type : {65574, 65575, 65600}) {
+            QTest::addRow("%d cancelled", type) << type << false;
+            QTest::addRow("%d confirmed", type) << type << true;
+        }
+    }
+    void dispatcherTakesOnlyWhatOkConfirms()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, confirmed);
+        QGraphicsItem* item = nullptr;
+        QColor* grid = nullptr;
+        if (type == 65574) {
+            auto* chart = AddChart<TrendChart>();
+            item = chart;
+            grid = &chart->gridColor;
+        } else if (type == 65575) {
+            auto* chart = AddChart<HistoryChart>();
+            item = chart;
+            grid = &chart->gridColor;
+        } else {
+            auto* chart = AddChart<XYTrendChart>();
+            item = chart;
+            grid = &chart->gridColor;
+        }
+        const QColor before = *grid;
+        const int steps = Stack()->count();
+        m_Prj.Ui()->colour = QColor(1, 2, 3);
+        m_Prj.OnDialog<QDialog>([confirmed](QDialog* dialog) {
+            Child<QPushButton>(dialog, "btnGridColor")->click();
+            if (confirmed)
+                dialog->accept();
+            else
+                dialog->reject();
+            return dialog->result();
+        });
+        QCOMPARE(Window()->OpenPropertyDlg(item), confirmed);
+        QCOMPARE(*grid, confirmed ? QColor(1, 2, 3) : before);
+        QCOMPARE(Stack()->count(), steps + (confirmed ? 1 : 0));
+        QCOMPARE(QNProject::IsBackupModified(5), confirmed);
+        if (!confirmed)
+            return;
+        Stack()->undo();
+        QCOMPARE(*grid, before);
     }
 
     void dispatcherAndUndo()
