@@ -5,17 +5,23 @@
 #include "DataBaseEstimate.h"
 #include "EditorGlobals.h"
 #include "FontLibrary.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
 #include "HMI.h"
 #include "HMIConfig.h"
 #include "HMIParam.h"
 #include "HisdataSampleSet.h"
 #include "MacroCheck.h"
+#include "MacroData.h"
 #include "PanelFile.h"
+#include "PopupForm.h"
 #include "ProjectShell.h"
 #include "RecipeDataSet.h"
 #include "RecipeParamFile.h"
 #include "RunTimePictures.h"
 #include "RunTimeVersionPass.h"
+#include "StcMacro.h"
+#include "StcMacroVar.h"
 #include "TransferProtocol.h"
 #include "UiService.h"
 #include "Utility.h"
@@ -187,6 +193,48 @@ bool RunTimeBuild::ProbeRecipeParam(const HMI& hmi, const QList<StcRecipe>& reci
     return RecipeParamFile::WriteProbe(hmi, recipes, g_LastPanelVersion.mid(1, 3).toInt(), bytes);
 }
 
+namespace RunTimeBuildSteps {
+
+// The macro library is one for every panel version and is written after
+// the passes: its PLC variables and trigger bits take their image places
+// and send codes from the newest pass, as the newest communication file
+// holds them. Without them every one would name image word 0.
+void PlaceMacroRegisters(HMI& hmi, const AddressPlaces& places)
+{
+    QList<MacroData*> sets{hmi.macroData};
+    if (hmi.editForm) {
+        for (Frame* frame : hmi.editForm->frameList)
+            sets << frame->GetMacroData();
+        for (PopupForm* popup : hmi.editForm->popupList)
+            sets << popup->GetMacroData();
+    }
+    for (MacroData* set : sets) {
+        if (!set)
+            continue;
+        for (QList<StcMacro>* list : {&set->initMacros, &set->closeMacros, &set->timerMacros,
+                                      &set->bitTriggerMacros, &set->protocolMacros}) {
+            // The places are known by the records the collection saw: looked
+            // up before anything is stored, as storing may copy a list that
+            // is shared.
+            QVector<QVector<StcRegTriple>> placed;
+            for (const StcMacro& macro : qAsConst(*list)) {
+                QVector<StcRegTriple> triples{places.PlaceOf(macro.triggerAddr)};
+                for (const StcMacroVar& var : macro.vars)
+                    triples << places.PlaceOf(var.addr);
+                placed << triples;
+            }
+            for (int i = 0; i < placed.size(); ++i) {
+                StcMacro& macro = (*list)[i];
+                macro.regTriple = placed[i][0];
+                for (int j = 0; j < macro.vars.size(); ++j)
+                    macro.vars[j].regTriple = placed[i][j + 1];
+            }
+        }
+    }
+}
+
+} // namespace RunTimeBuildSteps
+
 int RunTimeBuild::WriteVersionPasses(HMI& hmi)
 {
     const int first = g_FirstPanelVersion.mid(1, 3).toInt();
@@ -199,6 +247,7 @@ int RunTimeBuild::WriteVersionPasses(HMI& hmi)
             return code;
         ProjectShell::SetProgress(60 + (version - 101) * (30 / (last - 101)));
     }
+    RunTimeBuildSteps::PlaceMacroRegisters(hmi, addresses);
     return 0;
 }
 

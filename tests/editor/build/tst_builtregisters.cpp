@@ -22,11 +22,14 @@
 #include "HMIStatus.h"
 #include "HisdataSampleSet.h"
 #include "LogVarTable.h"
+#include "MacroData.h"
 #include "MainWindow.h"
 #include "PLCControl.h"
 #include "PlcAddr.h"
 #include "ProjectShell.h"
 #include "QNProject.h"
+#include "StcMacro.h"
+#include "StcMacroVar.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "Utility.h"
@@ -37,6 +40,8 @@
 #include "xycurvesbars/DataGroup.h"
 
 #include <QColor>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -506,6 +511,31 @@ QString DeviceRegister(const QMap<int, Channel>& channels, const Triple& t, bool
     return *named.begin();
 }
 
+// A macro of the given kind whose variables (name, data type, address,
+// access) its code uses as the macro editor frames them.
+StcMacro MacroOf(StcMacro::Kind kind, const QString& name,
+                 const QList<std::tuple<const char*, quint8, StcAddr, quint8>>& vars, const QString& code)
+{
+    StcMacro macro;
+    macro.kind = kind;
+    macro.number = 2;
+    macro.name = name;
+    QStringList declarations;
+    for (const auto& [varName, dataType, addr, access] : vars) {
+        StcMacroVar var;
+        var.name = varName;
+        var.dataType = dataType;
+        var.addr = addr;
+        var.access = access;
+        macro.vars << var;
+        declarations << Utility::MakeMacroVarDecl(dataType, var.name) + ';';
+    }
+    macro.source = StcMacro::TemplateSource()
+                       .replace("Define\n", "Define\n" + declarations.join('\n') + '\n')
+                       .replace("here\n", "here\n" + code);
+    return macro;
+}
+
 } // namespace
 
 class TestBuiltRegisters : public QObject
@@ -779,6 +809,45 @@ private Q_SLOTS:
         for (const QString& name : written.keys())
             if (!name.startsWith("FontLib/") && !name.startsWith("libMacro"))
                 QVERIFY2(fitted.value(name) == written.value(name), qPrintable(name));
+    }
+
+    // The macro library names each PLC register of a macro where the newest
+    // version's communication file puts it: the registers its variables
+    // read and write, and a bit-trigger macro's trigger bit.
+    void theMacroLibraryNamesTheProjectsRegisters()
+    {
+        using Var = std::tuple<const char*, quint8, StcAddr, quint8>;
+        m_Root->macroData->timerMacros << MacroOf(StcMacro::Timer, "Pump",
+                                                  {Var{"Level", DataType_UInt16, PlcAddr(true, "MW", "100"), 0},
+                                                   Var{"Speed", DataType_UInt16, PlcAddr(true, "MW", "101"), 1},
+                                                   Var{"Total", DataType_UInt32, PlcAddr(true, "MW", "106"), 2},
+                                                   Var{"Run", DataType_Bool, PlcAddr(false, "MB", "103"), 2}},
+                                                  "Speed = Level;\nTotal = Total + 1;\nRun = Level > 3;");
+        StcMacro bell = MacroOf(StcMacro::BitTrigger, "Bell",
+                                {Var{"Hits", DataType_UInt16, PlcAddr(true, "MW", "105"), 2}}, "Hits = Hits + 1;");
+        bell.triggerCondition = 2;
+        bell.triggerAddr = PlcAddr(false, "MB", "104");
+        m_Root->editForm->frameList.first()->GetMacroData()->bitTriggerMacros << bell;
+        m_App->WriteFile("MakeFit.ini", FittingTable());
+        QCOMPARE(QNProject::BuildPrj(), 0);
+
+        QMap<int, Channel> channels;
+        QVERIFY(ReadComData(FileBytes(RunTime() + "/ParamNewV109/ComData"), 109, 1, 0, channels));
+        const QString source =
+            QString::fromLatin1(FileBytes(QFileInfo(Utility::HostMacroLibPath()).absolutePath() + "/macro.cpp"));
+        const QRegularExpression access(R"(\(\*p([RW])\w+\)\((\d+), (\d+), (\d+))");
+        QStringList named;
+        for (auto match = access.globalMatch(source); match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            Triple t;
+            t.address = quint16(m.captured(2).toUInt());
+            t.sendCode = quint16(m.captured(3).toUInt());
+            t.attribute = quint16(m.captured(4).toUInt());
+            const bool writes = m.captured(1) == "W";
+            named << QString(writes ? "write " : "read ") + DeviceRegister(channels, t, writes);
+        }
+        QCOMPARE(named, QStringList({"read MW100", "read MW106", "read MB103", "write MW101", "write MW106",
+                                     "write MB103", "read MB104", "read MW105", "write MW105"}));
     }
 
     // Every register a Parameter file can name, the charts' included, is
