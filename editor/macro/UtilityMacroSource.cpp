@@ -18,12 +18,17 @@ struct Accessors
     quint8 dataType;
     const char* reader;
     const char* writer;
+    const char* value;   // the C type the register functions pass
 };
 const Accessors AccessorTable[] = {
-    {DataType_UInt16, "(*pRu16)", "(*pWu16)"}, {DataType_Bcd16, "(*pRu16)", "(*pWu16)"},
-    {DataType_UInt32, "(*pRu32)", "(*pWu32)"}, {DataType_Bcd32, "(*pRu32)", "(*pWu32)"},
-    {DataType_Int16, "(*pRi16)", "(*pWi16)"},  {DataType_Int32, "(*pRi32)", "(*pWi32)"},
-    {DataType_Float, "(*pRf32)", "(*pWf32)"},  {DataType_Bool, "(*pRbool)", "(*pWbool)"},
+    {DataType_UInt16, "(*pRu16)", "(*pWu16)", "unsigned short"},
+    {DataType_Bcd16, "(*pRu16)", "(*pWu16)", "unsigned short"},
+    {DataType_UInt32, "(*pRu32)", "(*pWu32)", "unsigned int"},
+    {DataType_Bcd32, "(*pRu32)", "(*pWu32)", "unsigned int"},
+    {DataType_Int16, "(*pRi16)", "(*pWi16)", "short"},
+    {DataType_Int32, "(*pRi32)", "(*pWi32)", "int"},
+    {DataType_Float, "(*pRf32)", "(*pWf32)", "float"},
+    {DataType_Bool, "(*pRbool)", "(*pWbool)", "bool"},
 };
 
 const Accessors* AccessorsOf(quint8 dataType)
@@ -83,22 +88,48 @@ QString WithPortFunctions(QString body)
     return body;
 }
 
+// The name of the copy a run keeps of what it read into its position-th
+// variable; positions keep it apart from the user's names, even from two
+// variables of one name.
+QString ReadCopyName(int position)
+{
+    return QStringLiteral("VorlexRead") + QString::number(position);
+}
+
 // Every run starts from the declared values, loads the read variables from
 // their registers, runs the user's code and stores the write variables.
+// A variable that is both read and written is stored only when the run
+// changed it: its register may have changed on the device since it was
+// read, or it may never have been delivered and hold the image's 0, and
+// storing what was read would put that over the device's value.
 QString FramedBody(const StcMacro& macro, bool userProtocol)
 {
     QString declarations;
     QString body;
     Utility::SplitMacroText(macro.source, declarations, body);
     QString text = declarations;
-    for (const StcMacroVar& var : macro.vars) {
-        if (Reads(var))
-            text += Utility::MakeVarReadCode(var);
+    for (int i = 0; i < macro.vars.size(); ++i) {
+        const StcMacroVar& var = macro.vars[i];
+        if (!Reads(var))
+            continue;
+        const QString read = Utility::MakeVarReadCode(var);
+        text += read;
+        if (Writes(var) && !read.isEmpty())
+            text += QLatin1String(AccessorsOf(var.dataType)->value) + QLatin1Char(' ') + ReadCopyName(i)
+                    + QStringLiteral(" = ") + var.name + QStringLiteral(";\n");
     }
     text += userProtocol ? WithPortFunctions(body) : body;
-    for (const StcMacroVar& var : macro.vars) {
-        if (Writes(var))
-            text += Utility::MakeVarWriteCode(var);
+    for (int i = 0; i < macro.vars.size(); ++i) {
+        const StcMacroVar& var = macro.vars[i];
+        if (!Writes(var))
+            continue;
+        const QString write = Utility::MakeVarWriteCode(var);
+        // compared as the register takes it, so a change the register
+        // cannot hold is no change
+        if (Reads(var) && !write.isEmpty())
+            text += QStringLiteral("if((") + QLatin1String(AccessorsOf(var.dataType)->value) + QStringLiteral(")(")
+                    + var.name + QStringLiteral(") != ") + ReadCopyName(i) + QStringLiteral(")\n");
+        text += write;
     }
     return text;
 }

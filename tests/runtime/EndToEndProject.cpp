@@ -16,9 +16,12 @@
 #include "HMIStatus.h"
 #include "HisdataSampleSet.h"
 #include "LogVarTable.h"
+#include "MacroData.h"
 #include "MultiLang.h"
 #include "PLCControl.h"
 #include "RecipeDataSet.h"
+#include "StcMacro.h"
+#include "StcMacroVar.h"
 #include "StcRecipe.h"
 
 #include "buttons/BitButton.h"
@@ -141,6 +144,31 @@ void EndToEndProject::LetTheDeviceControl(HMI* root, Link link)
     clock.writeAddr = DeviceAddress(connection, true, "MW", "320");
     clock.writeMode.triggerMode = true;
     clock.writeMode.triggerAddr = DeviceAddress(connection, false, "MB", "21");
+}
+
+void EndToEndProject::AddCountingMacro(HMI* root, Link link)
+{
+    const int connection = link == Tcp ? 3 : 1;
+    StcMacro macro;
+    macro.number = 2;
+    macro.name = QStringLiteral("Tally");
+    macro.kind = StcMacro::Timer;
+    macro.interval = 5;
+    QStringList declarations;
+    for (const auto& [name, number] : {std::pair<const char*, const char*>{"Kept", "400"}, {"Count", "401"}}) {
+        StcMacroVar var;
+        var.name = QString::fromLatin1(name);
+        var.dataType = DataType_UInt16;
+        var.addr = DeviceAddress(connection, true, "MW", number);
+        var.access = 2;
+        macro.vars << var;
+        declarations << Utility::MakeMacroVarDecl(var.dataType, var.name) + QLatin1Char(';');
+    }
+    // the template of a new macro with the variables' declarations and the code
+    macro.source = StcMacro::TemplateSource()
+                       .replace(QStringLiteral("Define\n"), QStringLiteral("Define\n") + declarations.join('\n') + '\n')
+                       .replace(QStringLiteral("here\n"), QStringLiteral("here\nCount = Count + 1;"));
+    root->macroData->timerMacros << macro;
 }
 
 void EndToEndProject::ShowInBcd(Link link)

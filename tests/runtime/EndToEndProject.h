@@ -219,4 +219,9 @@ struct EndToEndProject
     // pictures that coil 52 chooses, picture 1 blinking while coil 53 is
     // set.
     void AddMovingFaces(HMI* root, Link link);
+    // After Make: a global timer macro that runs every 100 ms once the
+    // device was polled, with two variables it reads and writes: holding
+    // register 400 ("Kept"), which its code leaves alone, and holding
+    // register 401 ("Count"), which it counts up by one each run.
+    static void AddCountingMacro(HMI* root, Link link);
 };

@@ -2,6 +2,7 @@
 // the build with the real compilers (the emulator's library loaded and run
 // here, the panel's checked to be an ARM shared object), and a build judged
 // by the compilers' exit status.
+#include "DataTypes.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "Frame.h"
@@ -72,6 +73,13 @@ StcRegTriple Triple(quint8 dataType, const StcAddr& addr)
     return triple;
 }
 
+// A panel word, or bit 0 of it for a bool.
+StcAddr PanelAddr(quint8 dataType, int address)
+{
+    return dataType == DataType_Bool ? PlcAddr(false, "HW_Bit", QString::number(address) + ".0", 0)
+                                     : PlcAddr(true, "HW", QString::number(address), 0);
+}
+
 QString Lines(const QStringList& lines)
 {
     return lines.join('\n') + '\n';
@@ -107,6 +115,69 @@ int PutChars(int port, char* data, int length)
 {
     s_Sent = QByteArray::number(port) + ':' + QByteArray(data, length).toHex();
     return length;
+}
+
+// The operations of a built emulator library, as the runtime reaches them.
+struct HostMacroLib
+{
+    using MacroLen = unsigned short (*)(void*, unsigned char, unsigned short);
+    using RunMacro = void (*)(void*, unsigned char, unsigned short, unsigned short, unsigned short, bool);
+    using SwitchMacro = void (*)(void*, unsigned char, unsigned short);
+    using RunProtocol = void (*)(void*);
+    using Fn = void*;
+    using SetRegisterFunctions = void (*)(void*, Fn, Fn, Fn, Fn, Fn, Fn, Fn, Fn, Fn, Fn, Fn, Fn);
+    using SetPortFunctions = void (*)(void*, Fn, Fn, Fn, Fn);
+
+    MacroLen macroLen = nullptr;
+    RunMacro runMacro = nullptr;
+    SwitchMacro switchMacro = nullptr;
+    RunProtocol com1 = nullptr;
+    SetRegisterFunctions setRegisters = nullptr;
+    SetPortFunctions setPorts = nullptr;
+
+    // Loads the library and resolves every operation; false (with a
+    // warning naming a missing one) when one is missing.
+    bool Load(QLibrary& library)
+    {
+        if (!library.load())
+            return false;
+        bool all = true;
+        const auto symbol = [&library, &all](const char* name) {
+            QFunctionPointer address = library.resolve(name);
+            if (!address) {
+                qWarning("missing %s", name);
+                all = false;
+            }
+            return reinterpret_cast<void*>(address);
+        };
+        macroLen = reinterpret_cast<MacroLen>(symbol("_ZN7MyMacro8MacroLenEht"));
+        runMacro = reinterpret_cast<RunMacro>(symbol("_ZN7MyMacro8RunMacroEhtttb"));
+        switchMacro = reinterpret_cast<SwitchMacro>(symbol("_ZN7MyMacro11SwitchMacroEht"));
+        com1 = reinterpret_cast<RunProtocol>(symbol("_ZN18UserDefineProtocol14RunProtoclCOM1Ev"));
+        setRegisters = reinterpret_cast<SetRegisterFunctions>(
+            symbol("_ZN7MyMacro9SetFncPtrEPFbtttEPFttttEPFstttEPFjtttEPFitttEPFftttEPFvtttbEPFvttttEPFvtttsEPFvtttjEPF"
+                   "vtttiEPFvtttfE"));
+        setPorts =
+            reinterpret_cast<SetPortFunctions>(symbol("_ZN18UserDefineProtocol9SetFncPtrEPFiiPciEPFiiS0_EPFviEPFvmE"));
+        return all;
+    }
+};
+
+// Registers of every type behind the register functions, by address, and
+// every write made to them, as "address=value".
+QHash<unsigned short, double> s_Held;
+QStringList s_Stored;
+
+template<typename T>
+T ReadHeld(unsigned short a, unsigned short, unsigned short)
+{
+    return T(s_Held.value(a));
+}
+template<typename T>
+void StoreHeld(unsigned short a, unsigned short, unsigned short, T value)
+{
+    s_Held[a] = double(value);
+    s_Stored << QString::number(a) + '=' + QString::number(double(value));
 }
 
 // Answers compiler runs without compilers; records every run.
@@ -288,7 +359,8 @@ private Q_SLOTS:
                         "unsigned short TempVorlexAx = Time - VorlexTimeBak;", "if(TempVorlexAx >= 250){",
                         "VorlexTimeBak = Time;", "unsigned short Level = 0;", "bool Run = 0;",
                         "Level = (*pRu16)(" + TripleText(0, m_Plc) + ");",
-                        "Run = (*pRbool)(" + TripleText(7, m_EdgeBit) + ");", "Run = Level > 3;",
+                        "Run = (*pRbool)(" + TripleText(7, m_EdgeBit) + ");", "bool VorlexRead1 = Run;",
+                        "Run = Level > 3;", "if((bool)(Run) != VorlexRead1)",
                         "(*pWbool)(" + TripleText(7, m_EdgeBit) + ", Run);", "}", "}", "}", "private:",
                         "unsigned short VorlexTimeBak;", "}macro_global_1000_Pump_7;"}));
     }
@@ -482,33 +554,14 @@ private Q_SLOTS:
 
         // the emulator's library, loaded and run here
         QLibrary library(Utility::HostMacroLibPath());
-        QVERIFY2(library.load(), qPrintable(library.errorString()));
-        const auto symbol = [&library](const char* name) {
-            QFunctionPointer address = library.resolve(name);
-            if (!address)
-                qWarning("missing %s", name);
-            return reinterpret_cast<void*>(address);
-        };
-        using MacroLen = unsigned short (*)(void*, unsigned char, unsigned short);
-        using RunMacro = void (*)(void*, unsigned char, unsigned short, unsigned short, unsigned short, bool);
-        using SwitchMacro = void (*)(void*, unsigned char, unsigned short);
-        using RunProtocol = void (*)(void*);
-        const auto macroLen = reinterpret_cast<MacroLen>(symbol("_ZN7MyMacro8MacroLenEht"));
-        const auto runMacro = reinterpret_cast<RunMacro>(symbol("_ZN7MyMacro8RunMacroEhtttb"));
-        const auto switchMacro = reinterpret_cast<SwitchMacro>(symbol("_ZN7MyMacro11SwitchMacroEht"));
-        const auto com1 = reinterpret_cast<RunProtocol>(symbol("_ZN18UserDefineProtocol14RunProtoclCOM1Ev"));
-        QVERIFY(macroLen && runMacro && switchMacro && com1);
-        // the runtime hands its register and port functions over once
-        using ReadFn = void*;
-        using SetRegisterFunctions = void (*)(void*, ReadFn, ReadFn, ReadFn, ReadFn, ReadFn, ReadFn, ReadFn, ReadFn,
-                                              ReadFn, ReadFn, ReadFn, ReadFn);
-        using SetPortFunctions = void (*)(void*, ReadFn, ReadFn, ReadFn, ReadFn);
-        const auto setRegisters = reinterpret_cast<SetRegisterFunctions>(
-            symbol("_ZN7MyMacro9SetFncPtrEPFbtttEPFttttEPFstttEPFjtttEPFitttEPFftttEPFvtttbEPFvttttEPFvtttsEPFvtttjEPF"
-                   "vtttiEPFvtttfE"));
-        const auto setPorts =
-            reinterpret_cast<SetPortFunctions>(symbol("_ZN18UserDefineProtocol9SetFncPtrEPFiiPciEPFiiS0_EPFviEPFvmE"));
-        QVERIFY(setRegisters && setPorts);
+        HostMacroLib lib;
+        QVERIFY2(lib.Load(library), qPrintable(library.errorString()));
+        const auto macroLen = lib.macroLen;
+        const auto runMacro = lib.runMacro;
+        const auto switchMacro = lib.switchMacro;
+        const auto com1 = lib.com1;
+        const auto setRegisters = lib.setRegisters;
+        const auto setPorts = lib.setPorts;
         char self = 0;
         setRegisters(&self, reinterpret_cast<void*>(ReadBit), reinterpret_cast<void*>(ReadU16), nullptr, nullptr,
                      nullptr, nullptr, nullptr, reinterpret_cast<void*>(WriteU16), nullptr, nullptr, nullptr, nullptr);
@@ -566,6 +619,91 @@ private Q_SLOTS:
 
         com1(&self);
         QCOMPARE(s_Sent, QByteArray("0:010203"));
+        library.unload();
+    }
+
+    // A variable that is read and written goes back to its register only
+    // when the run changed it: one the code left alone (or set to what it
+    // read) must not put what was read, a register's 0 before its device
+    // delivered it, over the register. Write-only variables always go.
+    void builtMacroStoresOnlyTheVariablesItChanged()
+    {
+        struct Row
+        {
+            const char* name;
+            quint8 dataType;
+            int address;
+            quint8 access;
+            double held;     // what the register holds before the run
+            const char* code;
+            bool stored;     // whether the run writes the register
+            double after;    // what the register holds after the run
+        };
+        const Row rows[] = {
+            {"Kept", DataType_UInt16, 40, 2, 0, "", false, 0},
+            {"Seen", DataType_UInt16, 41, 2, 9, "", false, 9},
+            {"Same", DataType_UInt16, 42, 2, 7, "Same = 7;", false, 7},
+            {"Count", DataType_UInt16, 43, 2, 41, "Count = Count + 1;", true, 42},
+            {"Level", DataType_Int16, 44, 2, -5, "", false, -5},
+            {"Drop", DataType_Int16, 45, 2, -5, "Drop = Drop - 1;", true, -6},
+            {"Total", DataType_UInt32, 46, 2, 100000, "Total = Total * 2;", true, 200000},
+            {"Digits", DataType_Bcd32, 48, 2, 0x1234, "", false, 0x1234},
+            {"Offset", DataType_Int32, 50, 2, -70000, "Offset = Offset + 1;", true, -69999},
+            {"Ratio", DataType_Float, 52, 2, 2.5, "", false, 2.5},
+            {"Gain", DataType_Float, 54, 2, 1.0, "Gain = Gain + 0.5f;", true, 1.5},
+            {"Lamp", DataType_Bool, 56, 2, 1, "", false, 1},
+            {"Run", DataType_Bool, 57, 2, 0, "Run = !Run;", true, 1},
+            {"Set", DataType_UInt16, 58, 1, 5, "Set = 3;", true, 3},
+            {"Reset", DataType_UInt16, 59, 1, 5, "", true, 0},
+            {"Only", DataType_UInt16, 60, 0, 8, "Only = 1;", false, 8},
+        };
+        QList<StcMacroVar> vars;
+        QStringList declarations;
+        QStringList code;
+        for (const Row& row : rows) {
+            vars << Var(row.name, row.dataType, PanelAddr(row.dataType, row.address), row.access);
+            declarations << Utility::MakeMacroVarDecl(row.dataType, row.name) + ';';
+            if (*row.code)
+                code << row.code;
+        }
+        // declared wider than its register: a change the register cannot
+        // hold is no change
+        vars << Var("Wide", DataType_UInt16, PanelAddr(DataType_UInt16, 61), 2);
+        declarations << "int Wide = 0;";
+        code << "Wide = Wide + 65536;";
+        StcMacro macro = Macro(0, "Start", {}, "");
+        macro.vars = vars;
+        macro.source = Template(declarations, code.join('\n'));
+        m_Root->macroData->initMacros = {macro};
+
+        QString error;
+        QVERIFY(m_Root->WriteMacroSource(error));
+        QString result;
+        QVERIFY2(Utility::BuildMacroLib(result), qPrintable(result));
+        QLibrary library(Utility::HostMacroLibPath());
+        HostMacroLib lib;
+        QVERIFY2(lib.Load(library), qPrintable(library.errorString()));
+        char self = 0;
+        const auto fn = [](auto f) { return reinterpret_cast<void*>(f); };
+        lib.setRegisters(&self, fn(ReadHeld<bool>), fn(ReadHeld<unsigned short>), fn(ReadHeld<short>),
+                         fn(ReadHeld<unsigned int>), fn(ReadHeld<int>), fn(ReadHeld<float>), fn(StoreHeld<bool>),
+                         fn(StoreHeld<unsigned short>), fn(StoreHeld<short>), fn(StoreHeld<unsigned int>),
+                         fn(StoreHeld<int>), fn(StoreHeld<float>));
+        s_Held.clear();
+        s_Stored.clear();
+        for (const Row& row : rows) {
+            if (row.held != 0)
+                s_Held[quint16(row.address)] = row.held;
+        }
+        s_Held[61] = 12;
+        lib.switchMacro(&self, 0, 0);
+        QStringList expected;
+        for (const Row& row : rows) {
+            if (row.stored)
+                expected << QString::number(row.address) + '=' + QString::number(row.after);
+            QVERIFY2(s_Held.value(quint16(row.address)) == row.after, row.name);
+        }
+        QCOMPARE(s_Stored, expected);
         library.unload();
     }
 

@@ -2984,6 +2984,36 @@ private Q_SLOTS:
         host.reset();
     }
 
+    // A macro variable that is read and written goes back to the device
+    // only when the macro changed it: the register the macro leaves alone
+    // keeps what the device puts there and is never written, while the
+    // register it counts up is written on every run.
+    void aMacroWritesBackOnlyWhatItChanged()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 400, {5}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 401, {0}));
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host, {QStringLiteral("macro")});
+        if (!host)
+            return;
+        const auto count = [&device] { return int(device.Get(QStringLiteral("hr"), 401, 1).value(0)); };
+        QTRY_VERIFY_WITH_TIMEOUT(count() >= 3, 10000);
+        // the device changes the register the macro only reads back
+        QVERIFY(device.Set(QStringLiteral("hr"), 400, {6}));
+        const int counted = count();
+        QTRY_VERIFY_WITH_TIMEOUT(count() >= counted + 3, 10000);
+        QCOMPARE(device.Writes(QStringLiteral("hr"), 400), 0L);
+        QCOMPARE(device.Get(QStringLiteral("hr"), 400, 1), QList<quint16>{6});
+        QVERIFY(device.Writes(QStringLiteral("hr"), 401) >= long(counted + 3));
+        host.reset();
+    }
+
     // The number input's keypad opens on the register's present value.
     // Opened before the device's first answer it shows no value (the
     // image's 0 is none the device sent) and writes nothing; opened after

@@ -40,7 +40,9 @@
 // opens on the register's present value,
 // EndToEndProject::OpenTheKeypadOnTheValue; "password": the number input
 // takes a password, EndToEndProject::HideTheEntry; "text": a text input on
-// frame 2, EndToEndProject::AddTextInput)
+// frame 2, EndToEndProject::AddTextInput; "macro": a global macro that
+// counts one register up and leaves another alone,
+// EndToEndProject::AddCountingMacro)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "AddressTableProject.h"
@@ -199,6 +201,7 @@ int main(int argc, char** argv)
     bool tank = false;
     bool bcdBar = false;
     bool bcdMove = false;
+    bool countingMacro = false;
     for (int i = 3; i < argc; ++i) {
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
         rights = rights || QLatin1String(argv[i]) == QLatin1String("rights");
@@ -214,6 +217,7 @@ int main(int argc, char** argv)
         tank = tank || QLatin1String(argv[i]) == QLatin1String("tank");
         bcdBar = bcdBar || QLatin1String(argv[i]) == QLatin1String("bcdbar");
         bcdMove = bcdMove || QLatin1String(argv[i]) == QLatin1String("bcdmove");
+        countingMacro = countingMacro || QLatin1String(argv[i]) == QLatin1String("macro");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
         stick = stick || QLatin1String(argv[i]) == QLatin1String("stick");
@@ -273,6 +277,8 @@ int main(int argc, char** argv)
             project.HideTheEntry();
         if (textInput)
             project.AddTextInput(root, EndToEndProject::Tcp);
+        if (countingMacro)
+            EndToEndProject::AddCountingMacro(root, EndToEndProject::Tcp);
         // the bar graph shows its level in an upright tank, growing up with
         // its scale on the left as the dialog keeps such a tank
         if (tank)
