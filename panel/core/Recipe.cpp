@@ -131,12 +131,23 @@ bool Recipe::ReadGroup(QDataStream& stream, StcRecipeParam& group)
 
 void Recipe::LoadDatabase()
 {
-    RecipeStore store;
-    if (!store.Open()) {
+    // A database that does not open, or a file that holds none of ours and
+    // takes none (a damaged one), would lose every save: recipes are off,
+    // and the file is left for whoever can mend it.
+    if (ReadDatabase()) {
+        SpcData::Writer(SysReg::RecipeRatioCount, m_Groups.first().ratioCount);
+    } else {
         m_Configured = false;
-        SaveRatioDataToRegister();
-        return;
+        qCWarning(lcData) << "Recipe.db cannot be used: the recipes are off";
     }
+    SaveRatioDataToRegister();
+}
+
+bool Recipe::ReadDatabase()
+{
+    RecipeStore store;
+    if (!store.Open())
+        return false;
     const bool stored = store.HasTables();
     bool stale = false;
     if (stored) {
@@ -161,15 +172,13 @@ void Recipe::LoadDatabase()
             }
         }
     }
-    if (!stored || stale) {
-        QList<StcRecipeRow> rows;
-        for (const StcRecipeParam& group : m_Groups)
-            rows.append({RecipeStore::WordsToBytes(group.data), RecipeNames::Encode(group.ratioNames),
-                         RecipeNames::Encode(group.elementNames)});
-        store.Rebuild(stale, rows);
-    }
-    SpcData::Writer(SysReg::RecipeRatioCount, m_Groups.first().ratioCount);
-    SaveRatioDataToRegister();
+    if (stored && !stale)
+        return true;
+    QList<StcRecipeRow> rows;
+    for (const StcRecipeParam& group : m_Groups)
+        rows.append({RecipeStore::WordsToBytes(group.data), RecipeNames::Encode(group.ratioNames),
+                     RecipeNames::Encode(group.elementNames)});
+    return store.Rebuild(stale, rows);
 }
 
 quint16 Recipe::RatioCount(quint16 group)

@@ -173,6 +173,9 @@ public:
 private:
     bool ReadGroup(QDataStream& stream, StcRecipeParam& group);
     void LoadDatabase();
+    // Takes the groups stored in Recipe.db, or stores the project's there;
+    // false when the database does not open or takes nothing.
+    bool ReadDatabase();
     // Writes the group's row of Recipe.db; false when it was not written.
     bool StoreGroup(quint16 group);
     bool ValidGroup(quint16 group) const { return group < m_Groups.size(); }

@@ -217,6 +217,56 @@ private Q_SLOTS:
         QVERIFY(!RecipeNames::Decode(RecipeNames::Encode(names).chopped(1), decoded));
     }
 
+    // A Recipe.db that holds no database (or a damaged one) and cannot be
+    // rebuilt would fail every save: recipes are off, the project still
+    // runs, and the file is left as it was for whoever can mend it.
+    void anUnusableDatabaseSwitchesRecipesOff_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("not a database") << "garbage";
+        QTest::newRow("a damaged header") << "header";
+        QTest::newRow("a folder in its place") << "folder";
+    }
+
+    void anUnusableDatabaseSwitchesRecipesOff()
+    {
+        QFETCH(QString, damage);
+        if (damage == "folder") {
+            QVERIFY(QDir().mkpath(DbPath()));
+        } else {
+            // a real database of the project first, then damaged
+            QVERIFY(Start({ThreeElements()}));
+            QFile file(DbPath());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            const qint64 size = file.size();
+            QVERIFY(size > 100);
+            if (damage == "garbage")
+                file.write(QByteArray(int(size), '\x5A'));
+            else
+                file.write(QByteArray(100, '\x5A'));   // the 100-byte header of the file
+        }
+        QByteArray before;
+        if (QFileInfo(DbPath()).isFile()) {
+            QFile file(DbPath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            before = file.readAll();
+        }
+        QVERIFY(Start({ThreeElements()}));
+        QVERIFY(!g_Recipe.IsConfigured());
+        QVERIFY(!g_Recipe.EditRecipe());
+        // no command is taken, none saves
+        SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdSaveFromRegisters);
+        g_Recipe.ParRefresh();
+        QCOMPARE(g_Recipe.GetOrd(), quint8(Recipe::CmdNone));
+        QVERIFY(!g_Recipe.SaveEditedGroup(0, g_Recipe.GroupCopy(0)));
+        if (!before.isEmpty()) {
+            QFile file(DbPath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+        }
+        g_Recipe.Reset();
+    }
+
     void uploadAppendsOneRatio()
     {
         // element 0 on a master channel, elements 1 and 2 in the panel
