@@ -65,10 +65,19 @@ void ChartCurvePages::Load()
         if (c.x)
             AddressFields::Show(c.x, curve.xAddr);
     }
+    ShowTabs(m_Buffer->curveCount);
+}
+
+// The trend chart's dialog shows the page of the last curve, the one a
+// raised count just added; the XY trend chart's the first curve's.
+void ChartCurvePages::ShowTabs(int count)
+{
     QList<QWidget*> pages;
     for (const Curve& c : qAsConst(m_Curves))
         pages << c.page;
-    ChartDialogKit::ShowCurveTabs(m_Tabs, pages, m_Buffer->curveCount);
+    ChartDialogKit::ShowCurveTabs(m_Tabs, pages, count,
+                                  m_Kind == Trend ? ChartDialogKit::ShownCurve::Last
+                                                  : ChartDialogKit::ShownCurve::First);
 }
 
 void ChartCurvePages::ConnectPicker(QPushButton* button, QLineEdit* edit, StcAddr* addr)
@@ -81,12 +90,7 @@ void ChartCurvePages::ConnectPicker(QPushButton* button, QLineEdit* edit, StcAdd
 
 void ChartCurvePages::Connect()
 {
-    connect(m_Count, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int count) {
-        QList<QWidget*> pages;
-        for (const Curve& c : qAsConst(m_Curves))
-            pages << c.page;
-        ChartDialogKit::ShowCurveTabs(m_Tabs, pages, count);
-    });
+    connect(m_Count, QOverload<int>::of(&QSpinBox::valueChanged), this, &ChartCurvePages::ShowTabs);
     for (int i = 0; i < m_Curves.size(); ++i) {
         const Curve& c = m_Curves.at(i);
         StcTrendCurve& curve = m_Buffer->curves[i];

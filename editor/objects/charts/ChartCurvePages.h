@@ -60,6 +60,7 @@ private:
     bool CheckAddress(QLineEdit* edit, StcAddr& addr, const QComboBox* dataType, const QString& label,
                       QString* failure);
     void ConnectPicker(QPushButton* button, QLineEdit* edit, StcAddr* addr);
+    void ShowTabs(int count);
 
     QWidget* m_Dialog;
     Kind m_Kind;

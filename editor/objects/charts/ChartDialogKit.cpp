@@ -40,7 +40,7 @@ void ChartDialogKit::LimitFraction(QSpinBox* total, QSpinBox* fraction, int valu
     total->setValue(value);
 }
 
-void ChartDialogKit::ShowCurveTabs(QTabWidget* tabs, const QList<QWidget*>& pages, int count)
+void ChartDialogKit::ShowCurveTabs(QTabWidget* tabs, const QList<QWidget*>& pages, int count, ShownCurve shown)
 {
     while (tabs->count() > 0)
         tabs->removeTab(0);
@@ -48,7 +48,7 @@ void ChartDialogKit::ShowCurveTabs(QTabWidget* tabs, const QList<QWidget*>& page
         return;
     for (int i = count; i >= 1; --i)
         tabs->insertTab(0, pages.at(i - 1), tr("曲线%1").arg(i));
-    tabs->setCurrentIndex(0);
+    tabs->setCurrentIndex(shown == ShownCurve::First ? 0 : count - 1);
 }
 
 void ChartDialogKit::TakeInteger(QLineEdit* edit, double bottom, double top)

@@ -32,9 +32,12 @@ public:
     static void FillLineStyles(QComboBox* box);
     // The fraction digits stay below the total: their maximum is total - 1.
     static void LimitFraction(QSpinBox* total, QSpinBox* fraction, int value);
-    // The tabs of curves 1 to `count` ("曲线1" ...), in this order; none for
-    // a count outside 1..6. The widgets of the other tabs keep their values.
-    static void ShowCurveTabs(QTabWidget* tabs, const QList<QWidget*>& pages, int count);
+    // Which curve's tab a rebuilt tab row shows.
+    enum class ShownCurve { First, Last };
+    // The tabs of curves 1 to `count` ("曲线1" ...), in this order, showing
+    // the first curve's or the last one's; none for a count outside 1..6.
+    // The widgets of the other tabs keep their values.
+    static void ShowCurveTabs(QTabWidget* tabs, const QList<QWidget*>& pages, int count, ShownCurve shown);
     // A fixed integer between `bottom` and `top`, or a register text (a
     // register on a connection takes its number and a backslash).
     static void TakeInteger(QLineEdit* edit, double bottom, double top);

@@ -62,9 +62,8 @@ void XYCurvePages::ShowTabs(int count)
     QList<QWidget*> pages;
     for (const Curve& c : qAsConst(m_Curves))
         pages << c.page;
-    ChartDialogKit::ShowCurveTabs(m_Tabs, pages, count);
     // a raised count shows the page of the curve it added last
-    m_Tabs->setCurrentIndex(m_Tabs->count() - 1);
+    ChartDialogKit::ShowCurveTabs(m_Tabs, pages, count, ChartDialogKit::ShownCurve::Last);
 }
 
 void XYCurvePages::Load()

@@ -94,6 +94,8 @@ private Q_SLOTS:
         TrendChartDlg dialog(chart);
         QCOMPARE(Child<QLineEdit>(&dialog, "editControlID")->text(), QStringLiteral("TrC0007"));
         QCOMPARE(TabTexts(Child<QTabWidget>(&dialog, "tabCurveSet")), (QStringList{"曲线1", "曲线2", "曲线3"}));
+        // the last curve's page is shown
+        QCOMPARE(Child<QTabWidget>(&dialog, "tabCurveSet")->currentWidget(), Child<QWidget>(&dialog, "tabCurve3"));
         QCOMPARE(Child<QLineEdit>(&dialog, "editXAxisRange")->text(), QStringLiteral("30"));
         QCOMPARE(Child<QLineEdit>(&dialog, "editCurve1Addr")->text(), QStringLiteral("HW5"));
         for (const char* hidden : {"cbXAxisDataType", "spinNumMinorScaleX", "lbReadTriggerAddr", "editCursorXWriteAddr"})
@@ -114,6 +116,10 @@ private Q_SLOTS:
         // a lower count keeps the later curves' widgets
         Child<QSpinBox>(&dialog, "spinNumCurves")->setValue(2);
         QCOMPARE(Child<QTabWidget>(&dialog, "tabCurveSet")->count(), 2);
+        QCOMPARE(Child<QTabWidget>(&dialog, "tabCurveSet")->currentWidget(), Child<QWidget>(&dialog, "tabCurve2"));
+        // a raised one shows the curve it added
+        Child<QSpinBox>(&dialog, "spinNumCurves")->setValue(5);
+        QCOMPARE(Child<QTabWidget>(&dialog, "tabCurveSet")->currentWidget(), Child<QWidget>(&dialog, "tabCurve5"));
     }
 
     void trendChecks_data()
@@ -467,8 +473,15 @@ private Q_SLOTS:
 
     void xyWritesBack()
     {
-        XYTrendChartDlg dialog(AddChart<XYTrendChart>());
+        XYTrendChart* chart = AddChart<XYTrendChart>();
+        chart->curveCount = 3;
+        XYTrendChartDlg dialog(chart);
+        // the XY trend chart's dialog stays on the first curve's page
+        auto* tabs = Child<QTabWidget>(&dialog, "tabCurveSet");
+        QCOMPARE(TabTexts(tabs), (QStringList{"曲线1", "曲线2", "曲线3"}));
+        QCOMPARE(tabs->currentWidget(), Child<QWidget>(&dialog, "tabCurve1"));
         Child<QSpinBox>(&dialog, "spinNumCurves")->setValue(2);
+        QCOMPARE(tabs->currentWidget(), Child<QWidget>(&dialog, "tabCurve1"));
         Fill(&dialog, "editCurve2XAddr", "HW300");
         Fill(&dialog, "editXAxisMinValue", "-50");
         Child<QCheckBox>(&dialog, "ckbShowGradeCtrl")->setChecked(true);
