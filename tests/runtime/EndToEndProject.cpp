@@ -249,6 +249,20 @@ void EndToEndProject::AddBitButtonChoices(HMI* root, Link link)
         root->editForm->AddToControlList(button);
         ++coil;
     }
+    // its frame jump first in the list and acting on press
+    auto* steps = new MultiFuncButton(QRectF(0, 0, 120, 60));
+    steps->setPos(210, 380);
+    StcMultiFunc jump;
+    jump.kind = StcMultiFunc::FrameJump;
+    jump.targetKind = StcMultiFunc::AFrame;
+    jump.targetPos = 1;
+    StcMultiFunc set;
+    set.kind = StcMultiFunc::SetCoil;
+    set.address = DeviceAddress(link == Tcp ? 3 : 1, false, "MB", "45");
+    set.actOnPress = false;
+    steps->steps = {jump, set};
+    bits->addItem(steps);
+    root->editForm->AddToControlList(steps);
 }
 
 void EndToEndProject::AddHistoryChart(HMI* root, Link link)

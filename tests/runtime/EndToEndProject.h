@@ -190,7 +190,9 @@ struct EndToEndProject
     // apart, the fifth at (50, 380): a jog button whose press writes 1, one
     // whose press writes 0, a set button that acts on release, an alternate
     // button that acts only after a press of 0.5 s, and a set button that
-    // asks for confirmation first, its box closing itself after 5 s.
+    // asks for confirmation first, its box closing itself after 5 s; beside
+    // them, at (210, 380), a multi-function button that jumps to frame 1
+    // on its press and sets coil 45 on its release.
     void AddBitButtonChoices(HMI* root, Link link);
     // After Make: a second history-data group, "Chart", samples holding
     // register 160 (16-bit unsigned) and holding registers 161 and 162

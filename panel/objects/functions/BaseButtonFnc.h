@@ -42,6 +42,15 @@ public:
     // face must not show it in the clear either.
     virtual bool HidesEntry() const { return false; }
 
+    // Whether the function has work at the release: its main action when
+    // it acts on release, or letting go of what its press holds.
+    virtual bool ActsAtRelease() const { return !m_ActOnPress; }
+    // Whether the main action changes what the screen shows over the
+    // Button (a frame switch, a pop-up window opened or closed, a keypad):
+    // the Button may be deleted with its frame before the finger lifts, or
+    // the window or keypad that comes up takes the touch and its release.
+    virtual bool ChangesScreen() const { return false; }
+
     bool IsActOnPress() const { return m_ActOnPress; }
     // After a login the Button does not take up a touch that the barred
     // function was waiting for (the momentary bit functions).

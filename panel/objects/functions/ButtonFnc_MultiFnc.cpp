@@ -36,8 +36,14 @@ void ButtonFnc_MultiFnc::Press()
 {
     if (!CanAct())
         return;
-    for (BaseButtonFnc* entry : m_Entries)
+    const bool hold = ActsAtRelease();
+    for (BaseButtonFnc* entry : m_Entries) {
+        if (hold && entry->ChangesScreen() && entry->IsActOnPress()) {
+            m_ScreenOwed = true;
+            continue;
+        }
         entry->Press();
+    }
 }
 
 bool ButtonFnc_MultiFnc::CanAct()
@@ -49,12 +55,40 @@ bool ButtonFnc_MultiFnc::CanAct()
     return true;
 }
 
+bool ButtonFnc_MultiFnc::ActsAtRelease() const
+{
+    for (const BaseButtonFnc* entry : m_Entries) {
+        if (entry->ActsAtRelease())
+            return true;
+    }
+    return false;
+}
+
+bool ButtonFnc_MultiFnc::ChangesScreen() const
+{
+    for (const BaseButtonFnc* entry : m_Entries) {
+        if (entry->ChangesScreen())
+            return true;
+    }
+    return false;
+}
+
 void ButtonFnc_MultiFnc::Release()
 {
-    if (!CanAct())
+    // The screen changes were the press's, which was allowed: they are
+    // owed even when the release's own writes are refused now.
+    const bool owed = m_ScreenOwed;
+    m_ScreenOwed = false;
+    if (CanAct()) {
+        for (BaseButtonFnc* entry : m_Entries)
+            entry->Release();
+    }
+    if (!owed)
         return;
-    for (BaseButtonFnc* entry : m_Entries)
-        entry->Release();
+    for (BaseButtonFnc* entry : m_Entries) {
+        if (entry->ChangesScreen() && entry->IsActOnPress())
+            entry->Press();
+    }
 }
 
 // Code 15.

@@ -292,6 +292,55 @@ QByteArray PanelMultiGolden(const QString& target)
     });
 }
 
+// The frame jump (to frame 2) first in the list and acting on press, a
+// coil set on release, a coil jogged to 1 while held, a 16-bit value typed
+// in on press: the panel's test of this record holds the touch while the
+// screens settle.
+MultiFuncButton* PanelJumpOnPress(QGraphicsScene* scene)
+{
+    auto* b = PanelButton<MultiFuncButton>(scene, "多", "Multi");
+    StcMultiFunc jump;
+    jump.kind = StcMultiFunc::FrameJump;
+    jump.targetKind = StcMultiFunc::AFrame;
+    jump.targetPos = 2;
+    StcMultiFunc set;
+    set.kind = StcMultiFunc::SetCoil;
+    set.address.regName = "HW_Bit";
+    set.address.addrText = "3.5";
+    set.actOnPress = false;
+    StcMultiFunc jog;
+    jog.kind = StcMultiFunc::CoilJog;
+    jog.address.regName = "HW_Bit";
+    jog.address.addrText = "4.1";
+    StcMultiFunc input;
+    input.kind = StcMultiFunc::UserInput;
+    input.address.wordFlag = true;
+    input.address.regName = "HW";
+    input.address.addrText = "102";
+    b->steps = {jump, set, jog, input};
+    return b;
+}
+
+QByteArray PanelJumpOnPressGolden(const QString& target)
+{
+    return StreamBytes([&](QDataStream& s) {
+        Head(s, target, 3);
+        PanelConditions(s);
+        PanelFace(s, target, 3, "./RunTime/SysPiclib/sysDir_30", {"多", "Multi"});
+        s << qint8(15) << qint8(4);
+        s << qint8(0);   // set, on release
+        CoilTriple(s, 3, 5);
+        s << false;
+        s << qint8(3);   // jog, 1 while held
+        CoilTriple(s, 4, 1);
+        s << qint8(10) << false << qint8(1) << qint8(0);   // user input, 16-bit unsigned, on press
+        WordTriple(s, 0, 2, 102);
+        s << true << QVariant(65535) << QVariant(0) << 1.0 << 0.0;
+        s << qint8(0) << qint16(0) << qint16(0) << qint16(0) << QVariant();
+        s << qint8(20) << qint16(2) << true;   // the frame jump, last, on press
+    });
+}
+
 const VersionOrdinals FuncbuttonsOrdinals = {{"V103T01", 40}, {"V103T03", 60}, {"V105", 100}, {"V107", 140},
                                   {"V108", 190},    {"V109T01", 220}, {"V110", 250}};
 
@@ -692,6 +741,7 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(QString("multi %1").arg(target))) << "multifuncbutton" << QString(target);
         }
         QTest::newRow("CSV export V109") << "funcbutton_csvexport" << "V109";
+        QTest::newRow("multi, jump on press V109") << "multifuncbutton_jumponpress" << "V109";
     }
 
     // Golden bytes from the record tables, kept as fixture files for the
@@ -705,6 +755,9 @@ private Q_SLOTS:
         if (name == "multifuncbutton") {
             item = PanelMulti(m_Project.frame);
             golden = PanelMultiGolden(target);
+        } else if (name == "multifuncbutton_jumponpress") {
+            item = PanelJumpOnPress(m_Project.frame);
+            golden = PanelJumpOnPressGolden(target);
         } else {
             const quint8 function = name == "funcbutton"          ? FuncButton::SwitchLanguage
                                     : name == "funcbutton_keypad" ? FuncButton::ScreenSaverTime

@@ -3306,6 +3306,49 @@ private Q_SLOTS:
         host.reset();
     }
 
+    // Frame 4's multi-function button jumps to frame 1 on its press and
+    // sets coil 45 on its release. Held for 0.5 s (the screens settle every
+    // 100 ms meanwhile), it keeps frame 4 while the finger is down; after
+    // the release the device holds coil 45 set, written once, and frame 1
+    // is shown.
+    void aMultiFunctionButtonJumpsAfterItsReleaseStep()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        constexpr int coil = 45;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("co"), coil, {0}));
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host, {QStringLiteral("bits")});
+        if (!host)
+            return;
+        g_WinControl.SetFrame(4);
+        const QPoint at(210, 380);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && ObjectAt(host->CurrentFrame(), at), 5000);
+        QPointer<Button> button = ObjectAt(host->CurrentFrame(), at);
+        QVERIFY(button && button->HasFunction());
+        const auto coilHolds = [&device] { return device.Get(QStringLiteral("co"), coil, 1).value(0, 0xFFFF); };
+
+        QWidget* window = button->window();
+        const QPoint inWindow = button->mapTo(window, button->rect().center());
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        QTest::qWait(500);
+        const int heldFrame = g_WinControl.GetFrame();
+        // a button gone with its frame leaves the release to what is there now
+        QWidget* under = button ? button.data() : window->childAt(inWindow);
+        QWidget* target = under ? under : window;
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window, inWindow));
+        QTRY_COMPARE_WITH_TIMEOUT(coilHolds(), quint16(1), 10000);
+        QCOMPARE(heldFrame, 4);
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 1, 5000);
+        QTest::qWait(300);
+        QCOMPARE(device.Writes(QStringLiteral("co"), coil), 1L);
+        host.reset();
+    }
+
     // Frame 4's alternate button acts after a press of 0.5 s. On a panel
     // whose loop is busy (every turn of it takes 40 ms, so the 5 ms ticks
     // come 40 ms apart) a touch held 1.5 s is still a touch held past the

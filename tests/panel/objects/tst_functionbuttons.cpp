@@ -3,7 +3,9 @@
 // editor's own build output of every function, each read through the object
 // factory to its last byte; then what a touch of the golden buttons does:
 // the language switch, the screen-saver keypad, the protected CSV export,
-// and the eight steps of the multi-function button, the frame jump last.
+// and the eight steps of the multi-function button, the frame jump last,
+// and a frame jump and a keypad asked for at the press that wait for the
+// release of a held touch.
 #include "Button.h"
 #include "ConditionRights.h"
 #include "DataAccess.h"
@@ -21,6 +23,7 @@
 #include "WinControl.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -217,6 +220,44 @@ private Q_SLOTS:
         QCOMPARE(int(g_KeyBuff.decimals), 4);
         QVERIFY(g_WinControl.FrameRefresh());
         QCOMPARE(g_WinControl.GetFrame(), 1);
+    }
+
+    // A frame jump and a keypad entry acting on press beside a coil set on
+    // release and a jog: the touch is held while the screens settle every
+    // 100 ms, as the host window settles them, and a frame that changes
+    // deletes the button with it. While the finger is down the frame stays
+    // and no keypad is asked for (it would take the touch); at the release
+    // the coil is set, the jog lets go, then the keypad is asked for and the
+    // frame changes.
+    void theScreenChangesAfterTheRelease()
+    {
+        QVERIFY(ReadFixture("multifuncbutton_jumponpress_V109.bin"));
+        QPointer<Button> button = Only();
+        QVERIFY(button);
+        const auto settle = [&button] {
+            if (g_WinControl.FrameRefresh())
+                delete button.data();
+        };
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        // 0.6 s held: the press delay, then three settles
+        for (int tick = 0; tick < 2 * Held && button; ++tick) {
+            Ticks(button, 1);
+            if (tick % 20 == 19)
+                settle();
+        }
+        QVERIFY2(button, "the frame changed under the held touch");
+        QCOMPARE(g_WinControl.GetFrame(), 0);
+        QVERIFY(LocalBit(4, 1));    // the jog, held
+        QVERIFY(!LocalBit(3, 5));   // the set acts on release
+        QCOMPARE(g_KeyBuff.OpenKey(), quint8(KeyBuff::NoKeyboard));
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        Ticks(button, 3);
+        QVERIFY(LocalBit(3, 5));
+        QVERIFY(!LocalBit(4, 1));
+        QCOMPARE(g_KeyBuff.OpenKey(), quint8(KeyBuff::NumberKeyboard));
+        QCOMPARE(g_KeyBuff.address, quint16(102));
+        settle();
+        QCOMPARE(g_WinControl.GetFrame(), 2);
     }
 };
 

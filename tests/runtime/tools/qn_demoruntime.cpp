@@ -33,7 +33,8 @@
 // chart's second curve and the data group in BCD, EndToEndProject::ShowInBcd;
 // "mstate": a multi-state button on frame 2,
 // EndToEndProject::AddMultiStateButton; "bits": frame 4 of bit buttons as
-// their dialog leaves them, EndToEndProject::AddBitButtonChoices; "history":
+// their dialog leaves them and a multi-function button that jumps on its
+// press, EndToEndProject::AddBitButtonChoices; "history":
 // frame 5 of a history chart of a second group, EndToEndProject::AddHistoryChart;
 // "moves": frame 6 of faces that move or blink by their own settings,
 // EndToEndProject::AddMovingFaces; "keyvalue": the number input's keypad

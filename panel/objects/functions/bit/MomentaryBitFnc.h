@@ -15,6 +15,7 @@ public:
 
     void Press() override;
     void Release() override;
+    bool ActsAtRelease() const override { return true; }
 
 private:
     bool m_Held = false;

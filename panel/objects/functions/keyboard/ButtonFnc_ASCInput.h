@@ -14,6 +14,7 @@ class ButtonFnc_ASCInput : public BaseButtonFnc
 public:
     explicit ButtonFnc_ASCInput(QDataStream& stream);
     void ButtonFnc() override;
+    bool ChangesScreen() const override { return true; }
 
 private:
     bool m_Hidden = false;

@@ -28,6 +28,7 @@ public:
     void ButtonFnc() override;
     bool CanAct() override;
     bool HidesEntry() const override { return m_Hidden; }
+    bool ChangesScreen() const override { return true; }
 
 private:
     // The limits as the limit registers hold them now, typed by the value

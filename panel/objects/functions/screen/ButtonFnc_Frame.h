@@ -8,4 +8,5 @@ class ButtonFnc_Frame : public ParamButtonFnc<qint16>
 public:
     explicit ButtonFnc_Frame(QDataStream& stream);
     void ButtonFnc() override;
+    bool ChangesScreen() const override { return true; }
 };

@@ -11,6 +11,7 @@ class DialogFnc : public ParamButtonFnc<qint8>
 public:
     explicit DialogFnc(QDataStream& stream);
     void ButtonFnc() override;
+    bool ChangesScreen() const override { return true; }
 };
 
 using ButtonFnc_OpenDialog = DialogFnc<true>;

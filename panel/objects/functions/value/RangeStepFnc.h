@@ -20,6 +20,8 @@ public:
     explicit RangeStepFnc(QDataStream& stream);
     void ButtonFnc() override;
     void Release() override;
+    // a continuous step logs its last value at the release
+    bool ActsAtRelease() const override { return !this->m_ActOnPress || m_Continuous; }
 
 private:
     bool m_Continuous = false;
