@@ -54,6 +54,8 @@ void XYCurvePages::ShowAddressRows(const Curve& c)
 {
     const bool two = c.diffAddr->isChecked();
     c.xLabel->setText(two ? tr("X轴地址：") : tr("读取地址："));
+    // the dialog sized its labels to the texts they had when it was built
+    c.xLabel->adjustSize();
     DialogKit::SetVisible(c.yRows, two);
 }
 

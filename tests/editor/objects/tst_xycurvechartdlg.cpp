@@ -230,6 +230,24 @@ private Q_SLOTS:
         QCOMPARE(d.curves[1].yAddrs[9].addrText, QStringLiteral("29"));
     }
 
+    // The X label of a curve grows to the text it takes when X and Y come
+    // from two blocks, which in English is longer than the one it was sized
+    // to.
+    void theAddressLabelShowsItsWholeText()
+    {
+        ScopedTranslation translation;
+        QVERIFY(translation.Loaded());
+        XYCurveChartDlg dialog(Add());
+        auto* label = Child<QLabel>(&dialog, "lbCurve1XAddr");
+        Check(&dialog, "ckbCurve1DiffAddr")->setChecked(true);
+        const QString text = label->text();
+        const int needed = label->sizeHint().width();
+        const int width = label->width();
+        translation.Remove();
+        QCOMPARE(text, QStringLiteral("X-axis address:"));
+        QVERIFY2(width >= needed, qPrintable(QString("%1 < %2").arg(width).arg(needed)));
+    }
+
     void helpTopic()
     {
         XYCurveChartDlg dialog(Add());
