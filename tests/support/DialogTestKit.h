@@ -105,6 +105,23 @@ inline bool VisibleIn(QWidget* dialog, const char* name)
     return Child<QWidget>(dialog, name)->isVisibleTo(dialog);
 }
 
+// The fields of the dialog's group boxes (edits, buttons, lists, spin
+// boxes, placed by the form at a size of their own) that reach beyond their
+// box, which cuts them off: their names.
+inline QStringList FieldsOutsideTheirBoxes(QWidget* dialog)
+{
+    QStringList outside;
+    for (QGroupBox* box : dialog->findChildren<QGroupBox*>()) {
+        for (QWidget* field : box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const bool sized = qobject_cast<QLineEdit*>(field) || qobject_cast<QPushButton*>(field)
+                               || qobject_cast<QComboBox*>(field) || qobject_cast<QSpinBox*>(field);
+            if (sized && !box->rect().contains(field->geometry()))
+                outside << field->objectName();
+        }
+    }
+    return outside;
+}
+
 // Types the text into the line edit of that name and leaves it, as a user
 // does: the dialog checks the field when its editing finishes.
 inline void Type(QWidget* dialog, const QString& name, const QString& text)

@@ -92,6 +92,8 @@ private Q_SLOTS:
         BarChartDlg dialog(object);
         QCOMPARE(dialog.size(), QSize(749, 587));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("柱状图"));
+        // no field is cut off by the box it stands in
+        QCOMPARE(FieldsOutsideTheirBoxes(&dialog), QStringList());
         QCOMPARE(Edit(&dialog, "editControlID")->text(), QStringLiteral("BarC0015"));
         QCOMPARE(Combo(&dialog, "cbDateType")->count(), 5);
         QCOMPARE(Combo(&dialog, "cbDateType")->currentText(), Utility::GetDataTypeName(6));

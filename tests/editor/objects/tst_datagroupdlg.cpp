@@ -86,6 +86,8 @@ private Q_SLOTS:
         object->readStartText[3] = "HW40";
         DataGroupDlg dialog(object);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("数据群组显示"));
+        // no field is cut off by the box it stands in
+        QCOMPARE(FieldsOutsideTheirBoxes(&dialog), QStringList());
         QCOMPARE(Edit(&dialog, "editControlID")->text(), QStringLiteral("DG0007"));
         QCOMPARE(dialog.CurrentBar(), 0);
         QCOMPARE(Edit(&dialog, "editReadStartAddr")->text(), QStringLiteral("HW1"));

@@ -64,6 +64,8 @@ private Q_SLOTS:
         object->heightAddr.addrText = "40";
         LocusChartDlg dialog(object);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("刀槽轨迹图"));
+        // no field is cut off by the box it stands in
+        QCOMPARE(FieldsOutsideTheirBoxes(&dialog), QStringList());
         QCOMPARE(Edit(&dialog, "editControlID")->text(), QStringLiteral("Locus0012"));
         QCOMPARE(Edit(&dialog, "editHeightAddr")->text(), QStringLiteral("HW40"));
         QCOMPARE(Edit(&dialog, "editWidthAddr")->text(), QStringLiteral("HW2"));

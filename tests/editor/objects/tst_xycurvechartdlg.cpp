@@ -75,6 +75,8 @@ private Q_SLOTS:
     {
         XYCurveChartDlg dialog(Add());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("XY曲线图"));
+        // no field is cut off by the box it stands in
+        QCOMPARE(FieldsOutsideTheirBoxes(&dialog), QStringList());
         QCOMPARE(Edit(&dialog, "editControlID")->text(), QStringLiteral("XYCurve0007"));
         QVERIFY(Check(&dialog, "ckbNonautoUpdate")->isChecked());
         QVERIFY(Child<QWidget>(&dialog, "spinSamplePeriod")->isHidden());
