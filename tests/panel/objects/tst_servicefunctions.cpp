@@ -135,6 +135,8 @@ private slots:
 
     void multiFunction();
     void multiFunctionRepeats();
+    void multiFunctionChangesTheScreenLast_data();
+    void multiFunctionChangesTheScreenLast();
     void multiFunctionEntriesSeeNoTouch();
     void multiFunctionRefused_data();
     void multiFunctionRefused();
@@ -678,6 +680,56 @@ void TestServiceFunctions::multiFunctionRepeats()
     fnc->Release();
     QCOMPARE(DataRead<bool>(ServiceBitReg, 0, BitType), false);
     QCOMPARE(OperationLogFixture::Contents(), (QStringList{"true", "5", "true", "5", "true", "5", "false"}));
+}
+
+void TestServiceFunctions::multiFunctionChangesTheScreenLast_data()
+{
+    QTest::addColumn<QList<QByteArray>>("entries");
+    QTest::addColumn<bool>("changedAtPress");
+    QTest::addColumn<bool>("setAfter");
+    const QByteArray jog = Record([](QDataStream& s) {
+        s << qint8(3);
+        Triple(s, BitType, ServiceBitReg);
+    });
+    const auto set = [](bool onPress) {
+        return Record([=](QDataStream& s) {
+            s << qint8(0);
+            Triple(s, BitType, ServiceBitReg + 1);
+            s << onPress;
+        });
+    };
+    const QByteArray window = NumberRecord(21, 2, false);
+    const QByteArray frame = NumberRecord(20, 2, true);
+    QTest::newRow("window at the press, a jog") << QList<QByteArray>{jog, window} << false << false;
+    QTest::newRow("window at the press, a set at the release")
+        << QList<QByteArray>{set(false), window} << false << true;
+    QTest::newRow("frame at the press, a window at the release")
+        << QList<QByteArray>{frame, NumberRecord(21, 1, false, false)} << false << false;
+    // nothing waits for the release: the screen changes at the press
+    QTest::newRow("window at the press, a set at the press") << QList<QByteArray>{set(true), window} << true << true;
+    QTest::newRow("frame at the press alone") << QList<QByteArray>{frame} << true << false;
+}
+
+// An entry that changes the screen at the press waits for the release
+// when another entry has work there, and then comes after it.
+void TestServiceFunctions::multiFunctionChangesTheScreenLast()
+{
+    QFETCH(QList<QByteArray>, entries);
+    QFETCH(bool, changedAtPress);
+    QFETCH(bool, setAfter);
+    const std::unique_ptr<BaseButtonFnc> fnc = Read(MultiRecord(entries));
+    QVERIFY(fnc);
+    const auto changed = [] {
+        const bool frame = g_WinControl.FrameRefresh();
+        return g_WinControl.DialogRefresh() != 0 || frame;
+    };
+    fnc->Press();
+    QCOMPARE(changed(), changedAtPress);
+    fnc->Release();
+    QCOMPARE(changed(), !changedAtPress);
+    // the jog let go, the set done
+    QCOMPARE(DataRead<bool>(ServiceBitReg, 0, BitType), false);
+    QCOMPARE(DataRead<bool>(ServiceBitReg + 1, 0, BitType), setAfter);
 }
 
 void TestServiceFunctions::multiFunctionEntriesSeeNoTouch()
