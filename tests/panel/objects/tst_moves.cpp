@@ -13,6 +13,7 @@
 #include "PanelFiles.h"
 #include "PanelFixtures.h"
 #include "PanelFormat.h"
+#include "RegisterAttributes.h"
 #include "RegisterMemory.h"
 #include "faces/BaseLampFnc.h"
 #include "faces/FacePicture.h"
@@ -453,6 +454,45 @@ private Q_SLOTS:
         QCOMPARE(int(move->Move()->Status()), 2);
         const QImage image = move->grab().toImage();
         QCOMPARE(image.pixelColor(10, 5), colours[2]);
+    }
+
+    // A register of BCD digits names the point of the track by the number
+    // they stand for: 0x10 is point 10, not 16 (a nibble above 9 counting
+    // as 9).
+    void aBcdRegisterChoosesThePointByItsDigits_data()
+    {
+        QTest::addColumn<quint16>("valueClass");
+        QTest::addColumn<quint32>("code");
+        QTest::addColumn<int>("point");
+        using namespace RegisterAttributes;
+        QTest::newRow("16-bit 0x10") << U16 << quint32(0x10) << 10;
+        QTest::newRow("16-bit 0x0A") << U16 << quint32(0x0A) << 9;
+        QTest::newRow("32-bit 0x16") << U32 << quint32(0x16) << 16;
+    }
+
+    void aBcdRegisterChoosesThePointByItsDigits()
+    {
+        QFETCH(quint16, valueClass);
+        QFETCH(quint32, code);
+        QFETCH(int, point);
+        using namespace RegisterAttributes;
+        QList<QPoint> track;
+        for (int i = 0; i < 17; ++i)
+            track << QPoint(10 * i, 5 * i);
+        if (valueClass == U32)
+            DataWrite<unsigned int>(MoveWord, 0, U32 | Decimal, code);
+        else
+            DataWrite<unsigned short>(MoveWord, 0, U16 | Decimal, quint16(code));
+        Move record;
+        record.body = Bytes([&](QDataStream& s) {
+            s << qint8(0) << qint16(valueClass | Bcd) << qint16(MoveWord) << qint16(0) << track;
+        });
+        QWidget page;
+        SpcMove* move = Read(List(record), &page);
+        QVERIFY(move);
+        move->slotTimeUpdate();
+        QCOMPARE(int(move->Move()->Status()), point);
+        QCOMPARE(move->pos(), track[point]);
     }
 
     // A graphic placed by PLC registers stays hidden until their device
