@@ -179,6 +179,16 @@ void EndToEndProject::ShowInBcd(Link link)
     dataGroup->dataType = DataType_Bcd16;
 }
 
+void EndToEndProject::WriteTheTrendCursor(Link link)
+{
+    const int connection = link == Tcp ? 3 : 1;
+    trend->curveCount = 2;
+    trend->curves[1].dataType = DataType_Int32;
+    trend->curves[1].valueAddr = DeviceAddress(connection, true, "MW", "230");
+    trend->enCursorX = true;
+    trend->UpdateCursorAddr(DeviceAddress(connection, true, "MW", "240"));
+}
+
 void EndToEndProject::AddMultiStateButton(HMI* root, Link link)
 {
     multiState = new MStateButton(QRectF(0, 0, 120, 60));

@@ -172,6 +172,11 @@ struct EndToEndProject
     // 130 in 16-bit BCD, and the data group reads its registers as 16-bit
     // BCD.
     void ShowInBcd(Link link);
+    // After Make: the trend chart gets a second curve, of holding registers
+    // 230 and 231 as one 32-bit signed value, and its cursor line, whose
+    // registers follow holding register 240 as its dialog derives them at
+    // OK: the first curve's value into 240, the second's into 241 and 242.
+    void WriteTheTrendCursor(Link link);
     // After Make: frame 2 gets, below the button that opens the recipe
     // editor, a multi-state button of three states on holding register 140
     // that steps it round 0, 1, 2 at each touch.

@@ -201,6 +201,18 @@ void Touch(QWidget* widget, QPoint centre = QPoint(-1, -1))
     QTest::qWait(HoldMs);
 }
 
+// A touch on a chart's plot at the newest point of its first curve, where
+// the cursor line then stands.
+void TouchTheNewestPoint(QCustomPlot* plot)
+{
+    const int x = int(plot->xAxis->coordToPixel((plot->graph(0)->data()->constEnd() - 1)->key));
+    const int y = int(plot->yAxis->coordToPixel(500));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(x, y), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &press);
+    QApplication::sendEvent(plot, &release);
+}
+
 // Opens the keypad with a touch on the object, touches the keys (named
 // as the keypad's buttons: "1", "Enter") and waits for the keypad to close.
 void EnterOnKeypad(QWidget* object, QWidget* page, std::initializer_list<const char*> keys)
@@ -2071,12 +2083,7 @@ private Q_SLOTS:
         QVERIFY(plot->graph(0)->visible());
 
         // the cursor: the level into 180, the flow's two words into 181, 182
-        const int x = int(plot->xAxis->coordToPixel((plot->graph(0)->data()->constEnd() - 1)->key));
-        const int y = int(plot->yAxis->coordToPixel(500));
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(x, y), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(plot, &press);
-        QApplication::sendEvent(plot, &release);
+        TouchTheNewestPoint(plot);
         QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 180, 4),
                                   (QList<quint16>{7, 0xFFFF, 0xFFFF, 0}), 10000);
 
@@ -2222,6 +2229,40 @@ private Q_SLOTS:
     // chart's second curve draws holding register 130's 0x0123 as 123 and
     // leaves out the samples of 0x00AB, which holds no BCD digits, and the
     // data group shows holding registers 100 to 105 in decimal digits.
+    // The trend chart's cursor line (qn_demoruntime's "cursor"): a touch
+    // writes each curve's value under it into the device's registers that
+    // the editor derived from the first one, the 32-bit curve's two words
+    // as the device sent them.
+    void theTrendCursorWritesTheCurvesValues()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 230, {0x1170, 0x0001}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 240, {0, 0, 0, 0}));
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host, {QStringLiteral("cursor")});
+        if (!host)
+            return;
+        g_WinControl.SetFrame(1);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<RealTimeCurve*>(), 5000);
+        auto* trend = host->CurrentFrame()->findChild<RealTimeCurve*>();
+        QVERIFY(trend->CursorLine());
+        QCustomPlot* plot = trend->Plot();
+        QCOMPARE(plot->graphCount(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!plot->graph(1)->data()->isEmpty()
+                                     && (plot->graph(0)->data()->constEnd() - 1)->value == 7,
+                                 10000);
+        TouchTheNewestPoint(plot);
+        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 240, 4), (QList<quint16>{7, 0x1170, 0x0001, 0}),
+                                  10000);
+        host.reset();
+    }
+
     void bcdRegistersShowTheirDigits()
     {
         if (!EditorBuilt)

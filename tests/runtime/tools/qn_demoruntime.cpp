@@ -31,6 +31,8 @@
 // "control": the device reads the panel's state and steers it through the
 // registers of EndToEndProject::LetTheDeviceControl; "bcd": the trend
 // chart's second curve and the data group in BCD, EndToEndProject::ShowInBcd;
+// "cursor": the trend chart's second curve and its cursor line,
+// EndToEndProject::WriteTheTrendCursor;
 // "mstate": a multi-state button on frame 2,
 // EndToEndProject::AddMultiStateButton; "bits": frame 4 of bit buttons as
 // their dialog leaves them and a multi-function button that jumps on its
@@ -192,6 +194,7 @@ int main(int argc, char** argv)
     bool rights = false;
     bool control = false;
     bool bcd = false;
+    bool trendCursor = false;
     bool multiState = false;
     bool bitChoices = false;
     bool historyChart = false;
@@ -208,6 +211,7 @@ int main(int argc, char** argv)
         rights = rights || QLatin1String(argv[i]) == QLatin1String("rights");
         control = control || QLatin1String(argv[i]) == QLatin1String("control");
         bcd = bcd || QLatin1String(argv[i]) == QLatin1String("bcd");
+        trendCursor = trendCursor || QLatin1String(argv[i]) == QLatin1String("cursor");
         multiState = multiState || QLatin1String(argv[i]) == QLatin1String("mstate");
         bitChoices = bitChoices || QLatin1String(argv[i]) == QLatin1String("bits");
         historyChart = historyChart || QLatin1String(argv[i]) == QLatin1String("history");
@@ -264,6 +268,8 @@ int main(int argc, char** argv)
             EndToEndProject::LetTheDeviceControl(root, EndToEndProject::Tcp);
         if (bcd)
             project.ShowInBcd(EndToEndProject::Tcp);
+        if (trendCursor)
+            project.WriteTheTrendCursor(EndToEndProject::Tcp);
         if (multiState)
             project.AddMultiStateButton(root, EndToEndProject::Tcp);
         if (bitChoices)
