@@ -71,9 +71,9 @@ inline bool BcdPlain(quint16 attribute, double& value)
     };
     const BcdDigits<unsigned short> narrow(attribute);
     if (narrow.Held())
-        return decode(narrow, static_cast<unsigned short>(value));
+        return decode(narrow, static_cast<unsigned short>(qint64(value)));
     const BcdDigits<unsigned int> wide(attribute);
     if (wide.Held())
-        return decode(wide, static_cast<unsigned int>(value));
+        return decode(wide, static_cast<unsigned int>(qint64(value)));
     return true;
 }

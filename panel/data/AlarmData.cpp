@@ -1,5 +1,6 @@
 #include "AlarmData.h"
 
+#include "BcdDigits.h"
 #include "DataAccess.h"
 #include "PublicFnc.h"
 
@@ -8,13 +9,6 @@
 #include <limits>
 
 namespace AlarmDataValues {
-
-constexpr quint16 BcdBase = 4;
-
-bool IsBcd(quint16 attribute)
-{
-    return ((attribute >> 10) & 0x7) == BcdBase;
-}
 
 bool IsFloatClass(quint16 valueClass)
 {
@@ -25,21 +19,14 @@ bool IsFloatClass(quint16 valueClass)
 
 QVariant AlarmData::ReadRegister() const
 {
-    using namespace AlarmDataValues;
     const StcRegTriple& r = alarmRegister;
-    const bool bcd = IsBcd(r.attribute);
-    bool ok = true;
     switch (RegAttr::ValueClass(r.attribute)) {
-    case 0: {
-        const quint16 value = DataRead<quint16>(r.address, r.sendCode, r.attribute);
-        return int(bcd ? BcdFromDec<quint16>(value, &ok) : value);
-    }
+    case 0:
+        return int(BcdDigits<quint16>(r.attribute).Plain(DataRead<quint16>(r.address, r.sendCode, r.attribute)));
     case 1:
         return int(DataRead<qint16>(r.address, r.sendCode, r.attribute));
-    case 2: {
-        const quint32 value = DataRead<quint32>(r.address, r.sendCode, r.attribute);
-        return uint(bcd ? BcdFromDec<quint32>(value, &ok) : value);
-    }
+    case 2:
+        return uint(BcdDigits<quint32>(r.attribute).Plain(DataRead<quint32>(r.address, r.sendCode, r.attribute)));
     case 3:
         return int(DataRead<qint32>(r.address, r.sendCode, r.attribute));
     case 4:
@@ -152,13 +139,8 @@ QString AlarmData::Format(double value, const QString& letter, quint16 attribute
 {
     using namespace AlarmDataValues;
     const quint16 valueClass = RegAttr::ValueClass(attribute);
-    if (IsBcd(attribute) && (valueClass == 0 || valueClass == 2)) {
-        bool ok = true;
-        value = valueClass == 0 ? double(BcdFromDec<quint16>(quint16(qint64(value)), &ok))
-                                : double(BcdFromDec<quint32>(quint32(qint64(value)), &ok));
-        if (!ok)
-            return QStringLiteral("***");
-    }
+    if (!BcdPlain(attribute, value))
+        return QStringLiteral("***");
     if (letter == QLatin1String("d"))
         return QString::number(value / std::pow(10.0, digit), 'f', digit);
     if (letter == QLatin1String("f"))

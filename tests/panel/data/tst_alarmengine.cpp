@@ -502,6 +502,32 @@ private Q_SLOTS:
         QCOMPARE(alarm.TextIn(0), shown);
     }
 
+    // A watched register of BCD digits is compared by the number they stand
+    // for (a nibble above 9 counting as 9); other bases by the word itself.
+    void aBcdRegisterIsReadByItsDigits_data()
+    {
+        QTest::addColumn<quint16>("attribute");
+        QTest::addColumn<quint32>("code");
+        QTest::addColumn<QVariant>("read");
+        QTest::newRow("16-bit 0x0150") << quint16(U16 | Bcd) << quint32(0x0150) << QVariant(int(150));
+        QTest::newRow("16-bit 0x015A") << quint16(U16 | Bcd) << quint32(0x015A) << QVariant(int(159));
+        QTest::newRow("16-bit decimal") << quint16(U16) << quint32(0x0150) << QVariant(int(0x0150));
+        QTest::newRow("32-bit 0x00123456") << quint16(U32 | Bcd) << quint32(0x00123456) << QVariant(uint(123456));
+    }
+    void aBcdRegisterIsReadByItsDigits()
+    {
+        QFETCH(quint16, attribute);
+        QFETCH(quint32, code);
+        QFETCH(QVariant, read);
+        if (RegAttr::ValueClass(attribute) == 2)
+            DataWrite<quint32>(40, 0, U32, code);
+        else
+            DataWrite<quint16>(40, 0, U16, quint16(code));
+        AlarmData alarm;
+        alarm.alarmRegister = StcRegTriple{attribute, 40, 0};
+        QCOMPARE(alarm.ReadRegister(), read);
+    }
+
     // Each register class orders its values as numbers against limits of
     // its own class: negative words, 32-bit words past the signed range and
     // fractions of a float limit.
