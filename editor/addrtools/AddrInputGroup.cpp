@@ -1,5 +1,6 @@
 #include "AddrInputGroup.h"
 
+#include "AddressFields.h"
 #include "AddressInputDlg.h"
 #include "StcAddr.h"
 #include "UiService.h"
@@ -8,7 +9,6 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLineEdit>
-#include <QRegExpValidator>
 
 AddrInputGroup::AddrInputGroup(QObject* parent, QWidget* dialog)
     : QObject(parent)
@@ -21,7 +21,7 @@ AddrInputGroup::AddrInputGroup(QObject* parent, QWidget* dialog)
 void AddrInputGroup::AddAddrInput(StcAddr* addr, QAbstractButton* button, QLineEdit* edit)
 {
     edit->clear();
-    edit->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("[\\\\A-Za-z0-9_:.]+$")), edit));
+    AddressFields::TakeAddressCharacters(edit);
     if (!addr->addrText.isEmpty())
         edit->setText(Utility::GetAddrText(*addr));
     m_Buttons->addButton(button, m_Entries.size());

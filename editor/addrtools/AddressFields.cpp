@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QRegExpValidator>
 
 void AddressFields::Show(QLineEdit* edit, const StcAddr& addr, bool always)
 {
@@ -14,6 +15,11 @@ void AddressFields::Show(QLineEdit* edit, const StcAddr& addr, bool always)
         edit->setText(Utility::GetAddrText(addr));
     else
         edit->clear();
+}
+
+void AddressFields::TakeAddressCharacters(QLineEdit* edit)
+{
+    edit->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("[\\\\A-Za-z0-9_:.]+$")), edit));
 }
 
 bool AddressFields::Pick(QWidget* dialog, StcAddr* addr, QLineEdit* edit)

@@ -17,6 +17,10 @@ public:
     // The address text shown in an edit: the record's text form when it
     // holds an address (or always with `always`), else empty.
     static void Show(QLineEdit* edit, const StcAddr& addr, bool always = false);
+    // Lets `edit` take only the characters an address is written with: the
+    // connection's backslash, ASCII letters, digits, underscore, colon and
+    // the bit's dot.
+    static void TakeAddressCharacters(QLineEdit* edit);
     // Runs the address input dialog on `addr` (the edited copy's own record)
     // through the UI service; when confirmed, `edit` shows the record's text
     // form. Returns whether it was confirmed.

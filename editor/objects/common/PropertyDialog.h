@@ -111,6 +111,16 @@ protected:
         }
     }
 
+    // The type's own address fields of its table take only the characters
+    // an address is written with.
+    void RestrictAddressFields()
+    {
+        for (const AddressRow<DataType>& row : T::Addresses().Rows()) {
+            if (*row.field)
+                AddressFields::TakeAddressCharacters(DialogKit::Need<QLineEdit>(this, row.field));
+        }
+    }
+
     // Runs the address picker on the table's address that the field `edit`
     // shows; true when the picker was confirmed.
     bool PickAddressFor(QLineEdit* edit)

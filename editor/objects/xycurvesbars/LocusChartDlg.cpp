@@ -39,6 +39,7 @@ LocusChartDlg::LocusChartDlg(const LocusChart* object, QWidget* parent)
             ui->cbRecipeGroup->addItem(RecipeSelectBoxDlg::RecipeEntry(i, recipes->at(i).name));
     }
     LoadAddressFields();
+    RestrictAddressFields();
     LoadOwn();
     Finish();
     ConnectOwn();

@@ -28,6 +28,10 @@ XYCurveChartDlg::XYCurveChartDlg(const XYCurveChart* object, QWidget* parent)
     (d.autoUpdate ? ui->ckbAutoUpdate : ui->ckbNonautoUpdate)->setChecked(true);
     ui->spinSamplePeriod->setValue(d.samplePeriod);
     LoadAddressFields();
+    RestrictAddressFields();
+    for (QLineEdit* edit : {ui->editXAxisMinValueAddr, ui->editXAxisMaxValueAddr, ui->editYAxisMinValueAddr,
+                            ui->editYAxisMaxValueAddr})
+        AddressFields::TakeAddressCharacters(edit);
     ShowRefreshRows();
     Finish();
     connect(ui->ckbAutoUpdate, &QCheckBox::toggled, this, &XYCurveChartDlg::ShowRefreshRows);

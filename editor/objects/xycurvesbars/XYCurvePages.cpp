@@ -35,6 +35,8 @@ XYCurvePages::XYCurvePages(QWidget* dialog)
         c.yRows = {DialogKit::Need<QWidget>(dialog, named("lbCurve%1YAddr")), c.y, c.pickY};
         c.diffAddr = DialogKit::Need<QCheckBox>(dialog, named("ckbCurve%1DiffAddr"));
         c.points = DialogKit::Need<QSpinBox>(dialog, named("spinCurve%1Points"));
+        AddressFields::TakeAddressCharacters(c.x);
+        AddressFields::TakeAddressCharacters(c.y);
         // the chart draws its curves as lines and markers only
         DialogKit::SetVisible({DialogKit::Need<QWidget>(dialog, named("lbCurve%1Style")),
                                DialogKit::Need<QWidget>(dialog, named("cbCurve%1Style"))},

@@ -211,6 +211,33 @@ private Q_SLOTS:
 
     // A project without recipes: OK asks for a ratio unless the recipe
     // comes from registers, which stores -1 for both.
+    // An address field takes only what an address is written with: a
+    // blank, a sign or a bracket typed into it is dropped, the connection's
+    // backslash and the bit's dot are kept.
+    void addressFieldsTakeAddressCharacters_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("height") << "editHeightAddr" << "1\\D 1#0" << "1\\D10";
+        QTest::newRow("width") << "editWidthAddr" << "HW(2)" << "HW2";
+        QTest::newRow("finished count") << "editFinishAddr" << "HW-3" << "HW3";
+        QTest::newRow("next slot") << "editNextAddr" << "HW+4" << "HW4";
+        QTest::newRow("control bit") << "editControlMark" << "HW_Bit 2.1" << "HW_Bit2.1";
+        QTest::newRow("feed correction") << "editReviseFeedAmount" << "HW_Bit2.2;" << "HW_Bit2.2";
+    }
+    void addressFieldsTakeAddressCharacters()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        LocusChartDlg dialog(Add());
+        auto* edit = Edit(&dialog, field);
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), shown);
+    }
+
     void withoutRecipes()
     {
         g_HMI->recipeDataSet->recipes.clear();

@@ -250,6 +250,34 @@ private Q_SLOTS:
         QVERIFY2(width >= needed, qPrintable(QString("%1 < %2").arg(width).arg(needed)));
     }
 
+    // An address field takes only what an address is written with: a
+    // blank, a sign or a bracket typed into it is dropped, the connection's
+    // backslash and the bit's dot are kept.
+    void addressFieldsTakeAddressCharacters_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("control word") << "editCtrlAddr" << "1\\D 1#0" << "1\\D10";
+        QTest::newRow("X of a curve") << "editCurve1XAddr" << "HW(2)" << "HW2";
+        QTest::newRow("Y of a curve") << "editCurve6YAddr" << "HW-3" << "HW3";
+        QTest::newRow("X minimum") << "editXAxisMinValueAddr" << "HW+4" << "HW4";
+        QTest::newRow("X maximum") << "editXAxisMaxValueAddr" << "HW 5" << "HW5";
+        QTest::newRow("Y minimum") << "editYAxisMinValueAddr" << "HW,6" << "HW6";
+        QTest::newRow("Y maximum") << "editYAxisMaxValueAddr" << "HW7;" << "HW7";
+    }
+    void addressFieldsTakeAddressCharacters()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        XYCurveChartDlg dialog(Add());
+        auto* edit = Edit(&dialog, field);
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), shown);
+    }
+
     void helpTopic()
     {
         XYCurveChartDlg dialog(Add());
