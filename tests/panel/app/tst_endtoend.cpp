@@ -313,6 +313,21 @@ int PrimaryFill(QWidget* widget)
     return counts[most] > image.width() * image.height() / 3 ? most : -1;
 }
 
+// Whether every face shows a state its device's answer chose, within ten
+// seconds. A register that comes in a read of its own is delivered only
+// once that read was answered, not once another one was: until then its
+// face shows no state and a press on its button has no value to start
+// from, so a case that stops the device or presses it waits here first.
+bool StatesShown(std::initializer_list<const BaseLampFnc*> faces)
+{
+    return QTest::qWaitFor(
+        [&faces] {
+            return std::all_of(faces.begin(), faces.end(),
+                               [](const BaseLampFnc* face) { return face && !face->ShowsNoState(); });
+        },
+        10000);
+}
+
 quint16 Coil0(ModbusPeer& device)
 {
     return device.Get(QStringLiteral("co"), 0, 1).value(0, 0xFFFF);
@@ -998,8 +1013,7 @@ private Q_SLOTS:
         // coil's state
         QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("0"), 10000);
-        QVERIFY(bit->Face() && lamp->Face());
-        QTRY_VERIFY_WITH_TIMEOUT(!bit->Face()->ShowsNoState() && !lamp->Face()->ShowsNoState(), 10000);
+        QVERIFY(StatesShown({bit->Face(), lamp->Face()}));
         const QImage off = bit->grab().toImage();
         const QImage lampOff = lamp->grab().toImage();
         Touch(bit);
@@ -3016,6 +3030,8 @@ private Q_SLOTS:
         QCOMPARE(Coil0(device), quint16(1));
         QCOMPARE(device.Get(QStringLiteral("hr"), 101, 1), QList<quint16>{1});
 
+        // the step came; the coil comes in a read of its own
+        QVERIFY(StatesShown({bit->Face()}));
         Touch(bit);
         QTRY_COMPARE_WITH_TIMEOUT(Coil0(device), quint16(0), 10000);
         Touch(step);
@@ -3520,8 +3536,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("5"), 10000);
         // the coil comes in a read of its own: its faces show the device's
         // 0 only once that read was answered
-        QVERIFY(bit->Face() && lamp->Face());
-        QTRY_VERIFY_WITH_TIMEOUT(!bit->Face()->ShowsNoState() && !lamp->Face()->ShowsNoState(), 10000);
+        QVERIFY(StatesShown({bit->Face(), lamp->Face()}));
         const QImage off = bit->grab().toImage();
         const QImage lampOff = lamp->grab().toImage();
         const auto bannerSays = [&host](const QString& line) { return host->Banner()->Lines().contains(line); };
@@ -3582,8 +3597,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("5"), 10000);
         // the coil comes in a read of its own: until it was answered the
         // button's toggle has no value to start from and writes nothing
-        QVERIFY(bit->Face());
-        QTRY_VERIFY_WITH_TIMEOUT(!bit->Face()->ShowsNoState(), 10000);
+        QVERIFY(StatesShown({bit->Face()}));
         const auto bannerSays = [&host](const QString& line) { return host->Banner()->Lines().contains(line); };
 
         device.Stop();
