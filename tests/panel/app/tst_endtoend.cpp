@@ -172,6 +172,11 @@ const QPoint EditRecipeAt(100, 330);
 // The rectangle's place: its rectangle grown by its line, rounded.
 const QPoint RectangleAt(644, 349);
 const QPoint FlowBlockAt(200, 206);
+// No place: the first object of its kind, wherever it stands.
+const QPoint Anywhere(-1, -1);
+// Frame 6 of the project made with "moves", of faces that move or blink by
+// their own settings: the fifth of the list, there are no frames 4 and 5.
+constexpr int MovingFaces = 4;
 
 // The panel's clock while the first project runs.
 const QDateTime PanelNow(QDate(2026, 3, 1), QTime(12, 34, 56));
@@ -311,6 +316,20 @@ int PrimaryFill(QWidget* widget)
     }
     const int most = int(std::max_element(counts, counts + 3) - counts);
     return counts[most] > image.width() * image.height() / 3 ? most : -1;
+}
+
+// Waits up to five seconds for widget to go from `from` to `to`, and fails
+// where it stands anywhere else meanwhile: a place no value of the device
+// puts it.
+void GoesStraightTo(const QWidget* widget, QPoint from, QPoint to)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (widget->pos() != to && waited.elapsed() < 5000) {
+        QVERIFY2(widget->pos() == from, qPrintable(QString("%1, %2").arg(widget->pos().x()).arg(widget->pos().y())));
+        QTest::qWait(10);
+    }
+    QCOMPARE(widget->pos(), to);
 }
 
 // Whether every face shows a state its device's answer chose, within ten
@@ -689,34 +708,128 @@ class TestEndToEnd : public QObject
         return true;
     }
 
-    // Makes the first project for the device's TCP port in folder and
-    // starts the panel on it as the emulator does: host is the shown host
-    // window once it started without an error page, else null.
-    static void StartFirstProject(const QString& folder, ModbusPeer& device, std::unique_ptr<BakWidget>& host,
-                                  const QStringList& options = {})
+    // The emulator's command line of the project made in folder for the
+    // device ("rtu", a TCP port, "addresses") and options; not emulated
+    // where the maker failed, which the failure then says.
+    static void MakeEmulated(const QString& folder, const QString& device, const QStringList& options,
+                             EmulatorArgs& emulator)
     {
         QString report;
-        const QStringList arguments = MakeProject(folder, QString::number(device.Port()), report, options);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        const QStringList arguments = MakeProject(folder, device, report, options);
+        emulator = EmulatorArgs::Parse(arguments);
         QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder));
+    }
+
+    // A fresh host window of the size, shown: host once it started without
+    // an error page, else null.
+    static void ShowHost(const QSize& size, std::unique_ptr<BakWidget>& host)
+    {
         g_KeyBuff = KeyBuff();
         std::unique_ptr<BakWidget> started(new BakWidget);
-        started->resize(emulator.panelSize);
+        started->resize(size);
         started->show();
         QVERIFY(QTest::qWaitForWindowExposed(started.get()));
         QVERIFY(started->GetInitStatus());
         host = std::move(started);
     }
 
-    // Starts the first project with frame 6 of faces that move or blink by
-    // their own settings, and shows that frame.
-    static void ShowMovingFaces(const QString& folder, ModbusPeer& device, std::unique_ptr<BakWidget>& host)
+    // The panel on folder as the emulator's command line starts it, with
+    // env's settings beside the emulator's.
+    static void StartPanel(const EmulatorArgs& emulator, const QString& folder, std::unique_ptr<BakWidget>& host,
+                           const QProcessEnvironment& env = {})
     {
-        StartFirstProject(folder, device, host, {QStringLiteral("moves")});
-        // the fifth frame of the list: there are no frames 4 and 5
-        if (host)
-            g_WinControl.SetFrame(4);
+        Utility::InitPaths(emulator.Environment(env, folder));
+        ShowHost(emulator.panelSize, host);
+    }
+
+    // A case's first project on a TCP device of its own: the folder the
+    // panel runs on, the device, and once started the panel's host window
+    // and the frame it showed first. The host goes before the device (its
+    // channel ends while the device still takes the connection), and a
+    // device the case left frozen is let go before it is stopped.
+    struct FirstRun
+    {
+        QTemporaryDir folder;
+        ModbusPeer device;
+        std::unique_ptr<BakWidget> host;
+        QPointer<Frame> start;
+        // when the panel started, in ms since the epoch
+        qint64 began = 0;
+
+        ~FirstRun()
+        {
+            host.reset();
+            device.Freeze(false);
+        }
+    };
+
+    // What a device holds before the panel starts: the values of a table
+    // ("co", "hr") from an address on.
+    struct Held
+    {
+        QString table;
+        int address;
+        QList<quint16> values;
+    };
+
+    // A device that answers from the start, or one frozen: it takes the
+    // connection but answers nothing until the case lets it go.
+    enum class Device { Answering, Frozen };
+
+    // Starts run's device holding `held`, then the panel on the first
+    // project of options; run.host stays null where a step failed (or the
+    // case skips where the editor's code is not built).
+    static void Start(FirstRun& run, const QList<Held>& held, const QStringList& options = {},
+                      Device frozen = Device::Answering)
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QVERIFY(run.folder.isValid());
+        QVERIFY2(StartDevice(run.device), qPrintable(run.device.Log()));
+        for (const Held& values : held)
+            QVERIFY2(run.device.Set(values.table, values.address, values.values),
+                     qPrintable(values.table + QString::number(values.address)));
+        if (frozen == Device::Frozen)
+            QVERIFY(run.device.Freeze(true));
+        EmulatorArgs emulator;
+        MakeEmulated(run.folder.path(), QString::number(run.device.Port()), options, emulator);
+        if (!emulator.emulated)
+            return;
+        run.began = QDateTime::currentMSecsSinceEpoch();
+        std::unique_ptr<BakWidget> host;
+        StartPanel(emulator, run.folder.path(), host);
+        if (!host)
+            return;
+        run.start = host->CurrentFrame();
+        QVERIFY(run.start);
+        run.host = std::move(host);
+    }
+
+    // The frame the host shows once the start frame went (a touch changed
+    // it); null where none came within five seconds.
+    static Frame* FrameAfterStart(const FirstRun& run)
+    {
+        const bool shown = QTest::qWaitFor([&run] { return run.start.isNull() && run.host->CurrentFrame(); }, 5000);
+        return shown ? run.host->CurrentFrame() : nullptr;
+    }
+
+    // Shows frame (an index of the frame list) and gives the first Object
+    // on it (the one at `at`, where given) once it is there; null where
+    // none came within five seconds. An Object the frame shown before has
+    // in that place would be taken for it.
+    template<typename Object>
+    static Object* OnFrame(BakWidget& host, int frame, QPoint at = Anywhere)
+    {
+        g_WinControl.SetFrame(frame);
+        Object* found = nullptr;
+        const bool came = QTest::qWaitFor(
+            [&] {
+                Frame* shown = host.CurrentFrame();
+                found = !shown ? nullptr : at == Anywhere ? shown->findChild<Object*>() : ObjectAt<Object>(shown, at);
+                return found != nullptr;
+            },
+            5000);
+        return came ? found : nullptr;
     }
 
     // A device's registers as the rows of the typed-address cases name
@@ -785,20 +898,16 @@ class TestEndToEnd : public QObject
         };
         QVERIFY(hold(1));
 
-        QString report;
-        const QStringList arguments =
-            MakeProject(folder.path(), QStringLiteral("addresses"), report, QStringList{firm, model} + items);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        EmulatorArgs emulator;
+        MakeEmulated(folder.path(), QStringLiteral("addresses"), QStringList{firm, model} + items, emulator);
+        if (!emulator.emulated)
+            return;
         QProcessEnvironment env;
         env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), panelLine);
-        Utility::InitPaths(emulator.Environment(env, folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartPanel(emulator, folder.path(), host, env);
+        if (!host)
+            return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         // the cells as the project lays them out, six to a row, a button
@@ -872,12 +981,9 @@ class TestEndToEnd : public QObject
         ban.fill(BanBlue);
         QVERIFY(QDir().mkpath(folder.filePath("hmi/img")));
         QVERIFY(ban.save(folder.filePath("hmi/img/touchinvalid.png")));
-        g_KeyBuff = KeyBuff();
-        host.reset(new BakWidget);
-        host->resize(800, 480);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        ShowHost(QSize(800, 480), host);
+        if (!host)
+            return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         lamp = At<Lamp>(start, SignLampAt);
@@ -937,21 +1043,17 @@ private Q_SLOTS:
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {0}));
 
         // the project, built and unpacked as the Emulate command does
-        QString report;
-        const QStringList arguments = MakeProject(
-            folder.path(), rtu ? QStringLiteral("rtu") : QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        EmulatorArgs emulator;
+        MakeEmulated(folder.path(), rtu ? QStringLiteral("rtu") : QString::number(device.Port()), {}, emulator);
+        if (!emulator.emulated)
+            return;
         QCOMPARE(emulator.panelSize, QSize(800, 480));
 
         // the panel, on the folder as its working folder
-        Utility::InitPaths(emulator.Environment(env, folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartPanel(emulator, folder.path(), host, env);
+        if (!host)
+            return;
         QCOMPARE(g_WinControl.GetFrame(), 0);
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
@@ -1210,10 +1312,10 @@ private Q_SLOTS:
             QSKIP("the editor's code that makes the project is not built for this processor");
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QStringLiteral("502"), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        EmulatorArgs emulator;
+        MakeEmulated(folder.path(), QStringLiteral("502"), {}, emulator);
+        if (!emulator.emulated)
+            return;
         Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
         const QString pictures = Utility::s_HMIPath + QStringLiteral("/RunTime/UnderlyRes/");
         for (const char* file : {"arrowleft.svg", "arrowright.svg", "backspace.png", "caplock.png", "enter.png",
@@ -1259,35 +1361,24 @@ private Q_SLOTS:
     // then shows frame 1.
     void theFunctionButtonsDoWhatTheySay()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("co"), 0, {0}));
-        QVERIFY(device.Set(QStringLiteral("co"), 1, {0}));
-        QVERIFY(device.Set(QStringLiteral("hr"), 101, {0}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host);
-        if (!host)
+        FirstRun run;
+        Start(run, {{"co", 0, {0}}, {"co", 1, {0}}, {"hr", 101, {0}}});
+        if (!run.host)
             return;
-        QPointer<Frame> start = host->CurrentFrame();
-        QVERIFY(start);
-        Button* language = ObjectAt(start, LanguageButtonAt);
-        Button* steps = ObjectAt(start, StepsButtonAt);
+        Button* language = ObjectAt(run.start, LanguageButtonAt);
+        Button* steps = ObjectAt(run.start, StepsButtonAt);
         QVERIFY(language && steps);
         for (Button* button : {language, steps})
             QVERIFY(button->RecordRead() && button->HasFace() && button->HasFunction());
 
         // the stepping button's register on a value of none of its states
-        Button* stepping = ObjectAt(start, StepAt);
+        Button* stepping = ObjectAt(run.start, StepAt);
         const auto stepFace =
             stepping ? dynamic_cast<const LampFnc_StepStates<unsigned short>*>(stepping->Face()) : nullptr;
         QVERIFY(stepFace);
-        QVERIFY(device.Set(QStringLiteral("hr"), 101, {1}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 101, {1}));
         QTRY_COMPARE_WITH_TIMEOUT(stepFace->CurrentState(), 1, 10000);
-        QVERIFY(device.Set(QStringLiteral("hr"), 101, {7}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 101, {7}));
         QTRY_COMPARE_WITH_TIMEOUT(stepFace->CurrentState(), int(LampFnc_StepStates<unsigned short>::NoState), 10000);
 
         // "中文" becomes "English": the panel shows the second language
@@ -1299,25 +1390,23 @@ private Q_SLOTS:
         // so do the stepping button's cells, though none is chosen
         QTRY_COMPARE_WITH_TIMEOUT(int(stepFace->ShownLanguage()), 1, 5000);
         // the lamp, off when the language changed, comes on in that language
-        Lamp* lamp = ObjectAt<Lamp>(start, CoilLampAt);
+        Lamp* lamp = ObjectAt<Lamp>(run.start, CoilLampAt);
         const auto coilFace = lamp ? dynamic_cast<const LampFnc_Bit*>(lamp->Face()) : nullptr;
         QVERIFY(coilFace);
         QTRY_VERIFY_WITH_TIMEOUT(!coilFace->ShowsNoState(), 10000);
         QVERIFY(!coilFace->ShownValue());
         QCOMPARE(int(coilFace->ShownLanguage()), 1);
-        QVERIFY(device.Set(QStringLiteral("co"), 0, {1}));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 0, {1}));
         QTRY_VERIFY_WITH_TIMEOUT(coilFace->ShownValue(), 10000);
         QCOMPARE(int(coilFace->ShownLanguage()), 1);
 
         // one touch: the coil, the register, then the frame
-        QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
         Touch(steps);
-        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("co"), 1, 1), QList<quint16>{1}, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 101, 1), QList<quint16>{1234}, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(start.isNull(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("co"), 1, 1), QList<quint16>{1}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 101, 1), QList<quint16>{1234}, 10000);
+        QVERIFY(FrameAfterStart(run));
         QCOMPARE(g_WinControl.GetFrame(), 1);
-        host.reset();
     }
 
     // The address list of the first project names coil 0 and holding
@@ -1334,11 +1423,10 @@ private Q_SLOTS:
         QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
         QVERIFY(device.Set(QStringLiteral("hr"), 110, {4321}));
-        QString report;
-        const QStringList arguments =
-            MakeProject(folder.path(), QString::number(device.Port()), report, {QStringLiteral("retarget")});
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        EmulatorArgs emulator;
+        MakeEmulated(folder.path(), QString::number(device.Port()), {QStringLiteral("retarget")}, emulator);
+        if (!emulator.emulated)
+            return;
 
         // the rows the user saw, range, use and address apart by tabs
         QFile listed(folder.path() + QStringLiteral("/addresslist.txt"));
@@ -1352,13 +1440,10 @@ private Q_SLOTS:
         QVERIFY2(shows(QStringLiteral("^画面-000:Start\t数值显示\\d{4}-监视地址\t3\\\\MW100$")), qPrintable(rows.join('\n')));
         QVERIFY2(shows(QStringLiteral("^画面-000:Start\t数值输入\\d{4}-写入地址\t3\\\\MW100$")), qPrintable(rows.join('\n')));
 
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartPanel(emulator, folder.path(), host);
+        if (!host)
+            return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         Lamp* shown = ObjectAt<Lamp>(start, NumberDisplayAt);
@@ -1379,17 +1464,9 @@ private Q_SLOTS:
     // writes them into the stick's folder.
     void alarmsFollowTheDevice()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("co"), 2, {0}));
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {0}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host);
-        if (!host)
+        FirstRun run;
+        Start(run, {{"co", 2, {0}}, {"hr", 100, {0}}});
+        if (!run.host)
             return;
         QCOMPARE(g_AlarmEvent.Alarms().size(), 2);
         const auto rows = [] {
@@ -1400,12 +1477,11 @@ private Q_SLOTS:
                 shown << QStringLiteral("%1 %2").arg(query.value(0).toInt()).arg(query.value(1).toBool() ? "open" : "closed");
             return shown;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
         QVERIFY(g_AlarmEvent.GetAlarmIdList().isEmpty());
         QVERIFY(rows().isEmpty());
-        g_WinControl.SetFrame(3);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<AlarmTable*>(), 5000);
-        QPointer<Frame> alarmFrame = host->CurrentFrame();
+        QVERIFY(OnFrame<AlarmTable>(*run.host, 3));
+        QPointer<Frame> alarmFrame = run.host->CurrentFrame();
         AlarmTable* table = nullptr;
         AlarmTable* historyTable = nullptr;
         for (AlarmTable* found : alarmFrame->findChildren<AlarmTable*>())
@@ -1427,9 +1503,9 @@ private Q_SLOTS:
         QCOMPARE(shown.rowCount(), 0);
         QCOMPARE(bar->AlarmText(), QString());
 
-        QVERIFY(device.Set(QStringLiteral("co"), 2, {1}));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 2, {1}));
         QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList(), QList<quint16>{0}, 10000);
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {600}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {600}));
         QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList(), (QList<quint16>{1, 0}), 10000);
         QCOMPARE(rows(), QStringList({"0 open", "1 open"}));
         QCOMPARE(g_AlarmEvent.Alarm(1)->GetText(), QString("Register 100 above 500"));
@@ -1444,21 +1520,21 @@ private Q_SLOTS:
         // The device falls silent for longer than its time-out: no alarm
         // clears, no row closes, and once it answers again with the same
         // values no alarm is raised anew.
-        QVERIFY(device.Freeze(true));
+        QVERIFY(run.device.Freeze(true));
         {
-            auto thaw = qScopeGuard([&device] { device.Freeze(false); });
+            auto thaw = qScopeGuard([&run] { run.device.Freeze(false); });
             QTest::qWait(3000);
             QCOMPARE(g_AlarmEvent.GetAlarmIdList(), (QList<quint16>{1, 0}));
             QCOMPARE(rows(), QStringList({"0 open", "1 open"}));
         }
-        const long answered = device.Requests();
-        QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > answered + 2, 10000);
+        const long answered = run.device.Requests();
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > answered + 2, 10000);
         QTest::qWait(500);
         QCOMPARE(g_AlarmEvent.GetAlarmIdList(), (QList<quint16>{1, 0}));
         QCOMPARE(rows(), QStringList({"0 open", "1 open"}));
 
-        QVERIFY(device.Set(QStringLiteral("co"), 2, {0}));
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {500}));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 2, {0}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {500}));
         QTRY_VERIFY_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList().isEmpty(), 10000);
         QCOMPARE(rows(), QStringList({"0 closed", "1 closed"}));
         QTRY_COMPARE_WITH_TIMEOUT(shown.rowCount(), 0, 5000);
@@ -1479,7 +1555,6 @@ private Q_SLOTS:
         QCOMPARE(lines.at(0), QByteArray("start time, end time, alarm"));
         QVERIFY(lines.at(1).endsWith(",Coil 2 set"));
         QVERIFY(lines.at(2).endsWith(",Register 100 above 500"));
-        host.reset();
     }
 
     // Frame 3's function buttons on what the operator selects in the
@@ -1490,17 +1565,9 @@ private Q_SLOTS:
     // clear button empties the history.
     void theAlarmButtonsActOnTheSelectedAlarms()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("co"), 2, {0}));
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {0}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host);
-        if (!host)
+        FirstRun run;
+        Start(run, {{"co", 2, {0}}, {"hr", 100, {0}}});
+        if (!run.host)
             return;
         // the history's rows: alarm, open or ended, acknowledged
         const auto rows = [] {
@@ -1514,10 +1581,9 @@ private Q_SLOTS:
                               .arg(query.value(2).toInt() == 1 ? "acknowledged" : "-");
             return stored;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);
-        g_WinControl.SetFrame(3);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<AlarmTable*>(), 5000);
-        QPointer<Frame> alarmFrame = host->CurrentFrame();
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
+        QVERIFY(OnFrame<AlarmTable>(*run.host, 3));
+        QPointer<Frame> alarmFrame = run.host->CurrentFrame();
         AlarmTable* history = nullptr;
         for (AlarmTable* found : alarmFrame->findChildren<AlarmTable*>()) {
             if (found->IsHistory())
@@ -1552,8 +1618,8 @@ private Q_SLOTS:
             return QColor();
         };
 
-        QVERIFY(device.Set(QStringLiteral("co"), 2, {1}));
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {600}));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 2, {1}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {600}));
         QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList(), (QList<quint16>{1, 0}), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(shown.rowCount(), 2, 5000);
         QCOMPARE(rows(), QStringList({"0 open -", "1 open -"}));
@@ -1571,7 +1637,7 @@ private Q_SLOTS:
         Touch(remove);
         QTest::qWait(300);
         QCOMPARE(rows(), QStringList({"0 open acknowledged", "1 open -"}));
-        QVERIFY(device.Set(QStringLiteral("co"), 2, {0}));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 2, {0}));
         QTRY_COMPARE_WITH_TIMEOUT(rows(), QStringList({"0 ended acknowledged", "1 open -"}), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!shown.index(1, HsAlarmModel::ClearColumn).data().toString().isEmpty()
                                      || !shown.index(0, HsAlarmModel::ClearColumn).data().toString().isEmpty(),
@@ -1583,12 +1649,11 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(shown.rowCount(), 1, 5000);
 
         // the clear button empties the history
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {500}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {500}));
         QTRY_COMPARE_WITH_TIMEOUT(rows(), QStringList({"1 ended -"}), 10000);
         Touch(clear);
         QTRY_VERIFY_WITH_TIMEOUT(rows().isEmpty(), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(shown.rowCount(), 0, 5000);
-        host.reset();
     }
 
     // The history group samples holding register 100 every second: what
@@ -1599,29 +1664,12 @@ private Q_SLOTS:
     // operation log table shows the entry with the user and the change.
     void theHistoryAndTheLogKeepWhatHappened()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {0}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        const qint64 began = QDateTime::currentMSecsSinceEpoch();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
-        QPointer<Frame> start = host->CurrentFrame();
-        QVERIFY(start);
-        Button* number = ObjectAt(start, NumberEntryAt);
-        Button* frame = ObjectAt(start, FrameButtonAt);
+        FirstRun run;
+        Start(run, {{"hr", 100, {0}}});
+        if (!run.host)
+            return;
+        Button* number = ObjectAt(run.start, NumberEntryAt);
+        Button* frame = ObjectAt(run.start, FrameButtonAt);
         QVERIFY(number && frame);
 
         // what the device holds, each until the sampler has stored it
@@ -1636,24 +1684,23 @@ private Q_SLOTS:
                 ? query.value(0).toString()
                 : QString();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
         for (quint16 value : {1, 2, 3}) {
-            QVERIFY(device.Set(QStringLiteral("hr"), 100, {value}));
+            QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {value}));
             QTRY_COMPARE_WITH_TIMEOUT(latest(), QString::number(value), 10000);
         }
         // the operator's write
-        EnterOnKeypad(number, start, {"1", "2", "3", "4", "Enter"});
+        EnterOnKeypad(number, run.start, {"1", "2", "3", "4", "Enter"});
         if (QTest::currentTestFailed())
             return;
-        QTRY_COMPARE_WITH_TIMEOUT(Register100(device), quint16(1234), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(Register100(run.device), quint16(1234), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(latest(), QString("1234"), 10000);
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {3}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {3}));
 
         // frame 1 shows the two tables
         Touch(frame);
-        QTRY_VERIFY_WITH_TIMEOUT(start.isNull(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
-        QPointer<Frame> second = host->CurrentFrame();
+        QVERIFY(FrameAfterStart(run));
+        QPointer<Frame> second = run.host->CurrentFrame();
         auto* history = second->findChild<HsDataTable*>();
         auto* log = second->findChild<LogVarTable*>();
         QVERIFY(history && history->Model() && log && log->Model());
@@ -1672,7 +1719,7 @@ private Q_SLOTS:
             if (runs.isEmpty() || runs.last() != value)
                 runs << value;
             const qint64 sampled = rows->record(row).value(QStringLiteral("stime")).toLongLong();
-            QVERIFY(sampled >= began - 1000 && sampled <= later);
+            QVERIFY(sampled >= run.began - 1000 && sampled <= later);
             later = sampled;
             QCOMPARE(rows->data(rows->index(row, 0)).toString(),
                      QDateTime::fromMSecsSinceEpoch(sampled).toString(QStringLiteral("hh:mm:ss yy/MM/dd")));
@@ -1683,7 +1730,7 @@ private Q_SLOTS:
         QCOMPARE(entries->rowCount(), 1);
         QCOMPARE(entries->data(entries->index(0, 2)).toString(), QString("Speed 改变成 1234"));
         QCOMPARE(entries->data(entries->index(0, 1)).toString(), QString("Operator"));
-        host.reset();
+        run.host.reset();
         QSqlDatabase::removeDatabase(QStringLiteral("e2e-history"));
     }
 
@@ -1726,18 +1773,14 @@ private Q_SLOTS:
             return rtu ? device.StartRtu(QStringLiteral("rtu-server"), line.Second(), 115200, 1)
                        : device.StartTcpServer(port);
         };
-        QString report;
-        const QStringList arguments =
-            MakeProject(folder.path(), rtu ? QStringLiteral("rtu") : QString::number(port), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(env, folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        EmulatorArgs emulator;
+        MakeEmulated(folder.path(), rtu ? QStringLiteral("rtu") : QString::number(port), {}, emulator);
+        if (!emulator.emulated)
+            return;
+        std::unique_ptr<BakWidget> host;
+        StartPanel(emulator, folder.path(), host, env);
+        if (!host)
+            return;
         // the values of group 0's rows, oldest first
         const auto values = [] {
             QSqlDatabase db = QSqlDatabase::contains(QStringLiteral("e2e-gaps"))
@@ -1792,16 +1835,9 @@ private Q_SLOTS:
     // holds come back into the ratio by an upload.
     void theRecipeGoesToTheDeviceAndComesBack()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 200, {0, 0, 0}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host);
-        if (!host)
+        FirstRun run;
+        Start(run, {{"hr", 200, {0, 0, 0}}});
+        if (!run.host)
             return;
         QVERIFY(g_Recipe.IsConfigured());
         QCOMPARE(g_Recipe.Groups().size(), 2);
@@ -1810,7 +1846,7 @@ private Q_SLOTS:
 
         // the operator picks ratio 1 in the recipe selection box, then
         // gives the download command
-        auto* select = ObjectAt<RecipeSelBox>(host->CurrentFrame(), RecipeSelectAt);
+        auto* select = ObjectAt<RecipeSelBox>(run.host->CurrentFrame(), RecipeSelectAt);
         QVERIFY(select);
         QCOMPARE(select->count(), 2);
         QCOMPARE(select->itemText(1), QString("second"));
@@ -1823,10 +1859,10 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(int(g_Recipe.CurrentRatio()), 1, 5000);
         QCOMPARE(select->currentText(), QString("second"));
         SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdDownload);
-        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 200, 3), (QList<quint16>{21, 22, 23}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 200, 3), (QList<quint16>{21, 22, 23}), 10000);
 
         // the device changes them; an upload brings them into ratio 1
-        QVERIFY(device.Set(QStringLiteral("hr"), 200, {31, 32, 33}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 200, {31, 32, 33}));
         QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommand), quint16(0), 10000);
         SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdUpload);
         QTRY_COMPARE_WITH_TIMEOUT(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 31, 32, 33}), 10000);
@@ -1836,30 +1872,28 @@ private Q_SLOTS:
         // The device falls silent: an upload ends with nothing brought into
         // the ratio, and once the device answers again the ratio is still
         // the one it sent before.
-        QVERIFY(device.Freeze(true));
+        QVERIFY(run.device.Freeze(true));
         {
-            auto thaw = qScopeGuard([&device] { device.Freeze(false); });
+            auto thaw = qScopeGuard([&run] { run.device.Freeze(false); });
             SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdUpload);
             QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommandState), quint16(Recipe::CmdUpload), 5000);
             QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommandState), quint16(0), 30000);
             QCOMPARE(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 31, 32, 33}));
         }
-        const long answered = device.Requests();
-        QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > answered + 5, 10000);
+        const long answered = run.device.Requests();
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > answered + 5, 10000);
         QCOMPARE(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 31, 32, 33}));
         QCOMPARE(int(g_Recipe.CurrentRatio()), 1);
 
         // frame 2's recipe table shows what the device held, a column a ratio
-        g_WinControl.SetFrame(2);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<RecipeTable*>(), 5000);
-        const QAbstractItemModel* values = host->CurrentFrame()->findChild<RecipeTable*>()->model();
+        QVERIFY(OnFrame<RecipeTable>(*run.host, 2));
+        const QAbstractItemModel* values = run.host->CurrentFrame()->findChild<RecipeTable*>()->model();
         QCOMPARE(values->columnCount(), 3);
         QCOMPARE(values->headerData(2, Qt::Horizontal).toString(), QString("second"));
         QStringList shown;
         for (int row = 0; row < values->rowCount(); ++row)
             shown << values->index(row, 1).data().toString() + "/" + values->index(row, 2).data().toString();
         QCOMPARE(shown, (QStringList{"11/31", "12/32", "13/33"}));
-        host.reset();
     }
 
     // Frame 2's locus chart draws the slot of the second recipe's ratio on
@@ -1868,22 +1902,14 @@ private Q_SLOTS:
     // did not hold.
     void theLocusChartDrawsTheRecipeOnTheDevicesProfile()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 120, {100, 200}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host);
-        if (!host)
+        FirstRun run;
+        Start(run, {{"hr", 120, {100, 200}}});
+        if (!run.host)
             return;
         QCOMPARE(g_Recipe.Groups().size(), 2);
         QCOMPARE(g_Recipe.Groups().at(1).data, (QList<quint16>{30, 50, 20, 0}));
-        g_WinControl.SetFrame(2);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<LocusChart*>(), 5000);
-        auto* chart = host->CurrentFrame()->findChild<LocusChart*>();
+        auto* chart = OnFrame<LocusChart>(*run.host, 2);
+        QVERIFY(chart);
         QCOMPARE(chart->geometry(), QRect(400, 320, 300, 150));
         // the axis is 89 pixels high and 279 wide; before the first poll
         // the profile reads 0 and nothing is scaled
@@ -1891,10 +1917,9 @@ private Q_SLOTS:
         QCOMPARE(chart->VerticalScale(), 0.89);
         QCOMPARE(chart->HorizontalScale(), 279.0 / 200);
         QCOMPARE(chart->SlotRects().first(), QRectF(20, 109 - 30 * 0.89, 50 * 279.0 / 200, 20 * 0.89));
-        QVERIFY(device.Set(QStringLiteral("hr"), 120, {89, 279}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 120, {89, 279}));
         QTRY_COMPARE_WITH_TIMEOUT(chart->SlotRects().first(), QRectF(20, 79, 50, 20), 10000);
         QCOMPARE(chart->VerticalScale(), 1.0);
-        host.reset();
     }
 
     // The operator edits the first project's recipe on the panel: the
@@ -1904,26 +1929,18 @@ private Q_SLOTS:
     // holding register 200 of the device.
     void aValueEditedOnThePanelReachesTheDevice()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 200, {0, 0, 0}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host);
-        if (!host)
+        FirstRun run;
+        Start(run, {{"hr", 200, {0, 0, 0}}});
+        if (!run.host)
             return;
 
-        g_WinControl.SetFrame(2);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<RecipeTable*>(), 5000);
-        Button* edit = ObjectAt(host->CurrentFrame(), EditRecipeAt);
+        QVERIFY(OnFrame<RecipeTable>(*run.host, 2));
+        Button* edit = ObjectAt(run.host->CurrentFrame(), EditRecipeAt);
         QVERIFY(edit);
         Touch(edit);
-        QTRY_VERIFY_WITH_TIMEOUT(host->OpenRecipeEditor(), 5000);
-        RecipeEditor* editor = host->OpenRecipeEditor();
-        QVERIFY(!host->CurrentFrame());
+        QTRY_VERIFY_WITH_TIMEOUT(run.host->OpenRecipeEditor(), 5000);
+        RecipeEditor* editor = run.host->OpenRecipeEditor();
+        QVERIFY(!run.host->CurrentFrame());
         QTableWidget* table = editor->Table();
         // element 0 of ratio 1: row 1, column 2
         QTableWidgetItem* cell = table->item(1, 2);
@@ -1960,18 +1977,17 @@ private Q_SLOTS:
         QTest::qWait(200);
         QPointer<RecipeEditor> open = editor;
         Touch(editor->findChild<QWidget*>(QStringLiteral("exit")));
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && !open, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame() && !open, 5000);
         QCOMPARE(g_WinControl.GetFrame(), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame()->findChild<RecipeTable*>(), 5000);
-        const QAbstractItemModel* values = host->CurrentFrame()->findChild<RecipeTable*>()->model();
+        QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame()->findChild<RecipeTable*>(), 5000);
+        const QAbstractItemModel* values = run.host->CurrentFrame()->findChild<RecipeTable*>()->model();
         QCOMPARE(values->index(0, 2).data().toString(), QString("56"));
 
         // ratio 1 downloaded: the device holds the edited value
         SpcData::Writer(SysReg::RecipeRatio, 1);
         QTRY_COMPARE_WITH_TIMEOUT(int(g_Recipe.CurrentRatio()), 1, 5000);
         SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdDownload);
-        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 200, 3), (QList<quint16>{56, 22, 23}), 10000);
-        host.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 200, 3), (QList<quint16>{56, 22, 23}), 10000);
     }
 
     // The charts of frame 1 while the device holds 0, 100 and 200 in
@@ -1981,34 +1997,23 @@ private Q_SLOTS:
     // curve chart draws the points the device holds when it asks.
     void theChartsDrawWhatTheDeviceHeld()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {0, 5}));
-        QVERIFY(device.Set(QStringLiteral("hr"), 110, {0, 30, 40, 50, 60}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host);
-        if (!host)
+        FirstRun run;
+        Start(run, {{"hr", 100, {0, 5}}, {"hr", 110, {0, 30, 40, 50, 60}}});
+        if (!run.host)
             return;
-        QPointer<Frame> start = host->CurrentFrame();
-        QVERIFY(start);
-        Touch(ObjectAt(start, FrameButtonAt));
-        QTRY_VERIFY_WITH_TIMEOUT(start.isNull(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
-        Frame* second = host->CurrentFrame();
+        Touch(ObjectAt(run.start, FrameButtonAt));
+        QVERIFY(FrameAfterStart(run));
+        Frame* second = run.host->CurrentFrame();
         auto* trend = second->findChild<RealTimeCurve*>();
         auto* xy = second->findChild<XYTrendChart*>();
         QVERIFY(trend && xy);
         QCOMPARE(trend->Plot()->graphCount(), 1);
         QCOMPARE(xy->Curves().size(), 1);
 
-        QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
         const QList<QList<quint16>> held{{0, 5}, {100, 6}, {200, 7}};
         for (const QList<quint16>& pair : held) {
-            QVERIFY(device.Set(QStringLiteral("hr"), 100, pair));
+            QVERIFY(run.device.Set(QStringLiteral("hr"), 100, pair));
             QTest::qWait(1000);
         }
         // the charts redraw on their update step, about every half second
@@ -2045,13 +2050,12 @@ private Q_SLOTS:
         auto* curve = second->findChild<XYCurveChart*>();
         QVERIFY(curve && curve->Curves().size() == 1);
         QVERIFY(curve->Curves().first()->data()->isEmpty());
-        QVERIFY(device.Set(QStringLiteral("hr"), 110, {1}));
-        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 110, 1), QList<quint16>{0}, 10000);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 110, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 110, 1), QList<quint16>{0}, 10000);
         QVector<QPointF> drawn;
         for (const QCPCurveData& point : *curve->Curves().first()->data())
             drawn.append(QPointF(point.key, point.value));
         QCOMPARE(drawn, (QVector<QPointF>{{30, 40}, {50, 60}}));
-        host.reset();
     }
 
     // The history chart of frame 5 (qn_demoruntime's "history") draws what
@@ -2063,22 +2067,13 @@ private Q_SLOTS:
     // takes the place of the newest minutes.
     void theHistoryChartDrawsWhatItsGroupStored()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 160, {7, 0xFFFF, 0xFFFF}));
-        QVERIFY(device.Set(QStringLiteral("hr"), 165, {3, 0}));
-        QVERIFY(device.Set(QStringLiteral("hr"), 180, {0, 0, 0, 0}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host, {QStringLiteral("history")});
-        if (!host)
+        FirstRun run;
+        Start(run, {{"hr", 160, {7, 0xFFFF, 0xFFFF}}, {"hr", 165, {3, 0}}, {"hr", 180, {0, 0, 0, 0}}},
+              {QStringLiteral("history")});
+        if (!run.host)
             return;
-        g_WinControl.SetFrame(4);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<HistoryCurve*>(), 5000);
-        auto* chart = host->CurrentFrame()->findChild<HistoryCurve*>();
+        auto* chart = OnFrame<HistoryCurve>(*run.host, 4);
+        QVERIFY(chart);
         QCOMPARE(chart->Group(), quint16(1));
         QCOMPARE(chart->DataSources(), (QVector<unsigned char>{0, 1}));
         QCustomPlot* plot = chart->Plot();
@@ -2092,13 +2087,13 @@ private Q_SLOTS:
         QVERIFY(plot->graph(0)->visible() && plot->graph(1)->visible());
 
         // bit 0 alone: the flow hidden
-        QVERIFY(device.Set(QStringLiteral("hr"), 165, {1}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 165, {1}));
         QTRY_VERIFY_WITH_TIMEOUT(!plot->graph(1)->visible(), 5000);
         QVERIFY(plot->graph(0)->visible());
 
         // the cursor: the level into 180, the flow's two words into 181, 182
         TouchTheNewestPoint(plot);
-        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 180, 4),
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 180, 4),
                                   (QList<quint16>{7, 0xFFFF, 0xFFFF, 0}), 10000);
 
         // the device asks for a period: from 40 s ago to 20 s ago
@@ -2108,19 +2103,19 @@ private Q_SLOTS:
                                   quint16(t.time().hour()), quint16(t.time().minute()), quint16(t.time().second())};
         };
         const QDateTime from = now.addSecs(-40), to = now.addSecs(-20);
-        QVERIFY(device.Set(QStringLiteral("hr"), 167, words(from) + words(to)));
-        QVERIFY(device.Set(QStringLiteral("hr"), 166, {1}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 167, words(from) + words(to)));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 166, {1}));
         QTRY_COMPARE_WITH_TIMEOUT(plot->xAxis->range().lower, double(from.toSecsSinceEpoch()), 5000);
         QCOMPARE(plot->xAxis->range().upper, double(to.toSecsSinceEpoch()));
         // back to the newest ten minutes
-        QVERIFY(device.Set(QStringLiteral("hr"), 166, {0}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 166, {0}));
         QTRY_COMPARE_WITH_TIMEOUT(plot->xAxis->range().size(), 600.0, 5000);
         QVERIFY(plot->xAxis->range().contains(double(QDateTime::currentSecsSinceEpoch()) - 1));
 
         // the device goes, and no row comes any more: the chart made anew
         // when the frame is shown again shows the rows stored before, the
         // level alone as the bits the device last sent leave it
-        device.Stop();
+        run.device.Stop();
         const auto rows = [] {
             QSqlDatabase db = QSqlDatabase::contains(QStringLiteral("e2e-chart"))
                 ? QSqlDatabase::database(QStringLiteral("e2e-chart"))
@@ -2142,10 +2137,10 @@ private Q_SLOTS:
         }
         QVERIFY2(quiet == 4 && before > 0, qPrintable(QString::number(before)));
         g_WinControl.SetFrame(0);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && !host->CurrentFrame()->findChild<HistoryCurve*>(), 5000);
-        g_WinControl.SetFrame(4);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<HistoryCurve*>(), 5000);
-        QCustomPlot* again = host->CurrentFrame()->findChild<HistoryCurve*>()->Plot();
+        QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame() && !run.host->CurrentFrame()->findChild<HistoryCurve*>(),
+                                 5000);
+        QVERIFY(OnFrame<HistoryCurve>(*run.host, 4));
+        QCustomPlot* again = run.host->CurrentFrame()->findChild<HistoryCurve*>()->Plot();
         const auto stored = [again] {
             const auto data = again->graph(0)->data();
             return !data->isEmpty() && (data->constEnd() - 1)->value == 7
@@ -2154,7 +2149,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(stored(), 5000);
         QVERIFY(again->graph(0)->visible() && !again->graph(1)->visible());
         QCOMPARE(rows(), before);
-        host.reset();
+        run.host.reset();
         QSqlDatabase::removeDatabase(QStringLiteral("e2e-chart"));
     }
 
@@ -2163,20 +2158,11 @@ private Q_SLOTS:
     // outside the liquid's window and the scale the lamp shows the picture.
     void aTankBarGraphShowsItsTank()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host, {QStringLiteral("tank")});
-        if (!host)
+        FirstRun run;
+        Start(run, {{"hr", 100, {7}}}, {QStringLiteral("tank")});
+        if (!run.host)
             return;
-        QPointer<Frame> start = host->CurrentFrame();
-        QVERIFY(start);
-        Lamp* bar = ObjectAt<Lamp>(start, BarAt);
+        Lamp* bar = ObjectAt<Lamp>(run.start, BarAt);
         QVERIFY(bar && bar->RecordRead() && bar->HasFace());
         const auto fill = dynamic_cast<const LampFnc_Histogram<unsigned short>*>(bar->Face());
         QVERIFY(fill);
@@ -2206,37 +2192,26 @@ private Q_SLOTS:
         // the tank's wall and feet: a fair part of the face lies outside its window
         QVERIFY2(covered * 20 > picture.width() * picture.height(), qPrintable(QString::number(covered)));
         QVERIFY2(alike * 10 >= covered * 9, qPrintable(QStringLiteral("%1 of %2").arg(alike).arg(covered)));
-        host.reset();
     }
 
     // A bar graph of a BCD register (qn_demoruntime's "bcdbar") fills its
     // track by the digits against its range of 0 to 10: 0x05 is half.
     void aBcdBarGraphFollowsItsDigits()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {0x05}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host, {QStringLiteral("bcdbar")});
-        if (!host)
+        FirstRun run;
+        Start(run, {{"hr", 100, {0x05}}}, {QStringLiteral("bcdbar")});
+        if (!run.host)
             return;
-        QPointer<Frame> start = host->CurrentFrame();
-        QVERIFY(start);
-        Lamp* bar = ObjectAt<Lamp>(start, BarAt);
+        Lamp* bar = ObjectAt<Lamp>(run.start, BarAt);
         QVERIFY(bar && bar->RecordRead() && bar->HasFace());
         const auto fill = dynamic_cast<const LampFnc_Histogram<unsigned short>*>(bar->Face());
         QVERIFY(fill);
         QTRY_COMPARE_WITH_TIMEOUT(fill->Ratio(), 0.5f, 10000);
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {0x08}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {0x08}));
         QTRY_COMPARE_WITH_TIMEOUT(fill->Ratio(), 0.8f, 10000);
         // beyond the range's 10 the bar is full
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {0x12}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {0x12}));
         QTRY_COMPARE_WITH_TIMEOUT(fill->Ratio(), 1.0f, 10000);
-        host.reset();
     }
 
     // A BCD register shows its digits (qn_demoruntime's "bcd"): the trend
@@ -2249,52 +2224,32 @@ private Q_SLOTS:
     // as the device sent them.
     void theTrendCursorWritesTheCurvesValues()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
-        QVERIFY(device.Set(QStringLiteral("hr"), 230, {0x1170, 0x0001}));
-        QVERIFY(device.Set(QStringLiteral("hr"), 240, {0, 0, 0, 0}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host, {QStringLiteral("cursor")});
-        if (!host)
+        FirstRun run;
+        Start(run, {{"hr", 100, {7}}, {"hr", 230, {0x1170, 0x0001}}, {"hr", 240, {0, 0, 0, 0}}},
+              {QStringLiteral("cursor")});
+        if (!run.host)
             return;
-        g_WinControl.SetFrame(1);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<RealTimeCurve*>(), 5000);
-        auto* trend = host->CurrentFrame()->findChild<RealTimeCurve*>();
-        QVERIFY(trend->CursorLine());
+        auto* trend = OnFrame<RealTimeCurve>(*run.host, 1);
+        QVERIFY(trend && trend->CursorLine());
         QCustomPlot* plot = trend->Plot();
         QCOMPARE(plot->graphCount(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(!plot->graph(1)->data()->isEmpty()
                                      && (plot->graph(0)->data()->constEnd() - 1)->value == 7,
                                  10000);
         TouchTheNewestPoint(plot);
-        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 240, 4), (QList<quint16>{7, 0x1170, 0x0001, 0}),
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 240, 4), (QList<quint16>{7, 0x1170, 0x0001, 0}),
                                   10000);
-        host.reset();
     }
 
     void bcdRegistersShowTheirDigits()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {0x11, 0x12, 0x21, 0x22, 0x31, 0x32}));
-        QVERIFY(device.Set(QStringLiteral("hr"), 130, {0x0123}));
-        QVERIFY(device.Set(QStringLiteral("co"), 4, {0}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host, {QStringLiteral("bcd")});
-        if (!host)
+        FirstRun run;
+        Start(run, {{"hr", 100, {0x11, 0x12, 0x21, 0x22, 0x31, 0x32}}, {"hr", 130, {0x0123}}, {"co", 4, {0}}},
+              {QStringLiteral("bcd")});
+        if (!run.host)
             return;
-        g_WinControl.SetFrame(1);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<RealTimeCurve*>(), 5000);
-        auto* trend = host->CurrentFrame()->findChild<RealTimeCurve*>();
+        auto* trend = OnFrame<RealTimeCurve>(*run.host, 1);
+        QVERIFY(trend);
         QCOMPARE(trend->Plot()->graphCount(), 2);
         const auto values = [trend] {
             QVector<double> shown;
@@ -2303,7 +2258,7 @@ private Q_SLOTS:
             return shown;
         };
         QTRY_VERIFY_WITH_TIMEOUT(!values().isEmpty(), 10000);
-        QVERIFY(device.Set(QStringLiteral("hr"), 130, {0x00AB}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 130, {0x00AB}));
         // the buffer keeps what the register held; the chart decodes it
         const auto sampled = [](double held) {
             QVector<double> xs, ys;
@@ -2311,7 +2266,7 @@ private Q_SLOTS:
             return ys.contains(held);
         };
         QTRY_VERIFY_WITH_TIMEOUT(sampled(0xAB), 10000);
-        QVERIFY(device.Set(QStringLiteral("hr"), 130, {0x0456}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 130, {0x0456}));
         QTRY_VERIFY_WITH_TIMEOUT(values().last() == 456, 10000);
         QVector<double> runs;
         for (double value : values()) {
@@ -2321,13 +2276,11 @@ private Q_SLOTS:
         }
         QCOMPARE(runs, (QVector<double>{123, 456}));
 
-        g_WinControl.SetFrame(3);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<RealTimeBar*>(), 5000);
-        auto* chart = host->CurrentFrame()->findChild<RealTimeBar*>();
-        QVERIFY(device.Set(QStringLiteral("co"), 4, {1}));
+        auto* chart = OnFrame<RealTimeBar>(*run.host, 3);
+        QVERIFY(chart);
+        QVERIFY(run.device.Set(QStringLiteral("co"), 4, {1}));
         const auto shown = [chart] { return BarValues(chart); };
         QTRY_COMPARE_WITH_TIMEOUT(shown(), (QList<QVector<double>>{{11, 12}, {21, 22}, {31, 32}}), 10000);
-        host.reset();
     }
 
     // Frame 3's data-group display shows holding registers 100 to 105 as
@@ -2336,32 +2289,22 @@ private Q_SLOTS:
     // zero), and the device's clear bit empties it.
     void theDataGroupShowsTheDevicesRegisters()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {11, 12, 21, 22, 31, 32}));
-        QVERIFY(device.Set(QStringLiteral("co"), 4, {0, 0}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host);
-        if (!host)
+        FirstRun run;
+        Start(run, {{"hr", 100, {11, 12, 21, 22, 31, 32}}, {"co", 4, {0, 0}}});
+        if (!run.host)
             return;
-        g_WinControl.SetFrame(3);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<RealTimeBar*>(), 5000);
-        auto* chart = host->CurrentFrame()->findChild<RealTimeBar*>();
+        auto* chart = OnFrame<RealTimeBar>(*run.host, 3);
+        QVERIFY(chart);
         QCOMPARE(chart->Bars().size(), 3);
         QCOMPARE(chart->ValueCount(), 2);
         const auto shown = [chart] { return BarValues(chart); };
-        QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
         QCOMPARE(shown(), (QList<QVector<double>>{{0, 0}, {0, 0}, {0, 0}}));
-        QVERIFY(device.Set(QStringLiteral("co"), 4, {1}));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 4, {1}));
         QTRY_COMPARE_WITH_TIMEOUT(shown(), (QList<QVector<double>>{{11, 12}, {21, 22}, {31, 32}}), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("co"), 4, 1), QList<quint16>{0}, 10000);
-        QVERIFY(device.Set(QStringLiteral("co"), 5, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("co"), 4, 1), QList<quint16>{0}, 10000);
+        QVERIFY(run.device.Set(QStringLiteral("co"), 5, {1}));
         QTRY_COMPARE_WITH_TIMEOUT(shown(), (QList<QVector<double>>{{}, {}, {}}), 10000);
-        host.reset();
     }
 
     // The project's settings tie the panel to its device (qn_demoruntime's
@@ -2374,23 +2317,14 @@ private Q_SLOTS:
     // image's zeros are no frame, user or value the device chose.
     void theDeviceFollowsAndSteersThePanel()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         const QList<quint16> noTime{0, 0, 0, 0, 0, 0, 0};
-        QVERIFY(device.Set(QStringLiteral("hr"), 300, {0x7777, 0x7777, 0x7777, 0x7777}));
-        QVERIFY(device.Set(QStringLiteral("hr"), 310, {0xFFFF}));
-        QVERIFY(device.Set(QStringLiteral("hr"), 320, noTime));
-        QVERIFY(device.Set(QStringLiteral("co"), 20, {0, 0}));
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {77}));
+        FirstRun run;
         // a device that takes the connection but answers nothing for now
-        QVERIFY(device.Freeze(true));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host, {QStringLiteral("control")});
-        if (!host)
+        Start(run,
+              {{"hr", 300, {0x7777, 0x7777, 0x7777, 0x7777}}, {"hr", 310, {0xFFFF}}, {"hr", 320, noTime},
+               {"co", 20, {0, 0}}, {"hr", 100, {77}}},
+              {QStringLiteral("control")}, Device::Frozen);
+        if (!run.host)
             return;
         QTest::qWait(2000);
         QCOMPARE(g_WinControl.GetFrame(), 1);
@@ -2401,9 +2335,9 @@ private Q_SLOTS:
             return ys;
         };
         QCOMPARE(points(), QVector<double>{});
-        QVERIFY(device.Freeze(false));
-        const auto held = [&device](int address, int count = 1) {
-            return device.Get(QStringLiteral("hr"), address, count);
+        QVERIFY(run.device.Freeze(false));
+        const auto held = [&run](int address, int count = 1) {
+            return run.device.Get(QStringLiteral("hr"), address, count);
         };
         // frame 1, language 0, the operator logged in from the start
         QTRY_COMPARE_WITH_TIMEOUT(held(300, 3), (QList<quint16>{1, 0, 1}), 10000);
@@ -2412,28 +2346,27 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!points().isEmpty(), 10000);
         QCOMPARE(points().first(), 77.0);
 
-        QVERIFY(device.Set(QStringLiteral("hr"), 310, {0}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 310, {0}));
         QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 0, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(held(300), QList<quint16>{0}, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(held(310), QList<quint16>{0xFFFF}, 10000);
-        QVERIFY(device.Set(QStringLiteral("co"), 20, {1}));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 20, {1}));
         QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 2, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("co"), 20, 1), QList<quint16>{0}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("co"), 20, 1), QList<quint16>{0}, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(held(300), QList<quint16>{2}, 10000);
 
         SpcData::Writer(SysReg::ProjectLanguage, 1);
         QTRY_COMPARE_WITH_TIMEOUT(held(301), QList<quint16>{1}, 10000);
-        QVERIFY(device.Set(QStringLiteral("hr"), 303, {0}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 303, {0}));
         QTRY_COMPARE_WITH_TIMEOUT(held(302), QList<quint16>{0}, 10000);
         QCOMPARE(int(g_UserRight.CurrentUser()), 0);
-        QVERIFY(device.Set(QStringLiteral("hr"), 303, {1}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 303, {1}));
         QTRY_COMPARE_WITH_TIMEOUT(held(302), QList<quint16>{1}, 10000);
 
         // the panel's clock stands at 2026-03-01 12:34:56, a Sunday
         QCOMPARE(held(320, 7), noTime);
-        QVERIFY(device.Set(QStringLiteral("co"), 21, {1}));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 21, {1}));
         QTRY_COMPARE_WITH_TIMEOUT(held(320, 7), (QList<quint16>{0x2026, 3, 1, 0x12, 0x34, 0x56, 7}), 10000);
-        host.reset();
     }
 
     // Coil 20 set, or register 310 holding 2, sends the panel to frame 2
@@ -2456,24 +2389,16 @@ private Q_SLOTS:
         QFETCH(QString, table);
         QFETCH(int, address);
         QFETCH(quint16, value);
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 310, {0xFFFF}));
-        QVERIFY(device.Set(QStringLiteral("co"), 20, {0, 0}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host, {QStringLiteral("control")});
-        if (!host)
+        FirstRun run;
+        Start(run, {{"hr", 310, {0xFFFF}}, {"co", 20, {0, 0}}}, {QStringLiteral("control")});
+        if (!run.host)
             return;
-        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 300, 1), QList<quint16>{1}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 300, 1), QList<quint16>{1}, 10000);
         // the reset never gets an answer
-        QVERIFY(device.Ignore(table, address));
-        QVERIFY(device.Set(table, address, {value}));
+        QVERIFY(run.device.Ignore(table, address));
+        QVERIFY(run.device.Set(table, address, {value}));
         QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 2, 10000);
-        QVERIFY(device.Freeze(true));
+        QVERIFY(run.device.Freeze(true));
         g_WinControl.SetFrame(0);
         QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 0, 5000);
         // long enough for the reset to be given up
@@ -2483,9 +2408,8 @@ private Q_SLOTS:
             QTest::qWait(100);
             QCOMPARE(g_WinControl.GetFrame(), 0);
         }
-        QVERIFY(device.Freeze(false));
+        QVERIFY(run.device.Freeze(false));
         QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 2, 10000);
-        host.reset();
     }
 
     // Frame 1's dynamic rectangle stands where holding registers 100 and
@@ -2494,39 +2418,21 @@ private Q_SLOTS:
     // device's values do not put it once the first poll has come.
     void theDynamicRectangleFollowsTheDevice()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {150, 320}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host);
-        if (!host)
+        FirstRun run;
+        Start(run, {{"hr", 100, {150, 320}}});
+        if (!run.host)
             return;
-        QPointer<Frame> start = host->CurrentFrame();
-        QVERIFY(start);
-        Touch(ObjectAt(start, FrameButtonAt));
-        QTRY_VERIFY_WITH_TIMEOUT(start.isNull(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
-        auto* shape = host->CurrentFrame()->findChild<SpcDynamic*>();
+        Touch(ObjectAt(run.start, FrameButtonAt));
+        QVERIFY(FrameAfterStart(run));
+        auto* shape = run.host->CurrentFrame()->findChild<SpcDynamic*>();
         QVERIFY(shape);
         QVERIFY(shape->IsRectangle());
         QCOMPARE(shape->size(), QSize(60, 30));
         QTRY_COMPARE_WITH_TIMEOUT(shape->pos(), QPoint(151, 321), 5000);
 
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {250}));
-        QElapsedTimer waited;
-        waited.start();
-        while (shape->pos() != QPoint(251, 321) && waited.elapsed() < 5000) {
-            QVERIFY2(shape->pos() == QPoint(151, 321),
-                     qPrintable(QString("%1, %2").arg(shape->pos().x()).arg(shape->pos().y())));
-            QTest::qWait(10);
-        }
-        QCOMPARE(shape->pos(), QPoint(251, 321));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {250}));
+        GoesStraightTo(shape, QPoint(151, 321), QPoint(251, 321));
         QCOMPARE(shape->size(), QSize(60, 30));
-        host.reset();
     }
 
     // Frame 1's graphics move stands where holding register 101 puts its X
@@ -2544,27 +2450,17 @@ private Q_SLOTS:
 
     void theGraphicsMoveFollowsTheDevice()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
         QFETCH(QStringList, options);
         QFETCH(quint16, first);
         QFETCH(quint16, second);
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {1, first}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host, options);
-        if (!host)
+        FirstRun run;
+        Start(run, {{"hr", 100, {1, first}}}, options);
+        if (!run.host)
             return;
-        QPointer<Frame> start = host->CurrentFrame();
-        QVERIFY(start);
-        Touch(ObjectAt(start, FrameButtonAt));
-        QTRY_VERIFY_WITH_TIMEOUT(start.isNull(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
+        Touch(ObjectAt(run.start, FrameButtonAt));
+        QVERIFY(FrameAfterStart(run));
         SpcMove* move = nullptr;
-        for (SpcMove* candidate : host->CurrentFrame()->findChildren<SpcMove*>()) {
+        for (SpcMove* candidate : run.host->CurrentFrame()->findChildren<SpcMove*>()) {
             if (!candidate->StateFromMove())
                 move = candidate;
         }
@@ -2574,16 +2470,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(move->pos(), QPoint(320, 440), 5000);
         QVERIFY(!move->isHidden());
 
-        QVERIFY(device.Set(QStringLiteral("hr"), 101, {second}));
-        QElapsedTimer waited;
-        waited.start();
-        while (move->pos() != QPoint(560, 440) && waited.elapsed() < 5000) {
-            QVERIFY2(move->pos() == QPoint(320, 440),
-                     qPrintable(QString("%1, %2").arg(move->pos().x()).arg(move->pos().y())));
-            QTest::qWait(10);
-        }
-        QCOMPARE(move->pos(), QPoint(560, 440));
-        host.reset();
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 101, {second}));
+        GoesStraightTo(move, QPoint(320, 440), QPoint(560, 440));
     }
 
     // Frame 1's animation stands on the point of its track that holding
@@ -2591,24 +2479,14 @@ private Q_SLOTS:
     // value beyond the track leaves it where it is.
     void theAnimationFollowsTheDevice()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 101, {2}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host);
-        if (!host)
+        FirstRun run;
+        Start(run, {{"hr", 101, {2}}});
+        if (!run.host)
             return;
-        QPointer<Frame> start = host->CurrentFrame();
-        QVERIFY(start);
-        Touch(ObjectAt(start, FrameButtonAt));
-        QTRY_VERIFY_WITH_TIMEOUT(start.isNull(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
+        Touch(ObjectAt(run.start, FrameButtonAt));
+        QVERIFY(FrameAfterStart(run));
         SpcMove* animation = nullptr;
-        for (SpcMove* move : host->CurrentFrame()->findChildren<SpcMove*>()) {
+        for (SpcMove* move : run.host->CurrentFrame()->findChildren<SpcMove*>()) {
             if (move->StateFromMove())
                 animation = move;
         }
@@ -2617,19 +2495,11 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(animation->pos(), QPoint(150, 440), 5000);
         QCOMPARE(int(animation->Move()->Status()), 2);
 
-        QVERIFY(device.Set(QStringLiteral("hr"), 101, {7}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 101, {7}));
         QTest::qWait(500);
         QCOMPARE(animation->pos(), QPoint(150, 440));
-        QVERIFY(device.Set(QStringLiteral("hr"), 101, {1}));
-        QElapsedTimer waited;
-        waited.start();
-        while (animation->pos() != QPoint(100, 420) && waited.elapsed() < 5000) {
-            QVERIFY2(animation->pos() == QPoint(150, 440),
-                     qPrintable(QString("%1, %2").arg(animation->pos().x()).arg(animation->pos().y())));
-            QTest::qWait(10);
-        }
-        QCOMPARE(animation->pos(), QPoint(100, 420));
-        host.reset();
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 101, {1}));
+        GoesStraightTo(animation, QPoint(150, 440), QPoint(100, 420));
     }
 
     // Frame 6's timed animation stands on its first point, in its first
@@ -2638,21 +2508,13 @@ private Q_SLOTS:
     // on its own, and goes on once the coil is 0 again.
     void theAnimationWaitsForItsStartBit()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("co"), 50, {0}));
-        std::unique_ptr<BakWidget> host;
-        ShowMovingFaces(folder.path(), device, host);
-        if (!host)
+        FirstRun run;
+        Start(run, {{"co", 50, {0}}}, {QStringLiteral("moves")});
+        if (!run.host)
             return;
         const QPoint first(100, 100);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && ObjectAt<SpcMove>(host->CurrentFrame(), first), 5000);
-        SpcMove* animation = ObjectAt<SpcMove>(host->CurrentFrame(), first);
-        QVERIFY(animation->StartControl() && animation->ResetStartBit() && animation->StateFromMove());
+        SpcMove* animation = OnFrame<SpcMove>(*run.host, MovingFaces, first);
+        QVERIFY(animation && animation->StartControl() && animation->ResetStartBit() && animation->StateFromMove());
         QCOMPARE(animation->size(), QSize(60, 40));
         const auto colour = [animation] { return PrimaryFill(animation); };
         QCOMPARE(colour(), 0);
@@ -2660,11 +2522,11 @@ private Q_SLOTS:
         QTest::qWait(1000);
         QCOMPARE(animation->pos(), first);
         QCOMPARE(colour(), 0);
-        QCOMPARE(device.Writes(QStringLiteral("co"), 50), 0L);
+        QCOMPARE(run.device.Writes(QStringLiteral("co"), 50), 0L);
 
-        QVERIFY(device.Set(QStringLiteral("co"), 50, {1}));
-        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("co"), 50, 1), QList<quint16>{0}, 10000);
-        QCOMPARE(device.Writes(QStringLiteral("co"), 50), 1L);
+        QVERIFY(run.device.Set(QStringLiteral("co"), 50, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("co"), 50, 1), QList<quint16>{0}, 10000);
+        QCOMPARE(run.device.Writes(QStringLiteral("co"), 50), 1L);
         const auto goesRound = [&](int ms) {
             QSet<int> xs, colours;
             QElapsedTimer waited;
@@ -2681,8 +2543,7 @@ private Q_SLOTS:
         QVERIFY(goesRound(10000));
         // the coil the panel reset holds it no more
         QVERIFY(goesRound(10000));
-        QCOMPARE(device.Writes(QStringLiteral("co"), 50), 1L);
-        host.reset();
+        QCOMPARE(run.device.Writes(QStringLiteral("co"), 50), 1L);
     }
 
     // Frame 6's animation on holding register 156 stands on its first
@@ -2692,36 +2553,26 @@ private Q_SLOTS:
     // The panel leaves the coil as the device set it.
     void theRegisterAnimationWaitsForItsStartBit()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 156, {2}));
-        QVERIFY(device.Set(QStringLiteral("co"), 54, {0}));
-        std::unique_ptr<BakWidget> host;
-        ShowMovingFaces(folder.path(), device, host);
-        if (!host)
+        FirstRun run;
+        Start(run, {{"hr", 156, {2}}, {"co", 54, {0}}}, {QStringLiteral("moves")});
+        if (!run.host)
             return;
         const QPoint first(100, 200);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && ObjectAt<SpcMove>(host->CurrentFrame(), first), 5000);
-        SpcMove* animation = ObjectAt<SpcMove>(host->CurrentFrame(), first);
-        QVERIFY(animation->StartControl() && !animation->ResetStartBit());
+        SpcMove* animation = OnFrame<SpcMove>(*run.host, MovingFaces, first);
+        QVERIFY(animation && animation->StartControl() && !animation->ResetStartBit());
         QTest::qWait(1000);
         QCOMPARE(animation->pos(), first);
         QCOMPARE(PrimaryFill(animation), 0);
 
-        QVERIFY(device.Set(QStringLiteral("co"), 54, {1}));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 54, {1}));
         QTRY_COMPARE_WITH_TIMEOUT(animation->pos(), QPoint(500, 200), 10000);
         QCOMPARE(PrimaryFill(animation), 2);
-        QVERIFY(device.Set(QStringLiteral("co"), 54, {0}));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 54, {0}));
         QTest::qWait(500);
-        QVERIFY(device.Set(QStringLiteral("hr"), 156, {1}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 156, {1}));
         QTRY_COMPARE_WITH_TIMEOUT(animation->pos(), QPoint(300, 200), 10000);
         QCOMPARE(PrimaryFill(animation), 1);
-        QCOMPARE(device.Writes(QStringLiteral("co"), 54), 0L);
-        host.reset();
+        QCOMPARE(run.device.Writes(QStringLiteral("co"), 54), 0L);
     }
 
     // Frame 6's graphics move of 32-bit values: holding registers 150 to
@@ -2729,22 +2580,15 @@ private Q_SLOTS:
     // switches its background only while coil 51 is set.
     void theGraphicsMoveOf32BitsFollowsXAndY()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        FirstRun run;
         // 32-bit values, low word first
-        QVERIFY(device.Set(QStringLiteral("hr"), 150, {1, 0, 300, 0, 250, 0}));
-        QVERIFY(device.Set(QStringLiteral("co"), 51, {0}));
-        std::unique_ptr<BakWidget> host;
-        ShowMovingFaces(folder.path(), device, host);
-        if (!host)
+        Start(run, {{"hr", 150, {1, 0, 300, 0, 250, 0}}, {"co", 51, {0}}}, {QStringLiteral("moves")});
+        if (!run.host)
             return;
+        QVERIFY(OnFrame<SpcMove>(*run.host, MovingFaces));
+        // it stands where the device's values put it
         SpcMove* move = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT((move = ObjectAt<SpcMove>(host->CurrentFrame(), QPoint(300, 250))), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((move = ObjectAt<SpcMove>(run.host->CurrentFrame(), QPoint(300, 250))), 10000);
         QCOMPARE(move->size(), QSize(40, 30));
         QVERIFY(!move->isHidden() && !move->StateFromMove());
         using States = LampFnc_StatesShow<unsigned int>;
@@ -2755,55 +2599,45 @@ private Q_SLOTS:
         QCOMPARE(middle(), QColor(Qt::green));
         QVERIFY(!Blinks(move, 2000));
 
-        QVERIFY(device.Set(QStringLiteral("co"), 51, {1}));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 51, {1}));
         QTRY_COMPARE_WITH_TIMEOUT(middle(), QColor(Qt::magenta), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(middle(), QColor(Qt::green), 5000);
         QCOMPARE(move->pos(), QPoint(300, 250));
 
         // beyond both limits, the high words in use
-        QVERIFY(device.Set(QStringLiteral("hr"), 150, {0, 0, 1, 1, 100, 0}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 150, {0, 0, 1, 1, 100, 0}));
         QTRY_COMPARE_WITH_TIMEOUT(move->pos(), QPoint(700, 200), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(face->CurrentState(), 0, 5000);
         QCOMPARE(middle(), QColor(Qt::red));
         QVERIFY(!Blinks(move, 2000));
-        host.reset();
     }
 
     // Frame 6's multi-state picture shows the picture coil 52 chooses; its
     // picture 1 blinks only while coil 53 is set, its picture 0 never.
     void theBitPictureBlinksWhileItsControlBitIsSet()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("co"), 52, {1, 0}));
-        std::unique_ptr<BakWidget> host;
-        ShowMovingFaces(folder.path(), device, host);
-        if (!host)
+        FirstRun run;
+        Start(run, {{"co", 52, {1, 0}}}, {QStringLiteral("moves")});
+        if (!run.host)
             return;
-        const QPoint at(600, 300);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && ObjectAt<Lamp>(host->CurrentFrame(), at), 5000);
-        Lamp* picture = ObjectAt<Lamp>(host->CurrentFrame(), at);
+        Lamp* picture = OnFrame<Lamp>(*run.host, MovingFaces, QPoint(600, 300));
+        QVERIFY(picture);
         const auto face = dynamic_cast<const LampFnc_Bit*>(picture->Face());
         QVERIFY(face);
         QTRY_VERIFY_WITH_TIMEOUT(face->ShownValue(), 10000);
         const QImage one = picture->grab().toImage();
         QVERIFY(!Blinks(picture, 2000));
 
-        QVERIFY(device.Set(QStringLiteral("co"), 53, {1}));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 53, {1}));
         QVERIFY(Blinks(picture, 5000));
-        QVERIFY(device.Set(QStringLiteral("co"), 53, {0}));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 53, {0}));
         QTRY_COMPARE_WITH_TIMEOUT(picture->grab().toImage(), one, 5000);
         QVERIFY(!Blinks(picture, 2000));
 
-        QVERIFY(device.Set(QStringLiteral("co"), 52, {0, 1}));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 52, {0, 1}));
         QTRY_VERIFY_WITH_TIMEOUT(!face->ShownValue(), 10000);
         QVERIFY(picture->grab().toImage() != one);
         QVERIFY(!Blinks(picture, 2000));
-        host.reset();
     }
 
     // The drop-down box shows the option of the value holding register 100
@@ -2812,28 +2646,19 @@ private Q_SLOTS:
     // device.
     void theDropDownBoxShowsAndWritesTheDevice()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {5}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host);
-        if (!host)
+        FirstRun run;
+        Start(run, {{"hr", 100, {5}}});
+        if (!run.host)
             return;
-        QPointer<Frame> start = host->CurrentFrame();
-        QVERIFY(start);
-        auto* box = ObjectAt<SpcComboBox>(start, DropDownAt);
+        auto* box = ObjectAt<SpcComboBox>(run.start, DropDownAt);
         QVERIFY(box);
         QCOMPARE(box->count(), 4);
         QTRY_COMPARE_WITH_TIMEOUT(box->currentText(), QString("Half"), 10000);
 
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {7}));
         QTRY_COMPARE_WITH_TIMEOUT(box->currentText(), QString("?"), 10000);
         QTest::qWait(300);
-        QCOMPARE(Register100(device), quint16(7));   // shown, not written back
+        QCOMPARE(Register100(run.device), quint16(7));   // shown, not written back
 
         // the operator opens the list and picks "Full"
         box->showPopup();
@@ -2841,9 +2666,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 5000);
         const QRect full = list->visualRect(list->model()->index(2, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, full.center());
-        QTRY_COMPARE_WITH_TIMEOUT(Register100(device), quint16(10), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(Register100(run.device), quint16(10), 10000);
         QCOMPARE(box->currentText(), QString("Full"));
-        host.reset();
     }
 
     // A device that takes the connection but answers late: until its first
@@ -2870,54 +2694,42 @@ private Q_SLOTS:
     {
         QFETCH(int, frame);
         QFETCH(quint16, value);
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
         const quint16 half = value / 2;
+        FirstRun run;
         // the pie's last slice: register 103
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {value, half, half, 2}));
-        QVERIFY(device.Freeze(true));
-        auto thaw = qScopeGuard([&device] { device.Freeze(false); });
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host);
-        if (!host)
+        Start(run, {{"hr", 100, {value, half, half, 2}}}, {}, Device::Frozen);
+        if (!run.host)
             return;
-        QPointer<Frame> start = host->CurrentFrame();
-        QVERIFY(start);
         if (frame == 1) {
-            Touch(ObjectAt(start, FrameButtonAt));
-            QTRY_VERIFY_WITH_TIMEOUT(start.isNull(), 5000);
-            QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
-            auto* shape = host->CurrentFrame()->findChild<SpcDynamic*>();
+            Touch(ObjectAt(run.start, FrameButtonAt));
+            QVERIFY(FrameAfterStart(run));
+            auto* shape = run.host->CurrentFrame()->findChild<SpcDynamic*>();
             QVERIFY(shape);
             // the polls go unanswered meanwhile
             QTest::qWait(1500);
             QVERIFY(shape->isHidden());
-            QVERIFY(device.Freeze(false));
+            QVERIFY(run.device.Freeze(false));
             QTRY_VERIFY_WITH_TIMEOUT(!shape->isHidden(), 10000);
             QCOMPARE(shape->pos(), QPoint(value + 1, half + 1));
             QCOMPARE(shape->size(), QSize(60, 30));
-            host.reset();
+            run.host.reset();
             return;
         }
-        Lamp* states = ObjectAt<Lamp>(start, RegisterLampAt);
-        Lamp* pictures = ObjectAt<Lamp>(start, PicturesAt);
-        Lamp* message = ObjectAt<Lamp>(start, MessageAt);
-        Lamp* bar = ObjectAt<Lamp>(start, BarAt);
-        Button* step = ObjectAt(start, StepAt);
-        Button* radio = ObjectAt(start, RadioAt);
-        auto* box = ObjectAt<SpcComboBox>(start, DropDownAt);
+        Lamp* states = ObjectAt<Lamp>(run.start, RegisterLampAt);
+        Lamp* pictures = ObjectAt<Lamp>(run.start, PicturesAt);
+        Lamp* message = ObjectAt<Lamp>(run.start, MessageAt);
+        Lamp* bar = ObjectAt<Lamp>(run.start, BarAt);
+        Button* step = ObjectAt(run.start, StepAt);
+        Button* radio = ObjectAt(run.start, RadioAt);
+        auto* box = ObjectAt<SpcComboBox>(run.start, DropDownAt);
         QVERIFY(states && pictures && message && bar && step && radio && box);
         // of register 100 (the pie of 100 to 103) and coil 0
-        Lamp* shown = ObjectAt<Lamp>(start, NumberDisplayAt);
-        Button* input = ObjectAt(start, NumberEntryAt);
-        Lamp* coil = ObjectAt<Lamp>(start, CoilLampAt);
-        Lamp* meter = ObjectAt<Lamp>(start, MeterAt);
-        Lamp* pie = ObjectAt<Lamp>(start, PieAt);
-        auto* slider = ObjectAt<SpcSlider>(start, SliderAt);
+        Lamp* shown = ObjectAt<Lamp>(run.start, NumberDisplayAt);
+        Button* input = ObjectAt(run.start, NumberEntryAt);
+        Lamp* coil = ObjectAt<Lamp>(run.start, CoilLampAt);
+        Lamp* meter = ObjectAt<Lamp>(run.start, MeterAt);
+        Lamp* pie = ObjectAt<Lamp>(run.start, PieAt);
+        auto* slider = ObjectAt<SpcSlider>(run.start, SliderAt);
         QVERIFY(shown && input && coil && meter && pie && slider);
         using Number = Lamp_NumberShow<unsigned short>;
         const QList<const Number*> numbers{dynamic_cast<const Number*>(shown->Face()),
@@ -2959,7 +2771,7 @@ private Q_SLOTS:
         const QImage boxBefore = box->grab().toImage();
         const QImage barBefore = bar->grab().toImage();
 
-        QVERIFY(device.Freeze(false));
+        QVERIFY(run.device.Freeze(false));
         for (const States* lamp : lamps)
             QTRY_COMPARE_WITH_TIMEOUT(lamp->CurrentState(), int(value), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(fill->Ratio(), value / 10.f, 5000);
@@ -2969,7 +2781,7 @@ private Q_SLOTS:
         for (const Number* number : numbers)
             QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString::number(value), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!bitFace->PaintsNothing(), 5000);
-        QCOMPARE(bitFace->ShownValue(), Coil0(device) != 0);
+        QCOMPARE(bitFace->ShownValue(), Coil0(run.device) != 0);
         // the dial's three quarters from half past seven to half past four
         QTRY_VERIFY_WITH_TIMEOUT(NeedleAt(meter, 225 - 27 * value), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(SliceColour(pie, 45) != pieBefore, 5000);
@@ -2982,8 +2794,7 @@ private Q_SLOTS:
         if (value != 0)
             QTRY_VERIFY_WITH_TIMEOUT(bar->grab().toImage() != barBefore, 5000);
         QTest::qWait(300);
-        QCOMPARE(Register100(device), value);   // shown, nothing written
-        host.reset();
+        QCOMPARE(Register100(run.device), value);   // shown, nothing written
     }
 
     // A device that takes the connection but answers late: a touch on the
@@ -2994,24 +2805,12 @@ private Q_SLOTS:
     // follows from the value the device sent.
     void aTouchBeforeTheDevicesFirstAnswerWritesNothing()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("co"), 0, {1}));
-        QVERIFY(device.Set(QStringLiteral("hr"), 101, {1}));
-        QVERIFY(device.Freeze(true));
-        auto thaw = qScopeGuard([&device] { device.Freeze(false); });
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host);
-        if (!host)
+        FirstRun run;
+        Start(run, {{"co", 0, {1}}, {"hr", 101, {1}}}, {}, Device::Frozen);
+        if (!run.host)
             return;
-        QPointer<Frame> start = host->CurrentFrame();
-        QVERIFY(start);
-        Button* bit = ObjectAt(start, BitButtonAt);
-        Button* step = ObjectAt(start, StepAt);
+        Button* bit = ObjectAt(run.start, BitButtonAt);
+        Button* step = ObjectAt(run.start, StepAt);
         QVERIFY(bit && step);
         const auto stepFace = dynamic_cast<const LampFnc_StepStates<unsigned short>*>(step->Face());
         QVERIFY(stepFace);
@@ -3021,24 +2820,23 @@ private Q_SLOTS:
         Touch(bit);
         Touch(step);
         QTest::qWait(500);
-        QVERIFY(device.Freeze(false));
+        QVERIFY(run.device.Freeze(false));
         QTRY_COMPARE_WITH_TIMEOUT(stepFace->CurrentState(), 1, 10000);
         // nothing was sent, and nothing is sent later
         QTest::qWait(500);
-        QCOMPARE(device.Writes(QStringLiteral("co"), 0), 0L);
-        QCOMPARE(device.Writes(QStringLiteral("hr"), 101), 0L);
-        QCOMPARE(Coil0(device), quint16(1));
-        QCOMPARE(device.Get(QStringLiteral("hr"), 101, 1), QList<quint16>{1});
+        QCOMPARE(run.device.Writes(QStringLiteral("co"), 0), 0L);
+        QCOMPARE(run.device.Writes(QStringLiteral("hr"), 101), 0L);
+        QCOMPARE(Coil0(run.device), quint16(1));
+        QCOMPARE(run.device.Get(QStringLiteral("hr"), 101, 1), QList<quint16>{1});
 
         // the step came; the coil comes in a read of its own
         QVERIFY(StatesShown({bit->Face()}));
         Touch(bit);
-        QTRY_COMPARE_WITH_TIMEOUT(Coil0(device), quint16(0), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(Coil0(run.device), quint16(0), 10000);
         Touch(step);
-        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 101, 1), QList<quint16>{2}, 10000);
-        QCOMPARE(device.Writes(QStringLiteral("co"), 0), 1L);
-        QCOMPARE(device.Writes(QStringLiteral("hr"), 101), 1L);
-        host.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 101, 1), QList<quint16>{2}, 10000);
+        QCOMPARE(run.device.Writes(QStringLiteral("co"), 0), 1L);
+        QCOMPARE(run.device.Writes(QStringLiteral("hr"), 101), 1L);
     }
 
     // A macro variable that is read and written goes back to the device
@@ -3047,28 +2845,19 @@ private Q_SLOTS:
     // register it counts up is written on every run.
     void aMacroWritesBackOnlyWhatItChanged()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 400, {5}));
-        QVERIFY(device.Set(QStringLiteral("hr"), 401, {0}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host, {QStringLiteral("macro")});
-        if (!host)
+        FirstRun run;
+        Start(run, {{"hr", 400, {5}}, {"hr", 401, {0}}}, {QStringLiteral("macro")});
+        if (!run.host)
             return;
-        const auto count = [&device] { return int(device.Get(QStringLiteral("hr"), 401, 1).value(0)); };
+        const auto count = [&run] { return int(run.device.Get(QStringLiteral("hr"), 401, 1).value(0)); };
         QTRY_VERIFY_WITH_TIMEOUT(count() >= 3, 10000);
         // the device changes the register the macro only reads back
-        QVERIFY(device.Set(QStringLiteral("hr"), 400, {6}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 400, {6}));
         const int counted = count();
         QTRY_VERIFY_WITH_TIMEOUT(count() >= counted + 3, 10000);
-        QCOMPARE(device.Writes(QStringLiteral("hr"), 400), 0L);
-        QCOMPARE(device.Get(QStringLiteral("hr"), 400, 1), QList<quint16>{6});
-        QVERIFY(device.Writes(QStringLiteral("hr"), 401) >= long(counted + 3));
-        host.reset();
+        QCOMPARE(run.device.Writes(QStringLiteral("hr"), 400), 0L);
+        QCOMPARE(run.device.Get(QStringLiteral("hr"), 400, 1), QList<quint16>{6});
+        QVERIFY(run.device.Writes(QStringLiteral("hr"), 401) >= long(counted + 3));
     }
 
     // The number input's keypad opens on the register's present value.
@@ -3077,30 +2866,19 @@ private Q_SLOTS:
     // it, the value the device sent.
     void theKeypadOpensOnNoValueBeforeTheDevicesFirstAnswer()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
-        QVERIFY(device.Freeze(true));
-        auto thaw = qScopeGuard([&device] { device.Freeze(false); });
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host, {QStringLiteral("keyvalue")});
-        if (!host)
+        FirstRun run;
+        Start(run, {{"hr", 100, {7}}}, {QStringLiteral("keyvalue")}, Device::Frozen);
+        if (!run.host)
             return;
-        QPointer<Frame> start = host->CurrentFrame();
-        QVERIFY(start);
-        Button* input = ObjectAt(start, NumberEntryAt);
+        Button* input = ObjectAt(run.start, NumberEntryAt);
         QVERIFY(input);
         const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(input->Face());
         QVERIFY(number);
-        const auto opened = [&start, input] {
+        const auto opened = [&run, input] {
             Touch(input);
-            if (!QTest::qWaitFor([&start] { return start->findChild<NumberKey*>() != nullptr; }, 5000))
+            if (!QTest::qWaitFor([&run] { return run.start->findChild<NumberKey*>() != nullptr; }, 5000))
                 return QPointer<NumberKey>();
-            QPointer<NumberKey> keypad = start->findChild<NumberKey*>();
+            QPointer<NumberKey> keypad = run.start->findChild<NumberKey*>();
             return QTest::qWaitForWindowExposed(keypad) ? keypad : QPointer<NumberKey>();
         };
         const auto shown = [](NumberKey* keypad) {
@@ -3120,15 +2898,14 @@ private Q_SLOTS:
         QVERIFY(keypad);
         QCOMPARE(shown(keypad), QString());
         closed(keypad);
-        QVERIFY(device.Freeze(false));
+        QVERIFY(run.device.Freeze(false));
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QStringLiteral("7"), 10000);
         keypad = opened();
         QVERIFY(keypad);
         QCOMPARE(shown(keypad), QStringLiteral("7"));
         closed(keypad);
-        QCOMPARE(device.Writes(QStringLiteral("hr"), 100), 0L);
-        QCOMPARE(Register100(device), quint16(7));
-        host.reset();
+        QCOMPARE(run.device.Writes(QStringLiteral("hr"), 100), 0L);
+        QCOMPARE(Register100(run.device), quint16(7));
     }
 
     // A number input that takes a password keeps what the device holds as
@@ -3137,28 +2914,19 @@ private Q_SLOTS:
     // gets the entry itself.
     void aPasswordEntryIsShownMaskedOnTheFaceAndTheKeypad()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {4321}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host, {QStringLiteral("password")});
-        if (!host)
+        FirstRun run;
+        Start(run, {{"hr", 100, {4321}}}, {QStringLiteral("password")});
+        if (!run.host)
             return;
-        QPointer<Frame> start = host->CurrentFrame();
-        QVERIFY(start);
-        Button* input = ObjectAt(start, NumberEntryAt);
+        Button* input = ObjectAt(run.start, NumberEntryAt);
         QVERIFY(input);
         const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(input->Face());
         QVERIFY(number);
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QStringLiteral("****"), 10000);
 
         Touch(input);
-        QTRY_VERIFY_WITH_TIMEOUT(start->findChild<NumberKey*>(), 5000);
-        QPointer<NumberKey> keypad = start->findChild<NumberKey*>();
+        QTRY_VERIFY_WITH_TIMEOUT(run.start->findChild<NumberKey*>(), 5000);
+        QPointer<NumberKey> keypad = run.start->findChild<NumberKey*>();
         QVERIFY(QTest::qWaitForWindowExposed(keypad));
         const auto tap = [&keypad](const char* key) {
             auto* button = keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key));
@@ -3173,10 +2941,9 @@ private Q_SLOTS:
         tap("4");
         tap("Enter");
         QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(Register100(device), quint16(1234), 10000);
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {56}));
+        QTRY_COMPARE_WITH_TIMEOUT(Register100(run.device), quint16(1234), 10000);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {56}));
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QStringLiteral("**"), 10000);
-        host.reset();
     }
 
     // Frame 2's text input shows holding registers 150 to 153 as text, its
@@ -3186,26 +2953,14 @@ private Q_SLOTS:
     // device answers, the face shows what the device holds.
     void aTextInputShowsNoTextBeforeTheDevicesFirstAnswer()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
+        FirstRun run;
         // "ABCD", the low byte of each register first
-        QVERIFY(device.Set(QStringLiteral("hr"), 150, {0x4241, 0x4443, 0, 0}));
-        QVERIFY(device.Freeze(true));
-        auto thaw = qScopeGuard([&device] { device.Freeze(false); });
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host, {QStringLiteral("text")});
-        if (!host)
+        Start(run, {{"hr", 150, {0x4241, 0x4443, 0, 0}}}, {QStringLiteral("text")}, Device::Frozen);
+        if (!run.host)
             return;
-        g_WinControl.SetFrame(2);
-        const QPoint at(240, 400);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && ObjectAt(host->CurrentFrame(), at), 5000);
-        QPointer<Frame> page = host->CurrentFrame();
-        Button* input = ObjectAt(page, at);
+        Button* input = OnFrame<Button>(*run.host, 2, QPoint(240, 400));
         QVERIFY(input && input->HasFunction());
+        QPointer<Frame> page = run.host->CurrentFrame();
         const auto face = dynamic_cast<const Lamp_ASCIIShow*>(input->Face());
         QVERIFY(face);
 
@@ -3224,12 +2979,12 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(keyboard.isNull(), 5000);
         QTest::qWait(300);
         QCOMPARE(face->Text(), QString());
-        QVERIFY(device.Freeze(false));
+        QVERIFY(run.device.Freeze(false));
         // the entry sent once the device answers, or dropped as one made
         // while it was away: the face shows the device's text either way
-        const auto held = [&device] {
+        const auto held = [&run] {
             QByteArray bytes;
-            for (quint16 word : device.Get(QStringLiteral("hr"), 150, 4))
+            for (quint16 word : run.device.Get(QStringLiteral("hr"), 150, 4))
                 bytes += char(word & 0xFF) + QByteArray(1, char(word >> 8));
             return QString::fromLatin1(bytes.left(bytes.indexOf('\0')));
         };
@@ -3237,7 +2992,6 @@ private Q_SLOTS:
         QTest::qWait(500);
         QVERIFY2(held() == QStringLiteral("12") || held() == QStringLiteral("ABCD"), qPrintable(held()));
         QTRY_COMPARE_WITH_TIMEOUT(face->Text(), held(), 5000);
-        host.reset();
     }
 
     // Frame 2's multi-state button steps holding register 140 round its
@@ -3247,22 +3001,12 @@ private Q_SLOTS:
     // the face shows the state the device holds and a touch steps it.
     void aMultiStateButtonIsFoundButWaitsForItsDevice()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("hr"), 140, {1}));
-        QVERIFY(device.Freeze(true));
-        auto thaw = qScopeGuard([&device] { device.Freeze(false); });
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host, {QStringLiteral("mstate")});
-        if (!host)
+        FirstRun run;
+        Start(run, {{"hr", 140, {1}}}, {QStringLiteral("mstate")}, Device::Frozen);
+        if (!run.host)
             return;
-        g_WinControl.SetFrame(2);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && ObjectAt(host->CurrentFrame(), QPoint(100, 400)), 5000);
-        Button* button = ObjectAt(host->CurrentFrame(), QPoint(100, 400));
+        Button* button = OnFrame<Button>(*run.host, 2, QPoint(100, 400));
+        QVERIFY(button);
         using States = LampFnc_StatesShow<unsigned short>;
         const auto face = dynamic_cast<const States*>(button->Face());
         QVERIFY(face && button->HasFunction());
@@ -3275,19 +3019,18 @@ private Q_SLOTS:
         QCOMPARE(waiting.pixelColor(0, 30), QColor(128, 128, 128));
         Touch(button);
         QTest::qWait(500);
-        QVERIFY(device.Freeze(false));
+        QVERIFY(run.device.Freeze(false));
         QTRY_COMPARE_WITH_TIMEOUT(face->CurrentState(), 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(button->grab().toImage() != waiting, 5000);
         // nothing was sent, and nothing is sent later
         QTest::qWait(500);
-        QCOMPARE(device.Writes(QStringLiteral("hr"), 140), 0L);
-        QCOMPARE(device.Get(QStringLiteral("hr"), 140, 1), QList<quint16>{1});
+        QCOMPARE(run.device.Writes(QStringLiteral("hr"), 140), 0L);
+        QCOMPARE(run.device.Get(QStringLiteral("hr"), 140, 1), QList<quint16>{1});
 
         Touch(button);
-        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 140, 1), QList<quint16>{2}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 140, 1), QList<quint16>{2}, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(face->CurrentState(), 2, 5000);
-        QCOMPARE(device.Writes(QStringLiteral("hr"), 140), 1L);
-        host.reset();
+        QCOMPARE(run.device.Writes(QStringLiteral("hr"), 140), 1L);
     }
 
     // Frame 4's bit buttons, each as its property dialog leaves it, write
@@ -3312,8 +3055,6 @@ private Q_SLOTS:
 
     void theBitButtonsActAsTheirDialogChose()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
         QFETCH(int, coil);
         QFETCH(int, holdMs);
         QFETCH(quint16, whileHeld);
@@ -3323,24 +3064,17 @@ private Q_SLOTS:
         // (1 for the jog button whose press writes 0 and for the alternate
         // button, whose face then shows when the device delivered the coil).
         const quint16 before = coil == 41 || coil == 43 ? 1 : 0;
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("co"), coil, {before}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host, {QStringLiteral("bits")});
-        if (!host)
+        FirstRun run;
+        Start(run, {{"co", coil, {before}}}, {QStringLiteral("bits")});
+        if (!run.host)
             return;
-        g_WinControl.SetFrame(4);
         // a place no object of the other frames has
         const QPoint at(50 + 160 * (coil - 40), 300);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && ObjectAt(host->CurrentFrame(), at), 5000);
-        Button* button = ObjectAt(host->CurrentFrame(), at);
+        Button* button = OnFrame<Button>(*run.host, 4, at);
         QVERIFY(button && button->HasFunction());
         const auto face = dynamic_cast<const LampFnc_Bit*>(button->Face());
         QVERIFY(face);
-        const auto coilHolds = [&device, coil] { return device.Get(QStringLiteral("co"), coil, 1).value(0, 0xFFFF); };
+        const auto coilHolds = [&run, coil] { return run.device.Get(QStringLiteral("co"), coil, 1).value(0, 0xFFFF); };
         // The alternate button writes nothing before its coil's first
         // delivery, which its face shows.
         QTRY_COMPARE_WITH_TIMEOUT(face->ShownValue(), before != 0, 10000);
@@ -3352,15 +3086,14 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(coilHolds(), whileHeld, 10000);
         } else {
             QTest::qWait(holdMs);
-            QCOMPARE(device.Writes(QStringLiteral("co"), coil), 0L);
+            QCOMPARE(run.device.Writes(QStringLiteral("co"), coil), 0L);
         }
         QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, centre);
         QTRY_COMPARE_WITH_TIMEOUT(coilHolds(), afterRelease, 10000);
         // nothing more is sent later
         QTest::qWait(500);
-        QCOMPARE(device.Writes(QStringLiteral("co"), coil), writes);
+        QCOMPARE(run.device.Writes(QStringLiteral("co"), coil), writes);
         QCOMPARE(coilHolds(), afterRelease);
-        host.reset();
     }
 
     // Frame 4's multi-function button jumps to frame 1 on its press and
@@ -3370,24 +3103,14 @@ private Q_SLOTS:
     // is shown.
     void aMultiFunctionButtonJumpsAfterItsReleaseStep()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
         constexpr int coil = 45;
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("co"), coil, {0}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host, {QStringLiteral("bits")});
-        if (!host)
+        FirstRun run;
+        Start(run, {{"co", coil, {0}}}, {QStringLiteral("bits")});
+        if (!run.host)
             return;
-        g_WinControl.SetFrame(4);
-        const QPoint at(210, 380);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && ObjectAt(host->CurrentFrame(), at), 5000);
-        QPointer<Button> button = ObjectAt(host->CurrentFrame(), at);
+        QPointer<Button> button = OnFrame<Button>(*run.host, 4, QPoint(210, 380));
         QVERIFY(button && button->HasFunction());
-        const auto coilHolds = [&device] { return device.Get(QStringLiteral("co"), coil, 1).value(0, 0xFFFF); };
+        const auto coilHolds = [&run] { return run.device.Get(QStringLiteral("co"), coil, 1).value(0, 0xFFFF); };
 
         QWidget* window = button->window();
         const QPoint inWindow = button->mapTo(window, button->rect().center());
@@ -3402,8 +3125,7 @@ private Q_SLOTS:
         QCOMPARE(heldFrame, 4);
         QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 1, 5000);
         QTest::qWait(300);
-        QCOMPARE(device.Writes(QStringLiteral("co"), coil), 1L);
-        host.reset();
+        QCOMPARE(run.device.Writes(QStringLiteral("co"), coil), 1L);
     }
 
     // Frame 4's alternate button acts after a press of 0.5 s. On a panel
@@ -3412,27 +3134,18 @@ private Q_SLOTS:
     // minimum: it writes the coil once.
     void aHoldOnABusyPanelActsAfterItsMinimumPress()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
         constexpr int coil = 43;
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("co"), coil, {1}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host, {QStringLiteral("bits")});
-        if (!host)
+        FirstRun run;
+        Start(run, {{"co", coil, {1}}}, {QStringLiteral("bits")});
+        if (!run.host)
             return;
-        g_WinControl.SetFrame(4);
         const QPoint at(50 + 160 * (coil - 40), 300);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && ObjectAt(host->CurrentFrame(), at), 5000);
-        Button* button = ObjectAt(host->CurrentFrame(), at);
+        Button* button = OnFrame<Button>(*run.host, 4, at);
         QVERIFY(button && button->HasFunction());
         const auto face = dynamic_cast<const LampFnc_Bit*>(button->Face());
         QVERIFY(face);
         QTRY_VERIFY_WITH_TIMEOUT(face->ShownValue(), 10000);
-        const auto coilHolds = [&device] { return device.Get(QStringLiteral("co"), coil, 1).value(0, 0xFFFF); };
+        const auto coilHolds = [&run] { return run.device.Get(QStringLiteral("co"), coil, 1).value(0, 0xFFFF); };
 
         QTimer busy;
         busy.setInterval(0);
@@ -3446,8 +3159,7 @@ private Q_SLOTS:
         busy.stop();
         QTRY_COMPARE_WITH_TIMEOUT(coilHolds(), quint16(0), 10000);
         QTest::qWait(500);
-        QCOMPARE(device.Writes(QStringLiteral("co"), coil), 1L);
-        host.reset();
+        QCOMPARE(run.device.Writes(QStringLiteral("co"), coil), 1L);
     }
 
     // Frame 4's set button that asks first (coil 44): a touch writes nothing
@@ -3462,24 +3174,15 @@ private Q_SLOTS:
 
     void theBitButtonThatAsksWritesOnlyOnYes()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
         QFETCH(bool, yes);
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("co"), 44, {0}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host, {QStringLiteral("bits")});
-        if (!host)
+        FirstRun run;
+        Start(run, {{"co", 44, {0}}}, {QStringLiteral("bits")});
+        if (!run.host)
             return;
-        g_WinControl.SetFrame(4);
         const QPoint at(50, 380);
-        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && ObjectAt(host->CurrentFrame(), at), 5000);
-        Button* button = ObjectAt(host->CurrentFrame(), at);
+        Button* button = OnFrame<Button>(*run.host, 4, at);
         QVERIFY(button && button->HasFunction());
-        const auto coil44 = [&device] { return device.Get(QStringLiteral("co"), 44, 1).value(0, 0xFFFF); };
+        const auto coil44 = [&run] { return run.device.Get(QStringLiteral("co"), 44, 1).value(0, 0xFFFF); };
 
         Touch(button);
         QPointer<QMessageBox> box;
@@ -3492,7 +3195,7 @@ private Q_SLOTS:
         QVERIFY(confirm);
         // the touch alone sends nothing
         QTest::qWait(300);
-        QCOMPARE(device.Writes(QStringLiteral("co"), 44), 0L);
+        QCOMPARE(run.device.Writes(QStringLiteral("co"), 44), 0L);
         if (yes) {
             confirm->click();
             QTRY_COMPARE_WITH_TIMEOUT(coil44(), quint16(1), 10000);
@@ -3500,9 +3203,8 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(!box || !box->isVisible(), 15000);
         }
         QTest::qWait(500);
-        QCOMPARE(device.Writes(QStringLiteral("co"), 44), yes ? 1L : 0L);
+        QCOMPARE(run.device.Writes(QStringLiteral("co"), 44), yes ? 1L : 0L);
         QCOMPARE(coil44(), quint16(yes ? 1 : 0));
-        host.reset();
     }
 
     // The device refuses coil 0 and holding register 100 (exception 2,
@@ -3511,26 +3213,18 @@ private Q_SLOTS:
     // banner names the refused address.
     void aRefusedWriteIsNotShownAsDone()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("co"), 0, {0}));
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {5}));
-        QVERIFY(device.Refuse(QStringLiteral("co"), 0));
-        QVERIFY(device.Refuse(QStringLiteral("hr"), 100));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host);
-        if (!host)
+        FirstRun run;
+        Start(run, {{"co", 0, {0}}, {"hr", 100, {5}}});
+        if (!run.host)
             return;
-        QPointer<Frame> start = host->CurrentFrame();
-        Button* bit = ObjectAt(start, BitButtonAt);
-        Button* input = ObjectAt(start, NumberEntryAt);
-        Lamp* shown = ObjectAt<Lamp>(start, NumberDisplayAt);
-        Lamp* lamp = ObjectAt<Lamp>(start, CoilLampAt);
-        QVERIFY(bit && input && shown && lamp && host->Banner());
+        // no write reaches them before the touches
+        QVERIFY(run.device.Refuse(QStringLiteral("co"), 0));
+        QVERIFY(run.device.Refuse(QStringLiteral("hr"), 100));
+        Button* bit = ObjectAt(run.start, BitButtonAt);
+        Button* input = ObjectAt(run.start, NumberEntryAt);
+        Lamp* shown = ObjectAt<Lamp>(run.start, NumberDisplayAt);
+        Lamp* lamp = ObjectAt<Lamp>(run.start, CoilLampAt);
+        QVERIFY(bit && input && shown && lamp && run.host->Banner());
         const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
         QVERIFY(number);
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("5"), 10000);
@@ -3539,33 +3233,32 @@ private Q_SLOTS:
         QVERIFY(StatesShown({bit->Face(), lamp->Face()}));
         const QImage off = bit->grab().toImage();
         const QImage lampOff = lamp->grab().toImage();
-        const auto bannerSays = [&host](const QString& line) { return host->Banner()->Lines().contains(line); };
+        const auto bannerSays = [&run](const QString& line) { return run.host->Banner()->Lines().contains(line); };
 
         // the bit button: one write, refused; the faces show the coil's 0
         Touch(bit);
-        QTRY_COMPARE_WITH_TIMEOUT(device.Writes(QStringLiteral("co"), 0), 1L, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Writes(QStringLiteral("co"), 0), 1L, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(bit->grab().toImage(), off, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(lamp->grab().toImage(), lampOff, 5000);
         // The device goes on answering the reads: the banner names the
         // refused write, and shows no link error beside it.
         QTRY_VERIFY_WITH_TIMEOUT(bannerSays(QStringLiteral("Write refused: bit 0"))
-                                     && !host->Banner()->Lines().first().startsWith(QLatin1String("Net Err")),
+                                     && !run.host->Banner()->Lines().first().startsWith(QLatin1String("Net Err")),
                                  5000);
-        QCOMPARE(Coil0(device), quint16(0));
+        QCOMPARE(Coil0(run.device), quint16(0));
 
         // the input's keypad: one write, refused; the displays show 5
-        EnterOnKeypad(input, start, {"7", "Enter"});
+        EnterOnKeypad(input, run.start, {"7", "Enter"});
         if (QTest::currentTestFailed())
             return;
-        QTRY_COMPARE_WITH_TIMEOUT(device.Writes(QStringLiteral("hr"), 100), 1L, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Writes(QStringLiteral("hr"), 100), 1L, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("5"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(bannerSays(QStringLiteral("Write refused: word 100")), 5000);
-        QCOMPARE(Register100(device), quint16(5));
+        QCOMPARE(Register100(run.device), quint16(5));
         // never sent again
         QTest::qWait(1500);
-        QCOMPARE(device.Writes(QStringLiteral("co"), 0), 1L);
-        QCOMPARE(device.Writes(QStringLiteral("hr"), 100), 1L);
-        host.reset();
+        QCOMPARE(run.device.Writes(QStringLiteral("co"), 0), 1L);
+        QCOMPARE(run.device.Writes(QStringLiteral("hr"), 100), 1L);
     }
 
     // The device goes away: the banner shows the link error, a press of
@@ -3575,46 +3268,37 @@ private Q_SLOTS:
     // never reaches the device.
     void aPressDuringAnOutageIsDroppedAndTheBannerClears()
     {
-        if (!EditorBuilt)
-            QSKIP("the editor's code that makes the project is not built for this processor");
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        ModbusPeer device;
-        QVERIFY2(StartDevice(device), qPrintable(device.Log()));
-        const quint16 port = device.Port();
-        QVERIFY(device.Set(QStringLiteral("co"), 0, {0}));
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {5}));
-        std::unique_ptr<BakWidget> host;
-        StartFirstProject(folder.path(), device, host);
-        if (!host)
+        FirstRun run;
+        Start(run, {{"co", 0, {0}}, {"hr", 100, {5}}});
+        if (!run.host)
             return;
-        QPointer<Frame> start = host->CurrentFrame();
-        Button* bit = ObjectAt(start, BitButtonAt);
-        Lamp* shown = ObjectAt<Lamp>(start, NumberDisplayAt);
-        QVERIFY(bit && shown && host->Banner());
+        const quint16 port = run.device.Port();
+        Button* bit = ObjectAt(run.start, BitButtonAt);
+        Lamp* shown = ObjectAt<Lamp>(run.start, NumberDisplayAt);
+        QVERIFY(bit && shown && run.host->Banner());
         const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
         QVERIFY(number);
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("5"), 10000);
         // the coil comes in a read of its own: until it was answered the
         // button's toggle has no value to start from and writes nothing
         QVERIFY(StatesShown({bit->Face()}));
-        const auto bannerSays = [&host](const QString& line) { return host->Banner()->Lines().contains(line); };
+        const auto bannerSays = [&run](const QString& line) { return run.host->Banner()->Lines().contains(line); };
 
-        device.Stop();
+        run.device.Stop();
         QTRY_VERIFY_WITH_TIMEOUT(bannerSays(QStringLiteral("Net Err: 0x7")), 15000);
         Touch(bit);
         QTRY_VERIFY_WITH_TIMEOUT(bannerSays(QStringLiteral("Write dropped: bit 0")), 5000);
 
-        QVERIFY2(device.StartTcpServer(port), qPrintable(device.Log()));
-        QVERIFY(device.Set(QStringLiteral("co"), 0, {0}));
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {6}));
+        QVERIFY2(run.device.StartTcpServer(port), qPrintable(run.device.Log()));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 0, {0}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {6}));
         // the link made anew (status 0) or a read answered (1)
         QTRY_VERIFY_WITH_TIMEOUT(SpcData::Read(SysReg::EthResult) <= 1, 10000);
         QElapsedTimer back;
         back.start();
         // the next tick hands the banner the success: no link error any more
-        const auto linkErrorShown = [&host] {
-            const QStringList lines = host->Banner()->Lines();
+        const auto linkErrorShown = [&run] {
+            const QStringList lines = run.host->Banner()->Lines();
             return !lines.isEmpty() && lines.first().startsWith(QLatin1String("Net Err"));
         };
         QTRY_VERIFY_WITH_TIMEOUT(!linkErrorShown(), 2500);
@@ -3627,9 +3311,8 @@ private Q_SLOTS:
             QVERIFY(!linkErrorShown());
             QTest::qWait(100);
         }
-        QCOMPARE(device.Writes(QStringLiteral("co"), 0), 0L);
-        QCOMPARE(Coil0(device), quint16(0));
-        host.reset();
+        QCOMPARE(run.device.Writes(QStringLiteral("co"), 0), 0L);
+        QCOMPARE(Coil0(run.device), quint16(0));
     }
 
     // A frame of 100 number displays of holding registers 0 to 99 on an
@@ -3651,19 +3334,16 @@ private Q_SLOTS:
         for (int i = 0; i < 100; ++i)
             values << quint16(1000 + 37 * i);
         QVERIFY(device.Set(QStringLiteral("hr"), 0, values));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QStringLiteral("block9600"), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        EmulatorArgs emulator;
+        MakeEmulated(folder.path(), QStringLiteral("block9600"), {}, emulator);
+        if (!emulator.emulated)
+            return;
         QProcessEnvironment env;
         env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), line.NearEnd());
-        Utility::InitPaths(emulator.Environment(env, folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartPanel(emulator, folder.path(), host, env);
+        if (!host)
+            return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         QList<const Lamp_NumberShow<unsigned short>*> numbers;
@@ -4044,12 +3724,10 @@ private Q_SLOTS:
         const PanelFiles::Project project = Project(device.Port());
         QVERIFY(WriteFolder(folder.path(), project, StartFrame()));
 
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(800, 480);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        ShowHost(QSize(800, 480), host);
+        if (!host)
+            return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         Lamp* shown = At<Lamp>(start, NumberShowAt);
