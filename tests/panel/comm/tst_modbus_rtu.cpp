@@ -79,6 +79,24 @@ private:
         slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(), kernelToleranceNs);
     }
 
+    // The driver waits its time-out for an answer from the end of its
+    // request on the line, which goes out after the delay. An answer that
+    // began later is rightly asked for again, and the server then counts
+    // two requests: the server's own process waiting for a core, or the
+    // kernel or the relay before they took the request up, can make it so
+    // late with none of the delays above out of bounds (under qemu the
+    // server took 790 ms to read a 209-byte request the relay had handed
+    // on in time). Counted from askedNs, before the request was made: a
+    // driver held up before it sent only makes the answer look later.
+    static void NoteAnswerStart(MachineSlip& slip, const PacedLine& line, qint64 askedNs, int requestBytes,
+                                int delayMs, int timeoutMs)
+    {
+        const qint64 sentNs = askedNs + delayMs * 1'000'000LL + requestBytes * PacedLine::CharNs(line.Baud());
+        const qint64 beganNs = line.FirstToNearNs(askedNs);
+        slip.Note("an answer began after its request had gone out", (beganNs >= 0 ? beganNs : PacedLine::NowNs()) - sentNs,
+                  timeoutMs * 1'000'000LL - SerialRequests::StretchToleranceNs(line.Baud()));
+    }
+
     // One run of aLateAnswerToALongWriteIsLetPass, as LateReads.
     static QString LateAnswerToALongWrite(MachineSlip& slip)
     {
@@ -592,13 +610,17 @@ private Q_SLOTS:
             if (!server.StartRtu(QStringLiteral("rtu-server"), line.FarEnd(), baud, 1))
                 return server.Log();
             CComPro_Modbus driver;
-            if (!SerialRequests::Open(driver, line.NearEnd(), 1, baudIndex, 3, 5, 200))
+            const int delayMs = 5;
+            const int timeoutMs = 200;
+            if (!SerialRequests::Open(driver, line.NearEnd(), 1, baudIndex, 3, delayMs, timeoutMs))
                 return QStringLiteral("the driver did not open the line");
             QString failure;
+            qint64 askedNs = 0;
             if (write) {
                 QList<unsigned short> values;
                 for (int i = 0; i < words; ++i)
                     values.append(quint16(0x5A00 + 7 * i));
+                askedNs = PacedLine::NowNs();
                 const quint16 result = driver.Writer(1, 0, 0, 700, words, values);
                 if (result != BaseComProtocol::ResultOk)
                     failure = QStringLiteral("the write gave %1").arg(result);
@@ -607,6 +629,7 @@ private Q_SLOTS:
             } else {
                 const QList<quint16> expected = server.Get("hr", 700, words);
                 QList<unsigned short> values;
+                askedNs = PacedLine::NowNs();
                 const quint16 result = driver.Read(1, 0, 0, 700, words, values);
                 if (expected.size() != int(words) || result != BaseComProtocol::ResultOk || values != expected)
                     failure = QStringLiteral("the read gave %1, %2").arg(result).arg(SerialRequests::WordsText(values));
@@ -614,6 +637,8 @@ private Q_SLOTS:
             if (failure.isEmpty() && server.Requests() != 1)
                 failure = QStringLiteral("%1 requests reached the server").arg(server.Requests());
             NoteSlip(slip, line, nullptr);
+            // a read asks in 8 bytes, a write of several words in 9 and 2 a word
+            NoteAnswerStart(slip, line, askedNs, write ? 9 + 2 * words : 8, delayMs, timeoutMs);
             return failure;
         });
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
@@ -655,7 +680,9 @@ private Q_SLOTS:
                 return QStringLiteral("the driver did not open the line");
             const QList<quint16> expected = server.Get("hr", 700, words);
             QList<unsigned short> values;
+            const qint64 askedNs = PacedLine::NowNs();
             const quint16 read = driver.Read(1, 0, 0, 700, words, values);
+            NoteAnswerStart(slip, line, askedNs, 8, 0, 200);
             // What the line puts between the starts of two characters, and
             // what of it the driver takes for the end of the answer.
             const qint64 spacingNs = qint64((gapChars + 1) * double(PacedLine::CharNs(115200)));

@@ -27,6 +27,11 @@ qint64 NowNs()
 
 } // namespace PacedLineClock
 
+qint64 PacedLine::NowNs()
+{
+    return PacedLineClock::NowNs();
+}
+
 PacedLine::PacedLine(int baud, int maxQueued)
     : m_Baud(baud)
     , m_MaxQueued(maxQueued)
@@ -260,6 +265,14 @@ const PacedLine::Mark* PacedLine::MarkOf(const QList<Mark>& marks, qint64 index)
         return nullptr;
     const Mark* mark = &*(after - 1);
     return index < mark->before + mark->count ? mark : nullptr;
+}
+
+qint64 PacedLine::FirstToNearNs(qint64 sinceNs) const
+{
+    std::lock_guard<std::mutex> lock(m_MarksMutex);
+    const auto first = std::find_if(m_HandedToNear.cbegin(), m_HandedToNear.cend(),
+                                    [&](const Mark& mark) { return mark.ns >= sinceNs; });
+    return first == m_HandedToNear.cend() ? -1 : first->ns;
 }
 
 qint64 PacedLine::MaxPauseGrownToFarNs(const QList<FarRead>& reads) const

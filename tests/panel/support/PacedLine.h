@@ -30,6 +30,8 @@ public:
     QString FarEnd() const { return m_Name[1]; }
     int Baud() const { return m_Baud; }
 
+    // The steady clock the line's times are read on, in nanoseconds.
+    static qint64 NowNs();
     // Time one character takes on a line of that speed, in nanoseconds.
     static qint64 CharNs(int baud) { return 10'000'000'000LL / baud; }
     // Time `bytes` characters take, in milliseconds.
@@ -129,6 +131,10 @@ public:
     // them up (the relay waiting for a core before it took them up or
     // handed them on): a receiver that ends an answer on silence ends it there.
     qint64 MaxAnswerPauseToNearNs(const QList<FarAnswer>& answers) const;
+
+    // When the relay first handed a character of the far end on to the
+    // near end at or after sinceNs (NowNs); -1 when it has not since.
+    qint64 FirstToNearNs(qint64 sinceNs) const;
 
     // Bytes carried from the far end to the near end, and the other way.
     qint64 BytesToNear() const { return m_Carried[1].load(); }
