@@ -31,10 +31,26 @@ bool HasIntactCrc(const char* frame, int length)
 // Where a frame on the line ends, as far as its first `received` bytes
 // tell: the frames of other stations may be requests or answers, those of
 // the own station and broadcasts are requests. Of the lengths the frame's
-// function allows, the first at which its CRC holds ends it; another
-// station's frame whose lengths have all come without one is damaged and
-// ends at the longest.
-int FrameLength(quint8 ownStation, const char* frame, int received)
+// function allows, the first at which its CRC holds ends it. A damaged
+// frame (no CRC holds) ends at one of its lengths where a whole, intact
+// frame follows it, when lookBehind: a slave that reads late finds both,
+// and a station answers or asks right behind another's frame. Otherwise
+// another station's damaged frame with a single length ends there, and
+// one that may be of two lengths only on the silence: ended at the longer,
+// it would take the start of the next frame with it.
+int FrameLength(quint8 ownStation, const char* frame, int received, bool lookBehind = true);
+
+// The length of the whole frame with an intact CRC at the start of the
+// bytes; 0 when there is none (yet).
+int IntactFrameLength(quint8 ownStation, const char* frame, int received)
+{
+    // The frame behind is not searched for a frame behind it in turn:
+    // every byte of a damaged stream would double the work.
+    const int length = FrameLength(ownStation, frame, received, false);
+    return length > 0 && HasIntactCrc(frame, length) ? length : 0;
+}
+
+int FrameLength(quint8 ownStation, const char* frame, int received, bool lookBehind)
 {
     if (received < 2)
         return Transport::LengthNotYet;
@@ -82,22 +98,18 @@ int FrameLength(quint8 ownStation, const char* frame, int received)
             return lengths[i];
         longest = qMax(longest, lengths[i]);
     }
+    for (int i = 0; lookBehind && i < count; ++i) {
+        if (lengths[i] > 0 && lengths[i] < received
+            && IntactFrameLength(ownStation, frame + lengths[i], received - lengths[i]) > 0)
+            return lengths[i];
+    }
     if (!allCame)
         return Transport::LengthNotYet;
     if (!requestOnly)
-        return longest;
-    // A damaged request ends at its length where a whole frame follows it
-    // (a slave that reads late finds both); a request longer than its
-    // function says is answered as such once its CRC holds; until then, or
-    // the silence, it goes on.
-    if (received > longest) {
-        const int next = FrameLength(ownStation, frame + longest, received - longest);
-        if (next > 0 && HasIntactCrc(frame + longest, next))
-            return longest;
-        if (HasIntactCrc(frame, received))
-            return received;
-    }
-    return Transport::LengthNotYet;
+        return count == 1 ? longest : Transport::LengthNotYet;
+    // A request longer than its function says is answered as such once its
+    // CRC holds; until then, or the silence, it goes on.
+    return received > longest && HasIntactCrc(frame, received) ? received : Transport::LengthNotYet;
 }
 
 } // namespace ModbusSlaveFrame

@@ -446,11 +446,21 @@ private Q_SLOTS:
         const QByteArray broadcastSeveral = WithCrc(WriteSeveral(0, 16, 161, { 0x5151 }));
         const F otherStation { WithCrc(Request(7, 3, { 100, 1 })), WithCrc(Hex("07 03 02 12 34")) };
         const F otherStationWrites { WithCrc(WriteSeveral(7, 16, 300, { 1, 2 })), WithCrc(Request(7, 16, { 300, 2 })) };
+        // Answers of another station spoilt on the line: a frame of 7 bytes
+        // whose CRC fails is also the start of an 8-byte request, and a write
+        // answer's CRC byte stands where a request of several words has its
+        // byte count (here 255).
+        QByteArray spoiltAnswer = WithCrc(Hex("07 03 02 12 34"));
+        spoiltAnswer[6] = char(spoiltAnswer.at(6) ^ 0x5A);
+        const F otherStationSpoilt { otherStation.first(), spoiltAnswer };
+        const F otherStationWriteSpoilt { otherStationWrites.first(), Request(7, 16, { 300, 2 }) + Hex("FF 00") };
         for (int baud : { 9600, 19200, 115200 }) {
             QTest::addRow("%d baud, a request alone", baud) << baud << F{} << 0;
             QTest::addRow("%d baud, after a broadcast", baud) << baud << F{ broadcast } << 0;
             QTest::addRow("%d baud, after another station's request and answer", baud) << baud << otherStation << 0;
+            QTest::addRow("%d baud, after another station's spoilt answer", baud) << baud << otherStationSpoilt << 0;
         }
+        QTest::newRow("9600 baud, after another station's spoilt write answer") << 9600 << otherStationWriteSpoilt << 0;
         QTest::newRow("9600 baud, after a broadcast of several") << 9600 << F{ broadcastSeveral } << 0;
         QTest::newRow("9600 baud, after another station's write and answer") << 9600 << otherStationWrites << 0;
         QTest::newRow("9600 baud, after another station's exception") << 9600
