@@ -370,7 +370,10 @@ int SpcSlider::BaseLine() const
 
 QPointF SpcSlider::TickPoint(const Tick& tick) const
 {
-    return SpcSliderLook::Horizontal(m_Direction) ? QPointF(tick.at, BaseLine()) : QPointF(BaseLine(), tick.at);
+    // where the tick is drawn, on whole pixels: a press on the drawn end
+    // tick takes the end of the range
+    const int at = int(tick.at);
+    return SpcSliderLook::Horizontal(m_Direction) ? QPointF(at, BaseLine()) : QPointF(BaseLine(), at);
 }
 
 QVector<SpcSlider::Tick> SpcSlider::Ticks() const

@@ -335,13 +335,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("valueType");
         QTest::addColumn<bool>("increasing");
-        QTest::addColumn<int>("x");          // on the page, the scale from 33.5 to 206.5
+        QTest::addColumn<int>("x");          // on the page, the ticks drawn from 33 to 206
         QTest::addColumn<double>("written");
-        QTest::newRow("float, the middle") << 4 << true << 120 << 25.0;
-        QTest::newRow("float, before the first tick") << 4 << true << 33 << 0.0;
+        // 87 of the scale's 173 pixels: 5029 of the float slider's 10000
+        QTest::newRow("float, the middle") << 4 << true << 120 << 25.145;
+        QTest::newRow("float, on the first tick") << 4 << true << 33 << 0.0;
+        QTest::newRow("float, on the last tick") << 4 << true << 206 << 50.0;
         QTest::newRow("float, beyond the last tick") << 4 << true << 215 << 50.0;
         QTest::newRow("float, decreasing: the first tick is the maximum") << 4 << false << 33 << 50.0;
-        QTest::newRow("unsigned 32-bit, the last tick") << 2 << true << 207 << 4000000000.0;
+        QTest::newRow("float, decreasing: the last tick is the minimum") << 4 << false << 206 << 0.0;
+        QTest::newRow("unsigned 32-bit, on the last tick") << 2 << true << 206 << 4000000000.0;
         QTest::newRow("signed 16-bit, a quarter") << 1 << true << 77 << 25.0;
     }
 
@@ -367,10 +370,60 @@ private Q_SLOTS:
             QCOMPARE(double(DataRead<unsigned int>(SliderValueWord, 0, 0)), written);
             break;
         default:
-            QCOMPARE(double(DataRead<float>(SliderValueWord, 0, 0)), written);
+            QCOMPARE(DataRead<float>(SliderValueWord, 0, 0), float(written));
             break;
         }
         QVERIFY(ReadBit(SliderInformed));
+    }
+
+    // The end ticks as the screen shows them, found in the slider's picture:
+    // a press on either takes that end of the range, in every direction.
+    void aPressOnADrawnEndTickTakesThatEnd_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<float>("atFirst");   // written by a press on the first tick
+        QTest::addColumn<float>("atLast");
+        QTest::newRow("scale above") << 0 << 0.0f << 50.0f;
+        QTest::newRow("scale below") << 1 << 0.0f << 50.0f;
+        // an increasing vertical scale has its maximum on top
+        QTest::newRow("scale on the left") << 2 << 50.0f << 0.0f;
+        QTest::newRow("scale on the right") << 3 << 50.0f << 0.0f;
+    }
+
+    void aPressOnADrawnEndTickTakesThatEnd()
+    {
+        QFETCH(int, direction);
+        QFETCH(float, atFirst);
+        QFETCH(float, atLast);
+        Slider record;
+        record.direction = qint8(direction);
+        record.showLabels = false;
+        record.valueType = 4;
+        record.max = 50;
+        SpcSlider* slider = Make(record);
+        QVERIFY(slider);
+        QVERIFY(Shows());
+        const bool horizontal = direction < 2;
+        const QImage picture = slider->grab().toImage();
+        // a line across every tick, 3 pixels from the base line on the
+        // scale's side
+        const int base = horizontal ? slider->height() / 2 : slider->width() / 2;
+        const int across = base + (direction == 0 || direction == 2 ? -3 : 3);
+        QVector<int> drawn;
+        for (int along = 0; along < (horizontal ? picture.width() : picture.height()); ++along) {
+            const QRgb pixel = horizontal ? picture.pixel(along, across) : picture.pixel(across, along);
+            if (qGray(pixel) < 64)
+                drawn << along;
+        }
+        QVERIFY2(drawn.size() >= 2, "no ticks drawn");
+        const QRect control = slider->Slider()->geometry();
+        const auto press = [&](int along) {
+            const QPoint local = horizontal ? QPoint(along, control.center().y()) : QPoint(control.center().x(), along);
+            Touch(slider->mapTo(m_Page, local));
+            return DataRead<float>(SliderValueWord, 0, 0);
+        };
+        QCOMPARE(press(drawn.first()), atFirst);
+        QCOMPARE(press(drawn.last()), atLast);
     }
 
     // While the operator holds the knob the register does not move it, and
@@ -383,8 +436,8 @@ private Q_SLOTS:
         QVERIFY(Shows());
         DataWrite<short>(SliderValueWord, 0, 0, 10);
         slider->slotTimeUpdate();
-        QTest::mousePress(m_Page->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(34, 85));
-        QCOMPARE(DataRead<short>(SliderValueWord, 0, 0), short(0));   // the tap's point
+        QTest::mousePress(m_Page->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(33, 85));
+        QCOMPARE(DataRead<short>(SliderValueWord, 0, 0), short(0));   // the tap's point, the first tick
         SetBit(SliderInformed, false);
         QTest::mouseMove(m_Page->windowHandle(), QPoint(150, 85));
         QVERIFY(slider->Slider()->isSliderDown());
