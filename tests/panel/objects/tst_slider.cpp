@@ -5,7 +5,8 @@
 // drag when let go) with its notification, in every value type's range;
 // hidden by its display condition, barred by its touch condition; a record
 // of a value type the panel does not know skipped; its scale's ticks and
-// numbers; no knob before the device's first answer for its register. Touches are real mouse events on a shown page.
+// numbers; its half framed while held; no knob before the device's first
+// answer for its register. Touches are real mouse events on a shown page.
 #include "Button.h"
 #include "DataAccess.h"
 #include "FaceRecords.h"
@@ -424,6 +425,38 @@ private Q_SLOTS:
         };
         QCOMPARE(press(drawn.first()), atFirst);
         QCOMPARE(press(drawn.last()), atLast);
+    }
+
+    // While the operator holds the slider its half of the object is framed
+    // in black, on the side away from the scale too, and the frame goes
+    // with the release.
+    void aHeldSliderIsFramed_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QPoint>("edge");   // a point of the frame, in the object
+        QTest::newRow("scale above: left edge of the lower half") << 0 << QPoint(0, 75);
+        QTest::newRow("scale below: left edge of the upper half") << 1 << QPoint(0, 25);
+        QTest::newRow("scale on the left: right edge") << 2 << QPoint(199, 50);
+        QTest::newRow("scale on the right: left edge") << 3 << QPoint(0, 50);
+    }
+
+    void aHeldSliderIsFramed()
+    {
+        QFETCH(int, direction);
+        QFETCH(QPoint, edge);
+        Slider record;
+        record.direction = qint8(direction);
+        SpcSlider* slider = Make(record);
+        QVERIFY(slider);
+        QVERIFY(Shows());
+        QCOMPARE(slider->size(), QSize(200, 100));
+        QVERIFY(OnScreen(slider).pixelColor(edge) != QColor(Qt::black));
+        const QPoint at = slider->mapTo(m_Page, slider->Slider()->geometry().center());
+        QTest::mousePress(m_Page->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY(slider->Slider()->isSliderDown());
+        QCOMPARE(OnScreen(slider).pixelColor(edge), QColor(Qt::black));
+        QTest::mouseRelease(m_Page->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY(OnScreen(slider).pixelColor(edge) != QColor(Qt::black));
     }
 
     // While the operator holds the knob the register does not move it, and
