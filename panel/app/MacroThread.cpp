@@ -6,6 +6,41 @@
 
 namespace {
 constexpr int WindowBits = 64;
+
+// A cyclic macro's run in this thread, and whether it has read a register
+// its device is to deliver and has not yet. Such a run computes from the
+// image's 0 rather than from the device, so none of its writes is made:
+// the run counts as not yet due, and a later run on the delivered value
+// writes. The user-defined protocols call the same register functions in
+// threads of their own, outside any run.
+thread_local bool t_InCyclicRun = false;
+thread_local bool t_ReadAwaited = false;
+
+template<typename T>
+T MacroRead(unsigned short address, unsigned short sendCode, unsigned short attribute)
+{
+    if (t_InCyclicRun && !t_ReadAwaited && DataAwaited(address, attribute))
+        t_ReadAwaited = true;
+    return DataRead<T>(address, sendCode, attribute);
+}
+
+template<typename T>
+void MacroWrite(unsigned short address, unsigned short sendCode, unsigned short attribute, T value)
+{
+    if (t_InCyclicRun && t_ReadAwaited)
+        return;
+    DataWriteMacro<T>(address, sendCode, attribute, value);
+}
+
+// Runs one cyclic macro with its writes held back while it reads awaited values.
+void RunCyclic(MacroObject& macro, unsigned char type, unsigned short page, unsigned short number, quint16 tick,
+               bool ready)
+{
+    t_InCyclicRun = true;
+    t_ReadAwaited = false;
+    macro.RunMacro(type, page, number, tick, ready);
+    t_InCyclicRun = false;
+}
 // ReadTick's window for the global and frame macros.
 constexpr int NoWindow = -1;
 constexpr int FrameWindow = -2;
@@ -15,10 +50,9 @@ MacroThread::MacroThread(const MacroLibrary& library, QObject* parent)
     : QThread(parent)
     , m_Macro(library)
 {
-    m_Macro.SetFncPtr(DataRead<bool>, DataRead<unsigned short>, DataRead<short>, DataRead<unsigned int>,
-                      DataRead<int>, DataRead<float>, DataWriteMacro<bool>, DataWriteMacro<unsigned short>,
-                      DataWriteMacro<short>, DataWriteMacro<unsigned int>, DataWriteMacro<int>,
-                      DataWriteMacro<float>);
+    m_Macro.SetFncPtr(MacroRead<bool>, MacroRead<unsigned short>, MacroRead<short>, MacroRead<unsigned int>,
+                      MacroRead<int>, MacroRead<float>, MacroWrite<bool>, MacroWrite<unsigned short>,
+                      MacroWrite<short>, MacroWrite<unsigned int>, MacroWrite<int>, MacroWrite<float>);
 }
 
 MacroThread::~MacroThread()
@@ -180,7 +214,7 @@ void MacroThread::MacroRun()
         if (Isalter())
             return;
         ReadTick(tick, ready, NoWindow);
-        m_Macro.RunMacro(0, 0, i, tick, ready);
+        RunCyclic(m_Macro, 0, 0, i, tick, ready);
     }
 
     quint16 frame = 0;
@@ -195,7 +229,7 @@ void MacroThread::MacroRun()
         if (Isalter())
             return;
         ReadTick(tick, ready, FrameWindow);
-        m_Macro.RunMacro(1, frame, i, tick, ready);
+        RunCyclic(m_Macro, 1, frame, i, tick, ready);
     }
 
     for (int p = 0; p < WindowBits; ++p) {
@@ -206,7 +240,7 @@ void MacroThread::MacroRun()
             if (Isalter())
                 return;
             ReadTick(tick, ready, p);
-            m_Macro.RunMacro(2, quint16(p), i, tick, ready);
+            RunCyclic(m_Macro, 2, quint16(p), i, tick, ready);
         }
     }
 }

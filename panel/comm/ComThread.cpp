@@ -92,6 +92,12 @@ ComThread::ComThread(quint8 channel, const StcComChannel& block, QObject* parent
         ComStatus(StatusBadBlock, 0);
         return;
     }
+    {
+        // what the channel reads is its devices' to deliver
+        QWriteLocker lock(&g_ComDateLock);
+        for (const StcComDataMap& entry : block.readMap)
+            entry.NotePolled();
+    }
     m_PollList = block.alwaysList;
     start(QThread::InheritPriority);
 }

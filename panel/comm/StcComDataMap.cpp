@@ -61,6 +61,17 @@ void StcComDataMap::StoreValues(const QList<unsigned short>& values, int from, i
     ImageDeliveries::Mark(ImageAddr, n);
 }
 
+void StcComDataMap::NotePolled() const
+{
+    // a bit entry fills the words its bits reach, a word entry its words
+    int words = WordCount;
+    if (BitMode == 2)
+        words = ((BitNo & 15) + WordCount + 15) / 16;
+    else if (BitMode == 1 || BitMode == 3)
+        words = 1;
+    ImageDeliveries::NotePolled(ImageAddr, InByteRange() ? 2 * words : words);
+}
+
 void StcComDataMap::WordRead(QList<unsigned short>& values) const
 {
     QReadLocker lock(&g_ComDateLock);

@@ -50,6 +50,9 @@ struct StcComDataMap
     // word of a bit inside a word), which a later write dropped puts back.
     // Marks no delivery. Takes the write lock.
     void KeepSent(const QList<unsigned short>& sent) const;
+    // Marks the image addresses that the entry's answers fill as polled
+    // (ImageDeliveries::NotePolled); the caller holds the write lock.
+    void NotePolled() const;
     // Read-modify-write decision of a bit write into a word register, after
     // the device's current word was read (deviceWord holds exactly that one
     // value). Returns true when deviceWord now holds the changed word to send,

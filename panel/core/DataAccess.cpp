@@ -559,6 +559,19 @@ bool DataListDeliveredSince(quint16 address, quint16 attribute, int words, quint
     return ImageDeliveries::Since(address, bytes ? 2 * words : words, since);
 }
 
+bool DataAwaited(quint16 address, quint16 attribute)
+{
+    if (RegAttr::Area(attribute) != RegAttr::AreaPlc)
+        return false;
+    {
+        QReadLocker locker(&g_ComDateLock);
+        const int words = RegAttr::Words(attribute);
+        if (!ImageDeliveries::Polled(address, InSiemensRange(address) ? 2 * words : words))
+            return false;
+    }
+    return !DataDeliveredSince(address, attribute, 0);
+}
+
 bool DataListDeliveredAnew(quint16 address, quint16 attribute, int words, quint64& seen)
 {
     const quint64 mark = DeliveryMark();

@@ -77,6 +77,13 @@ bool DataListDeliveredSince(quint16 address, quint16 attribute, int words, quint
 // moment of this look: a service that acts once on each delivery.
 bool DataListDeliveredAnew(quint16 address, quint16 attribute, int words, quint64& seen);
 
+// Whether the register is a PLC-image register that a channel's read map
+// holds and its device has not delivered yet: what the image holds there
+// is no value of the device's, and the device is to send one. A register of
+// the panel's own memory never is; neither is an image register no read
+// map holds, whose value only the panel's own writes give.
+bool DataAwaited(quint16 address, quint16 attribute);
+
 // Reads with the type of the attribute's value class (0 unsigned 16-bit,
 // 1 signed 16-bit, 2 unsigned 32-bit, 3 signed 32-bit, 4 float, 6 bit).
 template<typename T>

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <unordered_map>
 
 namespace ImageDeliveriesMarks {
@@ -27,6 +28,8 @@ quint64 s_Deliveries = 0;
 // bits, so those are kept by address.
 quint64 s_Whole[Addresses] = {};
 std::unordered_map<int, std::array<quint64, 16>> s_Bits;
+// the addresses a read map holds
+std::bitset<Addresses> s_Polled;
 
 bool InImage(int address, bool bytes)
 {
@@ -174,9 +177,27 @@ bool ImageDeliveries::BitSince(int address, int bit, bool bytes, quint64 since)
     return false;
 }
 
+void ImageDeliveries::NotePolled(int address, int count)
+{
+    using namespace ImageDeliveriesMarks;
+    for (int a = qMax(address, 0); a < address + count && a < Addresses; ++a)
+        s_Polled.set(size_t(a));
+}
+
+bool ImageDeliveries::Polled(int address, int count)
+{
+    using namespace ImageDeliveriesMarks;
+    for (int a = qMax(address, 0); a < address + count && a < Addresses; ++a) {
+        if (s_Polled.test(size_t(a)))
+            return true;
+    }
+    return false;
+}
+
 void ImageDeliveries::Clear()
 {
     using namespace ImageDeliveriesMarks;
+    s_Polled.reset();
     // the count goes on: a mark taken before stays a moment in the past
     std::fill(s_Marks, s_Marks + Addresses, quint64(0));
     std::fill(s_Whole, s_Whole + Addresses, quint64(0));

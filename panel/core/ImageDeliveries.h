@@ -51,7 +51,15 @@ bool Since(int address, int count, quint64 since);
 // byte, or of the bit itself, and not by another bit of it (bits of other
 // read blocks share it). The caller holds the image's lock.
 bool BitSince(int address, int bit, bool bytes, quint64 since);
-// Forgets every delivery (a new image); the caller holds the write lock.
+// Marks `count` image addresses from `address` on as held by a channel's
+// read map: a device is polled for them, so their value is the device's to
+// deliver. The caller holds the image's write lock.
+void NotePolled(int address, int count);
+// Whether one of `count` image addresses from `address` on is held by a
+// read map; the caller holds the image's lock.
+bool Polled(int address, int count);
+// Forgets every delivery and every polled address (a new image); the
+// caller holds the write lock.
 void Clear();
 
 } // namespace ImageDeliveries

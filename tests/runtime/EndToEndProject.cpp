@@ -70,6 +70,8 @@
 #include "shapes/FlowBlock.h"
 #include "Utility.h"
 
+#include <tuple>
+
 namespace {
 
 StcAddr DeviceAddress(int connection, bool word, const char* reg, const char* number)
@@ -146,29 +148,46 @@ void EndToEndProject::LetTheDeviceControl(HMI* root, Link link)
     clock.writeMode.triggerAddr = DeviceAddress(connection, false, "MB", "21");
 }
 
-void EndToEndProject::AddCountingMacro(HMI* root, Link link)
+namespace {
+
+// A timer macro of 100 ms on 16-bit registers (name, register, access), as
+// the macro editor frames its code.
+StcMacro TimerMacro(int connection, const QString& name,
+                    const QList<std::tuple<const char*, const char*, quint8>>& vars, const QString& code)
 {
-    const int connection = link == Tcp ? 3 : 1;
     StcMacro macro;
     macro.number = 2;
-    macro.name = QStringLiteral("Tally");
+    macro.name = name;
     macro.kind = StcMacro::Timer;
     macro.interval = 5;
     QStringList declarations;
-    for (const auto& [name, number] : {std::pair<const char*, const char*>{"Kept", "400"}, {"Count", "401"}}) {
+    for (const auto& [varName, number, access] : vars) {
         StcMacroVar var;
-        var.name = QString::fromLatin1(name);
+        var.name = QString::fromLatin1(varName);
         var.dataType = DataType_UInt16;
         var.addr = DeviceAddress(connection, true, "MW", number);
-        var.access = 2;
+        var.access = access;
         macro.vars << var;
         declarations << Utility::MakeMacroVarDecl(var.dataType, var.name) + QLatin1Char(';');
     }
-    // the template of a new macro with the variables' declarations and the code
     macro.source = StcMacro::TemplateSource()
                        .replace(QStringLiteral("Define\n"), QStringLiteral("Define\n") + declarations.join('\n') + '\n')
-                       .replace(QStringLiteral("here\n"), QStringLiteral("here\nCount = Count + 1;"));
-    root->macroData->timerMacros << macro;
+                       .replace(QStringLiteral("here\n"), QStringLiteral("here\n") + code);
+    return macro;
+}
+
+} // namespace
+
+void EndToEndProject::AddCountingMacro(HMI* root, Link link)
+{
+    const int connection = link == Tcp ? 3 : 1;
+    root->macroData->timerMacros << TimerMacro(connection, QStringLiteral("Tally"),
+                                               {{"Kept", "400", 2}, {"Count", "401", 2}},
+                                               QStringLiteral("Count = Count + 1;"));
+    StcMacro follow = TimerMacro(connection, QStringLiteral("Follow"), {{"Source", "10000", 0}, {"Next", "402", 1}},
+                                 QStringLiteral("Next = Source + 1;"));
+    follow.number = 3;
+    root->macroData->timerMacros << follow;
 }
 
 void EndToEndProject::ShowInBcd(Link link)

@@ -226,9 +226,11 @@ struct EndToEndProject
     // pictures that coil 52 chooses, picture 1 blinking while coil 53 is
     // set.
     void AddMovingFaces(HMI* root, Link link);
-    // After Make: a global timer macro that runs every 100 ms once the
-    // device was polled, with two variables it reads and writes: holding
-    // register 400 ("Kept"), which its code leaves alone, and holding
-    // register 401 ("Count"), which it counts up by one each run.
+    // After Make: two global timer macros that run every 100 ms once the
+    // device was polled. "Tally" has two variables it reads and writes:
+    // holding register 400 ("Kept"), which its code leaves alone, and
+    // holding register 401 ("Count"), which it counts up by one each run.
+    // "Follow" writes holding register 10000 ("Source"), which it reads,
+    // plus one into holding register 402 ("Next"), which it only writes.
     static void AddCountingMacro(HMI* root, Link link);
 };

@@ -2842,8 +2842,12 @@ private Q_SLOTS:
     // A macro variable that is read and written goes back to the device
     // only when the macro changed it: the register the macro leaves alone
     // keeps what the device puts there and is never written, while the
-    // register it counts up is written on every run.
-    void aMacroWritesBackOnlyWhatItChanged()
+    // register it counts up is written on every run. And a macro writes
+    // nothing it computed from a register its device never delivered: the
+    // device refuses every read of holding register 10000, past its table,
+    // so the macro that writes it plus one into register 402 never writes
+    // 402, while the device answers and the other macro counts on.
+    void aMacroWritesOnlyWhatItChangedFromWhatItsDeviceDelivered()
     {
         FirstRun run;
         Start(run, {{"hr", 400, {5}}, {"hr", 401, {0}}}, {QStringLiteral("macro")});
@@ -2854,10 +2858,11 @@ private Q_SLOTS:
         // the device changes the register the macro only reads back
         QVERIFY(run.device.Set(QStringLiteral("hr"), 400, {6}));
         const int counted = count();
-        QTRY_VERIFY_WITH_TIMEOUT(count() >= counted + 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(count() >= counted + 5, 10000);
         QCOMPARE(run.device.Writes(QStringLiteral("hr"), 400), 0L);
         QCOMPARE(run.device.Get(QStringLiteral("hr"), 400, 1), QList<quint16>{6});
-        QVERIFY(run.device.Writes(QStringLiteral("hr"), 401) >= long(counted + 3));
+        QVERIFY(run.device.Writes(QStringLiteral("hr"), 401) >= long(counted + 5));
+        QCOMPARE(run.device.Writes(QStringLiteral("hr"), 402), 0L);
     }
 
     // The number input's keypad opens on the register's present value.

@@ -1,7 +1,10 @@
 // The macro thread against a real macro library loaded with dlopen: which
 // init, close and cyclic macros run when, with which tick and ready flag,
-// that init and close macros never run while a cyclic macro runs, and that
-// a missing or broken library is refused.
+// that init and close macros never run while a cyclic macro runs, that a
+// run that read a register its device has yet to deliver writes nothing
+// from that read on, and that a missing or broken library is refused.
+#include "ImageAnswers.h"
+#include "ImageDeliveries.h"
 #include "MacroLibrary.h"
 #include "MacroThread.h"
 #include "RegisterMemory.h"
@@ -38,6 +41,7 @@ struct Recorder
     void SetSleep(int ms) const { Get<void (*)(int)>("TestMacro_SetSleep")(ms); }
     int Overlaps() const { return Get<int (*)()>("TestMacro_Overlaps")(); }
     int Runs() const { return Get<int (*)()>("TestMacro_Runs")(); }
+    void SetImageCopy(int from, int to) const { Get<void (*)(int, int)>("TestMacro_SetImageCopy")(from, to); }
 };
 
 QStringList Runs(const QStringList& log)
@@ -49,6 +53,12 @@ quint16 Local(int address)
 {
     QReadLocker lock(&g_InDateLock);
     return LocalWord[address];
+}
+
+quint16 Image(int address)
+{
+    QReadLocker lock(&g_ComDateLock);
+    return g_ComWord[size_t(address)];
 }
 
 } // namespace
@@ -186,6 +196,62 @@ private Q_SLOTS:
         QTRY_COMPARE(Local(102), quint16(1234));
         QTRY_VERIFY(Local(100) > 0);
         QVERIFY(Local(100) <= macros.Tick());
+    }
+
+    // The cyclic macro writes its tick into local word 100, then copies
+    // image word 10 plus one into image word 20 and sets local word 103.
+    // Image word 10 in a read map and not delivered yet holds no value of
+    // its device's: the run writes nothing from its read on, until the
+    // device delivered it. A word no read map holds is only ever the
+    // panel's own, and is copied whatever put it there.
+    void aRunThatReadsAnAwaitedRegisterWritesNothingFromThatReadOn_data()
+    {
+        QTest::addColumn<bool>("polled");
+        QTest::addColumn<bool>("delivered");
+        QTest::addColumn<bool>("copies");
+        QTest::newRow("polled, not delivered yet") << true << false << false;
+        QTest::newRow("polled and delivered") << true << true << true;
+        QTest::newRow("in no read map") << false << false << true;
+    }
+    void aRunThatReadsAnAwaitedRegisterWritesNothingFromThatReadOn()
+    {
+        QFETCH(bool, polled);
+        QFETCH(bool, delivered);
+        QFETCH(bool, copies);
+        AllocComWord(64);
+        // the next test finds an image no read map holds
+        const auto fresh = qScopeGuard([] { AllocComWord(64); });
+        if (polled) {
+            QWriteLocker lock(&g_ComDateLock);
+            ImageDeliveries::NotePolled(10, 1);
+        }
+        if (delivered)
+            ImageAnswers::Deliver(10, {41});
+        else
+            ImageAnswers::Place(10, {41});
+        m_Recorder.SetCount(0, 0, 1);
+        m_Recorder.SetImageCopy(10, 20);
+        MacroThread macros(*m_Library);
+        macros.start();
+        const auto runs = [&](int count) {
+            const int before = m_Recorder.Runs();
+            for (int i = 0; i < 100 && m_Recorder.Runs() < before + count; ++i) {
+                macros.TimeUpdate(true);
+                QTest::qWait(10);
+            }
+            return m_Recorder.Runs() >= before + count;
+        };
+        QVERIFY(runs(3));
+        // what the run wrote before its read went
+        QVERIFY(Local(100) > 0);
+        QCOMPARE(Image(20), quint16(copies ? 42 : 0));
+        QCOMPARE(Local(103), quint16(copies ? 1 : 0));
+        if (copies)
+            return;
+        ImageAnswers::Deliver(10, {41});
+        QVERIFY(runs(2));
+        QCOMPARE(Image(20), quint16(42));
+        QCOMPARE(Local(103), quint16(1));
     }
 
     void initAndCloseMacrosNeverRunDuringACyclicMacro()

@@ -1,7 +1,8 @@
 // A macro library that records how the runtime drives it. Its cyclic
 // macros copy local word 101 into 102 and write their tick into 100
-// through the register functions the runtime handed over, and can be made
-// to take time; an init or close macro that starts while a cyclic macro
+// through the register functions the runtime handed over, can be made to
+// take time, and can be made to copy a PLC-image word plus one into another
+// and then set local word 103; an init or close macro that starts while a cyclic macro
 // runs is counted as an overlap. Its user protocols send "UP1" on COM1 and
 // "UP2" on COM2, then pause. The test reaches the record through the C
 // functions at the end.
@@ -33,6 +34,12 @@ std::atomic<int> s_SleepMs {0};
 std::atomic<bool> s_Running {false};
 std::atomic<int> s_Overlaps {0};
 std::atomic<int> s_Runs {0};
+// the image words of TestMacro_SetImageCopy; -1: no copy
+std::atomic<int> s_CopyFrom {-1};
+std::atomic<int> s_CopyTo {-1};
+// attribute word of a 16-bit PLC-image register; a send code of no write map
+constexpr unsigned short PlcWord = 1 << 7;
+constexpr unsigned short NeverSent = 0xFFFF;
 
 void Log(const std::string& line)
 {
@@ -60,6 +67,14 @@ void TestMacro_Reset()
     s_SleepMs = 0;
     s_Overlaps = 0;
     s_Runs = 0;
+    s_CopyFrom = -1;
+    s_CopyTo = -1;
+}
+
+void TestMacro_SetImageCopy(int from, int to)
+{
+    s_CopyFrom = from;
+    s_CopyTo = to;
 }
 
 void TestMacro_SetCount(int type, int page, int count)
@@ -113,6 +128,11 @@ void MyMacro::RunMacro(unsigned char Type, unsigned short PageNum, unsigned shor
         + (TempFlag ? "true" : "false"));
     pWu16(100, 0, 0, TempTime);
     pWu16(102, 0, 0, pRu16(101, 0, 0));
+    if (s_CopyFrom >= 0) {
+        const unsigned short value = pRu16((unsigned short)s_CopyFrom, NeverSent, PlcWord);
+        pWu16((unsigned short)s_CopyTo, NeverSent, PlcWord, (unsigned short)(value + 1));
+        pWu16(103, 0, 0, 1);
+    }
     if (s_SleepMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(s_SleepMs));
     s_Running = false;

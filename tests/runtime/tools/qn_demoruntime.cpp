@@ -43,9 +43,9 @@
 // opens on the register's present value,
 // EndToEndProject::OpenTheKeypadOnTheValue; "password": the number input
 // takes a password, EndToEndProject::HideTheEntry; "text": a text input on
-// frame 2, EndToEndProject::AddTextInput; "macro": a global macro that
-// counts one register up and leaves another alone,
-// EndToEndProject::AddCountingMacro)
+// frame 2, EndToEndProject::AddTextInput; "macro": two global macros, one
+// that counts a register up and leaves another alone and one that writes a
+// register it reads plus one into another, EndToEndProject::AddCountingMacro)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "AddressTableProject.h"
