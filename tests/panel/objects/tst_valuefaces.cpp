@@ -1732,6 +1732,61 @@ private Q_SLOTS:
         QCOMPARE(Centre(*face), phase ? Magenta : Green);
     }
 
+    // What a blinking state shows in each phase of the flicker: its text
+    // hidden, the whole face hidden, or its background in the blink colour;
+    // a state blinking by its bit shows steadily while the bit is off.
+    void aStateBlinksByItsModeAndItsBit_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("byBit");
+        QTest::addColumn<bool>("bitOn");
+        QTest::addColumn<QStringList>("phases");   // what the two phases show, sorted
+        QTest::newRow("text blinks") << 1 << false << false << QStringList{"red", "red text"};
+        QTest::newRow("whole face blinks") << 2 << false << false << QStringList{"nothing", "red text"};
+        QTest::newRow("background takes the blink colour")
+            << 3 << false << false << QStringList{"magenta text", "red text"};
+        QTest::newRow("by its bit, the bit off") << 2 << true << false << QStringList{"red text", "red text"};
+        QTest::newRow("by its bit, the bit on") << 2 << true << true << QStringList{"nothing", "red text"};
+        QTest::newRow("text blinks by its bit, the bit off") << 1 << true << false << QStringList{"red text", "red text"};
+    }
+
+    void aStateBlinksByItsModeAndItsBit()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, byBit);
+        QFETCH(bool, bitOn);
+        QFETCH(QStringList, phases);
+        const Bit blinkBit{FaceValueWord + 5, 3};
+        SetBit(blinkBit, bitOn);
+        States record;
+        record.value = {FaceValueWord, 0};
+        record.states = StatesOf({Green, Red});
+        record.states[1].look = WithText(Filled(Red));
+        record.states[1].blink.mode = qint8(mode);
+        record.states[1].blink.colour = Magenta;
+        record.states[1].blink.byBit = byBit;
+        record.states[1].blink.bit = blinkBit;
+        Put(0, FaceValueWord, 1);
+        auto face = Face([&](QDataStream& s) { WriteStates(s, record); });
+        QVERIFY(face);
+        const auto shown = [&] {
+            const QImage image = Render(*face);
+            // a background covers most of the face; the text is black
+            QString what = Count(image, Red) > 2000 ? "red" : Count(image, Magenta) > 2000 ? "magenta" : "";
+            if (Count(image, Black) > 50)
+                what += what.isEmpty() ? "text" : " text";
+            return what.isEmpty() ? QStringLiteral("nothing") : what;
+        };
+        face->Refresh();
+        QStringList seen{shown()};
+        TurnPhase();
+        // a phase that changes nothing on the face asks for no repaint
+        QCOMPARE(face->Refresh(), phases.first() != phases.last());
+        seen << shown();
+        seen.sort();
+        QCOMPARE(seen, phases);
+    }
+
     void scrollingStateStepsEveryTwentyTicks()
     {
         const States record = ScrollingRedState();
