@@ -58,4 +58,12 @@ void Paint(QWidget* keyboard)
     painter.drawRect(QRect(QPoint(0, 0), QPoint(keyboard->width() - 1, keyboard->height() - 1)));
 }
 
+void CentreOver(QWidget* widget, const QWidget* over)
+{
+    const QPoint corner((over->width() - widget->width()) / 2, (over->height() - widget->height()) / 2);
+    const QPoint global = over->mapToGlobal(corner);
+    QWidget* parent = widget->parentWidget();
+    widget->move(widget->isWindow() || !parent ? global : parent->mapFromGlobal(global));
+}
+
 } // namespace KeyboardForm

@@ -32,5 +32,10 @@ QString Caption(const char* english, const char* chinese);
 void Apply(QDialog* keyboard);
 // Fills the keyboard's rectangle gray under a black pen 2 pixels wide.
 void Paint(QWidget* keyboard);
+// Places widget in the middle of over. A keyboard or dialog that is a
+// window of its own is placed on the screen, over wherever over's window
+// stands: the panel's host window fills the screen from its corner, but the
+// runtime on a computer stands where the desktop put it.
+void CentreOver(QWidget* widget, const QWidget* over);
 
 } // namespace KeyboardForm

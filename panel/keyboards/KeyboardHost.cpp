@@ -3,6 +3,7 @@
 #include "ASCIIKey.h"
 #include "CSVFileDlg.h"
 #include "KeyBuff.h"
+#include "KeyboardForm.h"
 #include "NumberKey.h"
 #include "PyKeyBoard.h"
 #include "SetDateTime.h"
@@ -60,7 +61,7 @@ QWidget* KeyboardHost::Serve(QWidget* page, const std::function<void()>& announc
         widget = BuildKeyboard(KeyBuff::AsciiKeyboard, page);
     if (!widget)
         return nullptr;
-    widget->move(int((page->width() - widget->width()) / 2.0), int((page->height() - widget->height()) / 2.0));
+    KeyboardForm::CentreOver(widget, page);
     if (isDialog) {
         widget->show();
         announce();

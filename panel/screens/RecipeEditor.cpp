@@ -1,6 +1,7 @@
 #include "RecipeEditor.h"
 
 #include "KeyBuff.h"
+#include "KeyboardForm.h"
 #include "MyPushButton.h"
 #include "NumberKey.h"
 #include "PublicFnc.h"
@@ -261,7 +262,7 @@ void RecipeEditor::RunKeyboard(QWidget* keyboard)
     QPointer<QDialog> dialog = qobject_cast<QDialog*>(keyboard);
     if (!dialog)
         return;
-    dialog->move((width() - dialog->width()) / 2, (height() - dialog->height()) / 2);
+    KeyboardForm::CentreOver(dialog, this);
     // touches on the table or the buttons behind it wait for the keyboard
     Disconnects();
     dialog->exec();

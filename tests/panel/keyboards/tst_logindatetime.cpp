@@ -396,7 +396,8 @@ private Q_SLOTS:
         QTEST(built->objectName(), "built");
         QCOMPARE(m_Announced, 1);
         QTEST(m_ShownAtAnnounce, "shownAtAnnounce");
-        QTEST(built->pos(), "position");
+        // in the page, whether a window of its own (a keyboard) or not
+        QTEST(m_Keyboards.Page()->mapFromGlobal(built->mapToGlobal(QPoint())), "position");
         QCOMPARE(built->parentWidget(), m_Keyboards.Page());
         if (dialog && keyboard == 1) {
             // the numeric request waits while the dialog is open
@@ -427,6 +428,41 @@ private Q_SLOTS:
         QCOMPARE(g_KeyBuff.GetSysKey(), quint8(KeyBuff::NoDialog));
         g_KeyBuff.SetSysKey(KeyBuff::LoginDialog);
         QVERIFY(Serve());
+    }
+
+    // What the mailbox opens stands in the middle of the page, a keyboard
+    // (a window of its own) also when the page's window is not in the
+    // screen's corner, as the runtime on a computer is not.
+    void servedWindowsStandInTheMiddleOfThePage_data()
+    {
+        QTest::addColumn<int>("dialog");
+        QTest::newRow("login dialog") << int(KeyBuff::LoginDialog);
+        QTest::newRow("date and time dialog") << int(KeyBuff::DateTimeDialog);
+        QTest::newRow("pinyin keyboard") << int(KeyBuff::NoDialog);
+    }
+    void servedWindowsStandInTheMiddleOfThePage()
+    {
+        QFETCH(int, dialog);
+        QWidget page;
+        page.resize(800, 480);
+        page.move(140, 90);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_VERIFY(page.mapToGlobal(QPoint()).x() >= 140);
+        if (dialog == KeyBuff::NoDialog)
+            g_KeyBuff.SetPyKey(4, 0, 100, 0);
+        else
+            g_KeyBuff.SetSysKey(quint8(dialog));
+        QWidget* served = KeyboardHost::Serve(&page, [] {});
+        QVERIFY(served);
+        // a keyboard is placed on the screen, a dialog in the page
+        const QRect at(served->mapToGlobal(QPoint()), served->size());
+        const QRect over(page.mapToGlobal(QPoint()), page.size());
+        QVERIFY2(qAbs(at.center().x() - over.center().x()) <= 1 && qAbs(at.center().y() - over.center().y()) <= 1,
+                 qPrintable(QString("at %1,%2 over the page at %3,%4")
+                                .arg(at.x()).arg(at.y()).arg(over.x()).arg(over.y())));
+        served->close();
+        Settle();
     }
 
     // A frame change deletes the page and with it whatever is open on it,

@@ -577,7 +577,7 @@ private Q_SLOTS:
         // landscape: 500 x 350, keys 71 x 55 on a six-column grid, Enter
         // over the last three columns; centred on the page
         QCOMPARE(keypad->size(), QSize(500, 350));
-        QCOMPARE(keypad->pos(), QPoint(150, 65));
+        QCOMPARE(m_Keyboards.Page()->mapFromGlobal(keypad->mapToGlobal(QPoint())), QPoint(150, 65));
         QCOMPARE(KeyOf(keypad, "7")->geometry(), QRect(10, 90, 71, 55));
         QCOMPARE(KeyOf(keypad, "Esc")->geometry(), QRect(415, 220, 71, 55));
         QCOMPARE(KeyOf(keypad, "Enter")->geometry(), QRect(253, 285, 233, 55));

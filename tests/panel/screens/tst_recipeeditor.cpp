@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -481,6 +482,47 @@ private Q_SLOTS:
         QCOMPARE(editor->WorkingCopy().elementNames[0].value(1), QString("b"));
         // the memory keeps its values until Save
         QCOMPARE(g_Recipe.GroupCopy(0).data.at(w + 4), quint16(0x4096));
+    }
+
+    // The keyboards are windows of their own: they open in the middle of
+    // the editor also when the host window does not stand in the screen's
+    // corner, as the runtime on a computer does not.
+    void keyboardsOpenInTheMiddleOfTheEditor_data()
+    {
+        QTest::addColumn<bool>("exchanged");
+        QTest::addColumn<int>("ratioLine");
+        QTest::addColumn<int>("elementLine");
+        QTest::newRow("numeric keyboard") << false << 1 << 1;
+        QTest::newRow("pinyin keyboard of a text") << false << 1 << 6;
+        QTest::newRow("pinyin keyboard of a name, ratio per row") << true << 2 << 0;
+    }
+
+    void keyboardsOpenInTheMiddleOfTheEditor()
+    {
+        QFETCH(bool, exchanged);
+        QFETCH(int, ratioLine);
+        QFETCH(int, elementLine);
+        Start({AllTypes()});
+        const QPoint home = m_Host.pos();
+        const auto back = qScopeGuard([&] { m_Host.move(home); });
+        m_Host.move(130, 70);
+        QTRY_VERIFY(m_Host.mapToGlobal(QPoint()).x() >= 130);
+        RecipeEditor* editor = Open(exchanged);
+        QVERIFY(editor);
+        QRect placed;
+        QRect over;
+        OnNextModal([&](QWidget* modal) {
+            placed = modal->geometry();
+            over = QRect(editor->mapToGlobal(QPoint()), editor->size());
+            modal->close();
+        });
+        OpenCell(editor, ratioLine, elementLine, exchanged);
+        QTRY_VERIFY(placed.isValid());
+        QVERIFY2(qAbs(placed.center().x() - over.center().x()) <= 1
+                     && qAbs(placed.center().y() - over.center().y()) <= 1,
+                 qPrintable(QString("keyboard at %1,%2 %3x%4 over the editor at %5,%6")
+                                .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())
+                                .arg(over.x()).arg(over.y())));
     }
 
     // The keypad of each numeric type takes that type's range.
