@@ -2214,10 +2214,6 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(fill->Ratio(), 1.0f, 10000);
     }
 
-    // A BCD register shows its digits (qn_demoruntime's "bcd"): the trend
-    // chart's second curve draws holding register 130's 0x0123 as 123 and
-    // leaves out the samples of 0x00AB, which holds no BCD digits, and the
-    // data group shows holding registers 100 to 105 in decimal digits.
     // The trend chart's cursor line (qn_demoruntime's "cursor"): a touch
     // writes each curve's value under it into the device's registers that
     // the editor derived from the first one, the 32-bit curve's two words
@@ -2241,6 +2237,10 @@ private Q_SLOTS:
                                   10000);
     }
 
+    // A BCD register shows its digits (qn_demoruntime's "bcd"): the trend
+    // chart's second curve draws holding register 130's 0x0123 as 123 and
+    // leaves out the samples of 0x00AB, which holds no BCD digits, and the
+    // data group shows holding registers 100 to 105 in decimal digits.
     void bcdRegistersShowTheirDigits()
     {
         FirstRun run;
