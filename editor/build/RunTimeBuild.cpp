@@ -18,6 +18,7 @@
 #include "ProjectShell.h"
 #include "RecipeDataSet.h"
 #include "RecipeParamFile.h"
+#include "RecordContext.h"
 #include "RunTimePictures.h"
 #include "RunTimeVersionPass.h"
 #include "StcMacro.h"
@@ -28,6 +29,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QSaveFile>
 
 namespace RunTimeBuildSteps {
@@ -195,11 +197,9 @@ bool RunTimeBuild::ProbeRecipeParam(const HMI& hmi, const QList<StcRecipe>& reci
 
 namespace RunTimeBuildSteps {
 
-// The macro library is one for every panel version and is written after
-// the passes: its PLC variables and trigger bits take their image places
-// and send codes from the newest pass, as the newest communication file
-// holds them. Without them every one would name image word 0.
-void PlaceMacroRegisters(HMI& hmi, const AddressPlaces& places)
+// Every macro list of the project: the global set's, then each frame's and
+// each pop-up window's.
+QList<QList<StcMacro>*> MacroLists(HMI& hmi)
 {
     QList<MacroData*> sets{hmi.macroData};
     if (hmi.editForm) {
@@ -208,27 +208,53 @@ void PlaceMacroRegisters(HMI& hmi, const AddressPlaces& places)
         for (PopupForm* popup : hmi.editForm->popupList)
             sets << popup->GetMacroData();
     }
+    QList<QList<StcMacro>*> lists;
     for (MacroData* set : sets) {
-        if (!set)
-            continue;
-        for (QList<StcMacro>* list : {&set->initMacros, &set->closeMacros, &set->timerMacros,
-                                      &set->bitTriggerMacros, &set->protocolMacros}) {
-            // The places are known by the records the collection saw: looked
-            // up before anything is stored, as storing may copy a list that
-            // is shared.
-            QVector<QVector<StcRegTriple>> placed;
-            for (const StcMacro& macro : qAsConst(*list)) {
-                QVector<StcRegTriple> triples{places.PlaceOf(macro.triggerAddr)};
-                for (const StcMacroVar& var : macro.vars)
-                    triples << places.PlaceOf(var.addr);
-                placed << triples;
-            }
-            for (int i = 0; i < placed.size(); ++i) {
-                StcMacro& macro = (*list)[i];
-                macro.regTriple = placed[i][0];
-                for (int j = 0; j < macro.vars.size(); ++j)
-                    macro.vars[j].regTriple = placed[i][j + 1];
-            }
+        if (set)
+            lists << &set->initMacros << &set->closeMacros << &set->timerMacros << &set->bitTriggerMacros
+                  << &set->protocolMacros;
+    }
+    return lists;
+}
+
+// The places of a macro list's registers, macro by macro: its trigger bit,
+// then its variables. The places are known by the records the collection
+// saw, so they are looked up before anything is stored, as storing may copy
+// a list that is shared.
+QVector<QVector<StcRegTriple>> MacroPlaces(const QList<StcMacro>& macros, const AddressPlaces& places)
+{
+    QVector<QVector<StcRegTriple>> placed;
+    for (const StcMacro& macro : macros) {
+        QVector<StcRegTriple> triples{places.PlaceOf(macro.triggerAddr)};
+        for (const StcMacroVar& var : macro.vars)
+            triples << places.PlaceOf(var.addr);
+        placed << triples;
+    }
+    return placed;
+}
+
+// The places of every macro register of the project, list by list.
+QVector<QVector<QVector<StcRegTriple>>> AllMacroPlaces(HMI& hmi, const AddressPlaces& places)
+{
+    QVector<QVector<QVector<StcRegTriple>>> all;
+    for (const QList<StcMacro>* list : MacroLists(hmi))
+        all << MacroPlaces(*list, places);
+    return all;
+}
+
+// The macro library is one for every panel version and is written after
+// the passes: its PLC variables and trigger bits take their image places
+// and send codes from the newest pass, as the newest communication file
+// holds them. Without them every one would name image word 0.
+void PlaceMacroRegisters(HMI& hmi, const AddressPlaces& places)
+{
+    for (QList<StcMacro>* list : MacroLists(hmi)) {
+        const QVector<QVector<StcRegTriple>> placed = MacroPlaces(*list, places);
+        for (int i = 0; i < placed.size(); ++i) {
+            StcMacro& macro = (*list)[i];
+            macro.regTriple = placed[i][0];
+            for (int j = 0; j < macro.vars.size(); ++j)
+                macro.vars[j].regTriple = placed[i][j + 1];
         }
     }
 }
@@ -241,13 +267,29 @@ int RunTimeBuild::WriteVersionPasses(HMI& hmi)
     const int last = g_LastPanelVersion.mid(1, 3).toInt();
     // one collection for the whole build: see RunTimeVersionPass
     AddressCollection addresses;
+    // where each version's image puts the macros' registers
+    QMap<int, QVector<QVector<QVector<StcRegTriple>>>> macroPlaces;
     for (int version = first; version <= last; ++version) {
         const int code = RunTimeVersionPass(hmi, version, addresses).Run();
         if (code != 0)
             return code;
+        macroPlaces[version] = RunTimeBuildSteps::AllMacroPlaces(hmi, addresses);
         ProjectShell::SetProgress(60 + (version - 101) * (30 / (last - 101)));
     }
     RunTimeBuildSteps::PlaceMacroRegisters(hmi, addresses);
+    // The one macro library names the newest image's places; an older
+    // panel whose image lays its registers out otherwise would have the
+    // macros read and write other registers of the device.
+    QStringList elsewhere;
+    for (int version = first; version < last; ++version) {
+        if (macroPlaces.value(version) != macroPlaces.value(last))
+            elsewhere << QStringLiteral("V%1").arg(version);
+    }
+    if (!elsewhere.isEmpty())
+        OutputWindowMessages::Building()->Message(
+            HMI::tr("宏指令库按%1版本触摸屏的PLC映像写入宏指令的PLC地址；在%2版本的触摸屏上宏指令会读写其他的地址!")
+                .arg(QStringLiteral("V%1").arg(last), elsewhere.join(QStringLiteral(", "))),
+            1);
     return 0;
 }
 

@@ -103,6 +103,10 @@
         <source>不能复制宏指令库到 %1</source>
         <translation>Cannot copy the macro library to %1</translation>
     </message>
+    <message>
+        <source>宏指令库按%1版本触摸屏的PLC映像写入宏指令的PLC地址；在%2版本的触摸屏上宏指令会读写其他的地址!</source>
+        <translation>The macro library names the macros&apos; PLC registers as the PLC image of %1 panels places them; on %2 panels the macros would read and write other registers!</translation>
+    </message>
 </context>
 <context>
     <name>AddrListDlg</name>

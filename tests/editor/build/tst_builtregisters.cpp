@@ -24,6 +24,7 @@
 #include "LogVarTable.h"
 #include "MacroData.h"
 #include "MainWindow.h"
+#include "OutputRows.h"
 #include "PLCControl.h"
 #include "PlcAddr.h"
 #include "ProjectShell.h"
@@ -813,9 +814,34 @@ private Q_SLOTS:
 
     // The macro library names each PLC register of a macro where the newest
     // version's communication file puts it: the registers its variables
-    // read and write, and a bit-trigger macro's trigger bit.
+    // read and write, and a bit-trigger macro's trigger bit. The library is
+    // one for every version, so an older version whose image lays those
+    // registers out otherwise (a flashing bit from V107 on, an alarm's
+    // watch word from V109 on, below them) is named in the build's warning,
+    // and only such a version.
+    void theMacroLibraryNamesTheProjectsRegisters_data()
+    {
+        QTest::addColumn<bool>("versionItems");
+        QTest::newRow("registers that only newer versions poll, below the macros'") << true;
+        QTest::newRow("every version polls the same registers") << false;
+    }
     void theMacroLibraryNamesTheProjectsRegisters()
     {
+        QFETCH(bool, versionItems);
+        // the build's messages reach the output window
+        g_ShowMessageOn = true;
+        const auto quiet = qScopeGuard([] { g_ShowMessageOn = false; });
+        Utility::ClearMessages();
+        if (!versionItems) {
+            BitLight* lamp = nullptr;
+            for (QGraphicsItem* item : m_Root->editForm->frameList.first()->items())
+                lamp = lamp ? lamp : dynamic_cast<BitLight*>(item);
+            QVERIFY(lamp);
+            lamp->onFlashing.mode = 0;
+            lamp->onFlashing.bitUsed = false;
+            m_Root->alarmItemTable->alarms.first().watchAddr.clear();
+            m_Root->alarmItemTable->alarms.first().watchDataType.clear();
+        }
         using Var = std::tuple<const char*, quint8, StcAddr, quint8>;
         m_Root->macroData->timerMacros << MacroOf(StcMacro::Timer, "Pump",
                                                   {Var{"Level", DataType_UInt16, PlcAddr(true, "MW", "100"), 0},
@@ -831,23 +857,38 @@ private Q_SLOTS:
         m_App->WriteFile("MakeFit.ini", FittingTable());
         QCOMPARE(QNProject::BuildPrj(), 0);
 
-        QMap<int, Channel> channels;
-        QVERIFY(ReadComData(FileBytes(RunTime() + "/ParamNewV109/ComData"), 109, 1, 0, channels));
         const QString source =
             QString::fromLatin1(FileBytes(QFileInfo(Utility::HostMacroLibPath()).absolutePath() + "/macro.cpp"));
-        const QRegularExpression access(R"(\(\*p([RW])\w+\)\((\d+), (\d+), (\d+))");
-        QStringList named;
-        for (auto match = access.globalMatch(source); match.hasNext();) {
-            const QRegularExpressionMatch m = match.next();
-            Triple t;
-            t.address = quint16(m.captured(2).toUInt());
-            t.sendCode = quint16(m.captured(3).toUInt());
-            t.attribute = quint16(m.captured(4).toUInt());
-            const bool writes = m.captured(1) == "W";
-            named << QString(writes ? "write " : "read ") + DeviceRegister(channels, t, writes);
+        // what the library's accesses name through a version's communication file
+        const auto named = [this, &source](int version) {
+            QMap<int, Channel> channels;
+            if (!ReadComData(FileBytes(QString("%1/ParamNewV%2/ComData").arg(RunTime()).arg(version)), version, 1,
+                             0, channels))
+                return QStringList{"ComData does not read"};
+            const QRegularExpression access(R"(\(\*p([RW])\w+\)\((\d+), (\d+), (\d+))");
+            QStringList registers;
+            for (auto match = access.globalMatch(source); match.hasNext();) {
+                const QRegularExpressionMatch m = match.next();
+                Triple t;
+                t.address = quint16(m.captured(2).toUInt());
+                t.sendCode = quint16(m.captured(3).toUInt());
+                t.attribute = quint16(m.captured(4).toUInt());
+                const bool writes = m.captured(1) == "W";
+                registers << QString(writes ? "write " : "read ") + DeviceRegister(channels, t, writes);
+            }
+            return registers;
+        };
+        QCOMPARE(named(109), QStringList({"read MW100", "read MW106", "read MB103", "write MW101", "write MW106",
+                                          "write MB103", "read MB104", "read MW105", "write MW105"}));
+        QStringList elsewhere;
+        for (int version = 102; version < 109; ++version) {
+            if (named(version) != named(109))
+                elsewhere << QString("V%1").arg(version);
         }
-        QCOMPARE(named, QStringList({"read MW100", "read MW106", "read MB103", "write MW101", "write MW106",
-                                     "write MB103", "read MB104", "read MW105", "write MW105"}));
+        QCOMPARE(elsewhere.isEmpty(), !versionItems);
+        const QString warning = HMI::tr("宏指令库按%1版本触摸屏的PLC映像写入宏指令的PLC地址；在%2版本的触摸屏上宏指令会读写其他的地址!");
+        QCOMPARE(OutputTexts().filter(warning.section("%1", 0, 0)),
+                 elsewhere.isEmpty() ? QStringList() : QStringList{warning.arg("V109", elsewhere.join(", "))});
     }
 
     // Every register a Parameter file can name, the charts' included, is
