@@ -9,10 +9,11 @@ constexpr int WindowBits = 64;
 
 // A cyclic macro's run in this thread, and whether it has read a register
 // its device is to deliver and has not yet. Such a run computes from the
-// image's 0 rather than from the device, so none of its writes is made:
-// the run counts as not yet due, and a later run on the delivered value
-// writes. The user-defined protocols call the same register functions in
-// threads of their own, outside any run.
+// image's 0 rather than from the device, so none of its writes to a device
+// is made: a later run on the delivered value makes them. Its writes into
+// the panel's own memory go, so that a macro that watches for a device
+// that does not answer can still show it. The user-defined protocols call
+// the same register functions in threads of their own, outside any run.
 thread_local bool t_InCyclicRun = false;
 thread_local bool t_ReadAwaited = false;
 
@@ -27,7 +28,7 @@ T MacroRead(unsigned short address, unsigned short sendCode, unsigned short attr
 template<typename T>
 void MacroWrite(unsigned short address, unsigned short sendCode, unsigned short attribute, T value)
 {
-    if (t_InCyclicRun && t_ReadAwaited)
+    if (t_InCyclicRun && t_ReadAwaited && RegAttr::Area(attribute) == RegAttr::AreaPlc)
         return;
     DataWriteMacro<T>(address, sendCode, attribute, value);
 }

@@ -9,10 +9,10 @@
 // it runs them, so the library's macros never run at the same time.
 //
 // A run of a cyclic macro that reads a PLC register its device is polled
-// for and has not delivered yet (DataAwaited) makes none of its writes
-// from that read on: it would compute them from the image's 0. A register
-// no read map holds (one only the panel's own writes fill) never holds a
-// run back.
+// for and has not delivered yet (DataAwaited) makes none of its writes to
+// the PLC image from that read on: it would compute them from the image's
+// 0. A register no read map holds (one only the panel's own writes fill)
+// never holds a run back.
 //
 // Locking: the state mutex guards the fields; the run mutex is held by the
 // thread for a whole pass and by a screen change for its init and close

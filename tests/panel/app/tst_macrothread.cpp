@@ -1,8 +1,9 @@
 // The macro thread against a real macro library loaded with dlopen: which
 // init, close and cyclic macros run when, with which tick and ready flag,
 // that init and close macros never run while a cyclic macro runs, that a
-// run that read a register its device has yet to deliver writes nothing
-// from that read on, and that a missing or broken library is refused.
+// run that read a register its device has yet to deliver writes nothing to
+// a device from that read on, and that a missing or broken library is
+// refused.
 #include "ImageAnswers.h"
 #include "ImageDeliveries.h"
 #include "MacroLibrary.h"
@@ -201,9 +202,10 @@ private Q_SLOTS:
     // The cyclic macro writes its tick into local word 100, then copies
     // image word 10 plus one into image word 20 and sets local word 103.
     // Image word 10 in a read map and not delivered yet holds no value of
-    // its device's: the run writes nothing from its read on, until the
-    // device delivered it. A word no read map holds is only ever the
-    // panel's own, and is copied whatever put it there.
+    // its device's: the run writes nothing into the image from its read on,
+    // until the device delivered it, while its writes into the panel's own
+    // words go. A word no read map holds is only ever the panel's own, and
+    // is copied whatever put it there.
     void aRunThatReadsAnAwaitedRegisterWritesNothingFromThatReadOn_data()
     {
         QTest::addColumn<bool>("polled");
@@ -242,16 +244,14 @@ private Q_SLOTS:
             return m_Recorder.Runs() >= before + count;
         };
         QVERIFY(runs(3));
-        // what the run wrote before its read went
         QVERIFY(Local(100) > 0);
+        QCOMPARE(Local(103), quint16(1));
         QCOMPARE(Image(20), quint16(copies ? 42 : 0));
-        QCOMPARE(Local(103), quint16(copies ? 1 : 0));
         if (copies)
             return;
         ImageAnswers::Deliver(10, {41});
         QVERIFY(runs(2));
         QCOMPARE(Image(20), quint16(42));
-        QCOMPARE(Local(103), quint16(1));
     }
 
     void initAndCloseMacrosNeverRunDuringACyclicMacro()
