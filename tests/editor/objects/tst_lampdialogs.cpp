@@ -531,6 +531,109 @@ private Q_SLOTS:
         CheckOk(dialog, message);
     }
 
+    // The button's own touch page: the close time follows the confirmation
+    // box, each pair of touch, notification and display forms keeps at most
+    // one on, and OK takes what the page shows.
+    void mStateButtonTouchPage()
+    {
+        MStateButton* button = Place(new MStateButton(QRectF(-50, -25, 100, 50)));
+        button->needConfirm = true;
+        button->confirmTimeout = 25;
+        MStateButtonDlg dialog(button, Window());
+        auto* closeTime = Child<QSpinBox>(&dialog, "spinAutoCloseTime");
+        QVERIFY(Check(&dialog, "ckbNeedConfirm")->isChecked());
+        QCOMPARE(closeTime->value(), 25);
+        QVERIFY(closeTime->isEnabled());
+        Check(&dialog, "ckbNeedConfirm")->setChecked(false);
+        QVERIFY(!closeTime->isEnabled());
+
+        const QList<QPair<const char*, const char*>> pairs{{"ckbTouchBitCtrl", "ckbTouchGradeCtrl"},
+                                                           {"ckbInformBit", "ckbInformReg"},
+                                                           {"ckbShowBitCtrl", "ckbShowGradeCtrl"}};
+        for (const auto& pair : pairs) {
+            Check(&dialog, pair.first)->setChecked(true);
+            Check(&dialog, pair.second)->setChecked(true);
+            QVERIFY2(!Check(&dialog, pair.first)->isChecked(), pair.first);
+            Check(&dialog, pair.first)->setChecked(true);
+            QVERIFY2(!Check(&dialog, pair.second)->isChecked(), pair.second);
+        }
+        QVERIFY(!Check(&dialog, "ckbEnInvalidFlag")->isHidden());
+        Check(&dialog, "ckbTouchBitCtrl")->setChecked(false);
+        QVERIFY(Check(&dialog, "ckbEnInvalidFlag")->isHidden());
+        Check(&dialog, "ckbTouchGradeCtrl")->setChecked(true);
+        QVERIFY(!Check(&dialog, "ckbEnInvalidFlag")->isHidden());
+        Check(&dialog, "ckbTouchGrade1")->setChecked(true);
+        Check(&dialog, "ckbTouchGrade3")->setChecked(true);
+        Edit(&dialog, "editInformBitAddr")->setText(QStringLiteral("HW_Bit2.2"));
+        Check(&dialog, "ckbShowBitCtrl")->setChecked(false);
+        Edit(&dialog, "editShowBitCtrl")->setText(QStringLiteral("HW_Bit1.1"));
+
+        CheckOk(dialog, QString());
+        const MStateButton& p = *dialog.Preview();
+        QVERIFY(!p.needConfirm);
+        QCOMPARE(p.confirmTimeout, quint8(25));
+        QVERIFY(p.conditions.touchGradeCtrl.enable && !p.conditions.touchBitCtrl.enable);
+        QCOMPARE(int(p.conditions.touchGradeCtrl.userLevel), 5);
+        QVERIFY(p.conditions.informBit.enable && !p.conditions.informWord.enable);
+        QCOMPARE(p.conditions.informBit.address, PlcAddr(false, "HW_Bit", "2.2", 0));
+        // a display bit left in its hidden field goes with it
+        QVERIFY(!p.conditions.showBitCtrl.enable);
+        QCOMPARE(p.conditions.showBitCtrl.address, StcAddr());
+        QVERIFY(Edit(&dialog, "editShowBitCtrl")->text().isEmpty());
+    }
+
+    // OK names the first refused field in the page's order: touch bit,
+    // notification bit, notification register, display bit, then the
+    // notification value.
+    void mStateButtonTouchOrder_data()
+    {
+        QTest::addColumn<QStringList>("on");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("touch bit before notification bit")
+            << QStringList{"ckbTouchBitCtrl", "ckbInformBit", "ckbShowBitCtrl"}
+            << AddressFailure("触摸选项卡-控制位地址", false, QString());
+        QTest::newRow("notification bit before display bit") << QStringList{"ckbInformBit", "ckbShowBitCtrl"}
+                                                             << AddressFailure("触摸选项卡-通知位地址", false, QString());
+        QTest::newRow("notification register before display bit and value")
+            << QStringList{"ckbInformReg", "ckbShowBitCtrl"}
+            << AddressFailure("触摸选项卡-通知寄存器地址", true, QString());
+        QTest::newRow("display bit before the value") << QStringList{"ckbShowBitCtrl"}
+                                                      << AddressFailure("显示选项卡-控制位地址", false, QString());
+    }
+
+    void mStateButtonTouchOrder()
+    {
+        QFETCH(QStringList, on);
+        QFETCH(QString, message);
+        MStateButton* button = Place(new MStateButton(QRectF(-50, -25, 100, 50)));
+        MStateButtonDlg dialog(button, Window());
+        // an empty notification value, refused only after every address
+        Check(&dialog, "ckbInformReg")->setChecked(true);
+        Edit(&dialog, "editInformRegAddr")->setText(QStringLiteral("HW5"));
+        for (const QString& box : on)
+            Check(&dialog, qPrintable(box))->setChecked(true);
+        for (const char* field : {"editTouchBitCtrl", "editInformBitAddr", "editShowBitCtrl"})
+            Edit(&dialog, field)->setText(QString());
+        if (on.contains("ckbInformReg"))
+            Edit(&dialog, "editInformRegAddr")->setText(QString());
+        CheckOk(dialog, message);
+    }
+
+    // Cancel after edits leaves the button and the change marks alone.
+    void mStateButtonCancel()
+    {
+        MStateButton* button = Place(new MStateButton(QRectF(-50, -25, 100, 50)));
+        MStateButtonDlg dialog(button, Window());
+        Edit(&dialog, "editWriteAddr")->setText(QStringLiteral("HW30"));
+        Check(&dialog, "ckbNeedConfirm")->setChecked(true);
+        Combo(&dialog, "cbStateSwMode")->setCurrentIndex(1);
+        dialog.reject();
+        QCOMPARE(button->writeAddr, PlcAddr(true, "HW", "0", 0));
+        QVERIFY(!button->needConfirm);
+        QCOMPARE(button->switchMode, quint8(0));
+        QVERIFY(!QNProject::IsBackupModified(5));
+    }
+
     // Through the main window, the state shown is limited to the states.
     void mStateButtonDispatcher()
     {
