@@ -34,7 +34,9 @@ AnimationShowDlg::AnimationShowDlg(const AnimationShow* object, QWidget* parent)
     m_PosMode->addButton(ui->rdoClockPosition, 1);
     m_PosMode->button(d.timedMove ? 1 : 0)->setChecked(true);
     ui->cbDataType->addItems({Utility::GetDataTypeName(DataType_UInt16), Utility::GetDataTypeName(DataType_UInt32)});
-    ui->cbDataType->setCurrentText(Utility::GetDataTypeName(d.dataType));
+    // a stored type the list does not offer (a BCD or signed one) is shown
+    // as an entry of its own, so that OK keeps it
+    DialogKit::ShowEntry(ui->cbDataType, Utility::GetDataTypeName(d.dataType));
     ui->cbSwitchState->addItems({tr("基于位置"), tr("基于时间")});
     ui->cbSwitchState->setCurrentIndex(d.stateSwitchMode == AnimationShowData::ByTime ? 1 : 0);
     ui->spinSpeed->setValue(d.moveInterval);

@@ -29,7 +29,9 @@ GraphicsMoveDlg::GraphicsMoveDlg(const GraphicsMove* object, QWidget* parent)
 
     const GraphicsMoveData& d = Data();
     ui->cbDataType->addItems({Utility::GetDataTypeName(DataType_UInt16), Utility::GetDataTypeName(DataType_UInt32)});
-    ui->cbDataType->setCurrentText(Utility::GetDataTypeName(d.dataType));
+    // a stored type the list does not offer (a BCD or signed one) is shown
+    // as an entry of its own, so that OK keeps it
+    DialogKit::ShowEntry(ui->cbDataType, Utility::GetDataTypeName(d.dataType));
     ui->cbMoveStyle->addItems({tr("沿X轴做水平方向移动"), tr("沿Y轴做垂直方向移动"), tr("可同时做X和Y方向的移动"),
                                tr("沿X轴按比例做水平方向移动"), tr("沿Y轴按比例做垂直方向移动"),
                                tr("沿X轴按比例做反水平方向移动"), tr("沿Y轴按比例做反垂直方向移动")});

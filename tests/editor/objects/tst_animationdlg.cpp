@@ -1,6 +1,7 @@
 // The property dialog of the animation driven headless on real objects of a
 // test project: filling from the object, the widgets that follow the
-// position mode, the start bit and the state switch, the checks at OK as a
+// position mode, the start bit and the state switch, a stored data type the
+// list does not offer kept through OK, the checks at OK as a
 // table (only the addresses in use are parsed, the others emptied), the
 // preview's lamp showing the current state's face as edited, and the track
 // page storing the coordinates shown into their point.
@@ -93,6 +94,44 @@ private Q_SLOTS:
         QCOMPARE(Combo(&d, "cbPointTrack")->itemText(2), QStringLiteral("位置2"));
         QCOMPARE(Spin(&d, "spinXCoordinate")->value(), int(first.x()));
         QCOMPARE(Spin(&d, "spinYCoordinate")->value(), int(first.y()));
+    }
+
+    // The position word's stored type stays through OK also where the list
+    // does not offer it (a BCD one of a saved project), in either language;
+    // an offered type picked instead is written as picked.
+    void aStoredTypeStaysThroughOk_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("picked");   // the entry chosen before OK, -1 none
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("written");
+        QTest::newRow("16-bit BCD") << "Chinese" << int(DataType_Bcd16) << -1 << "16位BCD正整数"
+                                    << int(DataType_Bcd16);
+        QTest::newRow("32-bit BCD, English") << "English" << int(DataType_Bcd32) << -1 << "32-Bit BCD"
+                                             << int(DataType_Bcd32);
+        QTest::newRow("BCD, then 16-bit picked") << "Chinese" << int(DataType_Bcd32) << 0 << "32位BCD正整数"
+                                                 << int(DataType_UInt16);
+    }
+
+    void aStoredTypeStaysThroughOk()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, stored);
+        QFETCH(int, picked);
+        QFETCH(QString, shown);
+        QFETCH(int, written);
+        g_CurLang = language;
+        AnimationShow* object = Add();
+        object->dataType = quint8(stored);
+        AnimationShowDlg d(object);
+        QComboBox* types = Combo(&d, "cbDataType");
+        QCOMPARE(types->count(), 3);
+        QCOMPARE(types->currentText(), shown);
+        if (picked >= 0)
+            types->setCurrentIndex(picked);
+        QVERIFY(PressOk(d));
+        QCOMPARE(int(d.Value().data.dataType), written);
     }
 
     // The widgets that follow the position mode, the start bit and the

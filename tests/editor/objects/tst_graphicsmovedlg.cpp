@@ -3,7 +3,8 @@
 // the move style (captions, ranges, which pair is shown), a pair's lower
 // limit pulled down with its upper one, the checks at OK as a table with
 // what OK writes, and the state pages keeping every per-state list at the
-// state count through a run of steps.
+// state count through a run of steps, and a stored data type the list does
+// not offer kept through OK.
 #include "DialogTestKit.h"
 #include "dynamics/GraphicsMove.h"
 #include "dynamics/GraphicsMoveDlg.h"
@@ -77,6 +78,50 @@ private Q_SLOTS:
         QCOMPARE(Spin(&d, "spinNumState")->minimum(), 1);
         QCOMPARE(Spin(&d, "spinNumState")->maximum(), 32);
         QCOMPARE(Spin(&d, "spinNumState")->value(), 3);
+    }
+
+    // A stored type the list does not offer (from a project saved with it)
+    // is shown as an entry of its own and kept through OK, in either
+    // language; an offered type picked instead is written as picked.
+    void aStoredTypeStaysThroughOk_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("picked");   // the entry chosen before OK, -1 none
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("written");
+        QTest::newRow("16-bit BCD") << "Chinese" << int(DataType_Bcd16) << -1 << "16位BCD正整数" << 3
+                                    << int(DataType_Bcd16);
+        QTest::newRow("32-bit BCD, English") << "English" << int(DataType_Bcd32) << -1 << "32-Bit BCD" << 3
+                                             << int(DataType_Bcd32);
+        QTest::newRow("signed 16-bit") << "Chinese" << int(DataType_Int16) << -1 << "16位整数" << 3
+                                       << int(DataType_Int16);
+        QTest::newRow("offered 32-bit") << "Chinese" << int(DataType_UInt32) << -1 << "32位正整数" << 2
+                                        << int(DataType_UInt32);
+        QTest::newRow("BCD, then 32-bit picked") << "English" << int(DataType_Bcd16) << 1 << "16-Bit BCD" << 3
+                                                 << int(DataType_UInt32);
+    }
+
+    void aStoredTypeStaysThroughOk()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, stored);
+        QFETCH(int, picked);
+        QFETCH(QString, shown);
+        QFETCH(int, entries);
+        QFETCH(int, written);
+        g_CurLang = language;
+        GraphicsMove* object = Add();
+        object->dataType = quint8(stored);
+        GraphicsMoveDlg d(object);
+        QComboBox* types = Combo(&d, "cbDataType");
+        QCOMPARE(types->count(), entries);
+        QCOMPARE(types->currentText(), shown);
+        if (picked >= 0)
+            types->setCurrentIndex(picked);
+        QVERIFY(m_Prj.Accept(d, QString()));
+        QCOMPARE(int(d.Preview()->dataType), written);
     }
 
     // The pairs, their captions and ranges by move style; the scene of the
