@@ -669,6 +669,52 @@ private Q_SLOTS:
                                             "触摸屏可能无法显示字体,请重新设置该控件的字体!"});
     }
 
+    // ---- Painting ----
+
+    // The shown state's face, text and address label: a transparent state
+    // draws no face and no white box behind the red address, but still its
+    // text and the address; a state beyond the count shows the last one.
+    void paintShowsTheChosenState_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("face");
+        QTest::newRow("solid state 0") << 0 << true;
+        QTest::newRow("transparent state 1") << 1 << false;
+        QTest::newRow("beyond the count: the last, solid") << 7 << true;
+    }
+
+    void paintShowsTheChosenState()
+    {
+        QFETCH(int, shown);
+        QFETCH(bool, face);
+        MStateLight lamp(QRectF(-60, -30, 120, 60));
+        lamp.readAddr.addrText = "123";
+        for (int i = 0; i < 3; ++i) {
+            StateFace& f = lamp.faces[size_t(i)];
+            f.picture.path.clear();
+            f.bgStyle = quint8(i == 1 ? 0 : 1);
+            f.borderBrush = QBrush(QColor(0, 200, 0));
+            f.texts[0] = QStringLiteral("WWWW");
+            f.styles[0].font.setPixelSize(20);
+            f.styles[0].color = Qt::black;
+            lamp.bgBrushes[size_t(i)] = QBrush(QColor(0, 200, 0));
+        }
+        lamp.ShowState(shown);
+        const QImage image = PaintedOnBlue(&lamp);
+        const QRect label(0, 0, 20, 8);
+        QCOMPARE(WhitePixels(image, label) > 20, face);
+        QVERIFY(RedPixels(image, label) > 5);
+        // the face fills the right end, beside the text
+        QCOMPARE(image.pixelColor(105, 30) == QColor(0, 200, 0), face);
+        QCOMPARE(image.pixelColor(105, 30) == QColor(Qt::blue), !face);
+        int dark = 0;
+        for (int y = 15; y < 45; ++y) {
+            for (int x = 20; x < 100; ++x)
+                dark += qGray(image.pixel(x, y)) < 20 ? 1 : 0;
+        }
+        QVERIFY2(dark > 30, qPrintable(QString::number(dark)));
+    }
+
     // ---- Panel records ----
 
     void panelRecords_data()
