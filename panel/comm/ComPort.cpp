@@ -268,13 +268,21 @@ int ComPort::WaitReadable(qint64 timeoutUs) const
         if (StopRequested())
             return 0;
         qint64 slice = qint64(StopSliceMs) * 1000;
-        if (timeoutUs >= 0)
-            slice = qMin(slice, qMax<qint64>(0, timeoutUs - clock.nsecsElapsed() / 1000));
+        bool last = false;
+        if (timeoutUs >= 0) {
+            const qint64 leftUs = qMax<qint64>(0, timeoutUs - clock.nsecsElapsed() / 1000);
+            last = leftUs <= slice;
+            slice = qMin(slice, leftUs);
+        }
+        // Only a wait that reached the time-out decides that nothing came:
+        // a thread held after an earlier slice (a busy panel) finds the
+        // time up on the clock, and looks once more with no wait left, for
+        // an answer that came in time while it was held.
         const int ready = ComPortLine::WaitReadable(m_Fd, slice);
-        if (ready != 0)
+        if (ready != 0 || last)
             return ready;
-        if (timeoutUs >= 0 && clock.nsecsElapsed() / 1000 >= timeoutUs)
-            return 0;
+        if (m_SliceEndHook)
+            m_SliceEndHook();
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <poll.h>
 #include <sys/socket.h>
 #include <termios.h>
 
@@ -607,6 +608,62 @@ private Q_SLOTS:
         const qint64 elapsed = clock.elapsed();
         QVERIFY2(elapsed >= 2 * timeoutMs - 5, qPrintable(QString::number(elapsed)));
         QVERIFY2(elapsed < 2 * timeoutMs + 300, qPrintable(QString::number(elapsed)));
+    }
+
+    // A receive whose thread is held after a slice of its wait, past the
+    // time-out (a busy panel), still takes an answer that came while it was
+    // held; with nothing come it ends once the hold is over, no later.
+    void answerThatCameWhileTheWaitWasHeldIsTaken_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("answer came while held") << QByteArray("ANSWER");
+        QTest::newRow("nothing came") << QByteArray();
+    }
+    void answerThatCameWhileTheWaitWasHeldIsTaken()
+    {
+        QFETCH(QByteArray, answer);
+        const int timeoutMs = 1000;
+        const int holdUntilMs = timeoutMs + 50;
+        ComPort port;
+        QVERIFY(OpenConfigured(port, 7, quint16(timeoutMs)));
+        PtyPeer device(Device());
+        QVERIFY(device.IsOpen());
+        char buffer[ComPort::RecvBufferSize];
+        for (int attempt = 1;; ++attempt) {
+            QElapsedTimer clock;
+            int holds = 0;
+            qint64 arrivedMs = -1;
+            port.SetSliceEndHook([&] {
+                if (++holds > 1)
+                    return;
+                if (!answer.isEmpty() && device.Write(answer)) {
+                    pollfd input { port.GetFd(), POLLIN, 0 };
+                    if (::poll(&input, 1, timeoutMs) > 0)
+                        arrivedMs = clock.elapsed();
+                }
+                while (clock.elapsed() < holdUntilMs)
+                    QThread::msleep(5);
+            });
+            clock.start();
+            const int received = port.ComRecv(buffer);
+            const qint64 elapsed = clock.elapsed();
+            QCOMPARE(holds, 1);
+            if (answer.isEmpty()) {
+                QCOMPARE(received, 0);
+                QVERIFY2(elapsed >= holdUntilMs && elapsed < holdUntilMs + 300,
+                         qPrintable(QString::number(elapsed)));
+                return;
+            }
+            // The case needs the answer there before the time-out ran out:
+            // socat may hand it on later on a busy machine.
+            if (arrivedMs >= 0 && arrivedMs < timeoutMs) {
+                QCOMPARE(Received(received, buffer), answer);
+                return;
+            }
+            QVERIFY2(attempt < TimingAttempts, "the pair never handed the answer on within the time-out");
+            QTest::qWait(50);
+            ::tcflush(port.GetFd(), TCIFLUSH);
+        }
     }
 
     // Stale input of an earlier exchange never precedes a new reply.
