@@ -2,6 +2,7 @@
 
 #include "common/ObjectRecord.h"
 #include "common/PanelRecord.h"
+#include "Utility.h"
 #include "UtilityHMI.h"
 
 #include <QDataStream>
@@ -126,7 +127,9 @@ void MStateButton::CompileFunction(QDataStream& s, const RecordContext& context)
 {
     using namespace MStateButtonRecord;
     const quint8 mode = switchMode < 6 ? switchMode : quint8(KeyboardInput);
-    const bool wide = dataType != 0;
+    // the panel takes the values as wide as the write register, a 16-bit
+    // BCD or signed one too
+    const bool wide = Utility::GetRegCount(dataType) > 1;
     const qint8 valueType = qint8(UtilityHMI::DataTypeToValueType(dataType));
     const StcRegTriple write = Addresses().PanelForm(*this, WriteSlot, context);
     const int top = StateCount() - 1;

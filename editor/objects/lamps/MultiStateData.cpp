@@ -7,6 +7,7 @@
 #include "MultiLang.h"
 #include "RecordContext.h"
 #include "StreamRead.h"
+#include "Utility.h"
 #include "UtilityHMI.h"
 
 #include <QDataStream>
@@ -202,10 +203,13 @@ void MultiStateData::CompileStatesFace(QDataStream& s, const GraphicsItem& item,
         faces[size_t(i)].CompileToPanel(s, bgBrushes[size_t(i)], faceStyle, item.GetWidth(), item.GetHeight(), texts,
                                         false);
     if (stateType == CustomValues) {
-        // A text that is no number of the word's width counts as 0.
+        // A text that is no number of the word's width counts as 0. The
+        // panel reads the values as wide as the register it watches, a
+        // 16-bit BCD or signed one too.
+        const bool narrow = Utility::GetRegCount(dataType) == 1;
         s << qint32(customValues.size());
         for (const QString& value : customValues) {
-            if (dataType == 0)
+            if (narrow)
                 s << value.toUShort();
             else
                 s << value.toUInt();

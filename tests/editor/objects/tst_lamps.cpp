@@ -779,6 +779,27 @@ private Q_SLOTS:
             s << false << QVariant(2) << QVariant(0) << float(1.0) << float(0.0) << qint8(0) << StcRegTriple()
               << QVariant();
         });
+        // A 16-bit BCD register is as narrow as an unsigned one: the panel
+        // reads its face's custom values and the function's values as 16-bit.
+        QTest::newRow("keyboard, custom values, 16-bit BCD") << 0 << 4 << 2 << "V109" << tail([](QDataStream& s) {
+            s << qint32(3) << quint16(0) << quint16(0) << quint16(2) << false;
+            s << qint8(10) << false << qint8(17) << qint32(3) << quint32(0) << quint32(70000) << quint32(2) << qint8(0);
+            WordTriple(s, 0, 4, 7);
+            s << false << QVariant(2) << QVariant(0) << float(1.0) << float(0.0) << qint8(0) << StcRegTriple()
+              << QVariant();
+        });
+        QTest::newRow("keyboard, custom values, 32-bit BCD") << 0 << 5 << 2 << "V109" << tail([](QDataStream& s) {
+            s << qint32(3) << quint32(0) << quint32(70000) << quint32(2) << false;
+            s << qint8(10) << false << qint8(17) << qint32(3) << quint32(0) << quint32(70000) << quint32(2) << qint8(0);
+            WordTriple(s, 2, 4, 7);
+            s << false << QVariant(2) << QVariant(0) << float(1.0) << float(0.0) << qint8(0) << StcRegTriple()
+              << QVariant();
+        });
+        QTest::newRow("increase, 16-bit BCD") << 2 << 4 << 0 << "V109" << tail([](QDataStream& s) {
+            s << qint8(6) << qint8(0);
+            WordTriple(s, 0, 4, 7);
+            s << qint16(1) << qint16(0) << qint16(2) << false << false;
+        });
         QTest::newRow("constant, 16-bit keeps the low half") << 1 << 0 << 0 << "V109" << tail([](QDataStream& s) {
             s << qint8(5) << qint8(0);
             WordTriple(s, 0, 7);
