@@ -298,8 +298,9 @@ void SetStates(T* o)
     o->customValues = QStringList{"5", "9", "70000", "x"};
 }
 
-// The states face of SetStates' object: `valueClass` 2 (32-bit).
-void LampStatesFaceGolden(QDataStream& s, const QString& target, int readWord)
+// The states face of SetStates' object: `valueClass` 2 (32-bit); with
+// `sameText` each state has the first language's font and text alone.
+void LampStatesFaceGolden(QDataStream& s, const QString& target, int readWord, bool sameText = false)
 {
     s << qint8(2) << qint8(2) << qint8(19);
     WordTriple(s, 2, readWord);
@@ -322,20 +323,25 @@ void LampStatesFaceGolden(QDataStream& s, const QString& target, int readWord)
         const QBrush fill = QBrush(QColor(i, 30, 30), i == 3 ? Qt::NoBrush : Qt::SolidPattern);
         // the first language's colour and alignment, whatever the start language
         const QString path = i == 0 ? QString("./RunTime/SysPiclib/lamp003_2_1.svg") : QString();
-        FaceBlock(s, {true, path, QColor(i, 10, 10), fill, Qt::black, 0x84, 16, TwoFonts(),
-                      {QString("S%1").arg(i), QString("Z%1").arg(i)}});
+        if (sameText)
+            FaceBlock(s, {true, path, QColor(i, 10, 10), fill, Qt::black, 0x84, 0, {PanelFont("Arial", 20, 0)},
+                          {QString("S%1").arg(i)}});
+        else
+            FaceBlock(s, {true, path, QColor(i, 10, 10), fill, Qt::black, 0x84, 16, TwoFonts(),
+                          {QString("S%1").arg(i), QString("Z%1").arg(i)}});
     }
     s << qint32(4) << quint32(5) << quint32(9) << quint32(70000) << quint32(0);
     if (AtLeast(target, "V105"))
         s << false;
 }
 
-MStateLight* PanelMStateLight(QGraphicsScene* scene)
+MStateLight* PanelMStateLight(QGraphicsScene* scene, bool sameText)
 {
     auto* l = new MStateLight(QRectF(-50, -25, 100, 50));
     scene->addItem(l);
     l->setPos(200, 100);
     SetStates(l);
+    l->marking.sameText = sameText;
     l->readAddr.addrText = "100";
     l->conditions.showBitCtrl.enable = true;
     l->conditions.showBitCtrl.address.regName = "HW_Bit";
@@ -343,14 +349,14 @@ MStateLight* PanelMStateLight(QGraphicsScene* scene)
     return l;
 }
 
-QByteArray PanelMStateLightGolden(const QString& target)
+QByteArray PanelMStateLightGolden(const QString& target, bool sameText)
 {
     return StreamBytes([&](QDataStream& s) {
         s << qint8(0xAB) << qint8(0) << QRect(150, 75, 100, 50);
         s << qint8(2);                                         // display: bit
         BitTriple(s, 1, 0);
         s << true;
-        LampStatesFaceGolden(s, target, 100);
+        LampStatesFaceGolden(s, target, 100, sameText);
     });
 }
 
@@ -722,7 +728,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("target");
         for (const char* target : {"V102", "V105", "V107", "V109"}) {
-            for (const char* name : {"bitlight", "bitlight_sametext", "mstatelight", "mstatebutton"})
+            for (const char* name :
+                 {"bitlight", "bitlight_sametext", "mstatelight", "mstatelight_sametext", "mstatebutton"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(name, target))) << QString(name) << QString(target);
         }
     }
@@ -739,9 +746,10 @@ private Q_SLOTS:
             const bool sameText = name.endsWith("sametext");
             item = PanelBitLight(m_Project.frame, sameText);
             golden = PanelBitLightGolden(target, sameText);
-        } else if (name == "mstatelight") {
-            item = PanelMStateLight(m_Project.frame);
-            golden = PanelMStateLightGolden(target);
+        } else if (name.startsWith("mstatelight")) {
+            const bool sameText = name.endsWith("sametext");
+            item = PanelMStateLight(m_Project.frame, sameText);
+            golden = PanelMStateLightGolden(target, sameText);
         } else {
             item = PanelMStateButton(m_Project.frame);
             golden = PanelMStateButtonGolden(target);

@@ -416,6 +416,43 @@ private Q_SLOTS:
         QCOMPARE(Render(*face), expected);
     }
 
+    // A multi-state lamp whose texts all take the first language's keeps
+    // that text, in its font, in every language the panel turns to; its
+    // twin with a text per language shows the second language's.
+    void aLampOfOneTextKeepsItInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("one text for every language") << QStringLiteral("lamps/mstatelight_sametext_V109.bin") << true;
+        QTest::newRow("a text per language") << QStringLiteral("lamps/mstatelight_V109.bin") << false;
+    }
+
+    void aLampOfOneTextKeepsItInEveryLanguage()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, same);
+        UseLanguages(2);
+        SetPanelLanguage(0);
+        // state 1, steady: its blink bit (LW5 bit 5) is off
+        DataWrite<unsigned short>(100, 0, 0, 9);
+        DataWrite<unsigned short>(101, 0, 0, 0);
+        QWidget page, firstPage;
+        BaseLampFnc* face = ReadEditorFace(file, page);
+        BaseLampFnc* inFirstLanguage = ReadEditorFace(file, firstPage);
+        QVERIFY(face && inFirstLanguage);
+        face->Refresh();
+        inFirstLanguage->Refresh();
+        QCOMPARE(StateOf(*face), 1);
+        const QImage first = Render(*inFirstLanguage);
+        QCOMPARE(Render(*face), first);
+        SetPanelLanguage(1);
+        face->Refresh();
+        const QImage second = Render(*face);
+        QCOMPARE(second == first, same);
+        // the text is drawn in either language, not left out
+        QVERIFY(Count(second, Black) > 20);
+    }
+
     // Every record cut short is refused as damaged, whichever field the
     // cut falls in; none builds a face.
     void recordsCutShortAreDamaged_data()
