@@ -675,6 +675,40 @@ private Q_SLOTS:
                                             "触摸屏可能无法显示字体,请重新设置该控件的字体!"});
     }
 
+    // A lamp as the drawing tool makes it: three states numbered in the
+    // first language and "lang2" to "lang6" in the others, the three lamp
+    // pictures, a solid face of face style 19, no blinking, on the panel's
+    // own word HW0.
+    void newMultiStateLamp()
+    {
+        QScopedPointer<QGraphicsItem> item(ObjectTypeRegistry::Create(MStateLight::Type, QRectF(-20, -10, 40, 20)));
+        auto* lamp = dynamic_cast<MStateLight*>(item.data());
+        QVERIFY(lamp);
+        QCOMPARE(lamp->StateCount(), 3);
+        QCOMPARE(lamp->GetFaceStyle(), quint8(19));
+        QCOMPARE(lamp->readAddr, PlcAddr(true, "HW", "0", 0));
+        QCOMPARE(int(lamp->dataType), 0);
+        QCOMPARE(int(lamp->stateType), 0);
+        QCOMPARE(lamp->customValues, (QStringList{"0", "1", "2"}));
+        const QString folder = QStringLiteral(":/newsyslib/images/pictures/lamp_svg/lamp003/lamp003_2/");
+        const QStringList pictures{folder + "lamp003_2_1.svg", folder + "lamp003_2_3.svg", folder + "lamp003_2_5.svg"};
+        QCOMPARE(lamp->imgList.paths, pictures);
+        for (int i = 0; i < 3; ++i) {
+            const StateFace& face = lamp->faces[size_t(i)];
+            QCOMPARE(face.texts[0], QString::number(i));
+            for (int l = 1; l < 6; ++l)
+                QCOMPARE(face.texts[l], QString("lang%1").arg(l + 1));
+            QCOMPARE(face.picture.path, pictures.at(i));
+            QVERIFY(face.picture.svg && !face.picture.external);
+            QCOMPARE(int(face.bgStyle), 1);
+            QCOMPARE(face.borderBrush.color(), QColor(224, 224, 224));
+            QCOMPARE(lamp->bgBrushes[size_t(i)].color(), QColor(192, 192, 192));
+            QCOMPARE(face.fgColor, QColor(Qt::black));
+            QCOMPARE(int(lamp->flashings[size_t(i)].mode), 0);
+            QVERIFY(!lamp->flashings[size_t(i)].bitUsed);
+        }
+    }
+
     // ---- Painting ----
 
     // The shown state's face, text and address label: a transparent state
