@@ -43,8 +43,15 @@ public:
     // A dialog made for one opening: it deletes itself when it closes, has
     // the fixed-size hint and no context-help button.
     static void Prepare(QDialog* dialog);
-    // OK "确定", Cancel "取消", Help "帮助", those the box has.
+    // OK "确定", Cancel "取消", Help "帮助", those the box has; then the
+    // box is made wide enough for them (FitButtonBox).
     static void SetButtonTexts(QDialogButtonBox* box);
+    // The forms give their button boxes a fixed width drawn for the Chinese
+    // captions, where a longer caption ("Cancel") is cut: a box placed by
+    // its own geometry (not by a layout) too narrow for a caption grows to
+    // the width its captions need, toward the side its buttons keep to, as far
+    // as its parent's width allows. A box wide enough stays as it is.
+    static void FitButtonBox(QDialogButtonBox* box);
     // The refusal box: title "警告" (or, for a refusal that is a note,
     // "提示"), one OK button.
     enum RefusalTitle

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTreeView>
@@ -206,11 +207,21 @@ void CheckOwnText(QWidget* w, QStringList& found)
         if (check->text().isEmpty())
             return;
         int need = check->sizeHint().width();
-        if (qobject_cast<QPushButton*>(w)) {
-            // a push button's hint has a minimum width; its text needs less
-            need = check->fontMetrics().horizontalAdvance(Plain(check->text())) + 8;
-            if (!check->icon().isNull())
-                need += check->iconSize().width() + 4;
+        if (auto* push = qobject_cast<QPushButton*>(w)) {
+            // A push button's hint has a minimum width; its text needs less:
+            // the style's size for the text and icon alone (an option
+            // without text gets no minimum), with the style's margins,
+            // frame and the padding a style sheet gives.
+            QSize content(push->fontMetrics().horizontalAdvance(Plain(push->text())), push->fontMetrics().height());
+            if (!push->icon().isNull())
+                content.rwidth() += push->iconSize().width() + 4;
+            QStyleOptionButton option;
+            option.initFrom(push);
+            if (push->isDefault() || push->autoDefault())
+                option.features |= QStyleOptionButton::AutoDefaultButton;
+            if (push->isFlat())
+                option.features |= QStyleOptionButton::Flat;
+            need = push->style()->sizeFromContents(QStyle::CT_PushButton, &option, content, push).width();
         }
         if (need > check->width())
             found << QString("%1: '%2' is cut (needs %3, has %4)")
@@ -361,5 +372,19 @@ QStringList CutTexts(QWidget* window)
     QStringList found;
     Check(window, found);
     found.removeDuplicates();
+    return found;
+}
+
+QStringList CutButtonBoxTexts(QWidget* window)
+{
+    QStringList found;
+    for (QDialogButtonBox* box : window->findChildren<QDialogButtonBox*>()) {
+        if (!box->isVisibleTo(window))
+            continue;
+        box->layout()->activate();
+        for (QAbstractButton* button : box->buttons())
+            if (!button->isHidden())
+                CheckOwnText(button, found);
+    }
     return found;
 }

@@ -17,3 +17,8 @@ class QWidget;
 // Every page of every tab widget is looked at. The window should be shown
 // and laid out (its fonts and style as the program has them).
 QStringList CutTexts(QWidget* window);
+
+// The buttons of the window's button boxes narrower than their texts, by
+// the rule above: one line each. The boxes' layouts are brought up to date
+// first, so a window not yet shown is measured as it will be shown.
+QStringList CutButtonBoxTexts(QWidget* window);
