@@ -24,6 +24,10 @@
 #include "charts/TrendChartDlg.h"
 #include "charts/XYTrendChart.h"
 #include "charts/XYTrendChartDlg.h"
+#include "xycurvesbars/DataGroup.h"
+#include "xycurvesbars/DataGroupDlg.h"
+#include "xycurvesbars/XYCurveChart.h"
+#include "xycurvesbars/XYCurveChartDlg.h"
 #include "displays/DateShow.h"
 #include "displays/DateShowDlg.h"
 #include "displays/TimeShow.h"
@@ -293,6 +297,17 @@ private:
         dialogs.append({"trend chart", DialogOfNew<TrendChart, TrendChartDlg>()});
         dialogs.append({"history chart", DialogOfNew<HistoryChart, HistoryChartDlg>()});
         dialogs.append({"XY trend chart", DialogOfNew<XYTrendChart, XYTrendChartDlg>()});
+        // X and Y from one block ("Read address:") and from two ("X-axis
+        // address:", "Y-axis address:" shown)
+        for (bool twoBlocks : {false, true}) {
+            dialogs.append({QString("XY curve chart, %1").arg(twoBlocks ? "two blocks" : "one block"),
+                            [twoBlocks](DialogTestProject& p) -> QDialog* {
+                                auto* chart = p.Place(new XYCurveChart(QRectF(-100, -60, 200, 120)));
+                                chart->curves[0].diffAddr = twoBlocks;
+                                return new XYCurveChartDlg(chart);
+                            }});
+        }
+        dialogs.append({"data group", DialogOfNew<DataGroup, DataGroupDlg>()});
         dialogs.append({"macro editor", [](DialogTestProject& p) -> QDialog* {
                             return new MacroEditForm(p.Root()->macroData, true, MainWindow::GetInstance());
                         }});

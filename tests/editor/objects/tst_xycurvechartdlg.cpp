@@ -7,6 +7,7 @@
 // lists, a hidden control word is kept) and the way through the
 // dispatcher with undo.
 #include "CommConnect.h"
+#include "CutTexts.h"
 #include "DialogTestKit.h"
 #include "HConnect.h"
 #include "HelpRecorder.h"
@@ -16,6 +17,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QUndoStack>
 #include <QtTest>
@@ -248,6 +250,37 @@ private Q_SLOTS:
         translation.Remove();
         QCOMPARE(text, QStringLiteral("X-axis address:"));
         QVERIFY2(width >= needed, qPrintable(QString("%1 < %2").arg(width).arg(needed)));
+    }
+
+    // The address rows of a curve's page read whole in both languages,
+    // with X and Y from one block ("Read address:") and from two ("X-axis
+    // address:", "Y-axis address:"): no label is cut or runs under the
+    // field beside it.
+    void theAddressRowsReadWhole_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<bool>("twoBlocks");
+        QTest::newRow("English, one block") << ":/lang/English" << false;
+        QTest::newRow("English, two blocks") << ":/lang/English" << true;
+        QTest::newRow("Chinese, one block") << ":/lang/Chinese" << false;
+        QTest::newRow("Chinese, two blocks") << ":/lang/Chinese" << true;
+    }
+    void theAddressRowsReadWhole()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(bool, twoBlocks);
+        ScopedTranslation translation(catalogue);
+        QVERIFY(translation.Loaded());
+        XYCurveChartDlg dialog(Add());
+        Check(&dialog, "ckbCurve1DiffAddr")->setChecked(twoBlocks);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QStringList cut;
+        for (const QString& line : CutTexts(&dialog))
+            if (line.contains(QRegularExpression("lbCurve1[XY]Addr")))
+                cut << line;
+        translation.Remove();
+        QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join("\n")));
     }
 
     // An address field takes only what an address is written with: a
