@@ -139,7 +139,7 @@ void MStateButtonDlg::ckbNeedConfirmStateChanged(int state)
 
 void MStateButtonDlg::ReadChoices(MStateButtonData& data) const
 {
-    data.dataType = quint8(qMax(0, ui->cbDataType->currentIndex()));
+    data.dataType = Values()->ChosenType();
     data.readSameAsWrite = ui->ckbIsWRSameAddr->isChecked();
 }
 

@@ -29,7 +29,7 @@ void MStateLightDlg::btnReadAddrClicked()
 
 void MStateLightDlg::ReadChoices(MStateLightData& data) const
 {
-    data.dataType = quint8(qMax(0, ui->cbDataType->currentIndex()));
+    data.dataType = Values()->ChosenType();
 }
 
 bool MStateLightDlg::Check(QString* failure)

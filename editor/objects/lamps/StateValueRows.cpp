@@ -37,7 +37,13 @@ void StateValueRows::Bind(MultiStateData* data)
 
 void StateValueRows::Load()
 {
-    m_DataType->setCurrentIndex(m_Data->dataType);
+    // the two offered types stand at the index of their code; another type
+    // stored (a BCD or signed one) is shown as an entry of its own, so that
+    // OK keeps it
+    if (m_Data->dataType < OfferedTypes)
+        m_DataType->setCurrentIndex(m_Data->dataType);
+    else
+        DialogKit::ShowEntry(m_DataType, Utility::GetDataTypeName(m_Data->dataType));
     if (QAbstractButton* type = m_StateType->button(m_Data->stateType))
         type->setChecked(true);
     m_Custom->setVisible(m_Data->stateType == MultiStateData::CustomValues);
@@ -55,8 +61,20 @@ void StateValueRows::cbDataTypeIndexChanged(int index)
 {
     if (index < 0)
         return;
-    m_Data->dataType = quint8(index);
+    m_Data->dataType = TypeAt(index);
     emit changed();
+}
+
+quint8 StateValueRows::TypeAt(int index) const
+{
+    if (index < OfferedTypes)
+        return quint8(qMax(0, index));
+    return quint8(qMax(0, Utility::GetDataType(m_DataType->itemText(index))));
+}
+
+quint8 StateValueRows::ChosenType() const
+{
+    return TypeAt(m_DataType->currentIndex());
 }
 
 void StateValueRows::btngpStateTypeClicked(int id)

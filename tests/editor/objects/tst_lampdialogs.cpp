@@ -64,6 +64,26 @@ class TestLampDialogs : public QObject
         return object;
     }
 
+    // Opens the dialog of an object of `stored` data type, compares the
+    // entry shown, picks entry `picked` (-1 none), presses OK and compares
+    // the type written.
+    template<typename Object, typename Dialog>
+    void TypeThroughOk(int stored, int picked, const QString& shown, int written)
+    {
+        Object* object = Place(new Object(QRectF(-50, -25, 100, 50)));
+        object->dataType = quint8(stored);
+        Dialog dialog(object, Window());
+        QComboBox* types = Combo(&dialog, "cbDataType");
+        QCOMPARE(types->currentText(), shown);
+        QCOMPARE(types->count(), stored < 2 ? 2 : 3);
+        if (picked >= 0) {
+            types->setCurrentIndex(picked);
+            QCOMPARE(int(dialog.Preview()->dataType), written);
+        }
+        QVERIFY(AcceptDialog(dialog));
+        QCOMPARE(int(dialog.Preview()->dataType), written);
+    }
+
     // The outcome of OK: accepted, or the one warning with `message`.
     void CheckOk(QDialog& dialog, const QString& message)
     {
@@ -367,6 +387,43 @@ private Q_SLOTS:
         QCOMPARE(dialog.Preview()->dataType, quint8(1));
         Child<QRadioButton>(&dialog, "rdoStateNum")->click();
         QVERIFY(custom->isHidden());
+    }
+
+    // A stored type the list does not offer (a BCD or signed one of a saved
+    // project) is shown as an entry of its own and stays through OK; an
+    // offered type picked instead is written as picked, at once and at OK.
+    void storedDataTypeStays_data()
+    {
+        QTest::addColumn<bool>("button");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("picked");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("written");
+        QTest::newRow("lamp, 16-bit BCD") << false << int(DataType_Bcd16) << -1 << "16位BCD正整数"
+                                          << int(DataType_Bcd16);
+        QTest::newRow("lamp, signed 16-bit") << false << int(DataType_Int16) << -1 << "16位整数"
+                                             << int(DataType_Int16);
+        QTest::newRow("lamp, BCD then 32-bit picked") << false << int(DataType_Bcd32) << 1 << "32位BCD正整数"
+                                                      << int(DataType_UInt32);
+        QTest::newRow("button, 32-bit BCD") << true << int(DataType_Bcd32) << -1 << "32位BCD正整数"
+                                            << int(DataType_Bcd32);
+        QTest::newRow("button, offered 32-bit") << true << int(DataType_UInt32) << -1 << "32位正整数"
+                                                << int(DataType_UInt32);
+        QTest::newRow("button, BCD then 16-bit picked") << true << int(DataType_Bcd16) << 0 << "16位BCD正整数"
+                                                        << int(DataType_UInt16);
+    }
+
+    void storedDataTypeStays()
+    {
+        QFETCH(bool, button);
+        QFETCH(int, stored);
+        QFETCH(int, picked);
+        QFETCH(QString, shown);
+        QFETCH(int, written);
+        if (button)
+            TypeThroughOk<MStateButton, MStateButtonDlg>(stored, picked, shown, written);
+        else
+            TypeThroughOk<MStateLight, MStateLightDlg>(stored, picked, shown, written);
     }
 
     // ---- Custom state values ----
