@@ -294,6 +294,55 @@ void EndToEndProject::AddBitButtonChoices(HMI* root, Link link)
     root->editForm->AddToControlList(steps);
 }
 
+void EndToEndProject::AddWordButtonChoices(HMI* root, Link link)
+{
+    struct Choice
+    {
+        quint8 function;
+        quint8 dataType;
+        const char* constant;
+        const char* minValue;
+        const char* maxValue;
+    };
+    const Choice choices[] = {
+        {WordButton::Add, DataType_UInt16, "7", "0", "100"},
+        {WordButton::Subtract, DataType_Int16, "3", "-2", "100"},
+        {WordButton::Add, DataType_Bcd16, "5", "0", "1300"},
+        {WordButton::ContinuousIncrease, DataType_UInt16, "1", "0", "3"},
+        {WordButton::SetConstant, DataType_Int32, "-5", "0", "0"},
+        {WordButton::SetConstant, DataType_Float, "1.5", "0", "0"},
+    };
+    const int connection = link == Tcp ? 3 : 1;
+    Frame* words = root->editForm->NewFrame(7, QStringLiteral("Words"));
+    int i = 0;
+    int number = 500;
+    for (const Choice& choice : choices) {
+        const StcAddr reg = DeviceAddress(connection, true, "MW", QByteArray::number(number).constData());
+        auto* button = new WordButton(QRectF(0, 0, 120, 60));
+        button->setPos(50 + 160 * (i % 4), 300 + 80 * (i / 4));
+        button->function = choice.function;
+        button->dataType = choice.dataType;
+        button->constant = QString::fromLatin1(choice.constant);
+        button->minValue = QString::fromLatin1(choice.minValue);
+        button->maxValue = QString::fromLatin1(choice.maxValue);
+        button->repeatInterval = 1;
+        // a function chosen in the dialog acts on press
+        button->actOnPress = true;
+        button->writeAddr = reg;
+        words->addItem(button);
+        root->editForm->AddToControlList(button);
+        if (i < 4) {
+            auto* shown = new NumberShow(QRectF(0, 0, 120, 60));
+            shown->setPos(50 + 160 * i, 100);
+            shown->readAddr = reg;
+            words->addItem(shown);
+            root->editForm->AddToControlList(shown);
+        }
+        number += choice.dataType == DataType_Int32 || choice.dataType == DataType_Float ? 2 : 1;
+        ++i;
+    }
+}
+
 void EndToEndProject::AddHistoryChart(HMI* root, Link link)
 {
     const int connection = link == Tcp ? 3 : 1;

@@ -199,6 +199,17 @@ struct EndToEndProject
     // them, at (210, 380), a multi-function button that jumps to frame 1
     // on its press and sets coil 45 on its release.
     void AddBitButtonChoices(HMI* root, Link link);
+    // After Make: frame 7 of word buttons as their property dialog leaves
+    // them, each writing its own holding register from 500 on, at
+    // (50 + 160 * (i % 4), 300 + 80 * (i / 4)) for button i, with a number
+    // display of register 500 + i above it at (50 + 160 * i, 100) for the
+    // first four: adds 7 to register 500 (16-bit unsigned, at most 100),
+    // subtracts 3 from register 501 (16-bit signed, at least -2), adds 5 to
+    // register 502 (16-bit BCD, at most 1300), increases register 503 by 1
+    // every 100 ms while held (16-bit unsigned, at most 3), sets registers
+    // 504 and 505 to -5 (32-bit signed) and registers 506 and 507 to 1.5
+    // (32-bit float).
+    void AddWordButtonChoices(HMI* root, Link link);
     // After Make: a second history-data group, "Chart", samples holding
     // register 160 (16-bit unsigned) and holding registers 161 and 162
     // (one 32-bit signed value) every second, and frame 5 holds a 600 x 300

@@ -3101,6 +3101,99 @@ private Q_SLOTS:
         QCOMPARE(coilHolds(), afterRelease);
     }
 
+    // Word button i of frame 7 (the fifth of the list: there are no frames
+    // 4 to 6); for the first four, once the display of its register shows
+    // `delivered`, what the device sent (a step acts on that).
+    static void WordButtonOnDelivery(BakWidget& host, int i, int delivered, Button*& found)
+    {
+        found = nullptr;
+        Button* button = OnFrame<Button>(host, 4, QPoint(50 + 160 * (i % 4), 300 + 80 * (i / 4)));
+        QVERIFY(button && button->HasFunction());
+        if (i < 4) {
+            Lamp* shown = ObjectAt<Lamp>(host.CurrentFrame(), QPoint(50 + 160 * i, 100));
+            QVERIFY(shown);
+            const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
+            QVERIFY(number);
+            QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text.trimmed(), QString::number(delivered), 10000);
+        }
+        found = button;
+    }
+
+    // Frame 7's word buttons, set as their property dialog leaves them (a
+    // function choice makes them act on press): each press reads the
+    // register the device delivered, steps it inside its limits (a BCD
+    // register decoded first and coded again) and writes the result once;
+    // the constants reach the device in the words of their type, the low
+    // word first.
+    void theWordButtonsWriteTheDeviceAsTheirDialogChose_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("reg");
+        QTest::addColumn<QList<quint16>>("before");
+        QTest::addColumn<QList<quint16>>("after");
+        QTest::newRow("add, inside its maximum") << 0 << 500 << QList<quint16>{8} << QList<quint16>{15};
+        QTest::newRow("subtract, held at its signed minimum") << 1 << 501 << QList<quint16>{1} << QList<quint16>{0xFFFE};
+        QTest::newRow("add in BCD, held at its maximum") << 2 << 502 << QList<quint16>{0x1298} << QList<quint16>{0x1300};
+        QTest::newRow("set a 32-bit signed constant") << 4 << 504 << QList<quint16>{0, 0} << QList<quint16>{0xFFFB, 0xFFFF};
+        QTest::newRow("set a float constant") << 5 << 506 << QList<quint16>{0, 0} << QList<quint16>{0x0000, 0x3FC0};
+    }
+
+    void theWordButtonsWriteTheDeviceAsTheirDialogChose()
+    {
+        QFETCH(int, button);
+        QFETCH(int, reg);
+        QFETCH(QList<quint16>, before);
+        QFETCH(QList<quint16>, after);
+        FirstRun run;
+        Start(run, {{"hr", reg, before}}, {QStringLiteral("words")});
+        if (!run.host)
+            return;
+        Button* pressed = nullptr;
+        WordButtonOnDelivery(*run.host, button, before.first(), pressed);
+        if (!pressed)
+            return;
+        const auto holds = [&run, reg, &after] { return run.device.Get(QStringLiteral("hr"), reg, after.size()); };
+
+        Touch(pressed);
+        QTRY_COMPARE_WITH_TIMEOUT(holds(), after, 10000);
+        // nothing more is sent later
+        QTest::qWait(500);
+        QCOMPARE(run.device.Writes(QStringLiteral("hr"), reg), 1L);
+        QCOMPARE(holds(), after);
+    }
+
+    // Frame 7's continuous increase steps register 503 every 100 ms while
+    // held, up to its maximum 3 and no further, and sends nothing once let go.
+    void theContinuousWordButtonStopsAtItsMaximum()
+    {
+        constexpr int reg = 503;
+        FirstRun run;
+        Start(run, {{"hr", reg, {1}}}, {QStringLiteral("words")});
+        if (!run.host)
+            return;
+        Button* button = nullptr;
+        WordButtonOnDelivery(*run.host, 3, 1, button);
+        if (!button)
+            return;
+        const auto holds = [&run] { return run.device.Get(QStringLiteral("hr"), reg, 1).value(0, 0xFFFF); };
+
+        const QPoint centre = button->rect().center();
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, centre);
+        // held until the maximum is seen, however long the machine takes
+        QTRY_COMPARE_WITH_TIMEOUT(holds(), quint16(3), 10000);
+        QVERIFY(run.device.Writes(QStringLiteral("hr"), reg) >= 2);
+        // held on at the maximum: still 3
+        QTest::qWait(500);
+        QCOMPARE(holds(), quint16(3));
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, centre);
+        // a step sent just before the release has come by then
+        QTest::qWait(500);
+        const long written = run.device.Writes(QStringLiteral("hr"), reg);
+        QTest::qWait(500);
+        QCOMPARE(run.device.Writes(QStringLiteral("hr"), reg), written);
+        QCOMPARE(holds(), quint16(3));
+    }
+
     // Frame 4's multi-function button jumps to frame 1 on its press and
     // sets coil 45 on its release. Held for 0.5 s (the screens settle every
     // 100 ms meanwhile), it keeps frame 4 while the finger is down; after

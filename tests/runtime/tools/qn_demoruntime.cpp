@@ -36,7 +36,9 @@
 // "mstate": a multi-state button on frame 2,
 // EndToEndProject::AddMultiStateButton; "bits": frame 4 of bit buttons as
 // their dialog leaves them and a multi-function button that jumps on its
-// press, EndToEndProject::AddBitButtonChoices; "history":
+// press, EndToEndProject::AddBitButtonChoices; "words": frame 7 of word
+// buttons as their dialog leaves them, EndToEndProject::AddWordButtonChoices;
+// "history":
 // frame 5 of a history chart of a second group, EndToEndProject::AddHistoryChart;
 // "moves": frame 6 of faces that move or blink by their own settings,
 // EndToEndProject::AddMovingFaces; "keyvalue": the number input's keypad
@@ -197,6 +199,7 @@ int main(int argc, char** argv)
     bool trendCursor = false;
     bool multiState = false;
     bool bitChoices = false;
+    bool wordChoices = false;
     bool historyChart = false;
     bool movingFaces = false;
     bool keypadValue = false;
@@ -214,6 +217,7 @@ int main(int argc, char** argv)
         trendCursor = trendCursor || QLatin1String(argv[i]) == QLatin1String("cursor");
         multiState = multiState || QLatin1String(argv[i]) == QLatin1String("mstate");
         bitChoices = bitChoices || QLatin1String(argv[i]) == QLatin1String("bits");
+        wordChoices = wordChoices || QLatin1String(argv[i]) == QLatin1String("words");
         historyChart = historyChart || QLatin1String(argv[i]) == QLatin1String("history");
         movingFaces = movingFaces || QLatin1String(argv[i]) == QLatin1String("moves");
         keypadValue = keypadValue || QLatin1String(argv[i]) == QLatin1String("keyvalue");
@@ -274,6 +278,8 @@ int main(int argc, char** argv)
             project.AddMultiStateButton(root, EndToEndProject::Tcp);
         if (bitChoices)
             project.AddBitButtonChoices(root, EndToEndProject::Tcp);
+        if (wordChoices)
+            project.AddWordButtonChoices(root, EndToEndProject::Tcp);
         if (historyChart)
             project.AddHistoryChart(root, EndToEndProject::Tcp);
         if (movingFaces)
