@@ -10,6 +10,7 @@
 #include "ExtendCommParam.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
+#include "PopupForm.h"
 #include "HConnect.h"
 #include "HMI.h"
 #include "HMIConfig.h"
@@ -341,6 +342,29 @@ void EndToEndProject::AddWordButtonChoices(HMI* root, Link link)
         number += choice.dataType == DataType_Int32 || choice.dataType == DataType_Float ? 2 : 1;
         ++i;
     }
+}
+
+void EndToEndProject::AddFrameButtonChoices(HMI* root)
+{
+    const auto place = [root](Frame* screen, QPointF at, quint8 function, int target) {
+        auto* button = new FrameButton(QRectF(0, 0, 120, 60));
+        button->setPos(at);
+        button->function = function;
+        if (target >= 0)
+            button->targetNo = FrameButton::TargetNumberText(target, function);
+        screen->addItem(button);
+        root->editForm->AddToControlList(button);
+    };
+    // two windows, so that a window's list position is not its number
+    for (int number : {10, 11}) {
+        auto* window = new PopupForm(number, QStringLiteral("Window%1").arg(number), root->editForm);
+        root->editForm->NewPopupForm(window);
+        if (number == 11)
+            place(window, QPointF(20, 20), FrameButton::CloseDialog, -1);
+    }
+    Frame* screens = root->editForm->NewFrame(8, QStringLiteral("Screens"));
+    place(screens, QPointF(50, 300), FrameButton::OpenDialog, 11);
+    place(screens, QPointF(210, 300), FrameButton::OpenPreFrame, -1);
 }
 
 void EndToEndProject::AddHistoryChart(HMI* root, Link link)

@@ -210,6 +210,11 @@ struct EndToEndProject
     // 504 and 505 to -5 (32-bit signed) and registers 506 and 507 to 1.5
     // (32-bit float).
     void AddWordButtonChoices(HMI* root, Link link);
+    // After Make: pop-up windows 10 and 11, the second holding a frame
+    // button at (20, 20) that closes it, and frame 8 of frame buttons: at
+    // (50, 300) one that opens window 11, at (210, 300) one that opens the
+    // frame before it in the frame list.
+    void AddFrameButtonChoices(HMI* root);
     // After Make: a second history-data group, "Chart", samples holding
     // register 160 (16-bit unsigned) and holding registers 161 and 162
     // (one 32-bit signed value) every second, and frame 5 holds a 600 x 300

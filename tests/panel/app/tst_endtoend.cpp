@@ -37,6 +37,7 @@
 #include "ASCIIKey.h"
 #include "BakWidget.h"
 #include "Button.h"
+#include "Dialog.h"
 #include "FaceRecords.h"
 #include "Lamp.h"
 #include "PanelFiles.h"
@@ -3192,6 +3193,39 @@ private Q_SLOTS:
         QTest::qWait(500);
         QCOMPARE(run.device.Writes(QStringLiteral("hr"), reg), written);
         QCOMPARE(holds(), quint16(3));
+    }
+
+    // Frame 8's frame buttons as the editor built them: the first opens
+    // pop-up window 11, the second of the window list; the button in that
+    // window closes it; the second opens the frame before frame 8 in the
+    // project's frame list.
+    void theFrameButtonsOpenAndCloseTheirWindowAndGoBack()
+    {
+        FirstRun run;
+        Start(run, {}, {QStringLiteral("screens")});
+        if (!run.host)
+            return;
+        // the fifth frame of the list: there are no frames 4 to 7
+        Button* open = OnFrame<Button>(*run.host, 4, QPoint(50, 300));
+        QVERIFY(open && open->HasFunction());
+        Frame* screens = run.host->CurrentFrame();
+        Button* back = ObjectAt(screens, QPoint(210, 300));
+        QVERIFY(back && back->HasFunction());
+
+        Touch(open);
+        // the window by its list position, not by its number
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetDialog(), quint64(1) << 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(screens->findChildren<Dialog*>().size(), 1, 5000);
+        Button* close = screens->findChild<Dialog*>()->findChild<Button*>();
+        QVERIFY(close && close->HasFunction());
+        Touch(close);
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetDialog(), quint64(0), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(screens->findChildren<Dialog*>().isEmpty(), 5000);
+        QCOMPARE(run.host->CurrentFrame(), screens);
+
+        Touch(back);
+        // the frame before frame 8 in the list, frame 3 at position 3
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 3, 5000);
     }
 
     // Frame 4's multi-function button jumps to frame 1 on its press and

@@ -38,6 +38,8 @@
 // their dialog leaves them and a multi-function button that jumps on its
 // press, EndToEndProject::AddBitButtonChoices; "words": frame 7 of word
 // buttons as their dialog leaves them, EndToEndProject::AddWordButtonChoices;
+// "screens": pop-up windows 10 and 11 and frame 8 of frame buttons that open
+// and close them and open the frame before, EndToEndProject::AddFrameButtonChoices;
 // "history":
 // frame 5 of a history chart of a second group, EndToEndProject::AddHistoryChart;
 // "moves": frame 6 of faces that move or blink by their own settings,
@@ -200,6 +202,7 @@ int main(int argc, char** argv)
     bool multiState = false;
     bool bitChoices = false;
     bool wordChoices = false;
+    bool frameChoices = false;
     bool historyChart = false;
     bool movingFaces = false;
     bool keypadValue = false;
@@ -218,6 +221,7 @@ int main(int argc, char** argv)
         multiState = multiState || QLatin1String(argv[i]) == QLatin1String("mstate");
         bitChoices = bitChoices || QLatin1String(argv[i]) == QLatin1String("bits");
         wordChoices = wordChoices || QLatin1String(argv[i]) == QLatin1String("words");
+        frameChoices = frameChoices || QLatin1String(argv[i]) == QLatin1String("screens");
         historyChart = historyChart || QLatin1String(argv[i]) == QLatin1String("history");
         movingFaces = movingFaces || QLatin1String(argv[i]) == QLatin1String("moves");
         keypadValue = keypadValue || QLatin1String(argv[i]) == QLatin1String("keyvalue");
@@ -280,6 +284,8 @@ int main(int argc, char** argv)
             project.AddBitButtonChoices(root, EndToEndProject::Tcp);
         if (wordChoices)
             project.AddWordButtonChoices(root, EndToEndProject::Tcp);
+        if (frameChoices)
+            project.AddFrameButtonChoices(root);
         if (historyChart)
             project.AddHistoryChart(root, EndToEndProject::Tcp);
         if (movingFaces)
