@@ -252,11 +252,11 @@ private Q_SLOTS:
         QVERIFY2(width >= needed, qPrintable(QString("%1 < %2").arg(width).arg(needed)));
     }
 
-    // The address rows of a curve's page read whole in both languages,
+    // The labels of the six curves' pages read whole in both languages,
     // with X and Y from one block ("Read address:") and from two ("X-axis
-    // address:", "Y-axis address:"): no label is cut or runs under the
-    // field beside it.
-    void theAddressRowsReadWhole_data()
+    // address:", "Y-axis address:"): none is cut or runs under the field
+    // beside it (the address rows, "Line type:", "Colour:" and the rest).
+    void theCurveLabelsReadWhole_data()
     {
         QTest::addColumn<QString>("catalogue");
         QTest::addColumn<bool>("twoBlocks");
@@ -265,19 +265,26 @@ private Q_SLOTS:
         QTest::newRow("Chinese, one block") << ":/lang/Chinese" << false;
         QTest::newRow("Chinese, two blocks") << ":/lang/Chinese" << true;
     }
-    void theAddressRowsReadWhole()
+    void theCurveLabelsReadWhole()
     {
         QFETCH(QString, catalogue);
         QFETCH(bool, twoBlocks);
         ScopedTranslation translation(catalogue);
         QVERIFY(translation.Loaded());
         XYCurveChartDlg dialog(Add());
-        Check(&dialog, "ckbCurve1DiffAddr")->setChecked(twoBlocks);
+        Spin(&dialog, "spinNumCurves")->setValue(6);
+        QStringList labels;
+        for (int curve = 1; curve <= 6; ++curve) {
+            Check(&dialog, QString("ckbCurve%1DiffAddr").arg(curve))->setChecked(twoBlocks);
+            for (const QLabel* label : Child<QWidget>(&dialog, QString("tabCurve%1").arg(curve))->findChildren<QLabel*>())
+                labels << label->objectName();
+        }
+        QCOMPARE(VisibleIn(&dialog, "lbCurve6YAddr"), twoBlocks);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QStringList cut;
         for (const QString& line : CutTexts(&dialog))
-            if (line.contains(QRegularExpression("lbCurve1[XY]Addr")))
+            if (labels.contains(line.section(QRegularExpression("[: ]"), 0, 0)))
                 cut << line;
         translation.Remove();
         QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join("\n")));
