@@ -15,7 +15,9 @@ DynamicCircleDlg::DynamicCircleDlg(const DynamicCircle* object, QWidget* parent)
     UseConditions(&d.conditions);
 
     ui->cbDataType->addItems({Utility::GetDataTypeName(DataType_UInt16), Utility::GetDataTypeName(DataType_UInt32)});
-    ui->cbDataType->setCurrentText(Utility::GetDataTypeName(d.dataType));
+    // a stored type the list does not offer (a BCD or signed one) is shown
+    // as an entry of its own, so that OK keeps it
+    DialogKit::ShowEntry(ui->cbDataType, Utility::GetDataTypeName(d.dataType));
     ui->ckbCircleCenter->setChecked(d.centreControlled);
     ui->ckbRadius->setChecked(d.radiusControlled);
     ui->spinTransparency->setValue(d.transparency);
@@ -52,7 +54,9 @@ DynamicCircleDlg::~DynamicCircleDlg()
 
 void DynamicCircleDlg::ReadChoices(DynamicCircleData& data) const
 {
-    data.dataType = quint8(qMax(0, ui->cbDataType->currentIndex()));
+    // by the entry's name, not its place: a stored type shown as an extra
+    // entry has no code of its place
+    data.dataType = quint8(qMax(0, Utility::GetDataType(ui->cbDataType->currentText())));
 }
 
 bool DynamicCircleDlg::Check(QString* failure)
@@ -71,5 +75,5 @@ void DynamicCircleDlg::WriteOwn()
     DynamicCircleData& d = Data();
     d.centreControlled = ui->ckbCircleCenter->isChecked();
     d.radiusControlled = ui->ckbRadius->isChecked();
-    d.dataType = quint8(qMax(0, Utility::GetDataType(ui->cbDataType->currentText())));
+    ReadChoices(d);
 }

@@ -27,7 +27,9 @@ DynamicRectangleDlg::DynamicRectangleDlg(const DynamicRectangle* object, QWidget
     if (QAbstractButton* corner = m_Corner->button(d.fixedCorner))
         corner->setChecked(true);
     ui->cbDateType->addItems({Utility::GetDataTypeName(DataType_Int16), Utility::GetDataTypeName(DataType_Int32)});
-    ui->cbDateType->setCurrentText(Utility::GetDataTypeName(d.dataType));
+    // a stored type the list does not offer (an unsigned or BCD one) is
+    // shown as an entry of its own, so that OK keeps it
+    DialogKit::ShowEntry(ui->cbDateType, Utility::GetDataTypeName(d.dataType));
     ui->cbBorderType->addItems({tr("直角"), tr("截角"), tr("圆角")});
     ui->cbBorderType->setCurrentIndex(d.cornerStyle);
     ui->ckbControlPos->setChecked(d.positionControlled);
@@ -143,7 +145,7 @@ bool DynamicRectangleDlg::Check(QString* failure)
 void DynamicRectangleDlg::WriteOwn()
 {
     DynamicRectangleData& d = Data();
-    d.dataType = quint8(qMax(0, Utility::GetDataType(ui->cbDateType->currentText())));
+    ReadChoices(d);
     d.positionControlled = ui->ckbControlPos->isChecked();
     d.sizeControlled = ui->ckbControlSize->isChecked();
     d.cornerStyle = quint8(qMax(0, ui->cbBorderType->currentIndex()));

@@ -4,8 +4,10 @@
 // only while the size alone is controlled, the radii only for cut or
 // rounded corners and at most half the panel), the transparency kept in
 // the rectangle's colours, the checks at OK as a table (the whole run of
-// registers the panel reads, at least one control choice), the help topics
-// of the four dynamic dialogs and the way through the dispatcher with undo.
+// registers the panel reads, at least one control choice), a stored data
+// type the list does not offer kept through OK with the panel record it
+// writes, the help topics of the four dynamic dialogs and the way through
+// the dispatcher with undo.
 #include "DialogTestKit.h"
 #include "dynamics/DynamicCircle.h"
 #include "dynamics/DynamicCircleDlg.h"
@@ -16,6 +18,7 @@
 #include "dynamics/GraphicsMove.h"
 #include "dynamics/GraphicsMoveDlg.h"
 #include "HelpRecorder.h"
+#include "StreamBytes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,6 +46,32 @@ class TestDynamicDlgs : public QObject
         auto* object = new T(QRectF(-40, -40, 80, 80));
         object->SetControlNo(7);
         return m_Prj.Place(object);
+    }
+
+    // Gives `object` the data type `stored`, opens its dialog the way the
+    // editor does and confirms it when the combo box `comboName` has
+    // `entries` entries and shows `shown`; the type and the panel record
+    // must come out as they went in.
+    template<typename T>
+    void ConfirmUnchanged(T* object, const char* comboName, int stored, int entries, const QString& shown)
+    {
+        object->dataType = quint8(stored);
+        const RecordContext context = RecordContext::ForPanel(109);
+        const auto record = [&]() {
+            return StreamBytes([&](QDataStream& s) { QCOMPARE(object->CompileToPanel(s, context), 0); });
+        };
+        const QByteArray before = record();
+        QString seen;
+        m_Prj.OnDialog<QDialog>([&](QDialog* dialog) {
+            QComboBox* types = Combo(dialog, comboName);
+            seen = QStringLiteral("%1 entries, %2").arg(types->count()).arg(types->currentText());
+            dialog->accept();
+            return dialog->result();
+        });
+        QVERIFY(Window()->OpenPropertyDlg(object));
+        QCOMPARE(int(object->dataType), stored);
+        QCOMPARE(record(), before);
+        QCOMPARE(seen, QStringLiteral("%1 entries, %2").arg(entries).arg(shown));
     }
 
     // OK; true when the dialog closed, else its one refusal must be `refusal`.
@@ -173,6 +202,41 @@ private Q_SLOTS:
         QVERIFY(m_Prj.Accept(dialog, refusal));
         if (refusal.isEmpty())
             QCOMPARE(dialog.Value().data.dataType, quint8(2 + typeIndex));
+    }
+
+    // A saved shape of a data type its list does not offer (a BCD one, or
+    // unsigned for the rectangle) opened and confirmed with no change keeps
+    // its type, and so the panel record the build writes; an offered type
+    // adds no entry.
+    void aStoredTypeStaysThroughOk_data()
+    {
+        QTest::addColumn<bool>("rectangle");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("circle, 16-bit BCD") << false << "Chinese" << int(DataType_Bcd16) << 3 << "16位BCD正整数";
+        QTest::newRow("circle, 32-bit BCD, English") << false << "English" << int(DataType_Bcd32) << 3 << "32-Bit BCD";
+        QTest::newRow("circle, signed 16-bit") << false << "Chinese" << int(DataType_Int16) << 3 << "16位整数";
+        QTest::newRow("circle, offered 32-bit") << false << "Chinese" << int(DataType_UInt32) << 2 << "32位正整数";
+        QTest::newRow("rectangle, unsigned 16-bit") << true << "Chinese" << int(DataType_UInt16) << 3 << "16位正整数";
+        QTest::newRow("rectangle, 32-bit BCD, English") << true << "English" << int(DataType_Bcd32) << 3
+                                                        << "32-Bit BCD";
+        QTest::newRow("rectangle, offered 32-bit") << true << "Chinese" << int(DataType_Int32) << 2 << "32位整数";
+    }
+
+    void aStoredTypeStaysThroughOk()
+    {
+        QFETCH(bool, rectangle);
+        QFETCH(QString, language);
+        QFETCH(int, stored);
+        QFETCH(int, entries);
+        QFETCH(QString, shown);
+        g_CurLang = language;
+        if (rectangle)
+            ConfirmUnchanged(Add<DynamicRectangle>(), "cbDateType", stored, entries, shown);
+        else
+            ConfirmUnchanged(Add<DynamicCircle>(), "cbDataType", stored, entries, shown);
     }
 
     // Each dialog's help button opens its own topic.
