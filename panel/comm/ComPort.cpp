@@ -281,8 +281,7 @@ int ComPort::WaitReadable(qint64 timeoutUs) const
         const int ready = ComPortLine::WaitReadable(m_Fd, slice);
         if (ready != 0 || last)
             return ready;
-        if (m_SliceEndHook)
-            m_SliceEndHook();
+        Held();
     }
 }
 

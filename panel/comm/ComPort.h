@@ -99,10 +99,6 @@ public:
     qint64 FrameEndSilenceUs() const { return qint64(m_ByteGap) + FrameEndExtraUs; }
     // The open device's descriptor (-1 when closed), for owners that flush the queues themselves.
     int GetFd() const { return m_Fd; }
-    // Called when a slice of a wait ends with nothing come and time is left:
-    // a test holds the thread there, as a busy panel can, to see that no
-    // answer that comes meanwhile is lost.
-    void SetSliceEndHook(std::function<void()> hook) { m_SliceEndHook = std::move(hook); }
 
     // Device file of a port type, from the runtime's path layer; empty when the type has none.
     static QString DeviceName(quint8 portType);
@@ -151,7 +147,6 @@ private:
     };
     LineSettings m_Settings;
     bool m_HungUp = false;
-    std::function<void()> m_SliceEndHook;
 
     bool m_Open = false;
     quint8 m_PortType = 0;

@@ -325,17 +325,18 @@ int Internet::Receive(char* into, int room, const AnswerLength& length)
             return received;
         if (!clock.isValid())
             clock.start();
+        Held();
+        // A thread held past the bound (a busy panel) looks once more: the
+        // rest of the answer may have come in time meanwhile.
         const qint64 waitMs = expected == LengthUnknown
                                   ? qint64(ReplyEndMs)
                                   : BegunAnswerBoundMs(m_RecvTimeout, expected) - clock.elapsed();
-        if (waitMs <= 0)
-            return received;
-        const int n = Take(into + received, room - received, int(waitMs));
+        const int n = Take(into + received, room - received, int(qMax<qint64>(0, waitMs)));
         if (n < 0)
             return -1;
-        if (n == 0)
-            return received;
         received += n;
+        if (n == 0 || waitMs <= 0)
+            return received;
     }
 }
 

@@ -50,6 +50,12 @@ public:
     // needs nothing: a send throws away what came before it.
     virtual void LetAnswerPass() {}
 
+    // Called where a busy panel may hold the thread between a wait and the
+    // decision taken on it (a slice of a wait ended with nothing come, part
+    // of an answer came): a test holds it there, to see that nothing that
+    // comes meanwhile is lost.
+    void SetHoldHook(std::function<void()> hook) { m_HoldHook = std::move(hook); }
+
     // The owner's stop flag (not owned; may be null).
     void SetStopFlag(const std::atomic_bool* stop) { m_Stop = stop; }
     bool StopRequested() const { return m_Stop && m_Stop->load(); }
@@ -83,6 +89,13 @@ protected:
         return length ? length(bytes, received) : LengthUnknown;
     }
 
+    void Held() const
+    {
+        if (m_HoldHook)
+            m_HoldHook();
+    }
+
 private:
     const std::atomic_bool* m_Stop = nullptr;
+    std::function<void()> m_HoldHook;
 };

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <functional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <termios.h>
@@ -97,6 +98,42 @@ struct ChunkTimes
 // moments do not fit the case proves nothing and is made again, up to this
 // many times; the case fails when none fits.
 constexpr int TimingAttempts = 5;
+
+// A hold of a transport's thread between a wait and the decision taken on
+// it, as a busy panel makes one. At the first call of Hold, the far end
+// sends its bytes (when there are any), the moment they are readable at the
+// near end is noted, and the thread is held until the clock has run untilMs
+// (started by the case, or at the hold).
+struct ThreadHold
+{
+    std::function<bool()> send;
+    int nearFd = -1;
+    qint64 untilMs = 0;
+    QElapsedTimer clock;
+    int holds = 0;
+    qint64 arrivedMs = -1;
+
+    void Reset()
+    {
+        clock.invalidate();
+        holds = 0;
+        arrivedMs = -1;
+    }
+    void Hold()
+    {
+        if (++holds > 1)
+            return;
+        if (!clock.isValid())
+            clock.start();
+        if (send && send()) {
+            pollfd input { nearFd, POLLIN, 0 };
+            if (::poll(&input, 1, int(untilMs)) > 0)
+                arrivedMs = clock.elapsed();
+        }
+        while (clock.elapsed() < untilMs)
+            QThread::msleep(5);
+    }
+};
 
 // What a case of the TCP reply boundaries needs of the moments.
 constexpr int AnyTiming = 0;
@@ -628,26 +665,19 @@ private Q_SLOTS:
         QVERIFY(OpenConfigured(port, 7, quint16(timeoutMs)));
         PtyPeer device(Device());
         QVERIFY(device.IsOpen());
+        ThreadHold hold;
+        if (!answer.isEmpty())
+            hold.send = [&] { return device.Write(answer); };
+        hold.nearFd = port.GetFd();
+        hold.untilMs = holdUntilMs;
+        port.SetHoldHook([&hold] { hold.Hold(); });
         char buffer[ComPort::RecvBufferSize];
         for (int attempt = 1;; ++attempt) {
-            QElapsedTimer clock;
-            int holds = 0;
-            qint64 arrivedMs = -1;
-            port.SetSliceEndHook([&] {
-                if (++holds > 1)
-                    return;
-                if (!answer.isEmpty() && device.Write(answer)) {
-                    pollfd input { port.GetFd(), POLLIN, 0 };
-                    if (::poll(&input, 1, timeoutMs) > 0)
-                        arrivedMs = clock.elapsed();
-                }
-                while (clock.elapsed() < holdUntilMs)
-                    QThread::msleep(5);
-            });
-            clock.start();
+            hold.Reset();
+            hold.clock.start();
             const int received = port.ComRecv(buffer);
-            const qint64 elapsed = clock.elapsed();
-            QCOMPARE(holds, 1);
+            const qint64 elapsed = hold.clock.elapsed();
+            QCOMPARE(hold.holds, 1);
             if (answer.isEmpty()) {
                 QCOMPARE(received, 0);
                 QVERIFY2(elapsed >= holdUntilMs && elapsed < holdUntilMs + 300,
@@ -656,7 +686,7 @@ private Q_SLOTS:
             }
             // The case needs the answer there before the time-out ran out:
             // socat may hand it on later on a busy machine.
-            if (arrivedMs >= 0 && arrivedMs < timeoutMs) {
+            if (hold.arrivedMs >= 0 && hold.arrivedMs < timeoutMs) {
                 QCOMPARE(Received(received, buffer), answer);
                 return;
             }
@@ -993,6 +1023,63 @@ private Q_SLOTS:
             QVERIFY2(attempt < TimingAttempts, "no attempt kept the pauses the case needs");
         }
         QCOMPARE(received, replies);
+    }
+
+    // A link whose thread is held, part of an answer in hand, past the bound
+    // of a begun answer (a busy panel) still takes the rest that came
+    // meanwhile; with nothing more come it returns the part once the hold
+    // is over, no later.
+    void restThatCameWhileTheLinkWasHeldIsTaken_data()
+    {
+        QTest::addColumn<QByteArray>("rest");
+        QTest::newRow("rest came while held") << QByteArray("56789");
+        QTest::newRow("nothing more came") << QByteArray();
+    }
+    void restThatCameWhileTheLinkWasHeldIsTaken()
+    {
+        QFETCH(QByteArray, rest);
+        const QByteArray part("01234");
+        const int length = part.size() + 5;
+        const int holdUntilMs = int(Transport::BegunAnswerBoundMs(1000, length)) + 100;
+        QTcpServer server;
+        Internet link;
+        QScopedPointer<QTcpSocket> device(ConnectToLocalDevice(link, server));
+        QVERIFY(device);
+        const int deviceFd = int(device->socketDescriptor());
+        const int linkFd = int(link.GetSocket()->socketDescriptor());
+        const auto wholeAt = [length](const char*, int) { return length; };
+        ThreadHold hold;
+        if (!rest.isEmpty())
+            hold.send = [&] { return ::send(deviceFd, rest.constData(), size_t(rest.size()), MSG_NOSIGNAL) > 0; };
+        hold.nearFd = linkFd;
+        hold.untilMs = holdUntilMs;
+        link.SetHoldHook([&hold] { hold.Hold(); });
+        char buffer[Internet::RecvBufferSize];
+        for (int attempt = 1;; ++attempt) {
+            hold.Reset();
+            QCOMPARE(::send(deviceFd, part.constData(), size_t(part.size()), MSG_NOSIGNAL), ssize_t(part.size()));
+            pollfd input { linkFd, POLLIN, 0 };
+            QVERIFY(::poll(&input, 1, 2000) > 0);
+            const int received = link.Receive(buffer, sizeof buffer, wholeAt);
+            const qint64 elapsed = hold.clock.elapsed();
+            QCOMPARE(hold.holds, 1);
+            if (rest.isEmpty()) {
+                QCOMPARE(Received(received, buffer), part);
+                QVERIFY2(elapsed >= holdUntilMs && elapsed < holdUntilMs + 300,
+                         qPrintable(QString::number(elapsed)));
+                return;
+            }
+            // The case needs the rest there before the bound ran out.
+            if (hold.arrivedMs >= 0 && hold.arrivedMs < holdUntilMs - 100) {
+                QCOMPARE(Received(received, buffer), part + rest);
+                return;
+            }
+            QVERIFY2(attempt < TimingAttempts, "loopback never handed the rest on within the bound");
+            QTest::qWait(50);
+            char scrap[64];
+            while (::recv(linkFd, scrap, sizeof scrap, MSG_DONTWAIT) > 0) {
+            }
+        }
     }
 
     void linkRecvTimesOut()
