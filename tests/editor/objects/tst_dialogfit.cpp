@@ -2,7 +2,8 @@
 // editor builds them: every object type's property dialog opened through
 // the dispatcher, and the step and state dialogs of the function and lamp
 // objects. Their forms were drawn for the Chinese captions; no button of a
-// dialog's button box may be narrower than its caption, in either language.
+// dialog's button box may be narrower than its caption, in either language,
+// and the longest captions of a form stay whole within their page.
 // The run's own font is kept (not the program's narrower one): a box must
 // fit its captions in any font, as under X, where they are wider.
 #include "CutTexts.h"
@@ -16,6 +17,8 @@
 #include "functions/SetDataFuncDlg.h"
 #include "functions/StcMultiFunc.h"
 #include "lamps/CustomStateDlg.h"
+#include "lamps/MStateButton.h"
+#include "lamps/MStateButtonDlg.h"
 
 #include <QtTest>
 #include <functional>
@@ -92,6 +95,37 @@ private Q_SLOTS:
         Window()->OpenPropertyDlg(object);
         m_Prj.Ui()->onExec = nullptr;
         QVERIFY2(opened, qPrintable(m_Prj.Ui()->MessageTexts().join(", ")));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    }
+
+    // The longest captions of a form stay whole within their page in the
+    // run's own font too, which is wider than the program's: the editor
+    // asks for Times New Roman, and where it is missing a wider face
+    // stands in.
+    void longCaptionsStayOnTheirPage_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("control");
+        for (const QString& catalogue : {English, Chinese})
+            QTest::newRow(qPrintable(catalogue.section('/', -1) + " multi-state button, monitor same as write"))
+                << catalogue << "ckbIsWRSameAddr";
+    }
+
+    void longCaptionsStayOnTheirPage()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QString, control);
+        ScopedTranslation translation(catalogue);
+        QVERIFY(translation.Loaded());
+        QScopedPointer<QDialog> dialog(new MStateButtonDlg(m_Prj.Place(new MStateButton(QRectF(-40, -20, 80, 40)))));
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+        QStringList cut;
+        for (const QString& found : CutTexts(dialog.data())) {
+            if (found.startsWith(control + ": ") || found.startsWith(control + " reaches out of"))
+                cut << found;
+        }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
     }
 
