@@ -5,6 +5,7 @@
 #include "CutTexts.h"
 #include "DialogTestKit.h"
 #include "DownLoadDlg.h"
+#include "HisdataSampleSet.h"
 #include "LanUpLoad.h"
 #include "MacroEditForm.h"
 #include "MainWindow.h"
@@ -24,6 +25,8 @@
 #include "charts/TrendChartDlg.h"
 #include "charts/XYTrendChart.h"
 #include "charts/XYTrendChartDlg.h"
+#include "datatables/HistoryDataTable.h"
+#include "datatables/HistoryDataTableDlg.h"
 #include "xycurvesbars/DataGroup.h"
 #include "xycurvesbars/DataGroupDlg.h"
 #include "xycurvesbars/XYCurveChart.h"
@@ -76,6 +79,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -169,13 +173,55 @@ private Q_SLOTS:
     {
         QFETCH(QString, language);
         QFETCH(MakeDialog, make);
-        g_CurLang = language;
-        StartUp::InstallTranslators(language);
-        QScopedPointer<QDialog> dialog(make(m_Prj));
-        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-        dialog->show();
+        QScopedPointer<QDialog> dialog(ShownIn(language, make));
         QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
         const QStringList cut = CutTexts(dialog.data());
+        QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join("\n")));
+    }
+
+    // Dialogs with controls of the machine's own that no form can fit (the
+    // lists of font families): the texts of the form's own controls named
+    // here read whole.
+    void controlsShowTheirTextsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<MakeDialog>("make");
+        QTest::addColumn<QStringList>("controls");
+        const QList<std::tuple<const char*, MakeDialog, QStringList>> dialogs{
+            {"history data table",
+             [](DialogTestProject& p) -> QDialog* {
+                 // it lists the project's history data groups
+                 StcHisdataSample group;
+                 group.name = QStringLiteral("Oven");
+                 group.items << StcHisdataItem();
+                 p.Root()->hisdataSampleSet->groups = {group};
+                 return new HistoryDataTableDlg(p.Place(new HistoryDataTable(QRectF(-100, -60, 200, 120))));
+             },
+             {"lbTimeDateShowFomat", "cbTimeShowFormat", "cbDateShowFormat", "lbEndTimeDateShowFomat",
+              "cbEndTimeShowFormat", "cbEndDateShowFormat"}},
+        };
+        for (const char* language : {"English", "Chinese"})
+            for (const auto& [name, make, controls] : dialogs)
+                QTest::newRow(qPrintable(QString("%1, %2").arg(language, name))) << QString(language) << make << controls;
+    }
+    void controlsShowTheirTextsWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(MakeDialog, make);
+        QFETCH(QStringList, controls);
+        QScopedPointer<QDialog> dialog(ShownIn(language, make));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+        for (const QString& control : controls)
+            QVERIFY2(dialog->findChild<QWidget*>(control), qPrintable(control));
+        QStringList cut;
+        for (const QString& line : CutTexts(dialog.data()))
+            for (const QString& control : controls)
+                // its own text, or a control over it or touching it
+                if (line.startsWith(control + ':') || line.startsWith(control + ' ')
+                    || line.endsWith(' ' + control) || line.contains(' ' + control + " (")) {
+                    cut << line;
+                    break;
+                }
         QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join("\n")));
     }
 
@@ -237,6 +283,17 @@ private Q_SLOTS:
     }
 
 private:
+    // The dialog made and shown in that language, as the program shows it.
+    QDialog* ShownIn(const QString& language, const MakeDialog& make)
+    {
+        g_CurLang = language;
+        StartUp::InstallTranslators(language);
+        QDialog* dialog = make(m_Prj);
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog->show();
+        return dialog;
+    }
+
     static QList<std::pair<QString, MakeDialog>> Dialogs()
     {
         QList<std::pair<QString, MakeDialog>> dialogs;
