@@ -35,6 +35,8 @@
 #include "displays/DateShowDlg.h"
 #include "displays/TimeShow.h"
 #include "displays/TimeShowDlg.h"
+#include "dynamics/AnimationShow.h"
+#include "dynamics/AnimationShowDlg.h"
 #include "functions/CoilFuncDlg.h"
 #include "functions/FrameJogFuncDlg.h"
 #include "functions/FuncButton.h"
@@ -199,6 +201,9 @@ private Q_SLOTS:
              },
              {"lbTimeDateShowFomat", "cbTimeShowFormat", "cbDateShowFormat", "lbEndTimeDateShowFomat",
               "cbEndTimeShowFormat", "cbEndDateShowFormat"}},
+            {"animation",
+             [](DialogTestProject& p) -> QDialog* { return new AnimationShowDlg(p.Place(new AnimationShow)); },
+             {"lbDataType", "cbDataType"}},
         };
         for (const char* language : {"English", "Chinese"})
             for (const auto& [name, make, controls] : dialogs)
