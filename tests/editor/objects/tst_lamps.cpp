@@ -299,8 +299,10 @@ void SetStates(T* o)
 }
 
 // The states face of SetStates' object: `valueClass` 2 (32-bit); with
-// `sameText` each state has the first language's font and text alone.
-void LampStatesFaceGolden(QDataStream& s, const QString& target, int readWord, bool sameText = false)
+// `sameText` each state has the first language's font and text alone; with
+// `numbered` the states are the numbers 0 to 3 instead of custom values.
+void LampStatesFaceGolden(QDataStream& s, const QString& target, int readWord, bool sameText = false,
+                          bool numbered = false)
 {
     s << qint8(2) << qint8(2) << qint8(19);
     WordTriple(s, 2, readWord);
@@ -308,7 +310,7 @@ void LampStatesFaceGolden(QDataStream& s, const QString& target, int readWord, b
         s << qint16(4);
     else
         s << qint8(4);
-    s << qint8(2);
+    s << qint8(numbered ? 0 : 2);
     if (AtLeast(target, "V107")) {
         s << qint32(4) << qint8(0) << qint8(1) << qint8(2) << qint8(3);
         for (int i = 0; i < 4; ++i)
@@ -330,7 +332,8 @@ void LampStatesFaceGolden(QDataStream& s, const QString& target, int readWord, b
             FaceBlock(s, {true, path, QColor(i, 10, 10), fill, Qt::black, 0x84, 16, TwoFonts(),
                           {QString("S%1").arg(i), QString("Z%1").arg(i)}});
     }
-    s << qint32(4) << quint32(5) << quint32(9) << quint32(70000) << quint32(0);
+    if (!numbered)
+        s << qint32(4) << quint32(5) << quint32(9) << quint32(70000) << quint32(0);
     if (AtLeast(target, "V105"))
         s << false;
 }
@@ -397,6 +400,53 @@ QByteArray PanelMStateButtonGolden(const QString& target)
         s << qint8(6);                                         // the notification bit, keyboard form
         BitTriple(s, 4, 0);
         s << QVariant(true);
+    });
+}
+
+// The switch modes that step or set the state, with their fixture names.
+const QList<QPair<quint8, QString>> SteppingModes = {{MStateButtonData::WriteConstant, "constant"},
+                                                      {MStateButtonData::Increase, "increase"},
+                                                      {MStateButtonData::Decrease, "decrease"},
+                                                      {MStateButtonData::LoopIncrease, "loopincrease"},
+                                                      {MStateButtonData::LoopDecrease, "loopdecrease"}};
+
+// A button of SetStates' four faces, numbered 0 to 3 (the only numbering
+// the stepping modes offer), that switches the 32-bit LW7 in `mode` on
+// press and shows the state LW7 holds; its constant is state 2.
+MStateButton* PanelMStateButtonInMode(QGraphicsScene* scene, quint8 mode)
+{
+    auto* b = new MStateButton(QRectF(-30, -10, 60, 20));
+    scene->addItem(b);
+    b->setPos(30.5, 40.5);
+    SetStates(b);
+    b->stateType = MultiStateData::StateNumber;
+    b->switchMode = mode;
+    b->writeConstant = 2;
+    b->writeAddr.addrText = "7";
+    b->readAddr = b->writeAddr;
+    b->actOnPress = true;
+    return b;
+}
+
+QByteArray PanelMStateButtonInModeGolden(quint8 mode)
+{
+    const QString target = "V109";
+    return StreamBytes([&](QDataStream& s) {
+        s << qint8(0xAB) << qint8(1) << QRect(1, 31, 60, 20);
+        s << qint8(0) << qint8(0) << false << qint8(10);      // no confirmation; its default time
+        s << qint8(0) << qint8(0) << qint8(0);                // no display, touch nor notification
+        LampStatesFaceGolden(s, target, 7, false, true);
+        const qint8 codes[] = {10, 5, 6, 7, 8, 9};
+        s << codes[mode] << qint8(2);                          // 32-bit unsigned
+        WordTriple(s, 2, 7);
+        if (mode == MStateButtonData::WriteConstant) {
+            s << true << qint32(2);
+            return;
+        }
+        s << qint32(1) << qint32(0) << qint32(3);             // step 1 from state 0 to 3
+        if (mode == MStateButtonData::Increase || mode == MStateButtonData::Decrease)
+            s << false;
+        s << true;
     });
 }
 
@@ -789,6 +839,24 @@ private Q_SLOTS:
             golden = PanelMStateButtonGolden(target);
         }
         CompareGolden("lamps/" + name + "_" + target + ".bin", golden, Compile(item, target));
+    }
+
+    // The buttons of each stepping mode, kept for the panel's press tests.
+    void steppingButtonRecords_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("name");
+        for (const auto& mode : SteppingModes)
+            QTest::newRow(qPrintable(mode.second)) << int(mode.first) << mode.second;
+    }
+
+    void steppingButtonRecords()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, name);
+        QGraphicsItem* item = PanelMStateButtonInMode(m_Project.frame, quint8(mode));
+        CompareGolden("lamps/mstatebutton_" + name + "_V109.bin", PanelMStateButtonInModeGolden(quint8(mode)),
+                      Compile(item, "V109"));
     }
 
     // What each switch mode writes after the face: its function code and

@@ -17,6 +17,7 @@
 #include "Frame.h"
 #include "Lamp.h"
 #include "faces/FacePicture.h"
+#include "faces/LampFnc_StatesShow.h"
 #include "KeyBuff.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
@@ -165,11 +166,6 @@ class TestButton : public QObject
         return n;
     }
 
-    QString FixturePath(const QString& name) const
-    {
-        return PanelFixtures::Path("buttons/" + name);
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -224,20 +220,54 @@ private Q_SLOTS:
     {
         QFETCH(QString, file);
         QFETCH(QRect, geometry);
-        QFile fixture(FixturePath(file));
-        QVERIFY(fixture.open(QIODevice::ReadOnly));
-        const QByteArray list = fixture.readAll() + char(PanelFormat::EndMarker);
-        QDataStream s(list);
-        PanelFormat::Pin(s);
-        ObjectContext context;
-        context.parent = &m_Page;
-        QVERIFY(ObjectFactory::ReadList(s, context));
-        QVERIFY(s.atEnd());   // the end marker came right after the record
+        QVERIFY(PanelFixtures::ReadOnto("buttons/" + file, &m_Page));
         const QList<Button*> buttons = m_Page.findChildren<Button*>();
         QCOMPARE(buttons.size(), 1);
         QCOMPARE(buttons.first()->geometry(), geometry);
         QVERIFY(buttons.first()->HasFace());
         QVERIFY(buttons.first()->HasFunction());
+    }
+
+    // The editor's multi-state button in each stepping mode, on the 32-bit
+    // LW7 it also shows, states 0 to 3: each press, not its release, leaves
+    // the value the mode steps to, and the face then shows that state.
+    // Increase holds at the last state, decrease at the first, the loops
+    // wrap round, the constant (state 2) writes the same value every time.
+    void editorStateButtonsStepOnEachPress_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<uint>("start");
+        QTest::addColumn<QList<uint>>("steps");   // LW7 after each press
+        QTest::newRow("constant") << "constant" << 0u << QList<uint>{2, 2};
+        QTest::newRow("increase held at the last state") << "increase" << 1u << QList<uint>{2, 3, 3};
+        QTest::newRow("decrease held at the first state") << "decrease" << 2u << QList<uint>{1, 0, 0};
+        QTest::newRow("loop increase wraps to the first") << "loopincrease" << 2u << QList<uint>{3, 0, 1};
+        QTest::newRow("loop decrease wraps to the last") << "loopdecrease" << 1u << QList<uint>{0, 3, 2};
+    }
+
+    void editorStateButtonsStepOnEachPress()
+    {
+        QFETCH(QString, mode);
+        QFETCH(uint, start);
+        QFETCH(QList<uint>, steps);
+        DataWrite<unsigned int>(7, 0, 0, start);
+        QVERIFY(PanelFixtures::ReadOnto("lamps/mstatebutton_" + mode + "_V109.bin", &m_Page));
+        Button* button = m_Page.findChild<Button*>();
+        QVERIFY(button && button->RecordRead() && button->HasFunction());
+        auto* face = dynamic_cast<LampFnc_StatesShow<unsigned int>*>(button->Face());
+        QVERIFY(face);
+        face->Refresh();
+        QCOMPARE(face->CurrentState(), int(start));
+        for (int i = 0; i < steps.size(); ++i) {
+            Press(button);
+            Ticks(button, 1);
+            QCOMPARE(DataRead<unsigned int>(7, 0, 0), steps.at(i));   // it acts on press
+            Release(button);
+            Ticks(button, 1);
+            QCOMPARE(DataRead<unsigned int>(7, 0, 0), steps.at(i));   // and not again on release
+            face->Refresh();
+            QCOMPARE(face->CurrentState(), int(steps.at(i)));
+        }
     }
 
     // ---- press and release ----
