@@ -32,6 +32,10 @@
 #include "xycurvesbars/XYCurveChart.h"
 #include "xycurvesbars/XYCurveChartDlg.h"
 #include "displays/DateShow.h"
+#include "dynamics/DynamicCircle.h"
+#include "dynamics/DynamicCircleDlg.h"
+#include "dynamics/DynamicRectangle.h"
+#include "dynamics/DynamicRectangleDlg.h"
 #include "displays/DateShowDlg.h"
 #include "displays/TimeShow.h"
 #include "displays/TimeShowDlg.h"
@@ -370,6 +374,8 @@ private:
                             }});
         }
         dialogs.append({"data group", DialogOfNew<DataGroup, DataGroupDlg>()});
+        dialogs.append({"dynamic circle", DialogOfNew<DynamicCircle, DynamicCircleDlg>()});
+        dialogs.append({"dynamic rectangle", DialogOfNew<DynamicRectangle, DynamicRectangleDlg>()});
         dialogs.append({"macro editor", [](DialogTestProject& p) -> QDialog* {
                             return new MacroEditForm(p.Root()->macroData, true, MainWindow::GetInstance());
                         }});
