@@ -70,6 +70,8 @@
 #include "texts/CharInputDlg.h"
 #include "texts/CharShow.h"
 #include "texts/CharShowDlg.h"
+#include "recipes/DropDownBox.h"
+#include "recipes/DropDownBoxDlg.h"
 #include "stepbuttons/SingleButton.h"
 #include "stepbuttons/SingleButtonDlg.h"
 #include "stepbuttons/SliderSwitch.h"
@@ -208,6 +210,8 @@ private Q_SLOTS:
             {"animation",
              [](DialogTestProject& p) -> QDialog* { return new AnimationShowDlg(p.Place(new AnimationShow)); },
              {"lbDataType", "cbDataType"}},
+            // the note on what the box does, in a few lines
+            {"drop-down box", DialogOfNew<DropDownBox, DropDownBoxDlg>(), {"lbControlType_2", "lbPrompt_2"}},
         };
         for (const char* language : {"English", "Chinese"})
             for (const auto& [name, make, controls] : dialogs)
