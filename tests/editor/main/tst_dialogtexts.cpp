@@ -9,6 +9,7 @@
 #include "LanUpLoad.h"
 #include "MacroEditForm.h"
 #include "MainWindow.h"
+#include "PrjEncryptDlg.h"
 #include "RecipeDataDlg.h"
 #include "RecipePartDlg.h"
 #include "StcRecipe.h"
@@ -212,6 +213,9 @@ private Q_SLOTS:
              {"lbDataType", "cbDataType"}},
             // the note on what the box does, in a few lines
             {"drop-down box", DialogOfNew<DropDownBox, DropDownBoxDlg>(), {"lbControlType_2", "lbPrompt_2"}},
+            {"project protect",
+             [](DialogTestProject& p) -> QDialog* { return new PrjEncryptDlg(p.Root()->prjEncrypt); },
+             {"lbPassword", "lbConfirmPsw"}},
         };
         for (const char* language : {"English", "Chinese"})
             for (const auto& [name, make, controls] : dialogs)
