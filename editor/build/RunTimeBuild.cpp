@@ -13,6 +13,7 @@
 #include "HisdataSampleSet.h"
 #include "MacroCheck.h"
 #include "MacroData.h"
+#include "MacroPlaceVersions.h"
 #include "PanelFile.h"
 #include "PopupForm.h"
 #include "ProjectShell.h"
@@ -290,6 +291,13 @@ int RunTimeBuild::WriteVersionPasses(HMI& hmi)
             HMI::tr("宏指令库按%1版本触摸屏的PLC映像写入宏指令的PLC地址；在%2版本的触摸屏上宏指令会读写其他的地址!")
                 .arg(QStringLiteral("V%1").arg(last), elsewhere.join(QStringLiteral(", "))),
             1);
+    // the download refuses a panel of such a version
+    const QString unkept = MacroPlaceVersions::Store(g_MakeDir, elsewhere);
+    if (!unkept.isEmpty()) {
+        Utility::ShowMessage(
+            HMI::tr("不能打开文件 %1: \n%2").arg(MacroPlaceVersions::FilePath(g_MakeDir), unkept), 2);
+        return 24;
+    }
     return 0;
 }
 

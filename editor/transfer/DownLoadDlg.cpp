@@ -377,7 +377,7 @@ void DownLoadDlg::DriveDownload()
     Log(tr("正在下载工程文件......"));
     setCursor(Qt::WaitCursor);
     QString error;
-    bool ok = m_Files.PackRunTime(DriveVersion, ProjectZip::Progress()) && m_Files.MakeDownloadFiles(true, error);
+    bool ok = m_Files.PackRunTime(DriveVersion, ProjectZip::Progress(), error) && m_Files.MakeDownloadFiles(true, error);
     const QByteArray key = DownloadKey::Load();
     QByteArray code;
     if (ok && !key.isEmpty())

@@ -361,12 +361,12 @@ bool DownloadExchange::PrepareFiles()
     emit message(tr("正在制作组态工程..."));
     const quint32 run = m_Run;
     m_Owner->setCursor(Qt::WaitCursor);
+    QString error;
     const bool packed = m_Files->PackRunTime(m_PackageVersion, [this](qint64 done, qint64 total) {
         emit progress(Between(LinkedPercent, PackedPercent, done, total));
         // the bar and the log repaint; the user's clicks wait
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    QString error;
+    }, error);
     const bool made = packed && run == m_Run && m_Files->MakeDownloadFiles(false, error);
     m_Owner->unsetCursor();
     if (run != m_Run)

@@ -5,6 +5,7 @@
 #include "EditorGlobals.h"
 #include "HMI.h"
 #include "HMIParam.h"
+#include "MacroPlaceVersions.h"
 #include "PanelDrive.h"
 #include "QNProject.h"
 #include "RunTimePackage.h"
@@ -67,10 +68,13 @@ qint64 DownloadFiles::TotalSize() const
     return total;
 }
 
-bool DownloadFiles::PackRunTime(const QString& version, const ProjectZip::Progress& progress)
+bool DownloadFiles::PackRunTime(const QString& version, const ProjectZip::Progress& progress, QString& error)
 {
     m_Version = version;
     QDir(m_Folder).removeRecursively();
+    error = MacroPlaceVersions::Refusal(m_MakeDir, version);
+    if (!error.isEmpty())
+        return false;
     // a file left over that cannot be removed would be sent with the new ones
     if (QFileInfo::exists(m_Folder) || !QDir().mkpath(m_Folder))
         return false;

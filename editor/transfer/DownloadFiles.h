@@ -36,8 +36,10 @@ public:
     qint64 TotalSize() const;
 
     // Empties the folder and packs the build output's runtime folder for
-    // the panel version `version` ("V102" ... "V109") into it.
-    bool PackRunTime(const QString& version, const ProjectZip::Progress& progress);
+    // the panel version `version` ("V102" ... "V109") into it. A build
+    // whose macros would name other registers on that version is not
+    // packed: `error` says why (it stays empty for a failure to pack).
+    bool PackRunTime(const QString& version, const ProjectZip::Progress& progress, QString& error);
     // The project copy and the text files beside the package. The copy is
     // the upload copy of the open project, or with `plainProjectCopy` the
     // project file as saved (a panel drive's firmware reads only that).

@@ -7,6 +7,7 @@
 #include "EditorGlobals.h"
 #include "HMI.h"
 #include "HMIParam.h"
+#include "MacroPlaceVersions.h"
 #include "QNProject.h"
 #include "ProjectZip.h"
 #include "RunTimePackage.h"
@@ -66,10 +67,14 @@ void UdiskDownloadDlg::on_btnMakeUdisk_clicked()
 {
     setEnabled(false);
     const QString target = ui->lineFileName->text();
+    QString refusal;
     if (target.isEmpty())
         UiService::Warning(this, tr("提示"), tr("文件路径不能为空！"));
     else if (QNProject::BuildPrj() != 0)
         UiService::Warning(this, tr("提示"), tr("编译失败，无法生成U盘下载工程！"));
+    // the one package serves a panel of any version
+    else if (!(refusal = MacroPlaceVersions::Refusal(g_MakeDir, QString())).isEmpty())
+        UiService::Warning(this, tr("提示"), refusal);
     else if (MakePackage(g_MakeDir + QStringLiteral("/UDiskPrj"), target))
         UiService::Information(this, tr("提示"), tr("生成U盘下载工程成功！"));
     setEnabled(true);

@@ -109,6 +109,17 @@
     </message>
 </context>
 <context>
+    <name>MacroPlaceVersions</name>
+    <message>
+        <source>宏指令库按%1版本触摸屏的PLC映像写入宏指令的PLC地址，在%2版本的触摸屏上宏指令会读写其他的地址，不能生成适用于所有触摸屏的U盘下载工程!</source>
+        <translation>The macro library names the macros&apos; PLC registers as the PLC image of %1 panels places them; on %2 panels the macros would read and write other registers: no USB package for panels of every version can be made!</translation>
+    </message>
+    <message>
+        <source>宏指令库按%1版本触摸屏的PLC映像写入宏指令的PLC地址，在%2版本的触摸屏上宏指令会读写其他的地址，不能下载到此触摸屏!</source>
+        <translation>The macro library names the macros&apos; PLC registers as the PLC image of %1 panels places them; on this %2 panel the macros would read and write other registers: the project cannot be downloaded to it!</translation>
+    </message>
+</context>
+<context>
     <name>AddrListDlg</name>
     <message>
         <source>错误: </source>

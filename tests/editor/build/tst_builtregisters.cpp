@@ -15,6 +15,7 @@
 #include "ExtendCommParam.h"
 #include "FakeUiService.h"
 #include "FolderFiles.h"
+#include "FramedMacro.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "HConnect.h"
@@ -23,6 +24,7 @@
 #include "HisdataSampleSet.h"
 #include "LogVarTable.h"
 #include "MacroData.h"
+#include "MacroPlaceVersions.h"
 #include "MainWindow.h"
 #include "OutputRows.h"
 #include "PLCControl.h"
@@ -512,31 +514,6 @@ QString DeviceRegister(const QMap<int, Channel>& channels, const Triple& t, bool
     return *named.begin();
 }
 
-// A macro of the given kind whose variables (name, data type, address,
-// access) its code uses as the macro editor frames them.
-StcMacro MacroOf(StcMacro::Kind kind, const QString& name,
-                 const QList<std::tuple<const char*, quint8, StcAddr, quint8>>& vars, const QString& code)
-{
-    StcMacro macro;
-    macro.kind = kind;
-    macro.number = 2;
-    macro.name = name;
-    QStringList declarations;
-    for (const auto& [varName, dataType, addr, access] : vars) {
-        StcMacroVar var;
-        var.name = varName;
-        var.dataType = dataType;
-        var.addr = addr;
-        var.access = access;
-        macro.vars << var;
-        declarations << Utility::MakeMacroVarDecl(dataType, var.name) + ';';
-    }
-    macro.source = StcMacro::TemplateSource()
-                       .replace("Define\n", "Define\n" + declarations.join('\n') + '\n')
-                       .replace("here\n", "here\n" + code);
-    return macro;
-}
-
 } // namespace
 
 class TestBuiltRegisters : public QObject
@@ -843,13 +820,13 @@ private Q_SLOTS:
             m_Root->alarmItemTable->alarms.first().watchDataType.clear();
         }
         using Var = std::tuple<const char*, quint8, StcAddr, quint8>;
-        m_Root->macroData->timerMacros << MacroOf(StcMacro::Timer, "Pump",
+        m_Root->macroData->timerMacros << FramedMacro(StcMacro::Timer, "Pump",
                                                   {Var{"Level", DataType_UInt16, PlcAddr(true, "MW", "100"), 0},
                                                    Var{"Speed", DataType_UInt16, PlcAddr(true, "MW", "101"), 1},
                                                    Var{"Total", DataType_UInt32, PlcAddr(true, "MW", "106"), 2},
                                                    Var{"Run", DataType_Bool, PlcAddr(false, "MB", "103"), 2}},
                                                   "Speed = Level;\nTotal = Total + 1;\nRun = Level > 3;");
-        StcMacro bell = MacroOf(StcMacro::BitTrigger, "Bell",
+        StcMacro bell = FramedMacro(StcMacro::BitTrigger, "Bell",
                                 {Var{"Hits", DataType_UInt16, PlcAddr(true, "MW", "105"), 2}}, "Hits = Hits + 1;");
         bell.triggerCondition = 2;
         bell.triggerAddr = PlcAddr(false, "MB", "104");
@@ -889,6 +866,8 @@ private Q_SLOTS:
         const QString warning = HMI::tr("宏指令库按%1版本触摸屏的PLC映像写入宏指令的PLC地址；在%2版本的触摸屏上宏指令会读写其他的地址!");
         QCOMPARE(OutputTexts().filter(warning.section("%1", 0, 0)),
                  elsewhere.isEmpty() ? QStringList() : QStringList{warning.arg("V109", elsewhere.join(", "))});
+        // the download refuses a panel of such a version
+        QCOMPARE(MacroPlaceVersions::Stored(g_MakeDir), elsewhere);
     }
 
     // Every register a Parameter file can name, the charts' included, is

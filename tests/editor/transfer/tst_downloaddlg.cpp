@@ -16,6 +16,7 @@
 #include "HMIConfig.h"
 #include "HMIParam.h"
 #include "LanUpLoad.h"
+#include "MacroPlaceVersions.h"
 #include "MachineSlip.h"
 #include "MainWindow.h"
 #include "ProjectShell.h"
@@ -536,8 +537,8 @@ private Q_SLOTS:
         WriteFileBytes(folder + "/stale", "from an earlier download");
         DownloadFiles files(folder, g_MakeDir);
         QList<qint64> packed;
-        QVERIFY(files.PackRunTime(version, [&packed](qint64 done, qint64) { packed << done; }));
         QString error;
+        QVERIFY(files.PackRunTime(version, [&packed](qint64 done, qint64) { packed << done; }, error));
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
         QVERIFY(files.MakeDownloadFiles(false, error));
         const QDateTime after = QDateTime::currentDateTime().addSecs(1);
@@ -756,6 +757,55 @@ private Q_SLOTS:
         } else {
             QVERIFY(!lines.contains("下载完成!"));
         }
+    }
+
+    // A build whose macro library names registers that a panel version's
+    // image puts elsewhere is not sent to a panel of that version, over
+    // either link or to a panel drive (whose firmware is V102): nothing of
+    // it reaches the panel. A panel of a version the build did not name
+    // takes the download as ever.
+    void aPanelWhoseImagePutsTheMacrosElsewhereIsRefused_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("panel");       // the panel's version
+        QTest::addColumn<QStringList>("named");   // the versions the build named
+        QTest::addColumn<bool>("refused");
+        for (const QString link : {"tcp", "serial"}) {
+            QTest::newRow(qPrintable(link + ": a V108 panel the build named"))
+                << link << "V108" << QStringList{"V107", "V108"} << true;
+            QTest::newRow(qPrintable(link + ": a V109 panel")) << link << "V109" << QStringList{"V107", "V108"}
+                                                               << false;
+        }
+        QTest::newRow("drive: the build named V102") << "drive" << "V102" << QStringList{"V102"} << true;
+        QTest::newRow("drive: the build named V108") << "drive" << "V102" << QStringList{"V108"} << false;
+    }
+    void aPanelWhoseImagePutsTheMacrosElsewhereIsRefused()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, panel);
+        QFETCH(QStringList, named);
+        QFETCH(bool, refused);
+        QCOMPARE(MacroPlaceVersions::Store(g_MakeDir, named), QString());
+        const QString refusal = QString("宏指令库按V109版本触摸屏的PLC映像写入宏指令的PLC地址，在%1版本的触摸屏上宏指令会"
+                                        "读写其他的地址，不能下载到此触摸屏!").arg(panel);
+        if (link == "drive") {
+            QDir().mkpath(m_Drive);
+            SetDrive(70);
+            Open();
+            QVERIFY(Download());
+            QCOMPARE(Log().last(), refused ? refusal : QString("等待触摸屏重启......"));
+            QCOMPARE(QDir(m_Drive).entryList(QDir::Files).isEmpty(), refused);
+            return;
+        }
+        Open();
+        QCOMPARE(Attach(link), QString());
+        m_Panel->versionReply = "QN07000-" + panel;
+        m_Panel->versionsReply = panel + ",V100," + panel;
+        QVERIFY(Download());
+        QTRY_COMPARE(m_Panel->Pattern(), refused ? QString("CheckVersion GetVersion stop") : WholeDownload());
+        QCOMPARE(Log().contains(refusal), refused);
+        QCOMPARE(Log().contains("下载完成!"), !refused);
+        QCOMPARE(Progress(), 100);
     }
 
     void authentication_data()

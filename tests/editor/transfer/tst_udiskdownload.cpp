@@ -4,23 +4,32 @@
 // of any version, the panel's own check of the package (run as a program)
 // accepting it and refusing it once altered, and the failures that leave no
 // package behind.
+#include "CommConnect.h"
+#include "CommData.h"
 #include "CommandAvailability.h"
+#include "DataTypes.h"
 #include "DialogTestKit.h"
 #include "DownloadKey.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "FolderFiles.h"
+#include "FramedMacro.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
+#include "HConnect.h"
 #include "HMI.h"
 #include "HMIParam.h"
+#include "MacroData.h"
 #include "MainWindow.h"
+#include "PlcAddr.h"
 #include "ProjectShell.h"
 #include "TestAppDir.h"
 #include "TestDefinitions.h"
 #include "TestRoot.h"
 #include "UdiskDownloadDlg.h"
 #include "ZipEntries.h"
+
+#include "lamps/BitLight.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -394,6 +403,50 @@ private Q_SLOTS:
         Make(Target(), true, false);
         QCOMPARE(Message(), QString("提示|未找到可更新的底层程序！"));
         VerifyNoPackage();
+    }
+
+    // The one package serves a panel of any version: a build whose macro
+    // library names a register that an older version's image puts elsewhere
+    // (here a lamp's flashing bit, polled from V107 on, below the macro's
+    // bit) makes none, naming those versions; a lamp that does not flash
+    // leaves the image as it is in every version, and the package is made.
+    void noPackageWhenAnOlderImagePutsTheMacrosElsewhere_data()
+    {
+        QTest::addColumn<bool>("flashing");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a flashing bit below the macro's") << true
+            << "提示|宏指令库按V109版本触摸屏的PLC映像写入宏指令的PLC地址，在V102, V103, V104, V105, V106版本的"
+               "触摸屏上宏指令会读写其他的地址，不能生成适用于所有触摸屏的U盘下载工程!";
+        QTest::newRow("a lamp that does not flash") << false << "提示|生成U盘下载工程成功！";
+    }
+    void noPackageWhenAnOlderImagePutsTheMacrosElsewhere()
+    {
+        QFETCH(bool, flashing);
+        QFETCH(QString, message);
+        HConnect& com1 = *m_Root->commConnect->connects[1];
+        com1.enabled = true;
+        com1.firm = "Modbus";
+        com1.model = "Modbus RTU Master";
+        CommData::GetRegTypeList(com1.firm, com1.model, com1.regTypes);
+        auto* lamp = new BitLight(QRectF(0, 0, 80, 40));
+        lamp->readAddr = PlcAddr(false, "MB", "2");
+        if (flashing) {
+            lamp->onFlashing.mode = 2;
+            lamp->onFlashing.bitUsed = true;
+            lamp->onFlashing.bit = PlcAddr(false, "MB", "10");
+        }
+        m_Root->editForm->frameList.first()->addItem(lamp);
+        m_Root->editForm->AddToControlList(lamp);
+        using Var = std::tuple<const char*, quint8, StcAddr, quint8>;
+        m_Root->macroData->timerMacros << FramedMacro(StcMacro::Timer, "Pump",
+                                                      {Var{"Run", DataType_Bool, PlcAddr(false, "MB", "103"), 1}},
+                                                      "Run = 1;");
+        Make(Target(), false, false);
+        QCOMPARE(Message(), message);
+        if (flashing)
+            VerifyNoPackage();
+        else
+            QVERIFY(QFileInfo::exists(Target()));
     }
 
     // A package that cannot be written whole leaves the file that was there.
