@@ -9,6 +9,7 @@
 #include "LanUpLoad.h"
 #include "MacroEditForm.h"
 #include "MainWindow.h"
+#include "MultiLangDlg.h"
 #include "PrjEncryptDlg.h"
 #include "RecipeDataDlg.h"
 #include "RecipePartDlg.h"
@@ -216,6 +217,8 @@ private Q_SLOTS:
             {"project protect",
              [](DialogTestProject& p) -> QDialog* { return new PrjEncryptDlg(p.Root()->prjEncrypt); },
              {"lbPassword", "lbConfirmPsw"}},
+            {"languages", [](DialogTestProject& p) -> QDialog* { return new MultiLangDlg(p.Root()->multiLang); },
+             {"lbNumLang"}},
         };
         for (const char* language : {"English", "Chinese"})
             for (const auto& [name, make, controls] : dialogs)
