@@ -41,6 +41,8 @@
 #include "displays/DateShowDlg.h"
 #include "displays/TimeShow.h"
 #include "displays/TimeShowDlg.h"
+#include "displays/WeekShow.h"
+#include "displays/WeekShowDlg.h"
 #include "dynamics/AnimationShow.h"
 #include "dynamics/AnimationShowDlg.h"
 #include "functions/CoilFuncDlg.h"
@@ -219,6 +221,7 @@ private Q_SLOTS:
              {"lbPassword", "lbConfirmPsw"}},
             {"languages", [](DialogTestProject& p) -> QDialog* { return new MultiLangDlg(p.Root()->multiLang); },
              {"lbNumLang"}},
+            {"week display", DialogOfNew<WeekShow, WeekShowDlg>(), {"lbCurState"}},
         };
         for (const char* language : {"English", "Chinese"})
             for (const auto& [name, make, controls] : dialogs)
