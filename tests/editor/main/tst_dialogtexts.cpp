@@ -27,6 +27,8 @@
 #include "charts/TrendChartDlg.h"
 #include "charts/XYTrendChart.h"
 #include "charts/XYTrendChartDlg.h"
+#include "datatables/HistoryAlarmTable.h"
+#include "datatables/HistoryAlarmTableDlg.h"
 #include "datatables/HistoryDataTable.h"
 #include "datatables/HistoryDataTableDlg.h"
 #include "xycurvesbars/DataGroup.h"
@@ -222,6 +224,7 @@ private Q_SLOTS:
             {"languages", [](DialogTestProject& p) -> QDialog* { return new MultiLangDlg(p.Root()->multiLang); },
              {"lbNumLang"}},
             {"week display", DialogOfNew<WeekShow, WeekShowDlg>(), {"lbCurState"}},
+            {"history alarm table", DialogOfNew<HistoryAlarmTable, HistoryAlarmTableDlg>(), {"lbAlarmMsgFontSize"}},
         };
         for (const char* language : {"English", "Chinese"})
             for (const auto& [name, make, controls] : dialogs)
