@@ -4,6 +4,7 @@
 #include "AlarmEvent.h"
 
 #include "BarsBuff.h"
+#include "BoxButtons.h"
 #include "ChangedRegisters.h"
 #include "ComThread.h"
 #include "GraphBuff.h"
@@ -334,6 +335,7 @@ void BakWidget::Tick100ms()
                                                   "calibration to work!")
                                  : QStringLiteral("需要进行屏幕校准? <br>校准后需重启才能生效!"),
                              QMessageBox::Yes | QMessageBox::No, this);
+        BoxButtons::Name(&question);
         question.setDefaultButton(QMessageBox::No);
         question.setFocusPolicy(Qt::NoFocus);
         question.setStyleSheet(QLatin1String(BakWidgetLoop::CalibrationStyle));
@@ -359,11 +361,10 @@ void BakWidget::OpenRecipeEditorOnCommand()
     g_Recipe.SetOrd(Recipe::CmdNone);
     if (!g_Recipe.EditRecipe()) {
         Q_EMIT signalOpenDialog();
-        const bool english = PublicFnc::GetSysLanguage() == QLatin1String("English");
-        QMessageBox::information(this, QStringLiteral(" "),
-                                 english ? QStringLiteral("This recipes is not editable")
-                                         : QStringLiteral("该组配方不可编辑"),
-                                 QMessageBox::Ok);
+        const bool english = BoxButtons::English();
+        BoxButtons::Ask(this, QMessageBox::Information, QStringLiteral(" "),
+                        english ? QStringLiteral("This recipes is not editable") : QStringLiteral("该组配方不可编辑"),
+                        QMessageBox::Ok, english);
         return;
     }
     g_WinControl.SaveNowFrame();

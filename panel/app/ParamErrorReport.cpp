@@ -1,5 +1,6 @@
 #include "ParamErrorReport.h"
 
+#include "BoxButtons.h"
 #include "ProcessRunner.h"
 #include "PublicFnc.h"
 #include "Utility.h"
@@ -37,6 +38,7 @@ void ParamErrorReport::Run(QWidget* parent)
     }
     box.setText(text);
     box.setStandardButtons(buttons);
+    BoxButtons::Name(&box, english);
     if (box.exec() != QMessageBox::Yes || !database)
         return;
     ProcessRunner* runner = ProcessRunner::Instance();

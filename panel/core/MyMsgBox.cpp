@@ -1,5 +1,7 @@
 #include "MyMsgBox.h"
 
+#include "BoxButtons.h"
+
 #include <QPushButton>
 
 MyMsgBox::MyMsgBox(bool* busy)
@@ -8,6 +10,7 @@ MyMsgBox::MyMsgBox(bool* busy)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* ok = addButton(QMessageBox::Ok);
+    BoxButtons::Name(this);
     connect(ok, &QPushButton::clicked, this, &MyMsgBox::slotClickedOk);
 }
 

@@ -1,5 +1,6 @@
 #include "UDiskWidget.h"
 
+#include "BoxButtons.h"
 #include "ProcessRunner.h"
 #include "PublicFnc.h"
 #include "StickFiles.h"
@@ -113,6 +114,7 @@ QMessageBox* UDiskWidget::ShowMessage(const QString& text, bool question)
     } else {
         box->setStandardButtons(QMessageBox::Yes);
     }
+    BoxButtons::Name(box);
     m_Message = box;
     connect(box, &QObject::destroyed, this, [this, box] {
         if (m_Message == box)

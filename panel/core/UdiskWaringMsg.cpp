@@ -1,5 +1,6 @@
 #include "UdiskWaringMsg.h"
 
+#include "BoxButtons.h"
 #include "PublicFnc.h"
 #include "Utility.h"
 
@@ -18,7 +19,8 @@ UdiskWaringMsg::UdiskWaringMsg(quint16 kind, QWidget* parent)
     ok->setFixedSize(100, 50);
     connect(ok, &QPushButton::clicked, this, &UdiskWaringMsg::slotClickedOk);
     setFixedSize(300, 150);
-    const bool english = PublicFnc::GetSysLanguage() == QLatin1String("English");
+    const bool english = BoxButtons::English();
+    BoxButtons::Name(this, english);
     if (kind == Unsupported) {
         setWindowTitle(english ? QStringLiteral("Warning") : QStringLiteral("提示"));
         setText(english ? QStringLiteral("The Udisk is not a supported exFAT or FAT32 format!")

@@ -1,5 +1,6 @@
 #include "Button.h"
 
+#include "BoxButtons.h"
 #include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "ExInform.h"
@@ -397,6 +398,8 @@ void Button::ConfirmExecutionDlg()
     QPushButton* yes = box->addButton(QStringLiteral("Yes"), QMessageBox::AcceptRole);
     connect(yes, &QPushButton::clicked, this, &Button::slotConfirmExec);
     QPushButton* cancel = box->addButton(QMessageBox::Cancel);
+    // the accept button reads "Yes" in both languages; Cancel follows the panel's language
+    BoxButtons::Name(box);
     box->setStyleSheet(QStringLiteral("QPushButton { background-color:#89AFDE; min-width: 4em; min-height: 2em;}"
                                       "QLabel { min-width: 250 px;min-height:150 px;}"));
     // the box cancels itself after the auto-close time

@@ -1,5 +1,6 @@
 #include "RecipeEditor.h"
 
+#include "BoxButtons.h"
 #include "KeyBuff.h"
 #include "KeyboardForm.h"
 #include "MyPushButton.h"
@@ -340,7 +341,7 @@ void RecipeEditor::slotTableRecipeDataUpDate(QString text)
 
 void RecipeEditor::Warn(const QString& text)
 {
-    QMessageBox::warning(this, Text("Warning", "警告"), text, QMessageBox::Ok);
+    BoxButtons::Ask(this, QMessageBox::Warning, Text("Warning", "警告"), text, QMessageBox::Ok, m_English);
 }
 
 void RecipeEditor::RatioCountChanged()
@@ -354,11 +355,11 @@ void RecipeEditor::slotBtnAddRatioClicked()
     PublicFnc::TouchBell();
     if (!m_Exchanged && PublicFnc::GetUsedCapacityPercentage() >= FullStorage) {
         // asked at this moment: the language may have changed since opening
-        const bool english = PublicFnc::GetSysLanguage() == QLatin1String("English");
-        QMessageBox::warning(this, english ? QStringLiteral("Warning") : QStringLiteral("警告"),
-                             english ? QStringLiteral("The capacity has reached,Prohibit additional ratios！")
-                                     : QStringLiteral("数据库容量已满,禁止追加配比！"),
-                             QMessageBox::Ok);
+        const bool english = BoxButtons::English();
+        BoxButtons::Ask(this, QMessageBox::Warning, english ? QStringLiteral("Warning") : QStringLiteral("警告"),
+                        english ? QStringLiteral("The capacity has reached,Prohibit additional ratios！")
+                                : QStringLiteral("数据库容量已满,禁止追加配比！"),
+                        QMessageBox::Ok, english);
         return;
     }
     AddRecipeRatio(false);
@@ -484,8 +485,8 @@ void RecipeEditor::slotBtnSaveClicked()
 bool RecipeEditor::Save()
 {
     if (!m_Store.SaveEditedGroup(m_Group, m_Copy)) {
-        QMessageBox::critical(this, Text("Warning", "警告"),
-                              Text("The recipe data could not be saved!", "配方数据保存失败!"), QMessageBox::Ok);
+        BoxButtons::Ask(this, QMessageBox::Critical, Text("Warning", "警告"),
+                        Text("The recipe data could not be saved!", "配方数据保存失败!"), QMessageBox::Ok, m_English);
         return false;
     }
     m_Changed = false;
@@ -496,12 +497,12 @@ void RecipeEditor::slotBtnExitClciked()
 {
     PublicFnc::TouchBell();
     if (m_Changed) {
-        const QMessageBox::StandardButton answer = QMessageBox::information(
-            this, Text("Infor", "提示"),
+        const QMessageBox::StandardButton answer = BoxButtons::Ask(
+            this, QMessageBox::Information, Text("Infor", "提示"),
             Text("The data of recipes has been changed, do you want to keep the change when you quit current "
                  "operation?",
                  "配方数据已经修改，是否先保存后退出?"),
-            QMessageBox::Yes | QMessageBox::No);
+            QMessageBox::Yes | QMessageBox::No, m_English);
         // a save that failed keeps the editor open with its changes
         if (answer == QMessageBox::Yes && !Save())
             return;

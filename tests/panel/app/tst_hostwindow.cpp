@@ -8,6 +8,7 @@
 // the stores keep when the real panel program is cut off. How the objects
 // of its screens are refreshed is tst_hostrefresh's.
 #include "HostWindowFixture.h"
+#include "BoxNames.h"
 #include "TestDefinitions.h"
 #include "faces/BaseLampFnc.h"
 #include "faces/LampFncFactory.h"
@@ -74,6 +75,8 @@ struct Answered
 {
     QString text;
     QMessageBox::StandardButtons buttons;
+    // its standard buttons as they read on screen
+    QStringList names;
 };
 
 // Answers the next modal message box with `button`, once it shows.
@@ -86,6 +89,7 @@ void AnswerNextBox(QMessageBox::StandardButton button, Answered& answered)
             return;
         answered.text = box->text();
         answered.buttons = box->standardButtons();
+        answered.names = BoxNames::Standard(box);
         timer->stop();
         timer->deleteLater();
         box->button(button)->click();
@@ -481,6 +485,41 @@ private Q_SLOTS:
         // the request was taken: no second question
         QTest::qWait(300);
         QCOMPARE(m_Commands.Lines(), commands);
+    }
+
+    // The panel loads no Qt translation: each box names its buttons in the
+    // language the panel has when the box opens.
+    void theMessageBoxesNameTheirButtonsInThePanelsLanguage_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("names");
+        const QStringList boxes = {"parameter error", "calibration"};
+        const QList<QStringList> english = {{"Yes", "No"}, {"Yes", "No"}};
+        const QList<QStringList> chinese = {{"是", "否"}, {"是", "否"}};
+        for (int i = 0; i < boxes.size(); ++i) {
+            QTest::addRow("%s, English", qPrintable(boxes.at(i))) << boxes.at(i) << true << english.at(i);
+            QTest::addRow("%s, Chinese", qPrintable(boxes.at(i))) << boxes.at(i) << false << chinese.at(i);
+        }
+    }
+
+    void theMessageBoxesNameTheirButtonsInThePanelsLanguage()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, english);
+        QFETCH(QStringList, names);
+        SpcData::Writer(SysReg::SystemLanguage, english ? 1 : 0);
+        Answered answered;
+        AnswerNextBox(QMessageBox::No, answered);
+        if (box == QLatin1String("parameter error")) {
+            QVERIFY(Put(Path("param/ParamError"), "9"));
+            ParamErrorReport::Run(m_Host.get());
+        } else {
+            g_PublicFnc.SetCalibrate();
+            QTRY_VERIFY(!answered.text.isEmpty());
+        }
+        QCOMPARE(answered.names, names);
+        QVERIFY(m_Commands.Lines().isEmpty());
     }
 
     void theParameterErrorFlagsAreReported_data()

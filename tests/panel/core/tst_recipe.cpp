@@ -978,6 +978,7 @@ private Q_SLOTS:
         QMessageBox* box = boxes.first();
         QVERIFY(box);
         QVERIFY(box->text().contains(QString::fromUtf8("未检测到可用的U盘")));
+        QCOMPARE(box->button(QMessageBox::Ok)->text(), QString::fromUtf8("确定"));
         // a second request while the box is open is ignored
         g_Recipe.ExportRecipeToCSV();
         QCOMPARE(VisibleMessageBoxes().size(), 1);

@@ -3,6 +3,7 @@
 // entries inside their folder, digest), and the update window's install
 // path on a newer and an older panel with a recording command runner (no
 // script ever runs).
+#include "BoxNames.h"
 #include "CommandRecorder.h"
 #include "PanelFormat.h"
 #include "PanelPaths.h"
@@ -539,11 +540,40 @@ private Q_SLOTS:
         auto* message = new UdiskWaringMsg(quint16(kind));
         QCOMPARE(message->windowTitle(), title);
         QCOMPARE(message->text(), text);
+        QCOMPARE(message->button(QMessageBox::Ok)->text(), english ? QString("OK") : QString::fromUtf8("确定"));
         QPointer<UdiskWaringMsg> alive(message);
         message->show();
         message->button(QMessageBox::Ok)->click();
         QVERIFY(!g_PublicFnc.GetUDiskMsgState());
         QTRY_VERIFY(alive.isNull());
+    }
+
+    // The panel loads no Qt translation: the installer's boxes name their
+    // buttons in the panel's language, the question on an older panel as the
+    // note after a newer one.
+    void theInstallersBoxesNameTheirButtons_data()
+    {
+        QTest::addColumn<bool>("newer");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("older asks, English") << false << true << QStringList({"Yes", "No"});
+        QTest::newRow("older asks, Chinese") << false << false << QStringList({"是", "否"});
+        QTest::newRow("newer tells, English") << true << true << QStringList({"Yes"});
+        QTest::newRow("newer tells, Chinese") << true << false << QStringList({"是"});
+    }
+
+    void theInstallersBoxesNameTheirButtons()
+    {
+        QFETCH(bool, newer);
+        QFETCH(bool, english);
+        QFETCH(QStringList, names);
+        SpcData::Writer(SysReg::SystemLanguage, english ? 1 : 0);
+        UDiskWidget* window = Window(Package(PackageEntries()), newer);
+        window->slotDownloadFile();
+        QMessageBox* box = window->OpenMessage();
+        QVERIFY(box);
+        QCOMPARE(BoxNames::Standard(box), names);
+        delete window;
     }
 
     void noSelectedRowDoesNothing()

@@ -7,6 +7,7 @@
 // while held; a function code a damaged record does not know; and the
 // pressed look and ban sign on rendered images. The touch bell writes to a
 // fifo the test reads.
+#include "BoxNames.h"
 #include "Button.h"
 #include "ButtonFncRecords.h"
 #include "ConditionRights.h"
@@ -545,6 +546,8 @@ private Q_SLOTS:
         QPointer<QMessageBox> box = ConfirmBox(button);
         QVERIFY(box);
         QCOMPARE(box->text(), english ? QStringLiteral("Confirm this action?") : QStringLiteral("是否确认执行?"));
+        // the accept button reads "Yes" in both languages, Cancel in the panel's
+        QCOMPARE(BoxNames::All(box), english ? QStringList({"Cancel", "Yes"}) : QStringList({"Yes", "取消"}));
         QVERIFY(!ReadBit(Output));
         QVERIFY(!ReadBit(Informed));
         QCOMPARE(Bells(), 1);

@@ -474,6 +474,7 @@ void TestServiceFunctions::saveParameters()
     QCOMPARE(box->windowTitle(), title);
     QCOMPARE(box->text(), text);
     QCOMPARE(int(box->icon()), icon);
+    QCOMPARE(box->button(QMessageBox::Ok)->text(), systemLanguage ? QString("OK") : QString("确定"));
     QCOMPARE(QFile::exists(saved), stored);
 
     // A second touch while the box shows does nothing.

@@ -5,6 +5,7 @@
 // mouse events, the ratio and storage limits, saving the group being edited
 // (also after the current group changed), a save the database refuses
 // reported and left unsaved, and leaving with and without the question.
+#include "BoxNames.h"
 #include "DiskUseRecorder.h"
 #include "EditRecipeDlg.h"
 #include "EditRecipeExchangeDlg.h"
@@ -109,6 +110,8 @@ struct Shown
     QString title;
     QString text;
     bool seen = false;
+    // its standard buttons as they read on screen
+    QStringList names;
 };
 
 } // namespace
@@ -214,7 +217,7 @@ class TestRecipeEditor : public QObject
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
-            shown.append({box->windowTitle(), box->text(), true});
+            shown.append({box->windowTitle(), box->text(), true, BoxNames::Standard(box)});
             if (shown.size() == buttons.size()) {
                 timer->stop();
                 timer->deleteLater();
@@ -230,7 +233,7 @@ class TestRecipeEditor : public QObject
             auto* box = qobject_cast<QMessageBox*>(modal);
             if (!box)
                 return;
-            shown = {box->windowTitle(), box->text(), true};
+            shown = {box->windowTitle(), box->text(), true, BoxNames::Standard(box)};
             box->button(button)->click();
         });
     }
@@ -676,6 +679,7 @@ private Q_SLOTS:
             QCOMPARE(shown.title, english ? QString("Warning") : QString("警告"));
             QCOMPARE(shown.text, english ? QString("The number of ratios has reached the upper limit of 500!")
                                          : QString("配比数已达上限500!"));
+            QCOMPARE(shown.names, QStringList(english ? "OK" : "确定"));
             QCOMPARE(editor->WorkingCopy().ratioCount, quint16(500));
             QCOMPARE(editor->Table()->rowCount() * editor->Table()->columnCount(), 501 * 2);
         }
@@ -811,8 +815,10 @@ private Q_SLOTS:
             AnswerBox(QMessageBox::StandardButton(answer), shown);
         Press(editor, "exit");
         QCOMPARE(shown.seen, answer != 0);
-        if (answer)
+        if (answer) {
             QCOMPARE(shown.text, QString("配方数据已经修改，是否先保存后退出?"));
+            QCOMPARE(shown.names, QStringList({"是", "否"}));
+        }
         QCOMPARE(g_WinControl.GetEditRecipeState(), quint8(2));
         const bool saved = answer == QMessageBox::Yes;
         QCOMPARE(g_Recipe.RatioCount(0), quint16(saved ? 3 : 2));
