@@ -6,6 +6,7 @@
 #include "MachineSlip.h"
 #include "ModbusServer.h"
 #include "PacedLine.h"
+#include "PluggableLine.h"
 #include "PtyPair.h"
 #include "RegisterMemory.h"
 #include "RtuStations.h"
@@ -280,24 +281,19 @@ private Q_SLOTS:
     // their time-out, and the driver reads again once it is back.
     void aPulledLineIsTakenUpAgain()
     {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString device = folder.filePath(QStringLiteral("ttyO1"));
-        auto line = std::make_unique<PacedLine>(19200);
-        QVERIFY(line->Start());
-        QVERIFY(QFile::link(line->NearEnd(), device));
+        PluggableLine line(19200);
+        QVERIFY(line.Plug());
         auto server = std::make_unique<ModbusPeer>();
-        QVERIFY2(server->StartRtu(QStringLiteral("rtu-server"), line->FarEnd(), 19200, 1), qPrintable(server->Log()));
+        QVERIFY2(server->StartRtu(QStringLiteral("rtu-server"), line.Line().FarEnd(), 19200, 1), qPrintable(server->Log()));
         QVERIFY(server->Set(QStringLiteral("hr"), 10, { 4660 }));
         CComPro_Modbus driver;
-        QVERIFY(SerialRequests::Open(driver, device, 1, 4, 0, 0, 200));
+        QVERIFY(SerialRequests::Open(driver, line.Device(), 1, 4, 0, 0, 200));
         QList<unsigned short> values;
         QCOMPARE(driver.Read(1, 3, 0, 10, 1, values), quint16(BaseComProtocol::ResultOk));
         QCOMPARE(values, QList<unsigned short>{ 4660 });
 
         server.reset();
-        line.reset();
-        QVERIFY(QFile::remove(device));
+        QVERIFY(line.Pull());
         // Pulled: every read fails, none at once (a thread that polls a
         // line that is gone must not spin).
         QElapsedTimer clock;
@@ -308,11 +304,9 @@ private Q_SLOTS:
         }
         QVERIFY2(clock.elapsed() >= 3 * 150, qPrintable(QString::number(clock.elapsed())));
 
-        line = std::make_unique<PacedLine>(19200);
-        QVERIFY(line->Start());
-        QVERIFY(QFile::link(line->NearEnd(), device));
+        QVERIFY(line.Plug());
         server = std::make_unique<ModbusPeer>();
-        QVERIFY2(server->StartRtu(QStringLiteral("rtu-server"), line->FarEnd(), 19200, 1), qPrintable(server->Log()));
+        QVERIFY2(server->StartRtu(QStringLiteral("rtu-server"), line.Line().FarEnd(), 19200, 1), qPrintable(server->Log()));
         QVERIFY(server->Set(QStringLiteral("hr"), 10, { 4661 }));
         quint16 result = 0;
         for (int i = 0; i < 10 && result != BaseComProtocol::ResultOk; ++i) {

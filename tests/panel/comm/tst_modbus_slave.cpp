@@ -7,6 +7,7 @@
 #include "ModbusPeer.h"
 #include "ModbusSlaveThread.h"
 #include "PacedLine.h"
+#include "PluggableLine.h"
 #include "PanelFormat.h"
 #include "PtyPair.h"
 #include "RegisterMemory.h"
@@ -539,31 +540,24 @@ private Q_SLOTS:
         SpcData::Writer(100, 0x0A0B);
         const QByteArray request = WithCrc(Request(1, 3, { 100, 1 }));
         const QByteArray answer = WithCrc(Hex("01 03 02 0A 0B"));
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString device = folder.filePath(QStringLiteral("ttyO1"));
-        auto line = std::make_unique<PacedLine>(19200);
-        QVERIFY(line->Start());
-        QVERIFY(QFile::link(line->NearEnd(), device));
-        RestartSlave(device, BaudIndex(19200));
+        PluggableLine line(19200);
+        QVERIFY(line.Plug());
+        RestartSlave(line.Device(), BaudIndex(19200));
         {
-            PtyPeer far(line->FarEnd());
+            PtyPeer far(line.Line().FarEnd());
             QVERIFY(far.Write(request));
             QCOMPARE(far.Read(2000, 60).toHex(' '), answer.toHex(' '));
         }
-        line.reset();
-        QVERIFY(QFile::remove(device));
+        QVERIFY(line.Pull());
         const auto failed = [] {
             const quint16 status = SpcData::Read(Com1 + SysReg::PortResultOffset);
             return status == ModbusSlaveThread::StatusRecvFailed || status == ModbusSlaveThread::StatusPortFailed;
         };
         QTRY_VERIFY_WITH_TIMEOUT(failed(), 2000);
-        line = std::make_unique<PacedLine>(19200);
-        QVERIFY(line->Start());
-        QVERIFY(QFile::link(line->NearEnd(), device));
+        QVERIFY(line.Plug());
         QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(Com1 + SysReg::PortResultOffset),
                                   quint16(ModbusSlaveThread::StatusStarted), 3000);
-        PtyPeer far(line->FarEnd());
+        PtyPeer far(line.Line().FarEnd());
         QVERIFY(far.Write(request));
         QCOMPARE(far.Read(2000, 60).toHex(' '), answer.toHex(' '));
         m_Slave.reset();   // before the line goes
