@@ -85,11 +85,31 @@ StcAddr DeviceAddress(int connection, bool word, const char* reg, const char* nu
     return addr;
 }
 
+// The test device's connection: 3 is the Modbus TCP one, 1 the serial one.
+int Connection(EndToEndProject::Link link)
+{
+    return link == EndToEndProject::Tcp ? 3 : 1;
+}
+
+// An address of the test device.
+StcAddr PlcAddress(EndToEndProject::Link link, bool word, const char* reg, const char* number)
+{
+    return DeviceAddress(Connection(link), word, reg, number);
+}
+
+// An object put on a screen as the editor's toolbox puts it: in the screen's
+// scene and in the project's list of objects.
+void Place(HMI* root, Frame* screen, QGraphicsItem* item)
+{
+    screen->addItem(item);
+    root->editForm->AddToControlList(item);
+}
+
 } // namespace
 
 int EndToEndProject::SetUpDevice(HMI* root, Link link, quint16 port, int baud)
 {
-    const int connection = link == Tcp ? 3 : 1;
+    const int connection = Connection(link);
     HConnect& device = *root->commConnect->connects[connection];
     device.enabled = true;
     if (link == Tcp) {
@@ -118,7 +138,7 @@ int EndToEndProject::SetUpDevice(HMI* root, Link link, quint16 port, int baud)
 
 void EndToEndProject::LetTheDeviceControl(HMI* root, Link link)
 {
-    const int connection = link == Tcp ? 3 : 1;
+    const int connection = Connection(link);
     HMIStatus& status = *root->hmiStatus;
     status.enCurFrameID = true;
     status.addrCurFrameID = DeviceAddress(connection, true, "MW", "300");
@@ -181,7 +201,7 @@ StcMacro TimerMacro(int connection, const QString& name,
 
 void EndToEndProject::AddCountingMacro(HMI* root, Link link)
 {
-    const int connection = link == Tcp ? 3 : 1;
+    const int connection = Connection(link);
     root->macroData->timerMacros << TimerMacro(connection, QStringLiteral("Tally"),
                                                {{"Kept", "400", 2}, {"Count", "401", 2}},
                                                QStringLiteral("Count = Count + 1;"));
@@ -195,13 +215,13 @@ void EndToEndProject::ShowInBcd(Link link)
 {
     trend->curveCount = 2;
     trend->curves[1].dataType = DataType_Bcd16;
-    trend->curves[1].valueAddr = DeviceAddress(link == Tcp ? 3 : 1, true, "MW", "130");
+    trend->curves[1].valueAddr = PlcAddress(link, true, "MW", "130");
     dataGroup->dataType = DataType_Bcd16;
 }
 
 void EndToEndProject::WriteTheTrendCursor(Link link)
 {
-    const int connection = link == Tcp ? 3 : 1;
+    const int connection = Connection(link);
     trend->curveCount = 2;
     trend->curves[1].dataType = DataType_Int32;
     trend->curves[1].valueAddr = DeviceAddress(connection, true, "MW", "230");
@@ -215,11 +235,10 @@ void EndToEndProject::AddMultiStateButton(HMI* root, Link link)
     multiState->setPos(100, 400);
     multiState->switchMode = MStateButton::LoopIncrease;
     multiState->actOnPress = true;
-    multiState->writeAddr = DeviceAddress(link == Tcp ? 3 : 1, true, "MW", "140");
+    multiState->writeAddr = PlcAddress(link, true, "MW", "140");
     multiState->readAddr = multiState->writeAddr;
     Frame* recipes = root->editForm->frameList.at(2);
-    recipes->addItem(multiState);
-    root->editForm->AddToControlList(multiState);
+    Place(root, recipes, multiState);
 }
 
 void EndToEndProject::OpenTheKeypadOnTheValue()
@@ -237,11 +256,10 @@ void EndToEndProject::AddTextInput(HMI* root, Link link)
     textInput = new CharInput(QRectF(0, 0, 120, 60));
     textInput->setPos(240, 400);
     textInput->charCount = 8;
-    textInput->writeAddr = DeviceAddress(link == Tcp ? 3 : 1, true, "MW", "150");
+    textInput->writeAddr = PlcAddress(link, true, "MW", "150");
     textInput->readAddr = textInput->writeAddr;
     Frame* recipes = root->editForm->frameList.at(2);
-    recipes->addItem(textInput);
-    root->editForm->AddToControlList(textInput);
+    Place(root, recipes, textInput);
 }
 
 void EndToEndProject::AddBitButtonChoices(HMI* root, Link link)
@@ -273,10 +291,9 @@ void EndToEndProject::AddBitButtonChoices(HMI* root, Link link)
         button->minPressTime = choice.minPressTime;
         button->needConfirm = choice.needConfirm;
         button->confirmTimeout = 5;
-        button->writeAddr = DeviceAddress(link == Tcp ? 3 : 1, false, "MB", QByteArray::number(coil).constData());
+        button->writeAddr = PlcAddress(link, false, "MB", QByteArray::number(coil).constData());
         button->monitorAddr = button->writeAddr;
-        bits->addItem(button);
-        root->editForm->AddToControlList(button);
+        Place(root, bits, button);
         ++coil;
     }
     // its frame jump first in the list and acting on press
@@ -288,11 +305,10 @@ void EndToEndProject::AddBitButtonChoices(HMI* root, Link link)
     jump.targetPos = 1;
     StcMultiFunc set;
     set.kind = StcMultiFunc::SetCoil;
-    set.address = DeviceAddress(link == Tcp ? 3 : 1, false, "MB", "45");
+    set.address = PlcAddress(link, false, "MB", "45");
     set.actOnPress = false;
     steps->steps = {jump, set};
-    bits->addItem(steps);
-    root->editForm->AddToControlList(steps);
+    Place(root, bits, steps);
 }
 
 void EndToEndProject::AddWordButtonChoices(HMI* root, Link link)
@@ -313,7 +329,7 @@ void EndToEndProject::AddWordButtonChoices(HMI* root, Link link)
         {WordButton::SetConstant, DataType_Int32, "-5", "0", "0"},
         {WordButton::SetConstant, DataType_Float, "1.5", "0", "0"},
     };
-    const int connection = link == Tcp ? 3 : 1;
+    const int connection = Connection(link);
     Frame* words = root->editForm->NewFrame(7, QStringLiteral("Words"));
     int i = 0;
     int number = 500;
@@ -330,14 +346,12 @@ void EndToEndProject::AddWordButtonChoices(HMI* root, Link link)
         // a function chosen in the dialog acts on press
         button->actOnPress = true;
         button->writeAddr = reg;
-        words->addItem(button);
-        root->editForm->AddToControlList(button);
+        Place(root, words, button);
         if (i < 4) {
             auto* shown = new NumberShow(QRectF(0, 0, 120, 60));
             shown->setPos(50 + 160 * i, 100);
             shown->readAddr = reg;
-            words->addItem(shown);
-            root->editForm->AddToControlList(shown);
+            Place(root, words, shown);
         }
         number += choice.dataType == DataType_Int32 || choice.dataType == DataType_Float ? 2 : 1;
         ++i;
@@ -352,8 +366,7 @@ void EndToEndProject::AddFrameButtonChoices(HMI* root)
         button->function = function;
         if (target >= 0)
             button->targetNo = FrameButton::TargetNumberText(target, function);
-        screen->addItem(button);
-        root->editForm->AddToControlList(button);
+        Place(root, screen, button);
     };
     // two windows, so that a window's list position is not its number
     for (int number : {10, 11}) {
@@ -369,7 +382,7 @@ void EndToEndProject::AddFrameButtonChoices(HMI* root)
 
 void EndToEndProject::AddHistoryChart(HMI* root, Link link)
 {
-    const int connection = link == Tcp ? 3 : 1;
+    const int connection = Connection(link);
     const auto reg = [connection](int number) {
         return DeviceAddress(connection, true, "MW", QByteArray::number(number).constData());
     };
@@ -404,13 +417,12 @@ void EndToEndProject::AddHistoryChart(HMI* root, Link link)
     }
     historyChart->enCursorX = true;
     historyChart->cursorWriteAddr[0] = reg(180);
-    frame->addItem(historyChart);
-    root->editForm->AddToControlList(historyChart);
+    Place(root, frame, historyChart);
 }
 
 void EndToEndProject::AddMovingFaces(HMI* root, Link link)
 {
-    const int connection = link == Tcp ? 3 : 1;
+    const int connection = Connection(link);
     Frame* moves = root->editForm->NewFrame(6, QStringLiteral("Moves"));
     const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
 
@@ -476,8 +488,7 @@ void EndToEndProject::AddMovingFaces(HMI* root, Link link)
     chosen->flashings[1].bit = DeviceAddress(connection, false, "MB", "53");
 
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{timed, chosenPoint, placed, chosen}) {
-        moves->addItem(item);
-        root->editForm->AddToControlList(item);
+        Place(root, moves, item);
     }
 }
 
@@ -710,8 +721,7 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port, int baud)
     animation->readAddr = DeviceAddress(connection, true, "MW", "101");
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{trend, xyTrend, history, log, dynamicRect,
                                                                      graphicsMove, animation, xyCurve}) {
-        second->addItem(item);
-        root->editForm->AddToControlList(item);
+        Place(root, second, item);
     }
 
     // a recipe of two ratios on holding registers 200 to 202
@@ -735,16 +745,14 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port, int baud)
     recipeTable = new RecipeShowTable(QRectF(0, 0, 600, 200));
     recipeTable->setPos(100, 100);
     recipeTable->BindRecipe(0);
-    third->addItem(recipeTable);
-    root->editForm->AddToControlList(recipeTable);
+    Place(root, third, recipeTable);
     // below it the button that opens the panel's recipe editor
     editRecipe = new FuncButton(QRectF(0, 0, 160, 60));
     editRecipe->setPos(100, 330);
     editRecipe->function = FuncButton::EditRecipe;
     editRecipe->face.texts[0] = QStringLiteral("编辑配方");
     editRecipe->face.texts[1] = QStringLiteral("Edit recipe");
-    third->addItem(editRecipe);
-    root->editForm->AddToControlList(editRecipe);
+    Place(root, third, editRecipe);
 
     // a second recipe, one slot of a profile, and beside the button the
     // locus chart that draws it
@@ -770,8 +778,7 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port, int baud)
     locus->widthAddr = DeviceAddress(connection, true, "MW", "121");
     locus->recipeGroup = 1;
     locus->recipeRatio = 0;
-    third->addItem(locus);
-    root->editForm->AddToControlList(locus);
+    Place(root, third, locus);
 
     // shown while coil 3 is set
     rect = new BasicRect(QRectF(0, 0, 50, 30));
@@ -839,8 +846,7 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port, int baud)
     clearAlarms = alarmButton(9, 390, "Clear");
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{alarmTable, alarmBar, alarmHistory, dataGroup,
                                                                      acknowledgeAlarms, deleteAlarms, clearAlarms}) {
-        alarmFrame->addItem(item);
-        root->editForm->AddToControlList(item);
+        Place(root, alarmFrame, item);
     }
 
     // three options on holding register 100, between the multi-function
@@ -864,7 +870,6 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port, int baud)
                                                                      roll, language, steps, slider, step, radio, meter,
                                                                      pie, bar, rect, flow, dropDown,
                                                                      recipeSelect}) {
-        start->addItem(item);
-        root->editForm->AddToControlList(item);
+        Place(root, start, item);
     }
 }
