@@ -187,7 +187,17 @@ CharInput* PanelCharInput(QGraphicsScene* scene)
     return c;
 }
 
-QByteArray CharInputGolden(const QString& target)
+// The same input without monitoring and without password mode: a face that
+// reads nothing and a keyboard that shows the entry.
+CharInput* PanelUnmonitoredInput(QGraphicsScene* scene)
+{
+    CharInput* c = PanelCharInput(scene);
+    c->readEnabled = false;
+    c->passwordMode = false;
+    return c;
+}
+
+QByteArray CharInputGolden(const QString& target, bool monitored = true)
 {
     return StreamBytes([&](QDataStream& s) {
         s << qint8(0xAB) << qint8(1) << QRect(150, 75, 100, 50);
@@ -204,11 +214,17 @@ QByteArray CharInputGolden(const QString& target)
             s << qint8(2) << QColor(Qt::black) << true;
             BitTriple(s, 6, 2);
         }
-        WordTriple(s, 200);
-        s << qint8(0x10) << qint8(6);                          // swapped, asterisks
+        if (monitored) {
+            WordTriple(s, 200);
+            s << qint8(0x10) << qint8(6);                      // swapped, asterisks
+        } else {
+            s << qint16(0) << qint16(0) << qint16(0);
+            s << qint8(0x11) << qint8(0);                      // swapped, from registers, none read
+        }
         FaceBlock(s, {true, QString(), QColor(224, 224, 224), QBrush(QColor(192, 192, 192), Qt::NoBrush), Qt::red,
                       0x21, 0, {PanelFont("Times New Roman", 18, 2)}, {}});
-        s << qint8(11) << true << qint8(5) << qint8(6);        // text entry: password, high byte first, 6 bytes
+        // text entry: password, high byte first, 6 bytes
+        s << qint8(11) << monitored << qint8(5) << qint8(6);
         WordTriple(s, 100);
         if (AtLeast(target, "V107"))
             s << true;
@@ -553,10 +569,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("monitored");
         for (const char* target : {"V102", "V105", "V107", "V109"}) {
-            QTest::newRow(qPrintable(QString("display %1").arg(target))) << 65565 << QString(target);
-            QTest::newRow(qPrintable(QString("input %1").arg(target))) << 65566 << QString(target);
+            QTest::newRow(qPrintable(QString("display %1").arg(target))) << 65565 << QString(target) << true;
+            QTest::newRow(qPrintable(QString("input %1").arg(target))) << 65566 << QString(target) << true;
         }
+        QTest::newRow("input without monitoring V109") << 65566 << QString("V109") << false;
     }
 
     // Golden bytes from the record tables, kept as fixture files for the
@@ -565,23 +583,33 @@ private Q_SLOTS:
     {
         QFETCH(int, type);
         QFETCH(QString, target);
+        QFETCH(bool, monitored);
         if (type == CharShow::Type)
             CompareGolden("texts/charshow_" + target + ".bin", CharShowGolden(target),
                           Compile(PanelCharShow(m_Project.frame), target));
-        else
+        else if (monitored)
             CompareGolden("texts/charinput_" + target + ".bin", CharInputGolden(target),
                           Compile(PanelCharInput(m_Project.frame), target));
+        else
+            CompareGolden("texts/charinput_nomonitor_" + target + ".bin", CharInputGolden(target, false),
+                          Compile(PanelUnmonitoredInput(m_Project.frame), target));
     }
 
-    // The input without monitoring reads no register: three zero words; no
+    // The input without monitoring reads no register: three zero words and
+    // no byte to show, since the zero words would name the local word 0; no
     // notification is the empty group.
     void inputVariants_data()
     {
         QTest::addColumn<bool>("reading");
-        QTest::addColumn<QByteArray>("readTriple");
+        QTest::addColumn<QByteArray>("shown");
         QTest::addColumn<QByteArray>("notification");
-        const QByteArray zeros = StreamBytes([](QDataStream& s) { s << qint16(0) << qint16(0) << qint16(0); });
-        const QByteArray read = StreamBytes([](QDataStream& s) { WordTriple(s, 200); });
+        const QByteArray zeros = StreamBytes([](QDataStream& s) {
+            s << qint16(0) << qint16(0) << qint16(0) << qint8(0x10) << qint8(0);
+        });
+        const QByteArray read = StreamBytes([](QDataStream& s) {
+            WordTriple(s, 200);
+            s << qint8(0x10) << qint8(6);
+        });
         const QByteArray none = StreamBytes([](QDataStream& s) {
             s << qint8(0) << qint16(0) << qint16(0) << qint16(0) << QVariant();
         });
@@ -592,15 +620,14 @@ private Q_SLOTS:
     void inputVariants()
     {
         QFETCH(bool, reading);
-        QFETCH(QByteArray, readTriple);
+        QFETCH(QByteArray, shown);
         QFETCH(QByteArray, notification);
         CharInput* input = PanelCharInput(m_Project.frame);
         input->readEnabled = reading;
         input->conditions.informBit.enable = false;
         const QByteArray bytes = Compile(input, "V109");
         QVERIFY(bytes.endsWith(notification));
-        const QByteArray flags = StreamBytes([](QDataStream& s) { s << qint8(0x10) << qint8(6); });
-        QVERIFY(bytes.contains(readTriple + flags));
+        QVERIFY(bytes.contains(shown));
     }
 
     // A multiple copy advances the first register of each text: the

@@ -303,6 +303,10 @@ private Q_SLOTS:
         // secret as its keypad keeps the entry
         QTest::newRow("number input V109, password") << "numbers/numberinput_password_V109.bin" << true << 100
                                                       << QList<int>{0x0123} << "***";
+        // a text input that does not monitor shows no text, whatever the
+        // local word 0, which its zero register triple names, holds
+        QTest::newRow("text input V109, not monitoring") << "texts/charinput_nomonitor_V109.bin" << true << 0
+                                                         << QList<int>{0x4142, 0x4344, 0x4546} << "";
     }
 
     void editorRecordsAreReadWhole()
