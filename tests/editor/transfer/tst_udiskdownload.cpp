@@ -98,6 +98,7 @@ class TestUdiskDownload : public QObject
     QScopedPointer<QTemporaryDir> m_Out;
     HMI* m_Root = nullptr;
     QPointer<UdiskDownloadDlg> m_Dlg;
+    std::function<bool()> m_WindowSave;
 
     template<typename T>
     T* W(const char* name) const
@@ -154,6 +155,12 @@ private Q_SLOTS:
         m_Out.reset(new QTemporaryDir);
         g_ShowMessageOn = false;
         MainWindow::GetInstance();
+        // The dialog is reached only with a project open, and its build
+        // saves through the main window's save command, which refuses
+        // while no project is open.
+        m_WindowSave = ProjectShell::savePrj;
+        QVERIFY(m_WindowSave);
+        g_PrjOpened = true;
         m_Root = OpenSettledRoot();
         m_Root->editForm->NewFrame(1, "Main");
         // the build saves the project for real: the upload copy is made from it
@@ -166,7 +173,8 @@ private Q_SLOTS:
     {
         delete m_Dlg;
         CloseTestRoot(m_Root);
-        ProjectShell::savePrj = nullptr;
+        g_PrjOpened = false;
+        ProjectShell::savePrj = m_WindowSave;
         g_CurPrjPath.clear();
         m_Out.reset();
         m_Ui.reset();
