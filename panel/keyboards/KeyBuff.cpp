@@ -45,10 +45,12 @@ void KeyBuff::SetAscKey(bool hide, quint8 opts, quint8 length, quint16 attr, qui
     keyboardKind = AsciiKeyboard;
 }
 
-void KeyBuff::SetPyKey(quint8 length, quint16 attr, quint16 addr, quint16 code)
+void KeyBuff::SetPyKey(bool hide, quint8 length, quint16 attr, quint16 addr, quint16 code)
 {
     if (!Idle())
         return;
+    // a password typed in Chinese is as secret as one typed in letters
+    hidden = hide;
     textLength = length;
     attribute = attr;
     address = addr;

@@ -91,8 +91,8 @@ public:
     void SetAscKey(bool hidden, quint8 options, quint8 textLength, quint16 attribute, quint16 address,
                    quint16 sendCode);
     // A text request for the pinyin keyboard. Only while the mailbox is idle;
-    // hidden, options and password kind stay as they are.
-    void SetPyKey(quint8 textLength, quint16 attribute, quint16 address, quint16 sendCode);
+    // options and password kind stay as they are.
+    void SetPyKey(bool hidden, quint8 textLength, quint16 attribute, quint16 address, quint16 sendCode);
     // The notification written after the value. Only while no keyboard is
     // requested or open.
     void SetInform(quint8 kind, quint16 attribute, quint16 address, quint16 sendCode, const QVariant& value);

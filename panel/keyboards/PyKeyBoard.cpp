@@ -82,8 +82,10 @@ const PyKeyBoard::ModeRows PyKeyBoard::modeListBar4 = {
 PyKeyBoard::PyKeyBoard(QWidget* parent)
     : AbstractKeyboard(parent)
 {
-    if (g_KeyBuff.keyboardKind == KeyBuff::PinyinKeyboard)
+    if (g_KeyBuff.keyboardKind == KeyBuff::PinyinKeyboard) {
+        m_Hidden = g_KeyBuff.hidden;
         g_KeyBuff.keyboardKind = KeyBuff::KeyboardOpen;
+    }
     m_Chinese = PublicFnc::GetSysLanguage() != QLatin1String("English");
     KeyboardForm::Apply(this);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -91,6 +93,8 @@ PyKeyBoard::PyKeyBoard(QWidget* parent)
 
     m_TextEdit = new QLineEdit(this);
     m_TextEdit->setObjectName(QStringLiteral("text"));
+    if (m_Hidden)
+        m_TextEdit->setEchoMode(QLineEdit::Password);
     m_PinyinEdit = new QLineEdit(this);
     m_PinyinEdit->setObjectName(QStringLiteral("pinyin"));
     auto* editRow = new QHBoxLayout;
@@ -390,9 +394,11 @@ void PyKeyBoard::slotBtnEnterClicked()
         QTextCodec* gbk = QTextCodec::codecForName("GBK");
         const QByteArray written = g_KeyBuff.WriteTextWords(gbk->fromUnicode(text), '\0', false);
         g_KeyBuff.Inform();
-        std::unique_ptr<QTextDecoder> decoder(gbk->makeDecoder());
-        g_LogVarEvent.CheckLog(g_KeyBuff.address, g_KeyBuff.sendCode, g_KeyBuff.attribute,
-                               decoder->toUnicode(written));
+        if (!m_Hidden) {
+            std::unique_ptr<QTextDecoder> decoder(gbk->makeDecoder());
+            g_LogVarEvent.CheckLog(g_KeyBuff.address, g_KeyBuff.sendCode, g_KeyBuff.attribute,
+                                   decoder->toUnicode(written));
+        }
     }
     Q_EMIT InputString(text);
     close();

@@ -7,7 +7,8 @@
 //
 // Opened by the host for a pinyin request, Enter writes the text into
 // consecutive registers (GBK, two bytes a word, low byte first) and emits
-// InputString; opened by a recipe editor itself, Enter only emits it.
+// InputString; opened by a recipe editor itself, Enter only emits it. The
+// text of a hidden request (a password) is masked while it is typed.
 #include "AbstractKeyboard.h"
 #include "PKeyButton.h"
 
@@ -69,6 +70,8 @@ private:
     QButtonGroup* m_CandidateGroup = nullptr;
     QList<QPushButton*> m_Arrows;   // previous page, next page
     bool m_Chinese = true;
+    // A hidden request's text shows as dots and never goes into the log.
+    bool m_Hidden = false;
     QString m_Typed;
     QString m_Search;
     Candidates m_Candidates;

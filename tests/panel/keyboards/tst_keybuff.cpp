@@ -22,7 +22,7 @@ void Post(KeyBuff& box, int request)
         box.SetAscKey(false, 0, 8, 0, 100, 0);
         break;
     case Pinyin:
-        box.SetPyKey(8, 0, 100, 0);
+        box.SetPyKey(false, 8, 0, 100, 0);
         break;
     case Password:
         box.SetPasswordKey(KeyBuff::LoginPassword);
@@ -150,11 +150,12 @@ private Q_SLOTS:
         QCOMPARE(g_KeyBuff.passwordKind, quint8(KeyBuff::WriteText));
         g_KeyBuff.keyboardKind = KeyBuff::NoKeyboard;
 
-        // the pinyin request leaves the hidden flag and the options alone
+        // the pinyin request takes its own hidden flag and leaves the
+        // options alone
         g_KeyBuff.hidden = true;
         g_KeyBuff.options = 0x44;
-        g_KeyBuff.SetPyKey(6, U16, 40, 2);
-        QVERIFY(g_KeyBuff.hidden);
+        g_KeyBuff.SetPyKey(false, 6, U16, 40, 2);
+        QVERIFY(!g_KeyBuff.hidden);
         QCOMPARE(g_KeyBuff.options, quint8(0x44));
         QCOMPARE(g_KeyBuff.address, quint16(40));
         QCOMPARE(g_KeyBuff.textLength, quint8(6));

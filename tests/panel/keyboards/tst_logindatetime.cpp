@@ -450,7 +450,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QTRY_VERIFY(page.mapToGlobal(QPoint()).x() >= 140);
         if (dialog == KeyBuff::NoDialog)
-            g_KeyBuff.SetPyKey(4, 0, 100, 0);
+            g_KeyBuff.SetPyKey(false, 4, 0, 100, 0);
         else
             g_KeyBuff.SetSysKey(quint8(dialog));
         QWidget* served = KeyboardHost::Serve(&page, [] {});

@@ -74,9 +74,9 @@ class TestPinyin : public QObject
 
     // The host's keyboard for a pinyin request, active so that it takes
     // the key events.
-    PyKeyBoard* Open(quint8 length = 8)
+    PyKeyBoard* Open(quint8 length = 8, bool hidden = false)
     {
-        g_KeyBuff.SetPyKey(length, 0, 100, 0);
+        g_KeyBuff.SetPyKey(hidden, length, 0, 100, 0);
         auto* keyboard = qobject_cast<PyKeyBoard*>(m_Keyboards.Serve());
         if (!keyboard)
             return nullptr;
@@ -345,32 +345,41 @@ private Q_SLOTS:
     }
 
     // Enter writes at most the request's length, low byte first, logs the
-    // text as written and hands over the whole text.
+    // text as written and hands over the whole text. A hidden request (a
+    // password) shows its text masked and logs nothing.
     void enterWrites_data()
     {
         QTest::addColumn<int>("length");
         QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("hidden");
         QTest::addColumn<QString>("typed");   // letters, or pinyin choosing candidate 0
         QTest::addColumn<QList<quint16>>("words");
-        QTest::addColumn<QString>("logged");
+        QTest::addColumn<QStringList>("logged");
         QTest::addColumn<QString>("emitted");
-        QTest::newRow("cut to the length") << 4 << true << "abcde" << QList<quint16>{0x6261, 0x6463} << "abcd"
-                                           << "abcde";
-        QTest::newRow("odd length") << 3 << true << "ab" << QList<quint16>{0x6261, 0} << "ab" << "ab";
-        QTest::newRow("chinese") << 6 << false << "ni" << QList<quint16>{0xE3C4, 0, 0} << "你" << "你";
+        QTest::newRow("cut to the length") << 4 << true << false << "abcde" << QList<quint16>{0x6261, 0x6463}
+                                           << QStringList{"abcd"} << "abcde";
+        QTest::newRow("odd length") << 3 << true << false << "ab" << QList<quint16>{0x6261, 0} << QStringList{"ab"}
+                                    << "ab";
+        QTest::newRow("chinese") << 6 << false << false << "ni" << QList<quint16>{0xE3C4, 0, 0}
+                                 << QStringList{"你"} << "你";
+        QTest::newRow("hidden") << 4 << true << true << "ab" << QList<quint16>{0x6261, 0} << QStringList() << "ab";
+        QTest::newRow("hidden chinese") << 6 << false << true << "ni" << QList<quint16>{0xE3C4, 0, 0}
+                                        << QStringList() << "你";
     }
 
     void enterWrites()
     {
         QFETCH(int, length);
         QFETCH(bool, english);
+        QFETCH(bool, hidden);
         QFETCH(QString, typed);
         QFETCH(QList<quint16>, words);
-        QFETCH(QString, logged);
+        QFETCH(QStringList, logged);
+        QFETCH(QString, emitted);
         QVERIFY(OperationLogFixture::Enable({{0, 100}}));
         LocalWord[100 + words.size()] = 0xAAAA;
         g_KeyBuff.SetInform(KeyBuff::InformBit, 6 << 13, 300, 0, true);
-        QPointer<PyKeyBoard> keyboard = Open(quint8(length));
+        QPointer<PyKeyBoard> keyboard = Open(quint8(length), hidden);
         QVERIFY(keyboard);
         QCOMPARE(g_KeyBuff.OpenKey(), quint8(KeyBuff::KeyboardOpen));
         QSignalSpy input(keyboard.data(), &PyKeyBoard::InputString);
@@ -379,6 +388,10 @@ private Q_SLOTS:
         Type(keyboard, typed);
         if (!english)
             TapButton(keyboard, "candidate0");
+        auto* text = keyboard->findChild<QLineEdit*>(QStringLiteral("text"));
+        QVERIFY(text);
+        QCOMPARE(text->text(), emitted);
+        QCOMPARE(text->displayText() == emitted, !hidden);
         TapCode(keyboard, Qt::Key_Enter);
         Settle();
         QVERIFY(keyboard.isNull());
@@ -388,9 +401,9 @@ private Q_SLOTS:
         QCOMPARE(written, words);
         QCOMPARE(LocalWord[100 + words.size()], quint16(0xAAAA));
         QCOMPARE(LocalWord[300], quint16(1));
-        QCOMPARE(OperationLogFixture::Contents(), QStringList{logged});
+        QCOMPARE(OperationLogFixture::Contents(), logged);
         QCOMPARE(input.count(), 1);
-        QTEST(input.first().first().toString(), "emitted");
+        QCOMPARE(input.first().first().toString(), emitted);
         QCOMPARE(g_KeyBuff.OpenKey(), quint8(KeyBuff::NoKeyboard));
     }
 

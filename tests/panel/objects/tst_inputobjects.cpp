@@ -15,6 +15,7 @@
 #include "RegisterMemory.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QtTest>
 
@@ -175,6 +176,49 @@ private Q_SLOTS:
         QVERIFY(keyboard.isNull());
         QCOMPARE(LocalWord[Target], quint16('1' | '2' << 8));
         QVERIFY(FaceTesting::Count(Shot(button), Qt::black) > 50);
+    }
+
+    // A text input in password mode hides the entry on the keyboard its
+    // record names, the pinyin keyboard as the character keyboard.
+    void aHiddenEntryIsHiddenOnEitherKeyboard_data()
+    {
+        QTest::addColumn<qint8>("keyboardKind");
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<QString>("keyboardName");
+        QTest::newRow("character keyboard, password") << qint8(0) << true << "ASCIIKey";
+        QTest::newRow("character keyboard") << qint8(0) << false << "ASCIIKey";
+        QTest::newRow("pinyin keyboard, password") << qint8(1) << true << "PyKeyBoard";
+        QTest::newRow("pinyin keyboard") << qint8(1) << false << "PyKeyBoard";
+    }
+
+    void aHiddenEntryIsHiddenOnEitherKeyboard()
+    {
+        QFETCH(qint8, keyboardKind);
+        QFETCH(bool, hidden);
+        QFETCH(QString, keyboardName);
+        const QByteArray list = ButtonList(
+            [](QDataStream& s) { WriteCharacters(s, 1, {}, {Target, 0}, 0x00, 4, WithText(Look(), QString())); },
+            [&](QDataStream& s) {
+                s << qint8(11) << hidden << qint8(1) << qint8(4);
+                WriteWord(s, {Target, 0});
+                s << false << keyboardKind;
+                NoNotification(s);
+            });
+        Button* button = ReadButton(list, m_Keyboards.Page());
+        QVERIFY(button);
+        TouchButton(button);
+        QPointer<QWidget> keyboard = m_Keyboards.Serve();
+        QVERIFY(keyboard);
+        QCOMPARE(keyboard->metaObject()->className(), keyboardName);
+        if (keyboardKind == 0) {
+            TapKeys(keyboard, {"1"});
+            QCOMPARE(Text(keyboard), hidden ? QString("*") : QString("1"));
+        } else {
+            auto* text = keyboard->findChild<QLineEdit*>(QStringLiteral("text"));
+            QVERIFY(text);
+            QCOMPARE(text->echoMode(), hidden ? QLineEdit::Password : QLineEdit::Normal);
+        }
+        delete keyboard.data();
     }
 };
 

@@ -213,8 +213,9 @@ private slots:
         QCOMPARE(g_KeyBuff.textLength, quint8(16));
         QCOMPARE(g_KeyBuff.address, Reg);
         QCOMPARE(g_KeyBuff.sendCode, quint16(7));
-        // The pinyin keyboard takes neither the options nor the hidden flag.
-        QCOMPARE(g_KeyBuff.hidden, kind == KeyBuff::AsciiKeyboard);
+        // Both keyboards hide a password's entry; the pinyin keyboard takes
+        // no options.
+        QVERIFY(g_KeyBuff.hidden);
         QCOMPARE(g_KeyBuff.options, quint8(kind == KeyBuff::AsciiKeyboard ? 4 : 0));
     }
 

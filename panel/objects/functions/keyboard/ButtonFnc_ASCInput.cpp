@@ -21,7 +21,7 @@ void ButtonFnc_ASCInput::ButtonFnc()
     if (m_Keyboard == 0)
         g_KeyBuff.SetAscKey(m_Hidden, m_Options, m_Length, m_Reg.attribute, m_Reg.address, m_Reg.sendCode);
     else if (m_Keyboard == 1)
-        g_KeyBuff.SetPyKey(m_Length, m_Reg.attribute, m_Reg.address, m_Reg.sendCode);
+        g_KeyBuff.SetPyKey(m_Hidden, m_Length, m_Reg.attribute, m_Reg.address, m_Reg.sendCode);
 }
 
 // Code 11.

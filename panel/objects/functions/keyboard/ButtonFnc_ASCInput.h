@@ -1,7 +1,8 @@
 #pragma once
 // Opens the ASCII keyboard (keyboard kind 0) or the pinyin keyboard (kind
 // 1) on a text register of the record's length in bytes, through the
-// keyboard mailbox; another kind only posts the notification.
+// keyboard mailbox; another kind only posts the notification. A hidden
+// entry is hidden on either keyboard.
 //
 // Record: hidden entry (bool), options (qint8), text length (qint8),
 // register triple, acts on press (bool), keyboard kind (qint8), the
