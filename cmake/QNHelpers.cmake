@@ -129,9 +129,57 @@ function(qn_unity target)
   endif()
 endfunction()
 
+# qn_forms(<target> <source>...): the editor's forms (editor/forms/<name>.ui)
+# that the sources include as "ui_<name>.h", each made by uic in a build step
+# of its own into <target>_forms, a folder the target and its users include.
+# The automatic uic wrote them inside the target's automatic moc step, which
+# does not name them as its outputs: Ninja had judged the objects that include
+# a changed form up to date before the step rewrote its header, so a build
+# after a form changed compiled none of them, and only the next build did.
+set(QN_FORMS_DIR ${PROJECT_SOURCE_DIR}/editor/forms)
+function(qn_forms target)
+  set_target_properties(${target} PROPERTIES AUTOUIC OFF)
+  set(names "")
+  foreach(src ${ARGN})
+    if(src MATCHES "\\.(cpp|h)$")
+      file(STRINGS ${src} lines REGEX "^#include \"ui_[A-Za-z0-9_]+\\.h\"")
+      foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^#include \"ui_([A-Za-z0-9_]+)\\.h\".*" "\\1" name "${line}")
+        list(APPEND names ${name})
+      endforeach()
+    endif()
+  endforeach()
+  if(NOT names)
+    return()
+  endif()
+  list(REMOVE_DUPLICATES names)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_forms)
+  set(headers "")
+  foreach(name ${names})
+    set(form ${QN_FORMS_DIR}/${name}.ui)
+    if(NOT EXISTS ${form})
+      message(FATAL_ERROR "${target} includes ui_${name}.h, but there is no ${form}")
+    endif()
+    set(header ${dir}/ui_${name}.h)
+    add_custom_command(OUTPUT ${header} COMMAND Qt5::uic -o ${header} ${form}
+                       DEPENDS ${form} COMMENT "Generating ui_${name}.h" VERBATIM)
+    list(APPEND headers ${header})
+  endforeach()
+  set_source_files_properties(${headers} PROPERTIES SKIP_AUTOGEN ON)
+  target_sources(${target} PRIVATE ${headers})
+  # Ahead of the automatic moc's include folder, where a build folder made
+  # before may still hold the automatic uic's old copies.
+  target_include_directories(${target} BEFORE PUBLIC ${dir})
+  file(GLOB old ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include/ui_*.h)
+  if(old)
+    file(REMOVE ${old})
+  endif()
+endfunction()
+
 # qn_add_area(<target> <dir> [LIBS ...])
 # One static library per source area. Sources are globbed so that adding a
-# class pair needs no CMake edit; .ui forms are looked up in editor/forms.
+# class pair needs no CMake edit; the forms it includes come from
+# editor/forms (qn_forms).
 function(qn_add_area target dir)
   cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
@@ -143,7 +191,7 @@ function(qn_add_area target dir)
   target_include_directories(${target} PUBLIC ${dir})
   target_link_libraries(${target} PUBLIC ${A_LIBS})
   qn_unity(${target})
-  set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/editor/forms)
+  qn_forms(${target} ${srcs})
   target_precompile_headers(${target} REUSE_FROM qn_pch)
 endfunction()
 
@@ -246,9 +294,8 @@ endfunction()
 # qn_moc_test_file(<target> <source>): a test file includes its own moc
 # output (tst_<name>.moc) and has no other: moc runs on it alone. The
 # automatic moc would add a code-generation step and an empty moc unit per
-# test, together about as much build time as the tests themselves. Only a
-# target with a file that includes a generated form keeps the automatic uic
-# (AUTOUIC is left as it is where one does).
+# test, together about as much build time as the tests themselves. The
+# forms a test file includes are made by qn_forms.
 # moc reads the headers a file includes, for the argument types of its
 # slots, and every test file includes the umbrella header <QtTest>: moc read
 # the whole of QtCore and QtTest for each of them, 60 % of its time. It is
@@ -271,15 +318,6 @@ function(qn_moc_test_file target src)
   target_include_directories(${target} PRIVATE ${dir})
   set_source_files_properties(${src} PROPERTIES OBJECT_DEPENDS ${moc})
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
-  get_target_property(forms ${target} QN_TEST_FORMS)
-  if(NOT forms)
-    file(STRINGS ${src} forms REGEX "#include \"ui_")
-    if(forms)
-      set_target_properties(${target} PROPERTIES QN_TEST_FORMS ON AUTOUIC ON)
-    else()
-      set_target_properties(${target} PROPERTIES AUTOUIC OFF)
-    endif()
-  endif()
 endfunction()
 
 # qn_add_test_paths(<target> <source>): the test folders' paths
@@ -347,7 +385,7 @@ function(qn_add_test name src)
   target_link_libraries(${name} PRIVATE ${A_LIBS} Qt5::Test)
   qn_definitions_header(${name})
   # tests may look at a dialog's generated form
-  set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/editor/forms)
+  qn_forms(${name} ${src})
   qn_add_test_paths(${name} ${src})
   qn_moc_test_file(${name} ${src})
   set_property(GLOBAL PROPERTY QN_TEST_TARGET_${name} ${name})
@@ -435,8 +473,8 @@ function(qn_add_test_folders dir)
     add_executable(${program} ${grouped} $<TARGET_OBJECTS:qn_testrunner>)
     qn_definitions_header(${program})
     target_link_libraries(${program} PRIVATE ${A_LIBS} Qt5::Test)
+    qn_forms(${program} ${grouped})
     set_target_properties(${program} PROPERTIES
-        AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/editor/forms
         UNITY_BUILD ${QN_UNITY_BUILD}
         UNITY_BUILD_BATCH_SIZE ${batch})
     qn_use_test_runner(${program})
