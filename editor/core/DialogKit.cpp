@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <cmath>
+
 void DialogKit::SetWindowFlags(QDialog* dialog, Frame frame)
 {
     Qt::WindowFlags flags = dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint;
@@ -139,4 +141,12 @@ void DialogKit::SetVisible(const QList<QWidget*>& widgets, bool visible)
         if (widget)
             widget->setVisible(visible);
     }
+}
+
+QString DialogKit::ScaleValueText(double value)
+{
+    // beyond 2^53 a double holds no single whole number any more
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9007199254740992.0)
+        return QString::number(qlonglong(value));
+    return QString::number(value, 'g', 6);
 }

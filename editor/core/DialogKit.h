@@ -72,5 +72,11 @@ public:
     static void ShowEntry(QComboBox* box, const QString& text);
     // Shows or hides each widget of the list (null ones are skipped).
     static void SetVisible(const QList<QWidget*>& widgets, bool visible);
+    // A scale's end value as its field shows it: a whole number in all its
+    // digits, as the field takes it and OK reads it back (six significant
+    // digits would show 1234567 as "1.23457e+06", which reads back as
+    // another number, or as none where whole numbers are compared); any
+    // other number in six significant digits.
+    static QString ScaleValueText(double value);
 
 };

@@ -75,8 +75,8 @@ void ScaleMarksPage::Load()
     m_Minor->setValue(*f.numMinorScale);
     m_ScaleMark->setChecked(*f.scaleMark);
     m_FontSize->setCurrentText(QString::number(*f.fontSize));
-    m_Min->setText(QString::number(*f.minValue, 'g', 6));
-    m_Max->setText(QString::number(*f.maxValue, 'g', 6));
+    m_Min->setText(DialogKit::ScaleValueText(*f.minValue));
+    m_Max->setText(DialogKit::ScaleValueText(*f.maxValue));
     m_Total->setValue(*f.totalDigits);
     m_Fraction->setMaximum(qMax(0, int(*f.totalDigits) - 1));
     m_Fraction->setValue(*f.fracDigits);
@@ -137,8 +137,10 @@ void ScaleMarksPage::Connect()
 
 bool ScaleMarksPage::Check(QString* failure)
 {
-    const double low = m_Rules.wholeNumbers ? m_Min->text().toInt() : m_Min->text().toFloat();
-    const double high = m_Rules.wholeNumbers ? m_Max->text().toInt() : m_Max->text().toFloat();
+    // whole numbers as long ones: a field's largest, 2147483647, is kept as
+    // the float 2147483648
+    const double low = m_Rules.wholeNumbers ? double(m_Min->text().toLongLong()) : m_Min->text().toFloat();
+    const double high = m_Rules.wholeNumbers ? double(m_Max->text().toLongLong()) : m_Max->text().toFloat();
     if (m_ShowScale->isChecked() && m_ScaleMark->isChecked()) {
         if (m_Min->text().isEmpty()) {
             *failure = m_Rules.minEmpty;

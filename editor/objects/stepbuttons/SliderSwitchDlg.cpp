@@ -89,8 +89,8 @@ void SliderSwitchDlg::LoadOwn()
     ui->spinNumMinorScale->setValue(d.numMinorScale);
     for (QLineEdit* mark : {ui->editScaleMarkMinValue, ui->editScaleMarkMaxValue})
         mark->setValidator(new MyDoubleValidator(-2147483648.0, 2147483647.0, 0, mark));
-    ui->editScaleMarkMinValue->setText(QString::number(double(d.scaleMarkMinValue), 'g', 6));
-    ui->editScaleMarkMaxValue->setText(QString::number(double(d.scaleMarkMaxValue), 'g', 6));
+    ui->editScaleMarkMinValue->setText(DialogKit::ScaleValueText(double(d.scaleMarkMinValue)));
+    ui->editScaleMarkMaxValue->setText(DialogKit::ScaleValueText(double(d.scaleMarkMaxValue)));
     ui->spinScaleMarkTotalDigits->setValue(d.scaleMarkTotalDigits);
     ui->spinScaleMarkFracDigits->setValue(d.scaleMarkFracDigits);
     ui->spinScaleMarkFracDigits->setMaximum(d.scaleMarkTotalDigits - 1);
@@ -336,7 +336,9 @@ bool SliderSwitchDlg::CheckScaleMarks(QString* failure) const
         *failure = tr("刻度选项卡-刻度最大值不能为空!");
         return false;
     }
-    if (ui->editScaleMarkMaxValue->text().toInt() <= ui->editScaleMarkMinValue->text().toInt()) {
+    // as whole numbers; the largest a field takes, 2147483647, is kept as the
+    // float 2147483648, which an int cannot read
+    if (ui->editScaleMarkMaxValue->text().toLongLong() <= ui->editScaleMarkMinValue->text().toLongLong()) {
         *failure = tr("刻度选项卡-最大值不能小于或等于最小值!");
         return false;
     }

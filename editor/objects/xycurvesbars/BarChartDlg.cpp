@@ -171,8 +171,8 @@ void BarChartDlg::LoadOwn()
     ui->spMinorScaleNum->setValue(d.minorCount);
     ui->cbScaleFontSize->setCurrentText(QString::number(d.scaleFontSize));
     Utility::SetBtnColor(ui->btnScaleValueColor, d.scaleValueColor);
-    ui->editScaleMinValue->setText(QString::number(double(d.scaleMin), 'g', 6));
-    ui->editScaleMaxValue->setText(QString::number(double(d.scaleMax), 'g', 6));
+    ui->editScaleMinValue->setText(DialogKit::ScaleValueText(double(d.scaleMin)));
+    ui->editScaleMaxValue->setText(DialogKit::ScaleValueText(double(d.scaleMax)));
     ui->spScaleMarkTotalDigits->setValue(d.scaleTotalDigits);
     ui->spScaleMarkFracDigits->setMaximum(qMax(d.scaleTotalDigits - 1, 0));
     ui->spScaleMarkFracDigits->setValue(d.scaleFracDigits);

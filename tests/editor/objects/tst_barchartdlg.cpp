@@ -407,6 +407,21 @@ private Q_SLOTS:
         }
     }
 
+    // Whole scale values the fields took come back as stored: OK reads the
+    // fields, which show them in all their digits (1234567 shown as
+    // "1.23457e+06" would come back as 1234570).
+    void scaleValuesComeBackAsStored()
+    {
+        BarChart* object = Add();
+        object->scaleMin = -2147483648.0f;
+        object->scaleMax = 1234567.0f;
+        BarChartDlg dialog(object);
+        QVERIFY(m_Prj.Accept(dialog, QString()));
+        // as doubles: floats compare only to five digits
+        QCOMPARE(double(dialog.Value().data.scaleMin), -2147483648.0);
+        QCOMPARE(double(dialog.Value().data.scaleMax), 1234567.0);
+    }
+
     // Constants empty the registers they replace (keeping their station);
     // registers are parsed into the value; a flashing bit goes with a mode
     // that does not flash.

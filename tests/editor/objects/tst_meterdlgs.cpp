@@ -465,6 +465,34 @@ private Q_SLOTS:
         QVERIFY(m_Prj.Accept(dialog, refusal));
     }
 
+    // Whole label values the fields took come back as stored: shown in all
+    // their digits, OK neither refuses a million ("1e+06" compared as a
+    // whole number reads 0) nor takes another number.
+    void scaleLabelsComeBackAsStored_data()
+    {
+        QTest::addColumn<float>("min");
+        QTest::addColumn<float>("max");
+        QTest::newRow("a million") << 0.0f << 1000000.0f;
+        QTest::newRow("the fields' largest") << 0.0f << 2147483647.0f;
+        QTest::newRow("seven digits, edited") << -5.0f << 1234567.0f;
+    }
+
+    void scaleLabelsComeBackAsStored()
+    {
+        QFETCH(float, min);
+        QFETCH(float, max);
+        auto* object = Add<BasicScale>();
+        object->scaleMarkMinValue = min;
+        object->scaleMarkMaxValue = max;
+        BasicScaleDlg dialog(object);
+        // leaving the field stores what it shows
+        emit Edit(&dialog, "editScaleMarkMaxValue")->editingFinished();
+        QVERIFY(m_Prj.Accept(dialog, QString()));
+        // as doubles: floats compare only to five digits
+        QCOMPARE(double(dialog.Value().data.scaleMarkMinValue), double(min));
+        QCOMPARE(double(dialog.Value().data.scaleMarkMaxValue), double(max));
+    }
+
     // Position, direction and the label rows: unchecking the ticks hides
     // the labels and both groups; the preview follows.
     void scaleRowsAndGroups()

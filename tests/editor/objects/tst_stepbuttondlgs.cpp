@@ -272,6 +272,43 @@ private Q_SLOTS:
         QCOMPARE(slider->slideRailColor, QColor(Qt::white));
     }
 
+    // Scale marks that the fields took come back as they were stored: the
+    // field shows a whole number in all its digits, so that OK neither
+    // refuses it (a million shown as "1e+06" reads as no whole number) nor
+    // stores another number (1234567 shown as "1.23457e+06" reads back as
+    // 1234570).
+    void theMarksComeBackAsStored_data()
+    {
+        QTest::addColumn<float>("min");
+        QTest::addColumn<float>("max");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a million") << 0.0f << 1000000.0f << "1000000";
+        QTest::newRow("seven digits") << -5.0f << 1234567.0f << "1234567";
+        QTest::newRow("the fields' largest") << 0.0f << 2147483647.0f << "2147483648";
+        QTest::newRow("the fields' smallest") << -2147483648.0f << 100.0f << "100";
+    }
+
+    void theMarksComeBackAsStored()
+    {
+        QFETCH(float, min);
+        QFETCH(float, max);
+        QFETCH(QString, shown);
+        SliderSwitch* slider = Place(new SliderSwitch(QRectF(-100, -50, 200, 100)));
+        slider->scaleMarkMinValue = min;
+        slider->scaleMarkMaxValue = max;
+        QString maxText;
+        m_Prj.OnDialog<SliderSwitchDlg>([&maxText](SliderSwitchDlg* dialog) {
+            maxText = Edit(dialog, "editScaleMarkMaxValue")->text();
+            dialog->accept();
+            return dialog->result();
+        });
+        QVERIFY2(Window()->OpenPropertyDlg(slider), qPrintable(m_Prj.Ui()->MessageTexts().join('\n')));
+        // as doubles: floats compare only to five digits
+        QCOMPARE(double(slider->scaleMarkMinValue), double(min));
+        QCOMPARE(double(slider->scaleMarkMaxValue), double(max));
+        QCOMPARE(maxText, shown);
+    }
+
     // ---- The stepping and radio buttons ----
 
     void aNewButtonOpensWithItsDefaults()
