@@ -14,20 +14,9 @@
 #include "SizeHandleRect.h"
 #include "Utility.h"
 
-#include <QFile>
 #include <QGraphicsScene>
 
 namespace FontLibraryCollect {
-// The panel's pinyin keyboard shows the characters of its dictionary.
-const char* const PinyinDictionary = ":/underlylib/chineselib";
-
-QString PrintableAscii()
-{
-    QString text;
-    for (char c = ' '; c <= '~'; ++c)
-        text.append(QLatin1Char(c));
-    return text;
-}
 
 // What one object draws: each font is checked for being installed before
 // it is taken, under the object's ID and type name.
@@ -132,15 +121,12 @@ QList<StcFontLibEntry> FontLibrary::FixedEntries()
     keys += QStringLiteral("±！后退清除取消确认日期时间");
     entries.append({FixedFont(28, QFont::Bold), keys, 0});
     // the login dialog and the keyboards' keys
-    entries.append({FixedFont(20, QFont::Bold), QStringLiteral("用户名密码后退清除取消确认空格") + PrintableAscii(), 0});
+    entries.append({FixedFont(20, QFont::Bold),
+                    QStringLiteral("用户名密码后退清除取消确认空格") + FontTextSink::PrintableAscii(), 0});
     // the pinyin keyboard's candidates
-    QFile dictionary(QString::fromLatin1(PinyinDictionary));
-    if (dictionary.open(QIODevice::ReadOnly)) {
-        QByteArray bytes = dictionary.readAll();
-        const int nul = bytes.indexOf('\0');
-        if (nul >= 0)
-            bytes.truncate(nul);
-        entries.append({FixedFont(25, QFont::Normal), QString::fromUtf8(bytes) + PrintableAscii(), 0});
-    }
+    bool found = false;
+    const QString pinyin = FontTextSink::PinyinKeyboardText(&found);
+    if (found)
+        entries.append({FixedFont(25, QFont::Normal), pinyin, 0});
     return entries;
 }

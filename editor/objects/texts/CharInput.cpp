@@ -185,5 +185,6 @@ int CharInput::CompileToPanel(QDataStream& s, const RecordContext& context) cons
 
 void CharInput::FontTexts(FontTextSink& sink) const
 {
-    sink.AddAscii(face.styles[0].font, QString());
+    sink.AddAscii(face.styles[0].font,
+                  keyboardKind == PinyinKeyboard ? FontTextSink::PinyinKeyboardText() : QString());
 }

@@ -33,7 +33,8 @@ struct CharInputData
     bool useUnicode = false;        // not editable; kept with the object
     bool needConfirm = false;
     quint8 confirmTimeout = 10;     // seconds
-    quint8 keyboardKind = 0;        // 0 character keyboard, 1 pinyin keyboard
+    enum KeyboardKind : quint8 { CharacterKeyboard, PinyinKeyboard };
+    quint8 keyboardKind = CharacterKeyboard;
     ObjectConditions conditions;
     quint8 minPressTime = 0;        // whole seconds, 0..7
     FaceFlashing flashing;          // modes 0 none, 1 text, 2 whole object, 3 background switch
@@ -67,6 +68,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
-    // The panel draws register texts and typed texts in the text style's font.
+    // The panel draws register texts and typed texts in the text style's
+    // font, with the pinyin keyboard any character of its dictionary.
     void FontTexts(FontTextSink& sink) const;
 };

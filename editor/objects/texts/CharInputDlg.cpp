@@ -20,7 +20,6 @@ const char* const Keyboards[] = {
     QT_TRANSLATE_NOOP("CharInputDlg", "内置字符键盘"),
     QT_TRANSLATE_NOOP("CharInputDlg", "内置拼音键盘"),
 };
-constexpr int PinyinKeyboard = 1;
 // The pinyin keyboard's text: the default family at this pixel size.
 constexpr int PinyinFontSize = 25;
 
@@ -186,7 +185,7 @@ void CharInputDlg::ckbNeedConfirmStateChanged(int state)
 
 void CharInputDlg::EnableForKeyboard(int index)
 {
-    const bool characters = index != CharInputDlgTables::PinyinKeyboard;
+    const bool characters = index != CharInputData::PinyinKeyboard;
     const TextStyleWidgets text = TextStyleWidgets::Find(ui->text);
     text.size->setEnabled(true);
     for (QWidget* widget : QList<QWidget*>{text.font, text.bold, text.italic, text.underline, ui->ckbInputSwapByte})
@@ -196,7 +195,7 @@ void CharInputDlg::EnableForKeyboard(int index)
 void CharInputDlg::cbKeyBoardIndexChanged(int index)
 {
     using namespace CharInputDlgTables;
-    if (index == PinyinKeyboard) {
+    if (index == CharInputData::PinyinKeyboard) {
         // The pinyin keyboard writes in the default font only, at 25 px and
         // without styles, and knows no byte order.
         QFont& font = Data().face.styles[0].font;

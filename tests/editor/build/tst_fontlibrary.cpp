@@ -19,6 +19,7 @@
 #include "buttons/BitButton.h"
 #include "buttons/FrameButton.h"
 #include "buttons/WordButton.h"
+#include "texts/CharInput.h"
 #include "FolderFiles.h"
 
 #include <QDir>
@@ -364,6 +365,40 @@ private Q_SLOTS:
                 QVERIFY2(!HoldsGlyph(file, ch), qPrintable(QString(e.file) + ": " + ch));
         }
         QCOMPARE(QString::fromUtf8(Qpf2Reader(FileBytes(out.filePath("simsun_22_50.qpf2"))).Entry(0)), QString("SimSun"));
+        QVERIFY(OutputTexts().isEmpty());
+    }
+
+    // A text input draws what the operator types in its own font: with the
+    // character keyboard the ASCII characters, with the pinyin keyboard the
+    // dictionary's characters as well, also at a size of its own.
+    void textInputWithEitherKeyboard_data()
+    {
+        QTest::addColumn<quint8>("keyboard");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("notHeld");
+        QTest::newRow("character keyboard") << quint8(CharInputData::CharacterKeyboard) << "A~ 9" << "你好拼";
+        QTest::newRow("pinyin keyboard") << quint8(CharInputData::PinyinKeyboard) << "A~ 9你好拼" << "垃";
+    }
+
+    void textInputWithEitherKeyboard()
+    {
+        QFETCH(quint8, keyboard);
+        QFETCH(QString, held);
+        QFETCH(QString, notHeld);
+        Frame* frame = m_Root->editForm->NewFrame(1, "F1");
+        auto* input = Add<CharInput>(frame, 4);
+        input->keyboardKind = keyboard;
+        input->face.styles[0].font = Font("WenQuanYi Micro Hei", 30);
+
+        QTemporaryDir out;
+        QString error;
+        QVERIFY2(FontLibrary::Generate(out.path(), error), qPrintable(error));
+        const Qpf2Reader file(FileBytes(out.filePath("wenquanyi_micro_hei_30_50.qpf2")));
+        QVERIFY(file.Error().isEmpty());
+        for (const QChar ch : held)
+            QVERIFY2(HoldsGlyph(file, ch), qPrintable(QString(ch)));
+        for (const QChar ch : notHeld)
+            QVERIFY2(!HoldsGlyph(file, ch), qPrintable(QString(ch)));
         QVERIFY(OutputTexts().isEmpty());
     }
 
