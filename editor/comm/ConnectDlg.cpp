@@ -15,11 +15,11 @@
 #include "MacroData.h"
 #include "ProjectAddresses.h"
 #include "QNProject.h"
+#include "RangeIntValidator.h"
 #include "StcAddr.h"
 #include "UiService.h"
 #include "Utility.h"
 
-#include <QIntValidator>
 #include <QMutexLocker>
 #include <QPushButton>
 
@@ -409,8 +409,8 @@ void ConnectDlg::LoadEthernetPage()
     QLineEdit* const bytes[4] = {ui->editNet1IPByte3, ui->editNet1IPByte2, ui->editNet1IPByte1,
                                  ui->editNet1IPByte0};
     for (QLineEdit* edit : bytes)
-        edit->setValidator(new QIntValidator(0, 255, edit));
-    ui->editNet1Port->setValidator(new QIntValidator(0, 65535, ui->editNet1Port));
+        edit->setValidator(new RangeIntValidator(0, 255, edit));
+    ui->editNet1Port->setValidator(new RangeIntValidator(0, 65535, ui->editNet1Port));
     // The leftmost field takes the most significant byte. A stored address
     // that is no IPv4 address (a damaged project) leaves the fields as the
     // form shows them, and OK asks for four numbers.

@@ -6,6 +6,7 @@
 
 #include "HMIConfig.h"
 #include "MyDoubleValidator.h"
+#include "RangeIntValidator.h"
 #include "StickFiles.h"
 #include "UiService.h"
 #include "Utility.h"
@@ -13,7 +14,6 @@
 
 #include <QButtonGroup>
 #include <QFontDatabase>
-#include <QIntValidator>
 
 namespace HMIConfigDlgStorageRules {
 // Selects the item of that text; the first item when there is none.
@@ -38,10 +38,10 @@ void HMIConfigDlg::FillDownloadPrintPage()
                                        ui->editDnldIPByte0};
     for (int i = 0; i < byteFields.size(); ++i) {
         byteFields.at(i)->setText(parts.at(i));
-        byteFields.at(i)->setValidator(new QIntValidator(0, 255, byteFields.at(i)));
+        byteFields.at(i)->setValidator(new RangeIntValidator(0, 255, byteFields.at(i)));
     }
     ui->editDnldPort->setText(QString::number(quint16(download.port)));
-    ui->editDnldPort->setValidator(new QIntValidator(0, 65535, ui->editDnldPort));
+    ui->editDnldPort->setValidator(new RangeIntValidator(0, 65535, ui->editDnldPort));
     cbDnldModeIndexChanged(ui->cbDnldMode->currentText());
     ui->ckbClearHistoryData->setChecked(download.clearHistoryData);
     ui->ckbClearHistoryAlarm->setChecked(download.clearHistoryAlarms);

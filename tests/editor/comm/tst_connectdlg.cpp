@@ -415,6 +415,125 @@ private Q_SLOTS:
         QVERIFY(!Spin("spinCOM1WriteAddrLength")->isEnabled());
     }
 
+    // A model's own line, chosen after its firm's: some set the whole line,
+    // some the parity on COM1 alone; the drive's line leaves only the speed
+    // to choose, until another model is chosen.
+    void modelRules_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("firm");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("expected");  // baud data stop parity type, then the boxes enabled
+        QTest::newRow("the drive's line on COM2")
+            << "COM2" << "Vorlex" << "RD-MLK-A/N" << "19200 8 1 None RS485 enabled:baud";
+        QTest::newRow("the drive's line on COM1")
+            << "COM1" << "Vorlex" << "RD-MLK-A/N" << "19200 8 1 None RS485 enabled:baud";
+        QTest::newRow("then a controller again")
+            << "COM2" << "Vorlex" << "RD-MLK-A/N,KZ10" << "9600 7 1 Even RS485 enabled:type,baud,data,stop,parity";
+        QTest::newRow("Memobus on COM1: even parity")
+            << "COM1" << "YASKAWA(安川)" << "Memobus(MP Series)"
+            << "19200 8 1 Even RS485 enabled:type,baud,data,stop,parity";
+        QTest::newRow("Memobus on COM2: the firm's parity")
+            << "COM2" << "YASKAWA(安川)" << "Memobus(MP Series)"
+            << "19200 8 1 None RS485 enabled:type,baud,data,stop,parity";
+        QTest::newRow("Modicon on COM2: even parity")
+            << "COM2" << "Schneider(施耐德)" << "Modicon Modbus RTU"
+            << "19200 8 1 Even RS485 enabled:type,baud,data,stop,parity";
+    }
+
+    void modelRules()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, firm);
+        QFETCH(QString, model);
+        QFETCH(QString, expected);
+        Connection(1).enabled = true;
+        Connection(2).enabled = true;
+        Connection(1).firm = Connection(2).firm = "Modbus";
+        Connection(1).model = Connection(2).model = "Modbus RTU Master";
+        Open();
+        const QByteArray p = page.toLatin1();
+        const auto box = [&p](const char* what) { return QByteArray("cb" + p + what); };
+        Choose(box("Firm").constData(), firm);
+        for (const QString& each : model.split(','))
+            Choose(box("Model").constData(), each);
+        QStringList shown;
+        QStringList enabled;
+        const std::pair<const char*, const char*> boxes[] = {
+            {"Baudrate", "baud"}, {"Databits", "data"}, {"Stopbits", "stop"}, {"Parity", "parity"}, {"Type", "type"}};
+        for (const auto& [name, label] : boxes)
+            shown << Combo(box(name).constData())->currentText();
+        for (const auto& [name, label] : {boxes[4], boxes[0], boxes[1], boxes[2], boxes[3]}) {
+            if (Combo(box(name).constData())->isEnabled())
+                enabled << label;
+        }
+        QCOMPARE(shown.join(' ') + " enabled:" + enabled.join(','), expected);
+    }
+
+    // A port on which the panel is the Modbus slave opens with its own
+    // station to set and no device settings; COM1 shows no device station,
+    // COM2 keeps showing the stored one.
+    void slaveModelLoaded_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("deviceStation");
+        QTest::newRow("COM1") << "COM1" << 0;
+        QTest::newRow("COM2") << "COM2" << 9;
+    }
+
+    void slaveModelLoaded()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, deviceStation);
+        for (int port : {1, 2}) {
+            Connection(port).enabled = true;
+            Connection(port).firm = "Modbus";
+            Connection(port).model = "Modbus RTU Slave";
+            Connection(port).extendParam->hmiStation = 5;
+            Connection(port).extendParam->deviceStation = 9;
+        }
+        Open();
+        const QByteArray p = page.toLatin1();
+        QSpinBox* own = Spin(("spin" + p + "StationNum").constData());
+        QSpinBox* device = Spin(("spin" + p + "PLCNum").constData());
+        QVERIFY(own->isEnabled());
+        QCOMPARE(own->minimum(), 1);
+        QCOMPARE(own->value(), 5);
+        QVERIFY(!device->isEnabled());
+        QCOMPARE(device->value(), deviceStation);
+        QVERIFY(!W<QGroupBox>(("gb" + p + "PLCSet").constData())->isEnabled());
+        QVERIFY(PressOk());
+        QCOMPARE(Connection(page == "COM1" ? 1 : 2).extendParam->hmiStation, quint8(5));
+        QCOMPARE(Connection(page == "COM1" ? 1 : 2).extendParam->deviceStation, quint8(deviceStation));
+    }
+
+    // The address fields take numbers of a byte, the port field of 16 bits,
+    // as they are typed: a number beyond the range never stands there.
+    void ethernetFieldsTakeTheirNumbers_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("a byte") << "editNet1IPByte2" << "255" << true;
+        QTest::newRow("above a byte") << "editNet1IPByte3" << "256" << false;
+        QTest::newRow("not a number") << "editNet1IPByte0" << "1a" << false;
+        QTest::newRow("empty while typing") << "editNet1IPByte1" << "" << true;
+        QTest::newRow("the highest port") << "editNet1Port" << "65535" << true;
+        QTest::newRow("above the highest port") << "editNet1Port" << "65536" << false;
+    }
+
+    void ethernetFieldsTakeTheirNumbers()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, taken);
+        Open();
+        QLineEdit* edit = W<QLineEdit>(field.toLatin1().constData());
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        QCOMPARE(edit->text() == text, taken);
+    }
+
     void help()
     {
         HelpRecorder help;
