@@ -135,10 +135,16 @@
 #include <qcustomplot.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -285,6 +291,32 @@ Object* ObjectAt(QWidget* page, QPoint topLeft)
             return object;
     }
     return nullptr;
+}
+
+using NumberFace = Lamp_NumberShow<unsigned short>;
+
+// The faces of the number displays at `cells` of page, in that order; fewer
+// when one of them is not there.
+QList<const NumberFace*> NumberDisplaysAt(QWidget* page, const QList<QPoint>& cells)
+{
+    QList<const NumberFace*> numbers;
+    for (const QPoint& cell : cells) {
+        const Lamp* shown = ObjectAt<Lamp>(page, cell);
+        const auto* number = shown ? dynamic_cast<const NumberFace*>(shown->Face()) : nullptr;
+        if (!number)
+            break;
+        numbers << number;
+    }
+    return numbers;
+}
+
+// What those number displays show, as numbers.
+QList<quint16> ShownNumbers(const QList<const NumberFace*>& numbers)
+{
+    QList<quint16> shown;
+    for (const NumberFace* number : numbers)
+        shown << quint16(number->Shown().text.toUInt());
+    return shown;
 }
 
 // Whether the widget shows two different pictures within `ms` (longer
@@ -3478,20 +3510,12 @@ private Q_SLOTS:
             return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
-        QList<const Lamp_NumberShow<unsigned short>*> numbers;
-        for (int i = 0; i < 100; ++i) {
-            Lamp* shown = ObjectAt<Lamp>(start, QPoint(80 * (i % 10), 48 * (i / 10)));
-            QVERIFY2(shown, qPrintable(QString::number(i)));
-            numbers << dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
-            QVERIFY(numbers.last());
-        }
-        const auto shownValues = [&numbers] {
-            QList<quint16> shown;
-            for (const auto* number : numbers)
-                shown << quint16(number->Shown().text.toUInt());
-            return shown;
-        };
-        QTRY_COMPARE_WITH_TIMEOUT(shownValues(), values, 10000);
+        QList<QPoint> cells;
+        for (int i = 0; i < 100; ++i)
+            cells << QPoint(80 * (i % 10), 48 * (i / 10));
+        const QList<const NumberFace*> numbers = NumberDisplaysAt(start, cells);
+        QCOMPARE(numbers.size(), cells.size());
+        QTRY_COMPARE_WITH_TIMEOUT(ShownNumbers(numbers), values, 10000);
         // the reads go on, each answered: no failure in the status (0, the
         // start, until a failure names a station; 1 once one was answered again)
         const quint16 status = SysReg::Com1Base + SysReg::PortResultOffset;
@@ -3503,6 +3527,155 @@ private Q_SLOTS:
             QTest::qWait(50);
         }
         QVERIFY2(device.Requests() - requests >= 4, qPrintable(QString::number(device.Requests() - requests)));
+        host.reset();
+    }
+
+    // The COM1 line as the user set it in the connection settings dialog
+    // (qn_demoruntime "line": 19200 baud, odd parity, two stop bits, device
+    // station 7, time-out 450 ms, 2 retries, read length 1, on a frame of
+    // number displays of holding registers 0, 1 and 40). The panel sets its
+    // port so; while nothing answers, each display's register is asked of
+    // station 7 alone, one register a request, three times (the first try
+    // and two retries), each try a time-out after the one before. Then the
+    // device at station 7 answers, and the displays show what it holds.
+    void theLineRunsAsTheConnectionDialogSetIt()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        constexpr int Baud = 19200;
+        constexpr quint8 Station = 7;
+        constexpr qint64 TimeoutMs = 450;
+        constexpr int Tries = 1 + 2;
+        const QList<quint16> registers{0, 1, 40};
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        PacedLine line(Baud);
+        QVERIFY(line.Start());
+        EmulatorArgs emulator;
+        MakeEmulated(folder.path(), QStringLiteral("line"), {}, emulator);
+        if (!emulator.emulated)
+            return;
+
+        // The far end as a device that hears every request and never
+        // answers: each request with the time its first byte came.
+        struct Heard
+        {
+            QByteArray frame;
+            qint64 ms = 0;
+        };
+        int far = ::open(line.FarEnd().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(far >= 0);
+        std::atomic_bool stop{false};
+        std::mutex heardLock;
+        QList<Heard> heard;
+        std::thread listener([&] {
+            Heard current;
+            qint64 lastNs = 0;
+            while (!stop) {
+                pollfd ready{far, POLLIN, 0};
+                const bool bytes = ::poll(&ready, 1, 10) > 0;
+                const qint64 now = PacedLine::NowNs();
+                char chunk[256];
+                const ssize_t n = bytes ? ::read(far, chunk, sizeof chunk) : 0;
+                if (n > 0) {
+                    if (current.frame.isEmpty())
+                        current.ms = now / 1'000'000;
+                    current.frame.append(chunk, int(n));
+                    lastNs = now;
+                } else if (!current.frame.isEmpty() && now - lastNs > 50'000'000) {
+                    // a frame ends on silence: the tries stand a time-out apart
+                    std::lock_guard<std::mutex> locked(heardLock);
+                    heard << current;
+                    current = Heard();
+                }
+            }
+        });
+        const auto endListening = [&] {
+            stop = true;
+            if (listener.joinable())
+                listener.join();
+            if (far >= 0)
+                ::close(far);
+            far = -1;
+        };
+        const auto listenerGone = qScopeGuard(endListening);
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), line.NearEnd());
+        std::unique_ptr<BakWidget> host;
+        StartPanel(emulator, folder.path(), host, env);
+        if (!host)
+            return;
+        const auto heardSoFar = [&] {
+            std::lock_guard<std::mutex> locked(heardLock);
+            return heard;
+        };
+        // three rounds of the three registers and the first try after them
+        QTRY_VERIFY_WITH_TIMEOUT(heardSoFar().size() > 3 * Tries, 20000);
+
+        termios tio {};
+        QVERIFY(line.NearEndSettings(tio));
+        QCOMPARE(int(cfgetospeed(&tio)), int(B19200));
+        QCOMPARE(int(cfgetispeed(&tio)), int(B19200));
+        QVERIFY2(tio.c_cflag & PARODD, "odd parity");
+        QVERIFY2(tio.c_iflag & INPCK, "parity checked");
+        QVERIFY2(tio.c_cflag & CSTOPB, "two stop bits");
+
+        // the requests in runs of one register's tries
+        struct Run
+        {
+            quint16 reg = 0;
+            QList<qint64> ms;
+        };
+        QList<Run> runs;
+        for (const Heard& h : heardSoFar()) {
+            const QByteArray& f = h.frame;
+            QVERIFY2(f.size() == 8, f.toHex(' ').constData());
+            QCOMPARE(quint8(f.at(0)), Station);
+            QCOMPARE(quint8(f.at(1)), quint8(3));
+            // one register a request: the read length
+            QCOMPARE(quint16(quint8(f.at(4)) << 8 | quint8(f.at(5))), quint16(1));
+            const quint16 reg = quint16(quint8(f.at(2)) << 8 | quint8(f.at(3)));
+            QVERIFY2(registers.contains(reg), qPrintable(QString::number(reg)));
+            if (runs.isEmpty() || runs.last().reg != reg)
+                runs << Run{reg, {}};
+            runs.last().ms << h.ms;
+        }
+        QStringList tries;
+        QSet<quint16> asked;
+        for (int i = 0; i + 1 < runs.size(); ++i) {
+            tries << QStringLiteral("%1x%2").arg(runs.at(i).reg).arg(runs.at(i).ms.size());
+            asked << runs.at(i).reg;
+        }
+        QVERIFY2(runs.size() > 3, qPrintable(tries.join(' ')));
+        for (int i = 0; i + 1 < runs.size(); ++i)
+            QVERIFY2(runs.at(i).ms.size() == Tries, qPrintable(tries.join(' ')));
+        QCOMPARE(asked, QSet<quint16>(registers.begin(), registers.end()));
+        // A retry goes out once the time-out after the try before has
+        // passed; the relay may hand a try on late, so the far end can see
+        // two tries up to 100 ms nearer than they went out.
+        for (const Run& run : runs) {
+            for (int i = 1; i < run.ms.size(); ++i)
+                QVERIFY2(run.ms.at(i) - run.ms.at(i - 1) >= TimeoutMs - 100,
+                         qPrintable(QStringLiteral("register %1: tries %2 ms apart")
+                                        .arg(run.reg)
+                                        .arg(run.ms.at(i) - run.ms.at(i - 1))));
+        }
+
+        // the device at station 7 on the line
+        endListening();
+        ModbusPeer device;
+        QVERIFY2(device.StartRtu(QStringLiteral("rtu-server"), line.FarEnd(), Baud, Station), qPrintable(device.Log()));
+        QList<quint16> held;
+        for (int i = 0; i < registers.size(); ++i) {
+            held << quint16(4321 + 111 * i);
+            QVERIFY(device.Set(QStringLiteral("hr"), registers.at(i), {held.last()}));
+        }
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        const QList<const NumberFace*> numbers =
+            NumberDisplaysAt(start, {QPoint(0, 0), QPoint(130, 0), QPoint(260, 0)});
+        QCOMPARE(numbers.size(), registers.size());
+        QTRY_COMPARE_WITH_TIMEOUT(ShownNumbers(numbers), held, 15000);
         host.reset();
     }
 

@@ -93,6 +93,11 @@ bool PacedLine::Start()
     return true;
 }
 
+bool PacedLine::NearEndSettings(termios& settings) const
+{
+    return m_Slave[0] >= 0 && ::tcgetattr(m_Slave[0], &settings) == 0;
+}
+
 void PacedLine::Relay()
 {
     using PacedLineClock::NowNs;

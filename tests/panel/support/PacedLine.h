@@ -9,6 +9,7 @@
 // its driver's buffers do: a writer faster than the line, or one whose far
 // end does not read, is held back; without it the line takes all it is given.
 #include <QList>
+#include <termios.h>
 #include <QString>
 #include <QtGlobal>
 #include <atomic>
@@ -29,6 +30,11 @@ public:
     QString NearEnd() const { return m_Name[0]; }
     QString FarEnd() const { return m_Name[1]; }
     int Baud() const { return m_Baud; }
+    // The terminal settings that the program on the near end gave its port
+    // (a pseudo-terminal keeps the speed, the stop bits and the parity's
+    // sense and check, not the character size); false when they cannot be
+    // read.
+    bool NearEndSettings(termios& settings) const;
 
     // The steady clock the line's times are read on, in nanoseconds.
     static qint64 NowNs();

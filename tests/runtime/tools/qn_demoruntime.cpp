@@ -3,13 +3,14 @@
 // Emulate command does; prints the emulator's command line, one argument a
 // line. The screenshot check of QNPanel runs the panel on that folder.
 //
-// usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600 | stations9600> [English] [retarget] [stick] [EnglishPanel] [save]
+// usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600 | stations9600 | line> [English] [retarget] [stick] [EnglishPanel] [save]
 //        qn_demoruntime <folder> addresses <firm> <model> <W:|B:|S: address>...
 // ("rtu": the device is a Modbus RTU slave on COM1, at 115200 baud, "rtu9600"
 // the same at 9600 baud; "block9600": the project
 // is ReadBlockProject instead, its slave on COM1 at 9600 baud; "stations9600":
 // StationsProject, stations 1 to 4 on COM1 at 9600 baud (or the speed that
-// follows "stations"); "addresses": AddressTableProject of the device, one
+// follows "stations"); "line": LineSettingsProject, its COM1 line set in
+// the connection settings dialog; "addresses": AddressTableProject of the device, one
 // object per address text ("W:D100" a word, "B:X17" a bit, "S:Y7" a bit
 // and a button that sets it), which the build
 // refuses with the address check's message when the device's register
@@ -66,6 +67,7 @@
 #include "HMI.h"
 #include "HMIParam.h"
 #include "HMIUserPsw.h"
+#include "LineSettingsProject.h"
 #include "PrjEncrypt.h"
 #include "MainWindow.h"
 #include "ProjectShell.h"
@@ -255,6 +257,12 @@ int main(int argc, char** argv)
             || !AddressTableProject().Make(root, QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]),
                                            items, problem)) {
             std::fprintf(stderr, "the address is refused: %s\n", qPrintable(problem));
+            return 1;
+        }
+    } else if (device == QLatin1String("line")) {
+        QString problem;
+        if (!LineSettingsProject().Make(root, problem)) {
+            std::fprintf(stderr, "the line settings are not taken: %s\n", qPrintable(problem));
             return 1;
         }
     } else if (device == QLatin1String("block9600"))

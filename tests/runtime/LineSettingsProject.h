@@ -1,0 +1,24 @@
+#pragma once
+// A project whose COM1 line is set as a user sets it in the connection
+// settings dialog: on a Modbus RTU slave (the device of
+// AddressTableProject), the user chooses the speed, parity and stop bits,
+// the device's station, the time-out, the retries and the read length, and
+// presses OK. One frame shows a number display for each of the holding
+// registers in Registers, every one its own request at that read length.
+#include <QString>
+
+class HMI;
+
+struct LineSettingsProject
+{
+    static constexpr int Baud = 19200;
+    static constexpr int Station = 7;
+    static constexpr int TimeoutMs = 450;
+    static constexpr int Retries = 2;
+    static constexpr int ReadLength = 1;
+    static constexpr quint16 Registers[] = {0, 1, 40};
+
+    // False, with what went wrong in `problem`, when an address is refused
+    // or the dialog does not take the settings.
+    bool Make(HMI* root, QString& problem);
+};
