@@ -1,5 +1,8 @@
 #include "shapes/DrawnPictures.h"
 
+#include "PanelLog.h"
+#include "PictureCheck.h"
+
 #include <QByteArray>
 #include <QCache>
 #include <QImage>
@@ -46,6 +49,13 @@ DrawnPictures::Picture Draw(const QPicture& picture, const QSize& size)
     ++s_Drawn;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    // Qt plays a picture as its bytes say, and a file can say anything: one
+    // whose records do not add up is not played at all
+    const QString damage = PictureCheck::Damage(QByteArray::fromRawData(picture.data(), int(picture.size())));
+    if (!damage.isEmpty()) {
+        WarnOnce(lcScreens(), QStringLiteral("a static shape's picture is damaged (%1): nothing is drawn").arg(damage));
+        return {QPixmap::fromImage(image), QRect()};
+    }
     QPainter painter(&image);
     painter.drawPicture(-picture.boundingRect().topLeft(), picture);
     painter.end();

@@ -29,7 +29,9 @@ struct Picture
 
 // The picture drawn pixel for pixel: the rectangle its drawing covers, at
 // the top-left corner of an image of `size`; `data` is the picture's
-// recorded bytes, which name it in the cache.
+// recorded bytes, which name it in the cache. A picture whose records do not
+// add up (PictureCheck) is not played: its pixels are all see-through, and
+// the panel's log says so once.
 Picture Drawn(const QByteArray& data, const QPicture& picture, const QSize& size);
 
 // How many pictures were drawn so far, not taken from the cache.

@@ -20,15 +20,19 @@
 #include "controls/MyLabel.h"
 #include "faces/FacePicture.h"
 #include "PanelState.h"
+#include "PictureCheck.h"
 #include "PressCounter.h"
 #include "shapes/DrawnPictures.h"
 #include "shapes/SpcStaticShape.h"
 
+#include <QDirIterator>
 #include <QLabel>
+#include <QPainterPath>
 #include <QPainter>
 #include <QPicture>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <QtTest>
@@ -71,6 +75,171 @@ QPicture ManyBytes(int seed, int bytes)
     painter.setPen(Qt::NoPen);
     painter.drawPolyline(points);
     painter.end();
+    return picture;
+}
+
+// One record of a picture in Qt's form: its command, its fields, and the
+// length it states (the fields' own when negative).
+struct PictureRecord
+{
+    quint8 command;
+    QByteArray fields;
+    qint64 stated = -1;
+};
+
+// Fields written as the picture's stream writes them.
+QByteArray PictureFields(const std::function<void(QDataStream&)>& write)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_DefaultCompiledVersion);
+    write(s);
+    return bytes;
+}
+
+// The checksum of a picture's bytes set right.
+void SetChecksum(QByteArray& bytes)
+{
+    const quint16 checksum = qChecksum(bytes.constData() + 6, uint(bytes.size() - 6));
+    bytes[4] = char(checksum >> 8);
+    bytes[5] = char(checksum & 0xff);
+}
+
+// A picture of a 40 x 20 shape in this Qt's format, as its recorder lays it
+// out: the header, the count of records (the records and the end one,
+// `extraCount` more), the records and the end record, then `after`.
+QByteArray CraftedPicture(const QList<PictureRecord>& records, int extraCount = 0, const QByteArray& after = {})
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s.writeRawData("QPIC", 4);
+    s << quint16(0) << quint16(QDataStream::Qt_DefaultCompiledVersion) << quint16(0);
+    s << quint8(30) << quint8(4) << qint32(0) << qint32(0) << qint32(40) << qint32(20);
+    s << quint32(records.size() + 1 + extraCount);
+    for (const PictureRecord& record : records) {
+        const qint64 length = record.stated < 0 ? record.fields.size() : record.stated;
+        s << record.command;
+        if (length < 255)
+            s << quint8(length);
+        else
+            s << quint8(255) << quint32(length);
+        s.writeRawData(record.fields.constData(), record.fields.size());
+    }
+    s << quint8(31) << quint8(0);
+    s.writeRawData(after.constData(), after.size());
+    SetChecksum(bytes);
+    return bytes;
+}
+
+QPicture PictureOf(const QByteArray& bytes)
+{
+    QPicture picture;
+    picture.setData(bytes.constData(), uint(bytes.size()));
+    return picture;
+}
+
+// The records that fill the whole shape red: no pen, a red brush, the
+// shape's rectangle as a polygon.
+QList<PictureRecord> RedFill()
+{
+    return {{46, PictureFields([](QDataStream& s) { s << QPen(Qt::NoPen); })},
+            {47, PictureFields([](QDataStream& s) { s << QBrush(QColor(255, 0, 0)); })},
+            {13, PictureFields([](QDataStream& s) { s << QPolygonF(QRectF(0, 0, 40, 20)) << qint8(0); })}};
+}
+
+// A dashed pen's fields up to its dash count, which the caller writes.
+void PenHead(QDataStream& s)
+{
+    s << quint16(Qt::CustomDashLine) << false << 2.0 << QBrush(QColor(0, 0, 255)) << 2.0;
+}
+
+bool AllSeeThrough(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(argb.pixel(x, y)) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The picture played as it is, unchecked, at the top-left corner of an
+// image of `size`, as the shape lines it up.
+QImage PlayedAsItIs(const QPicture& picture, const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.drawPicture(-picture.boundingRect().topLeft(), picture);
+    painter.end();
+    return image;
+}
+
+// A drawing with the commands Qt's recorder writes, in the picture format
+// `version` (-1: this Qt's own): pens with dashes, brushes of each gradient
+// and a texture, text, images, pixmaps, paths with curves, clip regions and
+// paths, transforms, opacity, a composition mode and the background.
+QPicture EveryCommand(int version)
+{
+    QImage texture(4, 4, QImage::Format_ARGB32);
+    texture.fill(QColor(0, 200, 0));
+    texture.setPixelColor(1, 2, QColor(200, 0, 90));
+    QPicture picture(version);
+    QPainter p(&picture);
+    p.setBackground(QColor(10, 20, 30));
+    p.setBackgroundMode(Qt::OpaqueMode);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen dashed(QColor(200, 30, 30), 1.5, Qt::CustomDashLine, Qt::RoundCap, Qt::BevelJoin);
+    dashed.setDashPattern({3, 1, 1, 2});
+    p.setPen(dashed);
+    QLinearGradient linear(0, 0, 80, 40);
+    linear.setColorAt(0, Qt::red);
+    linear.setColorAt(0.5, Qt::green);
+    linear.setColorAt(1, Qt::blue);
+    p.setBrush(linear);
+    p.drawEllipse(QRectF(2, 2, 30, 20));
+    QRadialGradient radial(QPointF(60, 20), 20, QPointF(55, 15));
+    radial.setColorAt(0, Qt::yellow);
+    radial.setColorAt(1, Qt::darkBlue);
+    p.setBrush(radial);
+    QPainterPath path;
+    path.moveTo(40, 5);
+    path.cubicTo(60, 0, 80, 30, 50, 35);
+    path.lineTo(40, 20);
+    path.closeSubpath();
+    path.addRect(70, 2, 8, 8);
+    p.drawPath(path);
+    QConicalGradient conical(QPointF(20, 30), 45);
+    conical.setColorAt(0, Qt::cyan);
+    conical.setColorAt(1, Qt::magenta);
+    p.setBrush(conical);
+    p.drawPolygon(QPolygonF({QPointF(5, 25), QPointF(25, 38), QPointF(2, 38)}), Qt::WindingFill);
+    p.setBrush(QBrush(texture));
+    p.setBrushOrigin(QPointF(1, 1));
+    p.drawRect(QRectF(30, 24, 12, 12));
+    p.drawPolyline(QPolygonF({QPointF(0, 0), QPointF(79, 39), QPointF(79, 0)}));
+    p.setPen(QPen(Qt::black, 1));
+    QFont font;
+    font.setPixelSize(9);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QPointF(4, 14), QStringLiteral("A1 温度"));
+    p.save();
+    p.setTransform(QTransform().translate(20, 4).rotate(15).scale(1.2, 0.8));
+    p.setClipRegion(QRegion(QRect(0, 0, 30, 20)) + QRegion(QRect(10, 10, 30, 20)));
+    p.setOpacity(0.6);
+    p.drawImage(QRectF(0, 0, 8, 8), texture, QRectF(0, 0, 4, 4));
+    p.drawPixmap(QRectF(10, 0, 8, 8), QPixmap::fromImage(texture), QRectF(1, 1, 3, 3));
+    p.restore();
+    QPainterPath clip;
+    clip.addEllipse(QRectF(40, 20, 40, 20));
+    p.setClipPath(clip, Qt::ReplaceClip);
+    p.setCompositionMode(QPainter::CompositionMode_Multiply);
+    p.drawTiledPixmap(QRectF(40, 20, 40, 20), QPixmap::fromImage(texture), QPointF(1, 0));
+    p.setClipping(false);
+    p.end();
     return picture;
 }
 
@@ -550,6 +719,188 @@ private Q_SLOTS:
         const QList<SpcStaticShape*> shapes = page.findChildren<SpcStaticShape*>();
         QCOMPARE(shapes.size(), 1);
         QVERIFY(shapes.first()->pixmap(Qt::ReturnByValue).isNull());
+    }
+
+    // Pictures as the editor records them (the panel records of every
+    // shape, scale, table and static picture its writers make, kept as the
+    // fixtures of the record tests) and one with the commands Qt's recorder
+    // writes, in each format version of Qt 5 that writes another form of a
+    // field: checked and drawn as Qt plays them unchecked.
+    void recordedPicturesAreDrawnAsQtPlaysThem_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QDirIterator it(PanelFixtures::Path(QString()), {QStringLiteral("*.bin")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        int fixtures = 0;
+        while (it.hasNext()) {
+            QFile file(it.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray record = file.readAll();
+            if (!record.startsWith(QByteArray::fromHex("ab07")))
+                continue;
+            ++fixtures;
+            // its place and picture, in a record of the newest version
+            QDataStream s(record);
+            PanelFormat::Pin(s);
+            s.skipRawData(2);
+            StaticShape shape;
+            s >> shape.rect >> shape.picture;
+            QCOMPARE(s.status(), QDataStream::Ok);
+            QTest::newRow(qPrintable(QDir(PanelFixtures::Path(QString())).relativeFilePath(it.filePath())))
+                << StaticShapeList(shape);
+        }
+        // lines, rectangles, ellipses, arcs, polygons, tables, scales and
+        // the static picture, in the record versions that differ
+        QVERIFY(fixtures >= 40);
+        for (int version : {-1, int(QDataStream::Qt_5_0), int(QDataStream::Qt_5_4), int(QDataStream::Qt_5_6),
+                            int(QDataStream::Qt_5_12)}) {
+            StaticShape shape;
+            shape.rect = QRect(5, 5, 80, 40);
+            shape.picture = EveryCommand(version);
+            QTest::newRow(qPrintable(QStringLiteral("every command, format %1").arg(version)))
+                << StaticShapeList(shape);
+        }
+    }
+    void recordedPicturesAreDrawnAsQtPlaysThem()
+    {
+        QFETCH(QByteArray, list);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        QWidget page;
+        page.resize(800, 480);
+        QVERIFY(ObjectFactory::ReadList(s, ObjectContext(&page)));
+        QVERIFY(s.atEnd());
+        const QList<SpcStaticShape*> shapes = page.findChildren<SpcStaticShape*>();
+        QCOMPARE(shapes.size(), 1);
+        const QPicture& picture = shapes.first()->Picture();
+        QVERIFY(picture.size() > 0);
+        QCOMPARE(PictureCheck::Damage(QByteArray(picture.data(), int(picture.size()))), QString());
+        const QImage expected = PlayedAsItIs(picture, shapes.first()->size());
+        QVERIFY(!AllSeeThrough(expected));
+        const QImage drawn = shapes.first()->pixmap(Qt::ReturnByValue).toImage().convertToFormat(expected.format());
+        QCOMPARE(drawn, expected);
+    }
+
+    // Pictures whose records do not add up: each damage comes after a fill
+    // of the whole shape, which Qt would play before it reached the damage
+    // (and then abort, run out of memory, or read the next records from
+    // the wrong bytes). The shape is read to the end of its record and
+    // draws nothing; the fill alone is drawn.
+    void aPictureWhoseRecordsDoNotAddUpDrawsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("damaged");
+        const auto row = [](const char* name, const QList<PictureRecord>& records, bool damaged = true) {
+            QTest::newRow(name) << CraftedPicture(RedFill() + records) << damaged;
+        };
+        row("the fill alone", {}, false);
+        row("a pen of 0xffffffff dashes", {{46, PictureFields([](QDataStream& s) {
+                                                PenHead(s);
+                                                s << quint32(0xffffffff) << 0.0 << false;
+                                            })}});
+        row("a pen of more dashes than its record holds", {{46, PictureFields([](QDataStream& s) {
+                                                                PenHead(s);
+                                                                s << quint32(3) << 1.0 << 2.0 << 0.0 << false;
+                                                            })}});
+        row("a polygon of 2^28 points",
+            {{12, PictureFields([](QDataStream& s) { s << quint32(1u << 28) << QPointF(1, 1) << QPointF(2, 2); })}});
+        row("a polygon point that is no number",
+            {{12, PictureFields([](QDataStream& s) {
+                  s << QPolygonF(QVector<QPointF> {QPointF(1, 1), QPointF(qInf(), 2)});
+              })}});
+        row("a gradient of 2^30 stops",
+            {{47, PictureFields([](QDataStream& s) {
+                  s << quint8(Qt::LinearGradientPattern) << QColor(Qt::black) << 0 << 0 << 0 << 0;
+                  s << quint32(1u << 30) << 0.0 << QColor(Qt::red) << QPointF(0, 0) << QPointF(9, 9) << QTransform();
+              })}});
+        row("a path of 2^30 elements",
+            {{25, PictureFields([](QDataStream& s) { s << qint32(1 << 30) << 0 << 1.0 << 1.0 << 0 << 0; })}});
+        row("a path's curve without its control points", {{25, PictureFields([](QDataStream& s) {
+                                                               s << qint32(2) << 0 << 1.0 << 1.0 << 2 << 9.0 << 9.0 << 0
+                                                                 << 0;
+                                                           })}});
+        row("a path that starts with a line", {{25, PictureFields([](QDataStream& s) {
+                                                    s << qint32(2) << 1 << 1.0 << 1.0 << 1 << 9.0 << 9.0 << 0 << 0;
+                                                })}});
+        // the families come last in a font
+        row("a font of 2^30 families",
+            {{45, PictureFields([](QDataStream& s) { s << QFont(); }).chopped(4) + QByteArray::fromHex("40000000")}});
+        row("a record longer than the picture", {{66, PictureFields([](QDataStream& s) { s << 0.5; }), 0x7fffffff}});
+        row("a record holding more than its fields",
+            {{66, PictureFields([](QDataStream& s) { s << 0.5 << quint8(46) << quint8(8); })}});
+        row("a record holding less than its fields", {{55, PictureFields([](QDataStream& s) { s << 1.0 << 0.0; })}});
+        row("a command Qt's recorder does not write", {{2, PictureFields([](QDataStream& s) { s << QPointF(1, 1); })}});
+        row("a picture begun within the picture", {{30, PictureFields([](QDataStream& s) { s << quint32(1); })}});
+        row("a region of an ellipse 10^5 pixels wide",
+            {{61, PictureFields([](QDataStream& s) {
+                  s << PictureFields([](QDataStream& r) { r << qint32(2) << QRect(0, 0, 100000, 100000); }) << qint8(1);
+              })}});
+        row("a clip that is no clip operation", {{62, PictureFields([](QDataStream& s) {
+                                                      QPainterPath clip;
+                                                      clip.addRect(0, 0, 10, 10);
+                                                      s << clip << qint8(3);
+                                                  })}});
+        row("a composition mode past the last", {{64, PictureFields([](QDataStream& s) { s << quint32(200); })}});
+        row("an image that is no PNG picture", {{18, PictureFields([](QDataStream& s) {
+                                                     s << QRectF(0, 0, 4, 4) << qint32(1);
+                                                     s.writeRawData("GIF89a\x04\x00\x04\x00", 10);
+                                                     s << QRectF(0, 0, 4, 4) << quint32(0);
+                                                 })}});
+        const QList<PictureRecord> fill = RedFill();
+        QTest::newRow("fewer records than it counts") << CraftedPicture(fill, 5) << true;
+        QTest::newRow("bytes after its end") << CraftedPicture(fill, 0, PictureFields([](QDataStream& s) {
+                                                    s << quint8(46) << quint8(255) << quint32(0x7ffffff0);
+                                                })) << true;
+        QByteArray checksum = CraftedPicture(fill);
+        checksum[5] = char(checksum[5] ^ 1);
+        QTest::newRow("a checksum that does not match") << checksum << true;
+        QByteArray version = CraftedPicture(fill);
+        version[7] = char(QDataStream::Qt_4_8);
+        SetChecksum(version);
+        QTest::newRow("a format of Qt 4") << version << true;
+    }
+    void aPictureWhoseRecordsDoNotAddUpDrawsNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, damaged);
+        QCOMPARE(PictureCheck::Damage(bytes).isEmpty(), !damaged);
+        StaticShape record;
+        record.picture = PictureOf(bytes);
+        QWidget page;
+        page.resize(200, 100);
+        SpcStaticShape* shape = Read(record, &page);
+        QVERIFY(shape);
+        const QImage drawn = shape->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(drawn.size(), QSize(40, 20));
+        QCOMPARE(AllSeeThrough(drawn), damaged);
+        if (!damaged)
+            QCOMPARE(drawn.pixelColor(20, 10), FaceTesting::Red);
+    }
+
+    // A damaged picture is noted in the panel's log once, however often
+    // and at whatever size it is drawn.
+    void aDamagedPictureIsNotedOnce()
+    {
+        static QStringList lines;
+        lines.clear();
+        const QtMessageHandler before =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                if (type == QtWarningMsg && text.contains(QLatin1String("picture is damaged")))
+                    lines << text;
+            });
+        // a damage no other test meets
+        const QByteArray bytes = CraftedPicture(RedFill(), 7);
+        for (const QRect& rect : {QRect(0, 0, 40, 20), QRect(0, 0, 41, 20), QRect(50, 0, 40, 20)}) {
+            StaticShape record;
+            record.rect = rect;
+            record.picture = PictureOf(bytes);
+            QWidget page;
+            page.resize(200, 100);
+            QVERIFY(Read(record, &page));
+        }
+        qInstallMessageHandler(before);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QLatin1String("record 4 of the 11")), qPrintable(lines.first()));
     }
 
     // ---- the touch-ban overlay ----

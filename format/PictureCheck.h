@@ -1,0 +1,57 @@
+#pragma once
+// Checks a picture recorded in Qt's QPicture form, as it came in a file,
+// before it is played. QPicture::play trusts the bytes: its readers of pens,
+// brushes, polygons, paths, regions, fonts and images allocate whatever
+// count a record names (and Qt, built without exceptions, aborts when that
+// fails), and it reads the records one after the other without keeping to
+// the length each one states, so a record that says one thing and holds
+// another makes every later one read from the wrong bytes.
+//
+// A picture passes when it is one that Qt 5's own recorder could have
+// written: the header, its checksum and a format version from Qt 5.0 to
+// this Qt's own; then the count of records it states, each a command that
+// recorder writes, whose fields take exactly the bytes the record says it
+// holds, every count within them, every number finite and every
+// enumeration one of its values; and last the end record, with nothing
+// after it. Pens, brushes (gradients, textures) and images are read through
+// StreamRead's checked readers, with their bounds.
+//
+// Both programs read pictures from files; either may check them.
+#include <QByteArray>
+#include <QString>
+
+class QDataStream;
+
+class PictureCheck
+{
+public:
+    // A clip region holds at most this many rectangles: Qt joins them one
+    // by one, each join going over those before it.
+    static constexpr quint32 MaxRegionRects = 4096;
+    // The largest font size in points or pixels, as large as the largest
+    // picture a record may carry.
+    static constexpr double MaxFontSize = 16384;
+
+    // What is wrong with the picture in `data`, in a few words for a log
+    // line; empty when it may be played (an empty picture plays nothing).
+    static QString Damage(const QByteArray& data);
+
+private:
+    explicit PictureCheck(int version);
+
+    // Each reads one value of a record from `s` (the record's bytes
+    // alone) and tells whether it was whole and sound.
+    bool Record(quint8 command, QDataStream& s) const;
+    bool Font(QDataStream& s) const;
+    static bool Doubles(QDataStream& s, int count);
+    static bool Polygon(QDataStream& s);
+    static bool Path(QDataStream& s);
+    static bool Region(QDataStream& s);
+    static bool String(QDataStream& s);
+    static bool Image(QDataStream& s);
+    static bool ClipOperation(QDataStream& s);
+    static bool Skip(QDataStream& s, int bytes);
+
+    // the picture's format version, the stream version of its fields
+    int m_Version;
+};
