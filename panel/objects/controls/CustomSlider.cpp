@@ -164,11 +164,14 @@ bool CustomSlider::MapPress(const QPointF& point, int* value) const
     else
         fraction = m_Increasing ? (b - p) / (b - a) : (p - a) / (b - a);
     fraction = qBound(0.0, fraction, 1.0);
-    // the span of an unsigned 32-bit range does not fit an int
-    float mapped = (float(maximum()) - float(minimum())) * float(fraction) + float(minimum());
-    mapped = qBound(float(minimum()), mapped, float(maximum()));
-    *value = int(std::floor(double(mapped) + 0.5));
-    *value = qBound(minimum(), *value, maximum());
+    // In double: the span of a 32-bit range does not fit an int, and a float
+    // keeps 24 bits only, which round the top of a 32-bit range to 2^31,
+    // past an int (a press at the top wrote the minimum), and the two ends
+    // of a narrow range near it onto each other.
+    const double low = minimum();
+    const double high = maximum();
+    const double mapped = qBound(low, (high - low) * fraction + low, high);
+    *value = qBound(minimum(), int(std::floor(mapped + 0.5)), maximum());
     return true;
 }
 

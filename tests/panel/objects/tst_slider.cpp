@@ -338,15 +338,30 @@ private Q_SLOTS:
         QTest::addColumn<bool>("increasing");
         QTest::addColumn<int>("x");          // on the page, the ticks drawn from 33 to 206
         QTest::addColumn<double>("written");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");   // 0 for the type's: 4000000000, 50 or 100
         // 87 of the scale's 173 pixels: 5029 of the float slider's 10000
-        QTest::newRow("float, the middle") << 4 << true << 120 << 25.145;
-        QTest::newRow("float, on the first tick") << 4 << true << 33 << 0.0;
-        QTest::newRow("float, on the last tick") << 4 << true << 206 << 50.0;
-        QTest::newRow("float, beyond the last tick") << 4 << true << 215 << 50.0;
-        QTest::newRow("float, decreasing: the first tick is the maximum") << 4 << false << 33 << 50.0;
-        QTest::newRow("float, decreasing: the last tick is the minimum") << 4 << false << 206 << 0.0;
-        QTest::newRow("unsigned 32-bit, on the last tick") << 2 << true << 206 << 4000000000.0;
-        QTest::newRow("signed 16-bit, a quarter") << 1 << true << 77 << 25.0;
+        QTest::newRow("float, the middle") << 4 << true << 120 << 25.145 << 0.0 << 0.0;
+        QTest::newRow("float, on the first tick") << 4 << true << 33 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("float, on the last tick") << 4 << true << 206 << 50.0 << 0.0 << 0.0;
+        QTest::newRow("float, beyond the last tick") << 4 << true << 215 << 50.0 << 0.0 << 0.0;
+        QTest::newRow("float, decreasing: the first tick is the maximum") << 4 << false << 33 << 50.0 << 0.0 << 0.0;
+        QTest::newRow("float, decreasing: the last tick is the minimum") << 4 << false << 206 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("unsigned 32-bit, on the last tick") << 2 << true << 206 << 4000000000.0 << 0.0 << 0.0;
+        QTest::newRow("signed 16-bit, a quarter") << 1 << true << 77 << 25.0 << 0.0 << 0.0;
+        // the ends of 32-bit ranges that a float cannot tell apart
+        QTest::newRow("unsigned 32-bit, all of it, the last tick") << 2 << true << 206 << 4294967295.0 << 0.0
+                                                                    << 4294967295.0;
+        QTest::newRow("unsigned 32-bit, all of it, the first tick") << 2 << true << 33 << 0.0 << 0.0
+                                                                     << 4294967295.0;
+        QTest::newRow("unsigned 32-bit, its top two, the last tick")
+            << 2 << true << 206 << 4294967295.0 << 4294967294.0 << 4294967295.0;
+        QTest::newRow("signed 32-bit, the last tick") << 3 << true << 206 << 2147483647.0 << -2147483647.0
+                                                      << 2147483647.0;
+        QTest::newRow("signed 32-bit, decreasing, the first tick")
+            << 3 << false << 33 << 2147483647.0 << -2147483647.0 << 2147483647.0;
+        QTest::newRow("signed 32-bit, the first tick") << 3 << true << 33 << -2147483647.0 << -2147483647.0
+                                                       << 2147483647.0;
     }
 
     void aTapWritesThePointOfTheScale()
@@ -355,10 +370,13 @@ private Q_SLOTS:
         QFETCH(bool, increasing);
         QFETCH(int, x);
         QFETCH(double, written);
+        QFETCH(double, min);
+        QFETCH(double, max);
         Slider record;
         record.valueType = qint8(valueType);
         record.increasing = increasing;
-        record.max = valueType == 2 ? 4000000000.0 : valueType == 4 ? 50.0 : 100.0;
+        record.min = min;
+        record.max = max != 0 ? max : valueType == 2 ? 4000000000.0 : valueType == 4 ? 50.0 : 100.0;
         SpcSlider* slider = Make(record);
         QVERIFY(slider);
         QVERIFY(Shows());
@@ -369,6 +387,9 @@ private Q_SLOTS:
             break;
         case 2:
             QCOMPARE(double(DataRead<unsigned int>(SliderValueWord, 0, 0)), written);
+            break;
+        case 3:
+            QCOMPARE(double(DataRead<int>(SliderValueWord, 0, 0)), written);
             break;
         default:
             QCOMPARE(DataRead<float>(SliderValueWord, 0, 0), float(written));
