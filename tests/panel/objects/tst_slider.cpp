@@ -3,14 +3,17 @@
 // slider showing its register clamped into its range without writing it
 // back, writing only what a touch chooses (a tap mapped onto its scale, a
 // drag when let go) with its notification, in every value type's range;
-// hidden by its display condition, barred by its touch condition; a record
-// of a value type the panel does not know skipped; its scale's ticks and
-// numbers; its half framed while held; no knob before the device's first
-// answer for its register. Touches are real mouse events on a shown page.
+// hidden by its display condition, barred by its touch condition (offering
+// the login when the user's level bars it); a record of a value type the
+// panel does not know skipped; its scale's ticks and numbers; its half
+// framed while held; no knob before the device's first answer for its
+// register. Touches are real mouse events on a shown page.
 #include "Button.h"
+#include "ConditionRights.h"
 #include "DataAccess.h"
 #include "FaceRecords.h"
 #include "ImageAnswers.h"
+#include "KeyBuff.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
 #include "PanelFixtures.h"
@@ -32,6 +35,9 @@ using namespace FaceRecords;
 using PanelFiles::Bytes;
 
 namespace {
+
+// The rights of the user logged in, as the touch conditions ask for them.
+quint8 s_Rights = 0;
 
 constexpr quint16 SliderValueWord = 300;
 const Bit SliderInformed{310, 0};
@@ -232,6 +238,45 @@ private Q_SLOTS:
         const int chosen = slider->Slider()->value();
         QVERIFY2(chosen > 4000 && chosen < 6000, qPrintable(QString::number(chosen)));
         QCOMPARE(DataRead<unsigned short>(100, 0, 0), DecFromBcd<unsigned short>(quint16(chosen)));
+    }
+
+    // The editor's 32-bit slider admits the users of levels 1 and 8 and
+    // offers the login to the others: a press by another user asks for the
+    // login and writes nothing, one by a user of level 8 moves the knob to
+    // where it was pressed.
+    void aSliderBarredByTheUsersLevelOffersTheLogin_data()
+    {
+        QTest::addColumn<int>("rights");
+        QTest::addColumn<bool>("admitted");
+        QTest::newRow("nobody logged in") << 0 << false;
+        QTest::newRow("a user of level 2") << 0x02 << false;
+        QTest::newRow("a user of level 8") << 0x80 << true;
+    }
+
+    void aSliderBarredByTheUsersLevelOffersTheLogin()
+    {
+        QFETCH(int, rights);
+        QFETCH(bool, admitted);
+        s_Rights = quint8(rights);
+        ConditionRights::Install([] { return s_Rights; });
+        g_KeyBuff.CloseSysKey();
+        const auto restore = qScopeGuard([] {
+            ConditionRights::Install(nullptr);
+            g_KeyBuff.CloseSysKey();
+        });
+        QVERIFY(PanelFixtures::ReadOnto("stepbuttons/slider_u32_V109.bin", m_Page));
+        SpcSlider* slider = m_Page->findChild<SpcSlider*>();
+        QVERIFY(slider);
+        // its range 4294967294..4294967295 on the panel's own words 100 and 101
+        constexpr quint16 unsigned32 = 2 << 13;
+        DataWrite<unsigned int>(100, 0, unsigned32, 4294967294u);
+        slider->slotTimeUpdate();
+        QVERIFY(Shows());
+        // the scale at the right, the control in the left half, the
+        // maximum at its top
+        Touch(QPoint(250, 160));
+        QCOMPARE(DataRead<unsigned int>(100, 0, unsigned32), admitted ? 4294967295u : 4294967294u);
+        QCOMPARE(g_KeyBuff.GetSysKey(), quint8(admitted ? KeyBuff::NoDialog : KeyBuff::LoginDialog));
     }
 
     // The states face shows the state the written register holds, and the
