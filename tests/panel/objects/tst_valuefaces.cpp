@@ -2162,6 +2162,79 @@ private Q_SLOTS:
         SetPanelLanguage(0);
     }
 
+    // What the step face shows in each phase of the flicker: the current
+    // cell left out, or the whole face; blinking by its bit, steadily while
+    // the bit is off. The editor's stepping button (its current cell by LW6
+    // bit 2, as its dialog set it; on LW100, 8 choosing state 3) does so too.
+    void aStepFaceBlinksByItsModeAndItsBit_data()
+    {
+        QTest::addColumn<QString>("file");   // none: a face of two cells
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("byBit");
+        QTest::addColumn<bool>("bitOn");
+        QTest::addColumn<QStringList>("phases");   // what the two phases show, sorted
+        const QStringList steady{"current other", "current other"};
+        QTest::newRow("the current cell") << QString() << 2 << false << false << QStringList{"current other", "other"};
+        QTest::newRow("the whole face") << QString() << 1 << false << false << QStringList{"current other", "nothing"};
+        QTest::newRow("the whole face by its bit, the bit off") << QString() << 1 << true << false << steady;
+        QTest::newRow("the whole face by its bit, the bit on")
+            << QString() << 1 << true << true << QStringList{"current other", "nothing"};
+        const QString editors = QStringLiteral("stepbuttons/stepbutton_V109.bin");
+        QTest::newRow("the editor's, its bit off") << editors << 0 << false << false << steady;
+        QTest::newRow("the editor's, its bit on") << editors << 0 << false << true << QStringList{"current other", "other"};
+    }
+
+    void aStepFaceBlinksByItsModeAndItsBit()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, mode);
+        QFETCH(bool, byBit);
+        QFETCH(bool, bitOn);
+        QFETCH(QStringList, phases);
+        QWidget page;
+        std::unique_ptr<BaseLampFnc> own;
+        BaseLampFnc* face = nullptr;
+        // the current cell's highlight and a colour of another cell
+        QColor current = Magenta, other = Green;
+        if (file.isEmpty()) {
+            const Bit blinkBit{FaceValueWord + 5, 3};
+            SetBit(blinkBit, bitOn);
+            Steps steps;
+            steps.value = {FaceValueWord, 0};
+            steps.blinkMode = qint8(mode);
+            steps.byBit = byBit;
+            steps.bit = blinkBit;
+            steps.highlight = QBrush(Magenta);
+            steps.looks = Fills({Red, Green});
+            Put(0, FaceValueWord, 0);
+            own = Face([&](QDataStream& s) { WriteSteps(s, steps); });
+            face = own.get();
+        } else {
+            DataWrite<unsigned short>(100, 0, 0, 8);
+            DataWrite<unsigned short>(6, 0, 0, bitOn ? 0x04 : 0);
+            face = ReadEditorFace(file, page);
+            current = QColor(250, 250, 0);
+            other = QColor(2, 30, 30);
+        }
+        QVERIFY(face);
+        const auto shown = [&] {
+            const QImage image = Render(*face);
+            QStringList what;
+            if (Count(image, current) > 100)
+                what << "current";
+            if (Count(image, other) > 100)
+                what << "other";
+            return what.isEmpty() ? QStringLiteral("nothing") : what.join(' ');
+        };
+        face->Refresh();
+        QStringList seen{shown()};
+        TurnPhase();
+        face->Refresh();
+        seen << shown();
+        seen.sort();
+        QCOMPARE(seen, phases);
+    }
+
     void stepFaceBlinksItsCurrentCell()
     {
         Steps steps;
