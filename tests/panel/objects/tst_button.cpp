@@ -19,6 +19,7 @@
 #include "Lamp.h"
 #include "faces/FacePicture.h"
 #include "faces/LampFnc_StatesShow.h"
+#include "faces/LampFnc_StepStates.h"
 #include "KeyBuff.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
@@ -268,6 +269,60 @@ private Q_SLOTS:
             QCOMPARE(DataRead<unsigned int>(7, 0, 0), steps.at(i));   // and not again on release
             face->Refresh();
             QCOMPARE(face->CurrentState(), int(steps.at(i)));
+        }
+    }
+
+    // The editor's stepping button of the custom 32-bit values 10, 70000
+    // and 20 on LW100, as its dialog set it: for users of levels 2 and 3,
+    // acting on release after a press of at least 3 s, once confirmed; it
+    // then writes the value after the one the register holds, back to the
+    // first after the last, sets its notification bit (LW4 bit 0), and its
+    // face shows that state.
+    void theEditorsSteppingButtonActsAsItsDialogSetIt()
+    {
+        constexpr quint16 unsigned32 = 2 << 13;
+        const Bit informed{4, 0};
+        TestRights = 0x02;
+        DataWrite<unsigned int>(100, 0, unsigned32, 10);
+        QVERIFY(PanelFixtures::ReadOnto("stepbuttons/stepbutton_custom32_V109.bin", &m_Page));
+        Button* button = m_Page.findChild<Button*>();
+        QVERIFY(button && button->RecordRead() && button->HasFunction());
+        auto* face = dynamic_cast<LampFnc_StepStates<unsigned int>*>(button->Face());
+        QVERIFY(face);
+        Ticks(button, 1);
+        QCOMPARE(face->CurrentState(), 0);
+        // held 2.9 s: nothing
+        Press(button);
+        Ticks(button, 580);
+        Release(button);
+        Ticks(button, 3);
+        QVERIFY(!ConfirmBox(button));
+        QCOMPARE(DataRead<unsigned int>(100, 0, unsigned32), 10u);
+        QCOMPARE(Bells(), 0);
+        for (unsigned int next : {70000u, 20u, 10u}) {
+            SetBit(informed, false);
+            Press(button);
+            Ticks(button, 601);
+            // nothing before the release
+            QVERIFY(!ConfirmBox(button));
+            Release(button);
+            Ticks(button, 1);
+            QPointer<QMessageBox> box = ConfirmBox(button);
+            QVERIFY(box);
+            QVERIFY(!ReadBit(informed));
+            QAbstractButton* yes = nullptr;
+            for (QAbstractButton* b : box->buttons()) {
+                if (box->buttonRole(b) == QMessageBox::AcceptRole)
+                    yes = b;
+            }
+            QVERIFY(yes);
+            QTest::mouseClick(yes, Qt::LeftButton);
+            QTRY_VERIFY(!box);
+            QCOMPARE(DataRead<unsigned int>(100, 0, unsigned32), next);
+            QVERIFY(ReadBit(informed));
+            QCOMPARE(Bells(), 1);
+            Ticks(button, 1);
+            QCOMPARE(face->CurrentState(), next == 70000u ? 1 : next == 20u ? 2 : 0);
         }
     }
 

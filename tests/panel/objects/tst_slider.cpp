@@ -26,6 +26,7 @@
 #include "PanelState.h"
 #include "RefreshDemand.h"
 #include "SheetLooks.h"
+#include "TestRights.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -35,9 +36,6 @@ using namespace FaceRecords;
 using PanelFiles::Bytes;
 
 namespace {
-
-// The rights of the user logged in, as the touch conditions ask for them.
-quint8 s_Rights = 0;
 
 constexpr quint16 SliderValueWord = 300;
 const Bit SliderInformed{310, 0};
@@ -257,8 +255,8 @@ private Q_SLOTS:
     {
         QFETCH(int, rights);
         QFETCH(bool, admitted);
-        s_Rights = quint8(rights);
-        ConditionRights::Install([] { return s_Rights; });
+        TestRights = quint8(rights);
+        ConditionRights::Install(&Rights);
         g_KeyBuff.CloseSysKey();
         const auto restore = qScopeGuard([] {
             ConditionRights::Install(nullptr);
