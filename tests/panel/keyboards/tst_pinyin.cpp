@@ -344,6 +344,27 @@ private Q_SLOTS:
         QVERIFY(Edit(keyboard, "pinyin").isEmpty());
     }
 
+    // The keys type into the keyboard's own text also while another window
+    // is active: a keyboard laid over the screen is not activated by every
+    // window system, and a key must never reach that window's focus widget.
+    void typesIntoItsOwnTextWhileAnotherWindowIsActive()
+    {
+        g_KeyBuff.SetPyKey(false, 8, 0, 100, 0);
+        QPointer<PyKeyBoard> keyboard = qobject_cast<PyKeyBoard*>(m_Keyboards.Serve());
+        QVERIFY(keyboard);
+        QLineEdit other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        other.setFocus();
+        QCOMPARE(QApplication::focusWidget(), &other);
+        // symbols type straight into the text
+        TapCode(keyboard, Qt::Key_Mode_switch);
+        Type(keyboard, "1");
+        QCOMPARE(Edit(keyboard, "text"), QString("1"));
+        QVERIFY(other.text().isEmpty());
+    }
+
     // Enter writes at most the request's length, low byte first, logs the
     // text as written and hands over the whole text. A hidden request (a
     // password) shows its text masked and logs nothing.
