@@ -262,6 +262,16 @@ void EndToEndProject::AddTextInput(HMI* root, Link link)
     Place(root, recipes, textInput);
 }
 
+void EndToEndProject::TypeInPinyin()
+{
+    textInput->keyboardKind = CharInputData::PinyinKeyboard;
+    textInput->passwordMode = true;
+    textInput->RebuildText();
+    QFont& font = textInput->face.styles[0].font;
+    font.setFamily(Utility::GetFontSontiOrSimSun().family());
+    font.setPixelSize(30);
+}
+
 void EndToEndProject::AddBitButtonChoices(HMI* root, Link link)
 {
     struct Choice

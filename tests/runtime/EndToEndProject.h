@@ -190,6 +190,9 @@ struct EndToEndProject
     // After Make: frame 2 gets, beside the multi-state button, a text input
     // of eight characters on holding registers 150 to 153.
     void AddTextInput(HMI* root, Link link);
+    // After AddTextInput: the text input takes its text in Chinese on the
+    // pinyin keyboard, as a password, in the default family at 30 pixels.
+    void TypeInPinyin();
     // After Make: frame 4 holds five bit buttons as their property dialog
     // leaves them, on coils 40 to 44, four in a row from (50, 300), 160
     // apart, the fifth at (50, 380): a jog button whose press writes 1, one

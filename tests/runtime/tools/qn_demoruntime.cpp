@@ -48,7 +48,9 @@
 // opens on the register's present value,
 // EndToEndProject::OpenTheKeypadOnTheValue; "password": the number input
 // takes a password, EndToEndProject::HideTheEntry; "text": a text input on
-// frame 2, EndToEndProject::AddTextInput; "macro": two global macros, one
+// frame 2, EndToEndProject::AddTextInput; "pinyin": with "text", the text
+// input takes a password on the pinyin keyboard in a 30-pixel font,
+// EndToEndProject::TypeInPinyin; "macro": two global macros, one
 // that counts a register up and leaves another alone and one that writes a
 // register it reads plus one into another, EndToEndProject::AddCountingMacro)
 #include "AddrListDlg.h"
@@ -210,6 +212,7 @@ int main(int argc, char** argv)
     bool keypadValue = false;
     bool hiddenEntry = false;
     bool textInput = false;
+    bool pinyin = false;
     bool tank = false;
     bool bcdBar = false;
     bool bcdMove = false;
@@ -229,6 +232,7 @@ int main(int argc, char** argv)
         keypadValue = keypadValue || QLatin1String(argv[i]) == QLatin1String("keyvalue");
         hiddenEntry = hiddenEntry || QLatin1String(argv[i]) == QLatin1String("password");
         textInput = textInput || QLatin1String(argv[i]) == QLatin1String("text");
+        pinyin = pinyin || QLatin1String(argv[i]) == QLatin1String("pinyin");
         tank = tank || QLatin1String(argv[i]) == QLatin1String("tank");
         bcdBar = bcdBar || QLatin1String(argv[i]) == QLatin1String("bcdbar");
         bcdMove = bcdMove || QLatin1String(argv[i]) == QLatin1String("bcdmove");
@@ -304,6 +308,8 @@ int main(int argc, char** argv)
             project.HideTheEntry();
         if (textInput)
             project.AddTextInput(root, EndToEndProject::Tcp);
+        if (textInput && pinyin)
+            project.TypeInPinyin();
         if (countingMacro)
             EndToEndProject::AddCountingMacro(root, EndToEndProject::Tcp);
         // the bar graph shows its level in an upright tank, growing up with
