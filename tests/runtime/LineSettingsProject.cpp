@@ -1,12 +1,13 @@
 #include "LineSettingsProject.h"
 
 #include "AddressTableProject.h"
-#include "COMParam.h"
 #include "CommConnect.h"
 #include "ConnectDlg.h"
-#include "ExtendCommParam.h"
-#include "HConnect.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
 #include "HMI.h"
+#include "Utility.h"
+#include "numbers/NumberShow.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -40,6 +41,20 @@ bool Enter(QDialog& dialog, const char* spin, int value, QString& problem)
     return true;
 }
 
+// Presses OK in the dialog; false when it did not accept.
+bool PressOk(ConnectDlg* opened, QString& problem)
+{
+    QPointer<ConnectDlg> dialog = opened;
+    QSignalSpy finished(dialog.data(), &QDialog::finished);
+    dialog->findChild<QDialogButtonBox*>(QStringLiteral("BtnBox"))->button(QDialogButtonBox::Ok)->click();
+    const bool accepted = !finished.isEmpty() && finished.first().first().toInt() == QDialog::Accepted;
+    if (!accepted)
+        problem = QStringLiteral("the connection settings dialog refused OK");
+    // the dialog deletes itself when it closes
+    delete dialog;
+    return accepted;
+}
+
 } // namespace
 
 constexpr quint16 LineSettingsProject::Registers[];
@@ -52,8 +67,7 @@ bool LineSettingsProject::Make(HMI* root, QString& problem)
     if (!AddressTableProject().Make(root, QStringLiteral("Modbus"), QStringLiteral("Modbus RTU Master"), items,
                                     problem))
         return false;
-    // the dialog deletes itself when it closes
-    QPointer<ConnectDlg> dialog = new ConnectDlg(root->commConnect);
+    auto* dialog = new ConnectDlg(root->commConnect);
     dialog->SetCurrentTab(0);
     if (!Choose(*dialog, "cbCOM1Baudrate", QString::number(Baud), problem)
         || !Choose(*dialog, "cbCOM1Parity", QStringLiteral("Odd"), problem)
@@ -65,18 +79,33 @@ bool LineSettingsProject::Make(HMI* root, QString& problem)
         delete dialog;
         return false;
     }
-    QSignalSpy finished(dialog.data(), &QDialog::finished);
-    dialog->findChild<QDialogButtonBox*>(QStringLiteral("BtnBox"))->button(QDialogButtonBox::Ok)->click();
-    if (finished.isEmpty() || finished.first().first().toInt() != QDialog::Accepted) {
-        problem = QStringLiteral("the connection settings dialog refused OK");
+    return PressOk(dialog, problem);
+}
+
+bool LineSettingsProject::MakeSlave(HMI* root, QString& problem)
+{
+    // the panel's own word on show, and no address on the line
+    if (!AddressTableProject().Make(root, QStringLiteral("Modbus"), QStringLiteral("Modbus RTU Master"), {},
+                                    problem))
+        return false;
+    StcAddr word;
+    word.wordFlag = true;
+    if (!Utility::ParseAddrText(true, QStringLiteral("HW%1").arg(SlaveWord), word, problem))
+        return false;
+    auto* number = new NumberShow(QRectF(0, 0, 120, 60));
+    number->readAddr = word;
+    Frame* start = root->editForm->frameList.first();
+    start->addItem(number);
+    root->editForm->AddToControlList(number);
+
+    auto* dialog = new ConnectDlg(root->commConnect);
+    if (!Choose(*dialog, "cbCOM1Model", QStringLiteral("Modbus RTU Slave"), problem)
+        || !Choose(*dialog, "cbCOM1Baudrate", QString::number(SlaveBaud), problem)
+        || !Choose(*dialog, "cbCOM1Parity", QStringLiteral("Even"), problem)
+        || !Choose(*dialog, "cbCOM1Stopbits", QStringLiteral("1"), problem)
+        || !Enter(*dialog, "spinCOM1StationNum", SlaveStation, problem)) {
         delete dialog;
         return false;
     }
-    const HConnect& com1 = *root->commConnect->connects.at(1);
-    if (com1.comParam->baudRate != Baud || com1.extendParam->deviceStation != Station) {
-        problem = QStringLiteral("OK did not store the line settings");
-        return false;
-    }
-    delete dialog;
-    return true;
+    return PressOk(dialog, problem);
 }

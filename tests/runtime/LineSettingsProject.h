@@ -1,10 +1,17 @@
 #pragma once
-// A project whose COM1 line is set as a user sets it in the connection
-// settings dialog: on a Modbus RTU slave (the device of
-// AddressTableProject), the user chooses the speed, parity and stop bits,
-// the device's station, the time-out, the retries and the read length, and
-// presses OK. One frame shows a number display for each of the holding
-// registers in Registers, every one its own request at that read length.
+// Projects whose COM1 line is set as a user sets it in the connection
+// settings dialog, who then presses OK.
+//
+// Make: on a Modbus RTU slave (the device of AddressTableProject), the
+// user chooses the speed, parity and stop bits, the device's station, the
+// time-out, the retries and the read length. One frame shows a number
+// display for each of the holding registers in Registers, every one its
+// own request at that read length.
+//
+// MakeSlave: the user makes the panel the Modbus RTU slave of the line, at
+// SlaveBaud with even parity and one stop bit, as station SlaveStation.
+// One frame shows a number display of the panel's word HW SlaveWord, which
+// a master on the line reads and writes.
 #include <QString>
 
 class HMI;
@@ -18,7 +25,12 @@ struct LineSettingsProject
     static constexpr int ReadLength = 1;
     static constexpr quint16 Registers[] = {0, 1, 40};
 
+    static constexpr int SlaveBaud = 38400;
+    static constexpr int SlaveStation = 5;
+    static constexpr quint16 SlaveWord = 100;
+
     // False, with what went wrong in `problem`, when an address is refused
     // or the dialog does not take the settings.
     bool Make(HMI* root, QString& problem);
+    bool MakeSlave(HMI* root, QString& problem);
 };

@@ -775,6 +775,21 @@ class TestEndToEnd : public QObject
         ShowHost(emulator.panelSize, host);
     }
 
+    // The panel on the project `device` of qn_demoruntime, made in folder,
+    // its COM1 on the pseudo-terminal com1; host stays null where it did
+    // not start.
+    static void StartOnCom1(const QString& folder, const QString& device, const QString& com1,
+                            std::unique_ptr<BakWidget>& host)
+    {
+        EmulatorArgs emulator;
+        MakeEmulated(folder, device, {}, emulator);
+        if (!emulator.emulated)
+            return;
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), com1);
+        StartPanel(emulator, folder, host, env);
+    }
+
     // A case's first project on a TCP device of its own: the folder the
     // panel runs on, the device, and once started the panel's host window
     // and the frame it showed first. The host goes before the device (its
@@ -3498,14 +3513,8 @@ private Q_SLOTS:
         for (int i = 0; i < 100; ++i)
             values << quint16(1000 + 37 * i);
         QVERIFY(device.Set(QStringLiteral("hr"), 0, values));
-        EmulatorArgs emulator;
-        MakeEmulated(folder.path(), QStringLiteral("block9600"), {}, emulator);
-        if (!emulator.emulated)
-            return;
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), line.NearEnd());
         std::unique_ptr<BakWidget> host;
-        StartPanel(emulator, folder.path(), host, env);
+        StartOnCom1(folder.path(), QStringLiteral("block9600"), line.NearEnd(), host);
         if (!host)
             return;
         QPointer<Frame> start = host->CurrentFrame();
@@ -3551,10 +3560,6 @@ private Q_SLOTS:
         QVERIFY(folder.isValid());
         PacedLine line(Baud);
         QVERIFY(line.Start());
-        EmulatorArgs emulator;
-        MakeEmulated(folder.path(), QStringLiteral("line"), {}, emulator);
-        if (!emulator.emulated)
-            return;
 
         // The far end as a device that hears every request and never
         // answers: each request with the time its first byte came.
@@ -3599,10 +3604,8 @@ private Q_SLOTS:
             far = -1;
         };
         const auto listenerGone = qScopeGuard(endListening);
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), line.NearEnd());
         std::unique_ptr<BakWidget> host;
-        StartPanel(emulator, folder.path(), host, env);
+        StartOnCom1(folder.path(), QStringLiteral("line"), line.NearEnd(), host);
         if (!host)
             return;
         const auto heardSoFar = [&] {
@@ -3676,6 +3679,48 @@ private Q_SLOTS:
             NumberDisplaysAt(start, {QPoint(0, 0), QPoint(130, 0), QPoint(260, 0)});
         QCOMPARE(numbers.size(), registers.size());
         QTRY_COMPARE_WITH_TIMEOUT(ShownNumbers(numbers), held, 15000);
+        host.reset();
+    }
+
+    // The panel made the Modbus RTU slave of COM1 in the connection settings
+    // dialog (qn_demoruntime "slave": 38400 baud, even parity, one stop bit,
+    // the panel's station 5, a number display of HW100): the panel sets its
+    // port so, a master on the line writes and reads the panel's word as
+    // station 5, and the display shows what it wrote; a request to station 4
+    // goes unanswered.
+    void theLineTakesThePanelAsTheSlaveTheDialogMadeIt()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        constexpr int Baud = 38400;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        PacedLine line(Baud);
+        QVERIFY(line.Start());
+        std::unique_ptr<BakWidget> host;
+        StartOnCom1(folder.path(), QStringLiteral("slave"), line.NearEnd(), host);
+        if (!host)
+            return;
+        // the line is raw, without a parity check, until the panel sets it up
+        termios tio {};
+        QTRY_VERIFY2(line.NearEndSettings(tio) && (tio.c_iflag & INPCK), "parity checked");
+        QCOMPARE(int(cfgetospeed(&tio)), int(B38400));
+        QCOMPARE(int(cfgetispeed(&tio)), int(B38400));
+        QVERIFY2(!(tio.c_cflag & PARODD), "even parity");
+        QVERIFY2(!(tio.c_cflag & CSTOPB), "one stop bit");
+
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        const QList<const NumberFace*> numbers = NumberDisplaysAt(start, {QPoint(0, 0)});
+        QCOMPARE(numbers.size(), 1);
+        ModbusPeer master;
+        QVERIFY2(master.StartRtu(QStringLiteral("rtu-client"), line.FarEnd(), Baud, 5), qPrintable(master.Log()));
+        QCOMPARE(master.Command(QStringLiteral("write1 100 4321")), QStringLiteral("OK"));
+        QTRY_COMPARE_WITH_TIMEOUT(ShownNumbers(numbers), QList<quint16>{4321}, 5000);
+        QCOMPARE(master.Command(QStringLiteral("read hr 100 1")), QStringLiteral("OK 4321"));
+        QCOMPARE(master.Command(QStringLiteral("station 4")), QStringLiteral("OK"));
+        const QString otherStation = master.Command(QStringLiteral("read hr 100 1"));
+        QVERIFY2(!otherStation.startsWith(QStringLiteral("OK")), qPrintable(otherStation));
         host.reset();
     }
 
