@@ -80,6 +80,8 @@
 #include "HostLinkSimulator.h"
 #include "Frame.h"
 #include "GraphBuff.h"
+#include "DataAccess.h"
+#include "ImageWrites.h"
 #include "KeyBuff.h"
 #include "ModbusPeer.h"
 #include "AlarmEvent.h"
@@ -96,6 +98,7 @@
 #include "RecipeEditor.h"
 #include "RecipeStore.h"
 #include "RuntimeVersion.h"
+#include "SendCache.h"
 #include "SpcData.h"
 #include "SysWarning.h"
 #include "TouchInput.h"
@@ -3149,6 +3152,28 @@ private Q_SLOTS:
         QCOMPARE(coilHolds(), afterRelease);
     }
 
+    // Whether every write the panel made before the call reached its device
+    // within 10 s: the write queues stood empty and a device's answer to a
+    // read was stored after that. A polling thread sends what it took from
+    // its queues before its next read, so that answer came after the last
+    // of them, however long a busy machine held the thread.
+    static bool WritesDelivered()
+    {
+        QDeadlineTimer deadline(10000);
+        for (;;) {
+            bool queued = false;
+            for (quint8 channel = 0; channel < SendCache::ChannelCount; ++channel)
+                queued = queued || g_SendCache.HasEntries(channel);
+            if (!queued) {
+                const quint64 mark = DeliveryMark();
+                return QTest::qWaitFor([mark] { return DeliveryMark() > mark; }, int(deadline.remainingTime()));
+            }
+            if (deadline.hasExpired())
+                return false;
+            QTest::qWait(10);
+        }
+    }
+
     // Word button i of frame 7 (the fifth of the list: there are no frames
     // 4 to 6); for the first four, once the display of its register shows
     // `delivered`, what the device sent (a step acts on that).
@@ -3211,7 +3236,9 @@ private Q_SLOTS:
     }
 
     // Frame 7's continuous increase steps register 503 every 100 ms while
-    // held, up to its maximum 3 and no further, and sends nothing once let go.
+    // held, up to its maximum 3 and no further, and makes and sends nothing
+    // once let go. The steps made while held may reach the device late on a
+    // busy machine: the device is looked at once they all have.
     void theContinuousWordButtonStopsAtItsMaximum()
     {
         constexpr int reg = 503;
@@ -3229,15 +3256,21 @@ private Q_SLOTS:
         QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, centre);
         // held until the maximum is seen, however long the machine takes
         QTRY_COMPARE_WITH_TIMEOUT(holds(), quint16(3), 10000);
-        QVERIFY(run.device.Writes(QStringLiteral("hr"), reg) >= 2);
+        // a write takes the register's words from the image when it goes
+        // out: the first may already carry the second step's 3
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Writes(QStringLiteral("hr"), reg) >= 2, 10000);
         // held on at the maximum: still 3
         QTest::qWait(500);
         QCOMPARE(holds(), quint16(3));
         QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, centre);
-        // a step sent just before the release has come by then
-        QTest::qWait(500);
+        // every step the button made, it made before this
+        const quint32 made = ImageWrites::Now();
+        QVERIFY(WritesDelivered());
         const long written = run.device.Writes(QStringLiteral("hr"), reg);
-        QTest::qWait(500);
+        // a second let go: ten steps' time, the release long taken
+        QTest::qWait(1000);
+        QVERIFY(WritesDelivered());
+        QCOMPARE(ImageWrites::Now(), made);
         QCOMPARE(run.device.Writes(QStringLiteral("hr"), reg), written);
         QCOMPARE(holds(), quint16(3));
     }
