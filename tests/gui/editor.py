@@ -281,13 +281,20 @@ class Editor:
             self.menu(self.words['file_menu'], title)
             self.type_file_name(self.wait_window(title), path)
 
+    # The file dialog's views of a folder are left out of the look for its
+    # name field: their rows come and go while the dialog reads the folder
+    # (and the ones typed, for completion), and a row asked for by its place
+    # after it went makes Qt print a warning.
+    FILE_VIEWS = d.LEAVES + ('tree', 'list')
+
     def type_file_name(self, chooser, path):
         """Types `path` into the file dialog's name field, which has the
         focus, and accepts it with Return once the field shows it whole."""
         d.wait_for('the file dialog to take the keyboard', lambda: d.active(chooser))
         d.type_text(path)
         d.wait_for('the file name field to show %s' % path,
-                   lambda: any(d.text_of(field) == path for field in d.find_all(chooser, 'text')))
+                   lambda: any(d.text_of(field) == path
+                               for field in d.find_all(chooser, 'text', leaves=self.FILE_VIEWS)))
         d.key('Return')
 
     def tree(self):
