@@ -3,6 +3,7 @@
 #include "DataAccess.h"
 #include "functions/FncValue.h"
 
+#include <limits>
 #include <type_traits>
 
 namespace SliderRange {
@@ -10,17 +11,28 @@ namespace SliderRange {
 // The slider's range of a float register.
 constexpr int FloatSteps = 10000;
 constexpr qint64 Shift32 = qint64(1) << 31;
-
-template<typename T>
-int ToSlider(T value)
-{
-    if constexpr (std::is_same<T, unsigned int>::value)
-        return int(qint64(value) - Shift32);
-    else
-        return int(value);
-}
+// The widest span of a slider's range that Qt places a knob on.
+constexpr qint64 WidestSpan = std::numeric_limits<int>::max();
 
 } // namespace SliderRange
+
+template<typename T>
+qint64 SliderData<T>::Shifted(T value)
+{
+    if constexpr (std::is_same<T, unsigned int>::value)
+        return qint64(value) - SliderRange::Shift32;
+    else
+        return qint64(value);
+}
+
+template<typename T>
+T SliderData<T>::Unshifted(qint64 value)
+{
+    if constexpr (std::is_same<T, unsigned int>::value)
+        return T(value + SliderRange::Shift32);
+    else
+        return T(value);
+}
 
 BaseSliderData::~BaseSliderData() = default;
 
@@ -54,6 +66,8 @@ SliderData<T>::SliderData(QDataStream& stream)
     if constexpr (std::is_floating_point<T>::value) {
         if (!qIsFinite(m_Minimum) || !qIsFinite(m_Maximum))
             stream.setStatus(QDataStream::ReadCorruptData);
+    } else {
+        m_Halved = Shifted(m_Maximum) - Shifted(m_Minimum) > SliderRange::WidestSpan;
     }
 }
 
@@ -63,7 +77,7 @@ int SliderData<T>::GetMin() const
     if constexpr (std::is_floating_point<T>::value)
         return 0;
     else
-        return SliderRange::ToSlider(m_Minimum);
+        return int(Shifted(m_Minimum));
 }
 
 template<typename T>
@@ -71,8 +85,10 @@ int SliderData<T>::GetMax() const
 {
     if constexpr (std::is_floating_point<T>::value)
         return SliderRange::FloatSteps;
+    else if (m_Halved)
+        return int(Shifted(m_Minimum) + (Shifted(m_Maximum) - Shifted(m_Minimum)) / 2);
     else
-        return SliderRange::ToSlider(m_Maximum);
+        return int(Shifted(m_Maximum));
 }
 
 template<typename T>
@@ -87,7 +103,10 @@ int SliderData<T>::GetData() const
         // in double: the span of two finite floats may exceed a float
         return int((double(value) - m_Minimum) / (double(m_Maximum) - m_Minimum) * SliderRange::FloatSteps);
     } else {
-        return qBound(GetMin(), SliderRange::ToSlider(value), qMax(GetMin(), GetMax()));
+        const qint64 low = Shifted(m_Minimum);
+        // halved, the top value takes the slider's top
+        const qint64 at = m_Halved ? low + (Shifted(value) - low + 1) / 2 : Shifted(value);
+        return int(qBound<qint64>(GetMin(), at, qMax(GetMin(), GetMax())));
     }
 }
 
@@ -97,10 +116,12 @@ QString SliderData<T>::SetData(int value)
     T written{};
     if constexpr (std::is_floating_point<T>::value)
         written = T(m_Minimum + double(value) / SliderRange::FloatSteps * (double(m_Maximum) - m_Minimum));
-    else if constexpr (std::is_same<T, unsigned int>::value)
-        written = T(qint64(value) + SliderRange::Shift32);
+    else if (!m_Halved)
+        written = Unshifted(value);
+    else if (value >= GetMax())
+        written = m_Maximum;
     else
-        written = T(value);
+        written = Unshifted(Shifted(m_Minimum) + 2 * (qint64(value) - Shifted(m_Minimum)));
     // the register takes the digits of the number chosen; the log shows
     // the number
     DataWrite<T>(m_Reg.address, m_Reg.sendCode, m_Reg.attribute, m_Digits.Coded(written));

@@ -189,9 +189,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("range");   // the slider's range, its maximum
         for (const char* name : {"u16", "bcd16", "s16", "u32", "s32", "float"})
             QTest::newRow(name) << QString("slider_%1_V109.bin").arg(name) << QRect(200, 151, 200, 100)
+                                // the signed -2147483647..2147483647, wider than an int
+                                // spans, in steps of two from its minimum
                                 << QMap<QString, int>{{"u16", 65535},       {"bcd16", 9999},
                                                       {"s16", 32767},       {"u32", 2147483647},
-                                                      {"s32", 2147483647},  {"float", 10000}}
+                                                      {"s32", 0},           {"float", 10000}}
                                        .value(name);
     }
 
@@ -325,7 +327,12 @@ private Q_SLOTS:
         QTest::newRow("signed 16-bit below the range") << 1 << -50.0 << 100.0 << -300.0 << -50;
         QTest::newRow("unsigned 16-bit in the range") << 0 << 0.0 << 60000.0 << 50000.0 << 50000;
         QTest::newRow("unsigned 32-bit shifted into the signed range")
-            << 2 << 0.0 << 4000000000.0 << 3000000000.0 << int(3000000000LL - 2147483648LL);
+            << 2 << 2000000000.0 << 4000000000.0 << 3000000000.0 << int(3000000000LL - 2147483648LL);
+        // a span beyond an int: in steps of two from the minimum
+        QTest::newRow("unsigned 32-bit wider than an int")
+            << 2 << 0.0 << 4000000000.0 << 3000000000.0 << int(-2147483648LL + 1500000000LL);
+        QTest::newRow("signed 32-bit wider than an int")
+            << 3 << -2147483647.0 << 2147483647.0 << 1001.0 << int(-2147483647LL + (1001LL + 2147483647LL + 1) / 2);
         QTest::newRow("float mapped onto 0..10000") << 4 << 0.0 << 50.0 << 12.5 << 2500;
         QTest::newRow("float above the range") << 4 << 0.0 << 50.0 << 80.0 << 10000;
         // the span exceeds the largest float
@@ -356,6 +363,9 @@ private Q_SLOTS:
             case 2:
                 DataWrite<unsigned int>(SliderValueWord, 0, 0, quint32(value));
                 break;
+            case 3:
+                DataWrite<int>(SliderValueWord, 0, 0, qint32(value));
+                break;
             default:
                 DataWrite<float>(SliderValueWord, 0, 0, float(value));
                 break;
@@ -371,6 +381,57 @@ private Q_SLOTS:
                                  DataRead<unsigned short>(SliderValueWord + 1, 0, 0)}),
                  before);
         QVERIFY(!ReadBit(SliderInformed));
+    }
+
+    // A 32-bit slider whose range spans more than an int holds (the whole
+    // range, the editor's default) shows its knob where the value stands
+    // along it, and is painted at all: Qt placed the knob at one end
+    // whatever the value, and at some spans divided by zero.
+    void aWide32BitSliderShowsItsKnobWhereTheValueStands_data()
+    {
+        QTest::addColumn<int>("valueType");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::newRow("unsigned, all of it") << 2 << 0.0 << 4294967295.0;
+        QTest::newRow("unsigned, 0 to 2^31") << 2 << 0.0 << 2147483648.0;
+        QTest::newRow("signed, all but the lowest") << 3 << -2147483647.0 << 2147483647.0;
+        QTest::newRow("signed, all of it") << 3 << -2147483648.0 << 2147483647.0;
+    }
+
+    void aWide32BitSliderShowsItsKnobWhereTheValueStands()
+    {
+        QFETCH(int, valueType);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        Slider record;
+        record.valueType = qint8(valueType);
+        record.min = min;
+        record.max = max;
+        SpcSlider* slider = Make(record);
+        QVERIFY(slider);
+        QVERIFY(Shows());
+        QList<int> knobs;
+        for (double part : {0.0, 0.5, 1.0}) {
+            const double value = min + part * (max - min);
+            if (valueType == 2)
+                DataWrite<unsigned int>(SliderValueWord, 0, 0, quint32(value));
+            else
+                DataWrite<int>(SliderValueWord, 0, 0, qint32(value));
+            slider->slotTimeUpdate();
+            // the red knob's left edge on a line through the control
+            const QImage shown = OnScreen(slider);
+            int left = -1;
+            for (int x = 0; x < shown.width() && left < 0; ++x) {
+                if (shown.pixelColor(x, 80) == QColor(255, 0, 0))
+                    left = x;
+            }
+            knobs << left;
+        }
+        const QString seen = QString("knob at %1, %2, %3").arg(knobs[0]).arg(knobs[1]).arg(knobs[2]);
+        // the control is 198 wide: the knob's travel from 1 to about 170
+        QVERIFY2(knobs[0] >= 0 && knobs[0] < 10, qPrintable(seen));
+        QVERIFY2(qAbs(knobs[1] - (knobs[0] + knobs[2]) / 2) <= 2, qPrintable(seen));
+        QVERIFY2(knobs[2] > 150, qPrintable(seen));
     }
 
     // A tap jumps the knob to the touched point of the scale and writes it
