@@ -53,7 +53,9 @@
 // input takes a password on the pinyin keyboard in a 30-pixel font,
 // EndToEndProject::TypeInPinyin; "macro": two global macros, one
 // that counts a register up and leaves another alone and one that writes a
-// register it reads plus one into another, EndToEndProject::AddCountingMacro)
+// register it reads plus one into another, EndToEndProject::AddCountingMacro;
+// "slider32": the slider writes holding registers 100 and 101 as one
+// unsigned 32-bit value over its whole range, 0 to 4294967295)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "AddressTableProject.h"
@@ -76,6 +78,7 @@
 #include "ProjectShell.h"
 #include "QNProject.h"
 #include "ReadBlockProject.h"
+#include "stepbuttons/SliderSwitch.h"
 #include "StationsProject.h"
 #include "TestRoot.h"
 #include "Utility.h"
@@ -218,7 +221,9 @@ int main(int argc, char** argv)
     bool bcdBar = false;
     bool bcdMove = false;
     bool countingMacro = false;
+    bool slider32 = false;
     for (int i = 3; i < argc; ++i) {
+        slider32 = slider32 || QLatin1String(argv[i]) == QLatin1String("slider32");
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
         rights = rights || QLatin1String(argv[i]) == QLatin1String("rights");
         control = control || QLatin1String(argv[i]) == QLatin1String("control");
@@ -324,6 +329,11 @@ int main(int argc, char** argv)
         // and so do the graphics move's
         if (bcdMove)
             project.graphicsMove->dataType = DataType_Bcd16;
+        if (slider32) {
+            project.slider->slideDataType = DataType_UInt32;
+            project.slider->rangeMinValue = QStringLiteral("0");
+            project.slider->rangeMaxValue = QStringLiteral("4294967295");
+        }
     }
     if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt"))) {
         std::fprintf(stderr, "the address list does not change the number display's register\n");
