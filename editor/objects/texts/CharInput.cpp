@@ -164,12 +164,14 @@ int CharInput::CompileToPanel(QDataStream& s, const RecordContext& context) cons
     PanelRecord::WriteFaceHead(s, TextFace, m_FaceStyle, flashing, face.fgColor,
                                addresses.PanelForm(*this, FlashingSlot, context), context);
     // Without monitoring the face reads no byte: its zero register would be
-    // the local word 0, whose text is none of this object's.
+    // the local word 0, whose text is none of this object's. A password's
+    // row of asterisks reads nothing and keeps its count.
     if (readEnabled)
         s << addresses.PanelForm(*this, ReadSlot, context);
     else
         s << qint16(0) << qint16(0) << qint16(0);
-    s << TextRegisters::DisplayFlags(showSwapBytes, passwordMode) << qint8(readEnabled ? charCount : 0);
+    s << TextRegisters::DisplayFlags(showSwapBytes, passwordMode)
+      << qint8(readEnabled || passwordMode ? charCount : 0);
     // The texts are the registers': no language has texts of its own.
     face.CompileFirstStyle(s, m_Brush, m_FaceStyle, m_Width, m_Height, 0);
 

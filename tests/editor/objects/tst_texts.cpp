@@ -596,16 +596,18 @@ private Q_SLOTS:
     }
 
     // The input without monitoring reads no register: three zero words and
-    // no byte to show, since the zero words would name the local word 0; no
-    // notification is the empty group.
+    // no byte to show, since the zero words would name the local word 0,
+    // but in password mode its row of asterisks, which reads nothing, keeps
+    // the count; no notification is the empty group.
     void inputVariants_data()
     {
         QTest::addColumn<bool>("reading");
+        QTest::addColumn<bool>("password");
         QTest::addColumn<QByteArray>("shown");
         QTest::addColumn<QByteArray>("notification");
-        const QByteArray zeros = StreamBytes([](QDataStream& s) {
-            s << qint16(0) << qint16(0) << qint16(0) << qint8(0x10) << qint8(0);
-        });
+        const auto unread = [](qint8 flags, qint8 length) {
+            return StreamBytes([=](QDataStream& s) { s << qint16(0) << qint16(0) << qint16(0) << flags << length; });
+        };
         const QByteArray read = StreamBytes([](QDataStream& s) {
             WordTriple(s, 200);
             s << qint8(0x10) << qint8(6);
@@ -613,17 +615,20 @@ private Q_SLOTS:
         const QByteArray none = StreamBytes([](QDataStream& s) {
             s << qint8(0) << qint16(0) << qint16(0) << qint16(0) << QVariant();
         });
-        QTest::newRow("monitoring") << true << read << none;
-        QTest::newRow("no monitoring") << false << zeros << none;
+        QTest::newRow("monitoring") << true << true << read << none;
+        QTest::newRow("no monitoring, password") << false << true << unread(0x10, 6) << none;
+        QTest::newRow("no monitoring") << false << false << unread(0x11, 0) << none;
     }
 
     void inputVariants()
     {
         QFETCH(bool, reading);
+        QFETCH(bool, password);
         QFETCH(QByteArray, shown);
         QFETCH(QByteArray, notification);
         CharInput* input = PanelCharInput(m_Project.frame);
         input->readEnabled = reading;
+        input->passwordMode = password;
         input->conditions.informBit.enable = false;
         const QByteArray bytes = Compile(input, "V109");
         QVERIFY(bytes.endsWith(notification));
