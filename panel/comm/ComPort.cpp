@@ -213,6 +213,7 @@ int ComPort::ComSend(const char* data, quint16 length)
         return -1;
     ::tcflush(m_Fd, TCIOFLUSH);
     m_SlaveCarryLength = 0;
+    TellLine(LineEvent::Send, length);
     // The device is non-blocking: a frame that does not fit the output queue at
     // once is written in pieces as room appears, for at most one second.
     int written = 0;
@@ -427,6 +428,7 @@ int ComPort::ReadFrameRest(char* buffer, int received, int capacity, const Answe
         if (n > 0) {
             received += int(n);
             NoteInput();
+            TellLine(LineEvent::Read, int(n));
         }
         // Bytes read with the answer behind its length belong to no answer
         // (a late answer's, noise): the answer ends at its length, and the
@@ -439,8 +441,16 @@ int ComPort::ReadFrameRest(char* buffer, int received, int capacity, const Answe
         const int ready = WaitReadable(silenceUs);
         if (ready < 0)
             return -1;
-        if (ready == 0)
+        if (ready == 0) {
+            if (LineWatched()) {
+                // What the line discipline holds now, without waiting
+                // for bytes the kernel has yet to hand on to it.
+                int queued = 0;
+                ::ioctl(m_Fd, FIONREAD, &queued);
+                TellLine(LineEvent::Silence, queued);
+            }
             return received;
+        }
     }
 }
 

@@ -56,6 +56,16 @@ public:
     // comes meanwhile is lost.
     void SetHoldHook(std::function<void()> hook) { m_HoldHook = std::move(hook); }
 
+    // What a receive saw of the line, for a test that compares it with what
+    // its line carried: a frame about to go out, the input before it
+    // thrown away (bytes: its length), each read of an answer (the bytes
+    // read) and the end of an answer on silence (bytes: what the input
+    // queue held at that moment, none unless the wait missed it). ns is
+    // NowNs when it happened. The panel never sets one.
+    enum class LineEvent { Send, Read, Silence };
+    using LineHook = std::function<void(LineEvent event, int bytes, qint64 ns)>;
+    void SetLineHook(LineHook hook) { m_LineHook = std::move(hook); }
+
     // The owner's stop flag (not owned; may be null).
     void SetStopFlag(const std::atomic_bool* stop) { m_Stop = stop; }
     bool StopRequested() const { return m_Stop && m_Stop->load(); }
@@ -95,7 +105,15 @@ protected:
             m_HoldHook();
     }
 
+    bool LineWatched() const { return bool(m_LineHook); }
+    void TellLine(LineEvent event, int bytes) const
+    {
+        if (m_LineHook)
+            m_LineHook(event, bytes, NowNs());
+    }
+
 private:
     const std::atomic_bool* m_Stop = nullptr;
     std::function<void()> m_HoldHook;
+    LineHook m_LineHook;
 };

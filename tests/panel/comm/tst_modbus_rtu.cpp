@@ -52,6 +52,22 @@ private:
     // The relay goes round every 50 ms when nothing wakes it.
     static constexpr int CatchUpMs = 3000;
 
+    // The kernel hands the relay's bytes on to the driver's side of its
+    // terminal pair in a worker thread that waits for a core like any
+    // other: seen on a loaded machine, it held the last byte of an answer
+    // past the silence that ends it, the driver rightly took the answer
+    // for one cut short, asked again, and the server counted two requests.
+    // The relay's probe, on a pair of its own, does not see such a hold. A
+    // byte handed on more than this much before the driver ended an
+    // answer on silence, not read, is the machine's; a driver that ended
+    // the answer early or missed a byte that was there is not excused.
+    static constexpr qint64 NearPairToleranceNs = 1'000'000;
+    static void NoteNearPairHold(MachineSlip& slip, const PacedLine& line, const QList<PacedLine::NearEvent>& events)
+    {
+        slip.Note("a byte the relay had handed on had not reached the driver when it ended an answer, after",
+                  line.MaxHeldOnNearPairNs(events, SerialRequests::FrameEndSilenceNs(line.Baud())), NearPairToleranceNs);
+    }
+
     // What the machine did to the requests and answers on the line; an
     // answer may be put out lateToleranceNs late before the driver takes it
     // for another request's, or for none.
@@ -59,7 +75,7 @@ private:
     // fails before it has handed the rest on, and what it held would not
     // be measured yet.
     static void NoteSlip(MachineSlip& slip, const PacedLine& line, const RtuStations* stations,
-                         qint64 lateToleranceNs = MachineSlipNs)
+                         const QList<PacedLine::NearEvent>& seen, qint64 lateToleranceNs = MachineSlipNs)
     {
         QElapsedTimer clock;
         clock.start();
@@ -78,6 +94,7 @@ private:
             kernelToleranceNs = qMin(kernelToleranceNs, requestToleranceNs);
         }
         slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(), kernelToleranceNs);
+        NoteNearPairHold(slip, line, seen);
     }
 
     // The driver waits its time-out for an answer from the end of its
@@ -110,6 +127,8 @@ private:
         CComPro_Modbus driver;
         if (!SerialRequests::Open(driver, line.NearEnd(), 1, 3, 0, 0, 200))
             return QStringLiteral("the driver did not open the line");
+        QList<PacedLine::NearEvent> seen;
+        SerialRequests::WatchLine(driver, seen);
         QList<unsigned short> first;
         QList<unsigned short> second;
         for (int i = 0; i < 100; ++i) {
@@ -133,7 +152,7 @@ private:
                 return QStringLiteral("the server got %1 requests").arg(server.Requests());
             return QString();
         }();
-        NoteSlip(slip, line, nullptr);
+        NoteSlip(slip, line, nullptr, seen);
         return failure;
     }
 
@@ -173,6 +192,8 @@ private:
         CComPro_Modbus driver;
         if (!SerialRequests::Open(driver, line.NearEnd(), 1, 3, retries, 0, 200))
             return QStringLiteral("the driver did not open the line");
+        QList<PacedLine::NearEvent> seen;
+        SerialRequests::WatchLine(driver, seen);
         QString failure;
         int good = 0;
         const int reads = 2 * counts.size();
@@ -193,7 +214,7 @@ private:
         }
         if (failure.isEmpty() && answered && good != reads)
             failure = QStringLiteral("%1 of %2 reads answered").arg(good).arg(reads);
-        NoteSlip(slip, line, stations.get());
+        NoteSlip(slip, line, stations.get(), seen);
         return failure;
     }
 
@@ -214,6 +235,8 @@ private:
         CComPro_Modbus driver;
         if (!SerialRequests::Open(driver, line.NearEnd(), 1, 3, 3, 0, 200))
             return QStringLiteral("the driver did not open the line");
+        QList<PacedLine::NearEvent> seen;
+        SerialRequests::WatchLine(driver, seen);
         const QList<QPair<quint8, quint16>> reads { { 2, 100 }, { 1, 100 }, { 2, 200 }, { 1, 200 }, { 3, 100 } };
         QString failure;
         int stationOneReads = 0;
@@ -236,7 +259,7 @@ private:
                     break;
             }
         }
-        NoteSlip(slip, line, &stations);
+        NoteSlip(slip, line, &stations, seen);
         return failure;
     }
 
@@ -253,6 +276,8 @@ private:
         CComPro_Modbus driver;
         if (!SerialRequests::Open(driver, line.NearEnd(), 1, baudIndex, retries, 0, timeoutMs))
             return QStringLiteral("the driver did not open the line");
+        QList<PacedLine::NearEvent> seen;
+        SerialRequests::WatchLine(driver, seen);
         // Every attempt goes unanswered within the time-out; with a retry
         // the second attempt takes the first one's late answer, its own.
         const quint16 expected = retries == 0 ? BaseComProtocol::ResultNoAnswer : BaseComProtocol::ResultOk;
@@ -271,7 +296,7 @@ private:
         QThread::msleep(ulong(PacedLine::LineMs(baud, 9 + 2 * words)) + 100);
         if (failure.isEmpty() && stations.Requests(1) != 3 * (retries + 1))
             failure = QStringLiteral("%1 attempts for 3 writes").arg(stations.Requests(1));
-        NoteSlip(slip, line, &stations);
+        NoteSlip(slip, line, &stations, seen);
         return failure;
     }
 
@@ -608,6 +633,8 @@ private Q_SLOTS:
             const int timeoutMs = 200;
             if (!SerialRequests::Open(driver, line.NearEnd(), 1, baudIndex, 3, delayMs, timeoutMs))
                 return QStringLiteral("the driver did not open the line");
+            QList<PacedLine::NearEvent> seen;
+            SerialRequests::WatchLine(driver, seen);
             QString failure;
             qint64 askedNs = 0;
             if (write) {
@@ -630,7 +657,7 @@ private Q_SLOTS:
             }
             if (failure.isEmpty() && server.Requests() != 1)
                 failure = QStringLiteral("%1 requests reached the server").arg(server.Requests());
-            NoteSlip(slip, line, nullptr);
+            NoteSlip(slip, line, nullptr, seen);
             // a read asks in 8 bytes, a write of several words in 9 and 2 a word
             NoteAnswerStart(slip, line, askedNs, write ? 9 + 2 * words : 8, delayMs, timeoutMs);
             return failure;
@@ -672,11 +699,14 @@ private Q_SLOTS:
             CComPro_Modbus driver;
             if (!SerialRequests::Open(driver, line.NearEnd(), 1, 7, 0, 0, 200))
                 return QStringLiteral("the driver did not open the line");
+            QList<PacedLine::NearEvent> seen;
+            SerialRequests::WatchLine(driver, seen);
             const QList<quint16> expected = server.Get("hr", 700, words);
             QList<unsigned short> values;
             const qint64 askedNs = PacedLine::NowNs();
             const quint16 read = driver.Read(1, 0, 0, 700, words, values);
             NoteAnswerStart(slip, line, askedNs, 8, 0, 200);
+            NoteNearPairHold(slip, line, seen);
             // What the line puts between the starts of two characters, and
             // what of it the driver takes for the end of the answer.
             const qint64 spacingNs = qint64((gapChars + 1) * double(PacedLine::CharNs(115200)));
@@ -694,6 +724,63 @@ private Q_SLOTS:
             return QString();
         });
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    // The measure of a hold on the driver's own pair, on a made-up answer
+    // of 8 bytes at 9600 baud: the relay hands byte i on at i characters,
+    // the driver reads each byte lagNs after that (one character and more:
+    // each comes only as the next is handed on) until it has read `read`,
+    // and ends the answer endAfterNs after its last read with `queued`
+    // bytes in its input queue. Stray bytes handed on before the request
+    // went out were thrown away by its send. Only a right end is the
+    // machine's: a driver that ends early or misses a byte that was there
+    // must fail.
+    void aHoldOnTheDriversPairIsToldFromADriversFault_data()
+    {
+        QTest::addColumn<int>("stray");
+        QTest::addColumn<int>("read");
+        QTest::addColumn<qint64>("lagNs");
+        QTest::addColumn<qint64>("endAfterNs");
+        QTest::addColumn<int>("queued");
+        QTest::addColumn<qint64>("lastPauseNs");
+        QTest::addColumn<bool>("held");
+        const qint64 charNs = PacedLine::CharNs(9600);
+        const qint64 silenceNs = SerialRequests::FrameEndSilenceNs(9600);
+        QTest::newRow("the last byte held, each one behind") << 0 << 7 << charNs + 50'000 << silenceNs << 0 << qint64(0) << true;
+        QTest::newRow("the last byte held, the others at once") << 0 << 7 << qint64(50'000) << silenceNs + 1 << 0 << qint64(0) << true;
+        QTest::newRow("bytes before the request thrown away") << 3 << 7 << qint64(50'000) << silenceNs << 0 << qint64(0) << true;
+        QTest::newRow("an end before the silence") << 0 << 7 << qint64(50'000) << silenceNs - 1 << 0 << qint64(0) << false;
+        QTest::newRow("a byte left in the queue") << 0 << 7 << qint64(50'000) << silenceNs << 1 << qint64(0) << false;
+        // a driver that read the whole answer and then dropped a byte of it
+        QTest::newRow("every byte handed on read") << 0 << 8 << charNs + 50'000 << silenceNs << 0 << qint64(0) << false;
+        QTest::newRow("the last byte handed on after the end") << 0 << 7 << qint64(50'000) << silenceNs << 0 << 2 * silenceNs << false;
+    }
+    void aHoldOnTheDriversPairIsToldFromADriversFault()
+    {
+        QFETCH(int, stray);
+        QFETCH(int, read);
+        QFETCH(qint64, lagNs);
+        QFETCH(qint64, endAfterNs);
+        QFETCH(int, queued);
+        QFETCH(qint64, lastPauseNs);
+        QFETCH(bool, held);
+        const qint64 charNs = PacedLine::CharNs(9600);
+        const qint64 sendNs = 1'000'000'000;
+        QList<PacedLine::Handed> handed;
+        for (int i = 0; i < stray; ++i)
+            handed.append({ i, 1, sendNs - 50'000'000 + i * charNs });
+        QList<qint64> answerNs;
+        for (int i = 0; i < 8; ++i) {
+            answerNs << sendNs + 20'000'000 + i * charNs + (i == 7 ? lastPauseNs : 0);
+            handed.append({ stray + i, 1, answerNs.last() });
+        }
+        QList<PacedLine::NearEvent> events { { PacedLine::NearEvent::Send, 8, sendNs } };
+        for (int i = 0; i < read; ++i)
+            events.append({ PacedLine::NearEvent::Read, 1, answerNs.at(i) + lagNs });
+        const qint64 endNs = events.last().ns + endAfterNs;
+        events.append({ PacedLine::NearEvent::Silence, queued, endNs });
+        const qint64 heldNs = PacedLine::HeldOnNearPairNs(handed, events, SerialRequests::FrameEndSilenceNs(9600));
+        QCOMPARE(heldNs, held ? endNs - answerNs.at(read) : 0);
     }
 
     // The same line with a device that stops midway through its answer (a
@@ -782,10 +869,12 @@ private Q_SLOTS:
             CComPro_Modbus driver;
             if (!SerialRequests::Open(driver, line.NearEnd(), 1, baudIndex, 1, quint16(delayMs), 200))
                 return QStringLiteral("the driver did not open the line");
+            QList<PacedLine::NearEvent> seen;
+            SerialRequests::WatchLine(driver, seen);
             QList<unsigned short> values;
             const quint16 result = driver.Read(1, 0, 0, 0, 100, values);
             // The retry's answer may start as late as the time-out less the request's time on the line.
-            NoteSlip(slip, line, nullptr, 200'000'000 - 8 * PacedLine::CharNs(baud));
+            NoteSlip(slip, line, nullptr, seen, 200'000'000 - 8 * PacedLine::CharNs(baud));
             if (result != BaseComProtocol::ResultOk || values != expected)
                 return QStringLiteral("the read gave %1, %2").arg(result).arg(SerialRequests::WordsText(values));
             if (device.Received().size() != 2)
@@ -962,6 +1051,8 @@ private Q_SLOTS:
             CComPro_Modbus driver;
             if (!SerialRequests::Open(driver, line.NearEnd(), 1, baudIndex, 0, 0, 200))
                 return QStringLiteral("the driver did not open the line");
+            QList<PacedLine::NearEvent> seen;
+            SerialRequests::WatchLine(driver, seen);
             QString failure;
             for (int i = 0; i < 5 && failure.isEmpty(); ++i) {
                 QList<unsigned short> values;
@@ -973,7 +1064,7 @@ private Q_SLOTS:
             }
             // An answer (8 characters at the most) may start as late as the
             // time-out less the request's time and its own on the line.
-            NoteSlip(slip, line, &stations, 200'000'000 - 16 * PacedLine::CharNs(baud));
+            NoteSlip(slip, line, &stations, seen, 200'000'000 - 16 * PacedLine::CharNs(baud));
             if (!failure.isEmpty())
                 return failure;
             const QList<qint64> turns = line.TurnSilencesNs();

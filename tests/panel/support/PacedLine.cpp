@@ -280,6 +280,59 @@ qint64 PacedLine::FirstToNearNs(qint64 sinceNs) const
     return first == m_HandedToNear.cend() ? -1 : first->ns;
 }
 
+qint64 PacedLine::MaxHeldOnNearPairNs(const QList<NearEvent>& events, qint64 silenceNs) const
+{
+    QList<Handed> handed;
+    {
+        std::lock_guard<std::mutex> lock(m_MarksMutex);
+        handed.reserve(m_HandedToNear.size());
+        for (const Mark& mark : m_HandedToNear)
+            handed.append({ mark.before, mark.count, mark.ns });
+    }
+    return HeldOnNearPairNs(handed, events, silenceNs);
+}
+
+qint64 PacedLine::HeldOnNearPairNs(const QList<Handed>& handed, const QList<NearEvent>& events, qint64 silenceNs)
+{
+    qint64 most = 0;
+    // The answer to the last request begins with the first byte handed on
+    // after it went out: the send threw away every byte before.
+    qint64 sendNs = -1;
+    qint64 answerStart = 0;
+    qint64 read = 0;
+    qint64 lastReadNs = -1;
+    for (const NearEvent& event : events) {
+        switch (event.kind) {
+        case NearEvent::Send: {
+            sendNs = event.ns;
+            answerStart = 0;
+            for (const Handed& mark : handed) {
+                if (mark.ns < sendNs)
+                    answerStart = mark.before + mark.count;
+            }
+            read = 0;
+            lastReadNs = -1;
+            break;
+        }
+        case NearEvent::Read:
+            read += event.bytes;
+            lastReadNs = event.ns;
+            break;
+        case NearEvent::Silence: {
+            const bool madeRight = lastReadNs >= 0 && event.bytes == 0 && event.ns - lastReadNs >= silenceNs;
+            const qint64 unread = answerStart + read;
+            const auto mark = std::find_if(handed.cbegin(), handed.cend(), [&](const Handed& m) {
+                return unread >= m.before && unread < m.before + m.count;
+            });
+            if (madeRight && mark != handed.cend() && mark->ns >= sendNs && mark->ns < event.ns)
+                most = qMax(most, event.ns - mark->ns);
+            break;
+        }
+        }
+    }
+    return most;
+}
+
 qint64 PacedLine::MaxPauseGrownToFarNs(const QList<FarRead>& reads) const
 {
     std::lock_guard<std::mutex> lock(m_MarksMutex);

@@ -138,6 +138,38 @@ public:
     // handed them on): a receiver that ends an answer on silence ends it there.
     qint64 MaxAnswerPauseToNearNs(const QList<FarAnswer>& answers) const;
 
+    // What the driver on the near end saw of the line, in order (its
+    // transport's line events): a frame about to go out (the input before
+    // it thrown away), a read of an answer (bytes read), the end of an
+    // answer on silence (bytes: what its input queue held then).
+    struct NearEvent
+    {
+        enum Kind { Send, Read, Silence };
+        Kind kind = Read;
+        qint64 bytes = 0;
+        qint64 ns = 0;
+    };
+    // Bytes the relay handed on to the near end: `count` of them from byte
+    // `before` on (counted from the line's start), at ns.
+    struct Handed
+    {
+        qint64 before = 0;
+        qint64 count = 0;
+        qint64 ns = 0;
+    };
+    // The kernel hands what the relay writes on to the driver's side of
+    // the near pair in a worker of its own, which waits for a core like
+    // any thread: the longest it held a byte the relay had handed on past
+    // the moment the driver ended an answer on silence, from the hand-on
+    // to that end. Only an end the driver made right counts: after a
+    // silence of silenceNs (the line's, not the driver's own figure)
+    // behind the last byte it read, with nothing in its input queue, and a
+    // byte of the answer handed on since its request that it had not read.
+    // A driver that ended an answer early, missed bytes that were there or
+    // dropped bytes it had read gets 0.
+    qint64 MaxHeldOnNearPairNs(const QList<NearEvent>& events, qint64 silenceNs) const;
+    static qint64 HeldOnNearPairNs(const QList<Handed>& handed, const QList<NearEvent>& events, qint64 silenceNs);
+
     // When the relay first handed a character of the far end on to the
     // near end at or after sinceNs (NowNs); -1 when it has not since.
     qint64 FirstToNearNs(qint64 sinceNs) const;

@@ -27,12 +27,30 @@ QString WordsText(const QList<unsigned short>& values)
     return QLatin1Char('[') + words.join(QLatin1Char(' ')) + QLatin1Char(']');
 }
 
-qint64 StretchToleranceNs(int baud)
+qint64 FrameEndSilenceNs(int baud)
 {
     const qint64 gapUs = baud <= 1200 ? 35000 : baud <= 2400 ? 18000 : baud <= 4800 ? 9000 : baud <= 9600 ? 5000
                        : baud <= 19200                         ? 3000
                                                                : 2000;
-    return qMax<qint64>(0, (gapUs + 8000) * 1000 - PacedLine::CharNs(baud));
+    return (gapUs + 8000) * 1000;
+}
+
+qint64 StretchToleranceNs(int baud)
+{
+    return qMax<qint64>(0, FrameEndSilenceNs(baud) - PacedLine::CharNs(baud));
+}
+
+void WatchLine(BaseComProtocol& driver, QList<PacedLine::NearEvent>& events)
+{
+    Transport* transport = driver.GetTransport();
+    if (!transport)
+        return;
+    transport->SetLineHook([&events](Transport::LineEvent event, int bytes, qint64 ns) {
+        const PacedLine::NearEvent::Kind kind = event == Transport::LineEvent::Send ? PacedLine::NearEvent::Send
+            : event == Transport::LineEvent::Read                                  ? PacedLine::NearEvent::Read
+                                                                                   : PacedLine::NearEvent::Silence;
+        events.append({ kind, bytes, ns });
+    });
 }
 
 void CheckFault(BaseComProtocol& driver, PtyDeviceSimulator& simulator, PtyDeviceSimulator::Fault fault,

@@ -2,6 +2,7 @@
 // Requests of the serial protocol tests: a driver opened on one end of a
 // pseudo-terminal pair, and the faults a simulated controller can be told
 // to make, checked the same way for every protocol.
+#include "PacedLine.h"
 #include "PtyDeviceSimulator.h"
 
 #include <QList>
@@ -22,6 +23,14 @@ bool Open(BaseComProtocol& driver, const QString& device, quint8 portType = 1, q
 
 // The words as hex text, for a failure message.
 QString WordsText(const QList<unsigned short>& values);
+
+// The silence that ends an answer on a line of that speed: its
+// inter-byte gap and 8 ms.
+qint64 FrameEndSilenceNs(int baud);
+
+// Keeps what the driver's transport sees of the line in `events` (which
+// outlives the driver's use), as PacedLine::MaxHeldOnNearPairNs reads it.
+void WatchLine(BaseComProtocol& driver, QList<PacedLine::NearEvent>& events);
 
 // How much a machine may stretch a pause between two characters of one
 // answer at the baud rate before a driver ends the answer there as it
