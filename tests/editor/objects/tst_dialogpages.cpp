@@ -243,6 +243,24 @@ private Q_SLOTS:
         levels.showGradeCtrl.enable = true;
         levels.showGradeCtrl.userLevel = 0x5A;
         QTest::newRow("levels and register") << levels << 3;
+
+        // as an older editor may have stored them: loading unchecks neither
+        // condition of a pair
+        ObjectConditions pairs;
+        pairs.touchBitCtrl.enable = true;
+        pairs.touchBitCtrl.address = ParsedAddr(false, GoodBit);
+        pairs.touchGradeCtrl.enable = true;
+        pairs.touchGradeCtrl.userLevel = 0x03;
+        pairs.informBit.enable = true;
+        pairs.informBit.address = ParsedAddr(false, GoodBit);
+        pairs.informWord.enable = true;
+        pairs.informWord.address = ParsedAddr(true, GoodWord);
+        pairs.informWord.value = QStringLiteral("7");
+        pairs.showBitCtrl.enable = true;
+        pairs.showBitCtrl.address = ParsedAddr(false, GoodBit);
+        pairs.showGradeCtrl.enable = true;
+        pairs.showGradeCtrl.userLevel = 0x10;
+        QTest::newRow("both of each pair") << pairs << 0;
     }
 
     // What Load shows, WriteBack gives back: every flag, mask, state and value.
