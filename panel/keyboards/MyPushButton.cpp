@@ -12,9 +12,11 @@ MyPushButton::MyPushButton()
 void MyPushButton::mousePressEvent(QMouseEvent* event)
 {
     m_Armed = false;
-    // a timer never started reports 0: the first press after start-up is
-    // ignored unless a key was pressed before
-    if (g_KeyBuff.pressTimer.restart() <= PressGap) {
+    // With no press or release timed yet there is nothing this press could
+    // bounce from: the operator's first touch after start-up acts (the
+    // timer's 0 would otherwise make it look like a bounce).
+    const bool first = g_KeyBuff.pressTimer.isNull();
+    if (g_KeyBuff.pressTimer.restart() <= PressGap && !first) {
         event->ignore();
         return;
     }

@@ -2,7 +2,8 @@
 // A push button of the panel's own full-screen pages (the recipe editors)
 // that answers one press only: a press that comes less than 150 ms after
 // the last press or release of any key or such button is ignored, so that a
-// bouncing touch does not add or delete two ratios. A valid press and
+// bouncing touch does not add or delete two ratios; the first press after
+// start-up has nothing before it and counts. A valid press and
 // release emits ExecFunction(). It shares the press timer of the keyboard
 // mailbox with the keyboard keys.
 #include <QPushButton>

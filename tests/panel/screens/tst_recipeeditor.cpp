@@ -654,6 +654,65 @@ private Q_SLOTS:
         QCOMPARE(editor->WorkingCopy().ratioCount, quint16(3));
     }
 
+    // Touches as the panel's touch input gives them: a press and a release
+    // handed to the top-level window at a point, the finger held holdMs.
+    static void Finger(QWidget* widget, QPoint local, qint64 holdMs = 80)
+    {
+        QWidget* top = widget->window();
+        const QPoint at = widget->mapTo(top, local);
+        QTest::mousePress(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        KeyTaps::Advance(holdMs);
+        QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    static void FingerOnCell(RecipeEditor* editor, int r, int e)
+    {
+        QTableWidget* table = editor->Table();
+        QTableWidgetItem* item = Cell(editor, r, e, false);
+        QVERIFY(item);
+        Finger(table->viewport(), table->visualItemRect(item).center());
+    }
+
+    void theFirstTouchOfAButtonActs_data()
+    {
+        QTest::addColumn<int>("before");   // 0 nothing, 1 a cell chosen, 2 a cell's keypad used
+        QTest::addColumn<QString>("button");
+        QTest::newRow("add, the first touch since start-up") << 0 << "add";
+        QTest::newRow("add after a cell was chosen") << 1 << "add";
+        QTest::newRow("quit after a cell was chosen") << 1 << "exit";
+        QTest::newRow("add after a cell's keypad") << 2 << "add";
+    }
+
+    // No touch before it (nothing timed since start-up), a cell chosen or a
+    // cell's keypad closed: the first touch on a side button acts.
+    void theFirstTouchOfAButtonActs()
+    {
+        QFETCH(int, before);
+        QFETCH(QString, button);
+        g_KeyBuff = KeyBuff();
+        g_WinControl.SetEditRecipeState(1);
+        Start({OneElement(1)});
+        RecipeEditor* editor = Open(false);
+        QVERIFY(editor);
+        if (before >= 1) {
+            FingerOnCell(editor, 1, 1);
+            KeyTaps::Advance(400);
+        }
+        if (before == 2) {
+            TypeNumber({"5"});
+            FingerOnCell(editor, 1, 1);
+            KeyTaps::Settle();
+            QCOMPARE(CellText(editor, 1, 1, false), QString("5"));
+            KeyTaps::Advance(400);
+        }
+        auto* target = editor->findChild<MyPushButton*>(button);
+        QVERIFY(target);
+        Finger(target, target->rect().center());
+        if (button == "add")
+            QCOMPARE(editor->WorkingCopy().ratioCount, quint16(2));
+        else
+            QCOMPARE(g_WinControl.GetEditRecipeState(), quint8(2));
+    }
+
     void limits_data()
     {
         QTest::addColumn<bool>("exchanged");
