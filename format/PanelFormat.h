@@ -28,6 +28,14 @@ constexpr int WriteMapSize = 1 << SendCodeChannelShift;
 // place in it are 16-bit fields.
 constexpr int MaxImageWords = 0xFFFF;
 
+// The macro library reads this register triple (address, send code and
+// attribute word alike) through its bool reader as the first step of every
+// init or close macro, so that the runtime can tell where one of the
+// macros a screen change runs together ends and the next begins. No
+// register has it: its attribute names area 7, which the panel does not
+// have, and reads there give 0.
+constexpr quint16 MacroRunMark = 0xFFFF;
+
 // Sets the pinned version on a stream; use on every stream that is written
 // to or read from a file of either program.
 inline QDataStream& Pin(QDataStream& s)

@@ -4,6 +4,7 @@
 #include "FrameEditForm.h"
 #include "HMI.h"
 #include "MacroData.h"
+#include "PanelFormat.h"
 #include "PopupForm.h"
 #include "StcMacro.h"
 #include "StcMacroVar.h"
@@ -236,8 +237,13 @@ QString Utility::MakeMacroClass(StcMacro macro, const QString& setPrefix)
 {
     using namespace UtilityMacroSource;
     const QString name = ClassName(macro, setPrefix);
+    // A screen change runs all of a screen's init or close macros in one
+    // call; the mark tells the runtime that this macro's run starts, so
+    // that what an earlier one read does not hold this one's writes back.
+    const QString mark = QString::number(PanelFormat::MacroRunMark);
     return QStringLiteral("class ") + name + QStringLiteral("\n{\npublic:\n") + name + QStringLiteral("(){}\n~") + name
-           + QStringLiteral("(){}\nvoid IsRun(){\n") + FramedBody(macro, false) + QStringLiteral("}\n}")
+           + QStringLiteral("(){}\nvoid IsRun(){\n(*pRbool)(") + mark + QStringLiteral(", ") + mark
+           + QStringLiteral(", ") + mark + QStringLiteral(");\n") + FramedBody(macro, false) + QStringLiteral("}\n}")
            + ObjectName(macro, setPrefix) + QStringLiteral(";\n");
 }
 

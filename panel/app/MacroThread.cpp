@@ -1,26 +1,46 @@
 #include "MacroThread.h"
 
 #include "DataAccess.h"
+#include "PanelFormat.h"
 
 #include <QMutexLocker>
 
 namespace {
 constexpr int WindowBits = 64;
 
-// A cyclic macro's run in this thread, and whether it has read a register
-// its device is to deliver and has not yet. Such a run computes from the
+// A macro's run in this thread, and whether it has read a register its
+// device is to deliver and has not yet. Such a run computes from the
 // image's 0 rather than from the device, so none of its writes to a device
-// is made: a later run on the delivered value makes them. Its writes into
-// the panel's own memory go, so that a macro that watches for a device
-// that does not answer can still show it. The user-defined protocols call
-// the same register functions in threads of their own, outside any run.
-thread_local bool t_InCyclicRun = false;
+// is made: for a cyclic macro a later run on the delivered value makes
+// them. Its writes into the panel's own memory go, so that a macro that
+// watches for a device that does not answer can still show it. A cyclic
+// run is one RunMacro call; the init and close macros of one screen change
+// run in one SwitchMacro call, and each marks its own start (the library's
+// read of PanelFormat::MacroRunMark), so that each is held on its own
+// reads only. A library without the marks holds none of them. The
+// user-defined protocols call the same register functions in threads of
+// their own, outside any run.
+thread_local bool t_InRun = false;
 thread_local bool t_ReadAwaited = false;
+thread_local bool t_InSwitch = false;
+
+bool IsRunMark(unsigned short address, unsigned short sendCode, unsigned short attribute)
+{
+    return address == PanelFormat::MacroRunMark && sendCode == PanelFormat::MacroRunMark
+           && attribute == PanelFormat::MacroRunMark;
+}
 
 template<typename T>
 T MacroRead(unsigned short address, unsigned short sendCode, unsigned short attribute)
 {
-    if (t_InCyclicRun && !t_ReadAwaited && DataAwaited(address, attribute))
+    if (IsRunMark(address, sendCode, attribute)) {
+        if (t_InSwitch) {
+            t_InRun = true;
+            t_ReadAwaited = false;
+        }
+        return T();
+    }
+    if (t_InRun && !t_ReadAwaited && DataAwaited(address, attribute))
         t_ReadAwaited = true;
     return DataRead<T>(address, sendCode, attribute);
 }
@@ -28,7 +48,7 @@ T MacroRead(unsigned short address, unsigned short sendCode, unsigned short attr
 template<typename T>
 void MacroWrite(unsigned short address, unsigned short sendCode, unsigned short attribute, T value)
 {
-    if (t_InCyclicRun && t_ReadAwaited && RegAttr::Area(attribute) == RegAttr::AreaPlc)
+    if (t_InRun && t_ReadAwaited && RegAttr::Area(attribute) == RegAttr::AreaPlc)
         return;
     DataWriteMacro<T>(address, sendCode, attribute, value);
 }
@@ -37,10 +57,21 @@ void MacroWrite(unsigned short address, unsigned short sendCode, unsigned short 
 void RunCyclic(MacroObject& macro, unsigned char type, unsigned short page, unsigned short number, quint16 tick,
                bool ready)
 {
-    t_InCyclicRun = true;
+    t_InRun = true;
     t_ReadAwaited = false;
     macro.RunMacro(type, page, number, tick, ready);
-    t_InCyclicRun = false;
+    t_InRun = false;
+}
+
+// Runs init or close macros; each that marks its start is held as a cyclic run.
+void RunSwitch(MacroObject& macro, quint8 type, quint16 n)
+{
+    t_InSwitch = true;
+    t_InRun = false;
+    t_ReadAwaited = false;
+    macro.SwitchMacro(type, n);
+    t_InRun = false;
+    t_InSwitch = false;
 }
 // ReadTick's window for the global and frame macros.
 constexpr int NoWindow = -1;
@@ -122,28 +153,28 @@ void MacroThread::SwitchPage(quint8 type, quint16 n)
     switch (type) {
     case FrameOpened:
         m_Frame = n;
-        m_Macro.SwitchMacro(FrameOpened, n);
+        RunSwitch(m_Macro, FrameOpened, n);
         break;
     case FrameClosed:
         for (int p = 0; p < WindowBits; ++p) {
             if (m_OpenWindows & (quint64(1) << p))
-                m_Macro.SwitchMacro(DialogClosed, quint16(p));
+                RunSwitch(m_Macro, DialogClosed, quint16(p));
         }
         m_OpenWindows = 0;
-        m_Macro.SwitchMacro(FrameClosed, m_Frame);
+        RunSwitch(m_Macro, FrameClosed, m_Frame);
         break;
     case DialogOpened:
         if (n < WindowBits)
             m_OpenWindows |= quint64(1) << n;
-        m_Macro.SwitchMacro(DialogOpened, n);
+        RunSwitch(m_Macro, DialogOpened, n);
         break;
     case DialogClosed:
         if (n < WindowBits)
             m_OpenWindows &= ~(quint64(1) << n);
-        m_Macro.SwitchMacro(DialogClosed, n);
+        RunSwitch(m_Macro, DialogClosed, n);
         break;
     default:
-        m_Macro.SwitchMacro(type, n);
+        RunSwitch(m_Macro, type, n);
         break;
     }
 }

@@ -11,8 +11,11 @@
 // A run of a cyclic macro that reads a PLC register its device is polled
 // for and has not delivered yet (DataAwaited) makes none of its writes to
 // the PLC image from that read on: it would compute them from the image's
-// 0. A register no read map holds (one only the panel's own writes fill)
-// never holds a run back.
+// 0. So does the run of an init or close macro that marks its start (the
+// library's read of PanelFormat::MacroRunMark), each on its own reads,
+// although a screen change runs all of a screen's in one call. A register
+// no read map holds (one only the panel's own writes fill) never holds a
+// run back.
 //
 // Locking: the state mutex guards the fields; the run mutex is held by the
 // thread for a whole pass and by a screen change for its init and close

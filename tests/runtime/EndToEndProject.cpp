@@ -211,6 +211,20 @@ void EndToEndProject::AddCountingMacro(HMI* root, Link link)
     root->macroData->timerMacros << follow;
 }
 
+void EndToEndProject::AddInitMacros(HMI* root, Link link)
+{
+    const int connection = Connection(link);
+    MacroData* frame = root->editForm->frameList.at(1)->GetMacroData();
+    for (StcMacro macro : {TimerMacro(connection, QStringLiteral("Bump"), {{"Count", "403", 2}},
+                                      QStringLiteral("Count = Count + 1;")),
+                           TimerMacro(connection, QStringLiteral("Open"), {{"Shown", "405", 1}},
+                                      QStringLiteral("Shown = 5;"))}) {
+        macro.kind = StcMacro::Init;
+        macro.number = 0;
+        frame->initMacros << macro;
+    }
+}
+
 void EndToEndProject::ShowInBcd(Link link)
 {
     trend->curveCount = 2;

@@ -252,4 +252,9 @@ struct EndToEndProject
     // "Follow" writes holding register 10000 ("Source"), which it reads,
     // plus one into holding register 402 ("Next"), which it only writes.
     static void AddCountingMacro(HMI* root, Link link);
+    // After Make: two init macros of frame 1, run in this order when it
+    // opens. "Bump" counts holding register 403 ("Count"), which it reads
+    // and writes, up by one; "Open" writes 5 into holding register 405
+    // ("Shown"), which it only writes.
+    static void AddInitMacros(HMI* root, Link link);
 };

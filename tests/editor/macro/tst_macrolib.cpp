@@ -344,7 +344,8 @@ private Q_SLOTS:
         const StcMacro macro = m_Root->editForm->frameList[0]->GetMacroData()->closeMacros[0];
         QCOMPARE(Utility::MakeMacroClass(macro, "frame_0"),
                  Lines({"class Macro_frame_0_Shut_1", "{", "public:", "Macro_frame_0_Shut_1(){}",
-                        "~Macro_frame_0_Shut_1(){}", "void IsRun(){", "unsigned short Open = 0;", "Open = 6;",
+                        "~Macro_frame_0_Shut_1(){}", "void IsRun(){", "(*pRbool)(65535, 65535, 65535);",
+                        "unsigned short Open = 0;", "Open = 6;",
                         "(*pWu16)(" + TripleText(0, m_Open) + ", Open);", "}", "}macro_frame_0_Shut_1;"}));
     }
 

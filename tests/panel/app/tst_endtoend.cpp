@@ -2916,6 +2916,29 @@ private Q_SLOTS:
         QCOMPARE(run.device.Writes(QStringLiteral("hr"), 402), 0L);
     }
 
+    // Frame 1's two init macros run in one go when the frame opens. "Bump"
+    // counts holding register 403 up, which the device holds as 6 and which
+    // frame 1's own poll has not delivered when it opens: it would write the
+    // image's 0 plus one over the device's 6, and writes nothing. "Open",
+    // after it in the same go, reads nothing and writes its 5.
+    void anInitMacroWritesNothingFromARegisterItsDeviceHasNotDelivered()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 403, {6}}, {"hr", 405, {0}}}, {QStringLiteral("initmacro")});
+        if (!run.host)
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
+        Button* frame = ObjectAt(run.start, FrameButtonAt);
+        QVERIFY(frame);
+        Touch(frame);
+        QVERIFY(FrameAfterStart(run));
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 405, 1), QList<quint16>{5}, 10000);
+        // a write of 403 would have gone out before the one of 405 it came before
+        QCOMPARE(run.device.Writes(QStringLiteral("hr"), 405), 1L);
+        QCOMPARE(run.device.Writes(QStringLiteral("hr"), 403), 0L);
+        QCOMPARE(run.device.Get(QStringLiteral("hr"), 403, 1), QList<quint16>{6});
+    }
+
     // The number input's keypad opens on the register's present value.
     // Opened before the device's first answer it shows no value (the
     // image's 0 is none the device sent) and writes nothing; opened after

@@ -43,6 +43,7 @@ struct Recorder
     int Overlaps() const { return Get<int (*)()>("TestMacro_Overlaps")(); }
     int Runs() const { return Get<int (*)()>("TestMacro_Runs")(); }
     void SetImageCopy(int from, int to) const { Get<void (*)(int, int)>("TestMacro_SetImageCopy")(from, to); }
+    void SetSwitchMarks(bool on) const { Get<void (*)(bool)>("TestMacro_SetSwitchMarks")(on); }
 };
 
 QStringList Runs(const QStringList& log)
@@ -60,6 +61,21 @@ quint16 Image(int address)
 {
     QReadLocker lock(&g_ComDateLock);
     return g_ComWord[size_t(address)];
+}
+
+// A fresh image whose word 10 holds 41, in a read map or not, delivered
+// by its device or only placed there.
+void HoldWordTen(bool polled, bool delivered)
+{
+    AllocComWord(64);
+    if (polled) {
+        QWriteLocker lock(&g_ComDateLock);
+        ImageDeliveries::NotePolled(10, 1);
+    }
+    if (delivered)
+        ImageAnswers::Deliver(10, {41});
+    else
+        ImageAnswers::Place(10, {41});
 }
 
 } // namespace
@@ -220,17 +236,9 @@ private Q_SLOTS:
         QFETCH(bool, polled);
         QFETCH(bool, delivered);
         QFETCH(bool, copies);
-        AllocComWord(64);
         // the next test finds an image no read map holds
         const auto fresh = qScopeGuard([] { AllocComWord(64); });
-        if (polled) {
-            QWriteLocker lock(&g_ComDateLock);
-            ImageDeliveries::NotePolled(10, 1);
-        }
-        if (delivered)
-            ImageAnswers::Deliver(10, {41});
-        else
-            ImageAnswers::Place(10, {41});
+        HoldWordTen(polled, delivered);
         m_Recorder.SetCount(0, 0, 1);
         m_Recorder.SetImageCopy(10, 20);
         MacroThread macros(*m_Library);
@@ -251,6 +259,47 @@ private Q_SLOTS:
             return;
         ImageAnswers::Deliver(10, {41});
         QVERIFY(runs(2));
+        QCOMPARE(Image(20), quint16(42));
+    }
+
+    // A screen change runs two init or close macros in one call: the first
+    // copies image word 10 plus one into image word 20 and sets local word
+    // 104, the second writes 5 into image word 21. Each marks its start.
+    // Image word 10 in a read map and not delivered yet holds back the
+    // first macro's image write, not its local write and not the second
+    // macro's write. A library that marks nothing is held nowhere.
+    void anInitOrCloseMacroIsHeldOnItsOwnAwaitedReads_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("delivered");
+        QTest::addColumn<bool>("marks");
+        QTest::addColumn<int>("copy");   // image word 20 afterwards
+        QTest::newRow("frame opened, not delivered") << int(MacroThread::FrameOpened) << false << true << 0;
+        QTest::newRow("frame closed, not delivered") << int(MacroThread::FrameClosed) << false << true << 0;
+        QTest::newRow("window opened, not delivered") << int(MacroThread::DialogOpened) << false << true << 0;
+        QTest::newRow("window closed, not delivered") << int(MacroThread::DialogClosed) << false << true << 0;
+        QTest::newRow("panel start, not delivered") << int(MacroThread::GlobalStart) << false << true << 0;
+        QTest::newRow("frame opened, delivered") << int(MacroThread::FrameOpened) << true << true << 42;
+        QTest::newRow("a library without marks") << int(MacroThread::FrameOpened) << false << false << 42;
+    }
+    void anInitOrCloseMacroIsHeldOnItsOwnAwaitedReads()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, delivered);
+        QFETCH(bool, marks);
+        QFETCH(int, copy);
+        const auto fresh = qScopeGuard([] { AllocComWord(64); });
+        HoldWordTen(true, delivered);
+        m_Recorder.SetImageCopy(10, 20);
+        m_Recorder.SetSwitchMarks(marks);
+        MacroThread macros(*m_Library);
+        macros.SwitchPage(quint8(change), 1);
+        QCOMPARE(Image(20), quint16(copy));
+        QCOMPARE(Local(104), quint16(1));
+        QCOMPARE(Image(21), quint16(5));
+        // the next screen change, after the device delivered the word, copies it
+        ImageAnswers::Deliver(10, {41});
+        macros.SwitchPage(quint8(change), 1);
         QCOMPARE(Image(20), quint16(42));
     }
 

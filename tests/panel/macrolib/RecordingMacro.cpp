@@ -3,7 +3,11 @@
 // through the register functions the runtime handed over, can be made to
 // take time, and can be made to copy a PLC-image word plus one into another
 // and then set local word 103; an init or close macro that starts while a cyclic macro
-// runs is counted as an overlap. Its user protocols send "UP1" on COM1 and
+// runs is counted as an overlap. With the image copy set, a screen change
+// runs two init or close macros in the one call, as a built library does:
+// the first copies the word plus one and sets local word 104, the second
+// writes 5 into the image word after the copy's; each first reads the
+// mark of a run's start unless the marks are turned off. Its user protocols send "UP1" on COM1 and
 // "UP2" on COM2, then pause. The test reaches the record through the C
 // functions at the end.
 #include "macro.h"
@@ -37,6 +41,9 @@ std::atomic<int> s_Runs {0};
 // the image words of TestMacro_SetImageCopy; -1: no copy
 std::atomic<int> s_CopyFrom {-1};
 std::atomic<int> s_CopyTo {-1};
+std::atomic<bool> s_Marks {true};
+// the triple a built library reads as the first step of each init or close macro
+constexpr unsigned short RunMark = 0xFFFF;
 // attribute word of a 16-bit PLC-image register; a send code of no write map
 constexpr unsigned short PlcWord = 1 << 7;
 constexpr unsigned short NeverSent = 0xFFFF;
@@ -69,6 +76,12 @@ void TestMacro_Reset()
     s_Runs = 0;
     s_CopyFrom = -1;
     s_CopyTo = -1;
+    s_Marks = true;
+}
+
+void TestMacro_SetSwitchMarks(bool on)
+{
+    s_Marks = on;
 }
 
 void TestMacro_SetImageCopy(int from, int to)
@@ -143,6 +156,16 @@ void MyMacro::SwitchMacro(unsigned char Type, unsigned short Num)
     if (s_Running)
         ++s_Overlaps;
     Log("switch " + std::to_string(Type) + " " + std::to_string(Num));
+    if (s_CopyFrom < 0)
+        return;
+    if (s_Marks)
+        pRbool(RunMark, RunMark, RunMark);
+    const unsigned short value = pRu16((unsigned short)s_CopyFrom, NeverSent, PlcWord);
+    pWu16((unsigned short)s_CopyTo, NeverSent, PlcWord, (unsigned short)(value + 1));
+    pWu16(104, 0, 0, 1);
+    if (s_Marks)
+        pRbool(RunMark, RunMark, RunMark);
+    pWu16((unsigned short)(s_CopyTo + 1), NeverSent, PlcWord, 5);
 }
 
 void UserDefineProtocol::SetFncPtr(PPUTS putchars, PGETS, PCLEAR, PSLEEP sleep)

@@ -55,7 +55,9 @@
 // that counts a register up and leaves another alone and one that writes a
 // register it reads plus one into another, EndToEndProject::AddCountingMacro;
 // "slider32": the slider writes holding registers 100 and 101 as one
-// unsigned 32-bit value over its whole range, 0 to 4294967295)
+// unsigned 32-bit value over its whole range, 0 to 4294967295;
+// "initmacro": two init macros of frame 1, one that counts a register up and
+// one that writes a register, EndToEndProject::AddInitMacros)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "AddressTableProject.h"
@@ -222,6 +224,7 @@ int main(int argc, char** argv)
     bool bcdMove = false;
     bool countingMacro = false;
     bool slider32 = false;
+    bool initMacros = false;
     for (int i = 3; i < argc; ++i) {
         slider32 = slider32 || QLatin1String(argv[i]) == QLatin1String("slider32");
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
@@ -243,6 +246,7 @@ int main(int argc, char** argv)
         bcdBar = bcdBar || QLatin1String(argv[i]) == QLatin1String("bcdbar");
         bcdMove = bcdMove || QLatin1String(argv[i]) == QLatin1String("bcdmove");
         countingMacro = countingMacro || QLatin1String(argv[i]) == QLatin1String("macro");
+        initMacros = initMacros || QLatin1String(argv[i]) == QLatin1String("initmacro");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
         stick = stick || QLatin1String(argv[i]) == QLatin1String("stick");
@@ -319,6 +323,8 @@ int main(int argc, char** argv)
             project.TypeInPinyin();
         if (countingMacro)
             EndToEndProject::AddCountingMacro(root, EndToEndProject::Tcp);
+        if (initMacros)
+            EndToEndProject::AddInitMacros(root, EndToEndProject::Tcp);
         // the bar graph shows its level in an upright tank, growing up with
         // its scale on the left as the dialog keeps such a tank
         if (tank)
