@@ -2,7 +2,8 @@
 // button, driven headless on real objects of a test project: filling, the
 // slider's data types with their ranges and scale rules, OK's checks in
 // each dialog's order (ranges and custom values as numbers of their type),
-// the write-back, the way through the dispatcher with undo, and the state
+// the write-back, the way through the dispatcher with undo, what the
+// dialogs set coming back from a saved project file, and the state
 // editing as sequences of operations (grow, shrink, type change, shared
 // backgrounds and styles, a text library chosen or deleted) after each of
 // which every per-state list holds one entry per state.
@@ -10,6 +11,8 @@
 #include "HelpRecorder.h"
 #include "MultiLang.h"
 #include "PlcAddr.h"
+#include "RecordFields.h"
+#include "StreamBytes.h"
 #include "TextLibSet.h"
 #include "Utility.h"
 #include "stepbuttons/SingleButton.h"
@@ -472,6 +475,75 @@ private Q_SLOTS:
         QCOMPARE(int(object->curState), qMin(Window()->stateCombo->count() - 1, 3));
         Stack()->undo();
         QCOMPARE(object->StateCount(), 3);
+    }
+
+    // What the dialogs set comes back from a real project file: a slider
+    // and a stepping button confirmed in their dialogs, saved and opened
+    // again, are the same objects and write the same panel records.
+    void whatTheDialogsSetComesBackFromTheProjectFile()
+    {
+        SliderSwitch* slider = m_Prj.Place(new SliderSwitch(QRectF(-100, -50, 200, 100)), QPointF(200, 100));
+        m_Prj.OnDialog<SliderSwitchDlg>([](SliderSwitchDlg* dialog) {
+            Combo(dialog, "cbSlideDataType")->setCurrentIndex(1);
+            Edit(dialog, "editRangeMaxValue")->setText("3000000000");
+            Edit(dialog, "editScaleMarkMaxValue")->setText("1234567");
+            emit Edit(dialog, "editScaleMarkMaxValue")->editingFinished();
+            Child<QRadioButton>(dialog, "rdoScalePosRight")->click();
+            Check(dialog, "ckbTouchGradeCtrl")->setChecked(true);
+            Check(dialog, "ckbTouchGrade2")->setChecked(true);
+            Check(dialog, "ckbEnPswWhenLowerGrade")->setChecked(true);
+            dialog->accept();
+            return dialog->result();
+        });
+        QVERIFY(Window()->OpenPropertyDlg(slider));
+        StepButton* step = m_Prj.Place(new StepButton(QRectF(-60, -20, 120, 40)), QPointF(200, 300));
+        m_Prj.OnDialog<StepButtonDlg>([](StepButtonDlg* dialog) {
+            Spin(dialog, "spinNumState")->setValue(4);
+            Child<QRadioButton>(dialog, "rdoStateNumPower2")->click();
+            Child<QRadioButton>(dialog, "rdoFromDownToUp")->click();
+            Child<QRadioButton>(dialog, "rdoBtnRelease")->setChecked(true);
+            Check(dialog, "ckbNeedConfirm")->setChecked(true);
+            Spin(dialog, "spinAutoCloseTime")->setValue(30);
+            Spin(dialog, "cbMinimumPressTime")->setValue(12);
+            Combo(dialog, "cbFlashingState")->setCurrentIndex(2);
+            Check(dialog, "ckbEnControlFlashing")->setChecked(true);
+            Edit(dialog, "editControlFlashingAddr")->setText("HW_Bit5.5");
+            Combo(dialog, "cbCurState")->setCurrentIndex(3);
+            Child<QTextEdit>(dialog, "editStateText")->setPlainText("Last");
+            dialog->accept();
+            return dialog->result();
+        });
+        QVERIFY(Window()->OpenPropertyDlg(step));
+        QCOMPARE(step->StateCount(), 4);
+        QCOMPARE(step->faces[3].texts[0], QString("Last"));
+        const auto records = [](QGraphicsItem* item) {
+            auto* shape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(item);
+            return QByteArrayList{StreamBytes([&](QDataStream& s) { shape->SaveToStream(s); }), Compile(item, "V109"),
+                                  Compile(item, "V106")};
+        };
+        const QByteArrayList sliderRecords = records(slider);
+        const QByteArrayList stepRecords = records(step);
+
+        const QString path = m_Prj.App()->FilePath("steps.tq");
+        QVERIFY2(QNProject::SavePrj(path, false), qPrintable(OutputTexts().join('\n')));
+        QNProject::ClearProject();
+        QVERIFY2(QNProject::OpenPrj(path), qPrintable(OutputTexts().join('\n')));
+        m_Prj.Adopt(g_HMI);
+        SliderSwitch* openedSlider = nullptr;
+        StepButton* openedStep = nullptr;
+        for (Frame* frame : m_Prj.Editor()->frameList) {
+            for (QGraphicsItem* item : frame->items()) {
+                openedSlider = openedSlider ? openedSlider : dynamic_cast<SliderSwitch*>(item);
+                openedStep = openedStep ? openedStep : dynamic_cast<StepButton*>(item);
+            }
+        }
+        QVERIFY(openedSlider && openedStep);
+        QCOMPARE(double(openedSlider->scaleMarkMaxValue), 1234567.0);
+        QCOMPARE(openedSlider->rangeMaxValue, QString("3000000000"));
+        QVERIFY(!openedStep->triggerOnPress);
+        QCOMPARE(openedStep->flashing.bit.addrText, QString("5.5"));
+        QCOMPARE(records(openedSlider), sliderRecords);
+        QCOMPARE(records(openedStep), stepRecords);
     }
 
     // ---- State editing ----
