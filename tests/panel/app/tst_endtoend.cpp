@@ -3073,6 +3073,54 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(face->Text(), held(), 5000);
     }
 
+    // Frame 2's text input made a password of the pinyin keyboard: its face
+    // shows eight asterisks, the keyboard shows the entry as dots, and the
+    // device gets the letters typed in English, two a register, the first
+    // in the low byte.
+    void aPasswordTypedOnThePinyinKeyboardIsHidden()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 150, {0x4241, 0x4443, 0, 0}}}, {QStringLiteral("text"), QStringLiteral("pinyin")});
+        if (!run.host)
+            return;
+        Button* input = OnFrame<Button>(*run.host, 2, QPoint(240, 400));
+        QVERIFY(input && input->HasFunction());
+        QPointer<Frame> page = run.host->CurrentFrame();
+        const auto face = dynamic_cast<const Lamp_ASCIIShow*>(input->Face());
+        QVERIFY(face);
+        QCOMPARE(face->Text(), QString(8, QLatin1Char('*')));
+        Touch(input);
+        QTRY_VERIFY_WITH_TIMEOUT(page->findChild<PyKeyBoard*>(), 5000);
+        QPointer<PyKeyBoard> keyboard = page->findChild<PyKeyBoard*>();
+        QVERIFY(QTest::qWaitForWindowExposed(keyboard));
+        const auto key = [&keyboard](const QString& text, int code) -> PKeyButton* {
+            for (PKeyButton* k : keyboard->findChildren<PKeyButton*>())
+                if (code ? k->GetMode().key == code : k->GetMode().text == text)
+                    return k;
+            return nullptr;
+        };
+        // the keys' first press of the run only starts their shared repeat
+        // timer: a back step on the empty entry, taken or not
+        QVERIFY(key(QString(), Qt::Key_Backspace));
+        Touch(key(QString(), Qt::Key_Backspace));
+        // the panel speaks Chinese: the language key first
+        QVERIFY(key(QString(), Qt::Key_Context1));
+        Touch(key(QString(), Qt::Key_Context1));
+        for (const char* letter : {"a", "b", "c"}) {
+            QVERIFY2(key(QLatin1String(letter), 0), letter);
+            Touch(key(QLatin1String(letter), 0));
+        }
+        auto* entry = keyboard->findChild<QLineEdit*>(QStringLiteral("text"));
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), QStringLiteral("abc"));
+        QVERIFY(!entry->displayText().contains(QLatin1Char('a')));
+        Touch(key(QString(), Qt::Key_Enter));
+        QTRY_VERIFY_WITH_TIMEOUT(keyboard.isNull(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 150, 4),
+                                  (QList<quint16>{0x6261, 0x0063, 0, 0}), 10000);
+        QCOMPARE(face->Text(), QString(8, QLatin1Char('*')));
+    }
+
     // Frame 2's multi-state button steps holding register 140 round its
     // three states. Before the device's first answer its face shows no
     // state but an outline, so that an operator finds it, and a touch
