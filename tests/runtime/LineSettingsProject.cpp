@@ -2,15 +2,18 @@
 
 #include "AddressTableProject.h"
 #include "CommConnect.h"
+#include "CommData.h"
 #include "ConnectDlg.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
+#include "HConnect.h"
 #include "HMI.h"
 #include "Utility.h"
 #include "numbers/NumberShow.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -53,6 +56,17 @@ bool PressOk(ConnectDlg* opened, QString& problem)
     // the dialog deletes itself when it closes
     delete dialog;
     return accepted;
+}
+
+bool Type(QDialog& dialog, const char* field, const QString& text, QString& problem)
+{
+    auto* edit = dialog.findChild<QLineEdit*>(QString::fromLatin1(field));
+    if (!edit || !edit->isEnabled()) {
+        problem = QStringLiteral("%1 takes no text").arg(QString::fromLatin1(field));
+        return false;
+    }
+    edit->setText(text);
+    return true;
 }
 
 } // namespace
@@ -104,6 +118,41 @@ bool LineSettingsProject::MakeSlave(HMI* root, QString& problem)
         || !Choose(*dialog, "cbCOM1Parity", QStringLiteral("Even"), problem)
         || !Choose(*dialog, "cbCOM1Stopbits", QStringLiteral("1"), problem)
         || !Enter(*dialog, "spinCOM1StationNum", SlaveStation, problem)) {
+        delete dialog;
+        return false;
+    }
+    return PressOk(dialog, problem);
+}
+
+bool LineSettingsProject::MakeEthernet(HMI* root, quint16 port, QString& problem)
+{
+    HConnect& net = *root->commConnect->connects[3];
+    net.enabled = true;
+    CommData::GetRegTypeList(net.firm, net.model, net.regTypes);
+    Frame* start = root->editForm->NewFrame(0, QStringLiteral("Start"));
+    for (int i = 0; i < int(sizeof Registers / sizeof Registers[0]); ++i) {
+        StcAddr word;
+        word.wordFlag = true;
+        if (!Utility::ParseAddrText(true, QStringLiteral("3\\MW%1").arg(Registers[i]), word, problem))
+            return false;
+        auto* number = new NumberShow(QRectF(0, 0, 120, 60));
+        number->readAddr = word;
+        number->setPos(AddressTableProject::CellAt(i));
+        start->addItem(number);
+        root->editForm->AddToControlList(number);
+    }
+
+    auto* dialog = new ConnectDlg(root->commConnect);
+    dialog->SetCurrentTab(2);
+    if (!Type(*dialog, "editNet1IPByte3", QStringLiteral("127"), problem)
+        || !Type(*dialog, "editNet1IPByte2", QStringLiteral("0"), problem)
+        || !Type(*dialog, "editNet1IPByte1", QStringLiteral("0"), problem)
+        || !Type(*dialog, "editNet1IPByte0", QStringLiteral("1"), problem)
+        || !Type(*dialog, "editNet1Port", QString::number(port), problem)
+        || !Enter(*dialog, "spinNet1PLCNum", NetStation, problem)
+        || !Enter(*dialog, "spinNet1Timeout", NetTimeoutMs, problem)
+        || !Enter(*dialog, "spinNet1Retrytimes", NetRetries, problem)
+        || !Enter(*dialog, "spinNet1ReadAddrLength", ReadLength, problem)) {
         delete dialog;
         return false;
     }

@@ -12,6 +12,13 @@
 // SlaveBaud with even parity and one stop bit, as station SlaveStation.
 // One frame shows a number display of the panel's word HW SlaveWord, which
 // a master on the line reads and writes.
+//
+// MakeEthernet: on a Modbus TCP device whose Ethernet connection the user
+// switched on before (at the connection's first address, 192.168.1.1 port
+// 1028), the user types the device's address 127.0.0.1 and its port and
+// chooses the device's station, the time-out, the retries and the read
+// length (NetStation, NetTimeoutMs, NetRetries, ReadLength). One frame
+// shows a number display for each of the holding registers in Registers.
 #include <QString>
 
 class HMI;
@@ -29,8 +36,13 @@ struct LineSettingsProject
     static constexpr int SlaveStation = 5;
     static constexpr quint16 SlaveWord = 100;
 
+    static constexpr int NetStation = 9;
+    static constexpr int NetTimeoutMs = 600;
+    static constexpr int NetRetries = 1;
+
     // False, with what went wrong in `problem`, when an address is refused
     // or the dialog does not take the settings.
     bool Make(HMI* root, QString& problem);
     bool MakeSlave(HMI* root, QString& problem);
+    bool MakeEthernet(HMI* root, quint16 port, QString& problem);
 };

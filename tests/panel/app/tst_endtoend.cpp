@@ -90,6 +90,7 @@
 #include "PKeyButton.h"
 #include "MewtocolSimulator.h"
 #include "PacedLine.h"
+#include "SilentDevice.h"
 #include "PpiSimulator.h"
 #include "PyKeyBoard.h"
 #include "PtyPair.h"
@@ -138,16 +139,10 @@
 #include <qcustomplot.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 namespace {
 
@@ -3643,6 +3638,58 @@ private Q_SLOTS:
         host.reset();
     }
 
+    // Reads of one holding register each (function 3) that a device which
+    // never answers heard from a master, header bytes before the station of
+    // each (a TCP request's transaction header) and trailer bytes after the
+    // count (a serial request's CRC): each of a register of `registers` at
+    // `station`; in runs of one request's tries, each run but the last
+    // (still under way) `tries` long and each try at least the time-out
+    // after the one before, less 100 ms by which a relay or the machine may
+    // hand one on late; and every register asked.
+    static void CheckSilentReads(const QList<SilentDevice::Heard>& heard, int header, int trailer, quint8 station,
+                                 const QList<quint16>& registers, int tries, qint64 timeoutMs)
+    {
+        struct Run
+        {
+            QByteArray request;
+            QList<qint64> ms;
+        };
+        QList<Run> runs;
+        for (const SilentDevice::Heard& h : heard) {
+            const QByteArray& f = h.frame;
+            QVERIFY2(f.size() == header + 6 + trailer, f.toHex(' ').constData());
+            const QByteArray request = f.mid(header, 6);
+            QCOMPARE(quint8(request.at(0)), station);
+            QCOMPARE(quint8(request.at(1)), quint8(3));
+            QVERIFY2(registers.contains(quint16(quint8(request.at(2)) << 8 | quint8(request.at(3)))),
+                     f.toHex(' ').constData());
+            // one register a request: the read length
+            QCOMPARE(quint16(quint8(request.at(4)) << 8 | quint8(request.at(5))), quint16(1));
+            if (runs.isEmpty() || runs.last().request != request)
+                runs << Run{request, {}};
+            runs.last().ms << h.ms;
+        }
+        QStringList seen;
+        QSet<quint16> asked;
+        for (int i = 0; i + 1 < runs.size(); ++i) {
+            const QByteArray& r = runs.at(i).request;
+            const quint16 reg = quint16(quint8(r.at(2)) << 8 | quint8(r.at(3)));
+            seen << QStringLiteral("%1x%2").arg(reg).arg(runs.at(i).ms.size());
+            asked << reg;
+        }
+        QVERIFY2(runs.size() > registers.size(), qPrintable(seen.join(' ')));
+        for (int i = 0; i + 1 < runs.size(); ++i)
+            QVERIFY2(runs.at(i).ms.size() == tries, qPrintable(seen.join(' ')));
+        QCOMPARE(asked, QSet<quint16>(registers.begin(), registers.end()));
+        for (const Run& run : runs) {
+            for (int i = 1; i < run.ms.size(); ++i)
+                QVERIFY2(run.ms.at(i) - run.ms.at(i - 1) >= timeoutMs - 100,
+                         qPrintable(QStringLiteral("%1: tries %2 ms apart")
+                                        .arg(QString::fromLatin1(run.request.toHex(' ')))
+                                        .arg(run.ms.at(i) - run.ms.at(i - 1))));
+        }
+    }
+
     // The COM1 line as the user set it in the connection settings dialog
     // (qn_demoruntime "line": 19200 baud, odd parity, two stop bits, device
     // station 7, time-out 450 ms, 2 retries, read length 1, on a frame of
@@ -3657,67 +3704,20 @@ private Q_SLOTS:
             QSKIP("the editor's code that makes the project is not built for this processor");
         constexpr int Baud = 19200;
         constexpr quint8 Station = 7;
-        constexpr qint64 TimeoutMs = 450;
         constexpr int Tries = 1 + 2;
         const QList<quint16> registers{0, 1, 40};
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         PacedLine line(Baud);
         QVERIFY(line.Start());
-
-        // The far end as a device that hears every request and never
-        // answers: each request with the time its first byte came.
-        struct Heard
-        {
-            QByteArray frame;
-            qint64 ms = 0;
-        };
-        int far = ::open(line.FarEnd().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        QVERIFY(far >= 0);
-        std::atomic_bool stop{false};
-        std::mutex heardLock;
-        QList<Heard> heard;
-        std::thread listener([&] {
-            Heard current;
-            qint64 lastNs = 0;
-            while (!stop) {
-                pollfd ready{far, POLLIN, 0};
-                const bool bytes = ::poll(&ready, 1, 10) > 0;
-                const qint64 now = PacedLine::NowNs();
-                char chunk[256];
-                const ssize_t n = bytes ? ::read(far, chunk, sizeof chunk) : 0;
-                if (n > 0) {
-                    if (current.frame.isEmpty())
-                        current.ms = now / 1'000'000;
-                    current.frame.append(chunk, int(n));
-                    lastNs = now;
-                } else if (!current.frame.isEmpty() && now - lastNs > 50'000'000) {
-                    // a frame ends on silence: the tries stand a time-out apart
-                    std::lock_guard<std::mutex> locked(heardLock);
-                    heard << current;
-                    current = Heard();
-                }
-            }
-        });
-        const auto endListening = [&] {
-            stop = true;
-            if (listener.joinable())
-                listener.join();
-            if (far >= 0)
-                ::close(far);
-            far = -1;
-        };
-        const auto listenerGone = qScopeGuard(endListening);
+        SilentDevice silent;
+        QVERIFY(silent.OpenTerminal(line.FarEnd()));
         std::unique_ptr<BakWidget> host;
         StartOnCom1(folder.path(), QStringLiteral("line"), line.NearEnd(), host);
         if (!host)
             return;
-        const auto heardSoFar = [&] {
-            std::lock_guard<std::mutex> locked(heardLock);
-            return heard;
-        };
         // three rounds of the three registers and the first try after them
-        QTRY_VERIFY_WITH_TIMEOUT(heardSoFar().size() > 3 * Tries, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(silent.HeardSoFar().size() > 3 * Tries, 20000);
 
         termios tio {};
         QVERIFY(line.NearEndSettings(tio));
@@ -3726,63 +3726,71 @@ private Q_SLOTS:
         QVERIFY2(tio.c_cflag & PARODD, "odd parity");
         QVERIFY2(tio.c_iflag & INPCK, "parity checked");
         QVERIFY2(tio.c_cflag & CSTOPB, "two stop bits");
-
-        // the requests in runs of one register's tries
-        struct Run
-        {
-            quint16 reg = 0;
-            QList<qint64> ms;
-        };
-        QList<Run> runs;
-        for (const Heard& h : heardSoFar()) {
-            const QByteArray& f = h.frame;
-            QVERIFY2(f.size() == 8, f.toHex(' ').constData());
-            QCOMPARE(quint8(f.at(0)), Station);
-            QCOMPARE(quint8(f.at(1)), quint8(3));
-            // one register a request: the read length
-            QCOMPARE(quint16(quint8(f.at(4)) << 8 | quint8(f.at(5))), quint16(1));
-            const quint16 reg = quint16(quint8(f.at(2)) << 8 | quint8(f.at(3)));
-            QVERIFY2(registers.contains(reg), qPrintable(QString::number(reg)));
-            if (runs.isEmpty() || runs.last().reg != reg)
-                runs << Run{reg, {}};
-            runs.last().ms << h.ms;
-        }
-        QStringList tries;
-        QSet<quint16> asked;
-        for (int i = 0; i + 1 < runs.size(); ++i) {
-            tries << QStringLiteral("%1x%2").arg(runs.at(i).reg).arg(runs.at(i).ms.size());
-            asked << runs.at(i).reg;
-        }
-        QVERIFY2(runs.size() > 3, qPrintable(tries.join(' ')));
-        for (int i = 0; i + 1 < runs.size(); ++i)
-            QVERIFY2(runs.at(i).ms.size() == Tries, qPrintable(tries.join(' ')));
-        QCOMPARE(asked, QSet<quint16>(registers.begin(), registers.end()));
-        // A retry goes out once the time-out after the try before has
-        // passed; the relay may hand a try on late, so the far end can see
-        // two tries up to 100 ms nearer than they went out.
-        for (const Run& run : runs) {
-            for (int i = 1; i < run.ms.size(); ++i)
-                QVERIFY2(run.ms.at(i) - run.ms.at(i - 1) >= TimeoutMs - 100,
-                         qPrintable(QStringLiteral("register %1: tries %2 ms apart")
-                                        .arg(run.reg)
-                                        .arg(run.ms.at(i) - run.ms.at(i - 1))));
-        }
+        CheckSilentReads(silent.HeardSoFar(), 0, 2, Station, registers, Tries, 450);
+        if (QTest::currentTestFailed())
+            return;
 
         // the device at station 7 on the line
-        endListening();
+        silent.Stop();
         ModbusPeer device;
         QVERIFY2(device.StartRtu(QStringLiteral("rtu-server"), line.FarEnd(), Baud, Station), qPrintable(device.Log()));
+        ShowsWhatTheDeviceHolds(*host, device, registers);
+        host.reset();
+    }
+
+    // The device's holding registers `registers` (values set here) on the
+    // number displays of the frame shown, the first three cells of its top row.
+    static void ShowsWhatTheDeviceHolds(BakWidget& host, ModbusPeer& device, const QList<quint16>& registers)
+    {
         QList<quint16> held;
         for (int i = 0; i < registers.size(); ++i) {
             held << quint16(4321 + 111 * i);
             QVERIFY(device.Set(QStringLiteral("hr"), registers.at(i), {held.last()}));
         }
-        QPointer<Frame> start = host->CurrentFrame();
+        QPointer<Frame> start = host.CurrentFrame();
         QVERIFY(start);
         const QList<const NumberFace*> numbers =
             NumberDisplaysAt(start, {QPoint(0, 0), QPoint(130, 0), QPoint(260, 0)});
         QCOMPARE(numbers.size(), registers.size());
         QTRY_COMPARE_WITH_TIMEOUT(ShownNumbers(numbers), held, 15000);
+    }
+
+    // The Ethernet connection as the user set it in the connection settings
+    // dialog (qn_demoruntime "net<port>": the device at 127.0.0.1 and the
+    // port typed there, its station 9, time-out 600 ms, one retry, read
+    // length 1, on a frame of number displays of holding registers 0, 1 and
+    // 40): the panel connects there; while the device takes the requests
+    // and never answers, each display's register is asked of unit 9, one
+    // register a request, twice, the retry a time-out after the first try.
+    // Then a device answers at that port, and the displays show what it holds.
+    void theEthernetConnectionRunsAsTheDialogSetIt()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        constexpr int Tries = 1 + 1;
+        const QList<quint16> registers{0, 1, 40};
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        SilentDevice silent;
+        QVERIFY(silent.ListenTcp());
+        const quint16 port = silent.Port();
+        EmulatorArgs emulator;
+        MakeEmulated(folder.path(), QStringLiteral("net%1").arg(port), {}, emulator);
+        if (!emulator.emulated)
+            return;
+        std::unique_ptr<BakWidget> host;
+        StartPanel(emulator, folder.path(), host);
+        if (!host)
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(silent.HeardSoFar().size() > 3 * Tries, 20000);
+        CheckSilentReads(silent.HeardSoFar(), 6, 0, 9, registers, Tries, 600);
+        if (QTest::currentTestFailed())
+            return;
+
+        silent.Stop();
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(port), qPrintable(device.Log()));
+        ShowsWhatTheDeviceHolds(*host, device, registers);
         host.reset();
     }
 

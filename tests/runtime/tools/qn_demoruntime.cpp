@@ -3,7 +3,7 @@
 // Emulate command does; prints the emulator's command line, one argument a
 // line. The screenshot check of QNPanel runs the panel on that folder.
 //
-// usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600 | stations9600 | line | slave> [English] [retarget] [stick] [EnglishPanel] [save]
+// usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600 | stations9600 | line | slave | net<port>> [English] [retarget] [stick] [EnglishPanel] [save]
 //        qn_demoruntime <folder> addresses <firm> <model> <W:|B:|S: address>...
 // ("rtu": the device is a Modbus RTU slave on COM1, at 115200 baud, "rtu9600"
 // the same at 9600 baud; "block9600": the project
@@ -11,7 +11,9 @@
 // StationsProject, stations 1 to 4 on COM1 at 9600 baud (or the speed that
 // follows "stations"); "line" and "slave": LineSettingsProject, its COM1
 // line set in the connection settings dialog, to a device or with the
-// panel as the line's slave; "addresses": AddressTableProject of the device, one
+// panel as the line's slave; "net<port>": LineSettingsProject, its
+// Ethernet connection set there, to the device at that TCP port;
+// "addresses": AddressTableProject of the device, one
 // object per address text ("W:D100" a word, "B:X17" a bit, "S:Y7" a bit
 // and a button that sets it), which the build
 // refuses with the address check's message when the device's register
@@ -273,10 +275,15 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the address is refused: %s\n", qPrintable(problem));
             return 1;
         }
-    } else if (device == QLatin1String("line") || device == QLatin1String("slave")) {
+    } else if (device == QLatin1String("line") || device == QLatin1String("slave")
+               || device.startsWith(QLatin1String("net"))) {
         QString problem;
         LineSettingsProject project;
-        if (!(device == QLatin1String("line") ? project.Make(root, problem) : project.MakeSlave(root, problem))) {
+        const quint16 port = quint16(device.mid(3).toUInt());
+        const bool made = device == QLatin1String("line")    ? project.Make(root, problem)
+                          : device == QLatin1String("slave") ? project.MakeSlave(root, problem)
+                                                             : project.MakeEthernet(root, port, problem);
+        if (!made) {
             std::fprintf(stderr, "the line settings are not taken: %s\n", qPrintable(problem));
             return 1;
         }
