@@ -114,6 +114,12 @@ QString PictureCheck::Damage(const QByteArray& data)
         return QStringLiteral("its format version %1 is not one of Qt 5").arg(major);
     if (quint8(data.at(BeginAt)) != Begin)
         return QStringLiteral("it does not begin with its count of records");
+    // the rectangle the drawing covers, which the picture is moved by
+    for (int i = 0; i < 4; ++i) {
+        const qint32 side = qint32(BigEndian32(data.constData() + BeginAt + 2 + 4 * i));
+        if (side < -MaxCoordinate || side > MaxCoordinate)
+            return QStringLiteral("the rectangle it covers lies beyond any screen");
+    }
     const quint32 records = BigEndian32(data.constData() + RecordsAt - 4);
     const PictureCheck check(major);
     QBuffer buffer;
@@ -210,9 +216,24 @@ bool PictureCheck::Record(quint8 command, QDataStream& s) const
         s >> StreamRead::Checked(brush);
         return Ok(s);
     }
-    case SetWMatrix:
-        // the transform, then whether it combines with the one before
-        return Doubles(s, 9) && Skip(s, 1);
+    case SetWMatrix: {
+        // the transform (row by row), then whether it combines with the one
+        // before; a stretch beyond any screen makes Qt keep each letter's
+        // pixels at the stretched size
+        double m[9];
+        for (double& field : m)
+            s >> field;
+        for (const double field : m) {
+            if (!qIsFinite(field))
+                return false;
+        }
+        const double linear[] = {m[0], m[1], m[3], m[4]};
+        for (const double field : linear) {
+            if (qAbs(field) > MaxScale)
+                return false;
+        }
+        return Ok(s) && Skip(s, 1);
+    }
     case SetClipRegion:
         return Region(s) && ClipOperation(s);
     case SetClipPath:
@@ -240,7 +261,10 @@ bool PictureCheck::Font(QDataStream& s) const
     double pointSize = 0;
     qint32 pixelSize = 0;
     s >> pointSize >> pixelSize;
-    if (!Ok(s) || !qIsFinite(pointSize) || pointSize > MaxFontSize || pixelSize > MaxFontSize)
+    // each is -1 when the other gives the size
+    const bool pointSized = pointSize > 0 && pointSize <= MaxFontSize;
+    const bool pixelSized = pixelSize > 0 && pixelSize <= MaxFontSize;
+    if (!Ok(s) || !(pointSized || pointSize == -1) || !(pixelSized || pixelSize == -1))
         return false;
     // style hint, style strategy (16 bits from Qt 5.4 on), character set,
     // weight, the style bits, stretch, more style bits, letter and word

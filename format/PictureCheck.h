@@ -31,6 +31,12 @@ public:
     // The largest font size in points or pixels, as large as the largest
     // picture a record may carry.
     static constexpr double MaxFontSize = 16384;
+    // The corners of the rectangle a picture covers lie within this many
+    // pixels of the origin, far beyond any screen: Qt moves the drawing by
+    // the rectangle's corner, and so by its negation.
+    static constexpr qint32 MaxCoordinate = 1 << 24;
+    // A transform scales or turns by at most this much along each axis.
+    static constexpr double MaxScale = 10000;
 
     // What is wrong with the picture in `data`, in a few words for a log
     // line; empty when it may be played (an empty picture plays nothing).

@@ -12,15 +12,18 @@
 #include "PanelFiles.h"
 #include "PanelFixtures.h"
 #include "PanelFormat.h"
+#include "PictureCheck.h"
 #include "Recipe.h"
 #include "functions/BaseButtonFnc.h"
 #include "functions/NewButtonFnc.h"
+#include "shapes/DrawnPictures.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPicture>
 #include <functional>
 
 namespace {
@@ -111,11 +114,10 @@ QByteArray WindowWithObject()
 }
 
 // The object records the editor's writers made for the panel's tests
-// (fixtures/panel, the newest project version), each as the only object of
-// a frame or window behind `head`.
-QMap<QString, QByteArray> ScreensOfEveryObject(const QByteArray& head)
+// (fixtures/panel, the newest project version), by fixture name.
+QMap<QString, QByteArray> RecordsOfEveryObject()
 {
-    QMap<QString, QByteArray> screens;
+    QMap<QString, QByteArray> records;
     QDirIterator it(PanelFixtures::Path(QString()), {QStringLiteral("*_V109.bin")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -124,8 +126,17 @@ QMap<QString, QByteArray> ScreensOfEveryObject(const QByteArray& head)
             continue;
         const QByteArray record = file.readAll();
         if (record.startsWith(char(PanelFormat::ObjectMarker)))
-            screens.insert(it.fileInfo().completeBaseName(), head + record + char(PanelFormat::EndMarker));
+            records.insert(it.fileInfo().completeBaseName(), record);
     }
+    return records;
+}
+
+// Each of them as the only object of a frame or window behind `head`.
+QMap<QString, QByteArray> ScreensOfEveryObject(const QByteArray& head)
+{
+    QMap<QString, QByteArray> screens = RecordsOfEveryObject();
+    for (QByteArray& record : screens)
+        record = head + record + char(PanelFormat::EndMarker);
     return screens;
 }
 
@@ -134,6 +145,45 @@ QMap<QString, QByteArray> FrameSeeds()
     const QByteArray empty = PanelFiles::EmptyFrame();
     QMap<QString, QByteArray> seeds = ScreensOfEveryObject(empty.left(empty.size() - 1));
     seeds.insert(QStringLiteral("empty"), empty);
+    return seeds;
+}
+
+// A static shape's picture alone, as its record holds it, with its
+// checksum made right first: a picture changed within a whole frame seldom
+// gets past its checksum, and so to the check of its records and to Qt's
+// player. Taken when the check passes it; drawn as a shape draws it.
+bool ReadStaticPicture(const QByteArray& bytes)
+{
+    QByteArray data = bytes;
+    constexpr int ChecksummedFrom = 6;
+    if (data.size() > ChecksummedFrom) {
+        const quint16 checksum = qChecksum(data.constData() + ChecksummedFrom, uint(data.size() - ChecksummedFrom));
+        data[4] = char(checksum >> 8);
+        data[5] = char(checksum & 0xff);
+    }
+    QPicture picture;
+    picture.setData(data.constData(), uint(data.size()));
+    DrawnPictures::Drawn(data, picture, QSize(64, 48));
+    return PictureCheck::Damage(data).isEmpty();
+}
+
+// The pictures of the editor's static shapes, scales, tables and static
+// pictures (the record fixtures of the newest version).
+QMap<QString, QByteArray> StaticPictureSeeds()
+{
+    QMap<QString, QByteArray> seeds;
+    const QMap<QString, QByteArray> records = RecordsOfEveryObject();
+    for (auto it = records.begin(); it != records.end(); ++it) {
+        // a static shape's record: its kind, place and picture
+        QDataStream s(it.value());
+        PanelFormat::Pin(s);
+        qint8 marker = 0, kind = 0;
+        QRect place;
+        QPicture picture;
+        s >> marker >> kind >> place >> picture;
+        if (kind == 7 && s.status() == QDataStream::Ok)
+            seeds.insert(it.key(), QByteArray(picture.data(), int(picture.size())));
+    }
     return seeds;
 }
 
@@ -216,6 +266,7 @@ QList<FuzzTarget> PanelFileTargets::All()
          },
          [] { return QMap<QString, QByteArray>{{QStringLiteral("one-group"), PanelFiles::HsParam()}}; }},
         {QStringLiteral("panel_frame_file"), &ReadFrameFile, &FrameSeeds},
+        {QStringLiteral("panel_static_picture"), &ReadStaticPicture, &StaticPictureSeeds},
         {QStringLiteral("panel_window_file"), &ReadWindowFile, &WindowSeeds},
         {QStringLiteral("panel_button_function"), &ReadButtonFunction, &ButtonFncRecords::Samples},
     };

@@ -147,6 +147,21 @@ QList<PictureRecord> RedFill()
             {13, PictureFields([](QDataStream& s) { s << QPolygonF(QRectF(0, 0, 40, 20)) << qint8(0); })}};
 }
 
+// A text item's fields: "80" at (2, 15) in a font of 12 pixels, its pixel
+// size made `pixelSize`.
+QByteArray TextItemFields(qint32 pixelSize)
+{
+    QFont font(QStringLiteral("Sans"));
+    font.setPixelSize(12);
+    QByteArray fields = PictureFields([&](QDataStream& s) { s << QPointF(2, 15) << QStringLiteral("80") << font; });
+    // the point size (-1: the pixel size holds) and the pixel size
+    const QByteArray sizes = PictureFields([](QDataStream& s) { s << -1.0 << qint32(12); });
+    const int at = fields.indexOf(sizes);
+    Q_ASSERT(at > 0);
+    fields.replace(at + 8, 4, PictureFields([&](QDataStream& s) { s << pixelSize; }));
+    return fields + PictureFields([](QDataStream& s) { s << quint32(0) << 1.0 << 0.0; });
+}
+
 // A dashed pen's fields up to its dash count, which the caller writes.
 void PenHead(QDataStream& s)
 {
@@ -825,6 +840,12 @@ private Q_SLOTS:
         // the families come last in a font
         row("a font of 2^30 families",
             {{45, PictureFields([](QDataStream& s) { s << QFont(); }).chopped(4) + QByteArray::fromHex("40000000")}});
+        row("the fill and a text", {{21, TextItemFields(12)}}, false);
+        row("a text in a font of -2^29 pixels", {{21, TextItemFields(-(1 << 29))}});
+        row("a text stretched a million times", {{55, PictureFields([](QDataStream& s) {
+                                                      s << QTransform(1e6, 0, 0, 1e-6, 0, 0) << qint8(0);
+                                                  })},
+                                                 {21, TextItemFields(12)}});
         row("a record longer than the picture", {{66, PictureFields([](QDataStream& s) { s << 0.5; }), 0x7fffffff}});
         row("a record holding more than its fields",
             {{66, PictureFields([](QDataStream& s) { s << 0.5 << quint8(46) << quint8(8); })}});
@@ -858,6 +879,11 @@ private Q_SLOTS:
         version[7] = char(QDataStream::Qt_4_8);
         SetChecksum(version);
         QTest::newRow("a format of Qt 4") << version << true;
+        // the rectangle the drawing covers, which Qt moves it by
+        QByteArray corner = CraftedPicture(fill);
+        corner.replace(12, 4, PictureFields([](QDataStream& s) { s << std::numeric_limits<qint32>::min(); }));
+        SetChecksum(corner);
+        QTest::newRow("a covered rectangle at the end of int") << corner << true;
     }
     void aPictureWhoseRecordsDoNotAddUpDrawsNothing()
     {
