@@ -47,6 +47,15 @@ StcAlarmItem WordAlarm(const QString& addr, quint8 dataType, quint8 alarmType, c
     return alarm;
 }
 
+// `count` copies of a field, joined as the fields of a CSV row.
+QString Joined(int count, const QString& field)
+{
+    QStringList fields;
+    for (int i = 0; i < count; ++i)
+        fields << field;
+    return fields.join(",");
+}
+
 // The fields of an alarm that a CSV file carries.
 QString Described(const StcAlarmItem& a)
 {
@@ -483,6 +492,120 @@ private Q_SLOTS:
         QTest::newRow("unused connection") << v0 + "1" + QString(bitRow).replace("0:2/", "3:2/") + "\n"
                                            << QStringList() << "该表格第1条数据有误或连接地址与工程通讯设置不匹配，导入失败！";
     }
+    // Each field of a row as import takes it (rows end with a comma, as the
+    // writer leaves them): the texts an alarm type does
+    // not use emptied, the colour made opaque, the priority and the jump
+    // kind cut to their low byte, a jump to no screen kept at its default
+    // target, the HW-station flag only where the address carries it, and
+    // watch pairs after the count left unread. The header mixes both
+    // interface languages.
+    void csvImportReadsEachField()
+    {
+        QStringList header = AlarmCsvFile::ChineseColumns().mid(0, 18) + AlarmCsvFile::EnglishColumns().mid(18);
+        QString text = "AlarmItemTable3\n" + header.join(",") + "\n";
+        const QString garbage = Joined(12, "junk");
+        text += "1,0:2/HW/5/1,16-Bit Signed Int,Range Alarm,7,-5,5,a,,,,,,600,ff0000,300,Yes,256,1,2,"
+                "0:2/HW/7,32-Bit Floating Point,0:2/HW_Bit/0.1,Boolean," + garbage + ",\n";
+        text += "2,0:2/HW_Bit/1.0,Boolean,Bit ON Alarm,1,2,3,b,,,,,,0,80ff00ff,x,No,1,999,0,"
+                + Joined(16, QString()) + ",\n";
+        text += "3,0:2/HW/9,16-Bit BCD,Fixed Value Alarm,9999,1,2,c,,,,,,1,0,0,Yes,0,7,0,"
+                + Joined(16, QString()) + ",\n";
+        const QString path = m_Dir.filePath("fields.csv");
+        WriteFile(path, text);
+        Table()->alarms.clear();
+        QPointer<AlarmTableDlg> dialog = new AlarmTableDlg(Table());
+        Ui()->fileName = path;
+        Child<QPushButton>(dialog, "btnImport")->click();
+        QCOMPARE(Ui()->MessageTexts(), QStringList {"报警列表导入成功！"});
+        QVERIFY(PressOk(dialog));
+        QCOMPARE(Table()->alarms.size(), 3);
+        const StcAlarmItem& range = Table()->alarms.at(0);
+        QCOMPARE(Described(range), QString("0:2/HW/5/1, 2, 3, , -5, 5, a|||||, 600, #ffff0000, 1, 0, 001, "
+                                           "0:2/HW/7#6;0:2/HW_Bit/0.1#7"));
+        QCOMPARE(int(range.priority), 300 & 0xFF);
+        QCOMPARE(int(range.jumpIndex), 0);
+        const StcAlarmItem& bit = Table()->alarms.at(1);
+        QCOMPARE(Described(bit), QString("0:2/HW_Bit/1.0, 7, 0, , , , b|||||, 0, #ffff00ff, 0, 1, 000, "));
+        QCOMPARE(int(bit.priority), 0);
+        QCOMPARE(int(bit.jumpIndex), -1);
+        QCOMPARE(int(bit.addr.hwFlag), 0);
+        const StcAlarmItem& fixed = Table()->alarms.at(2);
+        QCOMPARE(Described(fixed), QString("0:2/HW/9, 4, 2, 9999, , , c|||||, 1, #ff000000, 1, 0, 000, "));
+        QCOMPARE(int(fixed.jumpIndex), -1);
+    }
+
+    // Rows that fail on one field each, after a good first row: the alarm
+    // of the first row stays, and the message names the second.
+    void csvRowRefusals_data()
+    {
+        QTest::addColumn<QString>("row");
+        const QString watches = ",0" + Joined(16, QString()).prepend(",");
+        QTest::newRow("range of a bit") << "0:2/HW_Bit/1.0,Boolean,Range Alarm,,1,2,,,,,,,1,0,0,No,0,1" + watches;
+        QTest::newRow("equal limits") << "0:2/HW/5,16-Bit Signed Int,Range Alarm,,5,5,,,,,,,1,0,0,No,0,1" + watches;
+        QTest::newRow("lower limit not a number")
+            << "0:2/HW/5,32-Bit Unsigned Int,Out-of-Range Alarm,,x,5,,,,,,,1,0,0,No,0,1" + watches;
+        QTest::newRow("jump kind 2") << "0:2/HW_Bit/1.0,Boolean,Bit ON Alarm,,,,,,,,,,1,0,0,No,2,1" + watches;
+        QTest::newRow("jump number not a number")
+            << "0:2/HW_Bit/1.0,Boolean,Bit ON Alarm,,,,,,,,,,1,0,0,No,0,x" + watches;
+        QTest::newRow("nine watch registers")
+            << "0:2/HW_Bit/1.0,Boolean,Bit ON Alarm,,,,,,,,,,1,0,0,No,0,1,9"
+                   + Joined(8, "0:2/HW/7,16-Bit Unsigned Int").prepend(",");
+        QTest::newRow("watch register a string")
+            << "0:2/HW_Bit/1.0,Boolean,Bit ON Alarm,,,,,,,,,,1,0,0,No,0,1,1,0:2/HW/7,ASCII String"
+                   + Joined(14, QString()).prepend(",");
+        QTest::newRow("second watch register missing")
+            << "0:2/HW_Bit/1.0,Boolean,Bit ON Alarm,,,,,,,,,,1,0,0,No,0,1,2,0:2/HW/7,16-Bit Unsigned Int";
+        QTest::newRow("no watch count") << "0:2/HW_Bit/1.0,Boolean,Bit ON Alarm,,,,,,,,,,1,0,0,No,0,1";
+        QTest::newRow("no jump fields") << "0:2/HW_Bit/1.0,Boolean,Bit ON Alarm,,,,,,,,,,1,0,0";
+    }
+    void csvRowRefusals()
+    {
+        QFETCH(QString, row);
+        const QString good = "0:2/HW_Bit/1.0,Boolean,Bit ON Alarm,,,,,,,,,,1,0,0,No,0,1,0"
+                             + Joined(16, QString()).prepend(",");
+        const QString text = "AlarmItemTable3\n" + AlarmCsvFile::EnglishColumns().join(",") + "\n1," + good
+                             + ",\n2," + row + ",\n";
+        const QString path = m_Dir.filePath("refused.csv");
+        WriteFile(path, text);
+        Table()->alarms.clear();
+        QPointer<AlarmTableDlg> dialog = new AlarmTableDlg(Table());
+        Ui()->fileName = path;
+        Child<QPushButton>(dialog, "btnImport")->click();
+        QCOMPARE(Ui()->MessageTexts(), QStringList {"该表格第2条数据有误或连接地址与工程通讯设置不匹配，导入失败！"});
+        QVERIFY(PressOk(dialog));
+        QCOMPARE(Table()->alarms.size(), 1);
+    }
+
+    // An empty list writes the signature and the header alone; reading that
+    // file back empties a list, and Cancel then keeps the project's list.
+    void csvEmptyListAndCancel()
+    {
+        Table()->alarms.clear();
+        QPointer<AlarmTableDlg> dialog = new AlarmTableDlg(Table());
+        Ui()->fileName = m_Dir.filePath("empty.csv");
+        Child<QPushButton>(dialog, "btnExport")->click();
+        dialog->reject();
+        QList<QStringList> rows;
+        QVERIFY(Utility1::ReadCsv(Ui()->fileName, rows));
+        QCOMPARE(rows, QList<QStringList>({QStringList {"AlarmItemTable3"}, AlarmCsvFile::ChineseColumns()}));
+
+        StcAlarmItem kept;
+        kept.messages[0] = "kept";
+        Table()->alarms = {kept};
+        for (bool ok : {false, true}) {
+            dialog = new AlarmTableDlg(Table());
+            Ui()->messages.clear();
+            Child<QPushButton>(dialog, "btnImport")->click();
+            QCOMPARE(Ui()->MessageTexts(), QStringList {"报警列表导入成功！"});
+            QCOMPARE(Child<MyTableWidget>(dialog, "tableAlarmItem")->rowCount(), 0);
+            if (ok)
+                QVERIFY(PressOk(dialog));
+            else
+                dialog->reject();
+            QCOMPARE(Table()->alarms.size(), ok ? 0 : 1);
+        }
+    }
+
     void csvImport()
     {
         QFETCH(QString, text);
