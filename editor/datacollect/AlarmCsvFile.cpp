@@ -165,11 +165,17 @@ bool AlarmCsvFile::CheckHeader(const QStringList& header, int version)
     return true;
 }
 
-bool AlarmCsvFile::ParseRow(const QStringList& row, int version, StcAlarmItem& alarm)
+bool AlarmCsvFile::ParseRow(const QStringList& cells, int version, StcAlarmItem& alarm)
 {
     using namespace AlarmCsvColumns;
-    if (row.size() < 16)
-        return false;
+    // A spreadsheet program saves a row without the comma that ends each
+    // written line, or without its empty last fields (mostly the unused
+    // watch registers), and the reader then takes the last empty field for
+    // the line end's. Missing fields read as empty; those a row needs still
+    // fail their own checks.
+    QStringList row = cells;
+    while (row.size() < ColumnsOf(version))
+        row << QString();
     for (int lang = 0; lang < StcAlarmItem::LangCount; ++lang)
         alarm.messages[lang] = row.at(7 + lang);
     const int dataType = RegisterType(row.at(2));
@@ -199,11 +205,11 @@ bool AlarmCsvFile::ParseRow(const QStringList& row, int version, StcAlarmItem& a
     alarm.priority = qint8(row.at(15).toUInt() & 0xFF);
     if (version < 2)
         return true;
-    if (row.size() < 19 || !ParseJump(row, alarm))
+    if (!ParseJump(row, alarm))
         return false;
     if (version < 3)
         return true;
-    return row.size() >= 36 && ParseWatches(row, alarm);
+    return ParseWatches(row, alarm);
 }
 
 AlarmCsvFile::Import AlarmCsvFile::Read(const QList<QStringList>& rows, int maxAlarms)

@@ -38,7 +38,7 @@ public:
     // either language.
     static bool CheckHeader(const QStringList& header, int version);
     // One data row into `alarm` (which holds the defaults); false when a
-    // field is refused. Addresses are checked against the project's
+    // field is refused. Fields missing at the end of the row read as empty. Addresses are checked against the project's
     // connections, jump targets looked up among its screens.
     static bool ParseRow(const QStringList& row, int version, StcAlarmItem& alarm);
 

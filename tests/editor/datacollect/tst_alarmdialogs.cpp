@@ -576,6 +576,55 @@ private Q_SLOTS:
         QCOMPARE(Table()->alarms.size(), 1);
     }
 
+    // A spreadsheet program saves the exported file without the comma at
+    // the end of each line, or also without the empty fields at the end of
+    // a row: the alarms read back the same.
+    void csvSavedBySpreadsheet_data()
+    {
+        QTest::addColumn<bool>("dropEmptyFields");
+        QTest::newRow("no comma at the line end") << false;
+        QTest::newRow("no empty fields at the end") << true;
+    }
+    void csvSavedBySpreadsheet()
+    {
+        QFETCH(bool, dropEmptyFields);
+        StcAlarmItem bit;
+        bit.addr = ParsedAddr(false, "HW_Bit3.2");
+        bit.messages[0] = "on";
+        bit.textColor = QColor(0x12, 0x34, 0x56);
+        StcAlarmItem word = WordAlarm("HW100", DataType_Int16, AlarmType_InRange, "-5", "5");
+        word.watchAddr = {ParsedAddr(true, "HW7"), ParsedAddr(false, "HW_Bit0.1")};
+        word.watchDataType = {qint8(DataType_Float), qint8(DataType_Bool)};
+        Table()->alarms = {bit, word};
+        QPointer<AlarmTableDlg> dialog = new AlarmTableDlg(Table());
+        Ui()->fileName = m_Dir.filePath("sheet.csv");
+        Child<QPushButton>(dialog, "btnExport")->click();
+        dialog->reject();
+
+        QFile file(Ui()->fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList lines = QTextCodec::codecForName("GBK")->toUnicode(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        file.close();
+        QCOMPARE(lines.size(), 4);
+        for (QString& line : lines) {
+            line.chop(1);
+            while (dropEmptyFields && line.endsWith(','))
+                line.chop(1);
+        }
+        QCOMPARE(lines.at(2).count(','), dropEmptyFields ? 19 : 35);
+        WriteFile(Ui()->fileName, lines.join('\n') + '\n');
+
+        Table()->alarms.clear();
+        dialog = new AlarmTableDlg(Table());
+        Ui()->messages.clear();
+        Child<QPushButton>(dialog, "btnImport")->click();
+        QCOMPARE(Ui()->MessageTexts(), QStringList {"报警列表导入成功！"});
+        QVERIFY(PressOk(dialog));
+        QCOMPARE(Table()->alarms.size(), 2);
+        QCOMPARE(Described(Table()->alarms.at(0)), Described(bit));
+        QCOMPARE(Described(Table()->alarms.at(1)), Described(word));
+    }
+
     // An empty list writes the signature and the header alone; reading that
     // file back empties a list, and Cancel then keeps the project's list.
     void csvEmptyListAndCancel()
