@@ -88,6 +88,7 @@ bool LineSettingsProject::Make(HMI* root, QString& problem)
         || !Choose(*dialog, "cbCOM1Stopbits", QStringLiteral("2"), problem)
         || !Enter(*dialog, "spinCOM1PLCNum", Station, problem)
         || !Enter(*dialog, "spinCOM1Timeout", TimeoutMs, problem)
+        || !Enter(*dialog, "spinCOM1Delay", DelayMs, problem)
         || !Enter(*dialog, "spinCOM1Retrytimes", Retries, problem)
         || !Enter(*dialog, "spinCOM1ReadAddrLength", ReadLength, problem)) {
         delete dialog;
@@ -151,6 +152,7 @@ bool LineSettingsProject::MakeEthernet(HMI* root, quint16 port, QString& problem
         || !Type(*dialog, "editNet1Port", QString::number(port), problem)
         || !Enter(*dialog, "spinNet1PLCNum", NetStation, problem)
         || !Enter(*dialog, "spinNet1Timeout", NetTimeoutMs, problem)
+        || !Enter(*dialog, "spinNet1Delay", NetDelayMs, problem)
         || !Enter(*dialog, "spinNet1Retrytimes", NetRetries, problem)
         || !Enter(*dialog, "spinNet1ReadAddrLength", ReadLength, problem)) {
         delete dialog;

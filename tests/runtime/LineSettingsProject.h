@@ -4,7 +4,7 @@
 //
 // Make: on a Modbus RTU slave (the device of AddressTableProject), the
 // user chooses the speed, parity and stop bits, the device's station, the
-// time-out, the retries and the read length. One frame shows a number
+// time-out, the delay before each send, the retries and the read length. One frame shows a number
 // display for each of the holding registers in Registers, every one its
 // own request at that read length.
 //
@@ -16,8 +16,9 @@
 // MakeEthernet: on a Modbus TCP device whose Ethernet connection the user
 // switched on before (at the connection's first address, 192.168.1.1 port
 // 1028), the user types the device's address 127.0.0.1 and its port and
-// chooses the device's station, the time-out, the retries and the read
-// length (NetStation, NetTimeoutMs, NetRetries, ReadLength). One frame
+// chooses the device's station, the time-out, the delay before each send,
+// the retries and the read length (NetStation, NetTimeoutMs, NetDelayMs,
+// NetRetries, ReadLength). One frame
 // shows a number display for each of the holding registers in Registers.
 #include <QString>
 
@@ -28,6 +29,7 @@ struct LineSettingsProject
     static constexpr int Baud = 19200;
     static constexpr int Station = 7;
     static constexpr int TimeoutMs = 450;
+    static constexpr int DelayMs = 150;
     static constexpr int Retries = 2;
     static constexpr int ReadLength = 1;
     static constexpr quint16 Registers[] = {0, 1, 40};
@@ -38,6 +40,7 @@ struct LineSettingsProject
 
     static constexpr int NetStation = 9;
     static constexpr int NetTimeoutMs = 600;
+    static constexpr int NetDelayMs = 250;
     static constexpr int NetRetries = 1;
 
     // False, with what went wrong in `problem`, when an address is refused

@@ -3643,11 +3643,12 @@ private Q_SLOTS:
     // each (a TCP request's transaction header) and trailer bytes after the
     // count (a serial request's CRC): each of a register of `registers` at
     // `station`; in runs of one request's tries, each run but the last
-    // (still under way) `tries` long and each try at least the time-out
-    // after the one before, less 100 ms by which a relay or the machine may
-    // hand one on late; and every register asked.
+    // (still under way) `tries` long and each try at least the time-out and
+    // the delay before a send after the one before (`spacingMs`), less
+    // 100 ms by which a relay or the machine may hand one on late; and
+    // every register asked.
     static void CheckSilentReads(const QList<SilentDevice::Heard>& heard, int header, int trailer, quint8 station,
-                                 const QList<quint16>& registers, int tries, qint64 timeoutMs)
+                                 const QList<quint16>& registers, int tries, qint64 spacingMs)
     {
         struct Run
         {
@@ -3683,7 +3684,7 @@ private Q_SLOTS:
         QCOMPARE(asked, QSet<quint16>(registers.begin(), registers.end()));
         for (const Run& run : runs) {
             for (int i = 1; i < run.ms.size(); ++i)
-                QVERIFY2(run.ms.at(i) - run.ms.at(i - 1) >= timeoutMs - 100,
+                QVERIFY2(run.ms.at(i) - run.ms.at(i - 1) >= spacingMs - 100,
                          qPrintable(QStringLiteral("%1: tries %2 ms apart")
                                         .arg(QString::fromLatin1(run.request.toHex(' ')))
                                         .arg(run.ms.at(i) - run.ms.at(i - 1))));
@@ -3692,12 +3693,13 @@ private Q_SLOTS:
 
     // The COM1 line as the user set it in the connection settings dialog
     // (qn_demoruntime "line": 19200 baud, odd parity, two stop bits, device
-    // station 7, time-out 450 ms, 2 retries, read length 1, on a frame of
-    // number displays of holding registers 0, 1 and 40). The panel sets its
-    // port so; while nothing answers, each display's register is asked of
-    // station 7 alone, one register a request, three times (the first try
-    // and two retries), each try a time-out after the one before. Then the
-    // device at station 7 answers, and the displays show what it holds.
+    // station 7, time-out 450 ms, delay 150 ms, 2 retries, read length 1, on
+    // a frame of number displays of holding registers 0, 1 and 40). The
+    // panel sets its port so; while nothing answers, each display's
+    // register is asked of station 7 alone, one register a request, three
+    // times (the first try and two retries), each try a time-out and a
+    // delay after the one before. Then the device at station 7 answers, and
+    // the displays show what it holds.
     void theLineRunsAsTheConnectionDialogSetIt()
     {
         if (!EditorBuilt)
@@ -3726,7 +3728,7 @@ private Q_SLOTS:
         QVERIFY2(tio.c_cflag & PARODD, "odd parity");
         QVERIFY2(tio.c_iflag & INPCK, "parity checked");
         QVERIFY2(tio.c_cflag & CSTOPB, "two stop bits");
-        CheckSilentReads(silent.HeardSoFar(), 0, 2, Station, registers, Tries, 450);
+        CheckSilentReads(silent.HeardSoFar(), 0, 2, Station, registers, Tries, 450 + 150);
         if (QTest::currentTestFailed())
             return;
 
@@ -3757,11 +3759,12 @@ private Q_SLOTS:
 
     // The Ethernet connection as the user set it in the connection settings
     // dialog (qn_demoruntime "net<port>": the device at 127.0.0.1 and the
-    // port typed there, its station 9, time-out 600 ms, one retry, read
-    // length 1, on a frame of number displays of holding registers 0, 1 and
-    // 40): the panel connects there; while the device takes the requests
-    // and never answers, each display's register is asked of unit 9, one
-    // register a request, twice, the retry a time-out after the first try.
+    // port typed there, its station 9, time-out 600 ms, delay 250 ms, one
+    // retry, read length 1, on a frame of number displays of holding
+    // registers 0, 1 and 40): the panel connects there; while the device
+    // takes the requests and never answers, each display's register is
+    // asked of unit 9, one register a request, twice, the retry a time-out
+    // and a delay after the first try.
     // Then a device answers at that port, and the displays show what it holds.
     void theEthernetConnectionRunsAsTheDialogSetIt()
     {
@@ -3783,7 +3786,7 @@ private Q_SLOTS:
         if (!host)
             return;
         QTRY_VERIFY_WITH_TIMEOUT(silent.HeardSoFar().size() > 3 * Tries, 20000);
-        CheckSilentReads(silent.HeardSoFar(), 6, 0, 9, registers, Tries, 600);
+        CheckSilentReads(silent.HeardSoFar(), 6, 0, 9, registers, Tries, 600 + 250);
         if (QTest::currentTestFailed())
             return;
 

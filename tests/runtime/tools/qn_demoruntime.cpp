@@ -198,7 +198,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600 | stations9600> [English]\n");
+        std::fprintf(stderr, "usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600 | "
+                             "stations9600 | line | slave | net<port>> [English]\n");
         return 2;
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
