@@ -5,8 +5,7 @@
 
 #include <QPolygonF>
 
-template<typename T>
-class BasicShapeDlg;
+class BasicRegularPolygonDlg;
 
 // The regular polygon of 3 to 255 corners inscribed in the circle of its
 // rectangle, the first corner straight above the centre and the others
@@ -16,7 +15,7 @@ class BasicRegularPolygon : public BasicShape<BasicRegularPolygon, GraphicsRectI
 {
 public:
     enum { Type = ObjectTypeNumber::BasicRegularPolygon };
-    using Dialog = BasicShapeDlg<BasicRegularPolygon>;
+    using Dialog = BasicRegularPolygonDlg;
     // The look rows its dialog offers.
     static constexpr unsigned StyleRows = ShapeStyleRows::Fill | ShapeStyleRows::Sides;
     static constexpr bool ShownAlways = true;

@@ -99,6 +99,16 @@ void ShapeStyleRows::Connect()
             [this] { PickColour(ui->btnBgColor, [this](const QColor& c) { m_Fill->setColor(c); }); });
     connect(ui->btnBgStyleColor, &QPushButton::clicked, this,
             [this] { PickColour(ui->btnBgStyleColor, [this](const QColor& c) { m_Data->patternColor = c; }); });
+    if (!m_WriteEachEdit)
+        return;
+    auto written = [this] {
+        WriteBack();
+        emit changed();
+    };
+    for (QSpinBox* spin : findChildren<QSpinBox*>())
+        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, written);
+    for (QComboBox* combo : findChildren<QComboBox*>())
+        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, written);
 }
 
 void ShapeStyleRows::WriteBack()

@@ -18,7 +18,7 @@ class ShapeStyleRows;
 // (style, fill and pattern colours) and, for a line, its two points.
 // Colours are written at once, the rest
 // at OK, which also gives the line and fill colours the transparency as
-// their alpha.
+// their alpha; a dialog with a preview has every edit written at once.
 //
 // Prepare (the rows the shape has), Bind, Load, then Connect.
 class ShapeStyleRows : public QWidget, public DialogPage
@@ -48,6 +48,9 @@ public:
     // holds the line (a pop-up window's, not the panel's), and written back
     // so at OK.
     void BindPoints(QPolygonF* points, const QPointF& position, const QSize& screen);
+    // Every edit is written back at once (before Connect), so that a
+    // preview shows it.
+    void WriteEachEdit() { m_WriteEachEdit = true; }
     void Load() override;
     void Connect() override;
     void WriteBack() override;
@@ -61,6 +64,7 @@ private:
 
     Ui::ShapeStyleRows* ui;
     unsigned m_Rows = 0;
+    bool m_WriteEachEdit = false;
     BasicShapeData* m_Data = nullptr;
     QBrush* m_Fill = nullptr;
     QPolygonF* m_Points = nullptr;

@@ -5,7 +5,7 @@
 #include "shapes/BasicPolygon.h"
 #include "shapes/BasicPolyline.h"
 #include "shapes/BasicRect.h"
-#include "shapes/BasicRegularPolygon.h"
+#include "shapes/BasicRegularPolygonDlg.h"
 #include "shapes/BasicShapeDlg.h"
 #include "shapes/BasicTableDlg.h"
 #include "shapes/CornerFlowBlockDlg.h"

@@ -11,13 +11,15 @@
 #include "shapes/BasicPolygon.h"
 #include "shapes/BasicPolyline.h"
 #include "shapes/BasicRect.h"
-#include "shapes/BasicRegularPolygon.h"
+#include "shapes/BasicRegularPolygonDlg.h"
 #include "shapes/BasicShapeDlg.h"
 #include "shapes/BasicTableDlg.h"
+#include "ui_basicregularpolygondlg.h"
 #include "ui_basicshapedlg.h"
 #include "ui_basictabledlg.h"
 
 #include <QDialogButtonBox>
+#include <QGraphicsView>
 #include <QPushButton>
 #include <QtTest>
 
@@ -129,7 +131,7 @@ private Q_SLOTS:
     {
         auto* object = Add<BasicRegularPolygon>();
         object->sides = 255;
-        BasicShapeDlg<BasicRegularPolygon> dialog(object);
+        BasicRegularPolygon::Dialog dialog(object);
         QCOMPARE(dialog.windowTitle(), QString("正多边形"));
         QVERIFY(!dialog.findChild<QWidget*>("tabDisplay"));
         QVERIFY(!dialog.findChild<QWidget*>("ckbShowBitCtrl"));
@@ -144,6 +146,45 @@ private Q_SLOTS:
         PressOk(&dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.Value().data.sides, quint8(7));
+    }
+
+    // The regular polygon's dialog previews every edit as it is made: the
+    // view shows the preview object, which takes the corner count, the line
+    // and the fill at once, and Cancel leaves the polygon as it was.
+    void regularPolygonPreview()
+    {
+        auto* object = Add<BasicRegularPolygon>();
+        object->sides = 4;
+        BasicRegularPolygon::Dialog dialog(object);
+        auto* view = dialog.findChild<QGraphicsView*>("gvPreview");
+        QVERIFY(view);
+        QVERIFY(view->scene());
+        QCOMPARE(dialog.Preview()->scene(), view->scene());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // The preview stands on (10, 10, 100, 100) of the view's scene: its
+        // middle is the polygon's fill, black for a new one.
+        const QPoint middle = view->mapFromScene(QPointF(60, 60));
+        auto shown = [view, middle] { return view->grab().toImage().pixelColor(middle); };
+        QCOMPARE(shown(), QColor(Qt::black));
+
+        Spin(&dialog, "spinSideNumber")->setValue(9);
+        QCOMPARE(dialog.Preview()->sides, quint8(9));
+        QCOMPARE(dialog.Preview()->Corners().size(), 9);
+        Combo(&dialog, "cbLineType")->setCurrentIndex(2);
+        Spin(&dialog, "spinLineWidth")->setValue(5);
+        QCOMPARE(dialog.Preview()->lineType, qint8(2));
+        QCOMPARE(dialog.Preview()->lineWidth, quint8(5));
+        Combo(&dialog, "cbBgStyle")->setCurrentIndex(0);
+        QCOMPARE(dialog.Preview()->fillStyle, qint8(0));
+        QCOMPARE(shown(), QColor(240, 240, 240));
+        Spin(&dialog, "spinTransparency")->setValue(0);
+        QCOMPARE(dialog.Preview()->transparency, quint8(0));
+
+        dialog.reject();
+        QCOMPARE(object->sides, quint8(4));
+        QCOMPARE(object->fillStyle, qint8(1));
+        QCOMPARE(object->lineType, qint8(0));
     }
 
     // The table's dialog shows the border colour only with the border on,
