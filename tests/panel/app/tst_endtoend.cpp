@@ -3645,10 +3645,11 @@ private Q_SLOTS:
     // `station`; in runs of one request's tries, each run but the last
     // (still under way) `tries` long and each try at least the time-out and
     // the delay before a send after the one before (`spacingMs`), less
-    // 100 ms by which a relay or the machine may hand one on late; and
-    // every register asked.
+    // 100 ms and the delays the machine was measured to make (lateMs: the
+    // most a try may have been handed on or stamped late); and every
+    // register asked.
     static void CheckSilentReads(const QList<SilentDevice::Heard>& heard, int header, int trailer, quint8 station,
-                                 const QList<quint16>& registers, int tries, qint64 spacingMs)
+                                 const QList<quint16>& registers, int tries, qint64 spacingMs, qint64 lateMs)
     {
         struct Run
         {
@@ -3684,10 +3685,11 @@ private Q_SLOTS:
         QCOMPARE(asked, QSet<quint16>(registers.begin(), registers.end()));
         for (const Run& run : runs) {
             for (int i = 1; i < run.ms.size(); ++i)
-                QVERIFY2(run.ms.at(i) - run.ms.at(i - 1) >= spacingMs - 100,
-                         qPrintable(QStringLiteral("%1: tries %2 ms apart")
+                QVERIFY2(run.ms.at(i) - run.ms.at(i - 1) >= spacingMs - 100 - lateMs,
+                         qPrintable(QStringLiteral("%1: tries %2 ms apart, the machine %3 ms late")
                                         .arg(QString::fromLatin1(run.request.toHex(' ')))
-                                        .arg(run.ms.at(i) - run.ms.at(i - 1))));
+                                        .arg(run.ms.at(i) - run.ms.at(i - 1))
+                                        .arg(lateMs)));
         }
     }
 
@@ -3712,7 +3714,7 @@ private Q_SLOTS:
         QVERIFY(folder.isValid());
         PacedLine line(Baud);
         QVERIFY(line.Start());
-        SilentDevice silent;
+        SilentDevice silent(&SilentDevice::RtuRequestLength);
         QVERIFY(silent.OpenTerminal(line.FarEnd()));
         std::unique_ptr<BakWidget> host;
         StartOnCom1(folder.path(), QStringLiteral("line"), line.NearEnd(), host);
@@ -3728,7 +3730,10 @@ private Q_SLOTS:
         QVERIFY2(tio.c_cflag & PARODD, "odd parity");
         QVERIFY2(tio.c_iflag & INPCK, "parity checked");
         QVERIFY2(tio.c_cflag & CSTOPB, "two stop bits");
-        CheckSilentReads(silent.HeardSoFar(), 0, 2, Station, registers, Tries, 450 + 150);
+        // a try reaches the far end late when the relay or the kernel held
+        // it, and is stamped late when the device's thread waited for a core
+        const qint64 lateMs = (line.MaxWakeLateNs() + line.MaxKernelLateNs()) / 1'000'000 + silent.MaxUnwatchedMs();
+        CheckSilentReads(silent.HeardSoFar(), 0, 2, Station, registers, Tries, 450 + 150, lateMs);
         if (QTest::currentTestFailed())
             return;
 
@@ -3774,7 +3779,7 @@ private Q_SLOTS:
         const QList<quint16> registers{0, 1, 40};
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        SilentDevice silent;
+        SilentDevice silent(&SilentDevice::TcpRequestLength);
         QVERIFY(silent.ListenTcp());
         const quint16 port = silent.Port();
         EmulatorArgs emulator;
@@ -3786,7 +3791,7 @@ private Q_SLOTS:
         if (!host)
             return;
         QTRY_VERIFY_WITH_TIMEOUT(silent.HeardSoFar().size() > 3 * Tries, 20000);
-        CheckSilentReads(silent.HeardSoFar(), 6, 0, 9, registers, Tries, 600 + 250);
+        CheckSilentReads(silent.HeardSoFar(), 6, 0, 9, registers, Tries, 600 + 250, silent.MaxUnwatchedMs());
         if (QTest::currentTestFailed())
             return;
 

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -17,6 +18,21 @@ qint64 NowMs()
 }
 
 } // namespace
+
+int SilentDevice::RtuRequestLength(const QByteArray& bytes)
+{
+    return bytes.size() >= 8 ? 8 : 0;
+}
+
+int SilentDevice::TcpRequestLength(const QByteArray& bytes)
+{
+    return bytes.size() >= 6 ? 6 + (quint8(bytes.at(4)) << 8 | quint8(bytes.at(5))) : 0;
+}
+
+SilentDevice::SilentDevice(FrameLength length)
+    : m_Length(std::move(length))
+{
+}
 
 SilentDevice::~SilentDevice()
 {
@@ -81,16 +97,16 @@ void SilentDevice::Start()
 
 void SilentDevice::Run()
 {
-    // what each connection has begun to send, and when its last byte came
+    // what each connection has sent of a request not yet whole
     struct Connection
     {
         int fd;
         Heard current;
-        qint64 lastMs = 0;
     };
     std::vector<Connection> connections;
     if (m_Terminal >= 0)
-        connections.push_back({m_Terminal, {}, 0});
+        connections.push_back({m_Terminal, {}});
+    qint64 lookedMs = NowMs();
     while (!m_Stop) {
         std::vector<pollfd> watched;
         for (const Connection& c : connections)
@@ -99,11 +115,15 @@ void SilentDevice::Run()
             watched.push_back({m_Server, POLLIN, 0});
         ::poll(watched.data(), nfds_t(watched.size()), 10);
         const qint64 now = NowMs();
+        // a byte that came since the last look is stamped now
+        if (now - lookedMs > m_MaxUnwatchedMs.load())
+            m_MaxUnwatchedMs = now - lookedMs;
+        lookedMs = now;
         const size_t polled = connections.size();
         if (m_Server >= 0 && (watched.back().revents & POLLIN)) {
             const int taken = ::accept4(m_Server, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (taken >= 0)
-                connections.push_back({taken, {}, 0});
+                connections.push_back({taken, {}});
         }
         std::vector<Connection> kept;
         for (size_t i = 0; i < connections.size(); ++i) {
@@ -112,16 +132,16 @@ void SilentDevice::Run()
             ssize_t n = -1;
             if (i < polled && (watched[i].revents & (POLLIN | POLLHUP | POLLERR)))
                 n = ::read(c.fd, chunk, sizeof chunk);
-            if (n > 0) {
+            for (ssize_t at = 0; at < n; ++at) {
                 if (c.current.frame.isEmpty())
                     c.current.ms = now;
-                c.current.frame.append(chunk, int(n));
-                c.lastMs = now;
-            }
-            if (!c.current.frame.isEmpty() && (n == 0 || now - c.lastMs > SilenceMs)) {
-                std::lock_guard<std::mutex> locked(m_Lock);
-                m_Heard << c.current;
-                c.current = Heard();
+                c.current.frame.append(chunk[at]);
+                const int length = m_Length(c.current.frame);
+                if (length > 0 && c.current.frame.size() >= length) {
+                    std::lock_guard<std::mutex> locked(m_Lock);
+                    m_Heard << c.current;
+                    c.current = Heard();
+                }
             }
             // a TCP peer that closed is gone; a terminal stays
             if (n == 0 && c.fd != m_Terminal)
