@@ -595,6 +595,52 @@ private Q_SLOTS:
         QVERIFY2(line.red() > 200 && line.blue() < 60, qPrintable(line.name()));
     }
 
+    // The editor's table and regular polygon records blink only while the
+    // bit the editor gave them is on in the panel's memory: HW_Bit 5.5 is
+    // bit 5 of local word 5.
+    void theEditorsFlashingBitRulesTheBlink_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("bitOn");
+        for (const char* name : {"table", "regularpolygon"}) {
+            QTest::newRow(qPrintable(QString("%1, bit off").arg(name))) << QString(name) << false;
+            QTest::newRow(qPrintable(QString("%1, bit on").arg(name))) << QString(name) << true;
+        }
+    }
+    void theEditorsFlashingBitRulesTheBlink()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, bitOn);
+        QFile file(PanelFixtures::Path("shapes/" + name + "_V109.bin"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray list = file.readAll();
+        list.append(char(PanelFormat::EndMarker));
+        const Bit editorsBit{5, 5};
+        SetBit(editorsBit, bitOn);
+        // a neighbour of the bit rules nothing
+        SetBit(Bit{5, 4}, !bitOn);
+        if (!g_PublicFnc.GetFlick())
+            FaceTesting::TurnPhase();
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        QWidget page;
+        page.resize(800, 480);
+        QVERIFY(ObjectFactory::ReadList(s, ObjectContext(&page)));
+        QVERIFY(s.atEnd());
+        const QList<SpcStaticShape*> shapes = page.findChildren<SpcStaticShape*>();
+        QCOMPARE(shapes.size(), 1);
+        SpcStaticShape* shape = shapes.first();
+        QVERIFY(!shape->isHidden());
+        FaceTesting::TurnPhase();
+        shape->slotTimeUpdate();
+        QCOMPARE(shape->isHidden(), bitOn);
+        FaceTesting::TurnPhase();
+        shape->slotTimeUpdate();
+        QVERIFY(!shape->isHidden());
+        SetBit(editorsBit, false);
+        SetBit(Bit{5, 4}, false);
+    }
+
     void shownBlinkingOrHidden_data()
     {
         QTest::addColumn<int>("flickerMode");
