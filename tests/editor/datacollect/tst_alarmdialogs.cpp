@@ -21,6 +21,7 @@
 #include <QDialogButtonBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
@@ -623,6 +624,43 @@ private Q_SLOTS:
         QCOMPARE(Table()->alarms.size(), 2);
         QCOMPARE(Described(Table()->alarms.at(0)), Described(bit));
         QCOMPARE(Described(Table()->alarms.at(1)), Described(word));
+    }
+
+    // The choosers the export and the import open; no file chosen does
+    // nothing, and a file that cannot be written or read shows the CSV
+    // helpers' warning alone and keeps the list.
+    void csvChoosersAndFileFailures()
+    {
+        StcAlarmItem kept;
+        kept.messages[0] = "kept";
+        Table()->alarms = {kept};
+        QPointer<AlarmTableDlg> dialog = new AlarmTableDlg(Table());
+        QPushButton* exportButton = Child<QPushButton>(dialog, "btnExport");
+        QPushButton* importButton = Child<QPushButton>(dialog, "btnImport");
+        Ui()->fileName.clear();
+        exportButton->click();
+        QCOMPARE(Ui()->saveChooser.parent, static_cast<QWidget*>(dialog.data()));
+        QCOMPARE(Ui()->saveChooser.caption, QString("导出报警列表"));
+        QCOMPARE(Ui()->saveChooser.dir, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+        QCOMPARE(Ui()->saveChooser.filter, QString("表格文件(*.csv)"));
+        Ui()->openDir = "unset";
+        importButton->click();
+        QCOMPARE(Ui()->openDir, QString());
+        QVERIFY(Ui()->messages.isEmpty());
+
+        const QString missing = m_Dir.filePath("no such folder/alarms.csv");
+        Ui()->fileName = missing;
+        exportButton->click();
+        importButton->click();
+        QCOMPARE(Ui()->messages.size(), 2);
+        for (const FakeUiService::Shown& shown : Ui()->messages) {
+            QCOMPARE(shown.icon, QMessageBox::Warning);
+            QVERIFY2(shown.text.contains(missing), qPrintable(shown.text));
+        }
+        QVERIFY(!QFileInfo::exists(missing));
+        QVERIFY(PressOk(dialog));
+        QCOMPARE(Table()->alarms.size(), 1);
+        QCOMPARE(Table()->alarms.first().messages[0], QString("kept"));
     }
 
     // An empty list writes the signature and the header alone; reading that

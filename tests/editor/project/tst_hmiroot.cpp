@@ -1,5 +1,6 @@
 // The project root: its records, its worker-thread count, its build folders
 // and the panel-configuration file that holds its records.
+#include "AlarmItemTable.h"
 #include "ClockSync.h"
 #include "CommConnect.h"
 #include "EditorGlobals.h"
@@ -10,6 +11,7 @@
 #include "HMIConfig.h"
 #include "HMIParam.h"
 #include "HMIStatus.h"
+#include "HisdataSampleSet.h"
 #include "MacroData.h"
 #include "MainWindow.h"
 #include "MultiLang.h"
@@ -161,6 +163,27 @@ private Q_SLOTS:
         root->plcControl->bitSwFrame = true;
         root->plcControl->bitSwFrameList << StcBitSwFrame();
         root->recipeDataSet->recipes << StcRecipe();
+        // the data-collection records between the log variables and the
+        // recipes, with the fields that only the newest form carries
+        StcHisdataSample group;
+        group.name = "Line";
+        group.sampleMode = 1;
+        group.triggerCondition = 2;
+        group.items = {StcHisdataItem(), StcHisdataItem()};
+        group.items[1].gain = 0.1f;
+        group.items[1].addrCount = 3;
+        root->hisdataSampleSet->groups << group;
+        StcAlarmItem alarm;
+        alarm.messages[2] = "third";
+        alarm.addr.hwFlag = 1;
+        alarm.jump = true;
+        alarm.jumpKind = 1;
+        alarm.jumpNumber = "012";
+        alarm.watchAddr = {StcAddr(), StcAddr()};
+        alarm.watchDataType = {qint8(3), qint8(7)};
+        root->alarmItemTable->alarms << alarm << StcAlarmItem();
+        root->alarmItemTable->popupOnAlarm = true;
+        root->alarmItemTable->popupNumber = "007";
         QCOMPARE(root->SaveHMIParam(), 0);
         QCOMPARE(root->SaveHMIConfig(), 0);
         QFile first(root->ProjectDir() + "/HMIConfig.vmt");
@@ -177,6 +200,21 @@ private Q_SLOTS:
         QCOMPARE(int(other->multiLang->count), 3);
         QCOMPARE(other->plcControl->bitSwFrameList.size(), 1);
         QCOMPARE(other->recipeDataSet->RecipeCount(), 1);
+        QCOMPARE(other->hisdataSampleSet->groups.size(), 1);
+        const StcHisdataSample& loadedGroup = other->hisdataSampleSet->groups.first();
+        QCOMPARE(loadedGroup.triggerCondition, 2);
+        QCOMPARE(loadedGroup.items.size(), 2);
+        QCOMPARE(loadedGroup.items.at(1).gain, 0.1f);
+        QCOMPARE(int(loadedGroup.items.at(1).addrCount), 3);
+        QCOMPARE(other->alarmItemTable->alarms.size(), 2);
+        QVERIFY(other->alarmItemTable->popupOnAlarm);
+        QCOMPARE(other->alarmItemTable->popupNumber, QString("007"));
+        const StcAlarmItem& loadedAlarm = other->alarmItemTable->alarms.first();
+        QCOMPARE(loadedAlarm.messages[2], QString("third"));
+        QCOMPARE(int(loadedAlarm.addr.hwFlag), 1);
+        QCOMPARE(loadedAlarm.jumpNumber, QString("012"));
+        QCOMPARE(int(loadedAlarm.jumpKind), 1);
+        QCOMPARE(loadedAlarm.watchDataType, (QVector<qint8>{3, 7}));
         QCOMPARE(other->SaveHMIConfig(), 0);
         QFile second(other->ProjectDir() + "/HMIConfig.vmt");
         QVERIFY(second.open(QIODevice::ReadOnly));
