@@ -127,9 +127,19 @@ QString FramedBody(const StcMacro& macro, bool userProtocol)
         const QString write = Utility::MakeVarWriteCode(var);
         // compared as the register takes it, so a change the register
         // cannot hold is no change
-        if (Reads(var) && !write.isEmpty())
-            text += QStringLiteral("if((") + QLatin1String(AccessorsOf(var.dataType)->value) + QStringLiteral(")(")
-                    + var.name + QStringLiteral(") != ") + ReadCopyName(i) + QStringLiteral(")\n");
+        if (Reads(var) && !write.isEmpty()) {
+            const QString now = QStringLiteral("(") + QLatin1String(AccessorsOf(var.dataType)->value)
+                                + QStringLiteral(")(") + var.name + QStringLiteral(")");
+            const QString read = ReadCopyName(i);
+            // a float that holds no number (NaN) is unequal to itself: one
+            // that held none and still does is unchanged
+            if (var.dataType == DataType_Float)
+                text += QStringLiteral("if(!(") + now + QStringLiteral(" == ") + read + QStringLiteral(" || (") + now
+                        + QStringLiteral(" != ") + now + QStringLiteral(" && ") + read + QStringLiteral(" != ") + read
+                        + QStringLiteral(")))\n");
+            else
+                text += QStringLiteral("if(") + now + QStringLiteral(" != ") + read + QStringLiteral(")\n");
+        }
         text += write;
     }
     return text;

@@ -652,6 +652,9 @@ private Q_SLOTS:
             {"Offset", DataType_Int32, 50, 2, -70000, "Offset = Offset + 1;", true, -69999},
             {"Ratio", DataType_Float, 52, 2, 2.5, "", false, 2.5},
             {"Gain", DataType_Float, 54, 2, 1.0, "Gain = Gain + 0.5f;", true, 1.5},
+            // a register that holds no number is no change either, though a
+            // NaN compares unequal to itself
+            {"Noise", DataType_Float, 62, 2, qQNaN(), "", false, qQNaN()},
             {"Lamp", DataType_Bool, 56, 2, 1, "", false, 1},
             {"Run", DataType_Bool, 57, 2, 0, "Run = !Run;", true, 1},
             {"Set", DataType_UInt16, 58, 1, 5, "Set = 3;", true, 3},
@@ -702,7 +705,8 @@ private Q_SLOTS:
         for (const Row& row : rows) {
             if (row.stored)
                 expected << QString::number(row.address) + '=' + QString::number(row.after);
-            QVERIFY2(s_Held.value(quint16(row.address)) == row.after, row.name);
+            const double after = s_Held.value(quint16(row.address));
+            QVERIFY2(qIsNaN(row.after) ? qIsNaN(after) : after == row.after, row.name);
         }
         QCOMPARE(s_Stored, expected);
         library.unload();
