@@ -382,7 +382,11 @@ bool Utility::ParseCsvAddr(const QString& csvText, StcAddr& out, const QList<ush
 
 QString Utility::GetCsvAddrText(const StcAddr& addr)
 {
-    QString text = QStringLiteral("%1:%2/%3/%4").arg(addr.connection).arg(addr.station).arg(addr.regName, addr.addrText);
+    // an HW station is a register number up to 65535, shown unsigned as in the address text
+    QString text = QStringLiteral("%1:%2/%3/%4")
+                       .arg(addr.connection)
+                       .arg(quint16(addr.station))
+                       .arg(addr.regName, addr.addrText);
     if (addr.hwFlag)
         text += QStringLiteral("/1");
     return text;

@@ -7,6 +7,9 @@
 #include "AlarmItemDlg.h"
 #include "AlarmItemTable.h"
 #include "AlarmTableDlg.h"
+#include "CommConnect.h"
+#include "ExtendCommParam.h"
+#include "HConnect.h"
 #include "DataTypes.h"
 #include "DialogTestKit.h"
 #include "MultiLang.h"
@@ -451,6 +454,39 @@ private Q_SLOTS:
         QCOMPARE(Described(Table()->alarms.at(0)), Described(bit));
         QCOMPARE(Described(Table()->alarms.at(1)), Described(word));
         QCOMPARE(int(Table()->alarms.at(0).jumpIndex), 0);
+    }
+
+    // The station of an address whose station comes from an HW register is
+    // that register's number, up to 65535: the file shows it unsigned, as
+    // the address text does, and reads it back.
+    void csvWritesTheHwStationUnsigned()
+    {
+        StcAlarmItem alarm = WordAlarm("HW5", DataType_UInt16, AlarmType_InRange, "1", "2");
+        HConnect* memory = m_Project.Root()->commConnect->connects.at(0);
+        QVERIFY(memory->extendParam);
+        memory->extendParam->multiStation = true;
+        auto single = qScopeGuard([memory] { memory->extendParam->multiStation = false; });
+        alarm.addr.hwFlag = 1;
+        alarm.addr.station = qint16(quint16(40000));
+        QCOMPARE(Utility::GetAddrText(alarm.addr), QString("HW40000:HW5"));
+        Table()->alarms = {alarm};
+        QPointer<AlarmTableDlg> dialog = new AlarmTableDlg(Table());
+        Ui()->fileName = m_Dir.filePath("station.csv");
+        Child<QPushButton>(dialog, "btnExport")->click();
+        QList<QStringList> rows;
+        QVERIFY(Utility1::ReadCsv(Ui()->fileName, rows));
+        QCOMPARE(rows.value(2).value(1), QString("0:40000/HW/5/1"));
+
+        Table()->alarms.clear();
+        dialog->reject();
+        dialog = new AlarmTableDlg(Table());
+        Ui()->messages.clear();
+        Child<QPushButton>(dialog, "btnImport")->click();
+        QCOMPARE(Ui()->MessageTexts(), QStringList {"报警列表导入成功！"});
+        QVERIFY(PressOk(dialog));
+        QCOMPARE(Table()->alarms.size(), 1);
+        QCOMPARE(quint16(Table()->alarms.first().addr.station), quint16(40000));
+        QCOMPARE(int(Table()->alarms.first().addr.hwFlag), 1);
     }
 
     // What a file holds decides how much of it is read, and the message.
