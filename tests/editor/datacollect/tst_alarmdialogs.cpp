@@ -15,6 +15,7 @@
 #include "MultiLang.h"
 #include "MyTableWidget.h"
 #include "PlcAddr.h"
+#include "PopupForm.h"
 #include "Utility1.h"
 #include "WatchAddrDlg.h"
 #include "datatables/AlarmShowTable.h"
@@ -569,6 +570,31 @@ private Q_SLOTS:
         const StcAlarmItem& fixed = Table()->alarms.at(2);
         QCOMPARE(Described(fixed), QString("0:2/HW/9, 4, 2, 9999, , , c|||||, 1, #ff000000, 1, 0, 000, "));
         QCOMPARE(int(fixed.jumpIndex), -1);
+    }
+
+    // A jump target is looked up by its number among the screens of its
+    // kind: the alarm keeps the number in three digits and the screen's
+    // position in its list; a number only a screen of the other kind has
+    // is no target.
+    void csvJumpTakesTheScreensPosition()
+    {
+        m_Project.Editor()->popupList << new PopupForm(7, QStringLiteral("W7"), m_Project.Editor())
+                                      << new PopupForm(5, QStringLiteral("W5"), m_Project.Editor());
+        const QString bit = ",0:2/HW_Bit/1.0,Boolean,Bit ON Alarm,,,,,,,,,,1,0,0,Yes,";
+        const QString text = "AlarmItemTable2\n" + AlarmCsvFile::EnglishColumns().mid(0, 19).join(",") + ",\n1" + bit
+                             + "1,5,\n2" + bit + "0,1,\n3" + bit + "1,1,\n4" + bit + "0,5,\n";
+        const QString path = m_Dir.filePath("jumps.csv");
+        WriteFile(path, text);
+        Table()->alarms.clear();
+        QPointer<AlarmTableDlg> dialog = new AlarmTableDlg(Table());
+        Ui()->fileName = path;
+        Child<QPushButton>(dialog, "btnImport")->click();
+        QCOMPARE(Ui()->MessageTexts(), QStringList {"报警列表导入成功！"});
+        QVERIFY(PressOk(dialog));
+        QStringList targets;
+        for (const StcAlarmItem& alarm : Table()->alarms)
+            targets << QStringLiteral("%1 %2 %3").arg(alarm.jumpKind).arg(alarm.jumpNumber).arg(alarm.jumpIndex);
+        QCOMPARE(targets, QStringList({"1 005 1", "0 001 0", "1 000 -1", "0 000 -1"}));
     }
 
     // Rows that fail on one field each, after a good first row: the alarm
