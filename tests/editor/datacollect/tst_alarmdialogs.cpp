@@ -506,6 +506,10 @@ private Q_SLOTS:
         const QString old = "kept";
         QTest::newRow("not an alarm list") << "AlarmItemTable4\n" << QStringList {old}
                                            << "该表格不是报警列表，请重新打开！";
+        QTest::newRow("empty file") << "" << QStringList {old} << "该表格不是报警列表，请重新打开！";
+        QTest::newRow("empty first line") << "\n" + v0 + "1" + bitRow + "\n" << QStringList {old}
+                                          << "该表格不是报警列表，请重新打开！";
+        QTest::newRow("signature alone") << "AlarmItemTable\n" << QStringList {old} << "表格格式错误，不支持打开！";
         QTest::newRow("v3 with a v2 header") << QString(v2).replace("AlarmItemTable2", "AlarmItemTable3")
                                              << QStringList {old} << "表格格式错误，不支持打开！";
         QTest::newRow("v0 rows, numbering broken")
