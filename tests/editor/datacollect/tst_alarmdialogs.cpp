@@ -643,6 +643,27 @@ private Q_SLOTS:
         QCOMPARE(Table()->alarms.size(), 1);
     }
 
+    // The list holds 65535 alarms: a file with one row more imports the
+    // first 65535 and reports success.
+    void csvImportStopsAtTheListsLimit()
+    {
+        QString text = "AlarmItemTable\n" + AlarmCsvFile::EnglishColumns().mid(0, 16).join(",") + ",\n";
+        for (int n = 1; n <= AlarmItemTable::MaxAlarms + 1; ++n)
+            text += QString::number(n) + ",0:2/HW_Bit/1.0,Boolean,Bit ON Alarm,,,,m" + QString::number(n)
+                    + ",,,,,,1,0,0,\n";
+        const QString path = m_Dir.filePath("limit.csv");
+        WriteFile(path, text);
+        Table()->alarms.clear();
+        QPointer<AlarmTableDlg> dialog = new AlarmTableDlg(Table());
+        Ui()->fileName = path;
+        Child<QPushButton>(dialog, "btnImport")->click();
+        QCOMPARE(Ui()->MessageTexts(), QStringList {"报警列表导入成功！"});
+        QCOMPARE(Child<MyTableWidget>(dialog, "tableAlarmItem")->rowCount(), AlarmItemTable::MaxAlarms);
+        QVERIFY(PressOk(dialog));
+        QCOMPARE(Table()->alarms.size(), AlarmItemTable::MaxAlarms);
+        QCOMPARE(Table()->alarms.last().messages[0], QString("m%1").arg(AlarmItemTable::MaxAlarms));
+    }
+
     // A spreadsheet program saves the exported file without the comma at
     // the end of each line, or also without the empty fields at the end of
     // a row: the alarms read back the same.
