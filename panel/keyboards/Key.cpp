@@ -30,13 +30,15 @@ void Key::mousePressEvent(QMouseEvent* event)
     if (!qobject_cast<BaseKeyboard*>(parentWidget()))
         return;
     const quint16 debounce = KeyBuff::DebounceTime();
-    if (objectName() != g_KeyBuff.lastKeyName) {
+    // Every press is timed, so a repeat is measured from the press before
+    // it: a bounce is caught also when no key was repeated lately, and the
+    // first repeat after start-up, or a key touched again as the first of a
+    // keyboard opened anew, types.
+    const bool soon = g_KeyBuff.repeatTimer.Bounces(debounce);
+    if (objectName() != g_KeyBuff.lastKeyName)
         g_KeyBuff.lastKeyName = objectName();
-    } else if (g_KeyBuff.repeatTimer.restart() < debounce) {
-        // a repeat is measured from the previous repeat, not from the
-        // previous press
+    else if (soon)
         return;
-    }
     m_Pressed = true;
     g_KeyBuff.pressTimer.restart();
     QPushButton::mousePressEvent(event);

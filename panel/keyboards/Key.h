@@ -1,10 +1,10 @@
 #pragma once
-// One key of the numeric and ASCII keyboards. A press is taken only when it
-// does not repeat the key pressed last within the debounce time (LW64691),
-// and a release counts only after a press longer than ShortestPress; then
-// the key beeps and hands its caption (or, for the ASCII keyboard's page
-// switches, its object name) to its keyboard's KeyDisplay. A key whose
-// parent is no keyboard does nothing at all.
+// One key of the numeric and ASCII keyboards. A press is taken unless it
+// repeats the key pressed last less than the debounce time (LW64691) after
+// that press, and a release counts only after a press longer than
+// ShortestPress; then the key beeps and hands its caption (or, for the
+// ASCII keyboard's page switches, its object name) to its keyboard's
+// KeyDisplay. A key whose parent is no keyboard does nothing at all.
 #include <QPushButton>
 
 class Key : public QPushButton

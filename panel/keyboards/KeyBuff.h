@@ -133,7 +133,8 @@ public:
     bool Idle() const { return sysDialog == NoDialog && keyboardKind == NoKeyboard; }
 
     // Press state the keys share: the object name of the key pressed last,
-    // the time since the last accepted repeat, the time since the last press.
+    // the time since the last press of a key (a dropped bounce too), the
+    // time since the last accepted press or release.
     QString lastKeyName;
     KeyTimer repeatTimer;
     KeyTimer pressTimer;

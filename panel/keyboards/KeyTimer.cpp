@@ -14,3 +14,9 @@ qint64 KeyTimer::elapsed() const
 {
     return m_Start < 0 ? 0 : SteadyClock::NowMs() - m_Start;
 }
+
+bool KeyTimer::Bounces(qint64 gapMs)
+{
+    const bool timed = !isNull();
+    return restart() < gapMs && timed;
+}

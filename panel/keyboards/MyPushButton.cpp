@@ -12,11 +12,7 @@ MyPushButton::MyPushButton()
 void MyPushButton::mousePressEvent(QMouseEvent* event)
 {
     m_Armed = false;
-    // With no press or release timed yet there is nothing this press could
-    // bounce from: the operator's first touch after start-up acts (the
-    // timer's 0 would otherwise make it look like a bounce).
-    const bool first = g_KeyBuff.pressTimer.isNull();
-    if (g_KeyBuff.pressTimer.restart() <= PressGap && !first) {
+    if (g_KeyBuff.pressTimer.Bounces(PressGap)) {
         event->ignore();
         return;
     }

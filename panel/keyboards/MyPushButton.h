@@ -12,8 +12,8 @@ class MyPushButton : public QPushButton
 {
     Q_OBJECT
 public:
-    // A press this soon after the previous one (ms) is ignored.
-    static constexpr qint64 PressGap = 149;
+    // A press less than this many ms after the previous one is ignored.
+    static constexpr qint64 PressGap = 150;
     // A release this soon after the press (ms) is no push.
     static constexpr qint64 ShortestPush = 20;
 

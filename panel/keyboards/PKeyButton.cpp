@@ -110,7 +110,7 @@ void PKeyButton::mousePressEvent(QMouseEvent* event)
     m_Pressed = false;
     const quint16 debounce = KeyBuff::DebounceTime();
     // any two presses closer than the debounce time, on any keys
-    if (g_KeyBuff.repeatTimer.restart() < debounce)
+    if (g_KeyBuff.repeatTimer.Bounces(debounce))
         return;
     m_Pressed = true;
     g_KeyBuff.pressTimer.restart();

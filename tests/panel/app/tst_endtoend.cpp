@@ -3094,11 +3094,8 @@ private Q_SLOTS:
                     return k;
             return nullptr;
         };
-        // the keys' first press of the run only starts their shared repeat
-        // timer: a back step on the empty entry, taken or not
-        QVERIFY(key(QString(), Qt::Key_Backspace));
-        Touch(key(QString(), Qt::Key_Backspace));
-        // the panel speaks Chinese: the language key first
+        // the panel speaks Chinese: the language key, the first touch of
+        // the run, switches to English
         QVERIFY(key(QString(), Qt::Key_Context1));
         Touch(key(QString(), Qt::Key_Context1));
         for (const char* letter : {"a", "b", "c"}) {

@@ -188,6 +188,33 @@ private Q_SLOTS:
         QCOMPARE(Text(keyboard), QString("********"));
     }
 
+    // Touches through the window of a keyboard just opened after start-up,
+    // with a debounce time of 100 ms: a key touched again types again, a
+    // bouncing touch types once.
+    void touchesOfAFreshKeyboard_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QList<int>>("gaps");   // ms from a release to the next press
+        QTest::addColumn<QString>("display");
+        QTest::newRow("a key touched again") << QStringList{"1", "1"} << QList<int>{0, 600} << "11";
+        QTest::newRow("a quick repeat") << QStringList{"1", "1"} << QList<int>{0, 130} << "11";
+        QTest::newRow("a bouncing touch") << QStringList{"1", "1"} << QList<int>{0, 10} << "1";
+        QTest::newRow("a bounce long after a repeat")
+            << QStringList{"2", "2", "3", "3"} << QList<int>{0, 600, 2000, 10} << "223";
+    }
+
+    void touchesOfAFreshKeyboard()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QList<int>, gaps);
+        SpcData::Writer(SysReg::KeyDebounce, 100);
+        g_KeyBuff.SetAscKey(false, 0, 8, 0, 100, 0);
+        QWidget* keyboard = Serve();
+        QVERIFY(keyboard);
+        TouchKeys(keyboard, keys, gaps);
+        QTEST(Text(keyboard), "display");
+    }
+
     void layout_data()
     {
         QTest::addColumn<int>("language");

@@ -245,6 +245,15 @@ private Q_SLOTS:
         s_Now += 10;
         QCOMPARE(timer.restart(), qint64(260));
         QCOMPARE(timer.elapsed(), qint64(0));
+        // a timer never started has nothing a press could bounce from; each
+        // judged press starts it again
+        KeyTimer fresh;
+        QVERIFY(!fresh.Bounces(100));
+        s_Now += 99;
+        QVERIFY(fresh.Bounces(100));
+        s_Now += 100;
+        QVERIFY(!fresh.Bounces(100));
+        QVERIFY(!fresh.Bounces(0));
     }
 };
 

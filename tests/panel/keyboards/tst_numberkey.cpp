@@ -485,8 +485,8 @@ private Q_SLOTS:
         QTest::newRow("no debounce") << 0 << QStringList{"1", "1", "1"} << QList<int>{0, 0, 0} << "111" << 0;
         QTest::newRow("other keys between") << 500 << QStringList{"1", "2", "1", "2"} << QList<int>{0, 10, 10, 10}
                                             << "1212" << 500;
-        // the first repeat after start-up meets a timer never started
-        QTest::newRow("first repeat") << 100 << QStringList{"3", "3"} << QList<int>{0, 1000} << "3" << 100;
+        // a repeat after start-up with no press timed before it
+        QTest::newRow("first repeat") << 100 << QStringList{"3", "3"} << QList<int>{0, 1000} << "33" << 100;
     }
 
     void debounce()
@@ -505,20 +505,66 @@ private Q_SLOTS:
         QTEST(int(SpcData::Read(SysReg::KeyDebounce)), "register");
     }
 
-    // A repeat is judged from the previous repeat of any key, not from the
-    // previous press.
-    void repeatMeasuredBetweenRepeats()
+    // A repeat is judged from the press before it, whichever key was
+    // repeated before.
+    void repeatMeasuredFromThePressBefore()
     {
         SpcData::Writer(SysReg::KeyDebounce, 500);
         NumberKey* keypad = Open(Request{U16, 0, 0, 99999});
         QVERIFY(keypad);
-        g_KeyBuff.repeatTimer.restart();
-        Advance(1000);
-        // presses 15 ms apart: the fourth repeats "1" 1 s after the timer's
-        // start, the fifth 15 ms after the fourth
+        // "7" repeated 1 s apart, then presses 15 ms apart: the repeated
+        // "1"s come 15 ms after the press before them
+        for (const char* key : {"7", "7"})
+            Tap(KeyOf(keypad, key), 15, 1000);
         for (const char* key : {"1", "2", "1", "1", "1"})
             Tap(KeyOf(keypad, key), 15, 0);
-        QCOMPARE(Text(keypad), QString("1211"));
+        QCOMPARE(Text(keypad), QString("77121"));
+    }
+
+    // Touches through the keypad's window from a fresh start, as the panel's
+    // screen gives them, with a debounce time of 100 ms: a repeat is judged
+    // from the press before it, and a quick second touch of a key (which
+    // the window system hands on as a double click) is one touch.
+    void touchesFromAFreshStart_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QList<int>>("gaps");   // ms from a release to the next press
+        QTest::addColumn<QString>("display");
+
+        QTest::newRow("the first repeat") << QStringList{"3", "3"} << QList<int>{0, 600} << "33";
+        QTest::newRow("a quick repeat") << QStringList{"3", "3"} << QList<int>{0, 130} << "33";
+        QTest::newRow("a bouncing first touch") << QStringList{"3", "3"} << QList<int>{0, 10} << "3";
+        QTest::newRow("a bounce long after a repeat")
+            << QStringList{"2", "2", "5", "5"} << QList<int>{0, 600, 2000, 10} << "225";
+        QTest::newRow("a bounce after another key")
+            << QStringList{"1", "2", "2"} << QList<int>{0, 600, 10} << "12";
+    }
+
+    void touchesFromAFreshStart()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QList<int>, gaps);
+        SpcData::Writer(SysReg::KeyDebounce, 100);
+        NumberKey* keypad = Open(Request{U16, 0, 0, 9999});
+        QVERIFY(keypad);
+        TouchKeys(keypad, keys, gaps);
+        QTEST(Text(keypad), "display");
+    }
+
+    // The first touch of a keypad opened anew acts also when it hits the
+    // key that closed the keypad before.
+    void aKeypadOpenedAnewTakesItsFirstTouch()
+    {
+        SpcData::Writer(SysReg::KeyDebounce, 100);
+        for (int round = 0; round < 2; ++round) {
+            QPointer<NumberKey> keypad = Open(Request{});
+            QVERIFY(keypad);
+            Advance(1000);
+            Touch(KeyOf(keypad, "Esc"), 50, 0);
+            Settle();
+            QVERIFY2(keypad.isNull(), qPrintable(QString("round %1").arg(round)));
+            QCOMPARE(g_KeyBuff.OpenKey(), quint8(KeyBuff::NoKeyboard));
+        }
     }
 
     void shortPress_data()

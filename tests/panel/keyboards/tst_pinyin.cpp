@@ -228,8 +228,8 @@ private Q_SLOTS:
         QTest::newRow("two keys 100 ms apart") << 100 << QList<int>{200, 80} << QList<int>{20, 20} << 2;
         QTest::newRow("no debounce") << 0 << QList<int>{0, 0, 0} << QList<int>{20, 20, 20} << 3;
         QTest::newRow("short press") << 0 << QList<int>{0, 0} << QList<int>{14, 15} << 1;
-        // the repeat timer was never started: it reports 0 ms
-        QTest::newRow("first press after start") << 100 << QList<int>{500, 50} << QList<int>{20, 20} << 0;
+        // nothing timed before the first press: it counts, its bounce not
+        QTest::newRow("first press after start") << 100 << QList<int>{500, 50} << QList<int>{20, 20} << 1;
     }
 
     void keyPressRules()
@@ -252,6 +252,33 @@ private Q_SLOTS:
             Tap(keys[i % 2], holds.at(i), 0);
         }
         QTEST(first.count() + second.count(), "reports");
+    }
+
+    // Touches through the window of a keyboard just opened after start-up,
+    // with a debounce time of 100 ms: its first touch types, a bouncing
+    // touch types once.
+    void touchesOfAFreshKeyboard_data()
+    {
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<QList<int>>("gaps");   // ms from a release to the next press
+        QTest::addColumn<QString>("pinyin");
+        QTest::newRow("the first touch") << "a" << QList<int>{0} << "a";
+        QTest::newRow("a bouncing first touch") << "aa" << QList<int>{0, 10} << "a";
+        QTest::newRow("a second letter") << "ai" << QList<int>{0, 130} << "ai";
+    }
+
+    void touchesOfAFreshKeyboard()
+    {
+        QFETCH(QString, letters);
+        QFETCH(QList<int>, gaps);
+        SpcData::Writer(SysReg::KeyDebounce, 100);
+        PyKeyBoard* keyboard = Open();
+        QVERIFY(keyboard);
+        for (int i = 0; i < letters.size(); ++i) {
+            Advance(gaps.at(i));
+            Touch(KeyFor(keyboard, letters.mid(i, 1)), 20, 0);
+        }
+        QTEST(Edit(keyboard, "pinyin"), "pinyin");
     }
 
     // Typing a pinyin pages through the candidates of its first letter's

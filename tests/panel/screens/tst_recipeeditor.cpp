@@ -292,7 +292,8 @@ private Q_SLOTS:
         g_WinControl.SetEditRecipeState(1);
         m_Commands.used = 37;
         KeyTaps::UseTestClock();
-        // the first press after start-up counts only after a key's press
+        // a panel in use, its last press long past (the rows that start
+        // from a fresh panel make their own mailbox)
         KeyTaps::Advance(1000);
         g_KeyBuff.pressTimer.restart();
         KeyTaps::Advance(1000);
@@ -654,22 +655,12 @@ private Q_SLOTS:
         QCOMPARE(editor->WorkingCopy().ratioCount, quint16(3));
     }
 
-    // Touches as the panel's touch input gives them: a press and a release
-    // handed to the top-level window at a point, the finger held holdMs.
-    static void Finger(QWidget* widget, QPoint local, qint64 holdMs = 80)
-    {
-        QWidget* top = widget->window();
-        const QPoint at = widget->mapTo(top, local);
-        QTest::mousePress(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-        KeyTaps::Advance(holdMs);
-        QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    }
     static void FingerOnCell(RecipeEditor* editor, int r, int e)
     {
         QTableWidget* table = editor->Table();
         QTableWidgetItem* item = Cell(editor, r, e, false);
         QVERIFY(item);
-        Finger(table->viewport(), table->visualItemRect(item).center());
+        KeyTaps::Touch(table->viewport(), table->visualItemRect(item).center(), 80, 0);
     }
 
     void theFirstTouchOfAButtonActs_data()
@@ -706,11 +697,43 @@ private Q_SLOTS:
         }
         auto* target = editor->findChild<MyPushButton*>(button);
         QVERIFY(target);
-        Finger(target, target->rect().center());
+        KeyTaps::Touch(target, 80, 0);
         if (button == "add")
             QCOMPARE(editor->WorkingCopy().ratioCount, quint16(2));
         else
             QCOMPARE(g_WinControl.GetEditRecipeState(), quint8(2));
+    }
+
+    // The cell keypad of a panel just started, with a debounce time of
+    // 100 ms: a digit touched again types again, a bouncing touch once.
+    void theCellKeypadTakesEachTouch_data()
+    {
+        QTest::addColumn<int>("gap");   // ms from the first release to the second press
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("touched again") << 600 << "55";
+        QTest::newRow("a bouncing touch") << 10 << "5";
+    }
+
+    void theCellKeypadTakesEachTouch()
+    {
+        QFETCH(int, gap);
+        g_KeyBuff = KeyBuff();
+        SpcData::Writer(SysReg::KeyDebounce, 100);
+        Start({OneElement(1)});
+        RecipeEditor* editor = Open(false);
+        QVERIFY(editor);
+        // the first touch chooses the cell, the next opens its keypad
+        FingerOnCell(editor, 1, 1);
+        KeyTaps::Advance(400);
+        OnNextModal([gap](QWidget* modal) {
+            QVERIFY(qobject_cast<NumberKey*>(modal));
+            KeyTaps::Touch(KeyTaps::KeyOf(modal, "5"), 20, gap);
+            KeyTaps::Touch(KeyTaps::KeyOf(modal, "5"), 20, 600);
+            KeyTaps::Touch(KeyTaps::KeyOf(modal, "Enter"), 20, 0);
+        });
+        FingerOnCell(editor, 1, 1);
+        KeyTaps::Settle();
+        QTEST(CellText(editor, 1, 1, false), "shown");
     }
 
     void limits_data()

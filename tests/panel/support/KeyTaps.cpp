@@ -9,7 +9,34 @@
 #include <QLabel>
 #include <QtTest>
 
+// Qt's own entry for mouse events of the window system (QtTest uses it);
+// called directly to give the events the touches' clock as their time.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+QT_END_NAMESPACE
+
 namespace KeyTaps {
+
+namespace {
+
+void WindowMouse(QWidget* widget, QPoint local, QEvent::Type type)
+{
+    QWidget* top = widget->window();
+    QWindow* window = top->windowHandle();
+    if (!window) {
+        QTest::qFail("the touched widget has no window", __FILE__, __LINE__);
+        return;
+    }
+    const QPoint at = widget->mapTo(top, local);
+    const bool press = type == QEvent::MouseButtonPress;
+    qt_handleMouseEvent(window, at, window->mapToGlobal(at), press ? Qt::LeftButton : Qt::NoButton,
+                        Qt::LeftButton, type, Qt::NoModifier, int(TestClock::Now()));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
 
 KeyboardPage::KeyboardPage()
     : m_Page(new QWidget)
@@ -79,6 +106,21 @@ QAbstractButton* KeyOf(QWidget* keyboard, const QString& suffix)
     return key;
 }
 
+void Touch(QWidget* widget, QPoint local, qint64 holdMs, qint64 restMs)
+{
+    QPointer<QWidget> alive(widget);
+    WindowMouse(widget, local, QEvent::MouseButtonPress);
+    Advance(holdMs);
+    if (alive)
+        WindowMouse(widget, local, QEvent::MouseButtonRelease);
+    Advance(restMs);
+}
+
+void Touch(QWidget* widget, qint64 holdMs, qint64 restMs)
+{
+    Touch(widget, widget->rect().center(), holdMs, restMs);
+}
+
 void TapKeys(QWidget* keyboard, const QStringList& suffixes)
 {
     for (const QString& suffix : suffixes) {
@@ -86,6 +128,17 @@ void TapKeys(QWidget* keyboard, const QStringList& suffixes)
         if (!key)
             return;
         Tap(key);
+    }
+}
+
+void TouchKeys(QWidget* keyboard, const QStringList& suffixes, const QList<int>& gapsMs, qint64 holdMs)
+{
+    for (int i = 0; i < suffixes.size(); ++i) {
+        Advance(gapsMs.value(i));
+        QAbstractButton* key = KeyOf(keyboard, suffixes.at(i));
+        if (!key)
+            return;
+        Touch(key, holdMs, 0);
     }
 }
 
