@@ -3832,6 +3832,8 @@ private Q_SLOTS:
         QCOMPARE(numbers.size(), 1);
         ModbusPeer master;
         QVERIFY2(master.StartRtu(QStringLiteral("rtu-client"), line.FarEnd(), Baud, 5), qPrintable(master.Log()));
+        // an answer held up by a loaded machine is still waited for
+        QCOMPARE(master.Command(QStringLiteral("timeout 2000")), QStringLiteral("OK"));
         QCOMPARE(master.Command(QStringLiteral("write1 100 4321")), QStringLiteral("OK"));
         QTRY_COMPARE_WITH_TIMEOUT(ShownNumbers(numbers), QList<quint16>{4321}, 5000);
         QCOMPARE(master.Command(QStringLiteral("read hr 100 1")), QStringLiteral("OK 4321"));

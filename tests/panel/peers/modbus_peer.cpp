@@ -20,6 +20,8 @@
 //                                                     request to the table, in order>
 //   qnp_modbus_peer rtu-client <device> <baud> <station>
 //       station <n>                            -> OK
+//       timeout <ms>                           -> OK           (the wait for an answer;
+//                                                               libmodbus waits 500 ms)
 //       read <hr|ir> <address> <count>         -> OK <values...>
 //       write1 <address> <value>               -> OK           (function 6)
 //       write <address> <values...>            -> OK           (function 16)
@@ -304,6 +306,12 @@ int RunClient(modbus_t* ctx)
             in >> station;
             modbus_set_slave(ctx, station);
             Reply("OK");
+        } else if (verb == "timeout") {
+            int ms = 0;
+            in >> ms;
+            const bool set =
+                ms > 0 && modbus_set_response_timeout(ctx, uint32_t(ms / 1000), uint32_t(ms % 1000) * 1000) == 0;
+            Reply(set ? "OK" : "ERR timeout");
         } else if (verb == "read") {
             std::string table;
             int address = 0, count = 0;
