@@ -9,6 +9,7 @@
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "HMI.h"
+#include "OutputRows.h"
 #include "PopupForm.h"
 #include "QNProject.h"
 #include "StcAddr.h"
@@ -233,6 +234,25 @@ public:
     {
         m_Root = root;
         m_Frame = nullptr;
+    }
+
+    // Saves the project as `fileName` in the application folder, opens
+    // that file again and takes over its root. False, with the editor's
+    // output in `failure`, when either step fails.
+    bool SaveAndOpenAgain(const QString& fileName, QString* failure)
+    {
+        const QString path = m_App->FilePath(fileName);
+        if (!QNProject::SavePrj(path, false)) {
+            *failure = OutputTexts().join('\n');
+            return false;
+        }
+        QNProject::ClearProject();
+        if (!QNProject::OpenPrj(path)) {
+            *failure = OutputTexts().join('\n');
+            return false;
+        }
+        Adopt(g_HMI);
+        return true;
     }
 
     void Close()

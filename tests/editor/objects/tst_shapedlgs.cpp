@@ -4,6 +4,12 @@
 // line's points as whole scene coordinates) and what it refuses, in its
 // order.
 #include "DialogTestKit.h"
+#include "EditingHelpers.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
+#include "HMI.h"
+#include "RecordFields.h"
+#include "StreamBytes.h"
 #include "QNProject.h"
 #include "shapes/BasicArc.h"
 #include "shapes/BasicEllipse.h"
@@ -185,6 +191,103 @@ private Q_SLOTS:
         QCOMPARE(object->sides, quint8(4));
         QCOMPARE(object->fillStyle, qint8(1));
         QCOMPARE(object->lineType, qint8(0));
+    }
+
+    // A table and a regular polygon edited through the editor's dispatcher
+    // take the dialog's values as one undo step each, and keep them, their
+    // places and their panel records through a project file saved and
+    // opened again; opened, the tables are numbered afresh from 0, whatever
+    // numbers they were saved with, and a copy lies on its source.
+    void tableAndRegularPolygonThroughTheProjectFile()
+    {
+        auto numbered = [](BasicTable* made, int number) {
+            made->SetControlNo(number);
+            return made;
+        };
+        m_Prj.Place(numbered(new BasicTable(QRectF(-50, -20, 100, 40)), 7), QPointF(120.5, 80.25));
+        auto* table = m_Prj.Place(numbered(new BasicTable(QRectF(-60, -15, 120, 30)), 3), QPointF(300.25, 200.5));
+        auto* polygon = m_Prj.Place(new BasicRegularPolygon(QRectF(-40, -30, 80, 60)), QPointF(500.5, 300.75));
+        m_Prj.Settle();
+        const int steps = Stack()->count();
+        m_Prj.OnDialog<QDialog>([](QDialog* dialog) {
+            if (dialog->objectName() != QLatin1String("BasicTableDlg"))
+                return int(QDialog::Rejected);
+            Spin(dialog, "spinRow")->setValue(3);
+            Spin(dialog, "spinColumn")->setValue(5);
+            Check(dialog, "ckbUserBorder")->setChecked(true);
+            Check(dialog, "ckbHorizontal")->setChecked(false);
+            Combo(dialog, "cbLineType")->setCurrentIndex(2);
+            Combo(dialog, "cbFlashingState")->setCurrentIndex(1);
+            Check(dialog, "ckbEnControlFlashing")->setChecked(true);
+            Edit(dialog, "editControlFlashingAddr")->setText("HW_Bit5.5");
+            dialog->accept();
+            return dialog->result();
+        });
+        QVERIFY(Window()->OpenPropertyDlg(table));
+        m_Prj.OnDialog<QDialog>([](QDialog* dialog) {
+            if (dialog->objectName() != QLatin1String("BasicRegularPolygonDlg"))
+                return int(QDialog::Rejected);
+            Spin(dialog, "spinSideNumber")->setValue(8);
+            Spin(dialog, "spinTransparency")->setValue(200);
+            Combo(dialog, "cbLineType")->setCurrentIndex(3);
+            Spin(dialog, "spinLineWidth")->setValue(4);
+            Combo(dialog, "cbBgStyle")->setCurrentIndex(17);
+            dialog->accept();
+            return dialog->result();
+        });
+        QVERIFY(Window()->OpenPropertyDlg(polygon));
+        QCOMPARE(Stack()->count(), steps + 2);
+        QVERIFY(QNProject::IsBackupModified(5));
+        QCOMPARE(table->rows, quint8(3));
+        QCOMPARE(table->columns, quint8(5));
+        QVERIFY(table->borderOn && !table->horizontalLines);
+        QCOMPARE(table->lineType, quint8(2));
+        QCOMPARE(table->flashing.bit.addrText, QString("5.5"));
+        QCOMPARE(polygon->sides, quint8(8));
+        QCOMPARE(polygon->lineColor.alpha(), 200);
+        QCOMPARE(polygon->fillStyle, qint8(17));
+        Stack()->undo();
+        QCOMPARE(polygon->sides, quint8(3));
+        QCOMPARE(polygon->fillStyle, qint8(1));
+        QCOMPARE(table->rows, quint8(3));
+        Stack()->redo();
+        QCOMPARE(polygon->sides, quint8(8));
+
+        QScopedPointer<QGraphicsItem> copy(table->Duplicate(1));
+        QCOMPARE(copy->pos(), table->pos());
+        QCOMPARE(static_cast<BasicTable*>(copy.data())->GetLocalRect(), table->GetLocalRect());
+        QCOMPARE(static_cast<BasicTable*>(copy.data())->rows, quint8(3));
+        QCOMPARE(static_cast<BasicTable*>(copy.data())->GetControlNo(), 0);
+        copy.reset();
+
+        const auto records = [](QGraphicsItem* item) {
+            return QByteArrayList{Compile(item, "V109"), Compile(item, "V106")};
+        };
+        const QByteArrayList tableRecords = records(table);
+        const QByteArrayList polygonRecords = records(polygon);
+        QString failure;
+        QVERIFY2(m_Prj.SaveAndOpenAgain("shapes.tq", &failure), qPrintable(failure));
+        QList<BasicTable*> tables;
+        BasicRegularPolygon* opened = nullptr;
+        for (Frame* frame : m_Prj.Editor()->frameList) {
+            for (QGraphicsItem* item : frame->items()) {
+                if (auto* t = dynamic_cast<BasicTable*>(item))
+                    tables << t;
+                opened = opened ? opened : dynamic_cast<BasicRegularPolygon*>(item);
+            }
+        }
+        QCOMPARE(tables.size(), 2);
+        QVERIFY(opened);
+        std::sort(tables.begin(), tables.end(), [](BasicTable* a, BasicTable* b) { return a->pos().x() < b->pos().x(); });
+        BasicTable* openedTable = tables.at(1);
+        QCOMPARE(tables.at(0)->pos(), QPointF(120.5, 80.25));
+        QCOMPARE(openedTable->pos(), QPointF(300.25, 200.5));
+        QCOMPARE(openedTable->GetLocalRect(), QRectF(-60, -15, 120, 30));
+        QCOMPARE(QSet<int>({tables.at(0)->GetControlNo(), openedTable->GetControlNo()}), QSet<int>({0, 1}));
+        QCOMPARE(opened->pos(), QPointF(500.5, 300.75));
+        QCOMPARE(opened->GetLocalRect(), QRectF(-40, -30, 80, 60));
+        QCOMPARE(records(openedTable), tableRecords);
+        QCOMPARE(records(opened), polygonRecords);
     }
 
     // The table's dialog shows the border colour only with the border on,

@@ -524,11 +524,8 @@ private Q_SLOTS:
         const QByteArrayList sliderRecords = records(slider);
         const QByteArrayList stepRecords = records(step);
 
-        const QString path = m_Prj.App()->FilePath("steps.tq");
-        QVERIFY2(QNProject::SavePrj(path, false), qPrintable(OutputTexts().join('\n')));
-        QNProject::ClearProject();
-        QVERIFY2(QNProject::OpenPrj(path), qPrintable(OutputTexts().join('\n')));
-        m_Prj.Adopt(g_HMI);
+        QString failure;
+        QVERIFY2(m_Prj.SaveAndOpenAgain("steps.tq", &failure), qPrintable(failure));
         SliderSwitch* openedSlider = nullptr;
         StepButton* openedStep = nullptr;
         for (Frame* frame : m_Prj.Editor()->frameList) {
