@@ -6,6 +6,8 @@
 #include <QDataStream>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
+#include <cstring>
 
 namespace PictureCheckImpl {
 
@@ -86,6 +88,21 @@ const char* Take(QDataStream& s, qint64 bytes)
     return buffer->data().constData() + at;
 }
 
+double DoubleAt(const char* at)
+{
+    quint64 bits = 0;
+    for (int i = 0; i < 8; ++i)
+        bits = bits << 8 | uchar(at[i]);
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+double Distance(const char* from, const char* to)
+{
+    return std::hypot(DoubleAt(to) - DoubleAt(from), DoubleAt(to + 8) - DoubleAt(from + 8));
+}
+
 bool Ok(const QDataStream& s)
 {
     return s.status() == QDataStream::Ok;
@@ -121,7 +138,7 @@ QString PictureCheck::Damage(const QByteArray& data)
             return QStringLiteral("the rectangle it covers lies beyond any screen");
     }
     const quint32 records = BigEndian32(data.constData() + RecordsAt - 4);
-    const PictureCheck check(major);
+    PictureCheck check(major);
     QBuffer buffer;
     QDataStream s(&buffer);
     s.setVersion(major);
@@ -161,16 +178,20 @@ QString PictureCheck::Damage(const QByteArray& data)
     return QStringLiteral("it has no end record");
 }
 
-bool PictureCheck::Record(quint8 command, QDataStream& s) const
+bool PictureCheck::Record(quint8 command, QDataStream& s)
 {
+    double length = 0;
     switch (command) {
-    case DrawEllipse:
-        return Doubles(s, 4);
+    case DrawEllipse: {
+        // its rectangle; the ellipse is shorter than twice its sides
+        const char* at = Take(s, 4 * 8);
+        return Doubles(at, 4) && Stroke(2 * (qAbs(DoubleAt(at + 16)) + qAbs(DoubleAt(at + 24))));
+    }
     case DrawPolyline:
-        return Polygon(s);
+        return Polygon(s, false, length) && Stroke(length);
     case DrawPolygon:
         // then the fill rule
-        return Polygon(s) && Skip(s, 1);
+        return Polygon(s, true, length) && Skip(s, 1) && Stroke(length);
     case DrawPixmap:
         // the rectangle, the pixmap in the image's form, the part of it
         return Doubles(s, 4) && Image(s) && Doubles(s, 4);
@@ -190,7 +211,7 @@ bool PictureCheck::Record(quint8 command, QDataStream& s) const
         return Ok(s) && scale > 0 && scale <= 100 && Doubles(s, 1);
     }
     case DrawPath:
-        return Path(s);
+        return Path(s, &length) && Stroke(length);
     case Begin:
         // Qt's recorder writes the one at the head alone
         return false;
@@ -209,7 +230,19 @@ bool PictureCheck::Record(quint8 command, QDataStream& s) const
     case SetPen: {
         QPen pen;
         s >> StreamRead::Checked(pen);
-        return Ok(s);
+        if (!Ok(s))
+            return false;
+        // the length of one round of the pattern: Qt's pattern is in pen
+        // widths, a pen of no width draws one pixel of the device
+        m_DashPeriod = 0;
+        if (pen.style() > Qt::SolidLine && pen.style() <= Qt::CustomDashLine) {
+            for (const qreal dash : pen.dashPattern())
+                m_DashPeriod += qMax(dash, qreal(0));
+            if (pen.widthF() > 0)
+                m_DashPeriod *= pen.widthF();
+        }
+        m_DashedOnDevice = pen.isCosmetic() || pen.widthF() == 0;
+        return true;
     }
     case SetBrush: {
         QBrush brush;
@@ -228,16 +261,20 @@ bool PictureCheck::Record(quint8 command, QDataStream& s) const
                 return false;
         }
         const double linear[] = {m[0], m[1], m[3], m[4]};
+        double squares = 0;
         for (const double field : linear) {
             if (qAbs(field) > MaxScale)
                 return false;
+            squares += field * field;
         }
+        // no length grows by more than this
+        m_Scale = std::sqrt(squares);
         return Ok(s) && Skip(s, 1);
     }
     case SetClipRegion:
         return Region(s) && ClipOperation(s);
     case SetClipPath:
-        return Path(s) && ClipOperation(s);
+        return Path(s, nullptr) && ClipOperation(s);
     case SetRenderHint:
         return Skip(s, 4);
     case SetCompositionMode: {
@@ -290,9 +327,21 @@ bool PictureCheck::Font(QDataStream& s) const
     return true;
 }
 
+bool PictureCheck::Stroke(double length)
+{
+    if (m_DashPeriod <= 0)
+        return true;
+    m_Dashes += length * (m_DashedOnDevice ? m_Scale : 1) / m_DashPeriod;
+    return m_Dashes <= MaxDashes;
+}
+
 bool PictureCheck::Doubles(QDataStream& s, int count)
 {
-    const char* at = Take(s, qint64(count) * 8);
+    return Doubles(Take(s, qint64(count) * 8), count);
+}
+
+bool PictureCheck::Doubles(const char* at, int count)
+{
     if (!at)
         return false;
     for (int i = 0; i < count; ++i) {
@@ -302,7 +351,7 @@ bool PictureCheck::Doubles(QDataStream& s, int count)
     return true;
 }
 
-bool PictureCheck::Polygon(QDataStream& s)
+bool PictureCheck::Polygon(QDataStream& s, bool closed, double& length)
 {
     // the count, then two doubles a point
     quint32 count = 0;
@@ -316,10 +365,15 @@ bool PictureCheck::Polygon(QDataStream& s)
         if (!FiniteAt(at + 8 * i))
             return false;
     }
+    length = 0;
+    for (qint64 i = 1; i < count; ++i)
+        length += Distance(at + 16 * (i - 1), at + 16 * i);
+    if (closed && count > 2)
+        length += Distance(at + 16 * (qint64(count) - 1), at);
     return true;
 }
 
-bool PictureCheck::Path(QDataStream& s)
+bool PictureCheck::Path(QDataStream& s, double* length)
 {
     // the element count (an empty path is that 0 alone), each element's
     // type and point, the start of the last subpath and the fill rule
@@ -335,11 +389,16 @@ bool PictureCheck::Path(QDataStream& s)
         return false;
     // Qt's painters take a path to start with a move and each curve to be
     // followed by its two control points, and step over them unchecked
+    // the length of the lines between its points, at least that of its
+    // curves
     int controlPoints = 0;
+    double stroked = 0;
     for (qint32 i = 0; i < count; ++i, at += ElementBytes) {
         const quint32 type = BigEndian32(at);
         if (!FiniteAt(at + 4) || !FiniteAt(at + 12))
             return false;
+        if (i > 0 && type != QPainterPath::MoveToElement)
+            stroked += Distance(at - ElementBytes + 4, at + 4);
         if (controlPoints > 0) {
             if (type != QPainterPath::CurveToDataElement)
                 return false;
@@ -351,6 +410,8 @@ bool PictureCheck::Path(QDataStream& s)
         else if (type != QPainterPath::MoveToElement && !(type == QPainterPath::LineToElement && i > 0))
             return false;
     }
+    if (length)
+        *length = stroked;
     qint32 start = 0, fillRule = 0;
     s >> start >> fillRule;
     return Ok(s) && controlPoints == 0 && start >= 0 && start < count

@@ -37,6 +37,10 @@ public:
     static constexpr qint32 MaxCoordinate = 1 << 24;
     // A transform scales or turns by at most this much along each axis.
     static constexpr double MaxScale = 10000;
+    // The dashes of a picture's dashed lines, counted along the lines:
+    // Qt's dasher steps over every one of them, also where the line runs
+    // far outside the picture.
+    static constexpr double MaxDashes = 1 << 22;
 
     // What is wrong with the picture in `data`, in a few words for a log
     // line; empty when it may be played (an empty picture plays nothing).
@@ -47,11 +51,15 @@ private:
 
     // Each reads one value of a record from `s` (the record's bytes
     // alone) and tells whether it was whole and sound.
-    bool Record(quint8 command, QDataStream& s) const;
+    bool Record(quint8 command, QDataStream& s);
     bool Font(QDataStream& s) const;
+    // Counts the dashes the pen draws along `length`: false past MaxDashes.
+    bool Stroke(double length);
     static bool Doubles(QDataStream& s, int count);
-    static bool Polygon(QDataStream& s);
-    static bool Path(QDataStream& s);
+    static bool Doubles(const char* at, int count);
+    // Also give the length of the lines between their points.
+    static bool Polygon(QDataStream& s, bool closed, double& length);
+    static bool Path(QDataStream& s, double* length);
     static bool Region(QDataStream& s);
     static bool String(QDataStream& s);
     static bool Image(QDataStream& s);
@@ -60,4 +68,11 @@ private:
 
     // the picture's format version, the stream version of its fields
     int m_Version;
+    // the pen's round of dashes (0: none), whether they are counted in the
+    // device's pixels, how much the transform may lengthen a line there,
+    // and the dashes so far
+    double m_DashPeriod = 0;
+    bool m_DashedOnDevice = false;
+    double m_Scale = 1;
+    double m_Dashes = 0;
 };

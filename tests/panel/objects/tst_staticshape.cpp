@@ -892,6 +892,16 @@ private Q_SLOTS:
                                                       s << QTransform(1e6, 0, 0, 1e-6, 0, 0) << qint8(0);
                                                   })},
                                                  {21, TextItemFields(12)}});
+        // a dash of 4 pen widths, a gap of 2 (a line of 2 * 10^39 pixels
+        // is in the reproducers: Qt's dasher never ends there)
+        const auto dashedLine = [](double length) {
+            return QList<PictureRecord> {
+                {46, PictureFields([](QDataStream& s) { s << QPen(Qt::black, 1, Qt::DashLine); })},
+                {12, PictureFields([&](QDataStream& s) {
+                     s << QPolygonF(QVector<QPointF> {QPointF(20, 0), QPointF(20, length)});
+                 })}};
+        };
+        row("the fill and a dashed line across", dashedLine(20), false);
         row("a record longer than the picture", {{66, PictureFields([](QDataStream& s) { s << 0.5; }), 0x7fffffff}});
         row("a record holding more than its fields",
             {{66, PictureFields([](QDataStream& s) { s << 0.5 << quint8(46) << quint8(8); })}});
