@@ -38,8 +38,27 @@ void ShapeStyleRows::Prepare(unsigned rows, const QSize& panel)
     show(rows & (Join | CornerShape), {ui->lbCornerStyle, ui->cbCornerStyle});
     show(rows & EndStyle, {ui->lbTerminalShape, ui->cbTerminalShape});
     show(rows & EndArrow, {ui->lbEndArrowShape, ui->cbEndArrowShape});
+    ui->gbFill->setVisible(rows & Fill);
     show(rows & Fill, {ui->lbBgStyle, ui->cbBgStyle, ui->lbBgColor, ui->btnBgColor, ui->lbBgStyleColor,
                        ui->btnBgStyleColor});
+    // A filled shape frames its line as the border; a line's rows stand
+    // on their own, its colour beside the transparency.
+    if (!(rows & Fill)) {
+        ui->grid->removeWidget(ui->gbBorder);
+        ui->gbBorder->hide();
+        Place(ui->lbLineType, 3, 0);
+        Place(ui->cbLineType, 3, 1);
+        Place(ui->lbLineWidth, 3, 2);
+        Place(ui->spinLineWidth, 3, 3);
+        Place(ui->lbLineColor, 4, 0);
+        Place(ui->btnLineColor, 4, 1);
+        Place(ui->lbTransparency, 4, 2);
+        Place(ui->spinTransparency, 4, 3);
+    } else if (rows & Sides) {
+        // no corner style to stand beside: the transparency joins the count
+        Place(ui->lbTransparency, 0, 2);
+        Place(ui->spinTransparency, 0, 3);
+    }
     ui->gbCoordinate->setVisible(rows & Points);
     show(rows & Sides, {ui->lbSideNumber, ui->spinSideNumber});
     if (rows & Sides)
@@ -140,6 +159,14 @@ void ShapeStyleRows::WriteBack()
         (*m_Points)[0] = QPointF(ui->spinStartPointX->value(), ui->spinStartPointY->value()) - m_Position;
         (*m_Points)[1] = QPointF(ui->spinEndPointX->value(), ui->spinEndPointY->value()) - m_Position;
     }
+}
+
+void ShapeStyleRows::Place(QWidget* widget, int row, int column)
+{
+    if (QLayout* held = widget->parentWidget()->layout())
+        held->removeWidget(widget);
+    ui->grid->addWidget(widget, row, column);
+    widget->setVisible(true);
 }
 
 // The radii belong to cut and rounded corners; choosing one shows the

@@ -13,9 +13,10 @@ class ShapeStyleRows;
 }
 
 // The look rows of a basic shape's dialog: transparency, line type, width
-// and colour, and as the shape has them the corner style (with the corner
-// radii of a rectangle), the end-point style, the end arrow and the fill
-// (style, fill and pattern colours) and, for a line, its two points.
+// and colour (framed as the border of a filled shape), and as the shape
+// has them the corner style (with the corner radii of a rectangle), the
+// end arrow, the end-point style and the fill (style, fill and pattern
+// colours, framed) and, for a line, its two points.
 // Colours are written at once, the rest
 // at OK, which also gives the line and fill colours the transparency as
 // their alpha; a dialog with a preview has every edit written at once.
@@ -60,6 +61,8 @@ Q_SIGNALS:
 
 private:
     void ShowRadii(int cornerStyle);
+    // Moves one of the form's widgets to that cell of the page's own grid.
+    void Place(QWidget* widget, int row, int column);
     void PickColour(QWidget* button, const std::function<void(const QColor&)>& store);
 
     Ui::ShapeStyleRows* ui;

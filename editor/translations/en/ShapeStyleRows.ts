@@ -4,6 +4,14 @@
 <context>
     <name>ShapeStyleRows</name>
     <message>
+        <source>边框</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
         <source>转角样式：</source>
         <translation>Corner style:</translation>
     </message>

@@ -104,6 +104,70 @@ private Q_SLOTS:
         QVERIFY(!Shown(&arc, "gbCoordinate"));
     }
 
+    // A filled shape frames its line rows as the border and its fill rows
+    // as the fill; a line, polyline or arc shows its line rows unframed,
+    // the line colour beside the transparency.
+    void borderAndFillAreFramed()
+    {
+        const QPolygonF run = QPolygonF(QVector<QPointF>{{-10, 0}, {10, 0}, {0, 10}});
+        auto framed = [](QDialog* dialog, bool filled) {
+            auto* border = Child<QWidget>(dialog, "gbBorder");
+            auto* fill = Child<QWidget>(dialog, "gbFill");
+            QCOMPARE(border->isVisibleTo(dialog), filled);
+            QCOMPARE(fill->isVisibleTo(dialog), filled);
+            for (const char* name : {"lbLineType", "cbLineType", "spinLineWidth", "btnLineColor", "spinTransparency"})
+                QVERIFY2(Child<QWidget>(dialog, name)->isVisibleTo(dialog), name);
+            for (const char* name : {"cbLineType", "spinLineWidth", "btnLineColor"})
+                QCOMPARE(border->isAncestorOf(Child<QWidget>(dialog, name)), filled);
+            for (const char* name : {"cbBgStyle", "btnBgColor", "btnBgStyleColor"})
+                QVERIFY(fill->isAncestorOf(Child<QWidget>(dialog, name)));
+            QVERIFY(!border->isAncestorOf(Child<QWidget>(dialog, "spinTransparency")));
+            if (!filled) {
+                // one row: the colour, then the transparency
+                const QWidget* colour = Child<QWidget>(dialog, "btnLineColor");
+                const QWidget* clear = Child<QWidget>(dialog, "spinTransparency");
+                QCOMPARE(colour->parentWidget(), clear->parentWidget());
+                QVERIFY(qAbs(colour->geometry().center().y() - clear->geometry().center().y()) < 4);
+                QVERIFY(colour->x() < clear->x());
+            }
+        };
+        {
+            BasicShapeDlg<BasicRect> dialog(Add<BasicRect>());
+            dialog.show();
+            framed(&dialog, true);
+        }
+        {
+            BasicShapeDlg<BasicEllipse> dialog(Add<BasicEllipse>());
+            dialog.show();
+            framed(&dialog, true);
+        }
+        {
+            BasicShapeDlg<BasicPolygon> dialog(AddPoints<BasicPolygon>(run));
+            dialog.show();
+            framed(&dialog, true);
+        }
+        {
+            BasicRegularPolygon::Dialog dialog(Add<BasicRegularPolygon>());
+            dialog.show();
+            framed(&dialog, true);
+        }
+        {
+            BasicShapeDlg<BasicLine> dialog(AddPoints<BasicLine>(QPolygonF(QVector<QPointF>{{-10, 0}, {10, 0}})));
+            dialog.show();
+            framed(&dialog, false);
+        }
+        {
+            BasicShapeDlg<BasicPolyline> dialog(AddPoints<BasicPolyline>(run));
+            dialog.show();
+            framed(&dialog, false);
+        }
+        {
+            BasicShapeDlg<BasicArc> dialog(Add<BasicArc>());
+            dialog.show();
+            framed(&dialog, false);
+        }
+    }
+
     void rowsOfThePointShapes()
     {
         const QPolygonF run = QPolygonF(QVector<QPointF>{{-10, 0}, {10, 0}, {0, 10}});
