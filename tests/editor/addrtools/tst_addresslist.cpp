@@ -11,6 +11,7 @@
 #include "ClockSync.h"
 #include "CommConnect.h"
 #include "EditorGlobals.h"
+#include "GraphicsItemGroup.h"
 #include "FakeUiService.h"
 #include "HConnect.h"
 #include "MacroData.h"
@@ -181,6 +182,87 @@ private Q_SLOTS:
         }
         // the connection settings move the records of every screen kind
         QVERIFY(ProjectAddresses::All(Root()).contains(&m_SystemButton->writeAddr));
+    }
+
+    // One screen's walk: its macros in the order initialisation, close,
+    // timer, bit trigger (the trigger before the variables), then its
+    // objects topmost first, the members of a group as objects of their
+    // own and the group and a selected object's handles as nothing. A
+    // variable never given an address is listed for the build's check but
+    // has no row in the table.
+    void aScreenIsWalkedMacrosFirstThenItsObjects()
+    {
+        Frame* seven = m_Project.AddFrame(7);
+        seven->SetName("Seven");
+        MacroData& macros = *seven->GetMacroData();
+        const auto macro = [](StcMacro::Kind kind, const QList<StcAddr>& addresses) {
+            StcMacro m;
+            m.kind = kind;
+            for (const StcAddr& addr : addresses) {
+                StcMacroVar variable;
+                variable.addr = addr;
+                m.vars << variable;
+            }
+            return m;
+        };
+        // listed last to first, walked in the fixed order of their kinds
+        StcMacro trigger = macro(StcMacro::BitTrigger, {PlcAddr(true, "HW", "63", 0), PlcAddr(true, "HW", "64", 0)});
+        trigger.triggerAddr = PlcAddr(false, "HW_Bit", "4.0", 0);
+        macros.bitTriggerMacros = {trigger};
+        macros.timerMacros = {macro(StcMacro::Timer, {PlcAddr(true, "HW", "62", 0)})};
+        macros.closeMacros = {macro(StcMacro::Close, {StcAddr()})};
+        macros.initMacros = {macro(StcMacro::Init, {PlcAddr(true, "HW", "60", 0)}),
+                             macro(StcMacro::Init, {PlcAddr(true, "HW", "61", 0)})};
+        const auto lamp = [&](int number, const char* bit, double z) {
+            auto* l = new BitLight(QRectF(0, 0, 40, 40));
+            l->SetControlNo(qint16(number));
+            l->readAddr = PlcAddr(false, "HW_Bit", bit, 0);
+            seven->addItem(l);
+            l->setZValue(z);
+            return l;
+        };
+        BitLight* low = lamp(12, "5.0", 1);
+        BitLight* high = lamp(13, "6.0", 2);
+        auto* group = new GraphicsItemGroup;
+        seven->addItem(group);
+        group->setZValue(1);
+        group->addToGroup(low);
+        group->addToGroup(high);
+        BitLight* top = lamp(14, "7.0", 3);
+        top->setSelected(true);
+
+        QList<StcAddrItem> list;
+        ProjectAddressList::GetAllAddr(Root(), list);
+        QStringList locations;
+        for (const StcAddrItem& item : list) {
+            if (item.location.startsWith("画面-007:"))
+                locations << item.location.mid(QString("画面-007:Seven").size());
+        }
+        QCOMPARE(locations, (QStringList{"-宏指令-初始化-0-地址变量0", "-宏指令-初始化-1-地址变量0",
+                                         "-宏指令-关闭-0-地址变量0", "-宏指令-定时-0-地址变量0",
+                                         "-宏指令-位触发-0-触发地址", "-宏指令-位触发-0-地址变量0",
+                                         "-宏指令-位触发-0-地址变量1", "-位指示灯0014-监视地址",
+                                         "-位指示灯0013-监视地址", "-位指示灯0012-监视地址"}));
+
+        AddrListDlg dialog;
+        auto* table = dialog.findChild<QTableWidget*>("tableAddrList");
+        const QStringList ranges = ColumnTexts(table, 0);
+        const QStringList uses = ColumnTexts(table, 1);
+        const QStringList texts = ColumnTexts(table, 2);
+        QStringList rows;
+        for (int row = 0; row < ranges.size(); ++row) {
+            if (ranges.at(row) == "画面-007:Seven")
+                rows << uses.at(row) + " " + texts.at(row);
+        }
+        QCOMPARE(rows, (QStringList{"宏指令-初始化-0-地址变量0 HW60", "宏指令-初始化-1-地址变量0 HW61",
+                                    "宏指令-定时-0-地址变量0 HW62", "宏指令-位触发-0-触发地址 HW_Bit4.0",
+                                    "宏指令-位触发-0-地址变量0 HW63", "宏指令-位触发-0-地址变量1 HW64",
+                                    "位指示灯0014-监视地址 HW_Bit7.0", "位指示灯0013-监视地址 HW_Bit6.0",
+                                    "位指示灯0012-监视地址 HW_Bit5.0"}));
+        // each row still has its own link group
+        QCOMPARE(dialog.Links().size(), table->rowCount());
+        for (int row = 0; row < table->rowCount(); ++row)
+            QCOMPARE(dialog.Links().at(row).first().row, row);
     }
 
     // The build stops on every address the device cannot give, each named

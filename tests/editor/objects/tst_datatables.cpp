@@ -9,10 +9,12 @@
 #include "AddressCheck.h"
 #include "HisdataSampleSet.h"
 #include "LogVarTable.h"
+#include "ObjectTypeRegistry.h"
 #include "ObjectRecordProject.h"
 #include "ObjectTextAccess.h"
 #include "OutputRows.h"
 #include "RecordFields.h"
+#include "ShownState.h"
 #include "StreamBytes.h"
 #include "datatables/AlarmShowTable.h"
 #include "datatables/AlarmTableRecord.h"
@@ -261,6 +263,47 @@ QByteArray AlarmGolden(int target)
         s << QString("#e0e0e0") << QString("#0000ff") << QString("#ffff00") << QString("#008000");
     });
 }
+
+// A history alarm table as a project before V108 stores it: control number
+// 3, one pixel size (18) for the rows of every language, the titles in
+// "Arial" but the second language's in `secondTitle`.
+QByteArray HistoryAlarmBeforeV108(const QString& secondTitle = QStringLiteral("Arial"))
+{
+    return StreamBytes([&](QDataStream& s) {
+        s << 100.0 << 50.0 << 200.0 << 120.0 << qint16(3);
+        s << QBrush(QColor(1, 2, 3)) << QColor(4, 5, 6) << true << true;
+        WriteAddrFields(s, true, 0, 0, 2, "HW", "12");
+        s << true << false << qint8(4);
+        for (int lang = 0; lang < 6; ++lang)
+            Style(s, lang == 1 ? secondTitle : QStringLiteral("Arial"), 20, false, Qt::blue, 0, 4);
+        for (const char* prefix : {"R", "C", "M"}) {
+            for (int lang = 0; lang < 6; ++lang)
+                s << QString("%1%2").arg(prefix).arg(lang);
+        }
+        s << QBrush(Qt::green) << true << true << false << true << qint16(70) << qint16(75) << qint16(150);
+        s << qint8(18);
+        s << qint8(5) << QString("hh:mm:ss") << QString("yyyy/MM/dd") << QString("hh:mm") << QString("yy/MM/dd");
+        s << false << qint8(1) << qint8(4) << QColor(Qt::gray) << QColor(Qt::cyan);
+        Display(s, {});
+        s << qint16(-21931);
+    });
+}
+
+// The project language the tool bar shows, as the main window reports it.
+class ShownLanguage : public ShownState
+{
+public:
+    explicit ShownLanguage(int index)
+        : m_Index(index)
+    {
+        ShownState::SetInstance(this);
+    }
+    ~ShownLanguage() override { ShownState::SetInstance(nullptr); }
+    int LanguageIndex() override { return m_Index; }
+
+private:
+    int m_Index;
+};
 
 } // namespace
 
@@ -815,24 +858,7 @@ private Q_SLOTS:
     void historyAlarmOlderRecord()
     {
         ScopedVersionTable table({{"V103T01", 40}, {"V107", 140}, {"V108", 160}, {"V110", 250}}, "V107");
-        const QByteArray record = StreamBytes([&](QDataStream& s) {
-            s << 100.0 << 50.0 << 200.0 << 120.0 << qint16(3);
-            s << QBrush(QColor(1, 2, 3)) << QColor(4, 5, 6) << true << true;
-            WriteAddrFields(s, true, 0, 0, 2, "HW", "12");
-            s << true << false << qint8(4);
-            for (int lang = 0; lang < 6; ++lang)
-                Style(s, "Arial", 20, false, Qt::blue, 0, 4);
-            for (const char* prefix : {"R", "C", "M"}) {
-                for (int lang = 0; lang < 6; ++lang)
-                    s << QString("%1%2").arg(prefix).arg(lang);
-            }
-            s << QBrush(Qt::green) << true << true << false << true << qint16(70) << qint16(75) << qint16(150);
-            s << qint8(18);
-            s << qint8(5) << QString("hh:mm:ss") << QString("yyyy/MM/dd") << QString("hh:mm") << QString("yy/MM/dd");
-            s << false << qint8(1) << qint8(4) << QColor(Qt::gray) << QColor(Qt::cyan);
-            Display(s, {});
-            s << qint16(-21931);
-        });
+        const QByteArray record = HistoryAlarmBeforeV108();
         int result = -1;
         bool atEnd = false;
         QScopedPointer<HistoryAlarmTable> t(Load<HistoryAlarmTable>(record, &result, &atEnd));
@@ -851,6 +877,159 @@ private Q_SLOTS:
         QCOMPARE(int(t->numVisibleAlarmRows), 5);
         QCOMPARE(t->clearTimeShowFormat, QString("hh:mm"));
         QCOMPARE(t->confirmAlarmColor, QColor(Qt::cyan));
+    }
+
+    // A new table, as the drawing tool makes it: the raise time and the
+    // message only, six rows, the two formats, cleared rows green and
+    // acknowledged ones blue, the control register a word of the panel's
+    // own memory, the titles of the interface language, and the language
+    // the tool bar shows.
+    void historyAlarmDefaults()
+    {
+        const ShownLanguage shown(2);
+        QScopedPointer<QGraphicsItem> item(ObjectTypeRegistry::Create(HistoryAlarmTable::Type, QRectF(0, 0, 400, 210)));
+        const auto& t = *static_cast<HistoryAlarmTable*>(item.data());
+        QCOMPARE(t.GetBrush(), QBrush(QColor(224, 224, 224)));
+        QCOMPARE(t.borderColor, QColor(Qt::black));
+        QCOMPARE(t.columnTitleBgColor, QBrush(Qt::yellow));
+        QVERIFY(t.enShowTimeDateColumn && !t.enClearTimeDateColumn && !t.enShowSeqNumberCol && !t.enFixedColumnWidth);
+        QCOMPARE(t.ColumnWidths(), (QList<int>{0, 100, 0, 300}));
+        QCOMPARE(int(t.numVisibleAlarmRows), 6);
+        QCOMPARE(t.timeShowFormat + " " + t.dateShowFormat, QString("hh:mm yy/MM/dd"));
+        QCOMPARE(t.clearTimeShowFormat + " " + t.clearDateShowFormat, QString("hh:mm yy/MM/dd"));
+        QCOMPARE(t.alarmClearColor, QColor(Qt::green));
+        QCOMPARE(t.confirmAlarmColor, QColor(Qt::blue));
+        QCOMPARE((QList<int>{t.timeDateColumnWidth, t.clearTimeDateColumnWidth, t.alarmMsgColumnWidth}),
+                 (QList<int>{80, 80, 160}));
+        QVERIFY(t.enShowAllAlarmMsg && !t.enCtrlAddr && !t.timeSequence);
+        QVERIFY(t.ctrlAddr.wordFlag && t.ctrlAddr.addrText.isEmpty() && t.ctrlAddr.regName.isEmpty());
+        QCOMPARE(int(t.ctrlAddr.connection), 0);
+        QCOMPARE(int(t.ctrlAddr.station), 2);
+        QCOMPARE(int(t.columnTitleLang), 2);
+        for (int lang = 0; lang < 6; ++lang) {
+            QCOMPARE(t.timeDateColumnTitle[lang], QString("时间日期"));
+            QCOMPARE(t.clearTimeDateColumnTitle[lang], QString("消除报警时间日期"));
+            QCOMPARE(t.alarmMsgColumnTitle[lang], QString("历史报警消息"));
+        }
+        g_CurLang = "English";
+        const HistoryAlarmTable english(QRectF(0, 0, 10, 10));
+        g_CurLang = "Chinese";
+        QCOMPARE(english.timeDateColumnTitle[5], QString("Time/Date"));
+        QCOMPARE(english.clearTimeDateColumnTitle[0], QString("Clear Alarm Time/Date"));
+        QCOMPARE(english.alarmMsgColumnTitle[3], QString("History Alarm Message"));
+    }
+
+    // A lost font is named per style that lost it, with the number the
+    // file gives the table, in the interface language (none in any other);
+    // the table itself takes the smallest number its type leaves free. A
+    // project before V108 names its one row font once, with no language.
+    void historyAlarmLostFonts_data()
+    {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<bool>("older");
+        QTest::addColumn<QStringList>("warnings");
+        const QString titleZh = "编号为HAmS0003 的历史报警显示表控件的列标题在语言2下丢失字体Gone，下载后触摸屏可能无法"
+                                "显示字体,请重新设置该控件的字体!";
+        QTest::newRow("V108, Chinese")
+            << "Chinese" << false
+            << QStringList{titleZh, "编号为HAmS0003 的历史报警显示表控件的报警消息在语言4下丢失字体Lost，下载后触摸屏"
+                                    "可能无法显示字体,请重新设置该控件的字体!"};
+        QTest::newRow("V108, English")
+            << "English" << false
+            << QStringList{"The column header of the Historical Alarm Table numbered HAmS0003 loses the font Gone in "
+                           "language 2. The touch screen may not be able to display the font after downloading, "
+                           "please reset the font of the control!",
+                           "The alarm message of the Historical Alarm Table numbered HAmS0003 loses the font Lost in "
+                           "language 4. The touch screen may not be able to display the font after downloading, "
+                           "please reset the font of the control!"};
+        QTest::newRow("V108, another language") << "Japanese" << false << QStringList{};
+        QTest::newRow("V107, Chinese")
+            << "Chinese" << true
+            << QStringList{titleZh, "编号为HAmS0003 的历史报警显示表控件的报警消息丢失字体宋体，下载后触摸屏可能无法显示"
+                                    "字体,请重新设置该控件的字体!"};
+        QTest::newRow("V107, English")
+            << "English" << true
+            << QStringList{"The column header of the Historical Alarm Table numbered HAmS0003 loses the font Gone in "
+                           "language 2. The touch screen may not be able to display the font after downloading, "
+                           "please reset the font of the control!",
+                           "The alarm message of the Historical Alarm Table numbered HAmS0003 loses the font 宋体 The "
+                           "touch screen may not be able to display the font after downloading, please reset the "
+                           "font of the control!"};
+        QTest::newRow("V107, another language") << "Japanese" << true << QStringList{};
+    }
+    void historyAlarmLostFonts()
+    {
+        QFETCH(QString, ui);
+        QFETCH(bool, older);
+        QFETCH(QStringList, warnings);
+        for (int number : {0, 1, 3}) {
+            auto* held = Placed<HistoryAlarmTable>(m_Project.frame, QRectF(0, 0, 40, 20), {0, 0});
+            held->SetControlNo(qint16(number));
+            m_Project.root->editForm->AddToControlList(held);
+        }
+        QByteArray record;
+        if (older) {
+            record = HistoryAlarmBeforeV108("Gone");
+        } else {
+            HistoryAlarmTable source(QRectF(-20, -10, 40, 20));
+            source.SetControlNo(3);
+            for (int lang = 0; lang < 6; ++lang) {
+                source.columnTitleFont[lang].font.setFamily(lang == 1 ? "Gone" : "Arial");
+                source.alarmMsgFont[lang].font.setFamily(lang == 3 ? "Lost" : "Arial");
+            }
+            record = StreamBytes([&](QDataStream& s) { source.SaveToStream(s); }).mid(4);
+        }
+        ScopedVersionTable versions({{"V107", 140}, {"V108", 160}, {"V110", 250}}, older ? "V107" : "V110");
+        g_CurLang = ui;
+        Utility::ClearMessages();
+        int result = -1;
+        bool atEnd = false;
+        QScopedPointer<HistoryAlarmTable> t(Load<HistoryAlarmTable>(record, &result, &atEnd));
+        g_CurLang = "Chinese";
+        QCOMPARE(result, 0);
+        QVERIFY(atEnd);
+        QCOMPARE(OutputTexts(), warnings);
+        QCOMPARE(int(t->GetControlNo()), 2);
+        // the loaded table keeps the families it was given
+        QCOMPARE(t->columnTitleFont[1].font.family(), QString("Gone"));
+        if (!older)
+            QCOMPARE(t->alarmMsgFont[3].font.family(), QString("Lost"));
+    }
+
+    // A copy numbered 1 takes the smallest free number, one numbered n the
+    // highest held + n - 1, any other 0; copying the properties into
+    // another table leaves that table's number and place alone.
+    void historyAlarmCopies()
+    {
+        HistoryAlarmTable* source = nullptr;
+        for (int number : {0, 1, 3}) {
+            source = Placed<HistoryAlarmTable>(m_Project.frame, QRectF(-50, -20, 100, 40), {60, 30});
+            source->SetControlNo(qint16(number));
+            m_Project.root->editForm->AddToControlList(source);
+        }
+        SetHistoryAlarmTable(*source);
+        source->enCtrlAddr = true;
+        source->ctrlAddr.addrText = "50";
+        const QByteArray record = Compile(source, "V109");
+        for (int numbering : {1, 5, 0}) {
+            QScopedPointer<QGraphicsItem> copy(source->Duplicate(numbering));
+            auto* table = static_cast<HistoryAlarmTable*>(copy.data());
+            QCOMPARE(int(table->GetControlNo()), numbering == 1 ? 2 : numbering == 5 ? 7 : 0);
+            QCOMPARE(table->pos(), source->pos());
+            m_Project.frame->addItem(table);
+            QCOMPARE(Compile(table, "V109"), record);
+            QCOMPARE(table->ctrlAddr.addrText, QString("50"));
+            m_Project.frame->removeItem(table);
+        }
+        auto* target = Placed<HistoryAlarmTable>(m_Project.frame, QRectF(-10, -5, 20, 10), {15, 16});
+        target->SetControlNo(9);
+        ObjectTypeRegistry::Find(HistoryAlarmTable::Type)->copyFrom(target, source);
+        QCOMPARE(int(target->GetControlNo()), 9);
+        QCOMPARE(target->pos(), QPointF(15, 16));
+        QCOMPARE(target->GetLocalRect(), QRectF(-10, -5, 20, 10));
+        QCOMPARE(target->clearTimeShowFormat, QString("hh:mm:ss"));
+        QCOMPARE(target->confirmAlarmColor, QColor(Qt::darkCyan));
+        QVERIFY(target->enCtrlAddr && target->enShowSeqNumberCol);
     }
 
     // The four widths as drawn (row numbers, raise, clear, message) and the
