@@ -5,6 +5,8 @@
 #include "ColorTypeDlg.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
 #include "FolderFiles.h"
 #include "StartUp.h"
 #include "WholeTexts.h"
@@ -16,8 +18,10 @@
 #include "ObjectTypeRegistry.h"
 #include "PanelFormat.h"
 #include "PictureFiles.h"
+#include "PopupForm.h"
 #include "StcCusImgLib.h"
 #include "StcImgList.h"
+#include "TestRoot.h"
 #include "Utility.h"
 #include "WarningLog.h"
 
@@ -225,6 +229,7 @@ private slots:
     void pictureIntake();
     void pictureRelease();
     void projectGroups();
+    void projectLibraryOfTheOpenProject();
     void statesWithoutAPicture_data();
     void statesWithoutAPicture();
     void sceneLayout_data();
@@ -717,6 +722,57 @@ void TestImgLib::projectGroups()
     QVERIFY(groups.at(0)->isSelected());
     QVERIFY(!groups.at(1)->isSelected());
     delete dlg;
+}
+
+// Opening the window gathers the open project's picture lists: frames
+// first, then pop-up windows, then system windows, whatever order their
+// objects were made in; and it lists the base names of the entries of the
+// project's own picture folders, from which the copies it makes are named.
+void TestImgLib::projectLibraryOfTheOpenProject()
+{
+    const QString frameFirst = WritePicture(g_ExtPiclibDir + "/ExtPic0.png", qRgb(10, 0, 0));
+    const QString frameSecond = WritePicture(g_ExtPiclibDir + "/ExtPic1.png", qRgb(20, 0, 0));
+    const QString popupPicture = WritePicture(g_CustomlibDir + "/CustomPic0.png", qRgb(0, 10, 0));
+    const QString windowPicture = WritePicture(g_CustomlibDir + "/CustomPic1.jpg", qRgb(0, 0, 10), "JPG");
+    QVERIFY(QDir().mkpath(g_ExtPiclibDir + "/old.pictures"));
+
+    HMI* root = OpenSettledRoot(QStringLiteral("Plant"));
+    FrameEditForm* form = root->editForm;
+    QVERIFY(form);
+    auto* popup = new PopupForm(3, QStringLiteral("W3"), form);
+    form->popupList.append(popup);
+    auto* window = new PopupForm(1, QStringLiteral("Login"), form);
+    form->sysWindowList.append(window);
+    Frame* frame = form->NewFrame(1, QStringLiteral("F1"));
+    QVERIFY(frame);
+    const int bitButton = 65556;
+    auto add = [&](QGraphicsScene* screen, int number, const QString& picture, qreal z) {
+        QGraphicsItem* item = ObjectTypeRegistry::Create(bitButton, QRectF(0, 0, 50, 50));
+        QVERIFY(item);
+        StcImgList* pictures = ObjectTypeRegistry::Find(bitButton)->imageList(item);
+        pictures->paths = QStringList{picture};
+        pictures->svgFlags = QList<bool>{false};
+        static_cast<GraphicsItem*>(item)->SetControlNo(qint16(number));
+        item->setZValue(z);
+        screen->addItem(item);
+    };
+    // made last to first; within the frame the upper one comes first
+    add(window, 1, windowPicture, 0);
+    add(popup, 2, popupPicture, 0);
+    add(frame, 3, frameSecond, 0);
+    add(frame, 4, frameFirst, 1);
+
+    ImgLibDlg* dlg = Open();
+    const QList<ImgGroup*>& groups = dlg->prjLib->groups;
+    QStringList shown;
+    for (const ImgGroup* group : groups)
+        shown << group->name + ":" + group->objNames.join(',') + ":" + group->states.value(0)->imgPath;
+    QCOMPARE(shown, (QStringList{"PrjGroup0:BBtn0004:" + frameFirst, "PrjGroup1:BBtn0003:" + frameSecond,
+                                 "PrjGroup2:BBtn0002:" + popupPicture, "PrjGroup3:BBtn0001:" + windowPicture}));
+    QCOMPARE(dlg->prjLib->prjCusPics, (QStringList{"CustomPic0", "CustomPic1"}));
+    QCOMPARE(dlg->prjLib->prjExtPics, (QStringList{"ExtPic0", "ExtPic1", "old"}));
+    delete dlg;
+    CloseTestRoot(root);
 }
 
 // A state without a picture has no contents to compare: the objects that
