@@ -15,6 +15,8 @@
 #include "pictures/StaticImageDlg.h"
 
 #include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QPointer>
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
@@ -488,6 +490,55 @@ private Q_SLOTS:
         QVERIFY(d.faces[1].picture.path.isEmpty());
         QVERIFY(d.imgList.paths[1].isEmpty());
         CheckStateLists(d, Combo(&dialog, "cbCurState"));
+    }
+
+    // The picture group editor's OK gives every state its picture, and the
+    // main window's edit takes them into the object as one undoable step:
+    // here the editor moves state 0 back, swapping it with state 1.
+    void mstatePictureGroupReachesTheObject()
+    {
+        MStateImage* picture = Place(new MStateImage(QRectF(-50, -25, 100, 50)));
+        const QString base = QStringLiteral(":/newsyslib/images/pictures/lamp_svg/lamp003/lamp003_2/lamp003_2_%1.svg");
+        QStringList before;
+        for (int i = 0; i < picture->StateCount(); ++i) {
+            before << base.arg(2 * i + 1);
+            picture->faces[size_t(i)].picture.SetPath(before.last(), true);
+            picture->imgList.paths[i] = before.last();
+            picture->imgList.svgFlags[i] = true;
+        }
+        QStringList opened;
+        m_Prj.Ui()->onExec = [&](QDialog* dialog) {
+            opened << QString::fromLatin1(dialog->metaObject()->className());
+            if (opened.last() == QLatin1String("EditPicGroupDlg")) {
+                // it deletes itself once closed
+                QPointer<QDialog> editor(dialog);
+                Child<QPushButton>(dialog, "btnTurnDown")->click();
+                Child<QDialogButtonBox>(dialog, "BtnBox")->button(QDialogButtonBox::Ok)->click();
+                return editor ? editor->result() : int(QDialog::Accepted);
+            }
+            if (auto* lamp = qobject_cast<MStateImageDlg*>(dialog)) {
+                Child<QPushButton>(lamp, "btnSelectImg")->click();
+                lamp->accept();
+                return lamp->result();
+            }
+            return int(QDialog::Rejected);
+        };
+        const int steps = Stack()->count();
+        QVERIFY(Window()->OpenPropertyDlg(picture));
+        m_Prj.Ui()->onExec = nullptr;
+        QCOMPARE(opened, (QStringList{"MStateImageDlg", "EditPicGroupDlg"}));
+
+        const QStringList swapped{before.at(1), before.at(0), before.at(2)};
+        QCOMPARE(picture->imgList.paths, swapped);
+        QCOMPARE(picture->imgList.svgFlags, (QList<bool>{true, true, true}));
+        for (int i = 0; i < picture->StateCount(); ++i) {
+            QCOMPARE(picture->faces[size_t(i)].picture.path, swapped.at(i));
+            QVERIFY(picture->faces[size_t(i)].picture.svg);
+        }
+        QCOMPARE(Stack()->count(), steps + 1);
+        Stack()->undo();
+        QCOMPARE(picture->imgList.paths, before);
+        QCOMPARE(picture->faces[0].picture.path, before.at(0));
     }
 
     void mstateDispatcherUndoRedo()
