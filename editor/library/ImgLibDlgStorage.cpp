@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 
 namespace ImgLibDlgStorage {
 
@@ -349,9 +350,15 @@ QString ImgLibDlg::NewCusPicName() const
     const StcCusImgLib* lib = CurCusLib();
     if (!lib)
         return QString();
+    // A file of the folder that the library's list does not name (a library
+    // written elsewhere, or a damaged list) may still be a state's picture:
+    // its name is never given to a new file, which would replace it.
+    QSet<QString> onDisk;
+    for (const QFileInfo& entry : ImgLibDlgStorage::Entries(CurCusLibFolder(), QDir::Files))
+        onDisk.insert(entry.completeBaseName());
     for (int n = 0;; ++n) {
         const QString name = lib->folder + "Pic" + QString::number(n);
-        if (!lib->picNames.contains(name))
+        if (!lib->picNames.contains(name) && !onDisk.contains(name))
             return name;
     }
 }

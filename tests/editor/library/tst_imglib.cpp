@@ -249,6 +249,7 @@ private slots:
     void stateEditing();
     void pasteAcrossLibraries();
     void importLimits();
+    void unlistedLibraryFileIsKept();
 };
 
 void TestImgLib::systemLibrary()
@@ -1465,6 +1466,35 @@ void TestImgLib::thumbnailOfAPictureFile()
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 2),
              shown ? QColor(Qt::red) : QColor(Qt::transparent));
+}
+
+// A library whose file does not list one of its own pictures (written by
+// another program, or damaged): a picture taken in later gets a name of its
+// own, never that of the unlisted file, which a state still shows.
+void TestImgLib::unlistedLibraryFileIsKept()
+{
+    const QString folder = LibDir() + "/CusLib1";
+    const QString unlisted = WritePicture(folder + "/CusLib1Pic0.png", qRgb(255, 0, 0));
+    const QByteArray shown = FileBytes(unlisted);
+    WriteAll(folder + "/CusImgFile",
+             CusImgFileBytes("Old", {}, {}, {{"g", {{"D:/other/CusLib1Pic0.png", false}}}}));
+    WriteAll(LibDir() + "/CusLibFile", CusLibFileBytes(1, {"CusLib1"}));
+    const QString blue = WritePicture(pictureDir + "/blue.png", qRgb(0, 0, 255));
+
+    ImgLibDlg* dlg = Open();
+    QCOMPARE(dlg->cusLibs.size(), 1);
+    dlg->treeImgLibClicked(dlg->cusRoot->child(0), 0);
+    QCOMPARE(dlg->curCusLib, 0);
+    NewGroup(dlg, {blue});
+    const StcCusImgLib* lib = dlg->cusLibs.first();
+    QCOMPARE(lib->groups.size(), 2);
+    QCOMPARE(lib->groups.at(0)->states.first()->imgPath, unlisted);
+    QCOMPARE(FileBytes(unlisted), shown);
+    const QString taken = lib->groups.at(1)->states.first()->imgPath;
+    QCOMPARE(taken, folder + "/CusLib1Pic1.png");
+    QCOMPARE(FileBytes(taken), FileBytes(blue));
+    QCOMPARE(lib->picNames, QStringList({"CusLib1Pic1"}));
+    delete dlg;
 }
 
 QTEST_MAIN(TestImgLib)
