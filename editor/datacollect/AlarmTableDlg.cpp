@@ -93,7 +93,7 @@ QString AlarmTableDlg::GetConditionText(const QString& alarmTypeName, const QStr
     case AlarmType_InRange:
         return QStringLiteral("%1 ≤ x ≤ %2").arg(lowerLimit, upperLimit);
     case AlarmType_OutOfRange:
-        return QStringLiteral("x < %1 或 x > %2").arg(lowerLimit, upperLimit);
+        return tr("x < %1 或 x > %2").arg(lowerLimit, upperLimit);
     default:
         return QString();
     }

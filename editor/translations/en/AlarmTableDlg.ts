@@ -4,6 +4,10 @@
 <context>
     <name>AlarmTableDlg</name>
     <message>
+        <source>x &lt; %1 或 x &gt; %2</source>
+        <translation>x &lt; %1 or x &gt; %2</translation>
+    </message>
+    <message>
         <source>报警列表</source>
         <translation>Alarm List</translation>
     </message>

@@ -2,6 +2,9 @@
 // out with the program's own font, style sheet and catalogue show every
 // text of their controls uncut, no control over another and no label
 // touching its field.
+#include "AlarmItemTable.h"
+#include "AlarmTableDlg.h"
+#include "ChineseTexts.h"
 #include "CutTexts.h"
 #include "DialogTestKit.h"
 #include "DownLoadDlg.h"
@@ -27,6 +30,10 @@
 #include "charts/TrendChartDlg.h"
 #include "charts/XYTrendChart.h"
 #include "charts/XYTrendChartDlg.h"
+#include "datatables/AlarmShowTable.h"
+#include "datatables/AlarmShowTableDlg.h"
+#include "datatables/LogTable.h"
+#include "datatables/LogTableDlg.h"
 #include "datatables/HistoryAlarmTable.h"
 #include "datatables/HistoryAlarmTableDlg.h"
 #include "datatables/HistoryDataTable.h"
@@ -36,6 +43,36 @@
 #include "xycurvesbars/XYCurveChart.h"
 #include "xycurvesbars/XYCurveChartDlg.h"
 #include "displays/DateShow.h"
+#include "displays/TextLabel.h"
+#include "displays/TextLabelDlg.h"
+#include "dynamics/GraphicsMove.h"
+#include "dynamics/GraphicsMoveDlg.h"
+#include "messages/MessageDisplay.h"
+#include "messages/MessageDisplayDlg.h"
+#include "messages/RollAlarmBar.h"
+#include "messages/RollAlarmBarDlg.h"
+#include "messages/RollText.h"
+#include "messages/RollTextDlg.h"
+#include "pictures/GIFImage.h"
+#include "pictures/GIFImageDlg.h"
+#include "pictures/MStateImage.h"
+#include "pictures/MStateImageDlg.h"
+#include "pictures/StaticImage.h"
+#include "pictures/StaticImageDlg.h"
+#include "recipes/RecipeSelectBox.h"
+#include "recipes/RecipeSelectBoxDlg.h"
+#include "recipes/RecipeShowTable.h"
+#include "recipes/RecipeShowTableDlg.h"
+#include "shapes/BasicRegularPolygon.h"
+#include "shapes/BasicRegularPolygonDlg.h"
+#include "shapes/BasicTable.h"
+#include "shapes/BasicTableDlg.h"
+#include "shapes/FlowBlock.h"
+#include "shapes/FlowBlockDlg.h"
+#include "xycurvesbars/BarChart.h"
+#include "xycurvesbars/BarChartDlg.h"
+#include "xycurvesbars/LocusChart.h"
+#include "xycurvesbars/LocusChartDlg.h"
 #include "dynamics/DynamicCircle.h"
 #include "dynamics/DynamicCircleDlg.h"
 #include "dynamics/DynamicRectangle.h"
@@ -87,6 +124,7 @@
 #include "StcTextStyle.h"
 #include "Utility.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGraphicsView>
 #include <QPushButton>
@@ -191,6 +229,29 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
         const QStringList cut = CutTexts(dialog.data());
         QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join("\n")));
+    }
+
+    // In English no text the program writes itself shows Chinese: the
+    // dialogs of new objects and of a project's lists. Only the names the
+    // languages give themselves may.
+    void englishDialogsShowNoChinese_data()
+    {
+        QTest::addColumn<MakeDialog>("make");
+        for (const auto& [name, make] : Dialogs() + OtherDialogs())
+            QTest::newRow(qPrintable(name)) << make;
+    }
+    void englishDialogsShowNoChinese()
+    {
+        QFETCH(MakeDialog, make);
+        QScopedPointer<QDialog> dialog(ShownIn(QStringLiteral("English"), make));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+        // the project's own language names, and the font families with their
+        // own names
+        QStringList allowed = LanguageNames() + QFontDatabase().families() << QStringLiteral("宋体");
+        for (const StcLanguage& language : m_Prj.Root()->multiLang->entries)
+            allowed << language.name;
+        const QStringList chinese = ChineseTexts(dialog.data(), allowed);
+        QVERIFY2(chinese.isEmpty(), qPrintable("\n" + chinese.join("\n")));
     }
 
     // Dialogs with controls of the machine's own that no form can fit (the
@@ -318,6 +379,55 @@ private:
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
         dialog->show();
         return dialog;
+    }
+
+    static QStringList LanguageNames()
+    {
+        return {QStringLiteral("中文"), QStringLiteral("简体中文"), QStringLiteral("繁體中文"), QStringLiteral("繁体中文")};
+    }
+
+    // The dialogs of the other object types and of the project's lists.
+    static QList<std::pair<QString, MakeDialog>> OtherDialogs()
+    {
+        QList<std::pair<QString, MakeDialog>> dialogs;
+        dialogs.append({"alarm display", DialogOfNew<AlarmShowTable, AlarmShowTableDlg>()});
+        dialogs.append({"log table", DialogOfNew<LogTable, LogTableDlg>()});
+        dialogs.append({"text label", DialogOfNew<TextLabel, TextLabelDlg>()});
+        dialogs.append({"moving picture", DialogOfNew<GraphicsMove, GraphicsMoveDlg>()});
+        dialogs.append({"message display", DialogOfNew<MessageDisplay, MessageDisplayDlg>()});
+        dialogs.append({"rolling alarm bar", DialogOfNew<RollAlarmBar, RollAlarmBarDlg>()});
+        dialogs.append({"rolling text", DialogOfNew<RollText, RollTextDlg>()});
+        dialogs.append({"GIF picture", DialogOfNew<GIFImage, GIFImageDlg>()});
+        dialogs.append({"multi-state picture", DialogOfNew<MStateImage, MStateImageDlg>()});
+        dialogs.append({"picture", DialogOfNew<StaticImage, StaticImageDlg>()});
+        dialogs.append({"recipe select box", DialogOfNew<RecipeSelectBox, RecipeSelectBoxDlg>()});
+        dialogs.append({"recipe table", DialogOfNew<RecipeShowTable, RecipeShowTableDlg>()});
+        dialogs.append({"regular polygon", DialogOfNew<BasicRegularPolygon, BasicRegularPolygonDlg>()});
+        dialogs.append({"table", DialogOfNew<BasicTable, BasicTableDlg>()});
+        dialogs.append({"flow block", DialogOfNew<FlowBlock, FlowBlockDlg>()});
+        dialogs.append({"bar chart", DialogOfNew<BarChart, BarChartDlg>()});
+        dialogs.append({"locus chart", DialogOfNew<LocusChart, LocusChartDlg>()});
+        dialogs.append({"drop-down box", DialogOfNew<DropDownBox, DropDownBoxDlg>()});
+        dialogs.append({"history alarm table", DialogOfNew<HistoryAlarmTable, HistoryAlarmTableDlg>()});
+        dialogs.append({"history data table", DialogOfNew<HistoryDataTable, HistoryDataTableDlg>()});
+        // an alarm of each kind of condition, its messages the user's own
+        dialogs.append({"alarm list", [](DialogTestProject& p) -> QDialog* {
+                            AlarmItemTable* table = p.Root()->alarmItemTable;
+                            table->alarms.clear();
+                            for (quint8 kind : {AlarmType_BitOn, AlarmType_BitOff, AlarmType_FixedValue,
+                                                AlarmType_InRange, AlarmType_OutOfRange}) {
+                                StcAlarmItem alarm;
+                                alarm.dataType = kind < AlarmType_FixedValue ? 7 : DataType_Int16;
+                                alarm.alarmType = qint8(kind);
+                                alarm.fixedValue = QStringLiteral("5");
+                                alarm.lowerLimit = QStringLiteral("1");
+                                alarm.upperLimit = QStringLiteral("9");
+                                alarm.messages[0] = QStringLiteral("Alarm %1").arg(kind);
+                                table->alarms << alarm;
+                            }
+                            return new AlarmTableDlg(table);
+                        }});
+        return dialogs;
     }
 
     static QList<std::pair<QString, MakeDialog>> Dialogs()

@@ -2,6 +2,7 @@
 // in Chinese (the source texts) and English (the embedded translation).
 #include "AboutDlg.h"
 #include "AlarmTableDlg.h"
+#include "ChineseTexts.h"
 #include "CommandAvailability.h"
 #include "CommConnect.h"
 #include "CommonToolForm.h"
@@ -94,12 +95,6 @@ QStringList Entries(QWidget* container)
             names << action->objectName();
     }
     return names;
-}
-
-bool HasChinese(const QString& text)
-{
-    static const QRegularExpression han("\\p{Han}");
-    return han.match(text).hasMatch();
 }
 
 // A screen object with a display name, for locating output-window rows.
