@@ -2,10 +2,37 @@
 // out with the program's own font, style sheet and catalogue show every
 // text of their controls uncut, no control over another and no label
 // touching its field.
+#include "AboutDlg.h"
+#include "AddrFindDlg.h"
+#include "AddrListDlg.h"
+#include "AlarmItemDlg.h"
 #include "AlarmItemTable.h"
 #include "AlarmTableDlg.h"
 #include "ChineseTexts.h"
+#include "BitSwitchFrameDlg.h"
+#include "ClockSyncDlg.h"
+#include "ConnectDlg.h"
 #include "CutTexts.h"
+#include "HMI.h"
+#include "HMIConfigDlg.h"
+#include "HMIStatusDlg.h"
+#include "HisdataItemDlg.h"
+#include "HisdataSampleDlg.h"
+#include "LogVarTableDlg.h"
+#include "LogVariableDlg.h"
+#include "MacroFindDlg.h"
+#include "MacroListDlg.h"
+#include "MacroPropDlg.h"
+#include "OpenEncryptPrjDlg.h"
+#include "PLCControlDlg.h"
+#include "StcBitSwFrame.h"
+#include "StcHisdataItem.h"
+#include "StcLogVarItem.h"
+#include "StcMacro.h"
+#include "StcWordSwFrame.h"
+#include "UdiskDownloadDlg.h"
+#include "WatchAddrDlg.h"
+#include "WordSwitchFrameDlg.h"
 #include "DialogTestKit.h"
 #include "DownLoadDlg.h"
 #include "HisdataSampleSet.h"
@@ -427,6 +454,62 @@ private:
                             }
                             return new AlarmTableDlg(table);
                         }});
+        // the main window's dialogs on the project's settings and lists
+        dialogs.append({"new alarm", [](DialogTestProject&) -> QDialog* {
+                            static StcAlarmItem alarm;
+                            return new AlarmItemDlg(&alarm, true);
+                        }});
+        dialogs.append({"history data group", [](DialogTestProject&) -> QDialog* {
+                            static StcHisdataSample group;
+                            return new HisdataSampleDlg(&group);
+                        }});
+        dialogs.append({"history data item", [](DialogTestProject&) -> QDialog* {
+                            static StcHisdataItem item;
+                            return new HisdataItemDlg(&item, true);
+                        }});
+        dialogs.append({"log variables",
+                        [](DialogTestProject& p) -> QDialog* { return new LogVarTableDlg(p.Root()->logVarTable); }});
+        dialogs.append({"log variable", [](DialogTestProject&) -> QDialog* {
+                            static StcLogVarItem item;
+                            return new LogVariableDlg(&item);
+                        }});
+        dialogs.append({"watch addresses", [](DialogTestProject&) -> QDialog* {
+                            static QVector<StcAddr> addrs;
+                            static QVector<qint8> types;
+                            return new WatchAddrDlg(&addrs, &types);
+                        }});
+        dialogs.append({"connections",
+                        [](DialogTestProject& p) -> QDialog* { return new ConnectDlg(p.Root()->commConnect); }});
+        dialogs.append({"panel settings",
+                        [](DialogTestProject& p) -> QDialog* { return new HMIConfigDlg(p.Root()->hmiConfig); }});
+        dialogs.append({"panel status",
+                        [](DialogTestProject& p) -> QDialog* { return new HMIStatusDlg(p.Root()->hmiStatus); }});
+        dialogs.append({"PLC control",
+                        [](DialogTestProject& p) -> QDialog* { return new PLCControlDlg(p.Root()->plcControl); }});
+        dialogs.append({"clock sync",
+                        [](DialogTestProject& p) -> QDialog* { return new ClockSyncDlg(p.Root()->clockSync); }});
+        dialogs.append({"frame switch by a bit", [](DialogTestProject&) -> QDialog* {
+                            static StcBitSwFrame entry;
+                            return new BitSwitchFrameDlg(&entry);
+                        }});
+        dialogs.append({"frame switch by a word", [](DialogTestProject&) -> QDialog* {
+                            static StcWordSwFrame entry;
+                            return new WordSwitchFrameDlg(&entry);
+                        }});
+        dialogs.append({"project protect",
+                        [](DialogTestProject& p) -> QDialog* { return new PrjEncryptDlg(p.Root()->prjEncrypt); }});
+        dialogs.append({"languages", [](DialogTestProject& p) -> QDialog* { return new MultiLangDlg(p.Root()->multiLang); }});
+        dialogs.append({"open protected project", [](DialogTestProject&) -> QDialog* { return new OpenEncryptPrjDlg; }});
+        dialogs.append({"macro list", [](DialogTestProject&) -> QDialog* { return new MacroListDlg; }});
+        dialogs.append({"macro find", [](DialogTestProject&) -> QDialog* { return new MacroFindDlg; }});
+        dialogs.append({"macro properties", [](DialogTestProject&) -> QDialog* {
+                            static StcMacro macro;
+                            return new MacroPropDlg(&macro);
+                        }});
+        dialogs.append({"address find", [](DialogTestProject&) -> QDialog* { return new AddrFindDlg; }});
+        dialogs.append({"address list", [](DialogTestProject&) -> QDialog* { return new AddrListDlg; }});
+        dialogs.append({"USB download", [](DialogTestProject&) -> QDialog* { return new UdiskDownloadDlg; }});
+        dialogs.append({"about", [](DialogTestProject&) -> QDialog* { return new AboutDlg; }});
         return dialogs;
     }
 
