@@ -28,7 +28,7 @@ constexpr int Columns = 5;
 
 QString Filter()
 {
-    return QStringLiteral("表格文件(*.csv)");
+    return AlarmTableDlg::tr("表格文件(*.csv)");
 }
 
 } // namespace AlarmTableForm

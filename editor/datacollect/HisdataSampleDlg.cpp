@@ -50,8 +50,8 @@ HisdataSampleDlg::HisdataSampleDlg(StcHisdataSample* group, QWidget* parent)
     ui->spinInterval->setValue(group->interval);
     AddressFields::Show(ui->editTriggerAddr, m_TriggerAddr);
     ui->ckbAutoReset->setChecked(group->autoReset);
-    // the conditions are the panel's words, the same in every language
-    ui->cbTriggerCondition->addItems({QStringLiteral("ON"), QStringLiteral("OFF"), QStringLiteral("边沿")});
+    // the group keeps the condition's place in this list, not its name
+    ui->cbTriggerCondition->addItems({QStringLiteral("ON"), QStringLiteral("OFF"), tr("边沿")});
     ui->cbTriggerCondition->setCurrentIndex(qBound(0, group->triggerCondition, EdgeCondition));
     ShowModeWidgets(m_Modes->checkedId());
 

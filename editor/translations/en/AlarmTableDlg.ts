@@ -4,6 +4,10 @@
 <context>
     <name>AlarmTableDlg</name>
     <message>
+        <source>表格文件(*.csv)</source>
+        <translation>table file(*.csv)</translation>
+    </message>
+    <message>
         <source>x &lt; %1 或 x &gt; %2</source>
         <translation>x &lt; %1 or x &gt; %2</translation>
     </message>

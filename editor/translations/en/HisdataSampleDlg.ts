@@ -75,6 +75,10 @@
 <context>
     <name>HisdataSampleDlg</name>
     <message>
+        <source>边沿</source>
+        <translation>Edge</translation>
+    </message>
+    <message>
         <source>历史数据组设置</source>
         <translation>Historical Data Group Setting</translation>
     </message>

@@ -281,6 +281,34 @@ private Q_SLOTS:
         QVERIFY2(chinese.isEmpty(), qPrintable("\n" + chinese.join("\n")));
     }
 
+    // The file choosers the lists export through name their files in the
+    // interface language.
+    void englishFileChoosersShowNoChinese_data()
+    {
+        QTest::addColumn<MakeDialog>("make");
+        QTest::newRow("alarm list") << MakeDialog(
+            [](DialogTestProject& p) -> QDialog* { return new AlarmTableDlg(p.Root()->alarmItemTable); });
+        QTest::newRow("log variables") << MakeDialog(
+            [](DialogTestProject& p) -> QDialog* { return new LogVarTableDlg(p.Root()->logVarTable); });
+        QTest::newRow("recipe") << MakeDialog([](DialogTestProject&) -> QDialog* {
+            static StcRecipe recipe;
+            return new RecipeDataDlg(&recipe);
+        });
+    }
+    void englishFileChoosersShowNoChinese()
+    {
+        QFETCH(MakeDialog, make);
+        QScopedPointer<QDialog> dialog(ShownIn(QStringLiteral("English"), make));
+        m_Prj.Ui()->fileName.clear();
+        m_Prj.Ui()->saveChooser = {};
+        Child<QPushButton>(dialog.data(), "btnExport")->click();
+        const auto& chooser = m_Prj.Ui()->saveChooser;
+        QCOMPARE(chooser.parent, dialog.data());
+        QVERIFY2(!HasChinese(chooser.caption), qPrintable(chooser.caption));
+        QVERIFY2(!HasChinese(chooser.filter), qPrintable(chooser.filter));
+        QVERIFY(chooser.filter.contains(QLatin1String("*.csv")));
+    }
+
     // Dialogs with controls of the machine's own that no form can fit (the
     // lists of font families): the texts of the form's own controls named
     // here read whole.
@@ -459,8 +487,10 @@ private:
                             static StcAlarmItem alarm;
                             return new AlarmItemDlg(&alarm, true);
                         }});
+        // sampled on a trigger, its conditions shown
         dialogs.append({"history data group", [](DialogTestProject&) -> QDialog* {
                             static StcHisdataSample group;
+                            group.sampleMode = 1;  // triggered
                             return new HisdataSampleDlg(&group);
                         }});
         dialogs.append({"history data item", [](DialogTestProject&) -> QDialog* {
