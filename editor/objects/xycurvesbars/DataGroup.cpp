@@ -177,10 +177,18 @@ const AddressTable<DataGroupData>& DataGroup::Addresses()
               [](const Data&, const AddressWalk& walk) { return DataGroupRecord::Collected(walk); }, nullptr,
               ClearTriggerSlot, "editClearTriggerAddr", QT_TRANSLATE_NOOP("AddressRoles", "清除触发位地址"),
               [](const Data& d, const AddressWalk&) { return ChartAddressRows::TriggerUses(d.clearTriggerAutoReset); }},
+          // an old project's axis range: the address tools show, check and move it; the panel never
+          // reads it, so the build does not poll it
+          Row{QT_TRANSLATE_NOOP("AddressRoles", "-坐标轴-值范围"), [](Data& d) -> StcAddr& { return d.spareAddr; },
+              true, [](const Data&) { return WordRead(DataType_UInt16); },
+              [](const Data& d, const AddressWalk& walk) {
+                  return d.spareFlag && walk.walker != AddressWalk::Collection;
+              },
+              nullptr, AxisRangeSlot, "", ""},
           DisplayCondition<Data>()}},
         {bars},
-        // the read trigger, the bars it reads, the clear trigger, the display condition
-        {0, AddressTable<Data>::ListAt(0), 1, 2});
+        // the read trigger, the bars it reads, the clear trigger, the axis range, the display condition
+        {0, AddressTable<Data>::ListAt(0), 1, 2, 3});
     return table;
 }
 

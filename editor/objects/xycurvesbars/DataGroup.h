@@ -42,8 +42,10 @@ struct DataGroupData : StcBarBuffer
     quint8 scaleYMarkFontSize = 10;
     qint32 yMin = 0;                         // the value axis, in register units
     qint32 yMax = 1000;
-    bool spareFlag = false;                  // kept only
-    StcAddr spareAddr;                       // kept only
+    // An axis value-range register no field sets: kept, and listed by the
+    // address tools while its flag is on, but never read by the panel.
+    bool spareFlag = false;
+    StcAddr spareAddr;
     quint8 yTotalDigits = 4;                 // kept only: the labels do not use it
     quint8 yFracDigits = 0;                  // implied decimals of the register values
     bool showUnit = false;
@@ -76,7 +78,7 @@ class DataGroup : public ObjectClass<DataGroup, DataGroupData, GraphicsRectItem>
 public:
     enum { Type = ObjectTypeNumber::DataGroup };
     using Dialog = DataGroupDlg;
-    enum Slot { ReadTriggerSlot, ClearTriggerSlot, BarSlot };
+    enum Slot { ReadTriggerSlot, ClearTriggerSlot, BarSlot, AxisRangeSlot };
 
     explicit DataGroup(const QRectF& rect, QGraphicsItem* parent = nullptr);
 

@@ -8,16 +8,16 @@
         <translation>Trigger Address</translation>
     </message>
     <message>
-        <source>-流动方向控制位</source>
-        <translation>-Flow Direction Control Bit</translation>
+        <source>-触控地址</source>
+        <translation>-Touch address</translation>
     </message>
     <message>
         <source>流动方向触控地址</source>
         <translation>Flow Direction Control Address</translation>
     </message>
     <message>
-        <source>-动态流动速度地址</source>
-        <translation>-Dynamic Speed Address</translation>
+        <source>-动态流动速度</source>
+        <translation>-Dynamic flow velocity</translation>
     </message>
     <message>
         <source>动态流动速度地址</source>
@@ -310,6 +310,10 @@
     <message>
         <source>-清除触发位</source>
         <translation>-Clear Trigger Bit</translation>
+    </message>
+    <message>
+        <source>-坐标轴-值范围</source>
+        <translation>-Axis-Value Range</translation>
     </message>
     <message>
         <source>-曲线</source>

@@ -289,6 +289,10 @@ const QMap<QString, Kind>& Kinds()
          })},
         {"roll text", Plain<RollText>()},
         {"data-group display", With<DataGroup>([](DataGroup& d) { d.barCount = 2; })},
+        {"data-group display with the kept axis range", With<DataGroup>([](DataGroup& d) {
+             d.barCount = 1;
+             d.spareFlag = true;
+         })},
         {"locus chart", With<LocusChart>([](LocusChart& l) {
              l.markFinished = l.nextFlicker = l.controlMark = l.enableRevise = true;
          })},
@@ -453,7 +457,7 @@ private Q_SLOTS:
         row("moving graphic, state 1 flashing", SearchAndList, Roles({"-监视地址"}) + Display + Numbered(1, "-状态", "闪烁-位控制闪烁", 1));
         row("moving graphic, state 1 flashing", TableOnly, Roles({"-监视地址"}) + Display + Numbered(1, "状态", "闪烁-位控制闪烁", 1));
         row("pie chart", All, Roles({"-控制地址"}) + Display + Flash);
-        const QStringList flow = Roles({"-触发地址", "-流动方向控制位", "-动态流动速度地址"});
+        const QStringList flow = Roles({"-触发地址", "-触控地址", "-动态流动速度"});
         row("flow block", All, flow + Display + Flash);
         row("flow block, fixed", All, Roles({"-触发地址"}) + Display + Flash, "no direction bit, a fixed speed");
         row("corner flow block", All, flow + Display, "no flashing");
@@ -490,6 +494,12 @@ private Q_SLOTS:
         row("roll text", All, Display + Flash);
         row("data-group display", All, Roles({"-读取触发位", "-读取地址0", "-读取地址1", "-清除触发位"}) + Display,
             "the bars between the triggers, numbered from 0");
+        row("data-group display with the kept axis range", All,
+            Roles({"-读取触发位", "-读取地址0", "-清除触发位", "-坐标轴-值范围"}) + Display,
+            "an old project's axis range, never polled");
+        row("data-group display with the kept axis range", Walkers{AddressWalk::Collection},
+            Roles({"-读取触发位", "-清除触发位", "-显示-控制位", "-读取地址0"}),
+            "the panel never reads the axis range; the bars last, as the build lists them");
         row("locus chart", SearchAndList,
             Roles({"-标识已完成读取地址", "-下一个闪烁读取地址", "-型材高度地址", "-型材宽度地址",
                    "-控制标识已完成和下一个闪烁地址", "-使能修正进刀量地址"})
@@ -577,6 +587,14 @@ private Q_SLOTS:
         QTest::newRow("moving graphic in the table")
             << "moving graphic, state 1 flashing" << int(AddressWalk::Table)
             << QStringList{"-Monitor Address", "-Display-Control Bit", "Status 1 Flash-Bit Control Flashing"};
+        QTest::newRow("flow block")
+            << "flow block" << int(AddressWalk::Search)
+            << QStringList{"-Trigger Address", "-Touch address", "-Dynamic flow velocity", "-Display-Control Bit",
+                           "-Flash-Bit Control Flashing"};
+        QTest::newRow("data-group axis range")
+            << "data-group display with the kept axis range" << int(AddressWalk::Table)
+            << QStringList{"- Read Bit Trigger Address", "- Read Address0", "-Clear Trigger Bit", "-Axis-Value Range",
+                           "-Display-Control Bit"};
         QTest::newRow("XY trend chart")
             << "XY trend chart, count 8 stored" << int(AddressWalk::Search)
             << QStringList{"-Curve1 X-axis read address", "-Curve1 Y-axis read address", "-Curve2 X-axis read address",
