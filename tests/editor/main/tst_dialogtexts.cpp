@@ -281,6 +281,49 @@ private Q_SLOTS:
         QVERIFY2(chinese.isEmpty(), qPrintable("\n" + chinese.join("\n")));
     }
 
+    // A dialog's refusal of a range whose maximum is not above its minimum
+    // reads in English, title and text.
+    void englishRefusalsShowNoChinese_data()
+    {
+        QTest::addColumn<MakeDialog>("make");
+        QTest::addColumn<QStringList>("checks");
+        QTest::addColumn<QStringList>("fields");  // name, text, name, text...
+        const QStringList range{"editRangeMinValue", "10", "editRangeMaxValue", "5"};
+        const QStringList marks{"editRangeMinValue", "0", "editRangeMaxValue", "100", "editScaleMarkMinValue", "10",
+                                "editScaleMarkMaxValue", "10"};
+        QTest::newRow("slider range") << DialogOfNew<SliderSwitch, SliderSwitchDlg>() << QStringList() << range;
+        QTest::newRow("slider scale marks") << DialogOfNew<SliderSwitch, SliderSwitchDlg>()
+                                            << QStringList{"ckbShowScale", "ckbScaleMark"} << marks;
+        QTest::newRow("meter scale marks") << DialogOfNew<MeterShow, MeterShowDlg>()
+                                           << QStringList{"ckbShowScale", "ckbScaleMark"} << marks;
+        QTest::newRow("sector diagram range") << DialogOfNew<SectorDiagram, SectorDiagramDlg>() << QStringList()
+                                              << range;
+        QTest::newRow("number input range") << DialogOfNew<NumberInput, NumberInputDlg>()
+                                            << QStringList{"ckbInputRangeCheck"}
+                                            << QStringList{"editInputMinValue", "10", "editInputMaxValue", "5"};
+        QTest::newRow("bar chart range") << DialogOfNew<BarChart, BarChartDlg>() << QStringList()
+                                         << QStringList{"editMinValue", "10", "editMaxValue", "5"};
+    }
+    void englishRefusalsShowNoChinese()
+    {
+        QFETCH(MakeDialog, make);
+        QFETCH(QStringList, checks);
+        QFETCH(QStringList, fields);
+        QScopedPointer<QDialog> dialog(ShownIn(QStringLiteral("English"), make));
+        for (const QString& check : checks)
+            Check(dialog.data(), check)->setChecked(true);
+        for (int i = 0; i + 1 < fields.size(); i += 2)
+            Fill(dialog.data(), qPrintable(fields.at(i)), fields.at(i + 1));
+        m_Prj.Ui()->messages.clear();
+        dialog->setResult(QDialog::Rejected);
+        dialog->accept();
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        const auto& messages = m_Prj.Ui()->messages;
+        QCOMPARE(messages.size(), 1);
+        const QString shown = messages.at(0).title + ": " + messages.at(0).text;
+        QVERIFY2(!HasChinese(shown), qPrintable(shown));
+    }
+
     // The file choosers the lists export through name their files in the
     // interface language.
     void englishFileChoosersShowNoChinese_data()
