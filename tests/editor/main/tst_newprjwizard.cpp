@@ -896,6 +896,43 @@ private Q_SLOTS:
         QCOMPARE(wizard->currentId(), int(NewPrjWizard::ConnectPageId));
     }
 
+    // The folder is chosen with Browse only: keys pressed in the folder field,
+    // even over a selected text, neither change it nor send the project
+    // somewhere else, and the field offers no menu to paste a path.
+    void typedFolderIsNotTaken()
+    {
+        const QString shown = Dir("chosen");
+        const QString typed = Dir("typed");
+        QVERIFY(QDir().mkpath(shown) && QDir().mkpath(typed));
+        WizardInput in;
+        in.name = "Typed";
+        in.folder.clear();   // Fill's own folder choice is cancelled
+        in.frameName = "Start";
+        in.colour = QColor(10, 20, 30);
+        QString before;
+        QString after;
+        Qt::ContextMenuPolicy menu = Qt::DefaultContextMenu;
+        RunNewProject([&](NewPrjWizard* wizard) {
+            auto* edit = Child<QLineEdit>(wizard, "editPrjSavePath");
+            m_Ui->directory = shown;
+            Child<QAbstractButton>(wizard, "btnSelPrjSavePath")->pressed();
+            before = edit->text();
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            after = edit->text();
+            menu = edit->contextMenuPolicy();
+            Fill(wizard, in, m_Ui.data());
+        });
+
+        QCOMPARE(before, QDir::toNativeSeparators(shown));
+        QCOMPARE(after, before);
+        QCOMPARE(menu, Qt::NoContextMenu);
+        QCOMPARE(g_CurPrjPath, shown + "/Typed.tq");
+        QCOMPARE(g_LastPrjPath, shown);
+    }
+
     void pagesShowTheirTextsWhole_data()
     {
         QTest::addColumn<QString>("language");
