@@ -581,6 +581,18 @@ private:
                         }});
         dialogs.append({"address find", [](DialogTestProject&) -> QDialog* { return new AddrFindDlg; }});
         dialogs.append({"address list", [](DialogTestProject&) -> QDialog* { return new AddrListDlg; }});
+        // the roles of the addresses of objects of many types
+        dialogs.append({"address list of a screen", [](DialogTestProject& p) -> QDialog* {
+                            p.Place(new BitButton(QRectF(-40, -20, 80, 40)));
+                            p.Place(new NumberInput(QRectF(-40, -20, 80, 40)));
+                            p.Place(new FlowBlock(QRectF(-40, -20, 80, 40)));
+                            p.Place(new MultiFuncButton(QRectF(-40, -20, 80, 40)));
+                            p.Place(new SliderSwitch(QRectF(-40, -20, 80, 40)));
+                            p.Place(new DataGroup(QRectF(-40, -20, 80, 40)));
+                            p.Place(new AlarmShowTable(QRectF(-40, -20, 80, 40)));
+                            p.Place(new RecipeShowTable(QRectF(-40, -20, 80, 40)));
+                            return new AddrListDlg;
+                        }});
         dialogs.append({"USB download", [](DialogTestProject&) -> QDialog* { return new UdiskDownloadDlg; }});
         dialogs.append({"about", [](DialogTestProject&) -> QDialog* { return new AboutDlg; }});
         return dialogs;

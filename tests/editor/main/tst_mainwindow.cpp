@@ -64,6 +64,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QScrollBar>
+#include <QFontDatabase>
 #include <QtTest>
 
 #include <functional>
@@ -547,6 +548,9 @@ private Q_SLOTS:
             if (HasChinese(label->text()))
                 untranslated << label->objectName();
         }
+        // every control of the window and its docks, but the font families
+        // with their own names
+        untranslated << ChineseTexts(Window(), QFontDatabase().families() << QStringLiteral("宋体"));
         // shortcuts are their own translation and still work
         const QKeySequence save = Find<QAction>("actSavePrj")->shortcut();
         const QKeySequence onlineEmulation = Find<QAction>("actOnlineEmulation")->shortcut();
