@@ -15,6 +15,12 @@ QString CanonicalDir(const QString& dir)
     return dir.isEmpty() ? QString() : QFileInfo(dir).canonicalFilePath();
 }
 
+// Projects written on Windows may separate folders with backslashes.
+int LastSeparator(const QString& path)
+{
+    return qMax(path.lastIndexOf('/'), path.lastIndexOf('\\'));
+}
+
 } // namespace PicturePathsImpl
 
 bool PicturePaths::IsResource(const QString& path)
@@ -38,7 +44,7 @@ bool PicturePaths::ReplaceFile(const QString& from, const QString& to)
 
 QString PicturePaths::FileNameOf(const QString& path)
 {
-    const QString name = path.mid(qMax(path.lastIndexOf('/'), path.lastIndexOf('\\')) + 1);
+    const QString name = path.mid(PicturePathsImpl::LastSeparator(path) + 1);
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return QString();
     return name;
@@ -46,9 +52,16 @@ QString PicturePaths::FileNameOf(const QString& path)
 
 QString PicturePaths::NamedFolder(const QString& storedPath)
 {
-    if (storedPath.contains(QLatin1String("ExtPiclib")))
+    // Only the folder that holds the file counts, as a whole name: the
+    // application folder and any folder above the work folder are the
+    // user's to name, and may carry either name inside theirs.
+    const int end = PicturePathsImpl::LastSeparator(storedPath);
+    if (end < 0)
+        return QString();
+    const QString holder = FileNameOf(storedPath.left(end));
+    if (holder == QLatin1String("ExtPiclib"))
         return g_ExtPiclibDir;
-    if (storedPath.contains(QLatin1String("Customlib")))
+    if (holder == QLatin1String("Customlib"))
         return g_CustomlibDir;
     return QString();
 }

@@ -21,9 +21,10 @@ bool ReplaceFile(const QString& from, const QString& to);
 // folders with backslashes. Empty when the path ends in a folder ("", ".", "..").
 QString FileNameOf(const QString& path);
 
-// The work picture folder a stored path names: the imported-pictures folder
-// when it contains "ExtPiclib", else the custom-library folder when it
-// contains "Customlib", else empty.
+// The work picture folder a stored path names by the folder holding its
+// file: the imported-pictures folder when that folder is "ExtPiclib", the
+// custom-library folder when it is "Customlib", else empty. Folders further
+// up (the application or work folder) never count.
 QString NamedFolder(const QString& storedPath);
 
 // True when the folder of the path (absolute, cleaned) is exactly `folder`.

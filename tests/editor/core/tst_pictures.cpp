@@ -11,6 +11,7 @@
 #include "OutputRows.h"
 #include "PanelFormat.h"
 #include "PictureScramble.h"
+#include "PicturePaths.h"
 #include "QNProject.h"
 #include "StcFrameProp.h"
 #include "StcImage.h"
@@ -447,6 +448,39 @@ private Q_SLOTS:
 
     // ---- Re-rooting on load ----
 
+    // A stored path names its picture folder by the folder that holds the
+    // file; the folders above it (the application folder, which the user
+    // names, and the work folder) may contain either name.
+    void namedFolderIsTheHoldingFolder_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");  // "ext", "custom" or ""
+        QTest::newRow("imported picture") << "C:/QNTouch/tmp/tmp_0/Piclib/ExtPiclib/ExtPic0.png" << "ext";
+        QTest::newRow("custom-library picture") << "/x/Piclib/Customlib/CustomPic0.png" << "custom";
+        QTest::newRow("backslashes") << "C:\\t\\Piclib\\Customlib\\c.png" << "custom";
+        QTest::newRow("folder and file only") << "ExtPiclib/e.png" << "ext";
+        QTest::newRow("file name only") << "ExtPiclib.png" << "";
+        QTest::newRow("application folder contains the imported name")
+            << "/opt/MyExtPiclibTools/tmp/tmp_0/Piclib/Customlib/CustomPic0.png" << "custom";
+        QTest::newRow("application folder is the imported name")
+            << "/home/u/ExtPiclib/tmp/tmp_1/Piclib/Customlib/CustomPic0.png" << "custom";
+        QTest::newRow("application folder is the imported name, backslashes")
+            << "D:\\ExtPiclib\\tmp\\tmp_0\\Piclib\\Customlib\\c.png" << "custom";
+        QTest::newRow("application folder is the custom name")
+            << "/srv/Customlib/tmp/tmp_0/Piclib/ExtPiclib/ExtPic0.png" << "ext";
+        QTest::newRow("holding folder only contains the name") << "/x/Piclib/MyExtPiclib/e.png" << "";
+        QTest::newRow("holding folder only starts with the name") << "/x/Customlib2/c.png" << "";
+        QTest::newRow("named folder above another") << "/x/ExtPiclib/sub/e.png" << "";
+    }
+
+    void namedFolderIsTheHoldingFolder()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        const QString folder = expected == "ext" ? g_ExtPiclibDir : expected == "custom" ? g_CustomlibDir : QString();
+        QCOMPARE(PicturePaths::NamedFolder(stored), folder);
+    }
+
     void loadPicPath_data()
     {
         QTest::addColumn<QString>("version");
@@ -459,6 +493,8 @@ private Q_SLOTS:
             << "V105" << "C:/QNTouch/tmp/tmp_3/Piclib/ExtPiclib/here.png" << false << "$EXT/here.png";
         QTest::newRow("custom-library picture") << "V105" << "/x/Piclib/Customlib/lib.png" << false
                                                 << "$CUSTOM/lib.png";
+        QTest::newRow("custom-library picture, application folder named ExtPiclib")
+            << "V105" << "/home/u/ExtPiclib/tmp/tmp_2/Piclib/Customlib/lib.png" << false << "$CUSTOM/lib.png";
         QTest::newRow("external flag picks the imported folder") << "V105" << "/x/Customlib/here.png" << true
                                                                  << "$EXT/here.png";
         QTest::newRow("stored with backslashes") << "V105" << "C:\\t\\Piclib\\ExtPiclib\\here.png" << false
@@ -957,18 +993,19 @@ private Q_SLOTS:
     void imgListLoadReroots()
     {
         const QByteArray bytes = StreamBytes([](QDataStream& s) {
-            s << qint32(7) << QString("C:/a/tmp_0/Piclib/ExtPiclib/ExtPic3.png")
+            s << qint32(8) << QString("C:/a/tmp_0/Piclib/ExtPiclib/ExtPic3.png")
               << QString("/b/Piclib/Customlib/c.svg") << QString(":/lib/x.png") << QString("/etc/passwd")
-              << QString("/x/ExtPiclib/..") << QString() << QString("C:\\a\\Customlib\\d.png");
-            s << qint32(7) << true << false << false << false << false << false << true << QString("SPic0002");
+              << QString("/x/ExtPiclib/..") << QString() << QString("C:\\a\\Customlib\\d.png")
+              << QString("/opt/ExtPiclib/tmp/tmp_1/Piclib/Customlib/e.png");
+            s << qint32(8) << true << false << false << false << false << false << true << false << QString("SPic0002");
         });
         StcImgList group;
         bool atEnd = false;
         QCOMPARE(LoadBytes(group, bytes, &atEnd), QDataStream::Ok);
         QVERIFY(atEnd);
         QCOMPARE(group.paths, (QStringList{Ext("ExtPic3.png"), Custom("c.svg"), ":/lib/x.png", QString(),
-                                           QString(), QString(), Custom("d.png")}));
-        QCOMPARE(group.svgFlags, (QList<bool>{true, false, false, false, false, false, true}));
+                                           QString(), QString(), Custom("d.png"), Custom("e.png")}));
+        QCOMPARE(group.svgFlags, (QList<bool>{true, false, false, false, false, false, true, false}));
         QCOMPARE(group.objectName, QString("SPic0002"));
     }
 

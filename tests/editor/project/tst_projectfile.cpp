@@ -1,6 +1,7 @@
 // The project file: its Base64-of-zip form read by standard tools, the open
 // of every accepted form, refused archives and panel names, the version
-// check, the save prompt, atomic saves and the recent-project list.
+// check, the save prompt, atomic saves, the recent-project list and the
+// pictures a project file carries to another editor.
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "FolderFiles.h"
@@ -19,10 +20,12 @@
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "Utility.h"
+#include "pictures/StaticImage.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -292,6 +295,62 @@ private Q_SLOTS:
         QVERIFY(!QNProject::OpenPrj(path));
         QCOMPARE(OutputTexts(), QStringList{QString("HMI工程文件%1不存在!").arg(path)});
         QCOMPARE(g_HMI, open);
+    }
+
+    // A picture keeps its folder when another editor opens the project,
+    // whatever the user named the saving editor's application folder.
+    void picturesKeepTheirFolderInAnotherEditor_data()
+    {
+        QTest::addColumn<QString>("savedBy");  // the saving editor's application folder
+        QTest::newRow("plain name") << "QNTouch";
+        QTest::newRow("named like the imported pictures") << "ExtPiclib";
+        QTest::newRow("containing the imported pictures' name") << "MyExtPiclibTools";
+        QTest::newRow("named like the custom pictures") << "Customlib";
+    }
+
+    void picturesKeepTheirFolderInAnotherEditor()
+    {
+        QFETCH(QString, savedBy);
+        QVERIFY(QNProject::InitFolders(m_App->FilePath(savedBy)));
+        QNProject::MakeWorkDirs();
+        g_HMI = NewSettledRoot();
+        Frame* frame = g_HMI->editForm->NewFrame(1, "F1");
+        const QList<QPair<QString, QColor>> pictures = {{g_CustomlibDir + "/CustomPic0.png", Qt::red},
+                                                        {g_ExtPiclibDir + "/ExtPic0.png", Qt::blue}};
+        for (int i = 0; i < pictures.size(); ++i) {
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(pictures[i].second);
+            QVERIFY(image.save(pictures[i].first));
+            auto* object = new StaticImage(QRectF(-20, -20, 40, 40));
+            object->SetControlNo(i + 1);
+            object->picture.SetPath(pictures[i].first, false);
+            object->imgList.paths = QStringList{pictures[i].first};
+            object->imgList.svgFlags = QList<bool>{false};
+            frame->addItem(object);
+            object->setPos(100 + 100 * i, 100);
+        }
+        const QString path = Dir() + "/p.tq";
+        QVERIFY(QNProject::SavePrj(path, false));
+        QNProject::ClearProject();
+
+        QVERIFY(QNProject::InitFolders(m_App->FilePath("second")));
+        QNProject::MakeWorkDirs();
+        QVERIFY(QNProject::OpenPrj(path));
+        QMap<qreal, StaticImage*> opened;
+        for (Frame* f : g_HMI->editForm->frameList)
+            for (QGraphicsItem* item : f->items())
+                if (auto* object = dynamic_cast<StaticImage*>(item))
+                    opened.insert(object->pos().x(), object);
+        QCOMPARE(opened.size(), 2);
+        const QStringList expected = {g_CustomlibDir + "/CustomPic0.png", g_ExtPiclibDir + "/ExtPic0.png"};
+        for (int i = 0; i < expected.size(); ++i) {
+            const StaticImage* object = opened.values().at(i);
+            QCOMPARE(object->picture.path, expected[i]);
+            QCOMPARE(object->imgList.paths, QStringList{expected[i]});
+            QVERIFY(!object->picture.image.isNull());
+            QCOMPARE(object->picture.image.pixelColor(4, 4), pictures[i].second);
+        }
+        QCOMPARE(QDir(g_ExtPiclibDir).entryList(QDir::Files), QStringList{"ExtPic0.png"});
     }
 
     void unzipRefusesEntriesOutsideTheFolder_data()
