@@ -16,6 +16,14 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
+// The roles the search's lines word their own way (AddressWalk::RoleText
+// looks them up by their Chinese text in this context).
+[[maybe_unused]] static const char* const s_SearchRoles[] = {
+    QT_TRANSLATE_NOOP("AddrFindDlg", "-地址变量"),
+    QT_TRANSLATE_NOOP("AddrFindDlg", "-游标线-写入地址"),
+    QT_TRANSLATE_NOOP("AddrFindDlg", "-Y轴范围最小值地址"),
+};
+
 AddrFindDlg::AddrFindDlg(QWidget* parent)
     : QDialog(parent)
     , ckbCaseSensitive(new QCheckBox(this))

@@ -236,6 +236,7 @@ void SettingsAddresses::VisitMacro(StcMacro& macro, const QString& place, const 
             uses << AddressUse{AddressUse::Read, quint8(words), false};
         if (var.access == 1 || var.access == 2)
             uses << AddressUse{AddressUse::Write, quint8(words), false};
-        w.Visit(true, var.addr, uses, place + Text(QT_TRANSLATE_NOOP("AddrListDlg", "-地址变量")) + QString::number(j));
+        w.Visit(true, var.addr, uses,
+                place + walk.RoleText("AddrListDlg", QT_TRANSLATE_NOOP("AddrListDlg", "-地址变量")) + QString::number(j));
     }
 }

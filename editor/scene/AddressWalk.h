@@ -1,5 +1,7 @@
 #pragma once
+#include <QCoreApplication>
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
 // Who walks an object's addresses, and for which panel version. The address
@@ -26,6 +28,19 @@ struct AddressWalk
 
     // Whether the panel version the walk is for is `version` or a later one.
     bool TargetAtLeast(int version) const { return target >= version; }
+
+    // The text of a role in the interface language, from `context`; the
+    // search words a few roles its own way (context "AddrFindDlg") and
+    // takes those where it has them.
+    QString RoleText(const char* context, const char* role) const
+    {
+        if (walker == Search) {
+            const QString own = QCoreApplication::translate("AddrFindDlg", role);
+            if (own != QString::fromUtf8(role))
+                return own;
+        }
+        return QCoreApplication::translate(context, role);
+    }
 
     Walker walker;
     int target;  // 102..109, the panel version the collection is for

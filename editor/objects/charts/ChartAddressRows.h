@@ -105,8 +105,8 @@ AddressListRow<Data> CursorRegisters(int slot)
                              slot};
     // one role for every curve's cursor register; the chart derives them
     // from its curves, so the address list does not edit them
-    row.roleOf = [](const Data&, int, const AddressWalk&) {
-        return QCoreApplication::translate("AddressRoles", "-游标线-写入地址");
+    row.roleOf = [](const Data&, int, const AddressWalk& walk) {
+        return walk.RoleText("AddressRoles", "-游标线-写入地址");
     };
     row.readOnlyInTable = true;
     row.readOf = [](const Data& d, int i) { return PanelRead{d.cursorDataType[i], 10}; };

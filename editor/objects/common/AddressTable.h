@@ -74,7 +74,7 @@ struct AddressRow
     QString Role(const AddressWalk& walk) const
     {
         const char* own = walk.walker == AddressWalk::List ? listRole : walk.walker == AddressWalk::Table ? tableRole : nullptr;
-        return QCoreApplication::translate("AddressRoles", own ? own : role);
+        return walk.RoleText("AddressRoles", own ? own : role);
     }
     bool InUse(const Data& data, const AddressWalk& walk) const { return !inUse || inUse(data, walk); }
     // What the collection registers, which the build's address check also

@@ -369,5 +369,17 @@
         <source>查找结束</source>
         <translation>Find End</translation>
     </message>
+    <message>
+        <source>-地址变量</source>
+        <translation>-Address Variable</translation>
+    </message>
+    <message>
+        <source>-游标线-写入地址</source>
+        <translation>-Vernier Line-Write Address</translation>
+    </message>
+    <message>
+        <source>-Y轴范围最小值地址</source>
+        <translation>- Y-axis range minimum value address</translation>
+    </message>
 </context>
 </TS>

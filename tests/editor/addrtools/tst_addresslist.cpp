@@ -514,6 +514,30 @@ private Q_SLOTS:
         QCOMPARE(OutputTexts(), QStringList{"查找地址 " + sought + "..."} + found + QStringList{"查找结束"});
     }
 
+    // In the English interface the search and the project's list name a
+    // screen macro's variable each in its own words.
+    void aMacroVariableInEnglish()
+    {
+        ScopedTranslation english;
+        QVERIFY(english.Loaded());
+        const QString language = g_CurLang;
+        g_CurLang = QStringLiteral("English");
+        auto* dialog = new AddrFindDlg;
+        dialog->findChild<QLineEdit*>("editFindAddr")->setText("HW41");
+        dialog->accept();
+        const QStringList found = OutputTexts();
+        QList<StcAddrItem> list;
+        ProjectAddressList::GetAllAddr(Root(), list);
+        g_CurLang = language;
+        QCOMPARE(found.value(1), QString("Location: Frame-001:Main-Macro-Bit Trigger-0-Address Variable0"));
+        QStringList listed;
+        for (const StcAddrItem& item : list) {
+            if (item.address == &Root().editForm->frameList.last()->GetMacroData()->bitTriggerMacros[0].vars[0].addr)
+                listed << item.location;
+        }
+        QCOMPARE(listed, QStringList{"Frame-001:Main-Macro-Bit Trigger-0-Address Variable Table0"});
+    }
+
     // The address field takes a register and an address, never a
     // connection or a station.
     void theSearchFieldTakesAnAddressOnly_data()

@@ -337,6 +337,26 @@ QStringList States(int count, bool dash = true)
     return Numbered(count, dash ? "-状态" : "状态", "闪烁-位控制闪烁");
 }
 
+// The roles in use of a fixture as `walker` sees them in the English
+// interface (empty when the catalogue did not load).
+QStringList EnglishRoles(const QString& kind, int walker)
+{
+    ScopedTranslation english;
+    if (!english.Loaded())
+        return {};
+    const QString language = g_CurLang;
+    g_CurLang = QStringLiteral("English");
+    QScopedPointer<QGraphicsItem> object(Kinds().value(kind).make());
+    QStringList seen;
+    ObjectTypeRegistry::Find(object->type())
+        ->addressRoles(object.data(), walker, [&](bool inUse, StcAddr*, const QString& role, int, const AddressUses&) {
+            if (inUse)
+                seen << role;
+        });
+    g_CurLang = language;
+    return seen;
+}
+
 } // namespace
 
 class TestAddressRoles : public QObject
@@ -608,19 +628,32 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(int, walker);
         QFETCH(QStringList, roles);
-        ScopedTranslation english;
-        QVERIFY(english.Loaded());
-        const QString language = g_CurLang;
-        g_CurLang = QStringLiteral("English");
-        QScopedPointer<QGraphicsItem> object(Kinds().value(kind).make());
-        QStringList seen;
-        ObjectTypeRegistry::Find(object->type())
-            ->addressRoles(object.data(), walker, [&](bool inUse, StcAddr*, const QString& role, int, const AddressUses&) {
-                if (inUse)
-                    seen << role;
-            });
-        g_CurLang = language;
-        QCOMPARE(seen, roles);
+        QCOMPARE(EnglishRoles(kind, walker), roles);
+    }
+
+    // The search words a trend chart's cursor and Y-range registers its
+    // own way; the table and the list keep their names.
+    void theSearchWordsSomeRolesItsOwnWay_data()
+    {
+        QTest::addColumn<int>("walker");
+        QTest::addColumn<QString>("cursor");
+        QTest::addColumn<QString>("yMin");
+        QTest::newRow("search") << int(AddressWalk::Search) << "-Vernier Line-Write Address"
+                                << "- Y-axis range minimum value address";
+        QTest::newRow("table") << int(AddressWalk::Table) << "-Vernier Line - Write Address"
+                               << "-Y-axis range minimum value address";
+        QTest::newRow("list") << int(AddressWalk::List) << "-Vernier Line - Write Address" << "- Y-axis - minimum address";
+    }
+    void theSearchWordsSomeRolesItsOwnWay()
+    {
+        QFETCH(int, walker);
+        QFETCH(QString, cursor);
+        QFETCH(QString, yMin);
+        const QStringList seen = EnglishRoles("trend chart", walker);
+        // one cursor register per curve
+        QCOMPARE(seen.count(cursor), 2);
+        QCOMPARE(seen.count(yMin), 1);
+        QCOMPARE(seen.filter("Vernier").size(), 2);
     }
 
     // Every type the registry gives addresses has a fixture above.
