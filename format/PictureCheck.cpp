@@ -238,6 +238,9 @@ bool PictureCheck::Record(quint8 command, QDataStream& s)
         if (pen.style() > Qt::SolidLine && pen.style() <= Qt::CustomDashLine) {
             for (const qreal dash : pen.dashPattern())
                 m_DashPeriod += qMax(dash, qreal(0));
+            // Qt's dasher steps to the offset round by round, on every line
+            if (m_DashPeriod > 0 && qAbs(pen.dashOffset()) > MaxOffsetRounds * m_DashPeriod)
+                return false;
             if (pen.widthF() > 0)
                 m_DashPeriod *= pen.widthF();
         }

@@ -41,6 +41,8 @@ public:
     // Qt's dasher steps over every one of them, also where the line runs
     // far outside the picture.
     static constexpr double MaxDashes = 1 << 22;
+    // A dashed pen's pattern starts at most this many rounds along.
+    static constexpr double MaxOffsetRounds = 10000;
 
     // What is wrong with the picture in `data`, in a few words for a log
     // line; empty when it may be played (an empty picture plays nothing).

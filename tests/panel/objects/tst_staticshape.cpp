@@ -902,6 +902,13 @@ private Q_SLOTS:
                  })}};
         };
         row("the fill and a dashed line across", dashedLine(20), false);
+        row("a dashed pen whose pattern starts 10^9 widths along",
+            {{46, PictureFields([](QDataStream& s) {
+                  QPen pen(Qt::black, 1, Qt::DashLine);
+                  pen.setDashOffset(1e9);
+                  s << pen;
+              })},
+             dashedLine(20).last()});
         row("a record longer than the picture", {{66, PictureFields([](QDataStream& s) { s << 0.5; }), 0x7fffffff}});
         row("a record holding more than its fields",
             {{66, PictureFields([](QDataStream& s) { s << 0.5 << quint8(46) << quint8(8); })}});
