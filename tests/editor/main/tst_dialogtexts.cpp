@@ -13,6 +13,8 @@
 #include "ClockSyncDlg.h"
 #include "ConnectDlg.h"
 #include "CutTexts.h"
+#include "FrameDlg.h"
+#include "FrameEditForm.h"
 #include "HMI.h"
 #include "HMIConfigDlg.h"
 #include "HMIStatusDlg.h"
@@ -25,6 +27,8 @@
 #include "MacroPropDlg.h"
 #include "OpenEncryptPrjDlg.h"
 #include "PLCControlDlg.h"
+#include "PopupForm.h"
+#include "PopupFormDlg.h"
 #include "StcBitSwFrame.h"
 #include "StcHisdataItem.h"
 #include "StcLogVarItem.h"
@@ -595,6 +599,15 @@ private:
                         }});
         dialogs.append({"USB download", [](DialogTestProject&) -> QDialog* { return new UdiskDownloadDlg; }});
         dialogs.append({"about", [](DialogTestProject&) -> QDialog* { return new AboutDlg; }});
+        dialogs.append({"frame properties",
+                        [](DialogTestProject& p) -> QDialog* { return new FrameDlg(false, p.Editor()->frameList.first()); }});
+        // a window made in English, its title bar's text shown
+        dialogs.append({"new window", [](DialogTestProject& p) -> QDialog* {
+                            static QPointer<PopupForm> window;
+                            delete window;
+                            window = new PopupForm(5, QStringLiteral("W5"), p.Editor());
+                            return new PopupFormDlg(true, window);
+                        }});
         return dialogs;
     }
 
