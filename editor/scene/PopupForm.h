@@ -29,5 +29,5 @@ public:
     bool IsDisplayCenter = true;
     bool EnableTitleBar = true;
     bool EnableCloseButton = true;
-    QString FormTitle = QStringLiteral("窗口");  // "Window" when made in the English interface
+    QString FormTitle = QStringLiteral("窗口");
 };

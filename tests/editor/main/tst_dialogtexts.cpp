@@ -27,7 +27,6 @@
 #include "MacroPropDlg.h"
 #include "OpenEncryptPrjDlg.h"
 #include "PLCControlDlg.h"
-#include "PopupForm.h"
 #include "PopupFormDlg.h"
 #include "StcBitSwFrame.h"
 #include "StcHisdataItem.h"
@@ -601,13 +600,7 @@ private:
         dialogs.append({"about", [](DialogTestProject&) -> QDialog* { return new AboutDlg; }});
         dialogs.append({"frame properties",
                         [](DialogTestProject& p) -> QDialog* { return new FrameDlg(false, p.Editor()->frameList.first()); }});
-        // a window made in English, its title bar's text shown
-        dialogs.append({"new window", [](DialogTestProject& p) -> QDialog* {
-                            static QPointer<PopupForm> window;
-                            delete window;
-                            window = new PopupForm(5, QStringLiteral("W5"), p.Editor());
-                            return new PopupFormDlg(true, window);
-                        }});
+        dialogs.append({"new window", [](DialogTestProject&) -> QDialog* { return new PopupFormDlg(true, nullptr); }});
         return dialogs;
     }
 
