@@ -270,9 +270,13 @@ bool PictureCheck::Record(quint8 command, QDataStream& s)
                 return false;
             squares += field * field;
         }
-        // no length grows by more than this
+        // no length grows by more than this; Qt's recorder writes each
+        // transform whole, never one to combine with the one before (which
+        // would let records multiply the scale past the bound)
         m_Scale = std::sqrt(squares);
-        return Ok(s) && Skip(s, 1);
+        qint8 combine = 0;
+        s >> combine;
+        return Ok(s) && combine == 0;
     }
     case SetClipRegion:
         return Region(s) && ClipOperation(s);

@@ -888,6 +888,9 @@ private Q_SLOTS:
             {{45, PictureFields([](QDataStream& s) { s << QFont(); }).chopped(4) + QByteArray::fromHex("40000000")}});
         row("the fill and a text", {{21, TextItemFields(12)}}, false);
         row("a text in a font of -2^29 pixels", {{21, TextItemFields(-(1 << 29))}});
+        row("a transform combined with the one before", {{55, PictureFields([](QDataStream& s) {
+                                                              s << QTransform::fromScale(2, 2) << qint8(1);
+                                                          })}});
         row("a text stretched a million times", {{55, PictureFields([](QDataStream& s) {
                                                       s << QTransform(1e6, 0, 0, 1e-6, 0, 0) << qint8(0);
                                                   })},
