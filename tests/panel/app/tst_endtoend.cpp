@@ -84,6 +84,8 @@
 #include "ImageWrites.h"
 #include "KeyBuff.h"
 #include "ModbusPeer.h"
+#include "ComThread.h"
+#include "CoreWait.h"
 #include "AlarmEvent.h"
 #include "MyTitleBar.h"
 #include "NumberKey.h"
@@ -119,6 +121,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QDir>
+#include <climits>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QIcon>
@@ -808,6 +811,19 @@ class TestEndToEnd : public QObject
             device.Freeze(false);
         }
     };
+
+    // The panel's channel threads, by the name each thread takes from its class.
+    static QList<qint64> ChannelThreads()
+    {
+        QList<qint64> threads;
+        const QDir tasks(QStringLiteral("/proc/self/task"));
+        for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+            if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "ComThread")
+                threads << task.toLongLong();
+        }
+        return threads;
+    }
 
     // What a device holds before the panel starts: the values of a table
     // ("co", "hr") from an address on.
@@ -1926,8 +1942,49 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommandState), quint16(0), 30000);
             QCOMPARE(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 31, 32, 33}));
         }
+        // Once let go, the device answers what it was sent meanwhile, then
+        // the panel's next requests. By the channel's own rules six answers
+        // come within the request under way (every try of it waiting its
+        // receive time-out), a pause before the link is made anew (should
+        // it have been given up just then), and the delay before each
+        // request; the machine adds what this thread (which counts the
+        // answers), the device and the channel threads waited for a core.
+        CoreWait cores;
+        QList<int> watched { 0, cores.Watch(run.device.ProcessId()) };
+        for (const qint64 thread : ChannelThreads())
+            watched << cores.Watch(thread);
+        const qint64 timeoutMs = SpcData::Read(SysReg::EthBlockGap + 1);
+        const qint64 delayMs = SpcData::Read(SysReg::EthBlockGap + 2);
+        const qint64 tries = SpcData::Read(SysReg::EthBlockGap + 3) + 1;
+        const qint64 rulesMs = tries * timeoutMs + qint64(ComThread::ConnectRetryMs) + 6 * delayMs;
         const long answered = run.device.Requests();
-        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > answered + 5, 10000);
+        QElapsedTimer thawed;
+        thawed.start();
+        QStringList seen;   // ms after the thaw: answers since, the channel's status code
+        qint64 slipMs = 0;
+        long last = LONG_MIN;
+        for (;;) {
+            const long now = run.device.Requests();
+            if (now != last)
+                seen << QStringLiteral("%1:%2:%3")
+                            .arg(thawed.elapsed())
+                            .arg(now - answered)
+                            .arg(SpcData::Read(SysReg::EthResult));
+            last = now;
+            if (now > answered + 5)
+                break;
+            // one waits for another's answer: their waits add up
+            slipMs = 0;
+            for (const int one : watched)
+                slipMs += cores.MostWithinNs(one, int(rulesMs)) / 1'000'000;
+            if (thawed.elapsed() > rulesMs + slipMs)
+                break;
+            QTest::qWait(20);
+        }
+        QVERIFY2(last > answered + 5,
+                 qPrintable(QStringLiteral("the panel's rules allow %1 ms, the machine held the test, the device and %2 channel "
+                                               "threads %3 ms; ms:answers:status %4; %5")
+                                .arg(rulesMs).arg(watched.size() - 2).arg(slipMs).arg(seen.join(' '), run.device.Log())));
         QCOMPARE(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 31, 32, 33}));
         QCOMPARE(int(g_Recipe.CurrentRatio()), 1);
 

@@ -57,6 +57,8 @@ public:
     // device that hangs while its network stack still takes requests.
     bool Freeze(bool frozen);
     QString Log() const { return m_Log; }
+    // The peer's process, 0 when it does not run.
+    qint64 ProcessId() const { return m_Process.processId(); }
 
 private:
     bool Launch(const QStringList& arguments);
