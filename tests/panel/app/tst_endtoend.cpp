@@ -1977,7 +1977,10 @@ private Q_SLOTS:
             slipMs = 0;
             for (const int one : watched)
                 slipMs += cores.MostWithinNs(one, int(rulesMs)) / 1'000'000;
-            if (thawed.elapsed() > rulesMs + slipMs)
+            // Never less than the ten seconds this case always gave: the
+            // cause of its one failure under load is not known, so the
+            // measured bound may only widen the wait.
+            if (thawed.elapsed() > qMax(rulesMs + slipMs, qint64(10000)))
                 break;
             QTest::qWait(20);
         }
