@@ -141,6 +141,21 @@ class Editor:
             return window if window is not None and d.active(window) else None
         return d.wait_for('the %s "%s" to take the keyboard' % (role, title), ready)
 
+    def open_by_double_click(self, x, y, title):
+        """Double-clicks at (x, y) to open the dialog `title`. On a loaded
+        two-core machine a double-click on a just placed object once opened
+        nothing (the cause is not known yet): a user clicks again, and so
+        does this, saying so in the log, so that the path goes on and the
+        miss stays visible; the caller's wait fails if the second does not
+        open it either."""
+        d.click_at(x, y, double=True)
+        try:
+            d.wait_for('the dialog "%s" to open' % title,
+                       lambda: any(w.name == title for w in self.windows()), timeout=15)
+        except TimeoutError:
+            print('  the double-click opened no "%s": double-clicking again' % title, flush=True)
+            d.click_at(x, y, double=True)
+
     # ------------------------------------------------------------ start and end
 
     def start(self):
@@ -954,7 +969,7 @@ class Editor:
         warning = self.words['warning']
         with self.expecting(title, warning):
             x, y = self.to_screen(*point)
-            d.click_at(x, y, double=True)
+            self.open_by_double_click(x, y, title)
             dialog = self.wait_window(title)
             if shot is not None:
                 time.sleep(1)
