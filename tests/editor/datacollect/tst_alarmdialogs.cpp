@@ -96,6 +96,19 @@ class TestAlarmDialogs : public QObject
         file.write(QTextCodec::codecForName("GBK")->fromUnicode(text));
     }
 
+    // Writes `text` as the file `name`, empties the list and imports the
+    // file through a fresh dialog, which is left open.
+    QPointer<AlarmTableDlg> ImportIntoEmptyList(const QString& name, const QString& text)
+    {
+        const QString path = m_Dir.filePath(name);
+        WriteFile(path, text);
+        Table()->alarms.clear();
+        QPointer<AlarmTableDlg> dialog = new AlarmTableDlg(Table());
+        Ui()->fileName = path;
+        Child<QPushButton>(dialog, "btnImport")->click();
+        return dialog;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -552,12 +565,7 @@ private Q_SLOTS:
                 + Joined(16, QString()) + ",\n";
         text += "3,0:2/HW/9,16-Bit BCD,Fixed Value Alarm,9999,1,2,c,,,,,,1,0,0,Yes,0,7,0,"
                 + Joined(16, QString()) + ",\n";
-        const QString path = m_Dir.filePath("fields.csv");
-        WriteFile(path, text);
-        Table()->alarms.clear();
-        QPointer<AlarmTableDlg> dialog = new AlarmTableDlg(Table());
-        Ui()->fileName = path;
-        Child<QPushButton>(dialog, "btnImport")->click();
+        QPointer<AlarmTableDlg> dialog = ImportIntoEmptyList("fields.csv", text);
         QCOMPARE(Ui()->MessageTexts(), QStringList {"报警列表导入成功！"});
         QVERIFY(PressOk(dialog));
         QCOMPARE(Table()->alarms.size(), 3);
@@ -587,12 +595,7 @@ private Q_SLOTS:
         const QString bit = ",0:2/HW_Bit/1.0,Boolean,Bit ON Alarm,,,,,,,,,,1,0,0,Yes,";
         const QString text = "AlarmItemTable2\n" + AlarmCsvFile::EnglishColumns().mid(0, 19).join(",") + ",\n1" + bit
                              + "1,5,\n2" + bit + "0,1,\n3" + bit + "1,1,\n4" + bit + "0,5,\n";
-        const QString path = m_Dir.filePath("jumps.csv");
-        WriteFile(path, text);
-        Table()->alarms.clear();
-        QPointer<AlarmTableDlg> dialog = new AlarmTableDlg(Table());
-        Ui()->fileName = path;
-        Child<QPushButton>(dialog, "btnImport")->click();
+        QPointer<AlarmTableDlg> dialog = ImportIntoEmptyList("jumps.csv", text);
         QCOMPARE(Ui()->MessageTexts(), QStringList {"报警列表导入成功！"});
         QVERIFY(PressOk(dialog));
         QStringList targets;
@@ -632,12 +635,7 @@ private Q_SLOTS:
                              + Joined(16, QString()).prepend(",");
         const QString text = "AlarmItemTable3\n" + AlarmCsvFile::EnglishColumns().join(",") + "\n1," + good
                              + ",\n2," + row + ",\n";
-        const QString path = m_Dir.filePath("refused.csv");
-        WriteFile(path, text);
-        Table()->alarms.clear();
-        QPointer<AlarmTableDlg> dialog = new AlarmTableDlg(Table());
-        Ui()->fileName = path;
-        Child<QPushButton>(dialog, "btnImport")->click();
+        QPointer<AlarmTableDlg> dialog = ImportIntoEmptyList("refused.csv", text);
         QCOMPARE(Ui()->MessageTexts(), QStringList {"该表格第2条数据有误或连接地址与工程通讯设置不匹配，导入失败！"});
         QVERIFY(PressOk(dialog));
         QCOMPARE(Table()->alarms.size(), 1);
@@ -651,12 +649,7 @@ private Q_SLOTS:
         for (int n = 1; n <= AlarmItemTable::MaxAlarms + 1; ++n)
             text += QString::number(n) + ",0:2/HW_Bit/1.0,Boolean,Bit ON Alarm,,,,m" + QString::number(n)
                     + ",,,,,,1,0,0,\n";
-        const QString path = m_Dir.filePath("limit.csv");
-        WriteFile(path, text);
-        Table()->alarms.clear();
-        QPointer<AlarmTableDlg> dialog = new AlarmTableDlg(Table());
-        Ui()->fileName = path;
-        Child<QPushButton>(dialog, "btnImport")->click();
+        QPointer<AlarmTableDlg> dialog = ImportIntoEmptyList("limit.csv", text);
         QCOMPARE(Ui()->MessageTexts(), QStringList {"报警列表导入成功！"});
         QCOMPARE(Child<MyTableWidget>(dialog, "tableAlarmItem")->rowCount(), AlarmItemTable::MaxAlarms);
         QVERIFY(PressOk(dialog));
