@@ -42,6 +42,18 @@ QString Platform::ProcessExecutableName(qint64 pid)
     const QString procDir = QStringLiteral("/proc/%1").arg(pid);
     if (!QFileInfo(procDir).isDir())
         return QString();
+    // A process that was killed stays listed until its parent collects its
+    // exit status (a launcher may never do so); it runs no program any more.
+    QFile stat(procDir + "/stat");
+    if (stat.open(QIODevice::ReadOnly)) {
+        // The state follows the command name in parentheses, which may
+        // itself hold a parenthesis.
+        const QByteArray line = stat.readAll();
+        const int end = line.lastIndexOf(')');
+        const char state = end >= 0 && end + 2 < line.size() ? line.at(end + 2) : '?';
+        if (state == 'Z' || state == 'X' || state == 'x')
+            return QString();
+    }
     QString exe = QFile::symLinkTarget(procDir + "/exe");
     if (!exe.isEmpty()) {
         // a program replaced on disk while it runs

@@ -29,6 +29,9 @@
 #include <chrono>
 #include <thread>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using TickChanges = QList<QPair<int, int>>;  // (tick, change kind marked before it)
 Q_DECLARE_METATYPE(TickChanges)
 
@@ -108,6 +111,29 @@ class TestBackups : public QObject
         return p->processId();
     }
 
+    // A child of this test's own program that has ended but whose exit
+    // status nobody has collected yet, as an editor killed under a launcher
+    // that has not waited for it; 0 when none could be made.
+    qint64 StartKilledOwnProgram()
+    {
+        const pid_t pid = fork();
+        if (pid == 0)
+            _exit(0);
+        if (pid < 0)
+            return 0;
+        m_Unreaped << pid;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z "))
+                return pid;
+            QThread::msleep(10);
+        }
+        return 0;
+    }
+    QList<pid_t> m_Unreaped;
+
     void WriteIndex(const QMap<int, StcBackupNode>& map) { QCOMPARE(m_Info->SaveInfo(map), 0); }
     QMap<int, StcBackupNode> Index()
     {
@@ -138,6 +164,9 @@ private Q_SLOTS:
             delete p;
         }
         m_Children.clear();
+        for (pid_t pid : m_Unreaped)
+            waitpid(pid, nullptr, 0);
+        m_Unreaped.clear();
         m_Ui.reset();
         m_App.reset();
     }
@@ -449,18 +478,26 @@ private Q_SLOTS:
     void listing_data()
     {
         QTest::addColumn<bool>("otherEditor");
-        QTest::newRow("no other editor runs") << false;
-        QTest::newRow("another editor runs") << true;
+        QTest::addColumn<bool>("killedEditor");
+        QTest::newRow("no other editor runs") << false << false;
+        QTest::newRow("another editor runs") << true << false;
+        QTest::newRow("an editor killed, not yet collected") << false << true;
     }
     void listing()
     {
         QFETCH(bool, otherEditor);
+        QFETCH(bool, killedEditor);
         QMap<int, StcBackupNode> map;
         map.insert(0, Node(ownPid(), "/p/own.tq", "own.bak"));
         map.insert(1, Node(StartSleeper(), "/p/sleeper.tq", "sleeper.bak"));  // another program has the pid
         map.insert(2, Node(DeadPid(), "/p/dead.tq", "dead.bak"));
         if (otherEditor)
             map.insert(3, Node(StartOwnProgram(), "/p/editor.tq", "editor.bak"));
+        if (killedEditor) {
+            const qint64 killed = StartKilledOwnProgram();
+            QVERIFY2(killed != 0, "no ended child process could be made");
+            map.insert(4, Node(killed, "/p/killed.tq", "killed.bak"));
+        }
         WriteIndex(map);
         WriteAll(g_BackupDir + "/sleeper.bak", "x");
         QFile file(g_BackupDir + "/sleeper.bak");
@@ -470,7 +507,9 @@ private Q_SLOTS:
 
         BackupDlg dlg(m_Info, MainWindow::GetInstance());
         auto* list = dlg.findChild<QListWidget*>("listBackup");
-        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->count(), killedEditor ? 3 : 2);
+        if (killedEditor)
+            QCOMPARE(list->item(2)->text(), QString(" 2026-03-04 05:06:07,  /p/killed.tq"));
         QCOMPARE(list->item(0)->text(), QString(" 2025-01-02 03:04:05,  /p/sleeper.tq"));
         QCOMPARE(list->item(0)->data(Qt::UserRole).toInt(), 1);
         QCOMPARE(list->item(1)->text(), QString(" 2026-03-04 05:06:07,  /p/dead.tq"));
