@@ -101,14 +101,17 @@ double StcGraphData::GetNextX(quint8 curve) const
 
 bool StcGraphData::Delivered() const
 {
-    // a PLC register no answer has filled yet holds only the image's 0,
-    // which the chart would draw as the device's value
+    // A PLC register no answer has filled yet holds only the image's 0, and
+    // one of a device that stopped answering its last value: the chart would
+    // draw either as the device's value now. Since the last sample, not
+    // since the last look: a poll round longer than the period still brings
+    // each of the buffer's read blocks in its own look.
     for (int i = 0; i < valueAddresses.size(); ++i) {
-        if (!DataDeliveredSince(valueAddresses.at(i), valueAttributes.at(i), 0))
+        if (!DataDeliveredSince(valueAddresses.at(i), valueAttributes.at(i), sampledMark))
             return false;
     }
     for (int i = 0; i < xAddresses.size(); ++i) {
-        if (!DataDeliveredSince(xAddresses.at(i), xAttributes.at(i), 0))
+        if (!DataDeliveredSince(xAddresses.at(i), xAttributes.at(i), sampledMark))
             return false;
     }
     return true;
@@ -116,8 +119,12 @@ bool StcGraphData::Delivered() const
 
 bool StcGraphData::ReadData()
 {
+    // taken before the look, so that an answer stored during it counts for
+    // the next sample
+    const quint64 mark = DeliveryMark();
     if (!Delivered())
         return false;
+    sampledMark = mark;
     for (CurveSamples& curve : samples) {
         if (curve.Size() >= recordCount)
             curve.DropOldest();

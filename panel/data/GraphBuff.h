@@ -40,6 +40,7 @@ struct StcGraphData
     quint16 clear[3] = {0, 0, 0};
     qint32 xPattern = SampleNumber;
     std::optional<qint64> startMs;    // relative time counts from here (pattern 2)
+    quint64 sampledMark = 0;          // the image's delivery count at the last sample
     QVector<CurveSamples> samples;    // one per curve
 
     // The buffer records of the parameter file's two curve blocks; false for
@@ -47,7 +48,9 @@ struct StcGraphData
     bool ReadRealTimeCurve(QDataStream& stream);
     bool ReadXYTrend(QDataStream& stream);
     // One sample of every curve; false (and no sample) while a register of
-    // a curve holds no value its device sent yet.
+    // a curve holds no value its device sent since the last sample: before
+    // its first answer, and while it is silent, the image holds no value of
+    // the device's for this moment.
     bool ReadData();
     // The x of curve's next sample.
     double GetNextX(quint8 curve) const;

@@ -2164,6 +2164,38 @@ private Q_SLOTS:
         QCOMPARE(drawn, (QVector<QPointF>{{30, 40}, {50, 60}}));
     }
 
+    // The trend chart's buffer (holding register 100, every 200 ms) takes
+    // no sample while the device is silent: the image still holds its last
+    // value, which is no value of the device's for that moment. Once it
+    // answers again the curve goes on with what it sends.
+    void theTrendChartTakesNoSampleWhileTheDeviceIsSilent()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 100, {40, 5}}});
+        if (!run.host)
+            return;
+        const auto samples = [] {
+            QVector<double> xs, ys;
+            g_GraphBuff.GetBuff(0, 0, xs, ys);
+            return ys;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(samples().size() > 3, 10000);
+        QVERIFY(run.device.Freeze(true));
+        auto thaw = qScopeGuard([&run] { run.device.Freeze(false); });
+        // an answer on its way when the device stopped may still come in,
+        // on a busy machine even after this second: one sample of it at most
+        QTest::qWait(1000);
+        const int before = samples().size();
+        QTest::qWait(3000);
+        QVERIFY2(samples().size() <= before + 1,
+                 qPrintable(QString("%1 samples, then %2").arg(before).arg(samples().size())));
+        QVERIFY(run.device.Freeze(false));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {60}));
+        QTRY_VERIFY_WITH_TIMEOUT(samples().last() == 60, 10000);
+        for (double value : samples())
+            QVERIFY2(value == 40 || value == 60, qPrintable(QString::number(value)));
+    }
+
     // The history chart of frame 5 (qn_demoruntime's "history") draws what
     // its group, the project's second, stored of the device's registers:
     // the 16-bit level and the 32-bit signed flow each as its item's type

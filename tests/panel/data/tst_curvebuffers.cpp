@@ -278,6 +278,61 @@ private Q_SLOTS:
         AllocComWord(0);
     }
 
+    // A device that stops answering leaves its last values in the image:
+    // the curves take no sample of them until its next answer, of every
+    // register of the buffer (each in its own read block, in its own round),
+    // and an XY curve no point. The panel's own registers are always there.
+    void aSilentDevicesValuesAreNotSampled()
+    {
+        AllocComWord(FirstX + 2);
+        Buffer b;
+        b.curves = 2;
+        b.valueAttribute = U16 | ImageAnswers::Plc;
+        Buffer local;
+        GraphBuff buffers;
+        QVERIFY(Load(buffers, RealTimeBlock({b, local})));
+        ImageAnswers::Deliver(FirstValue, {4, 5});
+        QCOMPARE(SamplingPasses(buffers, 1), QList<int>{1});
+        // silent: the image keeps 4 and 5, and the local curve goes on
+        QCOMPARE(SamplingPasses(buffers, 4), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(Whole(buffers, 0, 0).ys, QVector<double>{4});
+        QCOMPARE(Whole(buffers, 1, 0).xs.size(), 5);
+        // curve 1's block answers in one round, curve 2's in the next
+        ImageAnswers::Deliver(FirstValue, {6});
+        buffers.Refresh();
+        QCOMPARE(Whole(buffers, 0, 0).ys, QVector<double>{4});
+        ImageAnswers::Deliver(FirstValue + 1, {7});
+        buffers.Refresh();
+        QCOMPARE(Whole(buffers, 0, 0).ys, (QVector<double>{4, 6}));
+        QCOMPARE(Whole(buffers, 0, 1).ys, (QVector<double>{5, 7}));
+        QCOMPARE(Whole(buffers, 0, 1).xs, (QVector<double>{0, 1}));
+
+        // an XY curve whose Y the device last sent: a point of the pair as
+        // it stood, then none while its X changes only in the image
+        buffers.Clear();
+        const QByteArray plcXY = PanelFiles::Bytes([&](QDataStream& s) {
+            s << qint32(1) << qint32(1) << quint8(1) << qint32(100) << false << false << false << false;
+            Write(s, BitOf(TriggerWord));
+            Write(s, BitOf(ClearWord));
+            Write(s, {quint16(U16 | ImageAnswers::Plc), FirstX, 0});
+            Write(s, ValueOf(0, U16 | ImageAnswers::Plc));
+        });
+        QDataStream in(plcXY);
+        PanelFormat::Pin(in);
+        QVERIFY(buffers.Init(in, GraphBuff::XYTrend));
+        ImageAnswers::Deliver(FirstX, {10});
+        ImageAnswers::Deliver(FirstValue, {20});
+        QVERIFY(buffers.Refresh());
+        ImageAnswers::Place(FirstX, {11});
+        QCOMPARE(SamplingPasses(buffers, 3), QList<int>{});
+        ImageAnswers::Deliver(FirstX, {12});
+        ImageAnswers::Deliver(FirstValue, {20});
+        QVERIFY(buffers.Refresh());
+        QCOMPARE(Whole(buffers, 0, 0).xs, (QVector<double>{10, 12}));
+        QCOMPARE(Whole(buffers, 0, 0).ys, (QVector<double>{20, 20}));
+        AllocComWord(0);
+    }
+
     void samplePeriodAndTrigger_data()
     {
         QTest::addColumn<bool>("triggerUsed");
