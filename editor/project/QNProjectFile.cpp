@@ -18,6 +18,8 @@
 #include "WarningDlg.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -78,6 +80,52 @@ quint16 VersionOrdinal16(const QString& version)
 {
     // a missing key counts as 0; the ordinals are compared as 16-bit numbers
     return g_ProVersionIni ? quint16(g_ProVersionIni->value("Version/" + version).toUInt()) : 0;
+}
+
+// The project file as this editor last read or wrote it. Another editor open
+// on the same project (or any other program) that writes the file meanwhile
+// would have its work overwritten by the next save without a word.
+struct PrjFileStamp
+{
+    QString path;
+    qint64 size = -1;
+    QDateTime modified;
+    QByteArray hash;
+};
+PrjFileStamp s_PrjFileStamp;
+
+QByteArray FileHash(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return QByteArray();
+    return hash.result();
+}
+
+void RememberPrjFile(const QString& path)
+{
+    const QFileInfo file(path);
+    s_PrjFileStamp = {path, file.size(), file.lastModified(), FileHash(path)};
+}
+
+void ForgetPrjFile()
+{
+    s_PrjFileStamp = PrjFileStamp();
+}
+
+// True when `path` is the file this editor last read or wrote and it has
+// been written since by someone else. A file touched without a change of
+// content has not been changed.
+bool ChangedByOthers(const QString& path)
+{
+    const PrjFileStamp& stamp = s_PrjFileStamp;
+    const QFileInfo file(path);
+    if (stamp.path.isEmpty() || file != QFileInfo(stamp.path) || !file.exists())
+        return false;
+    if (file.size() == stamp.size && file.lastModified() == stamp.modified)
+        return false;
+    return FileHash(path) != stamp.hash;
 }
 
 // Failure of an open after the project was unloaded.
@@ -169,6 +217,15 @@ bool QNProject::SavePrj(const QString& path, bool backup)
             return false;
     }
 
+    if (!backup && QNProjectFile::ChangedByOthers(path)
+        && UiService::Question(UiService::MainWindow(), tr("询问"),
+                               tr("工程文件%1在本软件打开或上次保存之后已被其他程序（可能是另一个QNTouch）修改，"
+                                  "保存将覆盖这些修改。是否仍然保存？")
+                                   .arg(QDir::toNativeSeparators(path)),
+                               QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return false;
+
     ProjectShell::SetProgress(0);
     SeriableVXProject info;
     int code = info.SaveToFile();
@@ -196,6 +253,7 @@ bool QNProject::SavePrj(const QString& path, bool backup)
         // The project's file is now the one just written, without them.
         screens->ForgetLeftOutObjects(*g_HMI);
         g_CurPrjPath = path;
+        QNProjectFile::RememberPrjFile(path);
         ClearModified();
         QNProjectFile::SetTitle(path);
         if (g_RecentPrjList.isEmpty() || g_RecentPrjList.last() != path) {
@@ -349,6 +407,7 @@ bool QNProject::LoadPrjFile(const QString& path, bool intoRecentList, bool reope
     QNProjectFile::ClearUndoStack();
     QNProjectFile::SetTitle(path);
     g_CurPrjPath = path;
+    QNProjectFile::RememberPrjFile(path);
     if (ProjectShell::refreshSelectors)
         ProjectShell::refreshSelectors();
     ProjectShell::SetProgress(100);
@@ -416,6 +475,7 @@ void QNProject::ClearProject(bool keepMessages)
     MissingPicture::Forget();
     QNProjectFile::ClearUndoStack();
     g_CurPrjPath.clear();
+    QNProjectFile::ForgetPrjFile();
     if (g_HMI) {
         g_HMI->CloseEditForm();
         delete g_HMI;

@@ -4,6 +4,10 @@
 <context>
     <name>QNProject</name>
     <message>
+        <source>工程文件%1在本软件打开或上次保存之后已被其他程序（可能是另一个QNTouch）修改，保存将覆盖这些修改。是否仍然保存？</source>
+        <translation>The project file %1 was changed by another program (perhaps another QNTouch) after it was opened or last saved here. Saving overwrites those changes. Save anyway?</translation>
+    </message>
+    <message>
         <source>打开工程时有%1个图元无法读取而未能载入（见输出窗口），保存将以不含这些图元的工程覆盖原文件。是否仍然保存？</source>
         <translation>%1 object(s) could not be read when the project was opened and were left out (see the output window). Saving overwrites the project file without them. Save anyway?</translation>
     </message>

@@ -1,10 +1,13 @@
 // The project file: its Base64-of-zip form read by standard tools, the open
 // of every accepted form, refused archives and panel names, the version
 // check, the save prompt, atomic saves, the recent-project list and the
-// pictures a project file carries to another editor.
+// pictures a project file carries to another editor, and a second editor
+// saving the same project.
+#include "AppPaths.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "FolderFiles.h"
+#include "Frame.h"
 #include "FrameEditForm.h"
 #include "HMI.h"
 #include "HMIParam.h"
@@ -22,6 +25,7 @@
 #include "Utility.h"
 #include "pictures/StaticImage.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -777,6 +781,58 @@ private Q_SLOTS:
         delete worker;
     }
 
+    // Two editors have one project open; the other one saves first. This
+    // one's next save over the file asks, and keeps the other's work unless
+    // told to overwrite it.
+    void saveAsksBeforeOverwritingAnotherEditorsSave()
+    {
+        const QString path = SaveNewProject("shared.tq");
+        QVERIFY(QNProject::SavePrj(path, false));
+        // a copy of the same bytes is no change
+        const QByteArray ours = FileBytes(path);
+        QFile::remove(path);
+        WriteAll(path, ours);
+        QVERIFY(QNProject::SavePrj(path, false));
+        QVERIFY(m_Ui->messages.isEmpty());
+
+        QProcess other;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QN_OTHER_EDITOR_SAVES", path);
+        other.setProcessEnvironment(env);
+        other.setProcessChannelMode(QProcess::ForwardedChannels);
+        other.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(other.waitForFinished(60000));
+        QCOMPARE(other.exitCode(), 0);
+        const QByteArray theirs = FileBytes(path);
+        QVERIFY(theirs != ours);
+
+        // No: their file stays
+        m_Ui->answers = {QMessageBox::No};
+        QVERIFY(!QNProject::SavePrj(path, false));
+        QCOMPARE(m_Ui->messages.size(), 1);
+        QCOMPARE(m_Ui->messages.first().icon, QMessageBox::Question);
+        QCOMPARE(m_Ui->messages.first().text,
+                 QString("工程文件%1在本软件打开或上次保存之后已被其他程序（可能是另一个QNTouch）修改，"
+                         "保存将覆盖这些修改。是否仍然保存？")
+                     .arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(FileBytes(path), theirs);
+
+        // Yes: overwritten, and the file is this editor's again
+        m_Ui->answers = {QMessageBox::Yes};
+        QVERIFY(QNProject::SavePrj(path, false));
+        QVERIFY(FileBytes(path) != theirs);
+        QVERIFY(QNProject::SavePrj(path, false));
+        QCOMPARE(m_Ui->messages.size(), 2);
+
+        // their file opened here is this editor's file from then on
+        QNProject::ClearProject();
+        WriteAll(path, theirs);
+        QVERIFY(QNProject::OpenPrj(path));
+        QCOMPARE(g_HMI->editForm->frameList.size(), 2);
+        QVERIFY(QNProject::SavePrj(path, false));
+        QCOMPARE(m_Ui->messages.size(), 2);
+    }
+
     void clearUnloadsEverything()
     {
         SaveNewProject("p.tq");
@@ -794,5 +850,33 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestProjectFile)
+namespace {
+// Started by the test as another editor of the same application folder: it
+// opens the project, adds a frame and saves it over its file.
+int OtherEditorSaves(const QString& path)
+{
+    FakeUiService ui;
+    QNProject::InitFolders(AppPaths::AppDir());
+    QNProject::MakeWorkDirs();
+    Utility::OpenVersionTable();
+    if (!QNProject::OpenPrj(path))
+        return 1;
+    g_HMI->editForm->NewFrame(2, "F2");
+    const bool saved = QNProject::SavePrj(path, false);
+    QNProject::ClearProject();
+    QNProject::ReleaseWorkDir();
+    return saved ? 0 : 2;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString shared = qEnvironmentVariable("QN_OTHER_EDITOR_SAVES");
+    if (!shared.isEmpty())
+        return OtherEditorSaves(shared);
+    TestProjectFile test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_projectfile.moc"
