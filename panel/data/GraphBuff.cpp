@@ -114,6 +114,17 @@ bool StcGraphData::Delivered() const
         if (!DataDeliveredSince(xAddresses.at(i), xAttributes.at(i), sampledMark))
             return false;
     }
+    // a trigger bit the device set before it fell silent requests nothing
+    // now, and its reset would be dropped and put back, again and again
+    return !triggerUsed || DataDeliveredSince(trigger[1], trigger[0], sampledMark);
+}
+
+bool StcGraphData::ClearRequested()
+{
+    const quint64 mark = DeliveryMark();
+    if (!DataDeliveredSince(clear[1], clear[0], clearedMark))
+        return false;
+    clearedMark = mark;
     return true;
 }
 
@@ -210,6 +221,12 @@ bool GraphBuff::Refresh()
     QList<const StcGraphData*> triggerResets;
     for (StcGraphData& buffer : m_Buffers) {
         if (buffer.clearUsed && DataRead<bool>(buffer.clear[1], buffer.clear[2], buffer.clear[0])) {
+            // No sample while the bit is set. One of a silent device has
+            // emptied the buffer already, and a reset of it is dropped and
+            // put back until the device answers again: only a bit it sent
+            // since empties the buffer and is reset.
+            if (!buffer.ClearRequested())
+                continue;
             if (!buffer.samples.isEmpty() && !buffer.samples.first().IsEmpty()) {
                 for (CurveSamples& curve : buffer.samples)
                     curve.Clear();

@@ -41,6 +41,7 @@ struct StcGraphData
     qint32 xPattern = SampleNumber;
     std::optional<qint64> startMs;    // relative time counts from here (pattern 2)
     quint64 sampledMark = 0;          // the image's delivery count at the last sample
+    quint64 clearedMark = 0;          // and when the clear bit last emptied the buffer
     QVector<CurveSamples> samples;    // one per curve
 
     // The buffer records of the parameter file's two curve blocks; false for
@@ -48,10 +49,14 @@ struct StcGraphData
     bool ReadRealTimeCurve(QDataStream& stream);
     bool ReadXYTrend(QDataStream& stream);
     // One sample of every curve; false (and no sample) while a register of
-    // a curve holds no value its device sent since the last sample: before
-    // its first answer, and while it is silent, the image holds no value of
-    // the device's for this moment.
+    // a curve, or the read-trigger bit in use, holds no value its device
+    // sent since the last sample: before its first answer, and while it is
+    // silent, the image holds no value of the device's for this moment.
     bool ReadData();
+    // Whether the clear bit, which is set, is a request its device sent
+    // since the bit last emptied the buffer (always for the panel's own
+    // bits); marks it taken.
+    bool ClearRequested();
     // The x of curve's next sample.
     double GetNextX(quint8 curve) const;
     // Appends the points of curve whose x lies in [from, to], then up to

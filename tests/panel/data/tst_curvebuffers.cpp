@@ -6,6 +6,7 @@
 #include "BarsBuff.h"
 #include "DataAccess.h"
 #include "GraphBuff.h"
+#include "ImageDeliveries.h"
 #include "ImageAnswers.h"
 #include "PanelClock.h"
 #include "PanelFiles.h"
@@ -58,6 +59,7 @@ struct Buffer
     qint32 period = 1;
     qint8 pattern = 0;
     quint16 valueAttribute = U16;
+    quint16 bitArea = 0;   // of the trigger and clear bits: 0 the panel's, or ImageAnswers::Plc
 };
 
 // Block F (real-time curves) or block G (XY trends) with the buffers given.
@@ -70,8 +72,8 @@ QByteArray RealTimeBlock(const QList<Buffer>& buffers)
               << b.clearUsed << b.period << b.pattern;
             for (int i = 0; i < b.curves; ++i)
                 Write(s, ValueOf(i, b.valueAttribute));
-            Write(s, BitOf(TriggerWord));
-            Write(s, BitOf(ClearWord));
+            Write(s, {quint16(BitType | b.bitArea), TriggerWord, 0});
+            Write(s, {quint16(BitType | b.bitArea), ClearWord, 0});
         }
     });
 }
@@ -330,6 +332,56 @@ private Q_SLOTS:
         QVERIFY(buffers.Refresh());
         QCOMPARE(Whole(buffers, 0, 0).xs, (QVector<double>{10, 12}));
         QCOMPARE(Whole(buffers, 0, 0).ys, (QVector<double>{20, 20}));
+        AllocComWord(0);
+    }
+
+    // The trigger and clear bits of a device that fell silent after it set
+    // them: a reset the panel writes is dropped undelivered, and the image
+    // shows the bit set again, as the device last sent it. That bit requests
+    // nothing more: no sample, no emptying, no further reset, until the
+    // device sends it again.
+    void aSilentDevicesTriggersActOnce_data()
+    {
+        QTest::addColumn<bool>("clearBit");
+        QTest::newRow("read trigger") << false;
+        QTest::newRow("clear trigger") << true;
+    }
+    void aSilentDevicesTriggersActOnce()
+    {
+        QFETCH(bool, clearBit);
+        AllocComWord(ClearWord + 1);
+        const quint16 word = clearBit ? ClearWord : TriggerWord;
+        Buffer b;
+        b.bitArea = ImageAnswers::Plc;
+        b.triggerUsed = b.triggerAutoReset = !clearBit;
+        b.clearUsed = b.clearAutoReset = clearBit;
+        GraphBuff buffers;
+        QVERIFY(Load(buffers, RealTimeBlock({b})));
+        const auto bitShown = [word] { return DataRead<bool>(word, 0, quint16(BitType | ImageAnswers::Plc)); };
+        const auto dropReset = [word] {
+            QWriteLocker lock(&g_ComDateLock);
+            ImageDeliveries::ShowDelivered(word, 1, 0x0001);
+        };
+        if (clearBit) {
+            QVERIFY(buffers.Refresh());
+            QCOMPARE(Whole(buffers, 0, 0).xs.size(), 1);
+        }
+        ImageAnswers::Deliver(word, {1});
+        QCOMPARE(buffers.Refresh(), true);
+        QVERIFY(!bitShown());
+        QCOMPARE(Whole(buffers, 0, 0).xs.size(), clearBit ? 0 : 1);
+        for (int drop = 0; drop < 3; ++drop) {
+            dropReset();
+            QVERIFY(bitShown());
+            QVERIFY(!buffers.Refresh());
+            QVERIFY2(bitShown(), "reset again");
+        }
+        QCOMPARE(Whole(buffers, 0, 0).xs.size(), clearBit ? 0 : 1);
+        // the device answers again, its bit still set
+        ImageAnswers::Deliver(word, {1});
+        buffers.Refresh();
+        QVERIFY(!bitShown());
+        QCOMPARE(Whole(buffers, 0, 0).xs.size(), clearBit ? 0 : 2);
         AllocComWord(0);
     }
 
