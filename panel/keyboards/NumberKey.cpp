@@ -46,6 +46,26 @@ bool FitsRegister(qint64 value, int valueClass)
     }
 }
 
+// What the BCD digits `coded` of a register of value class 0 or 2 stand
+// for (a nibble above 9 counts as 9).
+qint64 BcdNumber(qint64 coded, int valueClass)
+{
+    return valueClass == 0 ? qint64(BcdFromDec<unsigned short>(quint16(coded), nullptr))
+                           : qint64(BcdFromDec<unsigned int>(quint32(coded), nullptr));
+}
+
+// The number `value` in the BCD digits of a register of value class 0 or
+// 2; false when it has more digits than the register holds.
+bool BcdCoded(qint64& value, int valueClass)
+{
+    const qint64 largest = valueClass == 0 ? 9999 : 99999999;
+    if (value < 0 || value > largest)
+        return false;
+    value = valueClass == 0 ? qint64(DecFromBcd<unsigned short>(quint16(value)))
+                            : qint64(DecFromBcd<unsigned int>(quint32(value)));
+    return true;
+}
+
 // The radix an entry is parsed in: BCD digits parsed as hexadecimal are
 // the register's value.
 int ParseRadix(int baseCode)
@@ -354,14 +374,28 @@ void NumberKey::ButtonEnterFun()
                 return;
             }
         }
+        // A state typed for a BCD register: the digits are the state's
+        // number, as the register's digits are its state's value, which
+        // goes in as digits too.
+        const bool stateEntry = g_KeyBuff.options & (KeyBuff::BitIndexEntry | KeyBuff::ValueListEntry);
+        const bool bcdState =
+            stateEntry && ((attribute >> 10) & 0x7) == 4 && (valueClass == 0 || valueClass == 2);
+        qint64 top = g_KeyBuff.maximum.toLongLong();
+        if (bcdState) {
+            value = BcdNumber(value, valueClass);
+            top = BcdNumber(top, valueClass);
+        }
         if (g_KeyBuff.options & KeyBuff::BitIndexEntry) {
             const quint32 shift = quint32(value) & 0xFF;
             value = shift < 32 ? qint64(quint32(1) << shift) : 0;
         }
         if (g_KeyBuff.options & KeyBuff::ValueListEntry) {
-            if (value >= 0 && value <= g_KeyBuff.maximum.toLongLong() && value <= 255
-                && value < g_KeyBuff.stateList.size())
+            if (value >= 0 && value <= top && value <= 255 && value < g_KeyBuff.stateList.size())
                 value = g_KeyBuff.stateList.at(int(value));
+        }
+        if (bcdState && !BcdCoded(value, valueClass)) {
+            MarkError(kept);
+            return;
         }
         switch (valueClass) {
         case 2:

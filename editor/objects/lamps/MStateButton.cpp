@@ -2,6 +2,7 @@
 
 #include "common/ObjectRecord.h"
 #include "common/PanelRecord.h"
+#include "DataTypes.h"
 #include "Utility.h"
 #include "UtilityHMI.h"
 
@@ -133,6 +134,12 @@ void MStateButton::CompileFunction(QDataStream& s, const RecordContext& context)
     const qint8 valueType = qint8(UtilityHMI::DataTypeToValueType(dataType));
     const StcRegTriple write = Addresses().PanelForm(*this, WriteSlot, context);
     const int top = StateCount() - 1;
+    // A BCD register holds its number in digits: the constant goes in as
+    // digits, and the keypad and the held steps take their limits as
+    // digits; the loops take theirs as plain numbers.
+    const bool bcd = dataType == DataType_Bcd16 || dataType == DataType_Bcd32;
+    const auto digits = [bcd](quint32 number) { return bcd ? quint32(Utility::ToBcd(number)) : number; };
+    const int codedTop = int(digits(quint32(top)));
     s << FunctionCodes[mode];
     switch (mode) {
     case KeyboardInput: {
@@ -146,7 +153,7 @@ void MStateButton::CompileFunction(QDataStream& s, const RecordContext& context)
         s << qint8(0) << write;
         if (context.TargetAtLeast(107))
             s << actOnPress;
-        s << QVariant(int(quint16(top))) << QVariant(0) << float(1.0) << float(0.0);
+        s << QVariant(int(quint16(codedTop))) << QVariant(0) << float(1.0) << float(0.0);
         conditions.CompileInformVariant(s, context);
         break;
     }
@@ -155,21 +162,23 @@ void MStateButton::CompileFunction(QDataStream& s, const RecordContext& context)
         if (context.TargetAtLeast(107))
             s << actOnPress;
         if (wide)
-            s << writeConstant;
+            s << qint32(digits(quint32(writeConstant)));
         else
-            s << qint16(writeConstant);
+            s << qint16(digits(quint32(writeConstant)));
         break;
-    default:
+    default: {
         s << valueType << write;
         // Step 1 between 0 and the last state.
+        const int last = mode == Increase || mode == Decrease ? codedTop : top;
         if (wide)
-            s << qint32(1) << qint32(0) << qint32(top);
+            s << qint32(1) << qint32(0) << qint32(last);
         else
-            s << qint16(1) << qint16(0) << qint16(top);
+            s << qint16(1) << qint16(0) << qint16(last);
         if ((mode == Increase || mode == Decrease) && context.TargetAtLeast(105))
             s << false;
         if (context.TargetAtLeast(107))
             s << actOnPress;
         break;
+    }
     }
 }

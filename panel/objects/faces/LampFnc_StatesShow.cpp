@@ -26,6 +26,7 @@ LampFnc_StatesShow<T>::LampFnc_StatesShow(QDataStream& stream)
     stream >> shape >> m_Value >> count >> mode;
     m_Shape = quint8(shape);
     m_Mode = quint8(mode);
+    m_Digits = BcdDigits<T>(m_Value.attribute);
     const int n = quint16(count);
     QList<quint8> blinkModes;
     QList<bool> byBit;
@@ -114,10 +115,15 @@ bool LampFnc_StatesShow<T>::Refresh()
         return false;
     const bool came = m_Answer.Came<T>(m_Value);
     const T value = DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute);
+    // A BCD register's state is chosen by the number its digits stand for,
+    // as its custom values and its button's keypad count; a value with a
+    // nibble above 9 stands for no number.
+    T number = 0;
+    const bool digits = m_Digits.Digits(value, &number);
     // A value that chooses no state shows none: keeping the state shown
     // before would show what no value chose, and so would the image's 0
     // before the device's first answer.
-    const int state = came ? StateOf(value) : NoState;
+    const int state = came && digits ? StateOf(number) : NoState;
     bool changed = state != m_Current;
     m_Current = state;
     if (m_Current == NoState) {

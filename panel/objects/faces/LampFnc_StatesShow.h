@@ -1,13 +1,15 @@
 #pragma once
 // The multi-state face (face code 2): one look per state, the state chosen
 // by a register value (its index, a single set bit or a custom value per
-// state). While the value chooses no state, and before its device first
-// delivered it, the face draws nothing. Each state blinks on its own terms
+// state). The value of a BCD register is the number its digits stand for.
+// While the value chooses no state, and before its device first delivered
+// it, the face draws nothing. Each state blinks on its own terms
 // (its mode, its colour, its control bit) and may scroll its text to the
 // left or right, a step every 20 refresh ticks.
 // One template over the register's value type T: unsigned short, unsigned
 // int, bool.
 #include "BaseLampFnc.h"
+#include "BcdDigits.h"
 #include "PaintLamp.h"
 #include "FaceBlink.h"
 #include "FirstAnswer.h"
@@ -58,6 +60,7 @@ private:
 
     quint8 m_Shape = 0;
     StcRegTriple m_Value;
+    BcdDigits<T> m_Digits;
     FirstAnswer m_Answer;
     quint8 m_Mode = 0;
     std::vector<StateLook> m_States;

@@ -450,6 +450,89 @@ QByteArray PanelMStateButtonInModeGolden(quint8 mode)
     });
 }
 
+// A button of `count` plain faces on the 16-bit BCD LW7, acting on press in
+// `mode`, its states chosen by `stateType` (the custom values 10, 25, 70
+// and 99 for four states); its constant is 12.
+MStateButton* PanelBcdButton(QGraphicsScene* scene, quint8 mode, quint8 stateType, int count)
+{
+    auto* b = new MStateButton(QRectF(-30, -10, 60, 20));
+    scene->addItem(b);
+    b->setPos(30.5, 40.5);
+    while (b->StateCount() < count)
+        b->AppendState();
+    for (int i = 0; i < count; ++i) {
+        StateFace& face = b->faces[size_t(i)];
+        SetStyles(face, QString("S%1").arg(i), QString("Z%1").arg(i));
+        face.picture.path.clear();
+        face.borderBrush = QBrush(QColor(i, 10, 10));
+        face.fgColor = QColor(i, 20, 20);
+        b->bgBrushes[size_t(i)] = QBrush(QColor(i, 30, 30));
+    }
+    b->dataType = 4;
+    b->stateType = stateType;
+    b->customValues = QStringList{"10", "25", "70", "99"}.mid(0, count);
+    b->switchMode = mode;
+    b->writeConstant = 12;
+    b->writeAddr.addrText = "7";
+    b->readAddr = b->writeAddr;
+    b->actOnPress = true;
+    return b;
+}
+
+QByteArray PanelBcdButtonGolden(quint8 mode, quint8 stateType, int count)
+{
+    return StreamBytes([&](QDataStream& s) {
+        s << qint8(0xAB) << qint8(1) << QRect(1, 31, 60, 20);
+        s << qint8(0) << qint8(0) << false << qint8(10);      // no confirmation; its default time
+        s << qint8(0) << qint8(0) << qint8(0);                // no display, touch nor notification
+        s << qint8(2) << qint8(0) << qint8(19);               // states face, 16-bit
+        WordTriple(s, 0, 4, 7);                                // in the BCD base
+        s << qint16(count) << qint8(stateType) << qint32(count);
+        for (int i = 0; i < count; ++i)
+            s << qint8(0);
+        for (int i = 0; i < count; ++i)
+            s << QColor(i, 20, 20);
+        s << qint32(count);
+        for (int i = 0; i < count; ++i)
+            s << false;
+        for (int i = 0; i < count; ++i)
+            BitTriple(s, 0, 0);
+        for (int i = 0; i < count; ++i)
+            FaceBlock(s, {true, QString(), QColor(i, 10, 10), QBrush(QColor(i, 30, 30), Qt::SolidPattern), Qt::black,
+                          0x84, 16, TwoFonts(), {QString("S%1").arg(i), QString("Z%1").arg(i)}});
+        // the face's custom values are the numbers the digits stand for
+        if (stateType == MultiStateData::CustomValues)
+            s << qint32(4) << quint16(10) << quint16(25) << quint16(70) << quint16(99);
+        s << false;
+        // the last state in digits, for the keypad and the held steps
+        const qint16 last = qint16(count - 1 == 16 ? 0x16 : count - 1 == 13 ? 0x13 : count - 1);
+        const qint8 codes[] = {10, 5, 6, 7, 8, 9};
+        s << codes[mode];
+        if (mode == MStateButtonData::KeyboardInput) {
+            s << false << qint8(1 + (stateType == 1 ? 8 : 0) + (stateType == 2 ? 16 : 0));
+            if (stateType == MultiStateData::CustomValues)
+                s << qint32(4) << quint32(10) << quint32(25) << quint32(70) << quint32(99);
+            s << qint8(0);
+            WordTriple(s, 0, 4, 7);
+            s << true << QVariant(int(last)) << QVariant(0) << float(1.0) << float(0.0);
+            s << qint8(0) << StcRegTriple() << QVariant();
+            return;
+        }
+        s << qint8(0);
+        WordTriple(s, 0, 4, 7);
+        if (mode == MStateButtonData::WriteConstant) {
+            s << true << qint16(0x12);                         // 12 in digits
+            return;
+        }
+        const bool held = mode == MStateButtonData::Increase || mode == MStateButtonData::Decrease;
+        // the loops take their limits as plain numbers
+        s << qint16(1) << qint16(0) << (held ? last : qint16(count - 1));
+        if (held)
+            s << false;
+        s << true;
+    });
+}
+
 const VersionOrdinals LampsOrdinals = {{"V102T05", 20}, {"V103T01", 40}, {"V103T03", 60}, {"V105", 100},
                                   {"V107", 140},    {"V108", 190},    {"V110", 250}};
 
@@ -857,6 +940,34 @@ private Q_SLOTS:
         QGraphicsItem* item = PanelMStateButtonInMode(m_Project.frame, quint8(mode));
         CompareGolden("lamps/mstatebutton_" + name + "_V109.bin", PanelMStateButtonInModeGolden(quint8(mode)),
                       Compile(item, "V109"));
+    }
+
+    // Buttons of a 16-bit BCD register, kept for the panel's tests of what
+    // their faces show and their presses write.
+    void bcdButtonRecords_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("stateType");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("increase") << 2 << 0 << 17 << "increase";
+        QTest::newRow("decrease") << 3 << 0 << 17 << "decrease";
+        QTest::newRow("loop increase") << 4 << 0 << 17 << "loopincrease";
+        QTest::newRow("constant") << 1 << 0 << 17 << "constant";
+        QTest::newRow("keyboard") << 0 << 0 << 17 << "keyboard";
+        QTest::newRow("keyboard, powers of two") << 0 << 1 << 14 << "keyboard_powers";
+        QTest::newRow("keyboard, custom values") << 0 << 2 << 4 << "keyboard_custom";
+    }
+
+    void bcdButtonRecords()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, stateType);
+        QFETCH(int, count);
+        QFETCH(QString, name);
+        QGraphicsItem* item = PanelBcdButton(m_Project.frame, quint8(mode), quint8(stateType), count);
+        CompareGolden("lamps/mstatebutton_bcd16_" + name + "_V109.bin",
+                      PanelBcdButtonGolden(quint8(mode), quint8(stateType), count), Compile(item, "V109"));
     }
 
     // What each switch mode writes after the face: its function code and

@@ -131,6 +131,15 @@ private Q_SLOTS:
 
         QTest::newRow("bcd") << Request{U16 | Bcd, 0, 0, 0x9999} << QStringList{"9", "8", "7", "Enter"}
                              << quint16(0x0987) << quint16(0) << true;
+        // A state's number typed in BCD digits, its value written in digits:
+        // 2 to the 20th, and 2 to the 14th, which has a digit more than a
+        // 16-bit BCD register holds.
+        QTest::newRow("bcd32 bit index") << Request{U32 | Bcd, 0, 0, 0x31, 1, 0, KeyBuff::BitIndexEntry}
+                                         << QStringList{"2", "0", "Enter"} << quint16(0x8576) << quint16(0x0104)
+                                         << true;
+        QTest::newRow("bcd bit index beyond the digits")
+            << Request{U16 | Bcd, 0, 0, 0x15, 1, 0, KeyBuff::BitIndexEntry} << QStringList{"1", "4", "Enter"}
+            << quint16(0) << quint16(0) << false;
         QTest::newRow("hexadecimal") << Request{U16 | Hex, 0, 0, 0xFFFF} << QStringList{"F", "F", "Enter"}
                                      << quint16(0xFF) << quint16(0) << true;
         QTest::newRow("octal") << Request{U16 | Octal, 0, 0, 0777} << QStringList{"1", "7", "Enter"} << quint16(15)

@@ -272,6 +272,53 @@ private Q_SLOTS:
         }
     }
 
+    // The editor's multi-state buttons of the 16-bit BCD LW7, states 0 to
+    // 16, acting on press: the face shows the state the digits stand for
+    // (none for a nibble above 9), and each press writes the next state in
+    // digits, held at the last state (16, not the 10 that its plain number
+    // would stand for), wrapping round in the loop, the constant 12 always.
+    void editorBcdButtonsStepByTheDigits_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("startState");
+        QTest::addColumn<QList<uint>>("steps");    // LW7 after each press
+        QTest::addColumn<QList<uint>>("states");   // and the state shown
+        QTest::newRow("increase held at the last state")
+            << "increase" << 0x15 << 15 << QList<uint>{0x16, 0x16} << QList<uint>{16, 16};
+        QTest::newRow("increase from no digits") << "increase" << 0x1A << -1 << QList<uint>{0x16} << QList<uint>{16};
+        QTest::newRow("decrease below ten") << "decrease" << 0x10 << 10 << QList<uint>{0x09, 0x08} << QList<uint>{9, 8};
+        QTest::newRow("loop increase wraps after the last state")
+            << "loopincrease" << 0x15 << 15 << QList<uint>{0x16, 0x00, 0x01} << QList<uint>{16, 0, 1};
+        QTest::newRow("constant") << "constant" << 0 << 0 << QList<uint>{0x12, 0x12} << QList<uint>{12, 12};
+    }
+
+    void editorBcdButtonsStepByTheDigits()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, start);
+        QFETCH(int, startState);
+        QFETCH(QList<uint>, steps);
+        QFETCH(QList<uint>, states);
+        DataWrite<unsigned short>(7, 0, 0, quint16(start));
+        QVERIFY(PanelFixtures::ReadOnto("lamps/mstatebutton_bcd16_" + mode + "_V109.bin", &m_Page));
+        Button* button = m_Page.findChild<Button*>();
+        QVERIFY(button && button->RecordRead() && button->HasFunction());
+        auto* face = dynamic_cast<LampFnc_StatesShow<unsigned short>*>(button->Face());
+        QVERIFY(face);
+        face->Refresh();
+        QCOMPARE(face->CurrentState(), startState);
+        for (int i = 0; i < steps.size(); ++i) {
+            Press(button);
+            Ticks(button, 1);
+            Release(button);
+            Ticks(button, 1);
+            QCOMPARE(uint(DataRead<unsigned short>(7, 0, 0)), steps.at(i));
+            face->Refresh();
+            QCOMPARE(face->CurrentState(), int(states.at(i)));
+        }
+    }
+
     // The editor's stepping button of the custom 32-bit values 10, 70000
     // and 20 on LW100, as its dialog set it: for users of levels 2 and 3,
     // acting on release after a press of at least 3 s, once confirmed; it

@@ -7,10 +7,12 @@
 #include "DataAccess.h"
 #include "FaceRecords.h"
 #include "FaceTesting.h"
+#include "faces/LampFnc_StatesShow.h"
 #include "KeyBuff.h"
 #include "KeyTaps.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
+#include "PanelFixtures.h"
 #include "PanelFormat.h"
 #include "RegisterMemory.h"
 
@@ -82,6 +84,25 @@ class TestInputObjects : public QObject
 
     KeyboardPage m_Keyboards;
 
+    // Touches `button`: the keypad it opens shows `limits`, refuses the
+    // entry `refused` (it stays open, marks the entry red, and the local
+    // word `address` keeps `kept`), then closes on the entry `accepted`.
+    void EnterOnTheKeypad(Button* button, const QString& limits, const QStringList& refused,
+                          const QStringList& accepted, quint16 address, quint16 kept)
+    {
+        TouchButton(button);
+        QPointer<QWidget> keypad = m_Keyboards.Serve();
+        QVERIFY(keypad);
+        QCOMPARE(Text(keypad, "Minimum") + " " + Text(keypad, "Maximum"), limits);
+        TapKeys(keypad, refused);
+        QVERIFY(keypad);
+        QVERIFY(keypad->findChild<QLabel*>("InputVal")->styleSheet().contains("red"));
+        QCOMPARE(LocalWord[address], kept);
+        TapKeys(keypad, QStringList{"Clr"} + accepted);
+        Settle();
+        QVERIFY(keypad.isNull());
+    }
+
 private Q_SLOTS:
     void init() { m_Keyboards.Begin(); }
     void cleanup() { m_Keyboards.End(); }
@@ -137,19 +158,64 @@ private Q_SLOTS:
         QVERIFY(button->HasFunction());
         const QImage before = Shot(button);
 
-        TouchButton(button);
-        QPointer<QWidget> keypad = m_Keyboards.Serve();
-        QVERIFY(keypad);
-        QCOMPARE(Text(keypad, "Minimum") + " " + Text(keypad, "Maximum"), limits);
-        TapKeys(keypad, refused);
-        QVERIFY(keypad);
-        QVERIFY(keypad->findChild<QLabel*>("InputVal")->styleSheet().contains("red"));
-        QCOMPARE(LocalWord[Target], quint16(0));
-        TapKeys(keypad, QStringList{"Clr"} + accepted);
-        Settle();
-        QVERIFY(keypad.isNull());
+        EnterOnTheKeypad(button, limits, refused, accepted, Target, 0);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(LocalWord[Target], written);
         QVERIFY(Shot(button) != before);
+    }
+
+    // The editor's multi-state buttons of keyboard input on the 16-bit BCD
+    // LW7: the keypad takes a state's number in digits up to the last state
+    // and writes that state's value in digits (the state number, 2 to its
+    // power, its custom value), which the face then shows.
+    void editorBcdButtonsTakeAStateOnTheKeypad_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<quint16>("start");
+        QTest::addColumn<int>("startState");
+        QTest::addColumn<QString>("limits");    // the keypad's labels
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<QStringList>("accepted");
+        QTest::addColumn<quint16>("written");
+        QTest::addColumn<int>("state");
+        QTest::newRow("state numbers") << "keyboard" << quint16(0x09) << 9 << "Min:0 Max:16"
+                                       << QStringList{"1", "7", "Enter"} << QStringList{"1", "6", "Enter"}
+                                       << quint16(0x16) << 16;
+        QTest::newRow("powers of two") << "keyboard_powers" << quint16(0x16) << 4 << "Min:0 Max:13"
+                                       << QStringList{"1", "4", "Enter"} << QStringList{"1", "3", "Enter"}
+                                       << quint16(0x8192) << 13;
+        QTest::newRow("custom values") << "keyboard_custom" << quint16(0x25) << 1 << "Min:0 Max:3"
+                                       << QStringList{"4", "Enter"} << QStringList{"3", "Enter"} << quint16(0x99)
+                                       << 3;
+    }
+
+    void editorBcdButtonsTakeAStateOnTheKeypad()
+    {
+        QFETCH(QString, name);
+        QFETCH(quint16, start);
+        QFETCH(int, startState);
+        QFETCH(QString, limits);
+        QFETCH(QStringList, refused);
+        QFETCH(QStringList, accepted);
+        QFETCH(quint16, written);
+        QFETCH(int, state);
+        LocalWord[7] = start;
+        QVERIFY(PanelFixtures::ReadOnto("lamps/mstatebutton_bcd16_" + name + "_V109.bin", m_Keyboards.Page()));
+        Button* button = m_Keyboards.Page()->findChild<Button*>();
+        QVERIFY(button && button->HasFunction());
+        button->show();
+        auto* face = dynamic_cast<LampFnc_StatesShow<unsigned short>*>(button->Face());
+        QVERIFY(face);
+        face->Refresh();
+        QCOMPARE(face->CurrentState(), startState);
+
+        EnterOnTheKeypad(button, limits, refused, accepted, 7, start);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(LocalWord[7], written);
+        face->Refresh();
+        QCOMPARE(face->CurrentState(), state);
     }
 
     void textInputWritesWhatItShows()
