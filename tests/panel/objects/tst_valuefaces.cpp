@@ -1504,6 +1504,60 @@ private Q_SLOTS:
         record.custom = custom;
         record.scrolls = scrolls;
         record.twoState = twoState;
+        ShowsTheStates(record, colours, values, shown);
+    }
+
+    // A BCD register chooses by the number its digits stand for, in each
+    // mode and width; a nibble above 9 stands for no number, and so for no
+    // state.
+    void bcdValuesChooseByTheirDigits_data()
+    {
+        QTest::addColumn<int>("valueType");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("states");
+        QTest::addColumn<QList<quint32>>("custom");
+        QTest::addColumn<QList<quint32>>("values");
+        QTest::addColumn<QList<int>>("shown");
+        using V = QList<quint32>;
+        using S = QList<int>;
+        QTest::newRow("index") << 0 << 0 << 17 << V{} << V{0x16, 0x09, 0x1A, 0x17} << S{16, 9, -1, -1};
+        QTest::newRow("index, 32 bits") << 2 << 0 << 12 << V{} << V{0x00000011, 0x0001000A, 0x00000003}
+                                        << S{11, -1, 3};
+        QTest::newRow("single set bit") << 0 << 1 << 6 << V{} << V{0x16, 0x32, 0x08, 0x0C} << S{4, 5, 3, -1};
+        QTest::newRow("custom values") << 0 << 2 << 4 << V{10, 25, 70, 99} << V{0x25, 0x99, 0x10, 0x19, 0x9A}
+                                       << S{1, 3, 0, -1, -1};
+        QTest::newRow("custom values, 32 bits")
+            << 2 << 2 << 4 << V{70000, 5, 12345678, 0} << V{0x00070000, 0x12345678, 0x05, 0x0001117A}
+            << S{0, 2, 1, -1};
+    }
+
+    void bcdValuesChooseByTheirDigits()
+    {
+        QFETCH(int, valueType);
+        QFETCH(int, mode);
+        QFETCH(int, states);
+        QFETCH(QList<quint32>, custom);
+        QFETCH(QList<quint32>, values);
+        QFETCH(QList<int>, shown);
+        QList<QColor> colours;
+        for (int i = 0; i < states; ++i)
+            colours << QColor(10 + 10 * i, 200 - 10 * i, 40);
+        States record;
+        record.valueType = qint8(valueType);
+        record.value = {FaceValueWord, quint16((valueType == 2 ? 2 << 13 : 0) | RegisterAttributes::Bcd)};
+        record.mode = qint8(mode);
+        record.states = StatesOf(colours);
+        record.custom = custom;
+        ShowsTheStates(record, colours, values, shown);
+    }
+
+private:
+    // The face of `record` over the states of `colours` shows, for each of
+    // `values` in turn, the state of `shown` (-1 none).
+    void ShowsTheStates(const States& record, const QList<QColor>& colours, const QList<quint32>& values,
+                        const QList<int>& shown)
+    {
+        const int valueType = record.valueType;
         const auto write = [&](QDataStream& s) { WriteStates(s, record); };
         Put(valueType, FaceValueWord, values.first());
         auto face = Face(write);
@@ -1529,6 +1583,8 @@ private Q_SLOTS:
             QCOMPARE(Centre(*again), colourOf(shown.at(i)));
         }
     }
+
+private Q_SLOTS:
 
     // A face on a PLC register shows no state until its device delivered
     // the register: the image's 0 is no value a device sent. The first
