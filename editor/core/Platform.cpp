@@ -85,6 +85,12 @@ QString Platform::EditorProgram(const QString& dir)
 #endif
 }
 
+QString Platform::DesktopDir()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return !desktop.isEmpty() && QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
+}
+
 QString Platform::DocumentsDir()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -33,6 +33,10 @@ public:
     // on Linux may have none), so that folders below it can be made in one
     // level. Its path also when it cannot be made.
     static QString DocumentsDir();
+    // The user's desktop folder when there is one, else the home folder: a
+    // file dialog started in a folder that is missing (a Linux account
+    // without a desktop) offers the folder's name as the file name.
+    static QString DesktopDir();
     // The families the editor names itself for new texts ("Times New Roman",
     // "宋体" and its family name "SimSun") that this system shows even though
     // they are not installed under these names: on Linux the font

@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 BackupDlg::BackupDlg(SeriableBackupInfo* info, QWidget* parent)
     : QDialog(parent)
@@ -71,7 +70,7 @@ void BackupDlg::accept()
 {
     // the editor started on the recovered project opens only a ".tq" file
     const QString path = QNProject::AskPrjFilePath(
-        this, tr("保存工程"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), "file(*.tq)");
+        this, tr("保存工程"), Platform::DesktopDir(), "file(*.tq)");
     QListWidgetItem* item = ui->listBackup->currentItem();
     if (path.isEmpty() || !item || !m_Info)
         return;

@@ -545,6 +545,29 @@ private Q_SLOTS:
         QCOMPARE(list->count(), 2);
         QVERIFY(runner.started.isEmpty());
 
+        // the file dialog starts on the desktop, or at home without one
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(m_App->FilePath("home")));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_App->FilePath("home/.config")));
+        QDir().mkpath(m_App->FilePath("home"));
+        QStringList started;
+        for (bool desktop : {false, true}) {
+            if (desktop)
+                QDir().mkpath(m_App->FilePath("home/Desktop"));
+            m_Ui->fileName.clear();
+            list->setCurrentRow(1);
+            dlg.findChild<QPushButton*>("btnRecover")->click();
+            started << m_Ui->saveChooser.dir;
+        }
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+        QCOMPARE(started, (QStringList{m_App->FilePath("home"), m_App->FilePath("home/Desktop")}));
+        QCOMPARE(m_Ui->saveChooser.caption, QString("保存工程"));
+        QCOMPARE(m_Ui->saveChooser.filter, QString("file(*.tq)"));
+        QCOMPARE(list->count(), 2);
+
+        m_Ui->fileName = target;
         list->setCurrentRow(1);
         dlg.findChild<QPushButton*>("btnRecover")->click();
         QCOMPARE(FileBytes(target), QByteArray("B"));
