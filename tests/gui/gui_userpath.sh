@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs the user-path check (userpath.py) for one interface language on its
-# own virtual X server and D-Bus session.
+# own virtual X server and D-Bus session; QN_GUI_SCENARIO names another
+# scenario of this folder to run in its place (recovery.py).
 #
 # usage: gui_userpath.sh <QNTouch binary> <Chinese|English> <output folder> [<QNPanelReceiver binary>]
 # Exit status: 0 passed, 1 failed (screenshot and log in the output folder),
@@ -47,6 +48,6 @@ trap 'exit 1' INT TERM
 . "$HERE/../scripts/xvfb.sh"
 start_xvfb "$WORK" 1600x1000x24 || exit 1
 
-dbus-run-session -- "$PYTHON" "$HERE/userpath.py" "$BIN" "$LANGUAGE" "$OUT" $RECEIVER
+dbus-run-session -- "$PYTHON" "$HERE/${QN_GUI_SCENARIO:-userpath.py}" "$BIN" "$LANGUAGE" "$OUT" $RECEIVER
 status=$?
 exit $status

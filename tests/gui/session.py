@@ -164,6 +164,18 @@ class Session:
         self._reader = threading.Thread(target=self._read_output, daemon=True)
         self._reader.start()
 
+    def kill_editor(self, log_name):
+        """Ends the editor as a crash does: SIGKILL to its process alone, by
+        its id. Its output so far is judged first; what it prints after a
+        new start goes to `log_name` in the output folder."""
+        self.check()
+        os.kill(self.editor.pid, signal.SIGKILL)
+        self.editor.wait()
+        self._reader.join(5)
+        self.editor = None
+        self._editor_ids = None
+        self.log_path = os.path.join(self.out_dir, log_name)
+
     def _read_output(self):
         with open(self.log_path, 'wb') as log:
             for raw in self.editor.stdout:
