@@ -8,10 +8,13 @@
 #include "FakeUiService.h"
 #include "FolderFiles.h"
 #include "Frame.h"
+#include "AbstractShapeType.h"
 #include "FrameEditForm.h"
+#include "GraphicsPolygonItem.h"
 #include "HMI.h"
 #include "HMIParam.h"
 #include "MainWindow.h"
+#include "ObjectTypeRegistry.h"
 #include "OutputRows.h"
 #include "PrjEncrypt.h"
 #include "PanelFormat.h"
@@ -779,6 +782,116 @@ private Q_SLOTS:
         QCOMPARE(m_Ui->execed.size(), 1);
         QVERIFY(!g_HMI);
         delete worker;
+    }
+
+    // The screen files below an unpacked project, by name.
+    static QMap<QString, QByteArray> ScreenFileBytes(const QString& dir)
+    {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(dir, {"*.frm", "*.pfm"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files.insert(QDir(dir).relativeFilePath(path), FileBytes(path));
+        }
+        return files;
+    }
+
+    // The record of every object of a screen, by type number, in the order
+    // of the screen's items.
+    static QMultiMap<int, QByteArray> ObjectRecords(QGraphicsScene* screen)
+    {
+        QMultiMap<int, QByteArray> records;
+        for (QGraphicsItem* item : screen->items(Qt::AscendingOrder)) {
+            if (item->parentItem())
+                continue;
+            QByteArray bytes;
+            QDataStream s(&bytes, QIODevice::WriteOnly);
+            PanelFormat::Pin(s);
+            if (auto* group = dynamic_cast<AbstractShapeType<QGraphicsItemGroup>*>(item))
+                group->SaveToStream(s);
+            else if (auto* single = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(item))
+                single->SaveToStream(s);
+            records.insert(item->type(), bytes);
+        }
+        return records;
+    }
+
+    // One object of every type a screen holds, as a new object is, through a
+    // saved project file opened again: each comes back, and the opened
+    // project saves the same screen files byte for byte.
+    void everyObjectTypeComesBackFromTheProjectFile()
+    {
+        // the editor's own interface font, which new objects take
+        const QFont font = QApplication::font();
+        QApplication::setFont(QFont("Times New Roman"));
+        auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+        g_HMI = NewSettledRoot();
+        Frame* frame = g_HMI->editForm->NewFrame(1, "F1");
+        // as the frame dialog leaves a frame
+        frame->Prop().sheetPath = AppPaths::AppDir() + "/sheet.png";
+        const QList<int> types = ObjectTypeRegistry::ScreenObjectTypes();
+        QCOMPARE(types.size(), 57);
+        QList<int> placed;
+        for (int i = 0; i < types.size(); ++i) {
+            QGraphicsItem* item = ObjectTypeRegistry::Create(types.at(i), QRectF(0, 0, 40, 30));
+            QVERIFY2(item, qPrintable(QString::number(types.at(i))));
+            const QPointF at(10 + (i % 15) * 50, 10 + (i / 15) * 40);
+            item->setPos(at);
+            frame->addItem(item);
+            // a shape drawn point by point has at least the two points of
+            // its first click and its end
+            if (auto* shape = dynamic_cast<GraphicsPolygonItem*>(item)) {
+                shape->AddPoint(at);
+                shape->AddPoint(at + QPointF(30, 20));
+                shape->EndPoint(at + QPointF(30, 20), 0);
+                shape->RecenterGeometry();
+            }
+            placed << item->type();
+        }
+        std::sort(placed.begin(), placed.end());
+        const QMultiMap<int, QByteArray> records = ObjectRecords(frame);
+        const QString path = Dir() + "/all.tq";
+        QVERIFY2(QNProject::SavePrj(path, false), qPrintable(OutputTexts().join('|')));
+        const QMap<QString, QByteArray> saved = ScreenFileBytes(UnpackSaved(path));
+
+        QNProject::ClearProject();
+        QVERIFY2(QNProject::OpenPrj(path), qPrintable(OutputTexts().join('|')));
+        QVERIFY2(OutputTexts().isEmpty(), qPrintable(OutputTexts().join('|')));
+        QList<int> loaded;
+        for (QGraphicsItem* item : g_HMI->editForm->frameList.first()->items(Qt::AscendingOrder))
+            if (!item->parentItem())
+                loaded << item->type();
+        std::sort(loaded.begin(), loaded.end());
+        QCOMPARE(loaded, placed);
+        const QMultiMap<int, QByteArray> reread = ObjectRecords(g_HMI->editForm->frameList.first());
+        for (int type : records.uniqueKeys()) {
+            const QByteArray before = records.value(type), after = reread.value(type);
+            int at = 0;
+            while (at < before.size() && at < after.size() && before.at(at) == after.at(at))
+                ++at;
+            QVERIFY2(before == after, qPrintable(QString("type %1 (%2): %3 and %4 bytes, first difference at %5")
+                                                     .arg(type)
+                                                     .arg(ObjectTypeRegistry::Abbreviation(type))
+                                                     .arg(before.size())
+                                                     .arg(after.size())
+                                                     .arg(at)));
+        }
+
+        const QString again = Dir() + "/again.tq";
+        QVERIFY(QNProject::SavePrj(again, false));
+        const QMap<QString, QByteArray> resaved = ScreenFileBytes(UnpackSaved(again));
+        QCOMPARE(resaved.keys(), saved.keys());
+        for (const QString& name : saved.keys()) {
+            const QByteArray before = saved.value(name), after = resaved.value(name);
+            int at = 0;
+            while (at < before.size() && at < after.size() && before.at(at) == after.at(at))
+                ++at;
+            QVERIFY2(before == after, qPrintable(QString("%1: %2 and %3 bytes, first difference at %4")
+                                                     .arg(name)
+                                                     .arg(before.size())
+                                                     .arg(after.size())
+                                                     .arg(at)));
+        }
     }
 
     // Two editors have one project open; the other one saves first. This
