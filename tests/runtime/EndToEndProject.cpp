@@ -243,6 +243,22 @@ void EndToEndProject::WriteTheTrendCursor(Link link)
     trend->UpdateCursorAddr(DeviceAddress(connection, true, "MW", "240"));
 }
 
+void EndToEndProject::SteerTheTrendFromTheDevice(Link link)
+{
+    const int connection = Connection(link);
+    trend->xPattern = 2;
+    trend->timeFormat = QStringLiteral("hh:mm:ss");
+    trend->adjustXRange = true;
+    trend->xRangeAddr = DeviceAddress(connection, true, "MW", "252");
+    trend->yAxis.adjustRange = true;
+    trend->yAxis.minAddr = DeviceAddress(connection, true, "MW", "250");
+    trend->yAxis.maxAddr = DeviceAddress(connection, true, "MW", "251");
+    trend->readTrigger = trend->readAutoReset = true;
+    trend->readAddr = DeviceAddress(connection, false, "MB", "30");
+    trend->clearTrigger = trend->clearAutoReset = true;
+    trend->clearAddr = DeviceAddress(connection, false, "MB", "31");
+}
+
 void EndToEndProject::AddMultiStateButton(HMI* root, Link link)
 {
     multiState = new MStateButton(QRectF(0, 0, 120, 60));

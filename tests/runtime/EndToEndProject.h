@@ -177,6 +177,12 @@ struct EndToEndProject
     // registers follow holding register 240 as its dialog derives them at
     // OK: the first curve's value into 240, the second's into 241 and 242.
     void WriteTheTrendCursor(Link link);
+    // After Make: the trend chart runs over relative time and takes from
+    // the device the width of its X axis in seconds (holding register 252)
+    // and its Y range (250 the minimum, 251 the maximum); it samples only
+    // when the device sets coil 30 and empties its curve when the device
+    // sets coil 31, and resets each coil once it acted on it.
+    void SteerTheTrendFromTheDevice(Link link);
     // After Make: frame 2 gets, below the button that opens the recipe
     // editor, a multi-state button of three states on holding register 140
     // that steps it round 0, 1, 2 at each touch.

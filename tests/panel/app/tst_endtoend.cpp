@@ -2375,6 +2375,57 @@ private Q_SLOTS:
                                   10000);
     }
 
+    // The trend chart steered by the device (qn_demoruntime's "trendsteer"):
+    // its Y range and the width of its relative-time X axis follow the
+    // device's registers as they change; it samples holding register 100
+    // only when the device sets coil 30, once a setting, and empties its
+    // curve when the device sets coil 31; the panel resets each coil on the
+    // device once it acted on it.
+    void theDeviceSteersTheTrendChart()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 100, {7}}, {"hr", 250, {100, 500, 60}}, {"co", 30, {0, 0}}},
+              {QStringLiteral("trendsteer")});
+        if (!run.host)
+            return;
+        auto* trend = OnFrame<RealTimeCurve>(*run.host, 1);
+        QVERIFY(trend);
+        const QCPAxis* x = trend->Plot()->xAxis;
+        const QCPAxis* y = trend->Plot()->yAxis;
+        const auto yRange = [y](double lower, double upper) {
+            return y->range().upper == upper && qAbs(y->range().lower - lower) < 1e-3;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(yRange(100, 500), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(x->range().size(), 60.0, 10000);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 250, {0, 2000, 120}));
+        QTRY_VERIFY_WITH_TIMEOUT(yRange(0, 2000), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(x->range().size(), 120.0, 10000);
+
+        const auto samples = [] {
+            QVector<double> xs, ys;
+            g_GraphBuff.GetBuff(0, 0, xs, ys);
+            return ys;
+        };
+        QVERIFY(samples().isEmpty());
+        for (int setting = 1; setting <= 2; ++setting) {
+            QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {quint16(10 * setting)}));
+            // a few poll rounds, so that the image holds the new value
+            const long asked = run.device.Requests();
+            QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > asked + 10, 10000);
+            QVERIFY(run.device.Set(QStringLiteral("co"), 30, {1}));
+            QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("co"), 30, 1), QList<quint16>{0}, 10000);
+            QCOMPARE(samples().size(), setting);
+            const long reset = run.device.Requests();
+            QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > reset + 10, 10000);
+            QCOMPARE(samples().size(), setting);
+        }
+        QCOMPARE(samples(), (QVector<double>{10, 20}));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 31, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("co"), 31, 1), QList<quint16>{0}, 10000);
+        QVERIFY(samples().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(trend->Plot()->graph(0)->data()->size(), 0, 5000);
+    }
+
     // A BCD register shows its digits (qn_demoruntime's "bcd"): the trend
     // chart's second curve draws holding register 130's 0x0123 as 123 and
     // leaves out the samples of 0x00AB, which holds no BCD digits, and the

@@ -36,7 +36,9 @@
 // registers of EndToEndProject::LetTheDeviceControl; "bcd": the trend
 // chart's second curve and the data group in BCD, EndToEndProject::ShowInBcd;
 // "cursor": the trend chart's second curve and its cursor line,
-// EndToEndProject::WriteTheTrendCursor;
+// EndToEndProject::WriteTheTrendCursor; "trendsteer": the trend chart's
+// X width, Y range and read and clear bits from the device,
+// EndToEndProject::SteerTheTrendFromTheDevice;
 // "mstate": a multi-state button on frame 2,
 // EndToEndProject::AddMultiStateButton; "bits": frame 4 of bit buttons as
 // their dialog leaves them and a multi-function button that jumps on its
@@ -212,6 +214,7 @@ int main(int argc, char** argv)
     bool control = false;
     bool bcd = false;
     bool trendCursor = false;
+    bool trendSteer = false;
     bool multiState = false;
     bool bitChoices = false;
     bool wordChoices = false;
@@ -235,6 +238,7 @@ int main(int argc, char** argv)
         control = control || QLatin1String(argv[i]) == QLatin1String("control");
         bcd = bcd || QLatin1String(argv[i]) == QLatin1String("bcd");
         trendCursor = trendCursor || QLatin1String(argv[i]) == QLatin1String("cursor");
+        trendSteer = trendSteer || QLatin1String(argv[i]) == QLatin1String("trendsteer");
         multiState = multiState || QLatin1String(argv[i]) == QLatin1String("mstate");
         bitChoices = bitChoices || QLatin1String(argv[i]) == QLatin1String("bits");
         wordChoices = wordChoices || QLatin1String(argv[i]) == QLatin1String("words");
@@ -309,6 +313,8 @@ int main(int argc, char** argv)
             project.ShowInBcd(EndToEndProject::Tcp);
         if (trendCursor)
             project.WriteTheTrendCursor(EndToEndProject::Tcp);
+        if (trendSteer)
+            project.SteerTheTrendFromTheDevice(EndToEndProject::Tcp);
         if (multiState)
             project.AddMultiStateButton(root, EndToEndProject::Tcp);
         if (bitChoices)
