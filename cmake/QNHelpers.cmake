@@ -449,6 +449,9 @@ function(qn_add_test_folders dir)
     set(grouped "")
     foreach(src ${folder_srcs})
       get_filename_component(name ${src} NAME_WE)
+      # Read when the build is configured: a test file that gains or loses a
+      # main() of its own needs a new configure (grouped test files start
+      # their child processes through QN_TEST_CHILD, support/TestChild.h).
       file(STRINGS ${src} own_main REGEX "^int main\\(")
       if(own_main)
         qn_add_test(${name} ${src} ${arm} LIBS ${A_LIBS} TIMEOUT "${A_TIMEOUT}")

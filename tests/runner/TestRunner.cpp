@@ -1,4 +1,5 @@
 #include "TestRunner.h"
+#include "../support/TestChild.h"
 
 #include <cstdio>
 #include <map>
@@ -14,7 +15,29 @@ std::map<std::string, TestRunner::Entry>& Entries()
     return entries;
 }
 
+std::map<std::string, TestRunner::ChildEntry>& Children()
+{
+    static std::map<std::string, TestRunner::ChildEntry> children;
+    return children;
+}
+
+// Runs `entry` with the arguments after the first `skip`, as a program of
+// its own would see them.
+int Run(TestRunner::Entry entry, int argc, char* argv[], int skip)
+{
+    std::vector<char*> args{argv[0]};
+    args.insert(args.end(), argv + skip, argv + argc);
+    args.push_back(nullptr);
+    return entry(int(args.size()) - 1, args.data());
+}
+
 } // namespace
+
+bool TestRunner::RegisterChild(const char* name, ChildEntry entry)
+{
+    Children()[name] = entry;
+    return true;
+}
 
 bool TestRunner::Register(const char* file, Entry entry)
 {
@@ -31,6 +54,14 @@ bool TestRunner::Register(const char* file, Entry entry)
 
 int main(int argc, char* argv[])
 {
+    if (argc > 2 && std::string(argv[1]) == "--child") {
+        const auto child = Children().find(argv[2]);
+        if (child == Children().end()) {
+            std::fprintf(stderr, "%s: no child entry %s\n", argv[0], argv[2]);
+            return 2;
+        }
+        return Run(child->second, argc, argv, 3);
+    }
     const auto& entries = Entries();
     const auto found = argc > 1 ? entries.find(argv[1]) : entries.end();
     if (found == entries.end()) {
@@ -40,8 +71,5 @@ int main(int argc, char* argv[])
         return 2;
     }
     // The test sees the options after its name, as a program of its own would.
-    std::vector<char*> args{argv[0]};
-    args.insert(args.end(), argv + 2, argv + argc);
-    args.push_back(nullptr);
-    return found->second(int(args.size()) - 1, args.data());
+    return Run(found->second, argc, argv, 2);
 }

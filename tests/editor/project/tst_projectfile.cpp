@@ -24,6 +24,7 @@
 #include "SeriableVXProject.h"
 #include "StreamBytes.h"
 #include "TestAppDir.h"
+#include "TestChild.h"
 #include "TestRoot.h"
 #include "Utility.h"
 #include "pictures/StaticImage.h"
@@ -909,11 +910,8 @@ private Q_SLOTS:
         QVERIFY(m_Ui->messages.isEmpty());
 
         QProcess other;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QN_OTHER_EDITOR_SAVES", path);
-        other.setProcessEnvironment(env);
         other.setProcessChannelMode(QProcess::ForwardedChannels);
-        other.start(QCoreApplication::applicationFilePath(), QStringList());
+        other.start(QCoreApplication::applicationFilePath(), {"--child", "OtherEditorSaves", path});
         QVERIFY(other.waitForFinished(60000));
         QCOMPARE(other.exitCode(), 0);
         const QByteArray theirs = FileBytes(path);
@@ -966,8 +964,12 @@ private Q_SLOTS:
 namespace {
 // Started by the test as another editor of the same application folder: it
 // opens the project, adds a frame and saves it over its file.
-int OtherEditorSaves(const QString& path)
+int OtherEditorSaves(int argc, char* argv[])
 {
+    if (argc != 2)
+        return 3;
+    QApplication app(argc, argv);
+    const QString path = QFile::decodeName(argv[1]);
     FakeUiService ui;
     QNProject::InitFolders(AppPaths::AppDir());
     QNProject::MakeWorkDirs();
@@ -982,14 +984,6 @@ int OtherEditorSaves(const QString& path)
 }
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    const QString shared = qEnvironmentVariable("QN_OTHER_EDITOR_SAVES");
-    if (!shared.isEmpty())
-        return OtherEditorSaves(shared);
-    TestProjectFile test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+QN_TEST_CHILD(OtherEditorSaves)
+QTEST_MAIN(TestProjectFile)
 #include "tst_projectfile.moc"
