@@ -259,6 +259,11 @@ void EndToEndProject::SteerTheTrendFromTheDevice(Link link)
     trend->clearAddr = DeviceAddress(connection, false, "MB", "31");
 }
 
+void EndToEndProject::SampleThePanelsOwnWord()
+{
+    trend->curves[0].valueAddr = DeviceAddress(0, true, "HW", "200");
+}
+
 void EndToEndProject::AddMultiStateButton(HMI* root, Link link)
 {
     multiState = new MStateButton(QRectF(0, 0, 120, 60));

@@ -183,6 +183,10 @@ struct EndToEndProject
     // when the device sets coil 30 and empties its curve when the device
     // sets coil 31, and resets each coil once it acted on it.
     void SteerTheTrendFromTheDevice(Link link);
+    // After SteerTheTrendFromTheDevice: the trend chart's curve is the
+    // panel's own word HW200 instead of the device's register, so that only
+    // its coils come from the device.
+    void SampleThePanelsOwnWord();
     // After Make: frame 2 gets, below the button that opens the recipe
     // editor, a multi-state button of three states on holding register 140
     // that steps it round 0, 1, 2 at each touch.

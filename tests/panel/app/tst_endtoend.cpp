@@ -2426,6 +2426,44 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(trend->Plot()->graph(0)->data()->size(), 0, 5000);
     }
 
+    // A read coil the device set before it fell silent ("trendsteer" with
+    // "trendlocal": the curve is the panel's own word, always there): the
+    // chart takes its sample; the reset never reaches the device, is given
+    // up, and the image shows the coil set again as the device last sent
+    // it. That takes no further sample until the device answers again.
+    void aSilentDevicesReadCoilTakesNoFurtherSample()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 250, {0, 1000, 60}}, {"co", 30, {0, 0}}},
+              {QStringLiteral("trendsteer"), QStringLiteral("trendlocal")});
+        if (!run.host)
+            return;
+        const auto samples = [] {
+            QVector<double> xs, ys;
+            g_GraphBuff.GetBuff(0, 0, xs, ys);
+            return xs.size();
+        };
+        QVERIFY(run.device.Ignore(QStringLiteral("co"), 30));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 30, {1}));
+        QTRY_VERIFY_WITH_TIMEOUT(samples() > 0, 10000);
+        QVERIFY(run.device.Freeze(true));
+        auto thaw = qScopeGuard([&run] { run.device.Freeze(false); });
+        QVERIFY(run.host->Banner());
+        const auto dropShown = [&run] {
+            for (const QString& line : run.host->Banner()->Lines())
+                if (line.startsWith(QLatin1String("Write dropped")))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(dropShown(), 15000);
+        const int before = samples();
+        QTest::qWait(8000);
+        QCOMPARE(samples(), before);
+        QVERIFY(run.device.Freeze(false));
+        // the device answers with its coil still set: its request stands
+        QTRY_VERIFY_WITH_TIMEOUT(samples() > before + 1, 10000);
+    }
+
     // A BCD register shows its digits (qn_demoruntime's "bcd"): the trend
     // chart's second curve draws holding register 130's 0x0123 as 123 and
     // leaves out the samples of 0x00AB, which holds no BCD digits, and the

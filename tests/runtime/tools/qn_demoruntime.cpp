@@ -38,7 +38,8 @@
 // "cursor": the trend chart's second curve and its cursor line,
 // EndToEndProject::WriteTheTrendCursor; "trendsteer": the trend chart's
 // X width, Y range and read and clear bits from the device,
-// EndToEndProject::SteerTheTrendFromTheDevice;
+// EndToEndProject::SteerTheTrendFromTheDevice; "trendlocal": with it, the
+// curve of the panel's own word, EndToEndProject::SampleThePanelsOwnWord;
 // "mstate": a multi-state button on frame 2,
 // EndToEndProject::AddMultiStateButton; "bits": frame 4 of bit buttons as
 // their dialog leaves them and a multi-function button that jumps on its
@@ -215,6 +216,7 @@ int main(int argc, char** argv)
     bool bcd = false;
     bool trendCursor = false;
     bool trendSteer = false;
+    bool trendLocal = false;
     bool multiState = false;
     bool bitChoices = false;
     bool wordChoices = false;
@@ -239,6 +241,7 @@ int main(int argc, char** argv)
         bcd = bcd || QLatin1String(argv[i]) == QLatin1String("bcd");
         trendCursor = trendCursor || QLatin1String(argv[i]) == QLatin1String("cursor");
         trendSteer = trendSteer || QLatin1String(argv[i]) == QLatin1String("trendsteer");
+        trendLocal = trendLocal || QLatin1String(argv[i]) == QLatin1String("trendlocal");
         multiState = multiState || QLatin1String(argv[i]) == QLatin1String("mstate");
         bitChoices = bitChoices || QLatin1String(argv[i]) == QLatin1String("bits");
         wordChoices = wordChoices || QLatin1String(argv[i]) == QLatin1String("words");
@@ -315,6 +318,8 @@ int main(int argc, char** argv)
             project.WriteTheTrendCursor(EndToEndProject::Tcp);
         if (trendSteer)
             project.SteerTheTrendFromTheDevice(EndToEndProject::Tcp);
+        if (trendSteer && trendLocal)
+            project.SampleThePanelsOwnWord();
         if (multiState)
             project.AddMultiStateButton(root, EndToEndProject::Tcp);
         if (bitChoices)
