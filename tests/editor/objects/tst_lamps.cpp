@@ -544,6 +544,33 @@ class TestLamps : public QObject
 
     ObjectRecordProject m_Project;
 
+    // Three numbered states with their language texts and the pictures
+    // `pictures`, a solid grey face of style 19, no blinking, on the
+    // panel's word HW0, by state number.
+    static void CheckNewStates(MultiStateData& d, const QStringList& pictures)
+    {
+        QCOMPARE(d.StateCount(), 3);
+        QCOMPARE(d.readAddr, PlcAddr(true, "HW", "0", 0));
+        QCOMPARE(int(d.dataType), 0);
+        QCOMPARE(int(d.stateType), 0);
+        QCOMPARE(d.customValues, (QStringList{"0", "1", "2"}));
+        QCOMPARE(d.imgList.paths, pictures);
+        for (int i = 0; i < 3; ++i) {
+            const StateFace& face = d.faces[size_t(i)];
+            QCOMPARE(face.texts[0], QString::number(i));
+            for (int l = 1; l < 6; ++l)
+                QCOMPARE(face.texts[l], QString("lang%1").arg(l + 1));
+            QCOMPARE(face.picture.path, pictures.at(i));
+            QVERIFY(face.picture.svg && !face.picture.external);
+            QCOMPARE(int(face.bgStyle), 1);
+            QCOMPARE(face.borderBrush.color(), QColor(224, 224, 224));
+            QCOMPARE(d.bgBrushes[size_t(i)].color(), QColor(192, 192, 192));
+            QCOMPARE(face.fgColor, QColor(Qt::black));
+            QCOMPARE(int(d.flashings[size_t(i)].mode), 0);
+            QVERIFY(!d.flashings[size_t(i)].bitUsed);
+        }
+    }
+
     // Properties other than a new object's, in every record block; the
     // display language stays 0, as a load leaves it.
     static void VaryProperties(QGraphicsItem* object)
@@ -817,29 +844,32 @@ private Q_SLOTS:
         QScopedPointer<QGraphicsItem> item(ObjectTypeRegistry::Create(MStateLight::Type, QRectF(-20, -10, 40, 20)));
         auto* lamp = dynamic_cast<MStateLight*>(item.data());
         QVERIFY(lamp);
-        QCOMPARE(lamp->StateCount(), 3);
         QCOMPARE(lamp->GetFaceStyle(), quint8(19));
-        QCOMPARE(lamp->readAddr, PlcAddr(true, "HW", "0", 0));
-        QCOMPARE(int(lamp->dataType), 0);
-        QCOMPARE(int(lamp->stateType), 0);
-        QCOMPARE(lamp->customValues, (QStringList{"0", "1", "2"}));
         const QString folder = QStringLiteral(":/newsyslib/images/pictures/lamp_svg/lamp003/lamp003_2/");
-        const QStringList pictures{folder + "lamp003_2_1.svg", folder + "lamp003_2_3.svg", folder + "lamp003_2_5.svg"};
-        QCOMPARE(lamp->imgList.paths, pictures);
-        for (int i = 0; i < 3; ++i) {
-            const StateFace& face = lamp->faces[size_t(i)];
-            QCOMPARE(face.texts[0], QString::number(i));
-            for (int l = 1; l < 6; ++l)
-                QCOMPARE(face.texts[l], QString("lang%1").arg(l + 1));
-            QCOMPARE(face.picture.path, pictures.at(i));
-            QVERIFY(face.picture.svg && !face.picture.external);
-            QCOMPARE(int(face.bgStyle), 1);
-            QCOMPARE(face.borderBrush.color(), QColor(224, 224, 224));
-            QCOMPARE(lamp->bgBrushes[size_t(i)].color(), QColor(192, 192, 192));
-            QCOMPARE(face.fgColor, QColor(Qt::black));
-            QCOMPARE(int(lamp->flashings[size_t(i)].mode), 0);
-            QVERIFY(!lamp->flashings[size_t(i)].bitUsed);
-        }
+        CheckNewStates(*lamp, {folder + "lamp003_2_1.svg", folder + "lamp003_2_3.svg", folder + "lamp003_2_5.svg"});
+    }
+
+    // A button as the drawing tool makes it: the new lamp's states with the
+    // knob pictures, keyboard input on the word HW0 that it also watches,
+    // acting on release, no confirmation (closing after 10 s), the touch
+    // ban sign shown.
+    void newMultiStateButton()
+    {
+        QScopedPointer<QGraphicsItem> item(ObjectTypeRegistry::Create(MStateButton::Type, QRectF(-20, -10, 40, 20)));
+        auto* button = dynamic_cast<MStateButton*>(item.data());
+        QVERIFY(button);
+        QCOMPARE(button->GetFaceStyle(), quint8(19));
+        const QString folder = QStringLiteral(":/newsyslib/images/pictures/knob_svg/knob001/knob001_2/");
+        CheckNewStates(*button, {folder + "knob001_2_1.svg", folder + "knob001_2_2.svg", folder + "knob001_2_3.svg"});
+        QCOMPARE(button->writeAddr, PlcAddr(true, "HW", "0", 0));
+        QVERIFY(button->readSameAsWrite);
+        QCOMPARE(int(button->switchMode), int(MStateButtonData::KeyboardInput));
+        QCOMPARE(button->writeConstant, 0);
+        QVERIFY(!button->actOnPress && !button->needConfirm && !button->allTransparent);
+        QCOMPARE(int(button->confirmTimeout), 10);
+        QCOMPARE(int(button->minPressTime), 0);
+        QVERIFY(button->conditions.showBanSign);
+        QVERIFY(button->conditions.informWord.address.wordFlag);
     }
 
     // ---- Painting ----
