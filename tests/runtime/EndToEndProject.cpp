@@ -276,6 +276,15 @@ void EndToEndProject::AddMultiStateButton(HMI* root, Link link)
     Place(root, recipes, multiState);
 }
 
+void EndToEndProject::CountStatesInBcd()
+{
+    while (multiState->StateCount() < 17)
+        multiState->AppendState();
+    multiState->dataType = DataType_Bcd16;
+    multiState->switchMode = MStateButton::KeyboardInput;
+    multiState->actOnPress = false;
+}
+
 void EndToEndProject::OpenTheKeypadOnTheValue()
 {
     input->kbShowValue = true;

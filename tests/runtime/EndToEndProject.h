@@ -191,6 +191,9 @@ struct EndToEndProject
     // editor, a multi-state button of three states on holding register 140
     // that steps it round 0, 1, 2 at each touch.
     void AddMultiStateButton(HMI* root, Link link);
+    // After AddMultiStateButton: the button's register holds BCD digits,
+    // its 17 states are typed on the keypad.
+    void CountStatesInBcd();
     // After Make: the number input's keypad opens on the register's present
     // value.
     void OpenTheKeypadOnTheValue();

@@ -228,15 +228,15 @@ void TouchTheNewestPoint(QCustomPlot* plot)
 
 // Opens the keypad with a touch on the object, touches the keys (named
 // as the keypad's buttons: "1", "Enter") and waits for the keypad to close.
-void EnterOnKeypad(QWidget* object, QWidget* page, std::initializer_list<const char*> keys)
+void EnterOnKeypad(QWidget* object, QWidget* page, const QStringList& keys)
 {
     Touch(object);
     QTRY_VERIFY_WITH_TIMEOUT(page->findChild<NumberKey*>(), 5000);
     QPointer<NumberKey> keypad = page->findChild<NumberKey*>();
     QVERIFY(QTest::qWaitForWindowExposed(keypad));
-    for (const char* key : keys) {
-        auto* button = keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key));
-        QVERIFY2(button, key);
+    for (const QString& key : keys) {
+        auto* button = keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + key);
+        QVERIFY2(button, qPrintable(key));
         Touch(button);
     }
     QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
@@ -3331,6 +3331,52 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 140, 1), QList<quint16>{2}, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(face->CurrentState(), 2, 5000);
         QCOMPARE(run.device.Writes(QStringLiteral("hr"), 140), 1L);
+    }
+
+    // The multi-state button shows the state its device's register holds
+    // once frame 2 comes up, a 0 as well (the image's 0 before the answer),
+    // and in BCD the state its digits stand for; a touch then writes the
+    // next state, typed on the keypad for the BCD one and written in
+    // digits, and the face shows it.
+    void aMultiStateButtonShowsAndWritesTheStateOfItsDevice_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<quint16>("held");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("keys");   // none: the touch steps the state
+        QTest::addColumn<quint16>("written");
+        QTest::addColumn<int>("next");
+        QTest::newRow("state 0, stepped") << QStringList{"mstate"} << quint16(0) << 0 << QStringList() << quint16(1)
+                                          << 1;
+        QTest::newRow("state 16 in BCD, 12 typed") << QStringList{"mstate", "bcdstate"} << quint16(0x16) << 16
+                                                   << QStringList{"1", "2", "Enter"} << quint16(0x12) << 12;
+    }
+
+    void aMultiStateButtonShowsAndWritesTheStateOfItsDevice()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(quint16, held);
+        QFETCH(int, state);
+        QFETCH(QStringList, keys);
+        QFETCH(quint16, written);
+        QFETCH(int, next);
+        FirstRun run;
+        Start(run, {{"hr", 140, {held}}}, options);
+        if (!run.host)
+            return;
+        Button* button = OnFrame<Button>(*run.host, 2, QPoint(100, 400));
+        QVERIFY(button);
+        const auto face = dynamic_cast<const LampFnc_StatesShow<unsigned short>*>(button->Face());
+        QVERIFY(face);
+        QTRY_COMPARE_WITH_TIMEOUT(face->CurrentState(), state, 10000);
+        if (keys.isEmpty())
+            Touch(button);
+        else
+            EnterOnKeypad(button, run.host->CurrentFrame(), keys);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 140, 1), QList<quint16>{written}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(face->CurrentState(), next, 5000);
     }
 
     // Frame 4's bit buttons, each as its property dialog leaves it, write

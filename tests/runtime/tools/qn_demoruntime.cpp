@@ -41,7 +41,9 @@
 // EndToEndProject::SteerTheTrendFromTheDevice; "trendlocal": with it, the
 // curve of the panel's own word, EndToEndProject::SampleThePanelsOwnWord;
 // "mstate": a multi-state button on frame 2,
-// EndToEndProject::AddMultiStateButton; "bits": frame 4 of bit buttons as
+// EndToEndProject::AddMultiStateButton; "bcdstate": with "mstate", that
+// button of 17 states typed on the keypad into a BCD register,
+// EndToEndProject::CountStatesInBcd; "bits": frame 4 of bit buttons as
 // their dialog leaves them and a multi-function button that jumps on its
 // press, EndToEndProject::AddBitButtonChoices; "words": frame 7 of word
 // buttons as their dialog leaves them, EndToEndProject::AddWordButtonChoices;
@@ -218,6 +220,7 @@ int main(int argc, char** argv)
     bool trendSteer = false;
     bool trendLocal = false;
     bool multiState = false;
+    bool bcdStates = false;
     bool bitChoices = false;
     bool wordChoices = false;
     bool frameChoices = false;
@@ -243,6 +246,7 @@ int main(int argc, char** argv)
         trendSteer = trendSteer || QLatin1String(argv[i]) == QLatin1String("trendsteer");
         trendLocal = trendLocal || QLatin1String(argv[i]) == QLatin1String("trendlocal");
         multiState = multiState || QLatin1String(argv[i]) == QLatin1String("mstate");
+        bcdStates = bcdStates || QLatin1String(argv[i]) == QLatin1String("bcdstate");
         bitChoices = bitChoices || QLatin1String(argv[i]) == QLatin1String("bits");
         wordChoices = wordChoices || QLatin1String(argv[i]) == QLatin1String("words");
         frameChoices = frameChoices || QLatin1String(argv[i]) == QLatin1String("screens");
@@ -322,6 +326,8 @@ int main(int argc, char** argv)
             project.SampleThePanelsOwnWord();
         if (multiState)
             project.AddMultiStateButton(root, EndToEndProject::Tcp);
+        if (multiState && bcdStates)
+            project.CountStatesInBcd();
         if (bitChoices)
             project.AddBitButtonChoices(root, EndToEndProject::Tcp);
         if (wordChoices)
