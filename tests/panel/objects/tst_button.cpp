@@ -316,6 +316,11 @@ private Q_SLOTS:
             QCOMPARE(uint(DataRead<unsigned short>(7, 0, 0)), steps.at(i));
             face->Refresh();
             QCOMPARE(face->CurrentState(), int(states.at(i)));
+            // the face of that state, its fill (state, 30, 30)
+            const QImage shown = button->grab().toImage();
+            QVERIFY(FaceTesting::Count(shown, QColor(int(states.at(i)), 30, 30)) > 100);
+            if (i > 0 && states.at(i) != states.at(i - 1))
+                QCOMPARE(FaceTesting::Count(shown, QColor(int(states.at(i - 1)), 30, 30)), 0);
         }
     }
 
