@@ -2,6 +2,7 @@
 
 #include "EditorGlobals.h"
 #include "Qpf2Writer.h"
+#include "SafeCommit.h"
 #include "Utility.h"
 
 #include <QSaveFile>
@@ -126,7 +127,7 @@ bool FontLibrary::WriteFontFile(const StcFontLibEntry& entry, const QString& fon
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !SafeCommit::Commit(file)) {
         errorText = tr("不能写入字库文件 %1: \n%2").arg(path, file.errorString());
         return false;
     }

@@ -1,6 +1,7 @@
 #include "MacroPlaceVersions.h"
 
 #include "EditorGlobals.h"
+#include "SafeCommit.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -20,7 +21,7 @@ QString MacroPlaceVersions::Store(const QString& makeDir, const QStringList& ver
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         file.write(versions.join(QLatin1Char('\n')).toLatin1() + '\n');
-        if (file.commit())
+        if (SafeCommit::Commit(file))
             return QString();
     }
     return file.errorString();

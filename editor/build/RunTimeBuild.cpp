@@ -22,6 +22,7 @@
 #include "RecordContext.h"
 #include "RunTimePictures.h"
 #include "RunTimeVersionPass.h"
+#include "SafeCommit.h"
 #include "StcMacro.h"
 #include "StcMacroVar.h"
 #include "TransferProtocol.h"
@@ -328,7 +329,7 @@ int RunTimeBuild::WriteVersionFile()
     const QString path = RunTimeDir() + QStringLiteral("/version");
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(g_AppVersion.toLatin1()) >= 0
-        && file.commit())
+        && SafeCommit::Commit(file))
         return 0;
     UiService::Warning(UiService::MainWindow(), HMI::tr("警告"),
                        HMI::tr("不能打开文件 %1: \n%2").arg(path, file.errorString()));

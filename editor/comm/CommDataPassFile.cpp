@@ -17,6 +17,7 @@
 #include "PanelFormat.h"
 #include "ReadBlockBuilder.h"
 #include "RecordContext.h"
+#include "SafeCommit.h"
 #include "StcRegTriple.h"
 #include "Utility1.h"
 
@@ -290,7 +291,7 @@ bool CommDataPass::WriteComData(const HMI& hmi, int target, AddressCollection& c
         WriteUserProtocolSlot(s, *com1.connection);
         WriteUserProtocolSlot(s, *com2.connection);
     }
-    if (s.status() != QDataStream::Ok || !file.commit()) {
+    if (s.status() != QDataStream::Ok || !SafeCommit::Commit(file)) {
         failure = CommData::tr("写入文件 %1 失败: \n%2").arg(path, file.errorString());
         return false;
     }

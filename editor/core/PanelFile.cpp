@@ -1,6 +1,7 @@
 #include "PanelFile.h"
 
 #include "PanelFormat.h"
+#include "SafeCommit.h"
 #include "UiService.h"
 
 #include <QDataStream>
@@ -26,7 +27,7 @@ bool Write(const QString& path, const Body& body, QString* fileError)
         file.cancelWriting();
         return false;
     }
-    if (stream.status() != QDataStream::Ok || !file.commit())
+    if (stream.status() != QDataStream::Ok || !SafeCommit::Commit(file))
         return failed();
     return true;
 }
@@ -55,7 +56,7 @@ bool Copy(const QString& source, const QString& target)
         out.cancelWriting();
         return false;
     }
-    return out.commit();
+    return SafeCommit::Commit(out);
 }
 
 } // namespace PanelFile

@@ -1,4 +1,5 @@
 #include "LocalText.h"
+#include "SafeCommit.h"
 #include "UiService.h"
 #include "Utility1.h"
 
@@ -141,7 +142,7 @@ bool Utility1::WriteCsv(const QString& path, const QList<QStringList>& rows)
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SafeCommit::Commit(file)) {
         Utility1Csv::ShowOpenFailure(path, file.errorString());
         return false;
     }

@@ -14,6 +14,7 @@
 #include "ObjectTypeRegistry.h"
 #include "PanelFormat.h"
 #include "PopupForm.h"
+#include "SafeCommit.h"
 #include "StcCusImgLib.h"
 #include "StcImgList.h"
 #include "Utility.h"
@@ -249,7 +250,7 @@ bool ImgLibDlg::SaveCusLib()
         for (const ImgItem* state : group->states)
             s << state->imgPath << state->isSvg;
     }
-    return s.status() == QDataStream::Ok && file.commit();
+    return s.status() == QDataStream::Ok && SafeCommit::Commit(file);
 }
 
 bool ImgLibDlg::SaveCusLibIndex()
@@ -264,7 +265,7 @@ bool ImgLibDlg::SaveCusLibIndex()
     s << qint32(cusLibs.size());
     for (const StcCusImgLib* lib : qAsConst(cusLibs))
         s << lib->folder;
-    return s.status() == QDataStream::Ok && file.commit();
+    return s.status() == QDataStream::Ok && SafeCommit::Commit(file);
 }
 
 QString ImgLibDlg::NewCusLibFolder() const

@@ -3,6 +3,7 @@
 #include "TextLibDlg.h"
 
 #include "LocalText.h"
+#include "SafeCommit.h"
 #include "UiService.h"
 #include "ui_textlibdlg.h"
 
@@ -70,7 +71,7 @@ void TextLibDlg::btnExportClicked()
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
-        || !file.commit()) {
+        || !SafeCommit::Commit(file)) {
         UiService::Warning(this, tr("警告"), tr("不能打开文件%1").arg(path));
         return;
     }

@@ -7,6 +7,7 @@
 #include "MacroData.h"
 #include "MacroTools.h"
 #include "PopupForm.h"
+#include "SafeCommit.h"
 #include "Utility.h"
 
 #include <QDir>
@@ -76,7 +77,7 @@ bool HMI::WriteMacroSource(QString& errorText)
         const QString dir = g_MacroDir + QLatin1String(folder);
         QSaveFile file(dir + QStringLiteral("/macro.cpp"));
         if (g_MacroDir.isEmpty() || !QDir().mkpath(dir) || !file.open(QIODevice::WriteOnly | QIODevice::Text)
-            || file.write(bytes) != bytes.size() || !file.commit()) {
+            || file.write(bytes) != bytes.size() || !SafeCommit::Commit(file)) {
             errorText = Utility::tr("不能写入宏指令文件 : \n%1").arg(file.errorString());
             MacroTools::Warn(errorText);
             return false;

@@ -16,6 +16,7 @@
 #include "PrjEncrypt.h"
 #include "RecipeDataSet.h"
 #include "RecordLayout.h"
+#include "SafeCommit.h"
 #include "TextLibSet.h"
 #include "UiService.h"
 
@@ -106,7 +107,7 @@ bool HMIWriteFile(const QString& path, const std::function<bool(QDataStream&)>& 
     if (ok) {
         QDataStream s(&file);
         PanelFormat::Pin(s);
-        ok = write(s) && s.status() == QDataStream::Ok && file.commit();
+        ok = write(s) && s.status() == QDataStream::Ok && SafeCommit::Commit(file);
     }
     if (!ok)
         problem = file.errorString();

@@ -4,6 +4,7 @@
 #include "HMIStart.h"
 #include "PanelFormat.h"
 #include "ProjectScreens.h"
+#include "SafeCommit.h"
 #include "UiService.h"
 #include "Utility.h"
 #include "WarningDlg.h"
@@ -28,7 +29,7 @@ void WriteHashFile(const QString& path, const QString& hash)
     PanelFormat::Pin(s);
     s << hash;
     if (s.status() == QDataStream::Ok)
-        file.commit();
+        SafeCommit::Commit(file);
 }
 
 // The text of a hash file; false when it cannot be read.

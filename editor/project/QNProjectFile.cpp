@@ -10,6 +10,7 @@
 #include "ProjectShell.h"
 #include "ProjectZip.h"
 #include "RecordContext.h"
+#include "SafeCommit.h"
 #include "SeriableBackupInfo.h"
 #include "SeriableVXProject.h"
 #include "ShownState.h"
@@ -38,7 +39,7 @@ bool QNProject::EncodePrjFile(const QString& source, const QString& target)
     if (text.isEmpty())
         return false;
     QSaveFile out(target);
-    return out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit();
+    return out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && SafeCommit::Commit(out);
 }
 
 namespace QNProjectFile {

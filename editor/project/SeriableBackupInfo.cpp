@@ -4,6 +4,7 @@
 #include "HMI.h"
 #include "HMIParam.h"
 #include "Platform.h"
+#include "SafeCommit.h"
 #include "UiService.h"
 
 #include <QCoreApplication>
@@ -57,7 +58,7 @@ int SeriableBackupInfo::SaveInfo(const QMap<int, StcBackupNode>& map)
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    if (xml.hasError() || !file.commit())
+    if (xml.hasError() || !SafeCommit::Commit(file))
         return 11;
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "SeriableVXProject.h"
 
 #include "EditorGlobals.h"
+#include "SafeCommit.h"
 #include "UiService.h"
 #include "PanelFormat.h"
 
@@ -32,7 +33,7 @@ int SeriableVXProject::SaveToFile()
     QDataStream s(&file);
     PanelFormat::Pin(s);
     s << version << projectName << language;
-    if (s.status() != QDataStream::Ok || !file.commit())
+    if (s.status() != QDataStream::Ok || !SafeCommit::Commit(file))
         return 14;
     return 0;
 }

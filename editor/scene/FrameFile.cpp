@@ -5,6 +5,7 @@
 #include "GraphicsItemGroup.h"
 #include "MacroData.h"
 #include "PanelFormat.h"
+#include "SafeCommit.h"
 #include "StreamRead.h"
 #include "UiService.h"
 #include "Utility.h"
@@ -75,7 +76,7 @@ int Frame::WriteScreenFile(const QString& path, int errorCode, const std::functi
         file.cancelWriting();
         return errorCode;
     }
-    return file.commit() ? 0 : errorCode;
+    return SafeCommit::Commit(file) ? 0 : errorCode;
 }
 
 int Frame::ReadScreenFile(const QString& path, int errorCode, const std::function<bool(QDataStream&)>& readHead,

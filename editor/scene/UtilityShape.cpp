@@ -6,6 +6,7 @@
 #include "HMI.h"
 #include "ObjectTypeRegistry.h"
 #include "PopupForm.h"
+#include "SafeCommit.h"
 #include "SizeHandleRect.h"
 #include "Utility.h"
 
@@ -224,6 +225,6 @@ void Utility::SaveFrameImage(int position, bool isFrame, QString& path)
     QSaveFile file(path);
     const QByteArray format = QFileInfo(path).suffix().toLatin1();
     if (format.isEmpty() || !file.open(QIODevice::WriteOnly) || !image.save(&file, format.constData())
-        || !file.commit())
+        || !SafeCommit::Commit(file))
         path.clear();
 }

@@ -3,6 +3,7 @@
 #include "DownloadAuth.h"
 #include "DownloadFiles.h"
 #include "EditorGlobals.h"
+#include "SafeCommit.h"
 #include "UiService.h"
 #include "UsbPackageDigest.h"
 #include "Utility.h"
@@ -41,7 +42,7 @@ bool DownloadKey::Save(const QByteArray& key, QString& error)
     // gets these rights before the key is written.
     const bool ok = file.open(QIODevice::WriteOnly)
         && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) && file.write(text) == text.size()
-        && file.commit();
+        && SafeCommit::Commit(file);
     if (!ok)
         error = DownloadFiles::FileError(FilePath(), file.errorString());
     return ok;

@@ -1,6 +1,7 @@
 #include "PanelDrive.h"
 
 #include "EditorGlobals.h"
+#include "SafeCommit.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,7 +132,7 @@ bool PanelDrive::CopyOff(const QString& path, const QString& target, QString& re
             return false;
         }
     }
-    if (!copy.commit()) {
+    if (!SafeCommit::Commit(copy)) {
         reason = copy.errorString();
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "EditorGlobals.h"
 #include "PanelLink.h"
+#include "SafeCommit.h"
 #include "TransferProtocol.h"
 
 #include <QDir>
@@ -367,7 +368,7 @@ void UploadExchange::Received()
 {
     m_Timer.stop();
     const QString path = m_Sink->fileName();
-    const bool written = m_Sink->commit();
+    const bool written = SafeCommit::Commit(*m_Sink);
     const QString error = m_Sink->errorString();
     m_Sink.reset();
     if (!written) {

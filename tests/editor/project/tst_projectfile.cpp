@@ -14,6 +14,7 @@
 #include "HMI.h"
 #include "HMIParam.h"
 #include "MainWindow.h"
+#include "ObjectTypeNumbers.h"
 #include "ObjectTypeRegistry.h"
 #include "OutputRows.h"
 #include "PrjEncrypt.h"
@@ -40,6 +41,9 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -80,6 +84,31 @@ QByteArray PrjInfoBytes(const QString& version, const QString& name, const QStri
     s << version << name << language;
     return bytes;
 }
+
+// While it lives, no file this process writes may grow beyond `bytes`: a
+// write past it fails as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_Old);
+        // the write fails instead of ending the process
+        m_OldHandler = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_Old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_Old);
+        signal(SIGXFSZ, m_OldHandler);
+    }
+
+private:
+    rlimit m_Old{};
+    void (*m_OldHandler)(int) = nullptr;
+};
 
 } // namespace
 
@@ -655,6 +684,60 @@ private Q_SLOTS:
         // a target folder that does not exist
         QVERIFY(!QNProject::SavePrj(Dir() + "/missing/p.tq", false));
         QCOMPARE(OutputTexts(), QStringList{"保存工程失败：保存路径不可用!"});
+    }
+
+    // A disk that fills up while the project is saved, here a limit on the
+    // size of the files this process writes: the save fails, says so and
+    // leaves the previous project file whole, be it a screen file or the
+    // project file itself that the disk cannot hold.
+    void saveOnAFullDiskKeepsThePreviousFile_data()
+    {
+        QTest::addColumn<int>("objects");
+        QTest::addColumn<QString>("full");
+        QTest::newRow("at a frame file") << 40 << "frame";
+        QTest::newRow("at the project file") << 0 << "project";
+    }
+    void saveOnAFullDiskKeepsThePreviousFile()
+    {
+        QFETCH(int, objects);
+        QFETCH(QString, full);
+        const QString path = SaveNewProject("p.tq");
+        Frame* frame = g_HMI->editForm->frameList.first();
+        for (int i = 0; i < objects; ++i) {
+            QGraphicsItem* item = ObjectTypeRegistry::Create(ObjectTypeNumber::BitButton, QRectF(0, 0, 40, 30));
+            item->setPos(10 + (i % 10) * 50, 10 + (i / 10) * 40);
+            frame->addItem(item);
+        }
+        QVERIFY(QNProject::SavePrj(path, false));
+        const QByteArray before = FileBytes(path);
+        const qint64 zip = QByteArray::fromBase64(before).size();
+        qint64 frameFile = 0, others = 0;
+        QDirIterator it(g_SaveDir, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo file(it.next());
+            qint64& largest = file.suffix() == "frm" ? frameFile : others;
+            largest = qMax(largest, file.size());
+        }
+        // the limit cuts the chosen file short and lets every file before it through
+        const qint64 limit = full == "frame" ? frameFile - 1 : (qMax(qMax(zip, frameFile), others) + before.size()) / 2;
+        QVERIFY2(others < limit && (full == "frame" ? before.size() < limit : qMax(zip, frameFile) < limit),
+                 qPrintable(QString("limit %1: frame %2, others %3, zip %4, project %5")
+                                .arg(limit).arg(frameFile).arg(others).arg(zip).arg(before.size())));
+
+        g_HMI->editForm->NewFrame(2, "F2");
+        QNProject::SetModified(2, true);
+        {
+            FileSizeLimit disk(limit);
+            QVERIFY(!QNProject::SavePrj(path, false));
+        }
+        QVERIFY2(!OutputTexts().isEmpty() && OutputTexts().last().startsWith("保存工程失败"),
+                 qPrintable(OutputTexts().join('|')));
+        QCOMPARE(FileBytes(path), before);
+        QString changes;
+        QVERIFY(QNProject::GetChangeText(changes));
+        // with room again the save goes through
+        QVERIFY(QNProject::SavePrj(path, false));
+        QVERIFY(FileBytes(path) != before);
     }
 
     // A frame file with bytes no object record starts with opens with the
