@@ -28,6 +28,9 @@
 //   a failed request answers "EXC <code>" (a standard exception code), "BADEXC"
 //   (an exception code libmodbus does not know) or "ERR <text>".
 //   quit ends the peer.
+//   A command may begin with a tag, "#<n> get hr 0 1": its answer then begins
+//   with the same tag, "#<n> OK 1", so that a caller who stopped waiting for
+//   an answer knows it for what it is when it comes late.
 #include <modbus.h>
 
 #include <arpa/inet.h>
@@ -50,9 +53,12 @@ namespace {
 // table's end count on the default.
 int TableSize = 10000;
 
+// The tag of the command being answered ("#<n> "), empty for an untagged one.
+std::string ReplyTag;
+
 void Reply(const std::string& line)
 {
-    std::fputs((line + "\n").c_str(), stdout);
+    std::fputs((ReplyTag + line + "\n").c_str(), stdout);
     std::fflush(stdout);
 }
 
@@ -216,6 +222,7 @@ bool ServerCommand(const std::string& line, modbus_mapping_t* map, long requests
     return true;
 }
 
+// The next command line, its tag taken off into ReplyTag.
 bool ReadLine(std::string& line)
 {
     char buffer[65536];
@@ -224,6 +231,12 @@ bool ReadLine(std::string& line)
     line = buffer;
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
         line.pop_back();
+    ReplyTag.clear();
+    const size_t space = line.find(' ');
+    if (line.size() > 1 && line[0] == '#' && space != std::string::npos) {
+        ReplyTag = line.substr(0, space + 1);
+        line.erase(0, space + 1);
+    }
     return true;
 }
 

@@ -27,7 +27,7 @@ bool ModbusPeer::StartRtu(const QString& mode, const QString& device, int baud, 
         arguments.append(QString::number(tableSize));
     if (!Launch(arguments))
         return false;
-    return ReadLine(5000) == QLatin1String("READY");
+    return ReadLine(5000) == QStringLiteral("READY");
 }
 
 bool ModbusPeer::StartTcpServer(quint16 port)
@@ -37,36 +37,73 @@ bool ModbusPeer::StartTcpServer(quint16 port)
         arguments.append(QString::number(port));
     if (!Launch(arguments))
         return false;
-    const QString line = ReadLine(5000);
+    const QString line = ReadLine(5000).value_or(QString());
     if (!line.startsWith(QLatin1String("PORT ")))
         return false;
     m_Port = quint16(line.mid(5).toUInt());
     return m_Port != 0;
 }
 
-QString ModbusPeer::ReadLine(int timeoutMs)
+std::optional<QString> ModbusPeer::ReadLine(int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
     while (!m_Process.canReadLine()) {
-        const qint64 left = timeoutMs - clock.elapsed();
-        if (left <= 0 || m_Process.state() == QProcess::NotRunning)
+        const qint64 left = qMax<qint64>(timeoutMs - clock.elapsed(), 0);
+        // A line already in the pipe is taken even when the wait is used up:
+        // the test's own thread may have been the one the machine held.
+        if (!m_Process.waitForReadyRead(int(left)) && (left == 0 || m_Process.state() == QProcess::NotRunning))
             break;
-        m_Process.waitForReadyRead(int(left));
     }
     m_Log += QString::fromLocal8Bit(m_Process.readAllStandardError());
     if (!m_Process.canReadLine())
-        return QString();
+        return std::nullopt;
     return QString::fromLocal8Bit(m_Process.readLine()).trimmed();
+}
+
+std::optional<QString> ModbusPeer::Ask(const QString& line, int timeoutMs)
+{
+    if (m_Process.state() != QProcess::Running)
+        return std::nullopt;
+    QElapsedTimer clock;
+    clock.start();
+    const quint64 number = ++m_Sent;
+    const QString tag = QStringLiteral("#%1 ").arg(number);
+    m_Process.write((tag + line).toLocal8Bit() + '\n');
+    m_Process.waitForBytesWritten(timeoutMs);
+    for (;;) {
+        const std::optional<QString> answer = ReadLine(int(qMax<qint64>(timeoutMs - clock.elapsed(), 0)));
+        if (!answer) {
+            m_GivenUp.insert(number, line);
+            return std::nullopt;
+        }
+        if (answer->startsWith(tag))
+            return answer->mid(tag.size());
+        // the answer to a command given up before, or a line no command asked for
+        const quint64 late = answer->startsWith(QLatin1Char('#')) ? answer->mid(1).section(QLatin1Char(' '), 0, 0).toULongLong() : 0;
+        m_Log += QStringLiteral("answer dropped, its command given up before (%1): %2\n")
+                     .arg(m_GivenUp.contains(late) ? QLatin1Char('"') + m_GivenUp.take(late) + QLatin1Char('"')
+                                                   : QStringLiteral("none known"),
+                          *answer);
+    }
 }
 
 QString ModbusPeer::Command(const QString& line, int timeoutMs)
 {
-    if (m_Process.state() != QProcess::Running)
-        return QString();
-    m_Process.write(line.toLocal8Bit() + '\n');
-    m_Process.waitForBytesWritten(timeoutMs);
-    return ReadLine(timeoutMs);
+    const std::optional<QString> answer = Ask(line, timeoutMs);
+    if (answer)
+        return *answer;
+    const QString message = QStringLiteral("the Modbus peer %1 the command \"%2\"; its log: %3")
+                                .arg(m_Process.state() == QProcess::Running
+                                         ? QStringLiteral("gave no answer within %1 ms to").arg(timeoutMs)
+                                         : QStringLiteral("was not running for"),
+                                     line, m_Log);
+    // benchmarks run the peer outside a test function: there the caller sees the ""
+    if (QTest::currentTestFunction())
+        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    else
+        qWarning("%s", qPrintable(message));
+    return QString();
 }
 
 QList<quint16> ModbusPeer::Values(const QString& answer, bool* ok)

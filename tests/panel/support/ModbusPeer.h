@@ -5,9 +5,12 @@
 // stopped with the object.
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class BaseComProtocol;
 
@@ -26,9 +29,15 @@ public:
     bool StartTcpServer(quint16 port = 0);
     quint16 Port() const { return m_Port; }
 
-    // Sends one command and returns the peer's answer line ("" when none
-    // came within timeoutMs).
+    // Sends one command and returns the peer's answer line. A command left
+    // unanswered for timeoutMs fails the running test, naming the command,
+    // and gives "". Every command carries a number its answer repeats, so an
+    // answer that comes after its command was given up is dropped and never
+    // read as the answer of a later one.
     QString Command(const QString& line, int timeoutMs = 5000);
+    // As Command, but an unanswered command only gives nothing: for a caller
+    // who expects the peer not to answer.
+    std::optional<QString> Ask(const QString& line, int timeoutMs = 5000);
     // The values of an "OK v1 v2 ..." answer; ok is false for any other answer.
     static QList<quint16> Values(const QString& answer, bool* ok = nullptr);
 
@@ -62,11 +71,15 @@ public:
 
 private:
     bool Launch(const QStringList& arguments);
-    QString ReadLine(int timeoutMs);
+    std::optional<QString> ReadLine(int timeoutMs);
 
     QProcess m_Process;
     quint16 m_Port = 0;
     QString m_Log;
+    // The number of the last command sent, and the commands given up on
+    // unanswered by their numbers (named in the log when their answer comes).
+    quint64 m_Sent = 0;
+    QMap<quint64, QString> m_GivenUp;
 };
 
 // Frames and lines of the Modbus tests.
