@@ -484,6 +484,8 @@ int ComPort::PassAnswer(char* kept, int room)
             ++reads;
             if (n > 0) {
                 NoteInput();
+                // a watcher counts the line's bytes: these left it too
+                TellLine(LineEvent::Read, int(n));
                 if (kept && passed < room)
                     std::memcpy(kept + passed, scrap, size_t(qMin(int(n), room - passed)));
                 passed += int(n);

@@ -58,8 +58,8 @@ public:
 
     // What a receive saw of the line, for a test that compares it with what
     // its line carried: a frame about to go out, the input before it
-    // thrown away (bytes: its length), each read of an answer (the bytes
-    // read) and the end of an answer on silence (bytes: what the input
+    // thrown away (bytes: its length), each read of an answer or of bytes
+    // let pass unanswered (the bytes read) and the end of an answer on silence (bytes: what the input
     // queue held at that moment, none unless the wait missed it). ns is
     // NowNs when it happened. The panel never sets one.
     enum class LineEvent { Send, Read, Silence };

@@ -52,22 +52,6 @@ private:
     // The relay goes round every 50 ms when nothing wakes it.
     static constexpr int CatchUpMs = 3000;
 
-    // The kernel hands the relay's bytes on to the driver's side of its
-    // terminal pair in a worker thread that waits for a core like any
-    // other: seen on a loaded machine, it held the last byte of an answer
-    // past the silence that ends it, the driver rightly took the answer
-    // for one cut short, asked again, and the server counted two requests.
-    // The relay's probe, on a pair of its own, does not see such a hold. A
-    // byte handed on more than this much before the driver ended an
-    // answer on silence, not read, is the machine's; a driver that ended
-    // the answer early or missed a byte that was there is not excused.
-    static constexpr qint64 NearPairToleranceNs = 1'000'000;
-    static void NoteNearPairHold(MachineSlip& slip, const PacedLine& line, const QList<PacedLine::NearEvent>& events)
-    {
-        slip.Note("a byte the relay had handed on had not reached the driver when it ended an answer, after",
-                  line.MaxHeldOnNearPairNs(events, SerialRequests::FrameEndSilenceNs(line.Baud())), NearPairToleranceNs);
-    }
-
     // What the machine did to the requests and answers on the line; an
     // answer may be put out lateToleranceNs late before the driver takes it
     // for another request's, or for none.
@@ -94,7 +78,7 @@ private:
             kernelToleranceNs = qMin(kernelToleranceNs, requestToleranceNs);
         }
         slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(), kernelToleranceNs);
-        NoteNearPairHold(slip, line, seen);
+        SerialRequests::NoteNearPairHold(slip, line, seen);
     }
 
     // The driver waits its time-out for an answer from the end of its
@@ -706,7 +690,7 @@ private Q_SLOTS:
             const qint64 askedNs = PacedLine::NowNs();
             const quint16 read = driver.Read(1, 0, 0, 700, words, values);
             NoteAnswerStart(slip, line, askedNs, 8, 0, 200);
-            NoteNearPairHold(slip, line, seen);
+            SerialRequests::NoteNearPairHold(slip, line, seen);
             // What the line puts between the starts of two characters, and
             // what of it the driver takes for the end of the answer.
             const qint64 spacingNs = qint64((gapChars + 1) * double(PacedLine::CharNs(115200)));

@@ -274,13 +274,15 @@ private:
         const std::unique_ptr<PtyDeviceSimulator> device = p.device(line.FarEnd());
         device->SetLateMs(SerialFaults::LateMs);
         device->start();
+        QList<PacedLine::NearEvent> seen;
         const std::unique_ptr<BaseComProtocol> driver = p.driver();
         if (!SerialRequests::Open(*driver, line.NearEnd(), 1, SerialFaults::Baud9600, retries, 0,
                                   SerialFaults::TimeoutMs))
             return QStringLiteral("the driver did not open the line");
+        SerialRequests::WatchLine(*driver, seen);
         const QString failure = LateAnswerOnLine(*driver, *device, p.words, retries, order, refused, write, spared, first,
                                                  lateAnswers, overlapping);
-        NoteSlips(slip, line, *device, !failure.isEmpty());
+        NoteSlips(slip, line, *device, seen, !failure.isEmpty());
         return failure;
     }
 
@@ -366,9 +368,11 @@ private:
         const std::unique_ptr<PtyDeviceSimulator> device = p.device(line.FarEnd());
         device->SetLateMs(SerialFaults::LateMs);
         device->start();
+        QList<PacedLine::NearEvent> seen;
         const std::unique_ptr<BaseComProtocol> driver = p.driver();
         if (!SerialRequests::Open(*driver, line.NearEnd(), 1, SerialFaults::Baud9600, 0, 0, SerialFaults::TimeoutMs))
             return QStringLiteral("the driver did not open the line");
+        SerialRequests::WatchLine(*driver, seen);
         const SerialRequests::Target& at = p.words;
         QList<unsigned short> words;
         for (int j = 0; j < SerialFaults::LongAnswerWords; ++j)
@@ -394,7 +398,7 @@ private:
             else if (device->Received().size() != 1)
                 failure = QStringLiteral("%1 requests went out").arg(device->Received().size());
         }
-        NoteSlips(slip, line, *device, !failure.isEmpty());
+        NoteSlips(slip, line, *device, seen, !failure.isEmpty());
         return failure;
     }
 
@@ -404,7 +408,8 @@ private:
     // have given up while one of them was still held up (seen: the relay
     // held for 72 ms in the middle of an answer, the driver ending the
     // answer on the silence, and every delay measured then under 1 ms).
-    static void NoteSlips(MachineSlip& slip, const PacedLine& line, const PtyDeviceSimulator& device, bool failed)
+    static void NoteSlips(MachineSlip& slip, const PacedLine& line, const PtyDeviceSimulator& device,
+                          const QList<PacedLine::NearEvent>& seen, bool failed)
     {
         if (failed) {
             QElapsedTimer clock;
@@ -419,6 +424,7 @@ private:
         slip.Note("a pause inside an answer stretched", line.MaxStretchToNearNs(),
                   SerialRequests::StretchToleranceNs(9600));
         slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(), SerialRequests::StretchToleranceNs(9600));
+        SerialRequests::NoteNearPairHold(slip, line, seen);
         // The controller drops a request once the pause behind a character
         // of it, the character's own time and the stretch, reaches its silence.
         slip.Note("a pause inside a request stretched", line.MaxStretchToFarNs(),
@@ -461,11 +467,13 @@ private:
         device->SetNoise(noise);
         device->SetLateMs(SerialFaults::LateMs);
         device->start();
+        QList<PacedLine::NearEvent> seen;
         const std::unique_ptr<BaseComProtocol> driver = p.driver();
         if (!SerialRequests::Open(*driver, line.NearEnd(), 1, SerialFaults::Baud9600, 0, 0, SerialFaults::TimeoutMs))
             return QStringLiteral("the driver did not open the line");
+        SerialRequests::WatchLine(*driver, seen);
         const QString failure = SpoiltAnswerOnLine(*driver, *device, p.words, fault, write, retried);
-        NoteSlips(slip, line, *device, !failure.isEmpty());
+        NoteSlips(slip, line, *device, seen, !failure.isEmpty());
         return failure;
     }
 

@@ -1,6 +1,7 @@
 #include "SerialRequests.h"
 
 #include "BaseComProtocol.h"
+#include "MachineSlip.h"
 #include "PacedLine.h"
 #include "Utility.h"
 
@@ -51,6 +52,12 @@ void WatchLine(BaseComProtocol& driver, QList<PacedLine::NearEvent>& events)
                                                                                    : PacedLine::NearEvent::Silence;
         events.append({ kind, bytes, ns });
     });
+}
+
+void NoteNearPairHold(MachineSlip& slip, const PacedLine& line, const QList<PacedLine::NearEvent>& events)
+{
+    slip.Note("a byte the relay had handed on had not reached the driver when it ended an answer, after",
+              line.MaxHeldOnNearPairNs(events, FrameEndSilenceNs(line.Baud())), NearPairToleranceNs);
 }
 
 void CheckFault(BaseComProtocol& driver, PtyDeviceSimulator& simulator, PtyDeviceSimulator::Fault fault,

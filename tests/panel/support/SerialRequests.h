@@ -9,6 +9,7 @@
 #include <QString>
 
 class BaseComProtocol;
+class MachineSlip;
 
 namespace SerialRequests {
 
@@ -31,6 +32,19 @@ qint64 FrameEndSilenceNs(int baud);
 // Keeps what the driver's transport sees of the line in `events` (which
 // outlives the driver's use), as PacedLine::MaxHeldOnNearPairNs reads it.
 void WatchLine(BaseComProtocol& driver, QList<PacedLine::NearEvent>& events);
+
+// The kernel hands the relay's bytes on to the driver's side of its
+// terminal pair in a worker thread that waits for a core like any other:
+// seen on a loaded machine, it held the last byte of an answer past the
+// silence that ends it, and the driver rightly took the answer for one cut
+// short. The relay's probe, on a pair of its own, does not see such a hold.
+// A byte handed on more than this much before the driver ended an answer
+// on silence, not read, is the machine's; a driver that ended the answer
+// early or missed a byte that was there is not excused.
+constexpr qint64 NearPairToleranceNs = 1'000'000;
+// Notes in slip the longest such hold on the line, from the driver's
+// events (WatchLine).
+void NoteNearPairHold(MachineSlip& slip, const PacedLine& line, const QList<PacedLine::NearEvent>& events);
 
 // How much a machine may stretch a pause between two characters of one
 // answer at the baud rate before a driver ends the answer there as it
