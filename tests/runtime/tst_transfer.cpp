@@ -77,6 +77,23 @@ QString LogOf(QWidget* dialog, const char* pane)
     return Child<QTextEdit>(dialog, pane)->toPlainText();
 }
 
+// Where a transfer stood when a wait for it ran out: every dialog's log and
+// what the panel side reported, for the failure to name beside the wait.
+QString Seen(std::initializer_list<QWidget*> dialogs, PanelProcess* panel = nullptr)
+{
+    QStringList seen;
+    for (QWidget* dialog : dialogs) {
+        const char* pane = qobject_cast<LanUpLoad*>(dialog) ? "editInfor" : "textEdit";
+        seen << QStringLiteral("%1 %2 says: %3")
+                    .arg(QString::fromLatin1(dialog->metaObject()->className()))
+                    .arg(seen.size() + 1)
+                    .arg(LogOf(dialog, pane));
+    }
+    if (panel)
+        seen << QStringLiteral("the panel side reports: ") + panel->Report();
+    return seen.join(QStringLiteral("\n---\n"));
+}
+
 } // namespace
 
 class TestTransfer : public QObject
@@ -139,7 +156,7 @@ class TestTransfer : public QObject
     void Download(DownLoadDlg& dialog)
     {
         Child<QPushButton>(&dialog, "BtnDownload")->click();
-        QVERIFY(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 60000));
+        QVERIFY2(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 60000), qPrintable(Seen({&dialog})));
         QVERIFY2(LogOf(&dialog, "textEdit").contains("下载完成!"), qPrintable(LogOf(&dialog, "textEdit")));
     }
 
@@ -155,7 +172,7 @@ class TestTransfer : public QObject
         }
         CheckInstalled(receiver);
         QCOMPARE(Leftovers(), QStringList());
-        QVERIFY(receiver.Terminate());
+        QVERIFY2(receiver.Terminate(), qPrintable(receiver.Report()));
     }
 
     void CheckInstalled(PanelProcess& receiver)
@@ -356,7 +373,7 @@ private Q_SLOTS:
         QVERIFY(g_HMI);
         QCOMPARE(g_HMI->hmiParam->name, name);
         QCOMPARE(g_HMI->editForm->frameList.size(), frames);
-        QVERIFY(receiver.Terminate());
+        QVERIFY2(receiver.Terminate(), qPrintable(receiver.Report()));
     }
 
     // A download cut off in the middle of the package by the panel's side:
@@ -410,7 +427,8 @@ private Q_SLOTS:
             QVERIFY(receiver->Kill());
         else
             relay.Cut();
-        QVERIFY(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 20000));
+        QVERIFY2(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 20000),
+                 qPrintable(Seen({&dialog}, receiver.get())));
         const QString failed = LogOf(&dialog, "textEdit");
         QVERIFY2(!failed.contains("下载完成!"), qPrintable(failed));
         QCOMPARE(Child<QProgressBar>(&dialog, "progressBar")->value(), 100);
@@ -428,13 +446,14 @@ private Q_SLOTS:
         // the panel connected again: the failure is still there to read
         QVERIFY2(LogOf(&dialog, "textEdit").startsWith(failed), qPrintable(LogOf(&dialog, "textEdit")));
         download->click();
-        QVERIFY(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 60000));
+        QVERIFY2(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 60000),
+                 qPrintable(Seen({&dialog}, receiver.get())));
         QVERIFY2(LogOf(&dialog, "textEdit").contains("下载完成!"),
                  qPrintable(failed + "\n---\n" + LogOf(&dialog, "textEdit") + receiver->Report()));
         CheckInstalled(*receiver);
         QCOMPARE(Leftovers(), QStringList());
         dialog.close();
-        QVERIFY(receiver->Terminate());
+        QVERIFY2(receiver->Terminate(), qPrintable(receiver->Report()));
     }
 
     // The panel stopped (held up, or SIGSTOP) in the middle of a download
@@ -469,12 +488,14 @@ private Q_SLOTS:
             QSKIP(qPrintable("the panel gave the download up before it was stopped\n" + receiver.Report()));
         QElapsedTimer stopped;
         stopped.start();
-        QVERIFY(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 20000));
+        QVERIFY2(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 20000),
+                 qPrintable(Seen({&dialog}, &receiver)));
         const QString failed = LogOf(&dialog, "textEdit") + QString(" [failed %1 ms after the stop]").arg(stopped.elapsed());
         QVERIFY2(!failed.contains("下载完成!"), qPrintable(failed));
         if (triedWhileStopped) {
             download->click();
-            QVERIFY(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 20000));
+            QVERIFY2(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 20000),
+                     qPrintable(Seen({&dialog}, &receiver)));
             QVERIFY2(LogOf(&dialog, "textEdit").contains("请求超时，请重试!"), qPrintable(LogOf(&dialog, "textEdit")));
         }
         const int resumed = receiver.Report().size();
@@ -507,7 +528,8 @@ private Q_SLOTS:
         const int held = receiver.Report().size();
         QVERIFY2(receiver.WaitFor("partial download dropped", PanelIdleMs * 3, held), qPrintable(receiver.Report()));
         line.HoldNearEnd(false);
-        QVERIFY(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 40000));
+        QVERIFY2(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 40000),
+                 qPrintable(Seen({&dialog}, &receiver)));
         const QString failed = LogOf(&dialog, "textEdit");
         QVERIFY2(!failed.contains("下载完成!"), qPrintable(failed));
         QVERIFY2(failed.contains("请求超时，请重试!"), qPrintable(failed));
@@ -558,19 +580,21 @@ private Q_SLOTS:
         QVERIFY2(QTest::qWaitFor([&] { return line.BytesToNear() > 20000; }, 20000),
                  qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
         QVERIFY(receiver.Signal(SIGSTOP));
-        QVERIFY(QTest::qWaitFor([&] { return close->isEnabled(); }, 20000));
+        QVERIFY2(QTest::qWaitFor([&] { return close->isEnabled(); }, 20000),
+                 qPrintable(Seen({&upload}, &receiver)));
         const QString failed = LogOf(&upload, "editInfor");
         QVERIFY2(failed.contains("请求超时, 请重试") && !failed.contains("上传成功！"), qPrintable(failed));
         QVERIFY(!g_HMI);
         QVERIFY(receiver.Signal(SIGCONT));
         button->click();
-        QVERIFY(QTest::qWaitFor([&] { return close->isEnabled(); }, 60000));
+        QVERIFY2(QTest::qWaitFor([&] { return close->isEnabled(); }, 60000),
+                 qPrintable(Seen({&upload}, &receiver)));
         const QString log = LogOf(&upload, "editInfor");
         QVERIFY2(log.contains("上传成功！"), qPrintable(failed + "\n---\n" + log + receiver.Report()));
         QVERIFY2(log.contains("触摸屏可能仍在处理中断的操作"), qPrintable(log));
         QVERIFY(g_HMI);
         QCOMPARE(g_HMI->hmiParam->name, name);
-        QVERIFY(receiver.Terminate());
+        QVERIFY2(receiver.Terminate(), qPrintable(receiver.Report()));
     }
 
     // Two editors send to one panel at once, one over Ethernet and one over
@@ -607,7 +631,8 @@ private Q_SLOTS:
         netButton->click();
         QVERIFY2(receiver.WaitFor("download started", 20000), qPrintable(receiver.Report()));
         Child<QPushButton>(&overSerial, "BtnDownload")->click();
-        QVERIFY(QTest::qWaitFor([&] { return !overNet.IsBusy() && !overSerial.IsBusy(); }, 60000));
+        QVERIFY2(QTest::qWaitFor([&] { return !overNet.IsBusy() && !overSerial.IsBusy(); }, 60000),
+                 qPrintable(Seen({&overNet, &overSerial}, &receiver)));
         QVERIFY2(LogOf(&overNet, "textEdit").contains("下载完成!"), qPrintable(LogOf(&overNet, "textEdit")));
         const QString turnedAway = LogOf(&overSerial, "textEdit");
         QVERIFY2(turnedAway.contains("触摸屏解压重启中, 请勿重复下载!"), qPrintable(turnedAway));
@@ -617,7 +642,7 @@ private Q_SLOTS:
         CheckInstalled(receiver);
         QCOMPARE(Leftovers(), QStringList());
         overNet.close();
-        QVERIFY(receiver.Terminate());
+        QVERIFY2(receiver.Terminate(), qPrintable(receiver.Report()));
     }
 
     // Two editors at one panel over the one USB serial line: while one
@@ -645,15 +670,18 @@ private Q_SLOTS:
         Child<QPushButton>(&first, "BtnDownload")->click();
         QVERIFY2(receiver.WaitFor("download started", 20000), qPrintable(receiver.Report()));
         Child<QPushButton>(&second, "BtnDownload")->click();
-        QVERIFY(QTest::qWaitFor([&] { return !second.IsBusy(); }, 10000));
+        QVERIFY2(QTest::qWaitFor([&] { return !second.IsBusy(); }, 10000),
+                 qPrintable(Seen({&first, &second, &upload}, &receiver)));
         QCOMPARE(LogOf(&second, "textEdit"), QString("串口打开失败"));
         Child<QPushButton>(&upload, "btnUpload")->click();
-        QVERIFY(QTest::qWaitFor([&] { return Child<QPushButton>(&upload, "btnClose")->isEnabled(); }, 10000));
+        QVERIFY2(QTest::qWaitFor([&] { return Child<QPushButton>(&upload, "btnClose")->isEnabled(); }, 10000),
+                 qPrintable(Seen({&first, &second, &upload}, &receiver)));
         QCOMPARE(LogOf(&upload, "editInfor"), QString("串口打开失败"));
-        QVERIFY(QTest::qWaitFor([&] { return !first.IsBusy(); }, 60000));
+        QVERIFY2(QTest::qWaitFor([&] { return !first.IsBusy(); }, 60000),
+                 qPrintable(Seen({&first, &second, &upload}, &receiver)));
         QVERIFY2(LogOf(&first, "textEdit").contains("下载完成!"), qPrintable(LogOf(&first, "textEdit")));
         CheckInstalled(receiver);
-        QVERIFY(receiver.Terminate());
+        QVERIFY2(receiver.Terminate(), qPrintable(receiver.Report()));
     }
 
     void overTheUsbSerialLink()
@@ -675,7 +703,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         CheckInstalled(receiver);
-        QVERIFY(receiver.Terminate());
+        QVERIFY2(receiver.Terminate(), qPrintable(receiver.Report()));
     }
 
     // The Upload dialog's functions on a real panel, one after the other as
@@ -727,14 +755,14 @@ private Q_SLOTS:
         };
 
         // a panel that holds no project says so, and the dialog is usable
-        QVERIFY(run("btnSelectUpPrj", "btnUpload"));
+        QVERIFY2(run("btnSelectUpPrj", "btnUpload"), qPrintable(Seen({&upload}, &receiver)));
         QVERIFY2(LogOf(&upload, "editInfor").contains("无工程可上传！"),
                  qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
         QVERIFY(Child<QPushButton>(&upload, "btnListening")->isEnabled());
         QVERIFY(Child<QPushButton>(&upload, "btnUpload")->isEnabled());
 
         // a panel that keeps no log yet: the version read says only that it succeeded
-        QVERIFY(run("btnSelectVersion", "btnGetVersion"));
+        QVERIFY2(run("btnSelectVersion", "btnGetVersion"), qPrintable(Seen({&upload}, &receiver)));
         QCOMPARE(VersionFields(upload), QStringList({"V109", "V203", "V110"}));
         QCOMPARE(LogOf(&upload, "editInfor").split('\n').last(), QString("读取版本成功!"));
         QVERIFY(!QFileInfo::exists(g_AppDir + "/OperationLog"));
@@ -747,7 +775,7 @@ private Q_SLOTS:
         QCOMPARE(panelLog.write(log), qint64(log.size()));
         panelLog.close();
         Child<QLineEdit>(&upload, "editHMIVersion")->clear();
-        QVERIFY(run("btnSelectVersion", "btnGetVersion"));
+        QVERIFY2(run("btnSelectVersion", "btnGetVersion"), qPrintable(Seen({&upload}, &receiver)));
         QCOMPARE(VersionFields(upload), QStringList({"V109", "V203", "V110"}));
         QVERIFY2(LogOf(&upload, "editInfor").contains("读取版本成功!"), qPrintable(LogOf(&upload, "editInfor")));
         if (serial)
@@ -756,29 +784,30 @@ private Q_SLOTS:
         else
             QVERIFY(!QFileInfo::exists(g_AppDir + "/OperationLog"));
 
-        QVERIFY(run("btnSelectUpHMI", "btnUpdateHMI"));
+        QVERIFY2(run("btnSelectUpHMI", "btnUpdateHMI"), qPrintable(Seen({&upload}, &receiver)));
         const QString stored = m_Panel->filePath("update/V110.bin");
         QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(stored).size() == firmware.size(); }, 10000),
                  qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
         QCOMPARE(FilesWithHidden(m_Panel->filePath("update")).value("V110.bin"), firmware);
 
-        QVERIFY(run("btnSelectCalibra", "btnCalibration"));
+        QVERIFY2(run("btnSelectCalibra", "btnCalibration"), qPrintable(Seen({&upload}, &receiver)));
         QVERIFY2(CalibrationStarted('1'), qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
         if (!serial) {
             // The connect button drops the panel; opened again, the panel
             // comes back to it and is served as before.
             auto* listen = Child<QPushButton>(&upload, "btnListening");
             listen->click();
-            QVERIFY(QTest::qWaitFor([&] { return LogOf(&upload, "editInfor").contains("触摸屏已断开连接"); }, 5000));
+            QVERIFY2(QTest::qWaitFor([&] { return LogOf(&upload, "editInfor").contains("触摸屏已断开连接"); }, 5000),
+                     qPrintable(Seen({&upload}, &receiver)));
             QCOMPARE(LogOf(&upload, "editInfor").split('\n'), QStringList({"关闭连接", "触摸屏已断开连接"}));
             listen->click();
             QVERIFY2(QTest::qWaitFor([&] { return LogOf(&upload, "editInfor").contains("127.0.0.1"); }, 15000),
                      qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
             Child<QLineEdit>(&upload, "editHMIVersion")->clear();
-            QVERIFY(run("btnSelectVersion", "btnGetVersion"));
+            QVERIFY2(run("btnSelectVersion", "btnGetVersion"), qPrintable(Seen({&upload}, &receiver)));
             QCOMPARE(Child<QLineEdit>(&upload, "editHMIVersion")->text(), QString("V109"));
         }
-        QVERIFY(receiver.Terminate());
+        QVERIFY2(receiver.Terminate(), qPrintable(receiver.Report()));
     }
 
     // The Upload dialog's functions on a real panel that shows up as a USB
@@ -817,21 +846,21 @@ private Q_SLOTS:
             return RunFunction(upload, selector, button, 40000);
         };
 
-        QVERIFY(run("btnSelectUpPrj", "btnUpload"));
+        QVERIFY2(run("btnSelectUpPrj", "btnUpload"), qPrintable(Seen({&upload}, &receiver)));
         QVERIFY2(LogOf(&upload, "editInfor").contains("上传成功！"),
                  qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
         QVERIFY(g_HMI);
         QCOMPARE(g_HMI->hmiParam->name, name);
         QVERIFY(g_CurPrjPath.isEmpty());
 
-        QVERIFY(run("btnSelectVersion", "btnGetVersion"));
+        QVERIFY2(run("btnSelectVersion", "btnGetVersion"), qPrintable(Seen({&upload}, &receiver)));
         QVERIFY2(LogOf(&upload, "editInfor").contains("读取版本成功!"),
                  qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
         QCOMPARE(VersionFields(upload), QStringList({"V109", "V203", "V110"}));
         // the drive's version read fetches no log
         QVERIFY(!QFileInfo::exists(g_AppDir + "/OperationLog"));
 
-        QVERIFY(run("btnSelectUpHMI", "btnUpdateHMI"));
+        QVERIFY2(run("btnSelectUpHMI", "btnUpdateHMI"), qPrintable(Seen({&upload}, &receiver)));
         QVERIFY2(LogOf(&upload, "editInfor").contains("指令发送完毕，请等待触摸屏更新"),
                  qPrintable(LogOf(&upload, "editInfor")));
         const QString stored = m_Panel->filePath("update/QNPanel-base-V110.bin");
@@ -839,13 +868,13 @@ private Q_SLOTS:
                  qPrintable(receiver.Report()));
         QVERIFY(FilesWithHidden(m_Panel->filePath("update")).value("QNPanel-base-V110.bin") == firmware);
 
-        QVERIFY(run("btnSelectCalibra", "btnCalibration"));
+        QVERIFY2(run("btnSelectCalibra", "btnCalibration"), qPrintable(Seen({&upload}, &receiver)));
         QVERIFY2(CalibrationStarted('1'), qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
         const QDir root(drive);
         const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
         QVERIFY2(QTest::qWaitFor([&] { return root.isEmpty(everything); }, 10000),
                  qPrintable(root.entryList(everything).join(' ') + receiver.Report()));
-        QVERIFY(receiver.Terminate());
+        QVERIFY2(receiver.Terminate(), qPrintable(receiver.Report()));
     }
 
     // The editor renames each request file into place on the panel drive
@@ -879,7 +908,7 @@ private Q_SLOTS:
             QVERIFY(root.remove(answers.first()));
         }
         QVERIFY2(!receiver.Report().contains("no regular file"), qPrintable(receiver.Report()));
-        QVERIFY(receiver.Terminate());
+        QVERIFY2(receiver.Terminate(), qPrintable(receiver.Report()));
     }
 
     // The panel dies in the middle of a base-software update, over Ethernet
@@ -960,7 +989,8 @@ private Q_SLOTS:
         QVERIFY(again.StartProgram(QNPANEL_RECEIVER, arguments, env));
         QVERIFY2(ready(again), qPrintable(LogOf(&upload, "editInfor") + again.Report()));
         Child<QPushButton>(&upload, "btnUpdateHMI")->click();
-        QVERIFY(QTest::qWaitFor([&] { return idle->isEnabled(); }, 60000));
+        QVERIFY2(QTest::qWaitFor([&] { return idle->isEnabled(); }, 60000),
+                 qPrintable(Seen({&upload}, &again)));
         QVERIFY2(LogOf(&upload, "editInfor").contains("文件传输完成,请等待触摸屏更新底层"),
                  qPrintable(LogOf(&upload, "editInfor") + again.Report()));
         QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(stored).size() == firmware.size(); }, 10000),
@@ -968,7 +998,7 @@ private Q_SLOTS:
         QVERIFY(FilesWithHidden(updates).value("V110.bin") == firmware);
         // the part the first panel kept has gone
         QCOMPARE(QDir(updates).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"V110.bin"});
-        QVERIFY(again.Terminate());
+        QVERIFY2(again.Terminate(), qPrintable(again.Report()));
     }
 
     // A project with Chinese in its name, its file's name and the names of
@@ -1025,7 +1055,7 @@ private Q_SLOTS:
                  qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
         QVERIFY(g_HMI);
         QCOMPARE(g_HMI->hmiParam->name, QStringLiteral("灌装线"));
-        QVERIFY(receiver.Terminate());
+        QVERIFY2(receiver.Terminate(), qPrintable(receiver.Report()));
     }
 
     void projectLargerThanThePanelHolds_data()
@@ -1075,7 +1105,8 @@ private Q_SLOTS:
         }
         const int from = receiver.Report().size();
         Child<QPushButton>(&dialog, "BtnDownload")->click();
-        QVERIFY(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 60000));
+        QVERIFY2(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 60000),
+                 qPrintable(Seen({&dialog}, &receiver)));
         // each download starts the log anew
         const QString shown = LogOf(&dialog, "textEdit");
         QVERIFY2(!shown.contains("下载完成!"), qPrintable(shown));
@@ -1087,7 +1118,7 @@ private Q_SLOTS:
         // the runtime, stopped for an install, runs the old project again
         if (compresses)
             QVERIFY2(receiver.WaitFor("frame 0 shown", 15000, from), qPrintable(receiver.Report().mid(from)));
-        QVERIFY(receiver.Terminate());
+        QVERIFY2(receiver.Terminate(), qPrintable(receiver.Report()));
     }
 
     // A project made and sent with the editor in English goes to the panel
@@ -1119,7 +1150,8 @@ private Q_SLOTS:
             DownLoadDlg dialog;
             QVERIFY2(receiver.WaitFor("serial link open", 20000), qPrintable(receiver.Report()));
             Child<QPushButton>(&dialog, "BtnDownload")->click();
-            QVERIFY(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 60000));
+            QVERIFY2(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 60000),
+                     qPrintable(Seen({&dialog}, &receiver)));
             QVERIFY2(LogOf(&dialog, "textEdit").contains("Download completed!"),
                      qPrintable(LogOf(&dialog, "textEdit") + receiver.Report()));
         }
@@ -1143,7 +1175,7 @@ private Q_SLOTS:
         QVERIFY(g_HMI);
         QCOMPARE(g_HMI->hmiParam->name, name);
         QCOMPARE(g_HMI->editForm->frameList.size(), frames);
-        QVERIFY(receiver.Terminate());
+        QVERIFY2(receiver.Terminate(), qPrintable(receiver.Report()));
     }
 
     void downloadKey_data()
@@ -1191,7 +1223,8 @@ private Q_SLOTS:
         DownLoadDlg dialog;
         QVERIFY2(receiver.WaitFor("serial link open", 20000), qPrintable(receiver.Report()));
         Child<QPushButton>(&dialog, "BtnDownload")->click();
-        QVERIFY(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 60000));
+        QVERIFY2(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 60000),
+                 qPrintable(Seen({&dialog}, &receiver)));
         const QString log = LogOf(&dialog, "textEdit");
         QVERIFY2(log.contains(shown), qPrintable(log + receiver.Report()));
         QCOMPARE(log.contains("下载完成!"), installed);
@@ -1200,7 +1233,7 @@ private Q_SLOTS:
         else
             QVERIFY(!QFileInfo::exists(m_Panel->filePath("RunTime")));
         QVERIFY(!receiver.Report().contains(QString::fromUtf8(editorKey.isEmpty() ? "\x01" : editorKey)));
-        QVERIFY(receiver.Terminate());
+        QVERIFY2(receiver.Terminate(), qPrintable(receiver.Report()));
         QVERIFY(DownloadKey::Save(QByteArray(), error));
     }
 };
