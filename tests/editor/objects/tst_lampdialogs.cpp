@@ -676,6 +676,79 @@ private Q_SLOTS:
         CheckOk(dialog, message);
     }
 
+    // Deleting the shown state's picture takes its path alone, from the
+    // state and the picture list: its margin, place and fit stay, and the
+    // other states keep their pictures.
+    void mStateButtonPictureDeleteKeepsItsPlace()
+    {
+        MStateButton* button = Place(new MStateButton(QRectF(-50, -25, 100, 50)));
+        StcImage& picture = button->faces[1].picture;
+        picture.stretch = false;
+        picture.margin = 7;
+        picture.alignment = int(Qt::AlignRight | Qt::AlignBottom);
+        MStateButtonDlg dialog(button, Window());
+        Combo(&dialog, "cbCurState")->setCurrentIndex(1);
+        Child<QPushButton>(&dialog, "btnDeleteImg")->click();
+        const MStateButton& copy = *dialog.Preview();
+        const StcImage& left = copy.faces[1].picture;
+        QVERIFY(left.path.isEmpty());
+        QVERIFY(!left.stretch);
+        QCOMPARE(left.margin, picture.margin);
+        QCOMPARE(left.alignment, picture.alignment);
+        QVERIFY(copy.imgList.paths[1].isEmpty());
+        QVERIFY(!copy.imgList.svgFlags[1]);
+        for (int state : {0, 2}) {
+            QCOMPARE(copy.faces[size_t(state)].picture.path, button->faces[size_t(state)].picture.path);
+            QCOMPARE(copy.imgList.paths[state], button->imgList.paths[state]);
+            QVERIFY(copy.imgList.svgFlags[state]);
+        }
+        QVERIFY(AcceptDialog(dialog));
+    }
+
+    // Turning on the shared face while state 0 is shown takes its flashing
+    // bit from the field first: one that parses goes with state 0's face
+    // and flashing to every state, which then edits them only on state 0;
+    // one that does not keeps the box off, with a warning.
+    void mStateButtonSharedFaceTakesStateZerosBit_data()
+    {
+        QTest::addColumn<QString>("bit");
+        QTest::addColumn<bool>("parses");
+        QTest::newRow("a bit that parses") << "HW_Bit1.1" << true;
+        QTest::newRow("a bit that does not parse") << "abc" << false;
+    }
+
+    void mStateButtonSharedFaceTakesStateZerosBit()
+    {
+        QFETCH(QString, bit);
+        QFETCH(bool, parses);
+        MStateButton* button = Place(new MStateButton(QRectF(-50, -25, 100, 50)));
+        button->faces[0].borderBrush = QBrush(QColor(1, 2, 3));
+        MStateButtonDlg dialog(button, Window());
+        FlashingBit(bit)(&dialog);
+        Check(&dialog, "ckbStateFaceAllSame")->setChecked(true);
+        const MStateButton& copy = *dialog.Preview();
+        QCOMPARE(Check(&dialog, "ckbStateFaceAllSame")->isChecked(), parses);
+        QCOMPARE(copy.stateFaceAllSame, parses);
+        if (!parses) {
+            QCOMPARE(m_Prj.Ui()->MessageTexts(), QStringList{AddressFailure("位控制闪烁地址", false, "abc")});
+            QCOMPARE(int(copy.flashings[2].mode), 0);
+            QCOMPARE(copy.faces[2].borderBrush.color(), QColor(224, 224, 224));
+            return;
+        }
+        QVERIFY(m_Prj.Ui()->messages.isEmpty());
+        for (int i = 1; i < copy.StateCount(); ++i) {
+            QCOMPARE(int(copy.flashings[size_t(i)].mode), 1);
+            QVERIFY(copy.flashings[size_t(i)].bitUsed);
+            QCOMPARE(Utility::GetAddrText(copy.flashings[size_t(i)].bit), bit);
+            QCOMPARE(copy.faces[size_t(i)].borderBrush.color(), QColor(1, 2, 3));
+        }
+        Combo(&dialog, "cbCurState")->setCurrentIndex(2);
+        for (const char* locked : {"cbFlashingState", "cbBgStyle", "btnBorderColor", "btnBgColor"})
+            QVERIFY2(!dialog.findChild<QWidget*>(locked)->isEnabled(), locked);
+        QCOMPARE(Edit(&dialog, "editControlFlashingAddr")->text(), bit);
+        QVERIFY(AcceptDialog(dialog));
+    }
+
     // Cancel after edits leaves the button and the change marks alone.
     void mStateButtonCancel()
     {
