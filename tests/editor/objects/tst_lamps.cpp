@@ -1061,6 +1061,12 @@ private Q_SLOTS:
             WordTriple(s, 2, 7);
             s << qint32(70000);
         });
+        // a BCD register takes the constant 70000 in its digits
+        QTest::newRow("constant, 32-bit BCD") << 1 << 5 << 0 << "V109" << tail([](QDataStream& s) {
+            s << qint8(5) << qint8(2);
+            WordTriple(s, 2, 4, 7);
+            s << false << qint32(0x70000);
+        });
         QTest::newRow("increase, 16-bit") << 2 << 0 << 0 << "V109" << tail([](QDataStream& s) {
             s << qint8(6) << qint8(0);
             WordTriple(s, 0, 7);
