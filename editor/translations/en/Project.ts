@@ -4,6 +4,10 @@
 <context>
     <name>QNProject</name>
     <message>
+        <source>不能将工程备份到%1，工程未打开！</source>
+        <translation>The project could not be backed up to %1; it was not opened!</translation>
+    </message>
+    <message>
         <source>工程文件%1在本软件打开或上次保存之后已被其他程序（可能是另一个QNTouch）修改，保存将覆盖这些修改。是否仍然保存？</source>
         <translation>The project file %1 was changed by another program (perhaps another QNTouch) after it was opened or last saved here. Saving overwrites those changes. Save anyway?</translation>
     </message>

@@ -570,17 +570,39 @@ private Q_SLOTS:
         QCOMPARE(QNProject::IsBackupModified(2), older);
     }
 
+    // Yes to the backup question of an older project: the copy is made
+    // (over a file of that name, which the file dialog has asked about), or
+    // the project does not open.
+    void olderProjectYesCopiesTheFile_data()
+    {
+        QTest::addColumn<QString>("copy");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("new name") << "old-copy.tq" << true;
+        QTest::newRow("over an earlier copy") << "earlier.tq" << true;
+        QTest::newRow("copy cannot be written") << "missing/old-copy.tq" << false;
+    }
     void olderProjectYesCopiesTheFile()
     {
+        QFETCH(QString, copy);
+        QFETCH(bool, opened);
         const QString dir = UnpackSaved(SaveNewProject("src.tq"));
         QNProject::ClearProject();
         WriteAll(dir + "/PrjInfo.vmt", PrjInfoBytes("V105", "p", "Chinese"));
         const QString path = Repack(dir, "old.tq");
+        WriteAll(Dir() + "/earlier.tq", "an earlier copy");
         ScopedVersionTable versions({{"V110", 10}, {"V105", 5}}, g_AppVersion);
         m_Ui->answers = {QMessageBox::Yes};
-        m_Ui->fileName = Dir() + "/old-copy.tq";
-        QVERIFY(QNProject::OpenPrj(path));
-        QCOMPARE(FileBytes(Dir() + "/old-copy.tq"), FileBytes(path));
+        m_Ui->fileName = Dir() + "/" + copy;
+        QCOMPARE(QNProject::OpenPrj(path), opened);
+        QCOMPARE(g_PrjOpened, opened);
+        if (opened) {
+            QCOMPARE(FileBytes(Dir() + "/" + copy), FileBytes(path));
+            QCOMPARE(m_Ui->messages.size(), 1);
+        } else {
+            QCOMPARE(m_Ui->messages.size(), 2);
+            QCOMPARE(m_Ui->messages.last().text, QString("不能将工程备份到%1，工程未打开！")
+                                                      .arg(QDir::toNativeSeparators(Dir() + "/" + copy)));
+        }
     }
 
     void passwordProtectedProjectNeedsThePassword()
