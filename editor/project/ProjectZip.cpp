@@ -140,12 +140,17 @@ public:
         for (QString p = QDir::cleanPath(path); !QFileInfo::exists(p); p = QFileInfo(p).path())
             missing.prepend(p);
         for (const QString& folder : qAsConst(missing)) {
-            if (!QDir().mkdir(folder))
+            if (!QDir().mkdir(folder)) {
+                m_Refused = true;
                 return false;
+            }
             m_Folders.append(folder);
         }
         return QFileInfo(path).isDir();
     }
+    // Whether the last folder that could not be made was refused by the
+    // disk, rather than stood in the way of by a file of the archive.
+    bool Refused() const { return m_Refused; }
     void File(const QString& path) { m_Files.append(path); }
     // Removes the files, then the folders (innermost first) that are empty.
     void TakeBack()
@@ -157,17 +162,22 @@ public:
     }
 
 private:
+    bool m_Refused = false;
     QStringList m_Files;
     QStringList m_Folders;
 };
 
 // Copies the current entry of the archive into `path`; false when it cannot
-// be read or written, or when it goes beyond `room` bytes (`tooLarge`).
-bool CopyEntry(QuaZip& zip, const QString& path, qint64 room, qint64& written, bool& tooLarge)
+// be read, when it goes beyond `room` bytes (`tooLarge`) or when it cannot
+// be written (`notWritten`).
+bool CopyEntry(QuaZip& zip, const QString& path, qint64 room, qint64& written, bool& tooLarge, bool& notWritten)
 {
     QuaZipFile in(&zip);
     QFile out(path);
-    bool ok = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    bool ok = out.open(QIODevice::WriteOnly);
+    notWritten = !ok;
     char buffer[64 * 1024];
     while (ok) {
         const qint64 n = in.read(buffer, sizeof(buffer));
@@ -182,6 +192,12 @@ bool CopyEntry(QuaZip& zip, const QString& path, qint64 room, qint64& written, b
             break;
         }
         ok = out.write(buffer, n) == n;
+        notWritten = !ok;
+    }
+    // the last buffered bytes reach the disk here
+    if (ok && !out.flush()) {
+        ok = false;
+        notWritten = true;
     }
     if (in.isOpen()) {
         in.close();
@@ -240,7 +256,7 @@ ProjectZip::ExtractStatus ProjectZip::ExtractDir(const QString& zipPath, const Q
     };
     const QDir target(dir);
     if (!made.Folder(target.absolutePath()))
-        return fail(Failed, dir);
+        return fail(NotWritten, dir);
     qint64 written = 0;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         QString name = zip.getCurrentFileName();
@@ -248,18 +264,19 @@ ProjectZip::ExtractStatus ProjectZip::ExtractDir(const QString& zipPath, const Q
         const QString path = QDir::cleanPath(target.absoluteFilePath(name));
         if (name.endsWith('/')) {
             if (!made.Folder(path))
-                return fail(Failed, name);
+                return fail(made.Refused() ? NotWritten : Failed, name);
             continue;
         }
         if (!made.Folder(QFileInfo(path).absolutePath()))
-            return fail(Failed, name);
+            return fail(made.Refused() ? NotWritten : Failed, name);
         made.File(path);
         // The sizes were checked, but the bytes are counted as they come:
         // an archive's own figures are outside bytes too.
         bool tooLarge = false;
+        bool notWritten = false;
         const qint64 room = qMin(limits.totalBytes, written + limits.entryBytes);
-        if (!ProjectZipFile::CopyEntry(zip, path, room, written, tooLarge))
-            return fail(tooLarge ? TooLarge : Failed, name);
+        if (!ProjectZipFile::CopyEntry(zip, path, room, written, tooLarge, notWritten))
+            return fail(tooLarge ? TooLarge : notWritten ? NotWritten : Failed, name);
         files << path;
     }
     if (zip.getZipError() != 0)

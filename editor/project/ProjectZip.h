@@ -20,7 +20,8 @@ public:
         NotZip,      // the file is not a zip archive (or holds no file)
         Unsafe,      // an entry would land outside the target folder, or is a link; nothing was written
         TooLarge,    // the entries would unpack beyond the limits; nothing was written
-        Failed,      // an entry could not be read or written; what was written is removed
+        Failed,      // an entry could not be read; what was written is removed
+        NotWritten,  // the target folder could not take an entry (a full disk); what was written is removed
     };
 
     // What one extraction may write at most, so that a small archive whose

@@ -157,9 +157,12 @@ QString QNProject::DecodePrjFile(const QString& path)
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QString();
-    const qint64 written = out.write(bytes);
+    // a decoded archive cut short would open as a damaged project
+    const bool written = !bytes.isEmpty() && out.write(bytes) == bytes.size() && out.flush();
     out.close();
-    return written > 0 ? target : QString();
+    if (!written)
+        QFile::remove(target);
+    return written ? target : QString();
 }
 
 void QNProject::AddRecentPrj(QStringList& list, const QString& path)
@@ -275,10 +278,17 @@ bool UnpackPrjFile(const QString& path)
     QStringList files;
     QString problem;
     ProjectZip::ExtractStatus status = ProjectZip::ExtractDir(path, g_SaveDir, files, problem);
+    // The work folder that cannot take the project is not the project
+    // file's fault: it is not called damaged.
+    const QString notWritten = QNProject::tr("打开工程失败：工作目录%1写入失败（磁盘已满？），工程文件未被改动！")
+                                   .arg(QDir::toNativeSeparators(g_WorkDir));
     if (status == ProjectZip::NotZip) {
         const QString copy = g_WorkDir + "/" + QFileInfo(path).fileName() + "Decryption";
         QFile::remove(copy);
-        QFile::copy(path, copy);
+        if (!QFile::copy(path, copy)) {
+            QFile::remove(copy);
+            return OpenFailed(notWritten);
+        }
         const QString decoded = QNProject::DecodePrjFile(copy);
         if (decoded.isEmpty()) {
             QFile::remove(copy);
@@ -292,6 +302,8 @@ bool UnpackPrjFile(const QString& path)
     if (status == ProjectZip::Unsafe)
         return OpenFailed(QNProject::tr("打开工程失败：工程文件中的\"%1\"会解压到工程目录之外，拒绝打开！")
                               .arg(problem));
+    if (status == ProjectZip::NotWritten)
+        return OpenFailed(notWritten);
     if (status == ProjectZip::TooLarge)
         return OpenFailed(QNProject::tr("打开工程失败：工程文件中的\"%1\"解压后过大，拒绝打开！").arg(problem));
     if (status != ProjectZip::Extracted)

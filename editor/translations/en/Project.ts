@@ -4,6 +4,10 @@
 <context>
     <name>QNProject</name>
     <message>
+        <source>打开工程失败：工作目录%1写入失败（磁盘已满？），工程文件未被改动！</source>
+        <translation>Failed to open the project: the work folder %1 could not be written (is the disk full?); the project file was not changed!</translation>
+    </message>
+    <message>
         <source>不能将工程备份到%1，工程未打开！</source>
         <translation>The project could not be backed up to %1; it was not opened!</translation>
     </message>

@@ -762,6 +762,39 @@ private Q_SLOTS:
         QVERIFY(FileBytes(path) != before);
     }
 
+    // A work folder that cannot take the project being opened (a full disk,
+    // here a limit on the size of the files this process writes): the open
+    // fails without calling the project file damaged, and the file stays.
+    void openOnAFullDiskDoesNotCallTheFileDamaged()
+    {
+        const QString path = SaveNewProject("p.tq");
+        Frame* frame = g_HMI->editForm->frameList.first();
+        for (int i = 0; i < 40; ++i) {
+            QGraphicsItem* item = ObjectTypeRegistry::Create(ObjectTypeNumber::BitButton, QRectF(0, 0, 40, 30));
+            item->setPos(10 + (i % 10) * 50, 10 + (i / 10) * 40);
+            frame->addItem(item);
+        }
+        QVERIFY(QNProject::SavePrj(path, false));
+        qint64 frameFile = 0;
+        QDirIterator it(g_SaveDir, {"*.frm"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            frameFile = qMax(frameFile, QFileInfo(it.next()).size());
+        const QByteArray before = FileBytes(path);
+        // the project file and its archive fit, the frame unpacked does not
+        QVERIFY2(before.size() < frameFile - 1, qPrintable(QString("%1 %2").arg(before.size()).arg(frameFile)));
+        QNProject::ClearProject();
+        {
+            FileSizeLimit disk(frameFile - 1);
+            QVERIFY(!QNProject::OpenPrj(path));
+        }
+        QCOMPARE(OutputTexts(), QStringList{QString("打开工程失败：工作目录%1写入失败（磁盘已满？），工程文件未被改动！")
+                                                .arg(QDir::toNativeSeparators(g_WorkDir))});
+        QVERIFY(!g_PrjOpened);
+        QCOMPARE(FileBytes(path), before);
+        QVERIFY(QNProject::OpenPrj(path));
+        QCOMPARE(g_HMI->editForm->frameList.first()->items().isEmpty(), false);
+    }
+
     // A frame file with bytes no object record starts with opens with the
     // rest of the project; saving over its file asks first, once.
     void projectWithAnUnreadableObjectOpensAndAsksBeforeSaving()
