@@ -132,23 +132,10 @@ QByteArray CtrlAddr::Packed()
     return packed;
 }
 
-void CtrlAddr::SaveCtrl()
+bool CtrlAddr::SaveCtrl()
 {
-    const QByteArray packed = Packed();
-    {
-        QMutexLocker dbLocker(&RetainDatabase::Lock());
-        QSqlDatabase db = RetainDatabase::Connection(CtrlAddrFile::ConnectionName, CtrlAddrFile::FileName);
-        if (db.open()) {
-            {
-                QSqlQuery query(db);
-                query.prepare(QStringLiteral("UPDATE Ctrl set data = :data"));
-                query.bindValue(QStringLiteral(":data"), packed);
-                query.exec();
-            }
-            db.close();
-        }
-    }
-    RetainDatabase::Sync();
+    return RetainDatabase::Store(CtrlAddrFile::ConnectionName, CtrlAddrFile::FileName,
+                                 QStringLiteral("UPDATE Ctrl set data = :data"), Packed(), "control bits");
 }
 
 bool CtrlAddr::GetCtrlAddrValue(quint16 index)

@@ -33,8 +33,9 @@ public:
     // without a control bit always, otherwise exactly when its bit is 0.
     bool CheckCtrlAddr(quint8 channel, quint8 station);
 
-    // Stores the bit values into table Ctrl (power failure).
-    void SaveCtrl();
+    // Stores the bit values into table Ctrl (power failure); false, with a
+    // warning, when they could not be stored.
+    bool SaveCtrl();
 
     quint16 Count() const { return m_Count; }
 

@@ -65,6 +65,12 @@ void PutWord(QByteArray& blob, int offset, quint16 value, int bytes)
         blob[offset + 1] = char(value >> 8);
 }
 
+// A store leaves the row alone when it holds the same bytes.
+QString UpdateRow(const QString& table)
+{
+    return QStringLiteral("UPDATE %1 set data = :data where data != :data").arg(table);
+}
+
 QByteArray RetainedBytes()
 {
     QByteArray bytes(DataSave::RetainedWords * 2, '\0');
@@ -174,35 +180,16 @@ void DataSave::ApplySystemPart(const QByteArray& blob)
     }
 }
 
-void DataSave::Store(const QString& connection, const QString& file, const QString& table,
-                     const QByteArray& data)
-{
-    {
-        QMutexLocker dbLocker(&RetainDatabase::Lock());
-        QSqlDatabase db = RetainDatabase::Connection(connection, file);
-        if (db.open()) {
-            {
-                QSqlQuery query(db);
-                query.prepare(QStringLiteral("UPDATE %1 set data = :data where data != :data").arg(table));
-                query.bindValue(QStringLiteral(":data"), data);
-                query.exec();
-            }
-            db.close();
-        }
-    }
-    RetainDatabase::Sync();
-}
-
-void DataSave::SaveParam()
+bool DataSave::SaveParam()
 {
     QByteArray blob;
     ParamtoArry(blob);
-    Store(ParamConnection, ParamFile, ParamTable, blob);
+    return RetainDatabase::Store(ParamConnection, ParamFile, UpdateRow(ParamTable), blob, "parameters");
 }
 
-void DataSave::SaveData()
+bool DataSave::SaveData()
 {
-    Store(DataConnection, DataFile, DataTable, RetainedBytes());
+    return RetainDatabase::Store(DataConnection, DataFile, UpdateRow(DataTable), RetainedBytes(), "retained words");
 }
 
 QByteArray DataSave::StoredParam()

@@ -48,9 +48,10 @@ public:
     static void ParamtoArry(QByteArray& blob);
 
     // Store the parameter blob, the retained words. Both end with a sync,
-    // also when the database could not be opened.
-    void SaveParam();
-    void SaveData();
+    // also when the database could not be opened. False, with a warning,
+    // when the row could not be written: the stored one stays as it was.
+    bool SaveParam();
+    bool SaveData();
 
     // Takes the system part of the stored blob into the registers again
     // (after the system-menu program, which may have changed it).
@@ -72,8 +73,6 @@ private:
     // with initial as its row; true when a stored row was restored.
     static bool RestoreOrCreate(const QString& connection, const QString& file, const QString& table,
                                 const QByteArray& initial, QByteArray& stored);
-    static void Store(const QString& connection, const QString& file, const QString& table,
-                      const QByteArray& data);
 
     bool m_NewParam = false;
     bool m_SaveParamBusy = false;

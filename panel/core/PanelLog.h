@@ -10,8 +10,9 @@
 //   given (debug);
 // - qnpanel.transfer: the receiver of downloads and uploads: links that
 //   come and go, exchanges and installs (info), refused transfers (warning);
-// - qnpanel.data: the history data and the operation log: tables set
-//   aside, exports refused (warning).
+// - qnpanel.data: the history data, the operation log and the retained
+//   registers: tables set aside, exports refused, stores that failed
+//   (warning).
 // Debug lines are off unless QT_LOGGING_RULES switches them on
 // ("qnpanel.*.debug=true").
 #include <QLoggingCategory>

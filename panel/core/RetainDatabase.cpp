@@ -1,7 +1,10 @@
 #include "RetainDatabase.h"
+#include "PanelLog.h"
 #include "Utility.h"
 
 #include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QThread>
 #include <atomic>
 #include <unistd.h>
@@ -32,6 +35,35 @@ QSqlDatabase RetainDatabase::ConnectionToPath(const QString& connectionName, con
                                                    : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
     return db;
+}
+
+bool RetainDatabase::Store(const QString& connectionName, const QString& fileName, const QString& statement,
+                           const QByteArray& data, const char* what)
+{
+    QString failure;
+    {
+        QMutexLocker locker(&Lock());
+        QSqlDatabase db = Connection(connectionName, fileName);
+        if (db.open()) {
+            {
+                QSqlQuery query(db);
+                const bool prepared = query.prepare(statement);
+                query.bindValue(QStringLiteral(":data"), data);
+                if (!prepared || !query.exec())
+                    failure = query.lastError().text();
+            }
+            db.close();
+        } else {
+            failure = db.lastError().text();
+        }
+        // A full disk or a storage failing mid-write loses this store while
+        // the last one stays: a power cut would then bring back older
+        // values than the panel showed, so it must not pass unnoticed.
+        if (!failure.isEmpty())
+            qCWarning(lcData).noquote() << what << "not stored in" << db.databaseName() + QLatin1Char(':') << failure;
+    }
+    Sync();
+    return failure.isEmpty();
 }
 
 void RetainDatabase::Sync()

@@ -22,6 +22,14 @@ public:
     // The same for a database file named by its full path.
     static QSqlDatabase ConnectionToPath(const QString& connectionName, const QString& path);
 
+    // One store: under Lock(), opens the calling thread's connection to
+    // fileName, runs statement (an update of one row) with data bound to
+    // ":data", closes the database and then syncs. False, with a warning
+    // naming what and the database, when the database could not be opened
+    // or the update failed: SQLite then leaves the stored row as it was.
+    static bool Store(const QString& connectionName, const QString& fileName, const QString& statement,
+                      const QByteArray& data, const char* what);
+
     // Flushes the file systems; every store ends with it, also when its
     // database could not be opened.
     static void Sync();

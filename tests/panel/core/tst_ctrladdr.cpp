@@ -442,7 +442,7 @@ void TestCtrlAddr::saveAndRestore()
     InitCtrl(section);
     g_CtrlAddr.SetAddrValue(0, true);
     g_CtrlAddr.SetAddrValue(9, true);
-    g_CtrlAddr.SaveCtrl();
+    QVERIFY(g_CtrlAddr.SaveCtrl());
     {
         CtrlTable table(m_Dir->path());
         QCOMPARE(table.Rows(), QStringList{"0102"});
@@ -471,7 +471,9 @@ void TestCtrlAddr::databaseThatCannotOpen()
     QCOMPARE(BitText(), QString("000"));
     g_CtrlAddr.SetAddrValue(2, true);
     QVERIFY(!g_CtrlAddr.CheckCtrlAddr(0, 1));
-    g_CtrlAddr.SaveCtrl();
+    // the bits are lost, and that is said
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("control bits not stored in .*/missing/folder/SaveParam\\.db: .+"));
+    QVERIFY(!g_CtrlAddr.SaveCtrl());
     QVERIFY(!QFile::exists(Utility::s_DataBasePath + QStringLiteral("/SaveParam.db")));
 }
 

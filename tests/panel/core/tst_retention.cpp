@@ -7,6 +7,7 @@
 #include "CommandRecorder.h"
 #include "CtrlAddr.h"
 #include "DataSave.h"
+#include "FullStick.h"
 #include "OwnProgram.h"
 #include "PanelFormat.h"
 #include "PanelPaths.h"
@@ -244,6 +245,47 @@ private Q_SLOTS:
         LocalWord[63999] = 0xBEEF;
         save.SaveData();
         QCOMPARE(Row("SaveData.db", "Normal").right(2), QByteArray("\xEF\xBE", 2));
+    }
+
+    // A disk that takes no more bytes: the store changes nothing on disk,
+    // says so, and a store with room again goes through.
+    void fullDiskKeepsTheStoredRows()
+    {
+        DataSave save;
+        InitFrom(save, 0);
+        LocalWord[60000] = 0x1111;
+        LocalWord[64010] = 5;
+        save.SaveData();
+        save.SaveParam();
+        const QByteArray words = Row("SaveData.db", "Normal");
+        const QByteArray param = Row("SaveParam.db", "Param");
+        QCOMPARE(words.left(2), QByteArray("\x11\x11", 2));
+
+        LocalWord[60000] = 0x2222;
+        LocalWord[64010] = 6;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("retained words not stored in .*SaveData\\.db: .+"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("parameters not stored in .*SaveParam\\.db: .+"));
+        {
+            // below one page: the store's journal cannot be written
+            FullStick disk{512};
+            QVERIFY(disk.IsSet());
+            QVERIFY(!save.SaveData());
+            QVERIFY(!save.SaveParam());
+        }
+        QCOMPARE(Row("SaveData.db", "Normal"), words);
+        QCOMPARE(Row("SaveParam.db", "Param"), param);
+
+        ClearLocalWords();
+        DataSave restart;
+        InitFrom(restart, 0);
+        QCOMPARE(LocalWord[60000], quint16(0x1111));
+        QCOMPARE(SpcData::Read(64010), quint16(5));
+
+        LocalWord[60000] = 0x3333;
+        QVERIFY(restart.SaveData());
+        QCOMPARE(Row("SaveData.db", "Normal").left(2), QByteArray("\x33\x33", 2));
     }
 
     void powerCut()
