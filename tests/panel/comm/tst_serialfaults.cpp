@@ -52,9 +52,6 @@ constexpr int LateReads = 8;
 // time on the line (45 characters at the most, 47 ms) and the controller's
 // turn take a part of it.
 constexpr qint64 AnswerLateToleranceNs = (TimeoutMs - 100) * 1'000'000LL;
-// The longest the controller's thread takes to go round when the machine
-// does not hold it up is a late answer's wait; the relay's is 50 ms.
-constexpr int CatchUpMs = 3000;
 
 // A protocol's driver and controller, and the two words read of it.
 struct Protocol
@@ -115,8 +112,6 @@ QString Words(const QList<unsigned short>& values)
 }
 
 } // namespace SerialFaults
-
-Q_DECLARE_METATYPE(PtyDeviceSimulator::Fault)
 
 class TestSerialFaults : public QObject
 {
@@ -282,7 +277,8 @@ private:
         SerialRequests::WatchLine(*driver, seen);
         const QString failure = LateAnswerOnLine(*driver, *device, p.words, retries, order, refused, write, spared, first,
                                                  lateAnswers, overlapping);
-        NoteSlips(slip, line, *device, seen, !failure.isEmpty());
+        SerialRequests::NoteSlips(slip, line, *device, seen, !failure.isEmpty(),
+                                  SerialFaults::AnswerLateToleranceNs);
         return failure;
     }
 
@@ -398,60 +394,9 @@ private:
             else if (device->Received().size() != 1)
                 failure = QStringLiteral("%1 requests went out").arg(device->Received().size());
         }
-        NoteSlips(slip, line, *device, seen, !failure.isEmpty());
+        SerialRequests::NoteSlips(slip, line, *device, seen, !failure.isEmpty(),
+                                  SerialFaults::AnswerLateToleranceNs);
         return failure;
-    }
-
-    // Notes the delays the machine made on the line and in the controller's
-    // thread, each with what the driver is made to tolerate of it. After a
-    // failure the controller and the relay first go round: the driver may
-    // have given up while one of them was still held up (seen: the relay
-    // held for 72 ms in the middle of an answer, the driver ending the
-    // answer on the silence, and every delay measured then under 1 ms).
-    static void NoteSlips(MachineSlip& slip, const PacedLine& line, const PtyDeviceSimulator& device,
-                          const QList<PacedLine::NearEvent>& seen, bool failed)
-    {
-        if (failed) {
-            QElapsedTimer clock;
-            clock.start();
-            device.CatchUp(SerialFaults::CatchUpMs);
-            slip.Note("the controller's thread went round again after", clock.nsecsElapsed(),
-                      SerialFaults::CatchUpMs * 1'000'000LL);
-            clock.restart();
-            line.CatchUp(SerialFaults::CatchUpMs);
-            slip.Note("the relay went round again after", clock.nsecsElapsed(), SerialFaults::CatchUpMs * 1'000'000LL);
-        }
-        slip.Note("a pause inside an answer stretched", line.MaxStretchToNearNs(),
-                  SerialRequests::StretchToleranceNs(9600));
-        slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(), SerialRequests::StretchToleranceNs(9600));
-        SerialRequests::NoteNearPairHold(slip, line, seen);
-        // The controller drops a request once the pause behind a character
-        // of it, the character's own time and the stretch, reaches its silence.
-        slip.Note("a pause inside a request stretched", line.MaxStretchToFarNs(),
-                  PtyDeviceSimulator::RequestSilenceMs * 1'000'000LL - PacedLine::CharNs(9600));
-        slip.Note("an answer handed on late", line.MaxLateDeliveryNs(), SerialFaults::AnswerLateToleranceNs);
-        slip.Note("the controller's thread woke late", device.MaxWakeLateNs(), SerialFaults::AnswerLateToleranceNs);
-        // Each way all of it adds up. A pause inside a request that the
-        // relay stretched and that grew after it (the kernel and the
-        // controller's thread) past the controller's silence drops the
-        // request's start; an answer that the relay took the request up
-        // for late, that started later than the controller meant, and that
-        // the relay and the kernel handed on late comes after the driver's
-        // time-out; an answer the relay took up in two goes has a pause.
-        const QList<PacedLine::FarRead> reads = device.Reads();
-        const QList<PacedLine::FarAnswer> answers = device.Answers();
-        slip.Note("a pause inside a request grew on its way to the controller",
-                  line.MaxStretchToFarNs() + line.MaxPauseGrownToFarNs(reads),
-                  PtyDeviceSimulator::RequestSilenceMs * 1'000'000LL - PacedLine::CharNs(9600));
-        slip.Note("an answer came later than the controller meant",
-                  line.MaxWakeLateNs() + line.MaxAnswerLateNs(answers) + line.MaxLateDeliveryNs()
-                      + line.MaxKernelLateNs(),
-                  SerialFaults::AnswerLateToleranceNs);
-        slip.Note("the relay split an answer", line.MaxAnswerSplitNs(answers) + line.MaxKernelLateNs(),
-                  SerialRequests::StretchToleranceNs(9600));
-        slip.Note("a pause inside an answer on its way to the driver",
-                  line.MaxAnswerPauseToNearNs(answers) + line.MaxKernelLateNs(),
-                  SerialRequests::StretchToleranceNs(9600));
     }
 
     // One run of aSpoiltAnswerIsMadeGood: what went wrong, empty when
@@ -473,7 +418,8 @@ private:
             return QStringLiteral("the driver did not open the line");
         SerialRequests::WatchLine(*driver, seen);
         const QString failure = SpoiltAnswerOnLine(*driver, *device, p.words, fault, write, retried);
-        NoteSlips(slip, line, *device, seen, !failure.isEmpty());
+        SerialRequests::NoteSlips(slip, line, *device, seen, !failure.isEmpty(),
+                                  SerialFaults::AnswerLateToleranceNs);
         return failure;
     }
 

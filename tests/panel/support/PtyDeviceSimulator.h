@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QMutex>
 #include <QPair>
 #include <QThread>
@@ -126,3 +127,6 @@ private:
     QAtomicInt m_Stop { 0 };
     std::atomic<qint64> m_Rounds { 0 };   // passes of the thread so far
 };
+
+// Test rows take a fault as a column.
+Q_DECLARE_METATYPE(PtyDeviceSimulator::Fault)

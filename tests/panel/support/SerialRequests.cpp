@@ -60,6 +60,53 @@ void NoteNearPairHold(MachineSlip& slip, const PacedLine& line, const QList<Pace
               line.MaxHeldOnNearPairNs(events, FrameEndSilenceNs(line.Baud())), NearPairToleranceNs);
 }
 
+void NoteSlips(MachineSlip& slip, const PacedLine& line, const PtyDeviceSimulator& device,
+               const QList<PacedLine::NearEvent>& seen, bool failed, qint64 answerLateToleranceNs)
+{
+    const int baud = line.Baud();
+    if (failed) {
+        QElapsedTimer clock;
+        clock.start();
+        device.CatchUp(CatchUpMs);
+        slip.Note("the controller's thread went round again after", clock.nsecsElapsed(),
+                  CatchUpMs * 1'000'000LL);
+        clock.restart();
+        line.CatchUp(CatchUpMs);
+        slip.Note("the relay went round again after", clock.nsecsElapsed(), CatchUpMs * 1'000'000LL);
+    }
+    slip.Note("a pause inside an answer stretched", line.MaxStretchToNearNs(),
+              StretchToleranceNs(baud));
+    slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(), StretchToleranceNs(baud));
+    NoteNearPairHold(slip, line, seen);
+    // The controller drops a request once the pause behind a character
+    // of it, the character's own time and the stretch, reaches its silence.
+    slip.Note("a pause inside a request stretched", line.MaxStretchToFarNs(),
+              PtyDeviceSimulator::RequestSilenceMs * 1'000'000LL - PacedLine::CharNs(baud));
+    slip.Note("an answer handed on late", line.MaxLateDeliveryNs(), answerLateToleranceNs);
+    slip.Note("the controller's thread woke late", device.MaxWakeLateNs(), answerLateToleranceNs);
+    // Each way all of it adds up. A pause inside a request that the
+    // relay stretched and that grew after it (the kernel and the
+    // controller's thread) past the controller's silence drops the
+    // request's start; an answer that the relay took the request up
+    // for late, that started later than the controller meant, and that
+    // the relay and the kernel handed on late comes after the driver's
+    // time-out; an answer the relay took up in two goes has a pause.
+    const QList<PacedLine::FarRead> reads = device.Reads();
+    const QList<PacedLine::FarAnswer> answers = device.Answers();
+    slip.Note("a pause inside a request grew on its way to the controller",
+              line.MaxStretchToFarNs() + line.MaxPauseGrownToFarNs(reads),
+              PtyDeviceSimulator::RequestSilenceMs * 1'000'000LL - PacedLine::CharNs(baud));
+    slip.Note("an answer came later than the controller meant",
+              line.MaxWakeLateNs() + line.MaxAnswerLateNs(answers) + line.MaxLateDeliveryNs()
+                  + line.MaxKernelLateNs(),
+              answerLateToleranceNs);
+    slip.Note("the relay split an answer", line.MaxAnswerSplitNs(answers) + line.MaxKernelLateNs(),
+              StretchToleranceNs(baud));
+    slip.Note("a pause inside an answer on its way to the driver",
+              line.MaxAnswerPauseToNearNs(answers) + line.MaxKernelLateNs(),
+              StretchToleranceNs(baud));
+}
+
 void CheckFault(BaseComProtocol& driver, PtyDeviceSimulator& simulator, PtyDeviceSimulator::Fault fault,
                 const Target& target, quint16 readResult, quint16 writeResult)
 {

@@ -52,6 +52,21 @@ void NoteNearPairHold(MachineSlip& slip, const PacedLine& line, const QList<Pace
 // and 8 ms) less the time of the character itself.
 qint64 StretchToleranceNs(int baud);
 
+// The longest the controller's thread takes to go round when the machine
+// does not hold it up is a late answer's wait; the relay's is 50 ms.
+constexpr int CatchUpMs = 3000;
+
+// Notes the delays the machine made on the line (at its own speed) and in
+// the controller's thread, each with what the driver is made to tolerate
+// of it (the driver's events, WatchLine, in seen); an answer may come
+// answerLateToleranceNs later than the controller meant. After a failure the controller and the relay first go
+// round: the driver may have given up while one of them was still held up
+// (seen: the relay held for 72 ms in the middle of an answer, the driver
+// ending the answer on the silence, and every delay measured then under
+// 1 ms).
+void NoteSlips(MachineSlip& slip, const PacedLine& line, const PtyDeviceSimulator& device,
+               const QList<PacedLine::NearEvent>& seen, bool failed, qint64 answerLateToleranceNs);
+
 struct Target
 {
     quint8 station;
