@@ -33,6 +33,9 @@ uint BitsAfterPoint(quint8 kind)
     return kind == 3 ? 8 : 16;
 }
 
+// The register kind of a double word (CD of the FX, VD of the S7-200).
+constexpr quint8 DoubleWordKind = 4;
+
 // Whether the bit number after the point (if any) is one the register has.
 bool BitNumberFits(const QString& text, quint8 kind)
 {
@@ -84,6 +87,7 @@ QStringList AddressCheck::Problems(const HMI& hmi, const StcAddr& addr, int word
     const QList<HConnect*>& connects = hmi.commConnect->connects;
     if (addr.connection >= connects.size() || !connects.at(addr.connection)->enabled)
         return {Line(QT_TRANSLATE_NOOP("AddrListDlg", " 连接未启用"))};
+    using AddressCheckRules::DoubleWordKind;
     QStringList problems;
     bool known = false;
     for (const StcRegType& reg : connects.at(addr.connection)->regTypes) {
@@ -91,9 +95,13 @@ QStringList AddressCheck::Problems(const HMI& hmi, const StcAddr& addr, int word
             continue;
         known = true;
         quint32 number = 0;
+        // A register of a double-word kind holds two of the words: a 32-bit
+        // value at its last address fits.
+        const quint64 registers = reg.kind == DoubleWordKind ? quint64(qMax(1, words) + 1) / 2
+                                                             : quint64(qMax(1, words));
         if (!AddressNumber(addr, reg.radix, number))
             problems << Line(QT_TRANSLATE_NOOP("AddrListDlg", " 格式有误"));
-        else if (number < reg.minimum || quint64(number) + quint64(qMax(1, words)) - 1 > reg.maximum
+        else if (number < reg.minimum || quint64(number) + registers - 1 > reg.maximum
                  || !AddressCheckRules::BitNumberFits(addr.addrText, reg.kind))
             problems << Line(QT_TRANSLATE_NOOP("AddrListDlg", " 地址范围超限"));
     }

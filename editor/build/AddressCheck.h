@@ -27,8 +27,8 @@ public:
     // recipes).
     static int CheckDataBindings(HMI& hmi);
 
-    // What is wrong with one address of `words` registers from its own
-    // on, as the row's endings (" 格式有误", " 连接未启用", " 地址范围超限",
+    // What is wrong with one address of `words` words from its own on (a
+    // register of a double-word kind holding two of them), as the row's endings (" 格式有误", " 连接未启用", " 地址范围超限",
     // " 设备无此寄存器"); empty when it passes. Each register type of the
     // connection's table with the address's name is tested and may add its
     // own ending; a bit number after the point must be one the register has.

@@ -2,6 +2,7 @@
 
 #include "CommConnect.h"
 #include "CommData.h"
+#include "DataTypes.h"
 #include "EndToEndProject.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
@@ -13,9 +14,9 @@
 #include "numbers/NumberShow.h"
 
 bool AddressTableProject::Make(HMI* root, const QString& firm, const QString& model, const QStringList& items,
-                               QString& problem)
+                               QString& problem, int baud)
 {
-    const int connection = EndToEndProject::SetUpDevice(root, EndToEndProject::Rtu);
+    const int connection = EndToEndProject::SetUpDevice(root, EndToEndProject::Rtu, 0, baud);
     HConnect& device = *root->commConnect->connects[connection];
     device.firm = firm;
     device.model = model;
@@ -27,9 +28,10 @@ bool AddressTableProject::Make(HMI* root, const QString& firm, const QString& mo
     Frame* start = root->editForm->NewFrame(0, QStringLiteral("Start"));
     for (int i = 0; i < items.size(); ++i) {
         const QChar kind = items.at(i).size() > 2 && items.at(i).at(1) == QLatin1Char(':') ? items.at(i).at(0) : QChar();
-        const bool word = kind == QLatin1Char('W');
+        const bool doubleWord = kind == QLatin1Char('D');
+        const bool word = kind == QLatin1Char('W') || doubleWord;
         if (!word && kind != QLatin1Char('B') && kind != QLatin1Char('S')) {
-            problem = items.at(i) + QStringLiteral(": neither W:, B: nor S:");
+            problem = items.at(i) + QStringLiteral(": neither W:, D:, B: nor S:");
             return false;
         }
         StcAddr addr;
@@ -44,6 +46,7 @@ bool AddressTableProject::Make(HMI* root, const QString& firm, const QString& mo
         if (word) {
             auto* number = new NumberShow(QRectF(0, 0, 120, 60));
             number->readAddr = addr;
+            number->dataType = doubleWord ? DataType_UInt32 : DataType_UInt16;
             number->setPos(CellAt(i));
             objects << number;
         } else {

@@ -1,9 +1,11 @@
 #pragma once
 // A project whose one frame shows one object per address typed as a user
-// types it in the address field: a number display for a word address, a
-// bit lamp for a bit address and, for a bit that is also written, a bit
-// button beside the lamp (at ButtonOffset) that sets it; all of one device
-// on COM1 (RS485, 115200 baud, 8 data bits, no parity, device station 1).
+// types it in the address field: a number display for a word address (of
+// an unsigned 32-bit value for a double word), a bit lamp for a bit
+// address and, for a bit that is also written, a bit button beside the
+// lamp (at ButtonOffset) that sets it; all of one device on COM1 (RS485,
+// 115200 baud unless said otherwise, 8 data bits, no parity, device
+// station 1).
 // Each text goes through the editor's address check against the device's
 // register table; the objects stand in rows of CellsPerRow, cell i at
 // CellAt(i).
@@ -21,9 +23,11 @@ struct AddressTableProject
     static QPoint ButtonOffset() { return QPoint(64, 0); }
 
     // Fills the open project root with the device of `firm` and `model`
-    // and one object per item, "W:" (a word), "B:" (a bit) or "S:" (a bit
-    // and its set button) and the address text after the connection
-    // ("W:D100", "B:X17", "S:Y7"). False, with the editor's message in
-    // `problem`, when the address check refuses a text.
-    bool Make(HMI* root, const QString& firm, const QString& model, const QStringList& items, QString& problem);
+    // and one object per item, "W:" (a word), "D:" (a double word), "B:" (a
+    // bit) or "S:" (a bit and its set button) and the address text after
+    // the connection ("W:D100", "D:VD204", "B:X17", "S:Y7"), its line at
+    // baud. False, with the editor's message in `problem`, when the address
+    // check refuses a text.
+    bool Make(HMI* root, const QString& firm, const QString& model, const QStringList& items, QString& problem,
+              int baud = 115200);
 };

@@ -251,6 +251,40 @@ private Q_SLOTS:
         QCOMPARE(AddressCheck::Problems(*m_Root, addr), problems);
     }
 
+    // A value of several words against the registers it takes: a word
+    // register holds one of them, a double-word register two, so that a
+    // 32-bit value fits at the last double-word address the table offers.
+    void multiWordProblems_data()
+    {
+        QTest::addColumn<QString>("reg");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("words");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("a double word at the last VD") << "VD" << "10236" << 2 << true;
+        QTest::newRow("a double word past the last VD") << "VD" << "10237" << 2 << false;
+        QTest::newRow("a word at the last VD") << "VD" << "10236" << 1 << true;
+        QTest::newRow("two double words from the one before the last CD") << "CD" << "254" << 4 << true;
+        QTest::newRow("three double words from there") << "CD" << "254" << 5 << false;
+        QTest::newRow("a double word at the last D") << "D" << "7999" << 2 << false;
+        QTest::newRow("a double word at the one before the last D") << "D" << "7998" << 2 << true;
+    }
+    void multiWordProblems()
+    {
+        QFETCH(QString, reg);
+        QFETCH(QString, text);
+        QFETCH(int, words);
+        QFETCH(bool, fits);
+        m_Root->commConnect->connects[1]->regTypes = {{4, "VD", 10, 0, 10236}, {4, "CD", 10, 200, 255},
+                                                       {2, "D", 10, 0, 7999}};
+        StcAddr addr;
+        addr.connection = 1;
+        addr.wordFlag = true;
+        addr.regName = reg;
+        addr.addrText = text;
+        QCOMPARE(AddressCheck::Problems(*m_Root, addr, words),
+                 fits ? QStringList() : QStringList{" 地址范围超限"});
+    }
+
     // A macro's trigger address counts only for a bit-trigger macro: the
     // other kinds have none, and one left empty there stops the build.
     void macroTriggerAddresses_data()

@@ -896,17 +896,21 @@ class TestEndToEnd : public QObject
 
     // A device's registers as the rows of the typed-address cases name
     // them: a table and an address.
+    // A double word ("D:" rows) is set as one value and got as two words,
+    // the high one first.
     struct RowDevice
     {
-        std::function<bool(const QString& table, int address, quint16 value)> set;
+        std::function<bool(const QString& table, int address, quint32 value)> set;
         std::function<QList<quint16>(const QString& table, int address)> get;
     };
 
     // The typed-address cases: the project of the rows' addresses on the
-    // device of firm and model, made by the editor's code, run by the panel
-    // on COM1 (the pseudo-terminal panelLine) against device.
+    // device of firm and model, made by the editor's code ("addresses", or
+    // "addresses" and the line's speed), run by the panel on COM1 (the
+    // pseudo-terminal panelLine) against device.
     static void CheckTypedAddresses(const QString& firm, const QString& model, const QStringList& rows,
-                                    const RowDevice& device, const QString& panelLine)
+                                    const RowDevice& device, const QString& panelLine,
+                                    const QString& maker = QStringLiteral("addresses"))
     {
         struct Target
         {
@@ -931,14 +935,20 @@ class TestEndToEnd : public QObject
         QVERIFY(folder.isValid());
         // What the device holds in round 1 or 2, or after the touches of
         // round 3, and what the screen then shows.
-        const auto held = [&targets, &items](int round, int i) {
+        const auto isWord = [](const Target& t) {
+            return t.text.startsWith(QLatin1Char('W')) || t.text.startsWith(QLatin1Char('D'));
+        };
+        // A double word's four bytes all change from round to round.
+        const auto held = [&targets, &items, isWord](int round, int i) {
             const Target& t = targets.at(i);
             const bool set = round == 3 && items.at(i).startsWith(QLatin1Char('S'));
-            if (t.bit < 0 && !t.text.startsWith(QLatin1Char('W')))
-                return quint16(round == 1 || set ? 1 : 0);
+            if (t.bit < 0 && !isWord(t))
+                return quint32(round == 1 || set ? 1 : 0);
             if (t.bit >= 0)
-                return quint16(round == 1 ? 1u << t.bit : set ? 0xFFFFu : ~(1u << t.bit) & 0xFFFF);
-            return quint16(1000 * qMin(round, 2) + 37 * i);
+                return quint32(round == 1 ? 1u << t.bit : set ? 0xFFFFu : ~(1u << t.bit) & 0xFFFF);
+            if (t.text.startsWith(QLatin1Char('D')))
+                return quint32(0x11223344u * quint32(qMin(round, 2)) + 0x01010101u * quint32(i));
+            return quint32(1000 * qMin(round, 2) + 37 * i);
         };
         const auto hold = [&](int round) {
             for (int i = 0; i < targets.size(); ++i) {
@@ -951,8 +961,8 @@ class TestEndToEnd : public QObject
             QStringList shown;
             for (int i = 0; i < targets.size(); ++i) {
                 const Target& t = targets.at(i);
-                const bool bit = !t.text.startsWith(QLatin1Char('W'));
-                const quint16 value = held(round, i);
+                const bool bit = !isWord(t);
+                const quint32 value = held(round, i);
                 shown << t.text + QLatin1Char('=')
                              + QString::number(!bit ? value : t.bit >= 0 ? (value >> t.bit) & 1 : value);
             }
@@ -961,7 +971,7 @@ class TestEndToEnd : public QObject
         QVERIFY(hold(1));
 
         EmulatorArgs emulator;
-        MakeEmulated(folder.path(), QStringLiteral("addresses"), QStringList{firm, model} + items, emulator);
+        MakeEmulated(folder.path(), maker, QStringList{firm, model} + items, emulator);
         if (!emulator.emulated)
             return;
         QProcessEnvironment env;
@@ -984,10 +994,18 @@ class TestEndToEnd : public QObject
             QStringList texts;
             for (int i = 0; i < targets.size(); ++i) {
                 QString value;
-                if (const auto* number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(faces.at(i))) {
+                QString text;
+                bool number = true;
+                if (const auto* word = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(faces.at(i)))
+                    text = word->Shown().text;
+                else if (const auto* doubleWord = dynamic_cast<const Lamp_NumberShow<unsigned int>*>(faces.at(i)))
+                    text = doubleWord->Shown().text;
+                else
+                    number = false;
+                if (number) {
                     bool ok = false;
-                    const uint v = number->Shown().text.trimmed().toUInt(&ok);
-                    value = ok ? QString::number(v) : number->Shown().text;
+                    const uint v = text.trimmed().toUInt(&ok);
+                    value = ok ? QString::number(v) : text;
                 }
                 else if (const auto* lamp = dynamic_cast<const LampFnc_Bit*>(faces.at(i)))
                     value = QString::number(lamp->ShownValue() ? 1 : 0);
@@ -1003,9 +1021,17 @@ class TestEndToEnd : public QObject
             QStringList values;
             for (int i = 0; i < targets.size(); ++i) {
                 const Target& t = targets.at(i);
-                const QList<quint16> value =
-                    round == 0 ? device.get(t.table, t.address) : QList<quint16>{held(round, i)};
-                values << t.text + QLatin1Char('=') + (value.isEmpty() ? QString() : QString::number(value.first()));
+                QString value;
+                if (round != 0) {
+                    value = QString::number(held(round, i));
+                } else {
+                    const QList<quint16> words = device.get(t.table, t.address);
+                    if (words.size() == 2)
+                        value = QString::number(quint32(words.at(0)) << 16 | words.at(1));
+                    else if (!words.isEmpty())
+                        value = QString::number(words.first());
+                }
+                values << t.text + QLatin1Char('=') + value;
             }
             return values;
         };
@@ -1022,12 +1048,63 @@ class TestEndToEnd : public QObject
             QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, centre);
             QTest::qWait(HoldMs);
             QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, centre);
-            QTRY_VERIFY2_WITH_TIMEOUT(device.get(t.table, t.address) == QList<quint16>{held(3, i)}, qPrintable(t.text),
-                                      10000);
+            QTRY_VERIFY2_WITH_TIMEOUT(device.get(t.table, t.address) == QList<quint16>{quint16(held(3, i))},
+                                      qPrintable(t.text), 10000);
         }
         QTRY_COMPARE_WITH_TIMEOUT(onDevice(0), onDevice(3), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(shown(), expected(3), 10000);
         host.reset();
+    }
+
+    // The S7-200's bytes as the typed-address rows name them: area codes
+    // by register name; a word or double-word row names the two or four
+    // bytes from its byte on (high first), a timer or counter status its
+    // status area. A bit of a byte area is set in its byte; that byte's
+    // word reads 0xFF in its high byte, as the rows' later rounds hold it
+    // there.
+    static RowDevice S7Device(PpiSimulator& plc)
+    {
+        static const QMap<QString, int> areas{{"I", 0x81},   {"Q", 0x82},    {"M", 0x83},   {"V", 0x84},
+                                             {"S", 4},      {"SM", 5},      {"IW", 0x81},  {"QW", 0x82},
+                                             {"MW", 0x83},  {"VW", 0x84},   {"SW", 4},     {"SMW", 5},
+                                             {"AIW", 6},    {"AQW", 7},     {"TW", 31},    {"CW", 30},
+                                             {"ID", 0x81},  {"QD", 0x82},   {"MD", 0x83},  {"VD", 0x84},
+                                             {"SD", 4},     {"SMD", 5},
+                                             {"T", 31 + PpiSimulator::StatusArea},
+                                             {"C", 30 + PpiSimulator::StatusArea}};
+        const auto bytes = [](const QString& table) {
+            if (table == QLatin1String("TW") || table == QLatin1String("CW") || table == QLatin1String("T")
+                || table == QLatin1String("C"))
+                return 0;
+            return table.endsWith(QLatin1Char('W')) ? 2 : table.endsWith(QLatin1Char('D')) ? 4 : 1;
+        };
+        RowDevice device;
+        PpiSimulator* simulator = &plc;
+        device.set = [simulator, bytes](const QString& table, int address, quint32 value) {
+            if (!areas.contains(table))
+                return false;
+            const int n = bytes(table);
+            if (n == 0)
+                simulator->SetCell(areas.value(table), quint32(address), quint16(value));
+            for (int i = 0; i < n; ++i)
+                simulator->SetCell(areas.value(table), quint32(address + i), quint8(value >> (8 * (n - 1 - i))));
+            return true;
+        };
+        device.get = [simulator, bytes](const QString& table, int address) {
+            const int area = areas.value(table);
+            const auto byte = [&](int i) { return quint16(simulator->Cell(area, quint32(address + i)) & 0xFF); };
+            switch (bytes(table)) {
+            case 0:
+                return QList<quint16>{simulator->Cell(area, quint32(address))};
+            case 1:
+                return QList<quint16>{quint16(0xFF00 | byte(0))};
+            case 2:
+                return QList<quint16>{quint16(byte(0) << 8 | byte(1))};
+            default:
+                return QList<quint16>{quint16(byte(0) << 8 | byte(1)), quint16(byte(2) << 8 | byte(3))};
+            }
+        };
+        return device;
     }
 
     // The host on the sign project of `device` (its touch condition allowing
@@ -4336,35 +4413,7 @@ private Q_SLOTS:
         } else if (firm == QLatin1String("Siemens")) {
             auto* plc = new PpiSimulator(line.Second(), 1);
             simulator.reset(plc);
-            // area codes by register name; a word row names the two bytes
-            // from its byte on, a timer or counter status its status area
-            static const QMap<QString, int> areas{{"I", 0x81},   {"Q", 0x82},    {"M", 0x83},   {"V", 0x84},
-                                                 {"S", 4},      {"SM", 5},      {"IW", 0x81},  {"QW", 0x82},
-                                                 {"MW", 0x83},  {"VW", 0x84},   {"SW", 4},     {"SMW", 5},
-                                                 {"AIW", 6},    {"AQW", 7},     {"TW", 31},    {"CW", 30},
-                                                 {"T", 31 + PpiSimulator::StatusArea},
-                                                 {"C", 30 + PpiSimulator::StatusArea}};
-            const auto twoBytes = [](const QString& table) {
-                return table.endsWith(QLatin1Char('W')) && table != QLatin1String("TW") && table != QLatin1String("CW");
-            };
-            device.set = [plc, twoBytes](const QString& table, int address, quint16 value) {
-                if (!areas.contains(table))
-                    return false;
-                if (twoBytes(table)) {
-                    plc->SetCell(areas.value(table), quint32(address), quint16(value >> 8));
-                    plc->SetCell(areas.value(table), quint32(address + 1), quint16(value & 0xFF));
-                } else {
-                    plc->SetCell(areas.value(table), quint32(address), value);
-                }
-                return true;
-            };
-            device.get = [plc, twoBytes](const QString& table, int address) {
-                const int area = areas.value(table);
-                if (twoBytes(table))
-                    return QList<quint16>{quint16((plc->Cell(area, quint32(address)) & 0xFF) << 8
-                                                  | (plc->Cell(area, quint32(address + 1)) & 0xFF))};
-                return QList<quint16>{plc->Cell(area, quint32(address))};
-            };
+            device = S7Device(*plc);
         } else if (firm == QLatin1String("OMRON")) {
             auto* plc = new HostLinkSimulator(line.Second(), 1);
             simulator.reset(plc);
@@ -4405,6 +4454,38 @@ private Q_SLOTS:
         simulator->start();
         CheckTypedAddresses(firm, model, rows, device, line.First());
         simulator->Stop();
+    }
+
+    // Every kind of S7-200 address the register table offers, the double
+    // words too, on a line of the speeds of the controller's port: a bit
+    // set by its button reaches its byte, its word rewritten whole (the
+    // other bits of that word, M10.3 beside M11.4, kept).
+    void theS7AddressesReachTheirBytesOnTheLine_data()
+    {
+        QTest::addColumn<int>("baud");
+        QTest::newRow("9600 baud") << 9600;
+        QTest::newRow("19200 baud") << 19200;
+    }
+    void theS7AddressesReachTheirBytesOnTheLine()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QFETCH(int, baud);
+        const QStringList rows{"B:I0.0 I 0 0",       "B:I4095.7 I 4095 7", "S:Q0.1 Q 0 1",      "B:M10.3 M 10 3",
+                               "S:M11.4 M 11 4",     "S:V101.5 V 101 5",   "B:SM0.0 SM 0 0",    "S:S5.2 S 5 2",
+                               "B:T5 T 5",           "B:C3 C 3",           "W:IW10 IW 10",      "W:QW4092 QW 4092",
+                               "W:MW20 MW 20",       "W:VW200 VW 200",     "W:SW30 SW 30",      "W:SMW40 SMW 40",
+                               "W:AIW62 AIW 62",     "W:AQW0 AQW 0",       "W:TW7 TW 7",        "W:CW255 CW 255",
+                               "D:ID12 ID 12",       "D:QD4088 QD 4088",   "D:MD40 MD 40",      "D:VD300 VD 300",
+                               "D:VD10236 VD 10236", "D:SD50 SD 50",       "D:SMD60 SMD 60"};
+        PacedLine line(baud);
+        QVERIFY2(line.Start(), "the paced line did not start");
+        PpiSimulator plc(line.FarEnd(), 1);
+        const RowDevice device = S7Device(plc);
+        plc.start();
+        CheckTypedAddresses(QStringLiteral("Siemens"), QStringLiteral("Simatic S7-200(PPI)"), rows, device,
+                            line.NearEnd(), QStringLiteral("addresses") + QString::number(baud));
+        plc.Stop();
     }
 
     void theDisplaysFollowTheDeviceAndTheInputWritesIt()

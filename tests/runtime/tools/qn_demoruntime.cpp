@@ -4,7 +4,7 @@
 // line. The screenshot check of QNPanel runs the panel on that folder.
 //
 // usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600 | stations9600 | line | slave | net<port>> [English] [retarget] [stick] [EnglishPanel] [save]
-//        qn_demoruntime <folder> addresses <firm> <model> <W:|B:|S: address>...
+//        qn_demoruntime <folder> addresses[<baud>] <firm> <model> <W:|D:|B:|S: address>...
 // ("rtu": the device is a Modbus RTU slave on COM1, at 115200 baud, "rtu9600"
 // the same at 9600 baud; "block9600": the project
 // is ReadBlockProject instead, its slave on COM1 at 9600 baud; "stations9600":
@@ -14,8 +14,9 @@
 // panel as the line's slave; "net<port>": LineSettingsProject, its
 // Ethernet connection set there, to the device at that TCP port;
 // "addresses": AddressTableProject of the device, one
-// object per address text ("W:D100" a word, "B:X17" a bit, "S:Y7" a bit
-// and a button that sets it), which the build
+// object per address text ("W:D100" a word, "D:VD204" a double word,
+// "B:X17" a bit, "S:Y7" a bit and a button that sets it), its line at
+// 115200 baud or the speed that follows "addresses", which the build
 // refuses with the address check's message when the device's register
 // table refuses a text; "retarget": before the
 // build the user opens the address list, which the tool writes to
@@ -276,14 +277,15 @@ int main(int argc, char** argv)
     // the project lives only here: nothing to save before the build
     ProjectShell::savePrj = [] { return true; };
     const QString device = QString::fromLocal8Bit(argv[2]);
-    if (device == QLatin1String("addresses")) {
+    if (device.startsWith(QLatin1String("addresses"))) {
         QStringList items;
         for (int i = 5; i < argc; ++i)
             items << QString::fromLocal8Bit(argv[i]);
         QString problem;
+        const int baud = device.size() > 9 ? device.mid(9).toInt() : 115200;
         if (argc < 5
             || !AddressTableProject().Make(root, QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]),
-                                           items, problem)) {
+                                           items, problem, baud)) {
             std::fprintf(stderr, "the address is refused: %s\n", qPrintable(problem));
             return 1;
         }
