@@ -4,7 +4,7 @@
 // line. The screenshot check of QNPanel runs the panel on that folder.
 //
 // usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600 | stations9600 | line | slave | net<port>> [English] [retarget] [stick] [EnglishPanel] [save]
-//        qn_demoruntime <folder> addresses[<baud>] <firm> <model> <W:|D:|B:|S: address>...
+//        qn_demoruntime <folder> addresses[<baud>] <firm> <model> <W:|D:|B:|S: address>... [save]
 // ("rtu": the device is a Modbus RTU slave on COM1, at 115200 baud, "rtu9600"
 // the same at 9600 baud; "block9600": the project
 // is ReadBlockProject instead, its slave on COM1 at 9600 baud; "stations9600":
@@ -278,9 +278,12 @@ int main(int argc, char** argv)
     ProjectShell::savePrj = [] { return true; };
     const QString device = QString::fromLocal8Bit(argv[2]);
     if (device.startsWith(QLatin1String("addresses"))) {
+        // "save" among the addresses saves the project too.
         QStringList items;
-        for (int i = 5; i < argc; ++i)
-            items << QString::fromLocal8Bit(argv[i]);
+        for (int i = 5; i < argc; ++i) {
+            if (QLatin1String(argv[i]) != QLatin1String("save"))
+                items << QString::fromLocal8Bit(argv[i]);
+        }
         QString problem;
         const int baud = device.size() > 9 ? device.mid(9).toInt() : 115200;
         if (argc < 5
