@@ -10,6 +10,7 @@
 #include "HMI.h"
 #include "Utility.h"
 #include "buttons/BitButton.h"
+#include "buttons/WordButton.h"
 #include "lamps/BitLight.h"
 #include "numbers/NumberShow.h"
 
@@ -37,14 +38,23 @@ bool AddressTableProject::Make(HMI* root, const QString& firm, const QString& mo
         StcAddr addr;
         addr.wordFlag = word;
         QString error;
-        const QString text = QString::number(connection) + QLatin1Char('\\') + items.at(i).mid(2);
+        QString address = items.at(i).mid(2);
+        const int equals = address.indexOf(QLatin1Char('='));
+        const QString constant = equals < 0 ? QString() : address.mid(equals + 1);
+        if (equals >= 0 && (!word || constant.isEmpty())) {
+            problem = items.at(i) + QStringLiteral(": a constant is written to a word only");
+            return false;
+        }
+        address.truncate(equals < 0 ? address.size() : equals);
+        const QString text = QString::number(connection) + QLatin1Char('\\') + address;
         if (!Utility::ParseAddrText(word, text, addr, error)) {
             problem = text + QLatin1Char(' ') + error;
             return false;
         }
         QList<QGraphicsItem*> objects;
         if (word) {
-            auto* number = new NumberShow(QRectF(0, 0, 120, 60));
+            // narrower where a button stands beside it
+            auto* number = new NumberShow(QRectF(0, 0, constant.isEmpty() ? 120 : 60, 60));
             number->readAddr = addr;
             number->dataType = doubleWord ? DataType_UInt32 : DataType_UInt16;
             number->setPos(CellAt(i));
@@ -54,6 +64,15 @@ bool AddressTableProject::Make(HMI* root, const QString& firm, const QString& mo
             lamp->readAddr = addr;
             lamp->setPos(CellAt(i));
             objects << lamp;
+        }
+        if (!constant.isEmpty()) {
+            auto* button = new WordButton(QRectF(0, 0, 60, 60));
+            button->function = WordButton::SetConstant;
+            button->dataType = doubleWord ? DataType_UInt32 : DataType_UInt16;
+            button->constant = constant;
+            button->writeAddr = addr;
+            button->setPos(CellAt(i) + ButtonOffset());
+            objects << button;
         }
         if (kind == QLatin1Char('S')) {
             auto* button = new BitButton(QRectF(0, 0, 60, 60));

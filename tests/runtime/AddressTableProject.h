@@ -3,7 +3,8 @@
 // types it in the address field: a number display for a word address (of
 // an unsigned 32-bit value for a double word), a bit lamp for a bit
 // address and, for a bit that is also written, a bit button beside the
-// lamp (at ButtonOffset) that sets it; all of one device on COM1 (RS485,
+// lamp (at ButtonOffset) that sets it, for a word that is also written a
+// word button there that writes a constant; all of one device on COM1 (RS485,
 // 115200 baud unless said otherwise, 8 data bits, no parity, device
 // station 1).
 // Each text goes through the editor's address check against the device's
@@ -25,9 +26,10 @@ struct AddressTableProject
     // Fills the open project root with the device of `firm` and `model`
     // and one object per item, "W:" (a word), "D:" (a double word), "B:" (a
     // bit) or "S:" (a bit and its set button) and the address text after
-    // the connection ("W:D100", "D:VD204", "B:X17", "S:Y7"), its line at
-    // baud. False, with the editor's message in `problem`, when the address
-    // check refuses a text.
+    // the connection ("W:D100", "D:VD204", "B:X17", "S:Y7"), a word or
+    // double word with "=" and a decimal constant after it also written
+    // ("D:VD204=305419896"), its line at baud. False, with the editor's
+    // message in `problem`, when the address check refuses a text.
     bool Make(HMI* root, const QString& firm, const QString& model, const QStringList& items, QString& problem,
               int baud = 115200);
 };

@@ -907,7 +907,9 @@ class TestEndToEnd : public QObject
     // The typed-address cases: the project of the rows' addresses on the
     // device of firm and model, made by the editor's code ("addresses", or
     // "addresses" and the line's speed), run by the panel on COM1 (the
-    // pseudo-terminal panelLine) against device.
+    // pseudo-terminal panelLine) against device. A bit row "S:" is set by
+    // its button, a word row with "=" and a constant after its address
+    // ("D:VD300=305419896") takes the constant from its button.
     static void CheckTypedAddresses(const QString& firm, const QString& model, const QStringList& rows,
                                     const RowDevice& device, const QString& panelLine,
                                     const QString& maker = QStringLiteral("addresses"))
@@ -917,6 +919,7 @@ class TestEndToEnd : public QObject
             QString text, table;
             int address = 0;
             int bit = -1;   // a bit of a register
+            QString constant;   // what the row's word button writes
         };
         QList<Target> targets;
         QStringList items;
@@ -924,7 +927,8 @@ class TestEndToEnd : public QObject
         for (const QString& row : rows) {
             const QStringList parts = row.split(QLatin1Char(' '));
             QVERIFY2(parts.size() == 3 || parts.size() == 4, qPrintable(row));
-            Target t{parts.at(0), parts.at(1), parts.at(2).toInt(), parts.size() == 4 ? parts.at(3).toInt() : -1};
+            Target t{parts.at(0), parts.at(1), parts.at(2).toInt(), parts.size() == 4 ? parts.at(3).toInt() : -1,
+                     parts.at(0).section(QLatin1Char('='), 1)};
             // every row its own register, or the second round could not tell them apart
             QVERIFY2(!registers.contains(t.table + parts.at(2)), qPrintable(row));
             registers << t.table + parts.at(2);
@@ -946,6 +950,8 @@ class TestEndToEnd : public QObject
                 return quint32(round == 1 || set ? 1 : 0);
             if (t.bit >= 0)
                 return quint32(round == 1 ? 1u << t.bit : set ? 0xFFFFu : ~(1u << t.bit) & 0xFFFF);
+            if (round == 3 && !t.constant.isEmpty())
+                return t.constant.toUInt();
             if (t.text.startsWith(QLatin1Char('D')))
                 return quint32(0x11223344u * quint32(qMin(round, 2)) + 0x01010101u * quint32(i));
             return quint32(1000 * qMin(round, 2) + 37 * i);
@@ -1035,8 +1041,14 @@ class TestEndToEnd : public QObject
             }
             return values;
         };
+        // what the device holds after a press: a double word as its two words
+        const auto pressed = [&](int i) {
+            const quint32 value = held(3, i);
+            return targets.at(i).text.startsWith(QLatin1Char('D')) ? QList<quint16>{quint16(value >> 16), quint16(value)}
+                                                                    : QList<quint16>{quint16(value)};
+        };
         for (int i = 0; i < targets.size(); ++i) {
-            if (!items.at(i).startsWith(QLatin1Char('S')))
+            if (!items.at(i).startsWith(QLatin1Char('S')) && targets.at(i).constant.isEmpty())
                 continue;
             Button* button = ObjectAt(start, QPoint(130 * (i % 6), 70 * (i / 6)) + QPoint(64, 0));
             QVERIFY2(button, qPrintable(targets.at(i).text));
@@ -1048,8 +1060,7 @@ class TestEndToEnd : public QObject
             QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, centre);
             QTest::qWait(HoldMs);
             QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, centre);
-            QTRY_VERIFY2_WITH_TIMEOUT(device.get(t.table, t.address) == QList<quint16>{quint16(held(3, i))},
-                                      qPrintable(t.text), 10000);
+            QTRY_VERIFY2_WITH_TIMEOUT(device.get(t.table, t.address) == pressed(i), qPrintable(t.text), 10000);
         }
         QTRY_COMPARE_WITH_TIMEOUT(onDevice(0), onDevice(3), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(shown(), expected(3), 10000);
@@ -4459,7 +4470,9 @@ private Q_SLOTS:
     // Every kind of S7-200 address the register table offers, the double
     // words too, on a line of the speeds of the controller's port: a bit
     // set by its button reaches its byte, its word rewritten whole (the
-    // other bits of that word, M10.3 beside M11.4, kept).
+    // other bits of that word, M10.3 beside M11.4, kept); a word button's
+    // constant reaches a word's two bytes and a double word's four, high
+    // first, and a timer's or counter's value.
     void theS7AddressesReachTheirBytesOnTheLine_data()
     {
         QTest::addColumn<int>("baud");
@@ -4475,9 +4488,10 @@ private Q_SLOTS:
                                "S:M11.4 M 11 4",     "S:V101.5 V 101 5",   "B:SM0.0 SM 0 0",    "S:S5.2 S 5 2",
                                "B:T5 T 5",           "B:C3 C 3",           "W:IW10 IW 10",      "W:QW4092 QW 4092",
                                "W:MW20 MW 20",       "W:VW200 VW 200",     "W:SW30 SW 30",      "W:SMW40 SMW 40",
-                               "W:AIW62 AIW 62",     "W:AQW0 AQW 0",       "W:TW7 TW 7",        "W:CW255 CW 255",
-                               "D:ID12 ID 12",       "D:QD4088 QD 4088",   "D:MD40 MD 40",      "D:VD300 VD 300",
-                               "D:VD10236 VD 10236", "D:SD50 SD 50",       "D:SMD60 SMD 60"};
+                               "W:AIW62 AIW 62",     "W:AQW0=4660 AQW 0",  "W:TW7=300 TW 7",    "W:CW255=9 CW 255",
+                               "W:VW204=43981 VW 204", "D:ID12 ID 12",     "D:QD4088 QD 4088",  "D:MD40 MD 40",
+                               "D:VD300=305419896 VD 300", "D:VD10236=4023233417 VD 10236",   "D:SD50 SD 50",
+                               "D:SMD60 SMD 60"};
         PacedLine line(baud);
         QVERIFY2(line.Start(), "the paced line did not start");
         PpiSimulator plc(line.FarEnd(), 1);

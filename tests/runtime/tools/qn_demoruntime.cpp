@@ -15,7 +15,8 @@
 // Ethernet connection set there, to the device at that TCP port;
 // "addresses": AddressTableProject of the device, one
 // object per address text ("W:D100" a word, "D:VD204" a double word,
-// "B:X17" a bit, "S:Y7" a bit and a button that sets it), its line at
+// "B:X17" a bit, "S:Y7" a bit and a button that sets it, "W:D100=7" a
+// word and a button that writes 7 to it), its line at
 // 115200 baud or the speed that follows "addresses", which the build
 // refuses with the address check's message when the device's register
 // table refuses a text; "retarget": before the
