@@ -52,8 +52,7 @@ DownloadExchange::DownloadExchange(DownloadFiles* files, QWidget* owner)
     : QObject(owner), m_Files(files), m_Owner(owner), m_QueryMs(TransferProtocol::QueryTimeoutMs),
       m_TransferMs(TransferProtocol::TransferTimeoutMs)
 {
-    m_Timer.setSingleShot(true);
-    connect(&m_Timer, &QTimer::timeout, this, [this] {
+    connect(&m_Timer, &AnswerTimer::expired, this, [this] {
         // A panel from before codes does not answer one: it installs unchecked.
         if (m_Step == Step::Code) {
             emit warning(DownloadKey::PanelWithoutKey());
@@ -158,7 +157,7 @@ bool DownloadExchange::Send(const QString& text, Step next, int timeoutMs)
         return false;
     }
     m_Step = next;
-    m_Timer.start(timeoutMs);
+    m_Timer.Start(m_Link, timeoutMs);
     return true;
 }
 
@@ -221,7 +220,7 @@ void DownloadExchange::SendStop()
 
 void DownloadExchange::End(bool ok)
 {
-    m_Timer.stop();
+    m_Timer.Stop();
     m_Settling.Cancel();
     ++m_Run;
     if (m_Link) {
@@ -310,7 +309,7 @@ void DownloadExchange::GetVersionReply(const QString& reply)
     m_DriverVersion = parts.at(2);
     // no answer is awaited while the user is asked and the files are made
     m_Step = Step::Preparing;
-    m_Timer.stop();
+    m_Timer.Stop();
     const quint32 run = m_Run;
     QString refusal;
     const bool passed =
@@ -404,7 +403,7 @@ void DownloadExchange::SendFile()
 {
     m_Step = Step::Finish;
     m_Link->Expect(Awaited(Step::Finish));
-    m_Timer.start(m_TransferMs);
+    m_Timer.Start(m_Link, m_TransferMs);
     if (!m_Link->SendData(&m_File, m_FileSize))
         FailUnsettled(tr("发送指令失败,请重试!"));
 }
@@ -416,7 +415,7 @@ void DownloadExchange::OnDataSent(qint64 sent, qint64 /*total*/)
     m_FileSent = sent;
     emit progress(Between(FilesPercent, SentPercent, m_BytesDone + sent, m_BytesTotal));
     // the time-out covers a pause in sending, then the wait for "finish"
-    m_Timer.start(m_TransferMs);
+    m_Timer.Start(m_Link, m_TransferMs);
 }
 
 void DownloadExchange::FileDone()

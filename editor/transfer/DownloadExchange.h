@@ -8,6 +8,7 @@
 // one means it installed them. A panel that says it has no key, or that
 // does not know codes, installs unchecked: that is shown as a warning. Every wait for the panel has a time-out, and
 // every end of a download, good or bad, is reported once through finished.
+#include "AnswerTimer.h"
 #include "PanelLink.h"
 #include "SerialSettling.h"
 #include "TransferProtocol.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 class DownloadFiles;
 class QWidget;
@@ -102,7 +102,7 @@ private:
     DownloadFiles* m_Files;
     QWidget* m_Owner;
     QPointer<PanelLink> m_Link;
-    QTimer m_Timer;
+    AnswerTimer m_Timer;
     int m_QueryMs;
     int m_TransferMs;
 

@@ -75,6 +75,8 @@ public:
     qint64 SinceLastWrite() const { return m_Written.isValid() ? m_Written.elapsed() : -1; }
     // Milliseconds since bytes last came from the device (-1: none yet).
     qint64 SinceLastRead() const { return m_Read.isValid() ? m_Read.elapsed() : -1; }
+    // Bytes of a reply came and wait for the silence that ends them.
+    bool Gathering() const { return m_Silence.isActive(); }
     // While on, every byte that comes is thrown away unread (the rest of
     // an exchange given up earlier).
     void ThrowAway(bool on) { m_ThrowAway = on; }

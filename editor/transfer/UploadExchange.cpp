@@ -21,8 +21,7 @@ UploadExchange::UploadExchange(QObject* parent)
     , m_QueryMs(TransferProtocol::QueryTimeoutMs)
     , m_TransferMs(TransferProtocol::TransferTimeoutMs)
 {
-    m_Timer.setSingleShot(true);
-    connect(&m_Timer, &QTimer::timeout, this, &UploadExchange::OnTimeout);
+    connect(&m_Timer, &AnswerTimer::expired, this, &UploadExchange::OnTimeout);
 }
 
 void UploadExchange::SetLink(PanelLink* link, bool serial)
@@ -111,7 +110,7 @@ bool UploadExchange::Ask(const QString& text, int timeoutMs)
 {
     if (!m_Link || !m_Link->SendText(text, Awaited()))
         return false;
-    m_Timer.start(timeoutMs);
+    m_Timer.Start(m_Link, timeoutMs);
     return true;
 }
 
@@ -144,7 +143,7 @@ void UploadExchange::GiveUp(const QString& line)
 
 void UploadExchange::Finish()
 {
-    m_Timer.stop();
+    m_Timer.Stop();
     m_Settling.Cancel();
     if (m_Link) {
         m_Link->StopSending();
@@ -247,7 +246,7 @@ void UploadExchange::OnText(const QString& text)
 {
     if (!IsRunning() || m_Mode == Mode::Calibrate)
         return;
-    m_Timer.stop();
+    m_Timer.Stop();
     if (text == QLatin1String("error") || text == QLatin1String("0")) {
         Fail(m_Serial ? tr("数据传输错误，请重试!") : tr("上传错误，请重试!"));
         return;
@@ -324,7 +323,7 @@ void UploadExchange::OnSize(const QString& text)
         if (m_Mode == Mode::Log)
             Finish();
         else
-            m_Timer.start(m_QueryMs);
+            m_Timer.Start(m_Link, m_QueryMs);
         return;
     }
     const qint64 size = PanelLink::ParseSize(text);
@@ -358,7 +357,7 @@ void UploadExchange::OnData(const QByteArray& block, bool last)
         return;
     }
     if (!last) {
-        m_Timer.start(m_TransferMs);
+        m_Timer.Start(m_Link, m_TransferMs);
         return;
     }
     Received();
@@ -366,7 +365,7 @@ void UploadExchange::OnData(const QByteArray& block, bool last)
 
 void UploadExchange::Received()
 {
-    m_Timer.stop();
+    m_Timer.Stop();
     const QString path = m_Sink->fileName();
     const bool written = SafeCommit::Commit(*m_Sink);
     const QString error = m_Sink->errorString();
@@ -396,7 +395,7 @@ void UploadExchange::OnUpdateReply(const QString& text)
             GiveUp(tr("发送指令失败,请重试!"));
     } else if (text == QLatin1String("ready") && m_Firmware.isOpen()) {
         emit info(tr("正在传输文件..."));
-        m_Timer.start(m_TransferMs);
+        m_Timer.Start(m_Link, m_TransferMs);
         if (!m_Link->SendData(&m_Firmware, m_Firmware.size()))
             GiveUp(tr("数据传输错误，请重试!"));
     } else if (text == QLatin1String("finish") && m_Firmware.isOpen()) {
@@ -404,7 +403,7 @@ void UploadExchange::OnUpdateReply(const QString& text)
         Finish();
     } else {
         // Another text is no answer: keep waiting for one.
-        m_Timer.start(m_QueryMs);
+        m_Timer.Start(m_Link, m_QueryMs);
     }
 }
 
@@ -413,5 +412,5 @@ void UploadExchange::OnDataSent(qint64 sent, qint64 total)
     // Each piece taken by the link starts the wait again; after the last the
     // panel has the same time to answer "finish".
     if (m_Mode == Mode::Update && sent <= total)
-        m_Timer.start(m_TransferMs);
+        m_Timer.Start(m_Link, m_TransferMs);
 }

@@ -6,6 +6,7 @@
 // finished(), so that the dialog never stays busy. Over the USB serial link
 // an exchange after one given up with the panel owing an answer first
 // waits for the panel to let go of it (SerialSettling).
+#include "AnswerTimer.h"
 #include "PanelLink.h"
 #include "SerialSettling.h"
 #include "TransferProtocol.h"
@@ -14,7 +15,6 @@
 #include <QObject>
 #include <QSaveFile>
 #include <QScopedPointer>
-#include <QTimer>
 #include <functional>
 
 
@@ -96,7 +96,7 @@ private:
     Mode m_Mode = Mode::Idle;
     // No answer has come yet to the exchange's first request.
     bool m_FirstAnswer = false;
-    QTimer m_Timer;
+    AnswerTimer m_Timer;
     SerialSettling m_Settling;
     int m_QueryMs;
     int m_TransferMs;

@@ -112,6 +112,10 @@ public:
     QByteArray key;
     bool knowsCodes = true;  // false: a panel from before codes, silent to one
     QByteArray code;         // the code it was sent
+    // Once it has answered this text, it holds the window up this long (it
+    // lives in the window's thread), its answer on its way.
+    QString holdAfter;
+    int holdMs = 0;
 
     // what it received: the texts, "data" for each file's data
     QStringList received;
@@ -191,6 +195,14 @@ private:
             return;
         }
         Answer(text);
+        if (text == holdAfter && holdMs > 0) {
+            holdAfter.clear();
+            if (auto* socket = qobject_cast<QAbstractSocket*>(m_Device))
+                socket->flush();
+            else if (auto* port = qobject_cast<QSerialPort*>(m_Device))
+                port->flush();
+            QThread::msleep(ulong(holdMs));
+        }
     }
 
     void Answer(const QString& text)
@@ -930,6 +942,30 @@ private Q_SLOTS:
             return wrong;
         });
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    // A window held up past the time-out (a busy machine) takes the answer
+    // that came in time: its time-out comes before the answer is read, and
+    // the silence that ends the answer after it.
+    void answerThatCameWhileTheWindowWasHeldUp_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("tcp") << "tcp";
+        QTest::newRow("serial") << "serial";
+    }
+    void answerThatCameWhileTheWindowWasHeldUp()
+    {
+        QFETCH(QString, link);
+        // long enough that the panel answers in time on any machine
+        constexpr int HeldQueryMs = 3000;
+        Open();
+        m_Dlg->SetTimeouts(HeldQueryMs, HeldQueryMs);
+        QCOMPARE(Attach(link), QString());
+        m_Panel->holdAfter = "GetVersion";
+        m_Panel->holdMs = HeldQueryMs + 300;
+        QVERIFY(Download(HeldQueryMs + 15000));
+        QVERIFY2(Log().contains("等待触摸屏重启..."), qPrintable(Log().join('\n')));
+        QTRY_COMPARE(m_Panel->Pattern(), WholeDownload());
     }
 
     void theOtherDialogWaitsOnTheSameLine_data()

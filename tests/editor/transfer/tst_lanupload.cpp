@@ -64,6 +64,10 @@ QByteArray Text(const QByteArray& text)
 class NetPanel : public QObject
 {
 public:
+    // How long the panel, which lives in the window's thread, holds the
+    // window up after its first answer has left.
+    int holdMs = 0;
+
     NetPanel(quint16 port, const QList<QByteArray>& replies, int piece)
         : m_Replies(replies)
         , m_Piece(piece)
@@ -118,6 +122,10 @@ private:
         if (digits && reply == Text("ready"))
             m_DataLeft = size;
         Write(reply);
+        if (m_Index == 1 && holdMs > 0) {
+            m_Socket.flush();
+            QThread::msleep(ulong(holdMs));
+        }
     }
 
     void Write(const QByteArray& bytes)
@@ -568,6 +576,49 @@ private Q_SLOTS:
         QVERIFY(!Idle());
         WaitIdle();
         QCOMPARE(m_Ui->MessageTexts(), QStringList{"局域网传输超时！"});
+    }
+
+    // A window held up past the time-out (a busy machine) takes the answer
+    // that came in time: its time-out comes before the answer is read, and
+    // the silence that ends the answer after it.
+    void answerThatCameWhileTheWindowWasHeldUp_data()
+    {
+        QTest::addColumn<bool>("serial");
+        QTest::newRow("Ethernet") << false;
+        QTest::newRow("serial") << true;
+    }
+    void answerThatCameWhileTheWindowWasHeldUp()
+    {
+        QFETCH(bool, serial);
+        // long enough that the panel answers in time on any machine
+        constexpr int HeldQueryMs = 3000;
+        const QByteArray versions = Text("V109,V100,V110");
+        if (serial) {
+            m_Pty.reset(new PtyPair);
+            QVERIFY2(m_Pty->Start(), "socat did not start");
+            qputenv("QNTOUCH_PANEL_PORT", m_Pty->First().toLocal8Bit());
+            // the test's thread is the window's and plays the panel's first answer
+            PtyPeer panel(m_Pty->Second());
+            QVERIFY(panel.IsOpen());
+            m_Dlg->SetTimeouts(HeldQueryMs, HeldQueryMs, PollMs);
+            Press("btnSelectVersion", "btnGetVersion");
+            QByteArray request;
+            QTRY_COMPARE_WITH_TIMEOUT(request += panel.Read(0, 20), Text("GetVersion"), HeldQueryMs);
+            QVERIFY(panel.Write(versions));
+            m_PtyPanel.reset(new ScriptedPtyPeer(m_Pty->Second(), {Text("QN10200-V109")}));
+            m_PtyPanel->start();
+            QThread::msleep(HeldQueryMs + 300);
+        } else {
+            Connect(false, {versions});
+            m_NetPanel->holdMs = HeldQueryMs + 300;
+            m_Dlg->SetTimeouts(HeldQueryMs, HeldQueryMs, PollMs);
+            Press("btnSelectVersion", "btnGetVersion");
+        }
+        WaitIdle(HeldQueryMs + 5000);
+        const QStringList read{"读取版本成功!"};
+        QCOMPARE(Info(), serial ? QStringList{"发送获取版本命令"} + read : read);
+        QCOMPARE(W<QLineEdit>("editDriveVesion")->text(), QString("V110"));
+        QVERIFY(m_Ui->messages.isEmpty());
     }
 
     // A refusal ends the wait: no time-out box follows it.
