@@ -337,10 +337,13 @@ class TestDownLoadDlg : public QObject
         WriteFileBytes(g_MakeDir + "/Q07000PLZ112", "the build's own package");
     }
 
+    // Where the panel answers, the dialog waits for it as long as for a
+    // user's panel: a busy machine does not hold the scripted panel up that
+    // long. The cases that test a time-out make the waits short.
     DownLoadDlg* Open()
     {
         m_Dlg = new DownLoadDlg;
-        m_Dlg->SetTimeouts(1500, 3000);
+        m_Dlg->SetTimeouts(TransferProtocol::QueryTimeoutMs, TransferProtocol::TransferTimeoutMs);
         return m_Dlg;
     }
 
@@ -866,6 +869,9 @@ private Q_SLOTS:
         QString error;
         QVERIFY(DownloadKey::Save(editorKey, error));
         Open();
+        // a panel from before codes is given up on by the wait for an answer to the code
+        if (!knowsCodes)
+            m_Dlg->SetTimeouts(3000, TransferProtocol::TransferTimeoutMs);
         QCOMPARE(Attach(link), QString());
         m_Panel->key = panelKey;
         m_Panel->knowsCodes = knowsCodes;
@@ -1007,6 +1013,9 @@ private Q_SLOTS:
         // a given-up download ends with "stop", a given-up version read with nothing
         const QString first = downloadFirst ? "CheckVersion stop" : "GetVersion";
         QTRY_COMPARE(m_Panel->Pattern(), first);
+        // the panel answers the next operation
+        m_Dlg->SetTimeouts(TransferProtocol::QueryTimeoutMs, TransferProtocol::TransferTimeoutMs, 400);
+        upload->SetTimeouts(TransferProtocol::QueryTimeoutMs, TransferProtocol::TransferTimeoutMs, 20, 400);
         if (downloadFirst) {
             readVersions();
             QVERIFY2(uploadInfo().startsWith("触摸屏可能仍在处理中断的操作, 等待"), qPrintable(uploadInfo()));

@@ -16,6 +16,7 @@
 #include "SerialSettling.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
+#include "TransferProtocol.h"
 #include "UploadExchange.h"
 #include "Utility.h"
 
@@ -38,9 +39,16 @@
 
 namespace {
 
-constexpr int QueryMs = 1500;
-constexpr int TransferMs = 1500;
+// Where the panel answers, the dialog waits for it as long as for a user's
+// panel: a busy machine does not hold a scripted panel up that long. Only
+// the cases that test a time-out make the dialog's waits short.
+constexpr int ShortMs = 1500;
 constexpr int PollMs = 20;
+// How long a case waits for an operation to end: past the dialog's waits
+// for the answers of a version read (versions, model, log size, log).
+constexpr int EndMs = 4 * TransferProtocol::QueryTimeoutMs;
+// How long a case waits for the panel to have received what was sent.
+constexpr int ArriveMs = 10000;
 
 void WriteAll(const QString& path, const QByteArray& bytes)
 {
@@ -199,8 +207,15 @@ class TestLanUpLoad : public QObject
     LanUpLoad* Open()
     {
         m_Dlg = new LanUpLoad;
-        m_Dlg->SetTimeouts(QueryMs, TransferMs, PollMs);
+        m_Dlg->SetTimeouts(TransferProtocol::QueryTimeoutMs, TransferProtocol::TransferTimeoutMs, PollMs);
         return m_Dlg;
+    }
+
+    // The case tests a time-out: the dialog waits little for a pause in a
+    // file, and queryMs for an answer.
+    void WaitShort(int queryMs = ShortMs, int panelIdleMs = TransferProtocol::PanelIdleTimeoutMs)
+    {
+        m_Dlg->SetTimeouts(queryMs, ShortMs, PollMs, panelIdleMs);
     }
 
     QString DriveDir() const { return m_App->FilePath("drive"); }
@@ -235,7 +250,7 @@ class TestLanUpLoad : public QObject
         W<QPushButton>("btnListening")->click();
         QCOMPARE(W<QPushButton>("btnListening")->text(), QString("关闭连接"));
         m_NetPanel.reset(new NetPanel(port, replies, piece));
-        QTRY_VERIFY_WITH_TIMEOUT(Info().join('|').contains("触摸屏连接成功, IP地址为127.0.0.1"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(Info().join('|').contains("触摸屏连接成功, IP地址为127.0.0.1"), ArriveMs);
     }
 
     // What the panel received on its link, every byte.
@@ -257,7 +272,7 @@ class TestLanUpLoad : public QObject
         W<QPushButton>(button)->click();
     }
 
-    void WaitIdle(int ms = 5000) { QTRY_VERIFY_WITH_TIMEOUT(Idle(), ms); }
+    void WaitIdle(int ms = EndMs) { QTRY_VERIFY_WITH_TIMEOUT(Idle(), ms); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -441,13 +456,16 @@ private Q_SLOTS:
             root = OpenSettledRoot();
             root->hmiParam->orientation = 1;
         }
+        // a file cut off ends by the wait for its next piece
+        if (info.contains("请求超时, 请重试"))
+            WaitShort(TransferProtocol::QueryTimeoutMs);
         Connect(serial, replies);
         if (QTest::currentTestFailed())
             return;
         Child<QToolButton>(m_Dlg.data(), selector)->click();
         Child<QPushButton>(m_Dlg.data(), button)->click();
         WaitIdle();
-        QTRY_COMPARE_WITH_TIMEOUT(PanelReceived(), sent, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(PanelReceived(), sent, ArriveMs);
         QStringList shown = Info();
         if (!serial)
             shown.removeAll("触摸屏已断开连接");
@@ -486,7 +504,7 @@ private Q_SLOTS:
         const QStringList recent = {"/p/a.tq"};
         g_RecentPrjList = recent;
         Press("btnSelectUpPrj", "btnUpload");
-        WaitIdle(10000);
+        WaitIdle();
         QVERIFY2(Info().contains("上传成功！"), qPrintable(Info().join('|') + OutputTexts().join('|')));
         // the received file is a temporary copy, removed at once: not listed
         QCOMPARE(g_RecentPrjList, recent);
@@ -496,7 +514,7 @@ private Q_SLOTS:
         // no file named in the title: the received one is gone
         QCOMPARE(MainWindow::GetInstance()->windowTitle(), QCoreApplication::applicationName());
         QVERIFY(QNProject::IsBackupModified(2));
-        QTRY_COMPARE_WITH_TIMEOUT(PanelReceived(), Text("upload") + Text("ready") + Text("finish"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(PanelReceived(), Text("upload") + Text("ready") + Text("finish"), ArriveMs);
         QVERIFY(!QFile::exists(g_LanDir + "/UpldPrj"));
     }
 
@@ -532,7 +550,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         Press("btnSelectUpHMI", "btnUpdateHMI");
-        WaitIdle(10000);
+        WaitIdle();
         QVERIFY2(Info().contains("文件传输完成,请等待触摸屏更新底层"), qPrintable(Info().join('|')));
         QCOMPARE(PanelReceived(), Text("update_HMI-C") + Text("20000") + firmware);
     }
@@ -572,6 +590,7 @@ private Q_SLOTS:
     void ethernetVersionReadWithoutAnswerTimesOut()
     {
         Connect(false, {});
+        WaitShort();
         Press("btnSelectVersion", "btnGetVersion");
         QVERIFY(!Idle());
         WaitIdle();
@@ -614,7 +633,7 @@ private Q_SLOTS:
             m_Dlg->SetTimeouts(HeldQueryMs, HeldQueryMs, PollMs);
             Press("btnSelectVersion", "btnGetVersion");
         }
-        WaitIdle(HeldQueryMs + 5000);
+        WaitIdle();
         const QStringList read{"读取版本成功!"};
         QCOMPARE(Info(), serial ? QStringList{"发送获取版本命令"} + read : read);
         QCOMPARE(W<QLineEdit>("editDriveVesion")->text(), QString("V110"));
@@ -641,11 +660,12 @@ private Q_SLOTS:
         QFETCH(QString, line);
         WriteAll(g_AppDir + "/underly/fw", "firmware");
         Connect(false, {reply});
+        WaitShort();
         Child<QToolButton>(m_Dlg.data(), selector)->click();
         Child<QPushButton>(m_Dlg.data(), button)->click();
         WaitIdle();
         QCOMPARE(Info(), QStringList{line});
-        QTest::qWait(QueryMs + 500);
+        QTest::qWait(ShortMs + 500);
         QVERIFY(m_Ui->messages.isEmpty());
         QVERIFY(W<QPushButton>("btnListening")->isEnabled());
     }
@@ -731,7 +751,7 @@ private Q_SLOTS:
         QByteArray sent = Text("GetVersion") + Text("CheckVersion");
         if (log)
             sent += Text("UploadLog") + (kept ? Text("ready") + Text("finish") : QByteArray());
-        QTRY_COMPARE_WITH_TIMEOUT(PanelReceived(), sent, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(PanelReceived(), sent, ArriveMs);
         QCOMPARE(FileBytes(g_AppDir + "/OperationLog"), log && kept ? content : QByteArray("an older log"));
     }
 
@@ -763,19 +783,21 @@ private Q_SLOTS:
         Connect(true, QList<QByteArray>{QByteArray()} + second);
         if (QTest::currentTestFailed())
             return;
-        m_Dlg->SetTimeouts(QueryMs, TransferMs, PollMs, 100);
+        WaitShort(ShortMs, 100);
         Press(firstSelector, firstButton);
         WaitIdle();
         QVERIFY2(Info().contains("请求超时, 请重试"), qPrintable(Info().join('|')));
+        // the panel answers the next operation
+        m_Dlg->SetTimeouts(TransferProtocol::QueryTimeoutMs, TransferProtocol::TransferTimeoutMs, PollMs, 100);
         if (upload)
             Press("btnSelectUpPrj", "btnUpload");
         else
             Press("btnSelectVersion", "btnGetVersion");
         QVERIFY2(Info().value(0).startsWith("触摸屏可能仍在处理中断的操作, 等待"), qPrintable(Info().join('|')));
-        WaitIdle(10000);
+        WaitIdle();
         const QByteArray sent = firstRequest
             + (upload ? Text("upload") + Text("ready") + Text("finish") : Text("GetVersion") + Text("CheckVersion"));
-        QTRY_COMPARE_WITH_TIMEOUT(PanelReceived(), sent, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(PanelReceived(), sent, ArriveMs);
         if (upload) {
             QVERIFY2(Info().contains("上传成功！"), qPrintable(Info().join('|')));
         } else {
@@ -787,6 +809,7 @@ private Q_SLOTS:
     void serialLogCutShortKeepsTheOldLog()
     {
         WriteAll(g_AppDir + "/OperationLog", "an older log");
+        WaitShort(TransferProtocol::QueryTimeoutMs);
         Connect(true, {Text("V109,V100,V110"), Text("QN07000-V110"), Text("20"), "only part"});
         if (QTest::currentTestFailed())
             return;
@@ -823,7 +846,7 @@ private Q_SLOTS:
             return;
         Press("btnSelectCalibra", "btnCalibration");
         WaitIdle();
-        QTRY_COMPARE_WITH_TIMEOUT(PanelReceived(), Text("ts_calibrate-0"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(PanelReceived(), Text("ts_calibrate-0"), ArriveMs);
         QVERIFY(!QFile::exists(DriveDir() + "/ts_calibrate"));
     }
 
@@ -865,6 +888,7 @@ private Q_SLOTS:
 
     void driveVersionWithoutAnswerTimesOut()
     {
+        WaitShort();
         AttachDrive(true);
         Press("btnSelectVersion", "btnGetVersion");
         WaitIdle();
@@ -887,6 +911,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, answer);
         QFETCH(QStringList, info);
+        if (answer.isEmpty())
+            WaitShort();
         AttachDrive(true);
         Press("btnSelectUpPrj", "btnUpload");
         QTRY_VERIFY(QFile::exists(DriveDir() + "/upload"));
@@ -976,6 +1002,8 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(QString, request);
         QFETCH(QByteArray, content);
+        // the panel never answers
+        WaitShort();
         AttachDrive(true);
         WriteAll(g_AppDir + "/underly/fw-V7", "the new firmware");
         const QString outside = m_App->FilePath("outside-the-drive");
@@ -985,7 +1013,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!QFileInfo(DriveDir() + "/" + request).isSymLink());
         QCOMPARE(FileBytes(DriveDir() + "/" + request), content);
         QCOMPARE(FileBytes(outside), QByteArray("a file of the user's"));
-        WaitIdle(15000);
+        WaitIdle();
     }
 
     // ---- Connection and closing ----
@@ -1018,6 +1046,7 @@ private Q_SLOTS:
 
     void closingIsRefusedWhileBusyAndRemovesTheTransferFolder()
     {
+        WaitShort();
         AttachDrive(true);
         Press("btnSelectVersion", "btnGetVersion");
         QVERIFY(!Idle());
