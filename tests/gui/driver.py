@@ -216,8 +216,7 @@ def move(x, y):
 
 def click_at(x, y, button=1, double=False):
     xtest.move(x, y)
-    # a gap well inside the double-click time
-    xtest.click(button, 2 if double else 1, gap=0.08)
+    xtest.click(button, 2 if double else 1)
 
 
 def click(acc, button=1, double=False):

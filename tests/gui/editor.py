@@ -143,11 +143,12 @@ class Editor:
 
     def open_by_double_click(self, x, y, title):
         """Double-clicks at (x, y) to open the dialog `title`. On a loaded
-        two-core machine a double-click on a just placed object once opened
-        nothing (the cause is not known yet): a user clicks again, and so
-        does this, saying so in the log, so that the path goes on and the
-        miss stays visible; the caller's wait fails if the second does not
-        open it either."""
+        two-core machine a double-click once opened nothing: the server had
+        stamped its two presses further apart than the double-click time
+        (xtest.click now sends them in one go). Should it happen again, a
+        user clicks again, and so does this, saying so in the log, so that
+        the path goes on and the miss stays visible; the caller's wait fails
+        if the second does not open it either."""
         d.click_at(x, y, double=True)
         try:
             d.wait_for('the dialog "%s" to open' % title,

@@ -15,6 +15,9 @@ import time
 # keys of a chord
 PRESS = 0.012
 
+# Button1Mask to Button5Mask of a pointer's state
+BUTTONS_DOWN = 0x1f00
+
 MODIFIERS = {'ctrl': 'Control_L', 'shift': 'Shift_L', 'alt': 'Alt_L', 'super': 'Super_L'}
 
 
@@ -61,6 +64,8 @@ IS_VIEWABLE = 2     # map_state of a window that is mapped with all its ancestor
 
 _x11.XDefaultRootWindow.restype = ctypes.c_ulong
 _x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+_x11.XQueryPointer.argtypes = ([ctypes.c_void_p, ctypes.c_ulong] + [ctypes.POINTER(ctypes.c_ulong)] * 2
+                               + [ctypes.POINTER(ctypes.c_int)] * 4 + [ctypes.POINTER(ctypes.c_uint)])
 _x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
                             ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
                             ctypes.POINTER(ctypes.c_uint)]
@@ -159,17 +164,48 @@ def button(number, press):
     _done()
 
 
-def click(number, times=1, gap=0.08):
-    """Clicks `times` times, `gap` seconds between a release and the next
-    press. The server times the presses and releases itself (XTEST's
-    delays) and this waits once for all of them: a pause of this script on
-    a loaded machine would otherwise hold the button down, or split a
-    double click into two clicks past the double-click time."""
+def click(number, times=1):
+    """Clicks `times` times. A single click holds the button down for PRESS
+    seconds, timed by the server (XTEST's delay), and this waits once for
+    it: a pause of this script on a loaded machine would otherwise hold the
+    button down.
+
+    The presses and releases of a double click go without any delay, so
+    that the server makes them in one go. The server stamps each event with
+    the time it makes it, and after a delay it first has to be woken by its
+    timer: held off the processor on two loaded cores, it stamped the second
+    press of a double click sent with 12 and 80 ms delays up to 1.2 s after
+    the first, past the double-click time, and the program rightly saw two
+    single clicks. Without delays the same run stamped the two presses at
+    most 1 ms apart.
+
+    The window manager takes each press first (a click focuses and raises
+    the window) and holds the pointer's later events until it lets the
+    press through. Those events are then placed where the pointer is when
+    they are let through, so the next move waits until the server has
+    handled the last release (no button shows down any more)."""
     display = _open()
-    for i in range(times):
-        _xtst.XTestFakeButtonEvent(display, int(number), 1, 0 if i == 0 else int(gap * 1000))
-        _xtst.XTestFakeButtonEvent(display, int(number), 0, int(PRESS * 1000))
+    hold = int(PRESS * 1000) if times == 1 else 0
+    for _ in range(times):
+        _xtst.XTestFakeButtonEvent(display, int(number), 1, 0)
+        _xtst.XTestFakeButtonEvent(display, int(number), 0, hold)
     _done()
+    if times > 1:
+        _wait_buttons_up(display)
+
+
+def _wait_buttons_up(display, timeout=10.0):
+    root, child = ctypes.c_ulong(), ctypes.c_ulong()
+    position = [ctypes.c_int() for _ in range(4)]
+    mask = ctypes.c_uint()
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        _x11.XQueryPointer(display, _x11.XDefaultRootWindow(display), ctypes.byref(root), ctypes.byref(child),
+                           *[ctypes.byref(p) for p in position], ctypes.byref(mask))
+        if not mask.value & BUTTONS_DOWN:
+            return
+        time.sleep(0.005)
+    raise TimeoutError('a mouse button stayed down %.0f s after its release was sent' % timeout)
 
 
 def _key(keycode, press):
