@@ -172,6 +172,10 @@ public:
     static QList<quint16> ValueToWords(int dataType, const QString& value, int maxBytes, int decimals);
     static bool IsValidName(const QString& name);
     static void AdjustChildrenSize(QWidget* widget);
+    // Widens a combo box placed by hand to its longest entry where its row
+    // leaves room (AdjustChildrenSize does so for every one; a dialog that
+    // fills a box anew calls it after).
+    static void FitComboWidth(QComboBox* combo);
     // (UtilityDrawFiles.cpp)
     static bool CopyDir(const QString& source, const QString& target, bool overwrite);
     static qint64 GetDirSize(const QString& dir);

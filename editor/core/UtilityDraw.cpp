@@ -10,11 +10,13 @@
 #include <QHash>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QRadioButton>
 #include <QRectF>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <cstring>
 
 namespace UtilityDraw {
@@ -339,4 +341,51 @@ void Utility::AdjustChildrenSize(QWidget* widget)
         box->adjustSize();
     for (QRadioButton* button : widget->findChildren<QRadioButton*>())
         button->adjustSize();
+    for (QComboBox* combo : widget->findChildren<QComboBox*>())
+        FitComboWidth(combo);
+}
+
+void Utility::FitComboWidth(QComboBox* combo)
+{
+    // A box a layout places keeps the layout's width.
+    QWidget* parent = combo->parentWidget();
+    if (!parent || combo->isWindow() || (parent->layout() && parent->layout()->indexOf(combo) >= 0))
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QFontMetrics metrics = combo->fontMetrics();
+    int need = 0;
+    for (int i = 0; i < combo->count(); ++i) {
+        QSize content(metrics.horizontalAdvance(combo->itemText(i)), metrics.height());
+        if (!combo->itemIcon(i).isNull())
+            content.rwidth() += combo->iconSize().width() + 4;
+        need = qMax(need, combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, combo).width());
+    }
+    if (need <= combo->width())
+        return;
+    // It grows to the right only as far as the next control of its row or
+    // its parent's edge leave room, a small gap kept: a longer entry (a
+    // translation, a family name) never pushes it over its neighbour.
+    // A plain holder of rows (a shared page placed as one widget) may span
+    // over controls of its own parent: those count as neighbours too, as do
+    // controls hidden now that the dialog may show later.
+    const int gap = 6;
+    int width = need;
+    const QWidget* inner = combo;
+    for (const QWidget* holder = parent; holder && !inner->isWindow(); inner = holder, holder = holder->parentWidget()) {
+        const QRect at(combo->mapTo(holder, QPoint(0, 0)), combo->size());
+        int limit = holder->width() - gap;
+        for (QObject* object : holder->children()) {
+            auto* other = qobject_cast<QWidget*>(object);
+            if (!other || other == inner || other->isWindow())
+                continue;
+            const QRect r = other->geometry();
+            if (r.left() >= at.right() && r.top() <= at.bottom() && at.top() <= r.bottom())
+                limit = qMin(limit, r.left() - gap);
+        }
+        width = qMin(width, limit - at.left());
+    }
+    if (width > combo->width())
+        combo->resize(width, combo->height());
 }

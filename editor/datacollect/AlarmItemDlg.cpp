@@ -184,6 +184,8 @@ void AlarmItemDlg::cbDataTypeTextChanged(const QString& text)
             edit->setValidator(validator);
         }
     }
+    // the word types' names are longer than the bit types'
+    Utility::FitComboWidth(ui->cbAlarmType);
     m_Addr.wordFlag = !bit;
     ui->cbAlarmType->setCurrentIndex(0);
     cbAlarmTypeTextChanged(ui->cbAlarmType->currentText());

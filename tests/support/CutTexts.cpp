@@ -1,5 +1,6 @@
 #include "CutTexts.h"
 
+#include "Platform.h"
 #include "Utility.h"
 
 #include <QAbstractScrollArea>
@@ -178,7 +179,7 @@ bool ListsFonts(const QComboBox* combo)
 {
     // the installed families, and perhaps the few ones the objects bring
     // that are not installed here
-    static const QStringList families = QFontDatabase().families();
+    static const QStringList families = QFontDatabase().families() + Platform::StandInFamilies();
     if (combo->count() < 10)
         return false;
     int foreign = 0;
@@ -186,6 +187,28 @@ bool ListsFonts(const QComboBox* combo)
         if (!families.contains(combo->itemText(i)))
             ++foreign;
     return foreign <= 2;
+}
+
+// A combo box narrower than the widest of its entries: the first such
+// entry, one line.
+void CheckEntries(const QComboBox* combo, QStringList& found)
+{
+    if (ListsFonts(combo) || ListsFillStyles(combo))
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString text = combo->itemText(i);
+        QSize content(combo->fontMetrics().horizontalAdvance(text), combo->fontMetrics().height());
+        if (!combo->itemIcon(i).isNull())
+            content.rwidth() += combo->iconSize().width() + 4;
+        const int need = combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, combo).width();
+        if (need > combo->width()) {
+            found << QString("%1: entry '%2' is cut (needs %3, has %4)").arg(Name(combo), text).arg(need).arg(combo->width());
+            return;
+        }
+    }
 }
 
 void CheckOwnText(QWidget* w, QStringList& found)
@@ -229,22 +252,7 @@ void CheckOwnText(QWidget* w, QStringList& found)
                          .arg(need)
                          .arg(check->width());
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        if (ListsFonts(combo) || ListsFillStyles(combo))
-            return;
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        option.editable = combo->isEditable();
-        for (int i = 0; i < combo->count(); ++i) {
-            const QString text = combo->itemText(i);
-            QSize content(combo->fontMetrics().horizontalAdvance(text), combo->fontMetrics().height());
-            if (!combo->itemIcon(i).isNull())
-                content.rwidth() += combo->iconSize().width() + 4;
-            const int need = combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, combo).width();
-            if (need > combo->width()) {
-                found << QString("%1: entry '%2' is cut (needs %3, has %4)").arg(name, text).arg(need).arg(combo->width());
-                break;
-            }
-        }
+        CheckEntries(combo, found);
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
         const int need = group->fontMetrics().horizontalAdvance(Plain(group->title())) + (group->isCheckable() ? 30 : 12);
         if (!group->title().isEmpty() && need > group->width())
@@ -385,6 +393,21 @@ QStringList CutButtonBoxTexts(QWidget* window)
         for (QAbstractButton* button : box->buttons())
             if (!button->isHidden())
                 CheckOwnText(button, found);
+    }
+    return found;
+}
+
+QStringList CutComboTexts(QWidget* window)
+{
+    QStringList found;
+    for (const QComboBox* combo : window->findChildren<QComboBox*>()) {
+        // shown, or on a page of a tab or stacked widget that the user can
+        // turn to
+        bool shown = true;
+        for (const QWidget* w = combo; w && w != window && shown; w = w->parentWidget())
+            shown = !w->isHidden() || qobject_cast<const QStackedWidget*>(w->parentWidget());
+        if (shown && !combo->isWindow())
+            CheckEntries(combo, found);
     }
     return found;
 }

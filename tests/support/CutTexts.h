@@ -22,3 +22,8 @@ QStringList CutTexts(QWidget* window);
 // the rule above: one line each. The boxes' layouts are brought up to date
 // first, so a window not yet shown is measured as it will be shown.
 QStringList CutButtonBoxTexts(QWidget* window);
+
+// The combo boxes of the window narrower than one of their entries, by the
+// rule above, one line each: every combo box the user can see, also those
+// on the pages of tab and stacked widgets not turned to.
+QStringList CutComboTexts(QWidget* window);

@@ -261,6 +261,41 @@ private Q_SLOTS:
         QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join("\n")));
     }
 
+    // Every combo box of every dialog is as wide as its longest entry, in
+    // both languages; the alarm dialog also with the entries of a word
+    // alarm, which it fills only when the type changes.
+    void comboBoxesShowTheirEntriesWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<MakeDialog>("make");
+        QList<std::pair<QString, MakeDialog>> dialogs = Dialogs() + OtherDialogs();
+        dialogs.append({"out-of-range alarm", [](DialogTestProject&) -> QDialog* {
+                            static StcAlarmItem alarm;
+                            alarm.dataType = DataType_UInt16;
+                            alarm.alarmType = AlarmType_OutOfRange;
+                            return new AlarmItemDlg(&alarm, false);
+                        }});
+        dialogs.append({"new alarm turned to a word", [](DialogTestProject&) -> QDialog* {
+                            static StcAlarmItem alarm;
+                            auto* dialog = new AlarmItemDlg(&alarm, true);
+                            Child<QComboBox>(dialog, "cbDataType")->setCurrentIndex(1);
+                            return dialog;
+                        }});
+        for (const char* language : {"English", "Chinese"}) {
+            for (const auto& [name, make] : dialogs)
+                QTest::newRow(qPrintable(QString("%1, %2").arg(language, name))) << QString(language) << make;
+        }
+    }
+    void comboBoxesShowTheirEntriesWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(MakeDialog, make);
+        QScopedPointer<QDialog> dialog(ShownIn(language, make));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+        const QStringList cut = CutComboTexts(dialog.data());
+        QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join("\n")));
+    }
+
     // In English no text the program writes itself shows Chinese: the
     // dialogs of new objects and of a project's lists. Only the names the
     // languages give themselves may.
