@@ -25,6 +25,7 @@
 #include <QDialogButtonBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -264,6 +265,95 @@ private Q_SLOTS:
         QCOMPARE(alarm.addr, ParsedAddr(false, "HW_Bit1.2"));
         QCOMPARE(alarm.jumpNumber, QString("001"));
         QCOMPARE(int(alarm.jumpIndex), 0);
+    }
+
+    // A count of 100 32-bit alarms reaches 198 registers past the first:
+    // the last register of the panel's words is still taken, one further
+    // is refused with the range warning and the dialog stays open.
+    void consecutiveRangeAtTheTop_data()
+    {
+        QTest::addColumn<QString>("addr");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("ends on the last word") << "HW65337" << true;
+        QTest::newRow("one past the last word") << "HW65338" << false;
+    }
+    void consecutiveRangeAtTheTop()
+    {
+        QFETCH(QString, addr);
+        QFETCH(bool, accepted);
+        StcAlarmItem alarm;
+        QPointer<AlarmItemDlg> dialog = new AlarmItemDlg(&alarm, true);
+        ChooseData(Combo(dialog, "cbDataType"), DataType_Int32);
+        Edit(dialog, "editAlarmAddr")->setText(addr);
+        Edit(dialog, "editAlarmFixedValue")->setText("-1");
+        Spin(dialog, "spinAlarmAddrCnt")->setValue(100);
+        QCOMPARE(PressOk(dialog), accepted);
+        QCOMPARE(Ui()->MessageTexts(), accepted ? QStringList() : QStringList {"连续地址会超范围！\n建议修改连续个数!"});
+        QCOMPARE(int(alarm.consecutiveCount), accepted ? 100 : 1);
+        QCOMPARE(alarm.addr.addrText, accepted ? addr.mid(2) : QString());
+        delete dialog;
+    }
+
+    // A bit alarm keeps the value texts its hidden fields hold; the jump's
+    // screen kind without a pop-up window leaves no target, and a stored
+    // target no screen has any more opens on the first screen.
+    void hiddenValuesAndJumpTargets()
+    {
+        StcAlarmItem alarm;
+        alarm.fixedValue = "5";
+        alarm.lowerLimit = "1";
+        alarm.upperLimit = "x";
+        alarm.jump = true;
+        alarm.jumpNumber = "077";
+        QPointer<AlarmItemDlg> dialog = new AlarmItemDlg(&alarm, true);
+        QCOMPARE(Spin(dialog, "spinAlarmScanPeriod")->value(), 1);
+        QCOMPARE(Combo(dialog, "cbFrame")->currentText(), QString("001:F1"));
+        Edit(dialog, "editAlarmAddr")->setText("HW_Bit1.2");
+        QVERIFY(PressOk(dialog));
+        QCOMPARE(alarm.fixedValue, QString("5"));
+        QCOMPARE(alarm.upperLimit, QString("x"));
+        QCOMPARE(alarm.jumpNumber, QString("001"));
+        QCOMPARE(int(alarm.jumpIndex), 0);
+
+        // the test project has no pop-up window
+        dialog = new AlarmItemDlg(&alarm, false);
+        Child<QRadioButton>(dialog, "rdoScreen")->click();
+        QCOMPARE(Combo(dialog, "cbFrame")->count(), 0);
+        QVERIFY(PressOk(dialog));
+        QCOMPARE(int(alarm.jumpKind), 1);
+        QCOMPARE(int(alarm.jumpIndex), -1);
+        QCOMPARE(alarm.jumpNumber, QString());
+    }
+
+    // The jump box, the screen kind and the watch registers reach the
+    // alarm at once and stay when the dialog is cancelled; the rest waits
+    // for OK.
+    void cancelKeepsWhatChangesAtOnce()
+    {
+        StcAlarmItem alarm;
+        QPointer<AlarmItemDlg> dialog = new AlarmItemDlg(&alarm, false);
+        Ui()->onExec = [](QDialog* opened) {
+            auto* watches = qobject_cast<WatchAddrDlg*>(opened);
+            if (!watches)
+                return int(QDialog::Rejected);
+            Spin(watches, "spinAddrNumber")->setValue(1);
+            Edit(watches, "editAddr1")->setText("HW7");
+            Child<QDialogButtonBox>(watches, "BtnBox")->button(QDialogButtonBox::Ok)->click();
+            return watches->result();
+        };
+        Check(dialog, "ckbIsSkipFrame")->setChecked(true);
+        Child<QRadioButton>(dialog, "rdoScreen")->click();
+        Child<QPushButton>(dialog, "btnSetWatchAddr")->click();
+        Edit(dialog, "editAlarmMsg")->setText("typed");
+        Spin(dialog, "spinAlarmScanPeriod")->setValue(9);
+        dialog->reject();
+        delete dialog;
+        QVERIFY(alarm.jump);
+        QCOMPARE(int(alarm.jumpKind), 1);
+        QCOMPARE(alarm.watchAddr, QVector<StcAddr>({ParsedAddr(true, "HW7")}));
+        QCOMPARE(alarm.watchDataType.size(), 1);
+        QCOMPARE(alarm.messages[0], QString());
+        QCOMPARE(int(alarm.scanTime), 1);
     }
 
     // ---- Watch registers ----
