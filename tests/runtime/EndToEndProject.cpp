@@ -1,5 +1,6 @@
 #include "EndToEndProject.h"
 
+#include "AlarmItemDlg.h"
 #include "AlarmItemTable.h"
 #include "COMParam.h"
 #include "ClockSync.h"
@@ -70,6 +71,10 @@
 #include "shapes/BasicRect.h"
 #include "shapes/FlowBlock.h"
 #include "Utility.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
 
 #include <tuple>
 
@@ -209,6 +214,60 @@ void EndToEndProject::AddCountingMacro(HMI* root, Link link)
                                  QStringLiteral("Next = Source + 1;"));
     follow.number = 3;
     root->macroData->timerMacros << follow;
+}
+
+bool EndToEndProject::AddAlarmsOfEveryKind(HMI* root, Link link)
+{
+    struct Kind
+    {
+        quint8 dataType, alarmType;
+        const char* addr;
+        const char* fixed;
+        const char* lower;
+        const char* upper;
+    };
+    const Kind kinds[] = {{DataType_Bool, AlarmType_BitOff, "60", "", "", ""},
+                          {DataType_UInt16, AlarmType_FixedValue, "500", "1234", "", ""},
+                          {DataType_Int16, AlarmType_InRange, "501", "", "-100", "100"},
+                          {DataType_UInt32, AlarmType_OutOfRange, "502", "", "3000000000", "4000000000"},
+                          {DataType_Int32, AlarmType_FixedValue, "504", "-70000", "", ""},
+                          {DataType_Bcd16, AlarmType_InRange, "506", "", "1000", "1999"},
+                          {DataType_Bcd32, AlarmType_OutOfRange, "507", "", "0", "12345678"},
+                          {DataType_Float, AlarmType_InRange, "509", "", "1.25", "2.5"},
+                          {DataType_UInt16, AlarmType_OutOfRange, "511", "", "10", "20"}};
+    const int connection = Connection(link);
+    const auto choose = [](QComboBox* box, int code) { box->setCurrentIndex(box->findData(code)); };
+    for (const Kind& kind : kinds) {
+        const int number = root->alarmItemTable->alarms.size();
+        StcAlarmItem alarm;
+        // an alarm of the device: the dialog keeps the register's device
+        alarm.addr = DeviceAddress(connection, kind.dataType != DataType_Bool, kind.dataType == DataType_Bool ? "MB" : "MW",
+                                   kind.addr);
+        alarm.dataType = qint8(kind.dataType);
+        if (number == 10) {
+            alarm.watchAddr = {DeviceAddress(connection, true, "MW", "512")};
+            alarm.watchDataType = {qint8(DataType_UInt16)};
+        }
+        QPointer<AlarmItemDlg> dialog = new AlarmItemDlg(&alarm, true);
+        choose(dialog->findChild<QComboBox*>("cbDataType"), kind.dataType);
+        choose(dialog->findChild<QComboBox*>("cbAlarmType"), kind.alarmType);
+        dialog->findChild<QLineEdit*>("editAlarmFixedValue")->setText(QString::fromLatin1(kind.fixed));
+        dialog->findChild<QLineEdit*>("editAlarmLowerValue")->setText(QString::fromLatin1(kind.lower));
+        dialog->findChild<QLineEdit*>("editAlarmUpperValue")->setText(QString::fromLatin1(kind.upper));
+        auto* message = dialog->findChild<QLineEdit*>("editAlarmMsg");
+        auto* languages = dialog->findChild<QComboBox*>("cbLang");
+        message->setText(number == 10 ? QStringLiteral("%1 first %(1)d.1").arg(number)
+                                      : QStringLiteral("%1 first").arg(number));
+        languages->setCurrentIndex(1);
+        message->setText(QStringLiteral("%1 second").arg(number));
+        dialog->accept();
+        const bool accepted = dialog && dialog->result() == QDialog::Accepted;
+        delete dialog;
+        if (!accepted)
+            return false;
+        root->alarmItemTable->alarms << alarm;
+    }
+    return true;
 }
 
 void EndToEndProject::AddInitMacros(HMI* root, Link link)

@@ -194,6 +194,19 @@ struct EndToEndProject
     // After AddMultiStateButton: the button's register holds BCD digits,
     // its 17 states are typed on the keypad.
     void CountStatesInBcd();
+    // After Make: alarms 2 to 10, one of every data type and condition the
+    // alarm dialog offers, each made through that dialog as a user fills it
+    // (two messages each, "<n> first" and "<n> second" in the two
+    // languages): 2 while coil 60 is off; 3 while holding register 500
+    // (16-bit unsigned) is 1234; 4 while 501 (16-bit signed) lies within
+    // -100 and 100; 5 while 502 and 503 (32-bit unsigned, low word first)
+    // lie outside 3000000000 and 4000000000; 6 while 504 and 505 (32-bit
+    // signed) are -70000; 7 while 506 (16-bit BCD) lies within 1000 and
+    // 1999; 8 while 507 and 508 (32-bit BCD) lie outside 0 and 12345678; 9
+    // while 509 and 510 (float) lie within 1.25 and 2.5; 10 while 511
+    // (16-bit unsigned) lies outside 10 and 20, its message showing holding
+    // register 512 as "%(1)d.1". False when the dialog refused one.
+    static bool AddAlarmsOfEveryKind(HMI* root, Link link);
     // After Make: the number input's keypad opens on the register's present
     // value.
     void OpenTheKeypadOnTheValue();

@@ -1707,6 +1707,93 @@ private Q_SLOTS:
         QVERIFY(lines.at(2).endsWith(",Register 100 above 500"));
     }
 
+    // Alarms 2 to 10 of qn_demoruntime's "alarms", one of every data type
+    // and condition of the alarm dialog, made through it: each comes while
+    // the device's value meets its condition, at the limit too, and goes
+    // at the value just past it; the message is the one of the panel's
+    // language, in the engine and in frame 3's alarm table, the watch
+    // register's value in it as the placeholder formats it.
+    void everyKindOfAlarmFollowsTheDevice()
+    {
+        struct Row
+        {
+            quint16 alarm;
+            const char* table;
+            int address;
+            QList<quint16> quiet, raising;  // low word first
+        };
+        const QList<Row> rows{
+            {2, "co", 60, {1}, {0}},
+            {3, "hr", 500, {1235}, {1234}},
+            {4, "hr", 501, {0xFF9B}, {0xFF9C}},                   // -101, -100
+            {5, "hr", 502, {0x2800, 0xEE6B}, {0x2801, 0xEE6B}},   // 4000000000, 4000000001
+            {6, "hr", 504, {0xEE91, 0xFFFE}, {0xEE90, 0xFFFE}},   // -69999, -70000
+            {7, "hr", 506, {0x2000}, {0x1999}},                   // BCD 2000, 1999
+            {8, "hr", 507, {0x5678, 0x1234}, {0x5679, 0x1234}},   // BCD 12345678, 12345679
+            {9, "hr", 509, {0xB852, 0x3F9E}, {0x0000, 0x3FA0}},   // 1.24, 1.25
+            {10, "hr", 511, {20}, {21}},
+        };
+        // alarms 0 and 1 of the first project stay quiet too
+        QList<Held> held{{"hr", 512, {125}}, {"co", 2, {0}}, {"hr", 100, {0}}};
+        for (const Row& row : rows)
+            held.append({row.table, row.address, row.quiet});
+        FirstRun run;
+        Start(run, held, {QStringLiteral("alarms")});
+        if (!run.host)
+            return;
+        QCOMPARE(g_AlarmEvent.Alarms().size(), 11);
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
+        QTest::qWait(500);
+        QCOMPARE(g_AlarmEvent.GetAlarmIdList(), QList<quint16>());
+
+        const auto active = [] {
+            QList<quint16> ids = g_AlarmEvent.GetAlarmIdList();
+            std::sort(ids.begin(), ids.end());
+            return ids;
+        };
+        QList<quint16> raised;
+        for (const Row& row : rows) {
+            QVERIFY(run.device.Set(row.table, row.address, row.raising));
+            raised << row.alarm;
+            QTRY_COMPARE_WITH_TIMEOUT(active(), raised, 10000);
+        }
+        const auto texts = [&rows] {
+            QStringList shown;
+            for (const Row& row : rows)
+                shown << g_AlarmEvent.Alarm(row.alarm)->GetText();
+            return shown;
+        };
+        QCOMPARE(texts(), QStringList({"2 first", "3 first", "4 first", "5 first", "6 first", "7 first", "8 first",
+                                       "9 first", "10 first 12.5"}));
+        QVERIFY(OnFrame<AlarmTable>(*run.host, 3));
+        AlarmTable* table = nullptr;
+        for (AlarmTable* found : run.host->CurrentFrame()->findChildren<AlarmTable*>())
+            table = found->IsHistory() ? table : found;
+        QVERIFY(table);
+        const QAbstractItemModel& model = *table->model();
+        const auto tableTexts = [&model] {
+            QStringList shown;
+            for (int row = model.rowCount() - 1; row >= 0; --row)
+                shown << model.index(row, 1).data().toString();
+            return shown;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(tableTexts(), texts(), 5000);
+
+        auto first = qScopeGuard([] { g_PublicFnc.SetLanguage(0); });
+        g_PublicFnc.SetLanguage(1);
+        const QStringList second{"2 second", "3 second", "4 second", "5 second", "6 second", "7 second", "8 second",
+                                 "9 second", "10 second"};
+        QTRY_COMPARE_WITH_TIMEOUT(texts(), second, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(tableTexts(), second, 5000);
+
+        for (const Row& row : rows) {
+            QVERIFY(run.device.Set(row.table, row.address, row.quiet));
+            raised.removeOne(row.alarm);
+            QTRY_COMPARE_WITH_TIMEOUT(active(), raised, 10000);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(model.rowCount(), 0, 5000);
+    }
+
     // Frame 3's function buttons on what the operator selects in the
     // history alarm table: with both alarms active, the coil's row selected
     // and acknowledged is marked in HsAlarm.db and shown in the table's
