@@ -4,6 +4,7 @@
 #include "AlarmItemTable.h"
 #include "COMParam.h"
 #include "ClockSync.h"
+#include "ClockSyncDlg.h"
 #include "CommConnect.h"
 #include "CommData.h"
 #include "DataTypes.h"
@@ -72,9 +73,14 @@
 #include "shapes/FlowBlock.h"
 #include "Utility.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
 
 #include <tuple>
 
@@ -172,6 +178,25 @@ void EndToEndProject::LetTheDeviceControl(HMI* root, Link link)
     clock.writeAddr = DeviceAddress(connection, true, "MW", "320");
     clock.writeMode.triggerMode = true;
     clock.writeMode.triggerAddr = DeviceAddress(connection, false, "MB", "21");
+}
+
+bool EndToEndProject::ReadTheClockFromTheDevice(HMI* root, Link link, QString& problem)
+{
+    QPointer<ClockSyncDlg> dialog = new ClockSyncDlg(root->clockSync);
+    dialog->findChild<QCheckBox*>(QStringLiteral("ckbReadTime"))->setChecked(true);
+    dialog->findChild<QRadioButton*>(QStringLiteral("rdoTriggerRead"))->click();
+    dialog->findChild<QLineEdit*>(QStringLiteral("editReadAddr"))
+        ->setText(Utility::GetAddrText(PlcAddress(link, true, "MW", "330")));
+    dialog->findChild<QLineEdit*>(QStringLiteral("editReadTriggerAddr"))
+        ->setText(Utility::GetAddrText(PlcAddress(link, false, "MB", "22")));
+    QSignalSpy finished(dialog.data(), &QDialog::finished);
+    dialog->findChild<QDialogButtonBox*>(QStringLiteral("BtnBox"))->button(QDialogButtonBox::Ok)->click();
+    const bool accepted = !finished.isEmpty() && finished.first().first().toInt() == QDialog::Accepted;
+    if (!accepted)
+        problem = QStringLiteral("the clock synchronisation dialog refused OK");
+    // the dialog deletes itself when it closes
+    delete dialog;
+    return accepted;
 }
 
 namespace {

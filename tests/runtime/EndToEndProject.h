@@ -168,6 +168,12 @@ struct EndToEndProject
     // each rise of coil 21 has the panel write its time into registers 320
     // to 326 (BCD: year, month, day, hour, minute, second, weekday).
     static void LetTheDeviceControl(HMI* root, Link link);
+    // The user opens the clock synchronisation dialog, has the panel read
+    // its time from the device (holding registers 330 to 335, BCD: year,
+    // month, day, hour, minute, second) on each rise of coil 22, types the
+    // two addresses and presses OK; false, with the dialog's refusal in
+    // `problem`, when the dialog does not take them.
+    static bool ReadTheClockFromTheDevice(HMI* root, Link link, QString& problem);
     // After Make: the trend chart gets a second curve, of holding register
     // 130 in 16-bit BCD, and the data group reads its registers as 16-bit
     // BCD.

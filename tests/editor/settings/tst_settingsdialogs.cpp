@@ -250,6 +250,22 @@ private Q_SLOTS:
             QVERIFY(!Shown(hidden));
     }
 
+    // Only a toggle makes the directions exclusive: a record with both on
+    // keeps both through OK (the build then writes the time).
+    void clockBothDirectionsKeptThroughOk()
+    {
+        ClockSync* clock = Root()->clockSync;
+        clock->writeTime = true;
+        clock->readTime = true;
+        m_Dlg = new ClockSyncDlg(clock);
+        Type("editWriteAddr", FieldWordText);
+        Type("editReadAddr", FieldWordText);
+        QVERIFY(Ok());
+        QVERIFY(clock->writeTime && clock->readTime);
+        QCOMPARE(clock->writeAddr.addrText, QString("100"));
+        QCOMPARE(clock->readAddr.addrText, QString("100"));
+    }
+
     void clockModeShowsItsWidgets()
     {
         ClockSync* clock = Root()->clockSync;

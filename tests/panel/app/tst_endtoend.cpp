@@ -72,6 +72,7 @@
 #include "charts/RealTimeBar.h"
 #include "charts/XYCurveChart.h"
 #include "charts/XYTrendChart.h"
+#include "ClockCon.h"
 #include "CommandRecorder.h"
 #include "DeltaDvpSimulator.h"
 #include "EmulatorArgs.h"
@@ -2769,6 +2770,40 @@ private Q_SLOTS:
         QCOMPARE(held(320, 7), noTime);
         QVERIFY(run.device.Set(QStringLiteral("co"), 21, {1}));
         QTRY_COMPARE_WITH_TIMEOUT(held(320, 7), (QList<quint16>{0x2026, 3, 1, 0x12, 0x34, 0x56, 7}), 10000);
+    }
+
+    // The clock synchronisation dialog left the panel reading its time from
+    // the device on each rise of coil 22: the rise sets the panel's clock
+    // from holding registers 330 to 335, a coil held set sets it once, and
+    // the next rise takes the device's new time.
+    void thePanelSetsItsClockFromTheDevice()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 330, {0x2025, 0x07, 0x04, 0x08, 0x09, 0x10}}, {"co", 22, {0}}},
+              {QStringLiteral("clockread")});
+        if (!run.host)
+            return;
+        const ClockCon* clock = g_PublicFnc.Clock();
+        QVERIFY(clock && clock->ReadsFromPlc() && clock->Triggered());
+        const auto settings = [this] { return m_Commands.Lines().filter(QRegularExpression("^date ")); };
+        m_Commands.Clear();
+        QTest::qWait(1500);
+        QCOMPARE(settings(), QStringList());
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 22, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(settings(), QStringList{"date -s 2025-07-04 08:09:10"}, 10000);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 330, {0x2026, 0x12, 0x31, 0x23, 0x59, 0x58}));
+        QTest::qWait(3000);
+        QCOMPARE(settings(), QStringList{"date -s 2025-07-04 08:09:10"});
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 22, {0}));
+        const StcRegTriple& trigger = clock->TriggerBit();
+        QTRY_VERIFY_WITH_TIMEOUT(!DataRead<bool>(trigger.address, trigger.sendCode, trigger.attribute), 10000);
+        // the fall is taken on the panel's next second
+        QTest::qWait(2500);
+        QVERIFY(run.device.Set(QStringLiteral("co"), 22, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(settings(),
+                                  (QStringList{"date -s 2025-07-04 08:09:10", "date -s 2026-12-31 23:59:58"}), 10000);
     }
 
     // Coil 20 set, or register 310 holding 2, sends the panel to frame 2

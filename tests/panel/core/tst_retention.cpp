@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -202,6 +203,48 @@ private Q_SLOTS:
         SpcData::Writer(quint16(address), 3);
         save.UpdateSysRegister();
         QCOMPARE(int(SpcData::Read(quint16(address))), value);
+    }
+
+    // The buzzer's driver sounds the touch click until told "3": a panel
+    // whose touch sound is off, by the project or by the operator's last
+    // choice kept over a restart, tells it at start; one whose sound is on
+    // leaves the driver as it is.
+    void touchClickSwitchedOffAtStart_data()
+    {
+        QTest::addColumn<qint16>("fileSound");
+        QTest::addColumn<int>("keptSound");   // -1: a first start, nothing kept
+        QTest::addColumn<QByteArray>("told");
+        QTest::newRow("first start, the project's sound off") << qint16(0) << -1 << QByteArray("3");
+        QTest::newRow("first start, the project's sound on") << qint16(1) << -1 << QByteArray();
+        QTest::newRow("the operator switched it off") << qint16(1) << 0 << QByteArray("3");
+        QTest::newRow("the operator switched it on") << qint16(0) << 1 << QByteArray();
+    }
+
+    void touchClickSwitchedOffAtStart()
+    {
+        QFETCH(qint16, fileSound);
+        QFETCH(int, keptSound);
+        QFETCH(QByteArray, told);
+        const QString buzzer = Utility::DevicePath(QStringLiteral("/dev/buzzer"));
+        QVERIFY(QDir().mkpath(QFileInfo(buzzer).path()));
+        const auto clearBuzzer = [&buzzer] {
+            QFile device(buzzer);
+            return device.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        };
+        if (keptSound >= 0) {
+            DataSave first;
+            InitFrom(first, fileSound);
+            QByteArray blob = Row("SaveParam.db", "Param");
+            blob[1] = char(keptSound);
+            SetRow("SaveParam.db", "Param", blob);
+            ClearLocalWords();
+        }
+        QVERIFY(clearBuzzer());
+        DataSave save;
+        InitFrom(save, fileSound);
+        QFile device(buzzer);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        QCOMPARE(device.readAll(), told);
     }
 
     void shortRowsStopAtTheirEnd()

@@ -35,7 +35,10 @@
 // at the right of the second row, and the upload and USB-disk update
 // passwords 4321 and 8765, and the project locked by the password Ab12;
 // "control": the device reads the panel's state and steers it through the
-// registers of EndToEndProject::LetTheDeviceControl; "bcd": the trend
+// registers of EndToEndProject::LetTheDeviceControl; "clockread": the panel
+// sets its clock from the device's on the rise of a coil, as the clock
+// synchronisation dialog leaves it, EndToEndProject::ReadTheClockFromTheDevice;
+// "bcd": the trend
 // chart's second curve and the data group in BCD, EndToEndProject::ShowInBcd;
 // "cursor": the trend chart's second curve and its cursor line,
 // EndToEndProject::WriteTheTrendCursor; "trendsteer": the trend chart's
@@ -219,6 +222,7 @@ int main(int argc, char** argv)
     bool save = false;
     bool rights = false;
     bool control = false;
+    bool clockRead = false;
     bool bcd = false;
     bool trendCursor = false;
     bool trendSteer = false;
@@ -246,6 +250,7 @@ int main(int argc, char** argv)
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
         rights = rights || QLatin1String(argv[i]) == QLatin1String("rights");
         control = control || QLatin1String(argv[i]) == QLatin1String("control");
+        clockRead = clockRead || QLatin1String(argv[i]) == QLatin1String("clockread");
         bcd = bcd || QLatin1String(argv[i]) == QLatin1String("bcd");
         trendCursor = trendCursor || QLatin1String(argv[i]) == QLatin1String("cursor");
         trendSteer = trendSteer || QLatin1String(argv[i]) == QLatin1String("trendsteer");
@@ -326,6 +331,11 @@ int main(int argc, char** argv)
             GuardByLevels(root, project);
         if (control)
             EndToEndProject::LetTheDeviceControl(root, EndToEndProject::Tcp);
+        QString refused;
+        if (clockRead && !EndToEndProject::ReadTheClockFromTheDevice(root, EndToEndProject::Tcp, refused)) {
+            std::fprintf(stderr, "%s\n", qPrintable(refused));
+            return 1;
+        }
         if (bcd)
             project.ShowInBcd(EndToEndProject::Tcp);
         if (trendCursor)
