@@ -88,6 +88,15 @@ QString MacroVarDlg::TakenName(const QString& name, int count) const
     return QString();
 }
 
+bool MacroVarDlg::FitsWhole(const QString& addrText, const QList<ushort>& dataTypes) const
+{
+    StcAddr addr = m_Addr;
+    addr.addrText = addrText;
+    StcAddr parsed;
+    QString reason;
+    return Utility::ParseAddrText(addr.wordFlag, Utility::GetAddrText(addr), parsed, reason, &dataTypes);
+}
+
 void MacroVarDlg::accept()
 {
     QString error = tr("地址");
@@ -111,6 +120,13 @@ void MacroVarDlg::accept()
     QString lastText;
     if (!Utility::CheckAddrRange(m_Addr, uint((count - 1) * ui->spinAddrInterval->value()), lastText, 1))
         return;
+    // The range check counts the first register of the run's last variable;
+    // a 32-bit one there must fit whole, or the panel never reads or writes it.
+    if (count > 1 && !FitsWhole(lastText, dataTypes)) {
+        UiService::Warning(UiService::MainWindow(), tr("警告"),
+                           Utility::tr("连续地址会超范围！\n建议修改地址或变量个数!"));
+        return;
+    }
     m_Var->name = name;
     m_Var->dataType = dataType;
     m_Var->addr = m_Addr;

@@ -37,6 +37,9 @@ private:
     // The first of the run's names that another variable of the macro has;
     // "" when all are free.
     QString TakenName(const QString& name, int count) const;
+    // Whether a variable of the type at this address, in the register of
+    // the working address, lies inside the register's range.
+    bool FitsWhole(const QString& addrText, const QList<ushort>& dataTypes) const;
 
     Ui::MacroVarDlg* ui;
     StcMacroVar* m_Var;

@@ -251,16 +251,28 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("interval");
         QTest::addColumn<QString>("warning");    // "" when accepted
-        QTest::newRow("new, free name") << -1 << "Tank" << "HW100" << 1 << 1 << "";
-        QTest::newRow("names differ by case") << -1 << "level" << "HW100" << 1 << 1 << "";
-        QTest::newRow("name used") << -1 << "Level" << "HW100" << 1 << 1 << "Level该宏变量名称已被使用!";
-        QTest::newRow("a name of the run used") << -1 << "Temp" << "HW100" << 3 << 1 << "Temp2该宏变量名称已被使用!";
-        QTest::newRow("edited keeps its own name") << 0 << "Level" << "HW100" << 1 << 1 << "";
-        QTest::newRow("empty name") << -1 << "" << "" << 1 << 1 << "变量名称不能为空!";
-        QTest::newRow("address before a used name") << -1 << "Temp2" << "" << 1 << 1 << "地址-输入格式错误";
-        QTest::newRow("run ends in range") << -1 << "Top" << "HW65533" << 2 << 2 << "";
+        QTest::addColumn<QString>("type");
+        QTest::newRow("new, free name") << -1 << "Tank" << "HW100" << 1 << 1 << "" << "";
+        QTest::newRow("names differ by case") << -1 << "level" << "HW100" << 1 << 1 << "" << "";
+        QTest::newRow("name used") << -1 << "Level" << "HW100" << 1 << 1 << "Level该宏变量名称已被使用!" << "";
+        QTest::newRow("a name of the run used") << -1 << "Temp" << "HW100" << 3 << 1 << "Temp2该宏变量名称已被使用!"
+                                                << "";
+        QTest::newRow("edited keeps its own name") << 0 << "Level" << "HW100" << 1 << 1 << "" << "";
+        QTest::newRow("empty name") << -1 << "" << "" << 1 << 1 << "变量名称不能为空!" << "";
+        QTest::newRow("address before a used name") << -1 << "Temp2" << "" << 1 << 1 << "地址-输入格式错误" << "";
+        QTest::newRow("run ends in range") << -1 << "Top" << "HW65533" << 2 << 2 << "" << "";
         QTest::newRow("run leaves the range") << -1 << "Top" << "HW65532" << 3 << 2
-                                              << "连续地址会超范围！\n建议修改地址或变量个数!";
+                                              << "连续地址会超范围！\n建议修改地址或变量个数!" << "";
+        // a 32-bit variable takes two registers: the run's last one must fit whole
+        QTest::newRow("32-bit run ends on the last two registers") << -1 << "Top" << "HW65530" << 3 << 2 << ""
+                                                                   << "32位正整数";
+        QTest::newRow("32-bit run's last variable half outside") << -1 << "Top" << "HW65531" << 3 << 2
+                                                                 << "连续地址会超范围！\n建议修改地址或变量个数!"
+                                                                 << "32位浮点数";
+        QTest::newRow("32-bit single on the last register") << -1 << "Top" << "HW65535" << 1 << 1
+                                                            << "地址-地址超限!该寄存器的最大地址为: 65535, "
+                                                               "当前数据类型占用2个地址."
+                                                            << "32位整数";
     }
     void variableAccept()
     {
@@ -270,11 +282,13 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(int, interval);
         QFETCH(QString, warning);
+        QFETCH(QString, type);
+        const QString typeText = type.isEmpty() ? QString("16位正整数") : type;
         const QList<StcMacroVar> vars = {Var("Level"), Var("Temp2")};
         StcMacroVar var = index >= 0 ? vars.at(index) : StcMacroVar();
         std::unique_ptr<MacroVarDlg> dialog(new MacroVarDlg(&var, vars, index));
         QCOMPARE(Child<QSpinBox>(dialog.get(), "spinVarNum")->isEnabled(), index < 0);
-        Child<QComboBox>(dialog.get(), "cbDataType")->setCurrentText("16位正整数");
+        Child<QComboBox>(dialog.get(), "cbDataType")->setCurrentText(typeText);
         Child<QLineEdit>(dialog.get(), "editVarName")->setText(name);
         Child<QLineEdit>(dialog.get(), "editVarAddr")->setText(addr);
         Child<QSpinBox>(dialog.get(), "spinVarNum")->setValue(count);
@@ -289,8 +303,8 @@ private Q_SLOTS:
         QCOMPARE(var.name, name);
         QCOMPARE(var.count, quint8(count));
         QCOMPARE(var.addrInterval, quint8(interval));
-        QCOMPARE(var.dataType, quint8(0));
-        QCOMPARE(var.byteLength, quint8(2));
+        QCOMPARE(var.dataType, quint8(Utility::GetDataType(typeText)));
+        QCOMPARE(var.byteLength, quint8(Utility::GetByteCount(var.dataType)));
     }
 
     // ---- macro search ----

@@ -484,6 +484,36 @@ private Q_SLOTS:
         QCOMPARE(bool(m_Form) && m_Form->isVisible(), open);
     }
 
+    // Undo goes back through the edits of the macro shown, never into the
+    // text the editor held before it: undoing past the first edit of B would
+    // bring back A's source, which a save then stores as B's.
+    void undoStaysInsideTheShownMacro()
+    {
+        Global()->timerMacros = {Made(2, "A", StcMacro::Timer, "int a = 1;"),
+                                 Made(3, "B", StcMacro::Timer, "int b = 2;")};
+        const QString sourceA = Global()->timerMacros[0].source;
+        const QString sourceB = Global()->timerMacros[1].source;
+        Open(Global())->show();
+        Click(Node("定时")->child(0));
+        QVERIFY(!Code()->isUndoAvailable());
+        Code()->undo();
+        QCOMPARE(CodeText(), sourceA);
+        Code()->insertAt("//typed\n", 1, 0);
+        Code()->undo();
+        QCOMPARE(CodeText(), sourceA);
+
+        Click(Node("定时")->child(1));
+        QVERIFY(Ui()->messages.isEmpty());
+        Code()->insertAt("//typed\n", 1, 0);
+        Code()->undo();
+        Code()->undo();
+        QCOMPARE(CodeText(), sourceB);
+        // unchanged, so closing asks nothing and B keeps its own source
+        Child<QDialogButtonBox>(m_Form, "BtnBox")->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(Ui()->messages.isEmpty());
+        QCOMPARE(Global()->timerMacros[1].source, sourceB);
+    }
+
     // ---- variables ----
 
     void aRunOfVariablesIsDeclared()
