@@ -16,6 +16,8 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +69,22 @@ bool CheckFiles(const QString& folder, QString* problem)
         return false;
     }
     return true;
+}
+
+// Pushes everything written on the storage that holds folder to it, the
+// file data and the renames. Written files sit in memory for a while: a
+// power cut after a rename could leave the new name with an empty or cut
+// file that the storage never got, and the panel would start on a project
+// that never arrived whole. False when the folder cannot be opened or the
+// storage reports a write that failed.
+bool ReachStorage(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool done = ::syncfs(fd) == 0;
+    ::close(fd);
+    return done;
 }
 
 // Replaces the runtime folder by fresh: the old one is renamed away first
@@ -235,12 +253,21 @@ bool PackageInstaller::Install(const QString& folder, bool banUpload, const ElfM
         *problem = QStringLiteral("the upload ban cannot be written");
         ok = false;
     }
+    if (ok && !(ReachStorage(fresh) && ReachStorage(QFileInfo(Utility::s_QNTouchVersion).path()))) {
+        *problem = QStringLiteral("the new runtime folder did not reach the storage");
+        ok = false;
+    }
     ok = ok && SwapIn(fresh, runtime, problem);
     // a failed install leaves the old copy as free to upload as it was
     if (!ok && banUpload && !wasBanned)
         QFile::remove(BanMarkerPath());
     if (ok && !(InstallVersionFile(version) && KeepFiles(folder, banUpload))) {
         *problem = QStringLiteral("runtime installed, but the download's files could not be kept");
+        ok = false;
+    }
+    // "finish" tells the editor that the project survives a power cut
+    if (ok && !ReachStorage(UpdateFolder())) {
+        *problem = QStringLiteral("runtime installed, but it did not reach the storage");
         ok = false;
     }
     QDir(fresh).removeRecursively();
@@ -292,8 +319,10 @@ bool PackageInstaller::IsBaseSoftwareName(const QString& name)
 
 bool PackageInstaller::StoreBaseSoftware(const QString& receivedPath, const QString& name)
 {
-    return IsBaseSoftwareName(name) && QDir().mkpath(UpdateFolder())
-        && ReplaceFile(receivedPath, UpdateFolder() + QLatin1Char('/') + name);
+    // Its source (the panel drive's copy) goes once it is stored, so the
+    // stored file and its name must be on the storage first.
+    return IsBaseSoftwareName(name) && QDir().mkpath(UpdateFolder()) && ReachStorage(UpdateFolder())
+        && ReplaceFile(receivedPath, UpdateFolder() + QLatin1Char('/') + name) && ReachStorage(UpdateFolder());
 }
 
 bool PackageInstaller::ReplaceFile(const QString& source, const QString& target)
