@@ -14,7 +14,6 @@
 #include "MacroCheck.h"
 #include "MacroData.h"
 #include "MacroPlaceVersions.h"
-#include "PanelFile.h"
 #include "PopupForm.h"
 #include "ProjectShell.h"
 #include "RecipeDataSet.h"
@@ -58,7 +57,7 @@ int PutBootLogo(HMIStart& start, bool ownPicture, bool (HMIStart::*copyDefault)(
     const QString made = HMIStart::LogoDir() + QLatin1Char('/') + fileName;
     const QString target = RunTimeBuild::RunTimeDir() + QStringLiteral("/Logo/") + fileName;
     QFile::remove(target);
-    return QFileInfo(made).isFile() && PanelFile::Copy(made, target) ? 0 : code;
+    return QFileInfo(made).isFile() && SafeCommit::Copy(made, target) ? 0 : code;
 }
 
 } // namespace RunTimeBuildSteps
@@ -316,8 +315,8 @@ int RunTimeBuild::BuildMacroLibrary(HMI& hmi)
     // built for the PC, which the receiver puts in its place.
     const QString panelLibrary = RunTimeDir() + QLatin1Char('/') + QLatin1String(TransferProtocol::MacroLibrary);
     const QString pcLibrary = RunTimeDir() + QLatin1Char('/') + QLatin1String(TransferProtocol::PcMacroLibrary);
-    if (!PanelFile::Copy(Utility::PanelMacroLibPath(), panelLibrary)
-        || !PanelFile::Copy(Utility::HostMacroLibPath(), pcLibrary)) {
+    if (!SafeCommit::Copy(Utility::PanelMacroLibPath(), panelLibrary)
+        || !SafeCommit::Copy(Utility::HostMacroLibPath(), pcLibrary)) {
         Utility::ShowMessage(HMI::tr("不能复制宏指令库到 %1").arg(RunTimeDir()), 2);
         return 23;
     }
@@ -352,7 +351,7 @@ void RunTimeBuild::CopyKeyboardResources()
     };
     const QString folder = RunTimeDir() + QStringLiteral("/UnderlyRes/");
     for (const Resource& picture : pictures)
-        PanelFile::Copy(QStringLiteral(":/underlykeyimg/") + QLatin1String(picture.name),
+        SafeCommit::Copy(QStringLiteral(":/underlykeyimg/") + QLatin1String(picture.name),
                         folder + QLatin1String(picture.file));
-    PanelFile::Copy(QStringLiteral(":/underlylib/chineselib"), folder + QStringLiteral("pinyin.txt"));
+    SafeCommit::Copy(QStringLiteral(":/underlylib/chineselib"), folder + QStringLiteral("pinyin.txt"));
 }

@@ -42,21 +42,4 @@ bool Write(const QString& path, const QString& title, const QString& text, const
     return false;
 }
 
-bool Copy(const QString& source, const QString& target)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    // the panel's files are small enough to be read in one piece
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return SafeCommit::Commit(out);
-}
-
 } // namespace PanelFile

@@ -22,8 +22,4 @@ bool Write(const QString& path, const Body& body, QString* fileError = nullptr);
 // and %2 the file's error.
 bool Write(const QString& path, const QString& title, const QString& text, const Body& body);
 
-// Copies `source` to `target` in the same way; false, without a message,
-// when the source cannot be read or the copy cannot be written.
-bool Copy(const QString& source, const QString& target);
-
 } // namespace PanelFile

@@ -5,7 +5,6 @@
 #include "HMIConfig.h"
 #include "HMIParam.h"
 #include "MissingPicture.h"
-#include "PanelFile.h"
 #include "PrjEncrypt.h"
 #include "ProjectScreens.h"
 #include "ProjectShell.h"
@@ -337,7 +336,7 @@ bool CheckPrjVersion(const QString& path, const QString& version)
         // The file dialog has asked about replacing a file of that name. A
         // copy asked for and not made must not pass for one: the project is
         // written in this version's form by its next save.
-        if (!copy.isEmpty() && !PanelFile::Copy(path, copy)) {
+        if (!copy.isEmpty() && !SafeCommit::Copy(path, copy)) {
             UiService::Warning(UiService::MainWindow(), QNProject::tr("警告"),
                                QNProject::tr("不能将工程备份到%1，工程未打开！").arg(QDir::toNativeSeparators(copy)));
             ProjectShell::SetProgress(100);

@@ -21,6 +21,7 @@
 #include "Recipe.h"
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
+#include "SafeCommit.h"
 #include "ScreenInputs.h"
 #include "SpcData.h"
 #include "SysWarning.h"
@@ -345,8 +346,8 @@ void BakWidget::Tick100ms()
             runner->Run(QStringLiteral("ts_calibrate"), {QStringLiteral("-r"), landscape ? "0" : "1"});
             const QString calibration = Utility::s_CalibrateFilePath;
             const QString backup = calibration + (landscape ? "/backup/pointercal_0" : "/backup/pointercal_90");
-            QFile::remove(backup);
-            QFile::copy(calibration + "/pointercal", backup);
+            // a full disk keeps the earlier backup rather than none
+            SafeCommit::Copy(calibration + "/pointercal", backup);
             runner->Run(QStringLiteral("sync"), {});
             runner->Run(QStringLiteral("reboot"), {});
             update();

@@ -1,8 +1,10 @@
 #include "SystemMenu.h"
 
 #include "DataSave.h"
+#include "PanelLog.h"
 #include "ProcessRunner.h"
 #include "PublicFnc.h"
+#include "SafeCommit.h"
 #include "Utility.h"
 
 #include <QFile>
@@ -26,9 +28,12 @@ void RestoreLandscapeCalibration()
     const QString backup = Utility::s_CalibrateFilePath + "/backup/pointercal_0";
     if (ScreenAngle() != QLatin1String("90") || !QFile::exists(backup))
         return;
-    const QString calibration = Utility::s_CalibrateFilePath + "/pointercal";
-    QFile::remove(calibration);
-    QFile::copy(backup, calibration);
+    // The copy replaces the calibration in one step: a full disk or a power
+    // cut must never leave the touch screen without one.
+    if (!SafeCommit::Copy(backup, Utility::s_CalibrateFilePath + "/pointercal")) {
+        qCWarning(lcScreens) << "the landscape touch calibration could not be put in place for the system menu";
+        return;
+    }
     // the touch library reloads its calibration when this file says 1
     QFile reload(Utility::s_ReloadFilePath);
     if (reload.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -13,6 +13,7 @@
 #include "Dialog.h"
 #include "DirectFill.h"
 #include "ErrorMemu.h"
+#include "FullStick.h"
 #include "KeptControls.h"
 #include "Frame.h"
 #include "MyTitleBar.h"
@@ -1727,23 +1728,48 @@ private Q_SLOTS:
         QCOMPARE(brush.color(), QColor(17, 171, 93));
     }
 
+    void aPortraitPanelGetsItsLandscapeCalibrationForTheSystemMenu_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("room for the copy") << false;
+        // the portrait calibration stays rather than none at all
+        QTest::newRow("full disk") << true;
+    }
+
     void aPortraitPanelGetsItsLandscapeCalibrationForTheSystemMenu()
     {
+        QFETCH(bool, diskFull);
         WriteFile(Path("hmi/ScreenType/NowAngle"), "90\n");
         WriteFile(Path("cal/backup/pointercal_0"), "landscape");
         WriteFile(Path("cal/pointercal"), "portrait");
+        QFile::remove(Path("reload"));
+        m_Commands.Clear();
         const QByteArray header = Bytes([](QDataStream& s) { s << true << QBrush(Qt::green); });
         QDataStream stream(header);
         Frame frame(stream, nullptr);
-        frame.slotTimeOut();
+        if (diskFull) {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 "the landscape touch calibration could not be put in place for the system menu");
+            FullStick disk{4};
+            QVERIFY(disk.IsSet());
+            frame.slotTimeOut();
+        } else {
+            frame.slotTimeOut();
+        }
         QFile calibration(Path("cal/pointercal"));
         QVERIFY(calibration.open(QIODevice::ReadOnly));
-        QCOMPARE(calibration.readAll(), QByteArray("landscape"));
-        QFile reload(Path("reload"));
-        QVERIFY(reload.open(QIODevice::ReadOnly));
-        QCOMPARE(reload.readAll().trimmed(), QByteArray("1"));
-        QCOMPARE(m_Commands.Lines(), QStringList({"sync", Utility::s_SystemMenuFilePath
-                                                              + " -platform linuxfb:fb=/dev/fb0:rotation=0"}));
+        QCOMPARE(calibration.readAll(), QByteArray(diskFull ? "portrait" : "landscape"));
+        QCOMPARE(QDir(Path("cal")).entryList(QDir::Files | QDir::Hidden), QStringList{"pointercal"});
+        const QString menu = Utility::s_SystemMenuFilePath + " -platform linuxfb:fb=/dev/fb0:rotation=0";
+        if (diskFull) {
+            QVERIFY(!QFile::exists(Path("reload")));
+            QCOMPARE(m_Commands.Lines(), QStringList{menu});
+        } else {
+            QFile reload(Path("reload"));
+            QVERIFY(reload.open(QIODevice::ReadOnly));
+            QCOMPARE(reload.readAll().trimmed(), QByteArray("1"));
+            QCOMPARE(m_Commands.Lines(), QStringList({"sync", menu}));
+        }
         QFile::remove(Path("hmi/ScreenType/NowAngle"));
     }
 
