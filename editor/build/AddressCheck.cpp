@@ -1,6 +1,7 @@
 #include "AddressCheck.h"
 
 #include "CommConnect.h"
+#include "CommDevice.h"
 #include "EditorGlobals.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
@@ -33,8 +34,36 @@ uint BitsAfterPoint(quint8 kind)
     return kind == 3 ? 8 : 16;
 }
 
-// The register kind of a double word (CD of the FX, VD of the S7-200).
+// The register kinds of a word and of a double word (CD of the FX, VD of
+// the S7-200).
+constexpr quint8 WordKind = 2;
 constexpr quint8 DoubleWordKind = 4;
+
+// Whether the register's numbers are byte addresses: the S7-200's word
+// and double-word areas but its timers' and counters' values, which are
+// counted in elements.
+bool NumbersBytes(const HConnect& connection, const StcRegType& reg)
+{
+    const CommDevice* device = CommDevice::Find(connection.firm, connection.model);
+    return device && device->builder == CommDevice::S7Blocks && (reg.kind == WordKind || reg.kind == DoubleWordKind)
+           && reg.name != QLatin1String("TW") && reg.name != QLatin1String("CW");
+}
+
+// How many of the register's numbers, from its own on, a value of `words`
+// words reaches, counting its own: the first of them is the last the table
+// lets it start at. A byte-addressed area's table names the last address
+// of one element (two bytes a word, four a double word), and the panel
+// keeps the value in 2 x words bytes from its address on; elsewhere a
+// double-word register holds two of the words, any other one.
+quint64 Span(const StcRegType& reg, int words, bool bytes)
+{
+    const quint64 value = quint64(qMax(1, words));
+    if (bytes) {
+        const quint64 element = reg.kind == DoubleWordKind ? 4 : 2;
+        return qMax(2 * value, element) - element + 1;
+    }
+    return reg.kind == DoubleWordKind ? (value + 1) / 2 : value;
+}
 
 // Whether the bit number after the point (if any) is one the register has.
 bool BitNumberFits(const QString& text, quint8 kind)
@@ -87,21 +116,18 @@ QStringList AddressCheck::Problems(const HMI& hmi, const StcAddr& addr, int word
     const QList<HConnect*>& connects = hmi.commConnect->connects;
     if (addr.connection >= connects.size() || !connects.at(addr.connection)->enabled)
         return {Line(QT_TRANSLATE_NOOP("AddrListDlg", " 连接未启用"))};
-    using AddressCheckRules::DoubleWordKind;
+    const HConnect& connection = *connects.at(addr.connection);
     QStringList problems;
     bool known = false;
-    for (const StcRegType& reg : connects.at(addr.connection)->regTypes) {
+    for (const StcRegType& reg : connection.regTypes) {
         if (reg.name != addr.regName)
             continue;
         known = true;
         quint32 number = 0;
-        // A register of a double-word kind holds two of the words: a 32-bit
-        // value at its last address fits.
-        const quint64 registers = reg.kind == DoubleWordKind ? quint64(qMax(1, words) + 1) / 2
-                                                             : quint64(qMax(1, words));
+        const quint64 span = AddressCheckRules::Span(reg, words, AddressCheckRules::NumbersBytes(connection, reg));
         if (!AddressNumber(addr, reg.radix, number))
             problems << Line(QT_TRANSLATE_NOOP("AddrListDlg", " 格式有误"));
-        else if (number < reg.minimum || quint64(number) + registers - 1 > reg.maximum
+        else if (number < reg.minimum || quint64(number) + span - 1 > reg.maximum
                  || !AddressCheckRules::BitNumberFits(addr.addrText, reg.kind))
             problems << Line(QT_TRANSLATE_NOOP("AddrListDlg", " 地址范围超限"));
     }

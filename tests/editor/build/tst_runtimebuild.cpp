@@ -254,28 +254,50 @@ private Q_SLOTS:
     // A value of several words against the registers it takes: a word
     // register holds one of them, a double-word register two, so that a
     // 32-bit value fits at the last double-word address the table offers.
+    // The S7-200 numbers the bytes of its word and double-word areas (its
+    // timers and counters it counts in elements), and the panel keeps a
+    // value in twice its words of bytes from its address on: the value's
+    // last byte must not pass the area's.
     void multiWordProblems_data()
     {
+        QTest::addColumn<bool>("s7");
         QTest::addColumn<QString>("reg");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("words");
         QTest::addColumn<bool>("fits");
-        QTest::newRow("a double word at the last VD") << "VD" << "10236" << 2 << true;
-        QTest::newRow("a double word past the last VD") << "VD" << "10237" << 2 << false;
-        QTest::newRow("a word at the last VD") << "VD" << "10236" << 1 << true;
-        QTest::newRow("two double words from the one before the last CD") << "CD" << "254" << 4 << true;
-        QTest::newRow("three double words from there") << "CD" << "254" << 5 << false;
-        QTest::newRow("a double word at the last D") << "D" << "7999" << 2 << false;
-        QTest::newRow("a double word at the one before the last D") << "D" << "7998" << 2 << true;
+        QTest::newRow("a double word at the last VD") << false << "VD" << "10236" << 2 << true;
+        QTest::newRow("a double word past the last VD") << false << "VD" << "10237" << 2 << false;
+        QTest::newRow("a word at the last VD") << false << "VD" << "10236" << 1 << true;
+        QTest::newRow("two double words from the one before the last CD") << false << "CD" << "254" << 4 << true;
+        QTest::newRow("three double words from there") << false << "CD" << "254" << 5 << false;
+        QTest::newRow("a double word at the last D") << false << "D" << "7999" << 2 << false;
+        QTest::newRow("a double word at the one before the last D") << false << "D" << "7998" << 2 << true;
+        QTest::newRow("S7: a double word at the last VD") << true << "VD" << "10236" << 2 << true;
+        QTest::newRow("S7: a double word past it") << true << "VD" << "10237" << 2 << false;
+        QTest::newRow("S7: a word at the last VD") << true << "VD" << "10236" << 1 << true;
+        QTest::newRow("S7: two double words up to the last byte") << true << "VD" << "10232" << 4 << true;
+        QTest::newRow("S7: two double words two bytes past it") << true << "VD" << "10234" << 4 << false;
+        QTest::newRow("S7: three double words four bytes past it") << true << "VD" << "10232" << 6 << false;
+        QTest::newRow("S7: a double word up to the last byte of VW") << true << "VW" << "10236" << 2 << true;
+        QTest::newRow("S7: a double word at the last VW") << true << "VW" << "10238" << 2 << false;
+        QTest::newRow("S7: a double word a byte past the VWs") << true << "VW" << "10237" << 2 << false;
+        QTest::newRow("S7: two timer values at the one before the last") << true << "TW" << "254" << 2 << true;
+        QTest::newRow("S7: two timer values at the last") << true << "TW" << "255" << 2 << false;
     }
     void multiWordProblems()
     {
+        QFETCH(bool, s7);
         QFETCH(QString, reg);
         QFETCH(QString, text);
         QFETCH(int, words);
         QFETCH(bool, fits);
-        m_Root->commConnect->connects[1]->regTypes = {{4, "VD", 10, 0, 10236}, {4, "CD", 10, 200, 255},
-                                                       {2, "D", 10, 0, 7999}};
+        HConnect* connection = m_Root->commConnect->connects[1];
+        if (s7) {
+            connection->firm = QStringLiteral("Siemens");
+            connection->model = QStringLiteral("Simatic S7-200(PPI)");
+        }
+        connection->regTypes = {{4, "VD", 10, 0, 10236}, {4, "CD", 10, 200, 255}, {2, "D", 10, 0, 7999},
+                                {2, "VW", 10, 0, 10238}, {2, "TW", 10, 0, 255}};
         StcAddr addr;
         addr.connection = 1;
         addr.wordFlag = true;
