@@ -54,6 +54,7 @@ WatchAddrDlg::WatchAddrDlg(QVector<StcAddr>* watchAddrs, QVector<qint8>* watchTy
         Q_EMIT box->currentIndexChanged(box->currentIndex());
     }
     DialogKit::SetButtonTexts(ui->BtnBox);
+    Utility::AdjustChildrenSize(this);
     connect(ui->spinAddrNumber, QOverload<int>::of(&QSpinBox::valueChanged), this, &WatchAddrDlg::slotAddrNumChanged);
     connect(ui->BtnBox, &QDialogButtonBox::accepted, this, &WatchAddrDlg::accept);
     connect(ui->BtnBox, &QDialogButtonBox::rejected, this, &WatchAddrDlg::reject);

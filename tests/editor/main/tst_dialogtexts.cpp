@@ -275,6 +275,18 @@ private Q_SLOTS:
                             alarm.alarmType = AlarmType_OutOfRange;
                             return new AlarmItemDlg(&alarm, false);
                         }});
+        // every watch register's row shown, each with its data type
+        dialogs.append({"eight watch addresses", [](DialogTestProject&) -> QDialog* {
+                            static QVector<StcAddr> addrs(8);
+                            static QVector<qint8> types(8, qint8(DataType_UInt16));
+                            return new WatchAddrDlg(&addrs, &types);
+                        }});
+        // the jump's list of frames shown
+        dialogs.append({"alarm with a jump", [](DialogTestProject&) -> QDialog* {
+                            static StcAlarmItem alarm;
+                            alarm.jump = true;
+                            return new AlarmItemDlg(&alarm, false);
+                        }});
         dialogs.append({"new alarm turned to a word", [](DialogTestProject&) -> QDialog* {
                             static StcAlarmItem alarm;
                             auto* dialog = new AlarmItemDlg(&alarm, true);
