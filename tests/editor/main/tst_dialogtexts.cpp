@@ -5,6 +5,10 @@
 #include "AboutDlg.h"
 #include "AddrFindDlg.h"
 #include "AddrListDlg.h"
+#include "AddressInputDlg.h"
+#include "CalculateZoomDlg.h"
+#include "MacroVarDlg.h"
+#include "StcMacroVar.h"
 #include "AlarmItemDlg.h"
 #include "AlarmItemTable.h"
 #include "AlarmTableDlg.h"
@@ -286,6 +290,22 @@ private Q_SLOTS:
                             static StcAlarmItem alarm;
                             alarm.jump = true;
                             return new AlarmItemDlg(&alarm, false);
+                        }});
+        // the dialogs the fields of other dialogs open
+        for (bool word : {false, true}) {
+            dialogs.append({QString("address input, %1").arg(word ? "word" : "bit"), [word](DialogTestProject&) -> QDialog* {
+                                static StcAddr addr;
+                                addr = StcAddr();
+                                addr.wordFlag = word;
+                                return new AddressInputDlg(&addr);
+                            }});
+        }
+        dialogs.append({"macro variable", [](DialogTestProject&) -> QDialog* {
+                            static StcMacroVar var;
+                            return new MacroVarDlg(&var, {}, -1);
+                        }});
+        dialogs.append({"scaling", [](DialogTestProject&) -> QDialog* {
+                            return new CalculateZoomDlg(DataType_Int16, QStringLiteral("1"), QStringLiteral("0"));
                         }});
         dialogs.append({"new alarm turned to a word", [](DialogTestProject&) -> QDialog* {
                             static StcAlarmItem alarm;
