@@ -4448,7 +4448,7 @@ private Q_SLOTS:
     }
 
     // The same on the devices of the character protocols, against their
-    // simulated controllers: the FX memory in words (the programming port
+    // simulated controllers: the FX memory in words, a double word low word first (the programming port
     // forces bits elsewhere, so its bits are only read), the Delta DVP's
     // Modbus bits and registers, the FATEK elements by their names (its
     // inputs and its timer and counter statuses take no writes), the S7-200's
@@ -4465,9 +4465,48 @@ private Q_SLOTS:
                              "B:S4095 w 18287 15",  "B:T511 w 17999 15",   "B:C255 w 17967 15",
                              "B:D_Bit7999.15 w 16191 15", "W:D0 w 8192",   "W:SD8000 w 16384",   "W:SD8511 w 16895",
                              "W:TW511 w 2559",      "W:CW0 w 1280",        "W:CW199 w 1479",     "W:CD200 w 1536",
-                             "W:CD255 w 1646"};
+                             "W:CD255 w 1646",      "D:CD254 d 1644",      "D:D100=305419896 d 8292"};
         QTest::newRow("MITSUBISHI FX3U") << "MITSUBISHI" << "FX3U" << fx;
         QTest::newRow("KZ10") << "Vorlex" << "KZ10" << fx;
+        QTest::newRow("KZ00") << "Vorlex" << "KZ00" << fx;
+        // The smaller FX2N memory, special registers from word 1792.
+        QTest::newRow("MITSUBISHI FX2N")
+            << "MITSUBISHI" << "FX2N"
+            << QStringList{"B:X0 w 288 0",        "B:X377 w 303 15",     "B:Y0 w 192 0",       "B:Y377 w 207 15",
+                           "B:M0 w 0 0",          "B:M7999 w 499 15",    "B:SM8000 w 224 0",   "B:SM8255 w 239 15",
+                           "B:S0 w 320 0",        "B:S999 w 382 7",      "B:T255 w 271 15",    "B:C255 w 255 15",
+                           "B:D_Bit7999.15 w 16191 15", "W:D0 w 8192",   "W:SD8000 w 1792",    "W:SD8255 w 2047",
+                           "W:TW0 w 2048",        "W:TW255 w 2303",      "W:CW0 w 1280",       "W:CW199 w 1479",
+                           "W:CD200 w 1536",      "W:CD255 w 1646",      "D:CD254 d 1644",     "D:D100=305419896 d 8292"};
+        // The drive's memory: states first, data registers from word 2048.
+        QTest::newRow("RD-MLK-A/N")
+            << "Vorlex" << "RD-MLK-A/N"
+            << QStringList{"B:X0 w 64 0",         "B:X377 w 79 15",      "B:Y0 w 80 0",        "B:Y377 w 95 15",
+                           "B:M0 w 128 0",        "B:M1535 w 223 15",    "B:SM8000 w 240 0",   "B:SM8255 w 255 15",
+                           "B:S0 w 0 0",          "B:S999 w 62 7",       "B:T0 w 96 0",        "B:T255 w 111 15",
+                           "B:C0 w 224 0",        "B:C255 w 239 15",     "B:D_Bit100.3 w 2148 3", "W:D0 w 2048",
+                           "W:D7999 w 10047",     "W:SD8000 w 1792",     "W:SD8255 w 2047",    "W:TW0 w 1024",
+                           "W:TW255 w 1279",      "W:CW0 w 1280",        "W:CW199 w 1479",     "W:CD200 w 1536",
+                           "W:CD255 w 1646",      "D:CD254 d 1644",      "D:D200=305419896 d 2248"};
+        // The FX-compatible controllers name the counter areas by the
+        // register, CW 16-bit and CD 32-bit, in the FX2N memory.
+        const QStringList fx2nCompatible{
+            "B:X0 w 288 0",   "B:X377 w 303 15", "B:Y0 w 192 0",    "B:Y377 w 207 15", "B:M0 w 0 0",
+            "B:M3071 w 191 15", "B:SM8015 w 224 15", "B:S0 w 320 0", "B:S999 w 382 7",  "B:T0 w 256 0",
+            "B:T255 w 271 15", "B:C0 w 240 0",   "B:C255 w 255 15", "W:D0 w 8192",     "W:D7999 w 16191",
+            "W:SD8000 w 1792", "W:SD8255 w 2047", "W:TW0 w 2048",   "W:TW255 w 2303",  "W:CW0 w 1280",
+            "W:CW199 w 1479", "W:CD200 w 1536",  "W:CD255 w 1646",  "D:CD254 d 1644",  "D:D100=305419896 d 8292"};
+        QTest::newRow("Inovance H1u/H2u") << "Inovance" << "H1u/H2u" << fx2nCompatible;
+        QTest::newRow("WECON LX3V") << "WECON" << "LX3V" << fx2nCompatible;
+        QTest::newRow("WECON LX1S")
+            << "WECON" << "LX1S"
+            << QStringList{"B:X0 w 64 0",         "B:X377 w 79 15",      "B:Y0 w 80 0",        "B:Y377 w 95 15",
+                           "B:M0 w 128 0",        "B:M1535 w 223 15",    "B:SM8000 w 240 0",   "B:SM8255 w 255 15",
+                           "B:S0 w 0 0",          "B:S999 w 62 7",       "B:T0 w 96 0",        "B:T255 w 111 15",
+                           "B:C0 w 224 0",        "B:C255 w 239 15",     "W:D0 w 2048",        "W:D7999 w 10047",
+                           "W:SD8000 w 1792",     "W:SD8255 w 2047",     "W:TW0 w 1024",       "W:TW255 w 1279",
+                           "W:CW0 w 1280",        "W:CW199 w 1479",      "W:CD200 w 1536",     "W:CD255 w 1646",
+                           "D:CD254 d 1644",      "D:D200=305419896 d 2248"};
         QTest::newRow("Delta DVP")
             << "Delta Corporation" << "Delta DVP Series"
             << QStringList{"S:M0 bit 2048",    "S:M1535 bit 3583",  "S:M1536 bit 45056", "S:M4095 bit 47615",
@@ -4578,11 +4617,19 @@ private Q_SLOTS:
         } else {
             auto* plc = new FxSimulator(line.Second());
             simulator.reset(plc);
-            device.set = [plc](const QString&, int address, quint16 value) {
-                plc->SetWord(address, value);
+            // A double word ("d") lies low word first, as the FX keeps its
+            // 32-bit counters and data register pairs.
+            device.set = [plc](const QString& table, int address, quint32 value) {
+                plc->SetWord(address, quint16(value));
+                if (table == QLatin1String("d"))
+                    plc->SetWord(address + 1, quint16(value >> 16));
                 return true;
             };
-            device.get = [plc](const QString&, int address) { return QList<quint16>{plc->Word(address)}; };
+            device.get = [plc](const QString& table, int address) {
+                if (table == QLatin1String("d"))
+                    return QList<quint16>{plc->Word(address + 1), plc->Word(address)};
+                return QList<quint16>{plc->Word(address)};
+            };
         }
         simulator->start();
         CheckTypedAddresses(firm, model, rows, device, line.First());
