@@ -1,5 +1,6 @@
 #include "AddressCheck.h"
 
+#include "AreaMap.h"
 #include "CommConnect.h"
 #include "CommDevice.h"
 #include "EditorGlobals.h"
@@ -47,6 +48,17 @@ bool NumbersBytes(const HConnect& connection, const StcRegType& reg)
     const CommDevice* device = CommDevice::Find(connection.firm, connection.model);
     return device && device->builder == CommDevice::S7Blocks && (reg.kind == WordKind || reg.kind == DoubleWordKind)
            && reg.name != QLatin1String("TW") && reg.name != QLatin1String("CW");
+}
+
+// Whether the register's numbers are byte numbers halved into the device's
+// words (the HollySys LM and LE, the ZHENGHANG A5): a value of several
+// words reaches two numbers further for each word, from the even number
+// of its first word on.
+bool HalvesBytes(const HConnect& connection, const StcRegType& reg)
+{
+    const CommDevice* device = CommDevice::Find(connection.firm, connection.model);
+    return device && device->areas && (reg.kind == WordKind || reg.kind == DoubleWordKind)
+           && device->areas->HalvesByteNumbers(reg.name);
 }
 
 // How many of the register's numbers, from its own on, a value of `words`
@@ -124,10 +136,12 @@ QStringList AddressCheck::Problems(const HMI& hmi, const StcAddr& addr, int word
             continue;
         known = true;
         quint32 number = 0;
-        const quint64 span = AddressCheckRules::Span(reg, words, AddressCheckRules::NumbersBytes(connection, reg));
+        const bool halved = AddressCheckRules::HalvesBytes(connection, reg);
+        const quint64 span =
+            AddressCheckRules::Span(reg, words, halved || AddressCheckRules::NumbersBytes(connection, reg));
         if (!AddressNumber(addr, reg.radix, number))
             problems << Line(QT_TRANSLATE_NOOP("AddrListDlg", " 格式有误"));
-        else if (number < reg.minimum || quint64(number) + span - 1 > reg.maximum
+        else if (number < reg.minimum || quint64(halved ? number & ~1u : number) + span - 1 > reg.maximum
                  || !AddressCheckRules::BitNumberFits(addr.addrText, reg.kind))
             problems << Line(QT_TRANSLATE_NOOP("AddrListDlg", " 地址范围超限"));
     }

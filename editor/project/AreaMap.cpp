@@ -83,3 +83,12 @@ bool AreaMap::Place(const AreaRow& row, const StcAddr& addr, StcComMapEntry& ent
     entry.BitNo = quint8(bit);
     return true;
 }
+
+bool AreaMap::HalvesByteNumbers(const QString& regName) const
+{
+    for (int i = 0; i < m_Count; ++i) {
+        if (regName == QLatin1String(m_Rows[i].name))
+            return m_Rows[i].form == AreaRow::HalfNumber;
+    }
+    return false;
+}

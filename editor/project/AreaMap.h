@@ -53,6 +53,9 @@ public:
     }
 
     bool Convert(const StcAddr& addr, const HConnect& connection, StcComMapEntry& entry) const;
+    // Whether the register's numbers are byte numbers that the device's
+    // words halve, an odd one meaning the word of the even one before it.
+    bool HalvesByteNumbers(const QString& regName) const;
 
 private:
     bool Place(const AreaRow& row, const StcAddr& addr, StcComMapEntry& entry) const;

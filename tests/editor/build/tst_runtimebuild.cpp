@@ -6,6 +6,7 @@
 #include "AddressCheck.h"
 #include "BuildOutputGuard.h"
 #include "CommConnect.h"
+#include "DeviceRegTables.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "FolderFiles.h"
@@ -298,6 +299,57 @@ private Q_SLOTS:
         }
         connection->regTypes = {{4, "VD", 10, 0, 10236}, {4, "CD", 10, 200, 255}, {2, "D", 10, 0, 7999},
                                 {2, "VW", 10, 0, 10238}, {2, "TW", 10, 0, 255}};
+        StcAddr addr;
+        addr.connection = 1;
+        addr.wordFlag = true;
+        addr.regName = reg;
+        addr.addrText = text;
+        QCOMPARE(AddressCheck::Problems(*m_Root, addr, words),
+                 fits ? QStringList() : QStringList{" 地址范围超限"});
+    }
+
+    // Devices whose words are byte numbers halved: each further word of a
+    // value lies two numbers on, from the even number of its first word, so
+    // that a value near the end of the table reaches past it sooner than
+    // its count of words says. The devices' own tables; the LK, which
+    // numbers its words, and the Haiwell's words keep the count of words.
+    void halvedByteNumberProblems_data()
+    {
+        QTest::addColumn<QString>("firm");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("reg");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("words");
+        QTest::addColumn<bool>("fits");
+        const QString a5 = QStringLiteral("A5 Series");
+        QTest::newRow("A5: a word at the last VW") << "ZHENGHANG" << a5 << "VW" << "1998" << 1 << true;
+        QTest::newRow("A5: a double word at the last VW") << "ZHENGHANG" << a5 << "VW" << "1998" << 2 << false;
+        QTest::newRow("A5: a double word from the odd VW before") << "ZHENGHANG" << a5 << "VW" << "1997" << 2 << true;
+        QTest::newRow("A5: three words ending at the last VW") << "ZHENGHANG" << a5 << "VW" << "1994" << 3 << true;
+        QTest::newRow("A5: three words from the VW after") << "ZHENGHANG" << a5 << "VW" << "1996" << 3 << false;
+        QTest::newRow("A5: two analog inputs at the last but one") << "ZHENGHANG" << a5 << "AI" << "12" << 2 << true;
+        QTest::newRow("A5: three analog inputs from there") << "ZHENGHANG" << a5 << "AI" << "12" << 3 << false;
+        QTest::newRow("LM: four words ending at the last MW") << "HollySys" << "LM Series" << "MW" << "8184" << 4 << true;
+        QTest::newRow("LM: four words from the MW after") << "HollySys" << "LM Series" << "MW" << "8186" << 4 << false;
+        QTest::newRow("LE: two input words from the odd IW before the last") << "HollySys" << "LE Series" << "IW" << "1021" << 2 << true;
+        QTest::newRow("LE: three input words from there") << "HollySys" << "LE Series" << "IW" << "1021" << 3 << false;
+        QTest::newRow("LK: four words ending at the last MW") << "HollySys" << "LK Series" << "MW" << "60532" << 4 << true;
+        QTest::newRow("LK: four words from the MW after") << "HollySys" << "LK Series" << "MW" << "60533" << 4 << false;
+        QTest::newRow("Haiwell: ten words ending at the last V") << "Haiwell" << "H Series" << "V" << "14838" << 10 << true;
+    }
+    void halvedByteNumberProblems()
+    {
+        QFETCH(QString, firm);
+        QFETCH(QString, model);
+        QFETCH(QString, reg);
+        QFETCH(QString, text);
+        QFETCH(int, words);
+        QFETCH(bool, fits);
+        HConnect& com1 = *m_Root->commConnect->connects[1];
+        com1.firm = firm;
+        com1.model = model;
+        com1.regTypes.clear();
+        QVERIFY(DeviceRegTables::AppendDeviceTable(firm + QLatin1Char('_') + model, com1.regTypes));
         StcAddr addr;
         addr.connection = 1;
         addr.wordFlag = true;
