@@ -180,6 +180,13 @@ void EndToEndProject::LetTheDeviceControl(HMI* root, Link link)
     clock.writeMode.triggerAddr = DeviceAddress(connection, false, "MB", "21");
 }
 
+void EndToEndProject::FlashOnAlarms(HMI* root)
+{
+    HMIAlarm& alarm = root->hmiConfig->hmiAlarm;
+    alarm.flashOnAlarm = true;
+    alarm.alarmBgColor = QColor(255, 0, 255);
+}
+
 bool EndToEndProject::ReadTheClockFromTheDevice(HMI* root, Link link, QString& problem)
 {
     QPointer<ClockSyncDlg> dialog = new ClockSyncDlg(root->clockSync);

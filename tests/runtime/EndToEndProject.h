@@ -174,6 +174,9 @@ struct EndToEndProject
     // two addresses and presses OK; false, with the dialog's refusal in
     // `problem`, when the dialog does not take them.
     static bool ReadTheClockFromTheDevice(HMI* root, Link link, QString& problem);
+    // The panel flashes its frame in magenta (255, 0, 255) while an alarm
+    // is active (the HMI configuration's "flash the frame on alarm").
+    static void FlashOnAlarms(HMI* root);
     // After Make: the trend chart gets a second curve, of holding register
     // 130 in 16-bit BCD, and the data group reads its registers as 16-bit
     // BCD.

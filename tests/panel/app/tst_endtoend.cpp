@@ -2772,6 +2772,47 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(held(320, 7), (QList<quint16>{0x2026, 3, 1, 0x12, 0x34, 0x56, 7}), 10000);
     }
 
+    // With "flash the frame on alarm" in magenta, the start frame's page
+    // takes turns of magenta and its own background while coil 2's alarm is
+    // active, and keeps its own background once the alarm went.
+    void theFrameFlashesWhileAnAlarmIsActive()
+    {
+        FirstRun run;
+        Start(run, {{"co", 2, {0}}, {"hr", 100, {0}}}, {QStringLiteral("flash")});
+        if (!run.host)
+            return;
+        const QColor flash(255, 0, 255);
+        QCOMPARE(g_PublicFnc.GetAFColor(), flash);
+        // a spot of the page that no object covers
+        const QPoint spot(340, 320);
+        const auto page = [&run, spot] {
+            Frame* shown = run.host->CurrentFrame();
+            return shown ? shown->grab().toImage().pixelColor(spot) : QColor();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
+        const QColor own = page();
+        QVERIFY(own.isValid() && own != flash);
+        const auto keeps = [&page](const QColor& colour) {
+            for (int i = 0; i < 8; ++i) {
+                if (page() != colour)
+                    return false;
+                QTest::qWait(150);
+            }
+            return true;
+        };
+        QVERIFY(keeps(own));
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 2, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(page(), flash, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page(), own, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(page(), flash, 5000);
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 2, {0}));
+        QTRY_VERIFY_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList().isEmpty(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page(), own, 5000);
+        QVERIFY(keeps(own));
+    }
+
     // The clock synchronisation dialog left the panel reading its time from
     // the device on each rise of coil 22: the rise sets the panel's clock
     // from holding registers 330 to 335, a coil held set sets it once, and

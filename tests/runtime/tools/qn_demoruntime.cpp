@@ -38,6 +38,8 @@
 // registers of EndToEndProject::LetTheDeviceControl; "clockread": the panel
 // sets its clock from the device's on the rise of a coil, as the clock
 // synchronisation dialog leaves it, EndToEndProject::ReadTheClockFromTheDevice;
+// "flash": the frame flashes while an alarm is active,
+// EndToEndProject::FlashOnAlarms;
 // "bcd": the trend
 // chart's second curve and the data group in BCD, EndToEndProject::ShowInBcd;
 // "cursor": the trend chart's second curve and its cursor line,
@@ -223,6 +225,7 @@ int main(int argc, char** argv)
     bool rights = false;
     bool control = false;
     bool clockRead = false;
+    bool flash = false;
     bool bcd = false;
     bool trendCursor = false;
     bool trendSteer = false;
@@ -251,6 +254,7 @@ int main(int argc, char** argv)
         rights = rights || QLatin1String(argv[i]) == QLatin1String("rights");
         control = control || QLatin1String(argv[i]) == QLatin1String("control");
         clockRead = clockRead || QLatin1String(argv[i]) == QLatin1String("clockread");
+        flash = flash || QLatin1String(argv[i]) == QLatin1String("flash");
         bcd = bcd || QLatin1String(argv[i]) == QLatin1String("bcd");
         trendCursor = trendCursor || QLatin1String(argv[i]) == QLatin1String("cursor");
         trendSteer = trendSteer || QLatin1String(argv[i]) == QLatin1String("trendsteer");
@@ -331,6 +335,8 @@ int main(int argc, char** argv)
             GuardByLevels(root, project);
         if (control)
             EndToEndProject::LetTheDeviceControl(root, EndToEndProject::Tcp);
+        if (flash)
+            EndToEndProject::FlashOnAlarms(root);
         QString refused;
         if (clockRead && !EndToEndProject::ReadTheClockFromTheDevice(root, EndToEndProject::Tcp, refused)) {
             std::fprintf(stderr, "%s\n", qPrintable(refused));
