@@ -1,6 +1,7 @@
 #include "AlarmEvent.h"
 
 #include "PanelClock.h"
+#include "PanelLog.h"
 #include "ParamFile.h"
 #include "PublicFnc.h"
 #include "StreamRead.h"
@@ -136,7 +137,7 @@ int AlarmEvent::UsedSpacePercent() const
     return m_UsedSpace ? m_UsedSpace() : AlarmEventFile::UsedPercent(Utility::s_DataBasePath);
 }
 
-void AlarmEvent::StoreRaises(const QList<quint16>& raised, quint32 now)
+bool AlarmEvent::StoreRaises(const QList<quint16>& raised, quint32 now)
 {
     QSqlQuery query(m_Db);
     int rows = 0;
@@ -151,7 +152,8 @@ void AlarmEvent::StoreRaises(const QList<quint16>& raised, quint32 now)
     if (oldest > 0) {
         query.prepare(QStringLiteral("delete from HsAlarm where id in (select id from HsAlarm order by id limit ?)"));
         query.addBindValue(oldest);
-        query.exec();
+        if (!query.exec())
+            return false;
     }
     QVariantList stimes, numbers, acks;
     QVariantList data[AlarmData::MaxWatch];
@@ -169,10 +171,10 @@ void AlarmEvent::StoreRaises(const QList<quint16>& raised, quint32 now)
     query.addBindValue(acks);
     for (const QVariantList& values : data)
         query.addBindValue(values);
-    query.execBatch();
+    return query.execBatch();
 }
 
-void AlarmEvent::StoreClears(const QList<quint16>& cleared, quint32 now)
+bool AlarmEvent::StoreClears(const QList<quint16>& cleared, quint32 now)
 {
     QVariantList etimes, numbers, stimes;
     for (quint16 number : cleared) {
@@ -185,7 +187,7 @@ void AlarmEvent::StoreClears(const QList<quint16>& cleared, quint32 now)
     query.addBindValue(etimes);
     query.addBindValue(numbers);
     query.addBindValue(stimes);
-    query.execBatch();
+    return query.execBatch();
 }
 
 bool AlarmEvent::Refresh()
@@ -216,11 +218,15 @@ bool AlarmEvent::Refresh()
     bool changed = !raised.isEmpty() || !cleared.isEmpty();
     if (changed) {
         m_Db.transaction();
-        if (!raised.isEmpty())
-            StoreRaises(raised, now);
-        if (!cleared.isEmpty())
-            StoreClears(cleared, now);
-        m_Db.commit();
+        const bool stored = (raised.isEmpty() || StoreRaises(raised, now))
+            && (cleared.isEmpty() || StoreClears(cleared, now)) && m_Db.commit();
+        if (!stored) {
+            // The oldest rows deleted to make room go back with the raises
+            // that the disk could not take, instead of being lost for none.
+            m_Db.rollback();
+            WarnOnce(lcData(), QStringLiteral("alarm history not stored (the disk is full or failing): the alarms of "
+                                              "this scan are shown but missing from the history"));
+        }
         if (stick)
             SaveDataToUdisk(false);
         else if (toStick)

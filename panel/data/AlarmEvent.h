@@ -87,8 +87,9 @@ public:
 private:
     void Reset();
     int UsedSpacePercent() const;
-    void StoreRaises(const QList<quint16>& raised, quint32 now);
-    void StoreClears(const QList<quint16>& cleared, quint32 now);
+    // False when the history could not take them (the caller rolls back).
+    bool StoreRaises(const QList<quint16>& raised, quint32 now);
+    bool StoreClears(const QList<quint16>& cleared, quint32 now);
 
     bool m_Configured = false;
     bool m_PopupOn = false;

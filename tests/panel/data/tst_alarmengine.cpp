@@ -5,6 +5,7 @@
 // alarm texts with their placeholders.
 #include "AlarmEvent.h"
 #include "DataAccess.h"
+#include "FullStick.h"
 #include "ImageAnswers.h"
 #include "PanelClock.h"
 #include "PanelFiles.h"
@@ -367,6 +368,39 @@ private Q_SLOTS:
         const QList<int> after = Ids();
         QCOMPARE(after.size(), rows - dropped + raises);
         QCOMPARE(after.first(), before.at(dropped));
+    }
+
+    // A disk that takes no more bytes at a raise on a nearly full disk (by
+    // its figure, so the raise deletes the oldest row to make room): the
+    // history stays as it was, the failure is said, and the alarm is active
+    // all the same; with room again the next raise is stored.
+    void aHistoryTheDiskCannotTakeStaysAsItWas()
+    {
+        DataWrite<quint16>(21, 0, U16, 15);
+        g_AlarmEvent.Refresh();
+        QSqlQuery(g_AlarmEvent.GetAlarmDB()).exec("delete from HsAlarm");
+        FillRows(500);
+        const QList<int> before = Ids();
+        m_Used = 95;
+        DataWrite<bool>(10, 0, BitType, true);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^alarm history not stored .+"));
+        {
+            // below one page: no journal of the change can be written
+            FullStick disk{512};
+            QVERIFY(disk.IsSet());
+            QVERIFY(g_AlarmEvent.Refresh());
+        }
+        QCOMPARE(Ids(), before);
+        QCOMPARE(g_AlarmEvent.GetAlarmIdList(), QList<quint16>({0}));
+
+        m_Now += 5;
+        DataWrite<bool>(10, 0, BitType, false);
+        DataWrite<quint16>(30, 0, U16, 5);
+        QVERIFY(g_AlarmEvent.Refresh());
+        const Row last = Rows().last();
+        QCOMPARE(last.alarm, 3);
+        QCOMPARE(last.stime, m_Now);
+        QCOMPARE(Ids().size(), before.size());
     }
 
     // Only open rows are acknowledged and only closed rows deleted.
