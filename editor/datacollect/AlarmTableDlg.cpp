@@ -1,4 +1,5 @@
 #include "AlarmTableDlg.h"
+#include "Platform.h"
 #include "ui_alarmtabledlg.h"
 
 #include "AlarmCsvFile.h"
@@ -20,7 +21,6 @@
 #include "messages/RollAlarmBar.h"
 
 #include <QHeaderView>
-#include <QStandardPaths>
 
 namespace AlarmTableForm {
 
@@ -228,7 +228,7 @@ void AlarmTableDlg::btnDelAllClicked()
 void AlarmTableDlg::btnExportClicked()
 {
     const QString path = UiService::Instance()->GetSaveFileName(
-        this, tr("导出报警列表"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+        this, tr("导出报警列表"), Platform::DesktopDir(),
         AlarmTableForm::Filter());
     if (path.isEmpty())
         return;

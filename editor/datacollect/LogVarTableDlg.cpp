@@ -1,4 +1,5 @@
 #include "LogVarTableDlg.h"
+#include "Platform.h"
 #include "ui_logvartabledlg.h"
 
 #include "DialogKit.h"
@@ -12,7 +13,6 @@
 #include "Utility1.h"
 
 #include <QHeaderView>
-#include <QStandardPaths>
 
 namespace LogVarTableCsv {
 
@@ -172,7 +172,7 @@ QList<QStringList> LogVarTableDlg::CsvRows(const QList<StcLogVarItem>& variables
 void LogVarTableDlg::btnExportClicked()
 {
     const QString path = UiService::Instance()->GetSaveFileName(
-        this, tr("导出日志变量表"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+        this, tr("导出日志变量表"), Platform::DesktopDir(),
         LogVarTableCsv::Filter());
     if (path.isEmpty())
         return;
@@ -183,7 +183,7 @@ void LogVarTableDlg::btnExportClicked()
 void LogVarTableDlg::btnImportClicked()
 {
     const QString path = UiService::Instance()->GetOpenFileName(
-        this, tr("导入日志变量表"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+        this, tr("导入日志变量表"), Platform::DesktopDir(),
         LogVarTableCsv::Filter());
     if (path.isEmpty())
         return;

@@ -1,4 +1,5 @@
 #include "RecipeDataDlg.h"
+#include "Platform.h"
 #include "ui_recipedatadlg.h"
 
 #include "AddressInputDlg.h"
@@ -20,7 +21,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QTransposeProxyModel>
 
 namespace RecipeDataForm {
@@ -267,7 +267,7 @@ void RecipeDataDlg::btnDelAllClicked()
 void RecipeDataDlg::btnExportClicked()
 {
     const QString path = UiService::Instance()->GetSaveFileName(
-        this, tr("导出配方"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+        this, tr("导出配方"), Platform::DesktopDir(),
         RecipeDataForm::Filter());
     if (path.isEmpty())
         return;

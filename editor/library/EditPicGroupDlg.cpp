@@ -8,6 +8,7 @@
 #include "ImgGroupScene.h"
 #include "ImgItem.h"
 #include "ImgLibDlg.h"
+#include "Platform.h"
 #include "QNProject.h"
 #include "StcImgList.h"
 #include "TextItem.h"
@@ -20,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QStandardPaths>
 
 namespace EditPicGroupDlgFiles {
 
@@ -352,7 +352,7 @@ void EditPicGroupDlg::btnExportImgClicked()
         return;
     }
     const QString target = UiService::Instance()->GetSaveFileName(
-        this, tr("导出图片"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+        this, tr("导出图片"), Platform::DesktopDir(),
         tr("图片(*.%1)").arg(source.suffix()));
     if (target.isEmpty())
         return;

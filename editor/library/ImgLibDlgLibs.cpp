@@ -6,6 +6,7 @@
 #include "EditorGlobals.h"
 #include "ImgGroup.h"
 #include "ImgLibScene.h"
+#include "Platform.h"
 #include "ProjectZip.h"
 #include "StcCusImgLib.h"
 #include "UiService.h"
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QTreeWidgetItem>
 
 namespace ImgLibDlgLibs {
@@ -226,7 +226,7 @@ void ImgLibDlg::actExportLib_triggered()
     const StcCusImgLib* lib = CurCusLib();
     if (!lib)
         return;
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString desktop = Platform::DesktopDir();
     const QString target = UiService::Instance()->GetSaveFileName(this, tr("导出图库"), desktop + "/" + lib->name,
                                                                   tr("图库文件(*.ilb)"));
     if (target.isEmpty())

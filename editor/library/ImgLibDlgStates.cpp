@@ -6,6 +6,7 @@
 #include "ColorTypeDlg.h"
 #include "ImgGroup.h"
 #include "ImgItem.h"
+#include "Platform.h"
 #include "StcCusImgLib.h"
 #include "UiService.h"
 #include "Utility.h"
@@ -19,7 +20,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QProgressDialog>
-#include <QStandardPaths>
 #include <QThread>
 
 namespace ImgLibDlgStates {
@@ -444,7 +444,7 @@ void ImgLibDlg::btnExportImgClicked()
     }
     const QString suffix = QFileInfo(path).suffix();
     const QString target = UiService::Instance()->GetSaveFileName(
-        this, tr("导出图片"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+        this, tr("导出图片"), Platform::DesktopDir(),
         tr("图片(*.%1)").arg(suffix));
     if (target.isEmpty())
         return;

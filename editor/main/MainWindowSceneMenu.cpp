@@ -2,6 +2,7 @@
 // right-click menu with the pick list of the objects under the mouse, the
 // property command and the screen saved as a picture.
 #include "MainWindow.h"
+#include "Platform.h"
 #include "ui_mainwindow.h"
 
 #include "EditorGlobals.h"
@@ -14,7 +15,6 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
-#include <QStandardPaths>
 
 namespace MainWindowSceneMenu {
 
@@ -118,7 +118,7 @@ void MainWindow::actSeceneImg_triggered()
     if (!frame)
         return;
     const QString path = UiService::Instance()->GetSaveFileName(
-        this, tr("画面保存为图片文件"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+        this, tr("画面保存为图片文件"), Platform::DesktopDir(),
         tr("图片(*.png  *.jpg *.gif)"));
     if (path.isEmpty())
         return;

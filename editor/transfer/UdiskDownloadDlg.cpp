@@ -8,6 +8,7 @@
 #include "HMI.h"
 #include "HMIParam.h"
 #include "MacroPlaceVersions.h"
+#include "Platform.h"
 #include "QNProject.h"
 #include "ProjectZip.h"
 #include "RunTimePackage.h"
@@ -22,7 +23,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 // The digest lines are made with the editor's file digest.
 static_assert(UsbPackageDigest::Algorithm == QCryptographicHash::Sha256, "the file digest is SHA-256");
@@ -52,7 +52,7 @@ QString UdiskDownloadDlg::FirmwareDir()
 void UdiskDownloadDlg::on_btnSelectDir_clicked()
 {
     const QString start =
-        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + QLatin1Char('/') + g_CurPrjName;
+        Platform::DesktopDir() + QLatin1Char('/') + g_CurPrjName;
     const QString path = UiService::Instance()->GetSaveFileName(UiService::MainWindow(), tr("保存U盘下载工程"), start,
                                                                 tr("U盘下载文件(*.uq)"));
     if (path.isEmpty())

@@ -14,6 +14,7 @@
 #include "DialogTestKit.h"
 #include "MultiLang.h"
 #include "MyTableWidget.h"
+#include "Platform.h"
 #include "PlcAddr.h"
 #include "PopupForm.h"
 #include "Utility1.h"
@@ -26,7 +27,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
@@ -811,7 +811,7 @@ private Q_SLOTS:
         exportButton->click();
         QCOMPARE(Ui()->saveChooser.parent, static_cast<QWidget*>(dialog.data()));
         QCOMPARE(Ui()->saveChooser.caption, QString("导出报警列表"));
-        QCOMPARE(Ui()->saveChooser.dir, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+        QCOMPARE(Ui()->saveChooser.dir, Platform::DesktopDir());
         QCOMPARE(Ui()->saveChooser.filter, QString("表格文件(*.csv)"));
         Ui()->openDir = "unset";
         importButton->click();

@@ -9,6 +9,7 @@
 #include "FrameEditForm.h"
 #include "FolderFiles.h"
 #include "StartUp.h"
+#include "TestHome.h"
 #include "WholeTexts.h"
 #include "ImgGroup.h"
 #include "ImgItem.h"
@@ -1072,7 +1073,12 @@ void TestImgLib::ilbRoundTrip()
     const QString archive = temp->filePath("exchange/Pumps.v2.ilb");
     QDir().mkpath(QFileInfo(archive).absolutePath());
     fake->fileName = archive;
-    dlg->actExportLib_triggered();
+    {
+        // a home without a desktop folder: the chooser offers the library's name at home
+        TestHome home;
+        dlg->actExportLib_triggered();
+        QCOMPARE(fake->saveChooser.dir, home.Path() + "/Source");
+    }
     QCOMPARE(Texts().last(), QString("导出图库成功！"));
     // Base64 text of a zip archive
     const QByteArray text = FileBytes(archive);
@@ -1336,7 +1342,12 @@ void TestImgLib::stateEditing()
     const QString target = temp->filePath("exported.png");
     fake->fileName = target;
     SelectRows(dlg, {2});
-    dlg->btnExportImgClicked();
+    {
+        // a home without a desktop folder: the chooser starts at home
+        TestHome home;
+        dlg->btnExportImgClicked();
+        QCOMPARE(fake->saveChooser.dir, home.Path());
+    }
     QCOMPARE(Utility::GetFileHash(target), Utility::GetFileHash(group->states.at(2)->imgPath));
 
     // the state limit

@@ -15,6 +15,7 @@
 #include "PictureFiles.h"
 #include "ProcessRunner.h"
 #include "StcImgList.h"
+#include "TestHome.h"
 #include "TextItem.h"
 #include "ui_editpicgroupdlg.h"
 
@@ -733,7 +734,12 @@ void TestPicGroupDlg::exportPicture()
     old.write("older file");
     old.close();
     fake->fileName = target;
-    dlg->ui->btnExportImg->click();
+    {
+        // a home without a desktop folder: the chooser starts at home
+        TestHome home;
+        dlg->ui->btnExportImg->click();
+        QCOMPARE(fake->saveChooser.dir, home.Path());
+    }
     QCOMPARE(fake->messages.size(), 0);
     QCOMPARE(FileBytes(target), FileBytes(picture));
 

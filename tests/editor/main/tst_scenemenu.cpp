@@ -14,6 +14,7 @@
 #include "PopupForm.h"
 #include "PopupMenu.h"
 #include "TestAppDir.h"
+#include "TestHome.h"
 #include "TestRoot.h"
 #include "TestShapes.h"
 
@@ -23,7 +24,6 @@
 #include <QImageReader>
 #include <QListWidget>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -319,6 +319,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, format);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
+        // a home without a desktop folder: the chooser starts at home
+        TestHome home;
         // a scene of fractional size is cut to whole pixels
         m_Frame->setSceneRect(0, 0, 320.7, 200.4);
         m_Ui->fileName = folder.filePath(name);
@@ -327,7 +329,7 @@ private Q_SLOTS:
         }));
         QCOMPARE(m_Ui->saveChooser.caption, QString("画面保存为图片文件"));
         QCOMPARE(m_Ui->saveChooser.filter, QString("图片(*.png  *.jpg *.gif)"));
-        QCOMPARE(m_Ui->saveChooser.dir, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+        QCOMPARE(m_Ui->saveChooser.dir, home.Path());
         QImageReader reader(m_Ui->fileName);
         reader.setDecideFormatFromContent(true);
         QCOMPARE(reader.format(), format);

@@ -21,6 +21,7 @@
 #include "HMIParam.h"
 #include "MacroData.h"
 #include "MainWindow.h"
+#include "Platform.h"
 #include "PlcAddr.h"
 #include "ProjectShell.h"
 #include "TestAppDir.h"
@@ -41,7 +42,6 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QtTest>
 #include <sys/stat.h>
 
@@ -228,7 +228,7 @@ private Q_SLOTS:
         QCOMPARE(m_Ui->saveChooser.parent, UiService::MainWindow());
         QCOMPARE(m_Ui->saveChooser.caption, QString("保存U盘下载工程"));
         QCOMPARE(m_Ui->saveChooser.dir,
-                 QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + "/Line 4");
+                 Platform::DesktopDir() + "/Line 4");
         QCOMPARE(m_Ui->saveChooser.filter, QString("U盘下载文件(*.uq)"));
     }
 
