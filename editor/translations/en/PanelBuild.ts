@@ -123,11 +123,11 @@
     <name>AddrListDlg</name>
     <message>
         <source>错误: </source>
-        <translation>Error:</translation>
+        <translation>Error: </translation>
     </message>
     <message>
         <source> 格式有误</source>
-        <translation>Format Error</translation>
+        <translation> Format Error</translation>
     </message>
     <message>
         <source> 连接未启用</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source> 地址范围超限</source>
-        <translation>Address Range exceeded</translation>
+        <translation> Address Range exceeded</translation>
     </message>
     <message>
         <source>位置: 工程管理器-</source>

@@ -2,10 +2,14 @@
 // finished English translation, refused input and failures reach the user in
 // English through the real code paths, and Qt's own buttons and dialogs read
 // Chinese in the Chinese interface.
+#include "AddressCheck.h"
+#include "CommConnect.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
+#include "HConnect.h"
+#include "HMI.h"
 #include "MainWindow.h"
 #include "NewPrjWizard.h"
 #include "OutputRows.h"
@@ -15,6 +19,7 @@
 #include "TestDefinitions.h"
 #include "TestRoot.h"
 #include "Utility.h"
+#include "buttons/BitButton.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -340,6 +345,34 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown.first().startsWith(expected), qPrintable(shown.first()));
         QVERIFY2(!HasHan(shown.first()), qPrintable(shown.first()));
+    }
+
+    // The build's address check in English: "Error: ", the object's place
+    // and the ending stay words apart, as the Chinese lines keep them.
+    void addressProblemsReadApartInEnglish()
+    {
+        HConnect& com1 = *m_Root->commConnect->connects[1];
+        com1.enabled = true;
+        com1.regTypes = {{2, "D", 10, 0, 7999}};
+        Frame* main = m_Root->editForm->NewFrame(1, QStringLiteral("Main"));
+        auto* button = new BitButton(QRectF(0, 0, 80, 40));
+        button->writeAddr.wordFlag = true;
+        button->writeAddr.connection = 1;
+        button->writeAddr.regName = QStringLiteral("D");
+        button->writeAddr.addrText = QStringLiteral("8000");
+        main->addItem(button);
+        m_Root->editForm->AddToControlList(button);
+
+        ScopedLanguage english(QStringLiteral("English"));
+        QCOMPARE(AddressCheck::Problems(*m_Root, button->writeAddr, 1), QStringList{" Address Range exceeded"});
+        StcAddr text = button->writeAddr;
+        text.addrText = QStringLiteral("x");
+        QCOMPARE(AddressCheck::Problems(*m_Root, text, 1), QStringList{" Format Error"});
+        QVERIFY(!AddressCheck::CheckAllAddr(*m_Root));
+        const QStringList shown = OutputTexts();
+        QVERIFY2(!shown.isEmpty() && shown.first().startsWith(QLatin1String("Error: Frame-"))
+                     && shown.first().endsWith(QLatin1String(" Address Range exceeded")),
+                 qPrintable(shown.join(QLatin1Char('|'))));
     }
 
     // ---- Qt's own texts in the Chinese interface ----
