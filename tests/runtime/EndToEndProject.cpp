@@ -208,10 +208,18 @@ bool EndToEndProject::ReadTheClockFromTheDevice(HMI* root, Link link, QString& p
 
 namespace {
 
-// A timer macro of 100 ms on 16-bit registers (name, register, access), as
-// the macro editor frames its code.
-StcMacro TimerMacro(int connection, const QString& name,
-                    const QList<std::tuple<const char*, const char*, quint8>>& vars, const QString& code)
+// A variable of a macro: name, holding register, access and data type.
+struct RegisterVar
+{
+    const char* name;
+    const char* number;
+    quint8 access;
+    quint8 dataType = DataType_UInt16;
+};
+
+// A timer macro of 100 ms on holding registers, as the macro editor frames
+// its code.
+StcMacro TimerMacro(int connection, const QString& name, const QList<RegisterVar>& vars, const QString& code)
 {
     StcMacro macro;
     macro.number = 2;
@@ -219,10 +227,11 @@ StcMacro TimerMacro(int connection, const QString& name,
     macro.kind = StcMacro::Timer;
     macro.interval = 5;
     QStringList declarations;
-    for (const auto& [varName, number, access] : vars) {
+    for (const auto& [varName, number, access, dataType] : vars) {
         StcMacroVar var;
         var.name = QString::fromLatin1(varName);
-        var.dataType = DataType_UInt16;
+        var.dataType = dataType;
+        var.byteLength = quint8(Utility::GetByteCount(dataType));
         var.addr = DeviceAddress(connection, true, "MW", number);
         var.access = access;
         macro.vars << var;
@@ -300,6 +309,16 @@ bool EndToEndProject::AddAlarmsOfEveryKind(HMI* root, Link link)
         root->alarmItemTable->alarms << alarm;
     }
     return true;
+}
+
+void EndToEndProject::AddWideMacro(HMI* root, Link link)
+{
+    root->macroData->timerMacros << TimerMacro(Connection(link), QStringLiteral("Wide"),
+                                               {{"Src", "410", 0, DataType_UInt32},
+                                                {"Big", "412", 1, DataType_UInt32},
+                                                {"In", "414", 0, DataType_Float},
+                                                {"Out", "416", 1, DataType_Float}},
+                                               QStringLiteral("Big = Src + 1;\nOut = In * 2;"));
 }
 
 void EndToEndProject::AddInitMacros(HMI* root, Link link)

@@ -287,6 +287,11 @@ struct EndToEndProject
     // "Follow" writes holding register 10000 ("Source"), which it reads,
     // plus one into holding register 402 ("Next"), which it only writes.
     static void AddCountingMacro(HMI* root, Link link);
+    // After Make: a global timer macro "Wide" of 32-bit variables that
+    // writes holding registers 410-411 ("Src", unsigned) plus one into
+    // 412-413 ("Big") and 414-415 ("In", float) times two into 416-417
+    // ("Out"); it only reads the first of each pair and only writes the other.
+    static void AddWideMacro(HMI* root, Link link);
     // After Make: two init macros of frame 1, run in this order when it
     // opens. "Bump" counts holding register 403 ("Count"), which it reads
     // and writes, up by one; "Open" writes 5 into holding register 405

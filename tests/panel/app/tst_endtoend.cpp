@@ -3343,6 +3343,27 @@ private Q_SLOTS:
         QCOMPARE(run.device.Writes(QStringLiteral("hr"), 402), 0L);
     }
 
+    // A macro's 32-bit variables take two registers each, low word first: an
+    // unsigned one plus one carries into the high word, a float read from
+    // its two words doubles, and a change of the high word alone reaches
+    // the macro. The variables it only reads are never written.
+    void aMacrosThirtyTwoBitVariablesReadAndWriteBothWords()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 410, {0xFFFF, 0x0001}}, {"hr", 414, {0x0000, 0x3FC0}}}, {QStringLiteral("macro32")});
+        if (!run.host)
+            return;
+        const auto words = [&run](int first) { return run.device.Get(QStringLiteral("hr"), first, 2); };
+        QTRY_COMPARE_WITH_TIMEOUT(words(412), (QList<quint16>{0x0000, 0x0002}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(words(416), (QList<quint16>{0x0000, 0x4040}), 10000);   // 1.5 * 2
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 411, {0x0002}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 415, {0xC0A0}));   // -5.0
+        QTRY_COMPARE_WITH_TIMEOUT(words(412), (QList<quint16>{0x0000, 0x0003}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(words(416), (QList<quint16>{0x0000, 0xC120}), 10000);   // -10.0
+        for (int address : {410, 411, 414, 415})
+            QCOMPARE(run.device.Writes(QStringLiteral("hr"), address), 0L);
+    }
+
     // Frame 1's two init macros run in one go when the frame opens. "Bump"
     // counts holding register 403 up, which the device holds as 6 and which
     // frame 1's own poll has not delivered when it opens: it would write the

@@ -71,7 +71,9 @@
 // "slider32": the slider writes holding registers 100 and 101 as one
 // unsigned 32-bit value over its whole range, 0 to 4294967295;
 // "initmacro": two init macros of frame 1, one that counts a register up and
-// one that writes a register, EndToEndProject::AddInitMacros; "alarms": an
+// one that writes a register, EndToEndProject::AddInitMacros; "macro32": a
+// global macro of unsigned 32-bit and float variables,
+// EndToEndProject::AddWideMacro; "alarms": an
 // alarm of every data type and condition, made through the alarm dialog,
 // EndToEndProject::AddAlarmsOfEveryKind)
 #include "AddrListDlg.h"
@@ -247,6 +249,7 @@ int main(int argc, char** argv)
     bool countingMacro = false;
     bool slider32 = false;
     bool initMacros = false;
+    bool wideMacro = false;
     bool alarmKinds = false;
     for (int i = 3; i < argc; ++i) {
         slider32 = slider32 || QLatin1String(argv[i]) == QLatin1String("slider32");
@@ -275,6 +278,7 @@ int main(int argc, char** argv)
         bcdMove = bcdMove || QLatin1String(argv[i]) == QLatin1String("bcdmove");
         countingMacro = countingMacro || QLatin1String(argv[i]) == QLatin1String("macro");
         initMacros = initMacros || QLatin1String(argv[i]) == QLatin1String("initmacro");
+        wideMacro = wideMacro || QLatin1String(argv[i]) == QLatin1String("macro32");
         alarmKinds = alarmKinds || QLatin1String(argv[i]) == QLatin1String("alarms");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
@@ -376,6 +380,8 @@ int main(int argc, char** argv)
             EndToEndProject::AddCountingMacro(root, EndToEndProject::Tcp);
         if (initMacros)
             EndToEndProject::AddInitMacros(root, EndToEndProject::Tcp);
+        if (wideMacro)
+            EndToEndProject::AddWideMacro(root, EndToEndProject::Tcp);
         if (alarmKinds && !EndToEndProject::AddAlarmsOfEveryKind(root, EndToEndProject::Tcp)) {
             std::fprintf(stderr, "the alarm dialog refuses an alarm\n");
             return 1;
