@@ -71,20 +71,10 @@ bool CheckFiles(const QString& folder, QString* problem)
     return true;
 }
 
-// Pushes everything written on the storage that holds folder to it, the
-// file data and the renames. Written files sit in memory for a while: a
-// power cut after a rename could leave the new name with an empty or cut
-// file that the storage never got, and the panel would start on a project
-// that never arrived whole. False when the folder cannot be opened or the
-// storage reports a write that failed.
-bool ReachStorage(const QString& folder)
+std::function<bool(const QString&)>& StorageSync()
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool done = ::syncfs(fd) == 0;
-    ::close(fd);
-    return done;
+    static std::function<bool(const QString&)> sync;
+    return sync;
 }
 
 // Replaces the runtime folder by fresh: the old one is renamed away first
@@ -323,6 +313,26 @@ bool PackageInstaller::StoreBaseSoftware(const QString& receivedPath, const QStr
     // stored file and its name must be on the storage first.
     return IsBaseSoftwareName(name) && QDir().mkpath(UpdateFolder()) && ReachStorage(UpdateFolder())
         && ReplaceFile(receivedPath, UpdateFolder() + QLatin1Char('/') + name) && ReachStorage(UpdateFolder());
+}
+
+// Written files sit in memory for a while: a power cut after a rename could
+// leave the new name with an empty or cut file that the storage never got,
+// and the panel would start on a project that never arrived whole.
+bool PackageInstaller::ReachStorage(const QString& folder)
+{
+    if (StorageSync())
+        return StorageSync()(folder);
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool done = ::syncfs(fd) == 0;
+    ::close(fd);
+    return done;
+}
+
+void PackageInstaller::SetStorageSync(std::function<bool(const QString& folder)> sync)
+{
+    StorageSync() = std::move(sync);
 }
 
 bool PackageInstaller::ReplaceFile(const QString& source, const QString& target)

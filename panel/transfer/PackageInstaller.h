@@ -10,6 +10,7 @@
 // runtime folder and "update" as they were.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 struct ElfMachine;
 
@@ -64,6 +65,14 @@ public:
     static bool IsBaseSoftwareName(const QString& name);
     // Moves the received file to "update"/name, replacing an older one.
     static bool StoreBaseSoftware(const QString& receivedPath, const QString& name);
+
+    // Pushes everything written on the storage that holds folder to it, the
+    // file data and the renames (syncfs). False when the folder cannot be
+    // opened or the storage reports a write that failed. A test puts a sync
+    // of its own in place to see each step or fail one; an empty function
+    // puts the storage's back.
+    static bool ReachStorage(const QString& folder);
+    static void SetStorageSync(std::function<bool(const QString& folder)> sync);
 
     // Replaces target with source by one rename (POSIX rename replaces).
     static bool ReplaceFile(const QString& source, const QString& target);

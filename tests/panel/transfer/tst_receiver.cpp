@@ -155,6 +155,69 @@ private slots:
         }
     }
 
+    void storageSteps_data()
+    {
+        AddLinks();
+        QTest::addColumn<int>("failing");   // the sync that the storage fails, -1 none
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("all reach the storage") << "tcp" << -1 << QString();
+        QTest::newRow("the new runtime folder does not") << "tcp" << 0 << "the new runtime folder did not reach";
+        QTest::newRow("the installed project does not") << "tcp" << 2 << "runtime installed, but it did not reach";
+    }
+
+    // The project is on the storage before it replaces the old one, and the
+    // renames are before "finish": a power cut never starts the panel on a
+    // project that never arrived whole, nor loses one the editor was told
+    // is installed. A storage that fails a write fails the install.
+    void storageSteps()
+    {
+        QFETCH(int, failing);
+        QFETCH(QString, problem);
+        InstallOldRuntime();
+        const QMap<QString, QByteArray> oldRuntime = Tree(Hmi("RunTime"));
+        // what the storage is handed at each sync: whether the old runtime
+        // still stands, and whether the download's files are kept yet
+        struct Step
+        {
+            bool oldRuntime;
+            bool newFolderWhole;
+            bool kept;
+        };
+        QList<Step> steps;
+        const QList<Entry> entries = RuntimeEntries();
+        const auto files = Download(Zip(entries));
+        PackageInstaller::SetStorageSync([&](const QString&) {
+            steps.append({ReadFile(Hmi("RunTime/ParamNewV109/Parameter")) == "old parameters",
+                          Tree(Hmi("RunTime.new")) == Expected(entries),
+                          ReadFile(Hmi("update/") + files.last().first) == files.last().second});
+            return steps.size() - 1 != failing;
+        });
+        auto restore = qScopeGuard([] { PackageInstaller::SetStorageSync({}); });
+        InstallRunner installs;
+        START_RIG(rig, installs);
+        if (failing >= 0)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("download not installed: " + problem));
+        const QList<QByteArray> answers = rig.Editor().RunDownload(files);
+
+        QCOMPARE(steps.size(), failing < 0 ? 3 : failing + 1);
+        // the fresh folder and the version file before the swap
+        QVERIFY(steps.at(0).oldRuntime && steps.at(0).newFolderWhole && !steps.at(0).kept);
+        if (failing == 0) {
+            QCOMPARE(answers.last(), QByteArray("error"));
+            QCOMPARE(Tree(Hmi("RunTime")), oldRuntime);
+            QVERIFY(!QFileInfo::exists(Hmi("RunTime.new")));
+            return;
+        }
+        QVERIFY(steps.at(1).oldRuntime && !steps.at(1).kept);
+        // the swap and the kept files before the answer
+        QVERIFY(!steps.at(2).oldRuntime && steps.at(2).kept);
+        QCOMPARE(Tree(Hmi("RunTime")), Expected(entries));
+        if (failing < 0)
+            QCOMPARE(answers, FinishedDownload());
+        else
+            QCOMPARE(answers.last(), QByteArray("error"));
+    }
+
     void refused_data()
     {
         AddLinks();
