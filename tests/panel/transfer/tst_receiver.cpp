@@ -603,17 +603,20 @@ private slots:
         QTest::addColumn<QByteArray>("suffix");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("stored");
+        QTest::addColumn<bool>("storageFails");
         QByteArray bytes(5000, '\0');
         for (int i = 0; i < bytes.size(); ++i)
             bytes[i] = char(255 - i % 256);
         const QByteArray texts("close\0stop\0download\0", 21);
-        QTest::newRow("tcp") << "tcp" << QByteArray("uImage.bin") << bytes << true;
-        QTest::newRow("serial") << "serial" << QByteArray("rootfs") << bytes << true;
-        QTest::newRow("data that reads like texts") << "serial" << QByteArray("rootfs") << texts << true;
-        QTest::newRow("no data") << "tcp" << QByteArray("rootfs") << QByteArray() << true;
-        QTest::newRow("path") << "tcp" << QByteArray("../x") << bytes << false;
-        QTest::newRow("empty name") << "tcp" << QByteArray() << bytes << false;
-        QTest::newRow("a download file") << "tcp" << QByteArray("UpldPrj") << bytes << false;
+        QTest::newRow("tcp") << "tcp" << QByteArray("uImage.bin") << bytes << true << false;
+        QTest::newRow("serial") << "serial" << QByteArray("rootfs") << bytes << true << false;
+        QTest::newRow("data that reads like texts") << "serial" << QByteArray("rootfs") << texts << true << false;
+        QTest::newRow("no data") << "tcp" << QByteArray("rootfs") << QByteArray() << true << false;
+        QTest::newRow("path") << "tcp" << QByteArray("../x") << bytes << false << false;
+        QTest::newRow("empty name") << "tcp" << QByteArray() << bytes << false << false;
+        QTest::newRow("a download file") << "tcp" << QByteArray("UpldPrj") << bytes << false << false;
+        // a file the storage did not take is not taken for stored
+        QTest::newRow("the storage fails") << "tcp" << QByteArray("rootfs") << bytes << false << true;
     }
 
     // Data is counted, never read as texts.
@@ -622,11 +625,15 @@ private slots:
         QFETCH(QByteArray, suffix);
         QFETCH(QByteArray, content);
         QFETCH(bool, stored);
+        QFETCH(bool, storageFails);
+        if (storageFails)
+            PackageInstaller::SetStorageSync([](const QString&) { return false; });
+        auto restore = qScopeGuard([] { PackageInstaller::SetStorageSync({}); });
         InstallRunner installs;
         START_RIG(rig, installs);
         const QList<QByteArray> answers = rig.Editor().SendFile("update_HMI-" + suffix, content);
         if (!stored) {
-            QCOMPARE(answers, QList<QByteArray>{"error"});
+            QCOMPARE(answers, (storageFails ? QList<QByteArray>{"start", "ready", "error"} : QList<QByteArray>{"error"}));
             QCOMPARE(QDir(Hmi("update")).entryList(QDir::Files | QDir::Hidden), QStringList());
             QVERIFY(!QFileInfo::exists(Hmi("x")));
             return;
