@@ -2,7 +2,9 @@
 
 #include "TransferProtocol.h"
 
+#include <QAbstractSocket>
 #include <QIODevice>
+#include <QSerialPort>
 #include <cstring>
 
 namespace {
@@ -52,7 +54,15 @@ bool PanelLink::SendText(const QString& text, const Replies& replies)
     if (!m_Device || !m_Device->isOpen())
         return false;
     const QByteArray bytes = text.toUtf8();
-    return m_Device->write(bytes) == bytes.size();
+    if (m_Device->write(bytes) != bytes.size())
+        return false;
+    // The caller's time-out starts now: the request leaves now too, not at
+    // the window's next pass, which a busy machine may hold past it.
+    if (auto* socket = qobject_cast<QAbstractSocket*>(m_Device))
+        socket->flush();
+    else if (auto* port = qobject_cast<QSerialPort*>(m_Device))
+        port->flush();
+    return true;
 }
 
 bool PanelLink::SendData(QIODevice* source, qint64 size)

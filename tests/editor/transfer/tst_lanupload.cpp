@@ -72,29 +72,63 @@ QByteArray Text(const QByteArray& text)
 class NetPanel : public QObject
 {
 public:
-    // How long the panel, which lives in the window's thread, holds the
+    // How long the panel, when it lives in the window's thread, holds the
     // window up after its first answer has left.
     int holdMs = 0;
 
-    NetPanel(quint16 port, const QList<QByteArray>& replies, int piece)
-        : m_Replies(replies)
+    // In the window's thread, the panel answers only when the window has
+    // time for it; in a thread of its own, it answers at once however long a
+    // busy machine holds the window, as a real panel does.
+    NetPanel(quint16 port, const QList<QByteArray>& replies, int piece, bool ownThread = false)
+        : m_Socket(this)
+        , m_Quiet(this)
+        , m_Replies(replies)
         , m_Piece(piece)
     {
         connect(&m_Socket, &QTcpSocket::readyRead, this, &NetPanel::OnRead);
         m_Quiet.setSingleShot(true);
         m_Quiet.setInterval(20);
         connect(&m_Quiet, &QTimer::timeout, this, &NetPanel::OnQuiet);
-        m_Socket.connectToHost(QHostAddress::LocalHost, port);
+        if (ownThread) {
+            m_Thread.start();
+            moveToThread(&m_Thread);
+        }
+        QMetaObject::invokeMethod(this, [this, port] { m_Socket.connectToHost(QHostAddress::LocalHost, port); });
     }
 
-    QByteArray received;   // every byte after the handshake
+    ~NetPanel() override
+    {
+        if (!m_Thread.isRunning())
+            return;
+        // the socket and timer end in the thread that serves them
+        QThread* const window = QThread::currentThread();
+        QMetaObject::invokeMethod(
+            this,
+            [this, window] {
+                m_Quiet.stop();
+                m_Socket.abort();
+                moveToThread(window);
+            },
+            Qt::BlockingQueuedConnection);
+        m_Thread.quit();
+        m_Thread.wait();
+    }
+
+    // every byte after the handshake
+    QByteArray Received() const
+    {
+        QMutexLocker lock(&m_ReceivedLock);
+        return m_Received;
+    }
 
 private:
     void OnRead()
     {
         const QByteArray in = m_Socket.readAll();
-        if (m_Shaken)
-            received += in;
+        if (m_Shaken) {
+            QMutexLocker lock(&m_ReceivedLock);
+            m_Received += in;
+        }
         m_Pending += in;
         if (m_DataLeft > 0 && !m_Pending.isEmpty()) {
             const int n = int(qMin<qint64>(m_DataLeft, m_Pending.size()));
@@ -151,8 +185,11 @@ private:
         }
     }
 
+    QThread m_Thread;   // destroyed last: joined in the destructor
     QTcpSocket m_Socket;
     QTimer m_Quiet;
+    mutable QMutex m_ReceivedLock;
+    QByteArray m_Received;
     QList<QByteArray> m_Replies;
     int m_Piece;
     int m_Index = 0;
@@ -231,7 +268,9 @@ class TestLanUpLoad : public QObject
 
     // A panel on the chosen link answering with these replies; the dialog
     // shows the function of `selector` and, over Ethernet, is connected.
-    void Connect(bool serial, const QList<QByteArray>& replies, int piece = 0)
+    // The pty's panel has a thread of its own; the Ethernet one has with
+    // `panelThread`, where an answer must beat a short time-out.
+    void Connect(bool serial, const QList<QByteArray>& replies, int piece = 0, bool panelThread = false)
     {
         if (serial) {
             m_Pty.reset(new PtyPair);
@@ -249,7 +288,7 @@ class TestLanUpLoad : public QObject
         W<QLineEdit>("lineEditPort")->setText(QString::number(port));
         W<QPushButton>("btnListening")->click();
         QCOMPARE(W<QPushButton>("btnListening")->text(), QString("关闭连接"));
-        m_NetPanel.reset(new NetPanel(port, replies, piece));
+        m_NetPanel.reset(new NetPanel(port, replies, piece, panelThread));
         QTRY_VERIFY_WITH_TIMEOUT(Info().join('|').contains("触摸屏连接成功, IP地址为127.0.0.1"), ArriveMs);
     }
 
@@ -257,7 +296,7 @@ class TestLanUpLoad : public QObject
     QByteArray PanelReceived() const
     {
         if (m_NetPanel)
-            return m_NetPanel->received;
+            return m_NetPanel->Received();
         QByteArray all;
         if (m_PtyPanel) {
             for (const QByteArray& frame : m_PtyPanel->Received())
@@ -647,10 +686,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("line");
-        QTest::newRow("versions, error") << "btnSelectVersion" << "btnGetVersion" << Text("error") << "上传错误，请重试!";
-        QTest::newRow("versions, 0") << "btnSelectVersion" << "btnGetVersion" << Text("0") << "上传错误，请重试!";
-        QTest::newRow("update, prohibit") << "btnSelectUpHMI" << "btnUpdateHMI" << Text("prohibit") << "此工程禁止上传！";
-        QTest::newRow("update, empty") << "btnSelectUpHMI" << "btnUpdateHMI" << Text("empty") << "无工程可上传！";
+        QTest::addColumn<bool>("held");
+        QTest::newRow("versions, error") << "btnSelectVersion" << "btnGetVersion" << Text("error") << "上传错误，请重试!"
+                                         << false;
+        QTest::newRow("versions, 0") << "btnSelectVersion" << "btnGetVersion" << Text("0") << "上传错误，请重试!" << false;
+        QTest::newRow("update, prohibit") << "btnSelectUpHMI" << "btnUpdateHMI" << Text("prohibit")
+                                          << "此工程禁止上传！" << false;
+        QTest::newRow("update, empty") << "btnSelectUpHMI" << "btnUpdateHMI" << Text("empty") << "无工程可上传！"
+                                       << false;
+        // a busy machine holds the window past the wait as the request is sent
+        QTest::newRow("versions, window held") << "btnSelectVersion" << "btnGetVersion" << Text("error")
+                                               << "上传错误，请重试!" << true;
     }
     void ethernetRefusalStopsTheWait()
     {
@@ -658,10 +704,15 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(QByteArray, reply);
         QFETCH(QString, line);
+        QFETCH(bool, held);
         WriteAll(g_AppDir + "/underly/fw", "firmware");
-        Connect(false, {reply});
+        // the refusal must come within the short wait, however long a busy
+        // machine holds the window
+        Connect(false, {reply}, 0, true);
         WaitShort();
         Child<QToolButton>(m_Dlg.data(), selector)->click();
+        if (held)
+            QTimer::singleShot(0, [] { QThread::msleep(ShortMs + 300); });
         Child<QPushButton>(m_Dlg.data(), button)->click();
         WaitIdle();
         QCOMPARE(Info(), QStringList{line});
