@@ -152,24 +152,41 @@ class TestTransfer : public QObject
         Child<QPushButton>(&dialog, "BtnDownloadListen")->click();
     }
 
-    // Runs a download in the dialog, already set to its link, and waits for its end.
-    void Download(DownLoadDlg& dialog)
+    // Runs a download in the dialog, already set to its link, and waits for
+    // its end; what went wrong, empty when it went through.
+    static QString TryDownload(DownLoadDlg& dialog)
     {
         Child<QPushButton>(&dialog, "BtnDownload")->click();
-        QVERIFY2(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 60000), qPrintable(Seen({&dialog})));
-        QVERIFY2(LogOf(&dialog, "textEdit").contains("下载完成!"), qPrintable(LogOf(&dialog, "textEdit")));
+        if (!QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 60000))
+            return Seen({&dialog});
+        const QString log = LogOf(&dialog, "textEdit");
+        return log.contains("下载完成!") ? QString() : log;
+    }
+
+    void Download(DownLoadDlg& dialog)
+    {
+        const QString failure = TryDownload(dialog);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     // The download after a failed one goes through and installs the project
     // whole, leaving nothing behind; its failure shows the failed one's log
-    // (failedLog) beside the receiver's.
+    // (failedLog) beside the receiver's. The receiver times its own waits
+    // for the editor: one that it finds held up past its short idle time-out
+    // (a busy machine left it without a core) drops the download and says
+    // so, and the download is made once more. Any other failure stands.
     void DownloadWhole(DownLoadDlg& dialog, PanelProcess& receiver, const QString& failedLog)
     {
-        Download(dialog);
-        if (QTest::currentTestFailed()) {
-            qInfo("%s", qPrintable(failedLog + "\n---\n" + receiver.Report()));
-            return;
+        const int before = receiver.Report().size();
+        QString failure = TryDownload(dialog);
+        if (!failure.isEmpty() && receiver.Report().mid(before).contains("the receiver was held up past")) {
+            qInfo("%s", qPrintable("made again: the receiver was held up\n" + failure));
+            QVERIFY2(receiver.WaitFor("the link is quiet again", 4 * PanelIdleMs, before), qPrintable(receiver.Report()));
+            failure = TryDownload(dialog);
         }
+        if (!failure.isEmpty())
+            qInfo("%s", qPrintable(failedLog + "\n---\n" + receiver.Report()));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         CheckInstalled(receiver);
         QCOMPARE(Leftovers(), QStringList());
         QVERIFY2(receiver.Terminate(), qPrintable(receiver.Report()));
