@@ -217,15 +217,22 @@ bool AlarmEvent::Refresh()
     }
     bool changed = !raised.isEmpty() || !cleared.isEmpty();
     if (changed) {
-        m_Db.transaction();
-        const bool stored = (raised.isEmpty() || StoreRaises(raised, now))
-            && (cleared.isEmpty() || StoreClears(cleared, now)) && m_Db.commit();
-        if (!stored) {
-            // The oldest rows deleted to make room go back with the raises
-            // that the disk could not take, instead of being lost for none.
+        // Raises and clears are kept or rolled back each by itself: the
+        // oldest rows deleted to make room go back with raises that the disk
+        // could not take, and clears it took are kept all the same (their
+        // alarms are never cleared again).
+        const auto kept = [this](const std::function<bool()>& store) {
+            m_Db.transaction();
+            if (store() && m_Db.commit())
+                return true;
             m_Db.rollback();
-            WarnOnce(lcData(), QStringLiteral("alarm history not stored (the disk is full or failing): the alarms of "
-                                              "this scan are shown but missing from the history"));
+            return false;
+        };
+        bool stored = raised.isEmpty() || kept([&] { return StoreRaises(raised, now); });
+        stored = (cleared.isEmpty() || kept([&] { return StoreClears(cleared, now); })) && stored;
+        if (!stored) {
+            WarnOnce(lcData(), QStringLiteral("alarm history not stored (the disk is full or failing): raises or "
+                                              "clears of this scan are shown but missing from the history"));
         }
         if (stick)
             SaveDataToUdisk(false);
