@@ -80,6 +80,18 @@ class TestRunTimeBuild : public QObject
         return QNProject::BuildPrj();
     }
 
+    // What the build's address check says of a value of `words` words at a
+    // word address of the device on COM1.
+    QStringList WordValueProblems(const QString& reg, const QString& text, int words) const
+    {
+        StcAddr addr;
+        addr.connection = 1;
+        addr.wordFlag = true;
+        addr.regName = reg;
+        addr.addrText = text;
+        return AddressCheck::Problems(*m_Root, addr, words);
+    }
+
     // The step texts among the output rows, in order.
     static QStringList StepTexts()
     {
@@ -299,13 +311,7 @@ private Q_SLOTS:
         }
         connection->regTypes = {{4, "VD", 10, 0, 10236}, {4, "CD", 10, 200, 255}, {2, "D", 10, 0, 7999},
                                 {2, "VW", 10, 0, 10238}, {2, "TW", 10, 0, 255}};
-        StcAddr addr;
-        addr.connection = 1;
-        addr.wordFlag = true;
-        addr.regName = reg;
-        addr.addrText = text;
-        QCOMPARE(AddressCheck::Problems(*m_Root, addr, words),
-                 fits ? QStringList() : QStringList{" 地址范围超限"});
+        QCOMPARE(WordValueProblems(reg, text, words), fits ? QStringList() : QStringList{" 地址范围超限"});
     }
 
     // Devices whose words are byte numbers halved: each further word of a
@@ -350,13 +356,7 @@ private Q_SLOTS:
         com1.model = model;
         com1.regTypes.clear();
         QVERIFY(DeviceRegTables::AppendDeviceTable(firm + QLatin1Char('_') + model, com1.regTypes));
-        StcAddr addr;
-        addr.connection = 1;
-        addr.wordFlag = true;
-        addr.regName = reg;
-        addr.addrText = text;
-        QCOMPARE(AddressCheck::Problems(*m_Root, addr, words),
-                 fits ? QStringList() : QStringList{" 地址范围超限"});
+        QCOMPARE(WordValueProblems(reg, text, words), fits ? QStringList() : QStringList{" 地址范围超限"});
     }
 
     // A macro's trigger address counts only for a bit-trigger macro: the
