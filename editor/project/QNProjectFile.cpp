@@ -335,8 +335,11 @@ bool CheckPrjVersion(const QString& path, const QString& version)
                                                        QNProject::tr("HMI工程文件(*.tq)"));
         // The file dialog has asked about replacing a file of that name. A
         // copy asked for and not made must not pass for one: the project is
-        // written in this version's form by its next save.
-        if (!copy.isEmpty() && !SafeCommit::Copy(path, copy)) {
+        // written in this version's form by its next save. The dialog starts
+        // at the project file itself, and a "copy" onto it keeps nothing.
+        const bool ontoItself =
+            !copy.isEmpty() && QFileInfo(copy).canonicalFilePath() == QFileInfo(path).canonicalFilePath();
+        if (!copy.isEmpty() && (ontoItself || !SafeCommit::Copy(path, copy))) {
             UiService::Warning(UiService::MainWindow(), QNProject::tr("警告"),
                                QNProject::tr("不能将工程备份到%1，工程未打开！").arg(QDir::toNativeSeparators(copy)));
             ProjectShell::SetProgress(100);

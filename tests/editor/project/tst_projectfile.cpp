@@ -572,7 +572,7 @@ private Q_SLOTS:
 
     // Yes to the backup question of an older project: the copy is made
     // (over a file of that name, which the file dialog has asked about), or
-    // the project does not open.
+    // the project does not open; the project file itself is no copy.
     void olderProjectYesCopiesTheFile_data()
     {
         QTest::addColumn<QString>("copy");
@@ -580,6 +580,7 @@ private Q_SLOTS:
         QTest::newRow("new name") << "old-copy.tq" << true;
         QTest::newRow("over an earlier copy") << "earlier.tq" << true;
         QTest::newRow("copy cannot be written") << "missing/old-copy.tq" << false;
+        QTest::newRow("onto the project file itself") << "old.tq" << false;
     }
     void olderProjectYesCopiesTheFile()
     {
