@@ -403,6 +403,31 @@ private Q_SLOTS:
         QCOMPARE(Ids().size(), before.size());
     }
 
+    // A scan whose raises the history refuses while its clears go through
+    // (a refusing trigger stands for the failing insert): the clears stay,
+    // or the rows of alarms that went would show them active for good.
+    void clearsStayWhenTheScansRaisesFail()
+    {
+        DataWrite<quint16>(21, 0, U16, 15);
+        g_AlarmEvent.Refresh();
+        QSqlQuery(g_AlarmEvent.GetAlarmDB()).exec("delete from HsAlarm");
+        DataWrite<bool>(10, 0, BitType, true);
+        QVERIFY(g_AlarmEvent.Refresh());
+        const qint64 raised = m_Now;
+
+        m_Now += 5;
+        QSqlQuery refuse(g_AlarmEvent.GetAlarmDB());
+        QVERIFY(refuse.exec("create temp trigger refuseRaises before insert on HsAlarm "
+                            "begin select raise(abort, 'no room'); end"));
+        DataWrite<bool>(10, 0, BitType, false);
+        DataWrite<quint16>(30, 0, U16, 5);
+        const bool changed = g_AlarmEvent.Refresh();
+        QVERIFY(refuse.exec("drop trigger refuseRaises"));
+        QVERIFY(changed);
+        QCOMPARE(g_AlarmEvent.GetAlarmIdList(), QList<quint16>({3}));
+        QCOMPARE(Rows(), QList<Row>({{0, raised, QVariant(m_Now), 0, ""}}));
+    }
+
     // Only open rows are acknowledged and only closed rows deleted.
     void acknowledgeOpenDeleteClosed()
     {
