@@ -1607,6 +1607,50 @@ private Q_SLOTS:
         host.reset();
     }
 
+    // The user moves the serial device from COM1 to COM2 in the connection
+    // settings (the addresses follow it), saves the project and opens it
+    // again: the panel built from it polls the device on COM2's line.
+    void aDeviceMovedToCom2IsPolledThere()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        PtyPair line;
+        QVERIFY2(line.Start(), "socat made no pseudo-terminal pair");
+        QVERIFY2(device.StartRtu(QStringLiteral("rtu-server"), line.Second(), 115200, 1), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {4321}));
+        EmulatorArgs emulator;
+        MakeEmulated(folder.path(), QStringLiteral("rtu"), {QStringLiteral("com2")}, emulator);
+        if (!emulator.emulated)
+            return;
+        // COM2 on its RS485 interface
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("QNPANEL_DEV_TTYO3"), line.First());
+        std::unique_ptr<BakWidget> host;
+        StartPanel(emulator, folder.path(), host, env);
+        if (!host)
+            return;
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        // the reopened objects stand where their records put them: the
+        // number display is the face that shows the device's register
+        const auto showing = [&start](const QString& text) -> const NumberFace* {
+            for (Lamp* lamp : start->findChildren<Lamp*>()) {
+                const auto face = dynamic_cast<const NumberFace*>(lamp->Face());
+                if (face && lamp->RecordRead() && face->Shown().text == text)
+                    return face;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(showing(QStringLiteral("4321")), 10000);
+        const NumberFace* number = showing(QStringLiteral("4321"));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {55}));
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("55"), 10000);
+        host.reset();
+    }
+
     // The device raises both alarms (coil 2 set, holding register 100 at
     // 600): they become active, newest first, each with an open history
     // row, and frame 3 shows them in its alarm table, its roll bar and as

@@ -22,7 +22,10 @@
 // table refuses a text; "retarget": before the
 // build the user opens the address list, which the tool writes to
 // <folder>/addresslist.txt, one row a line, its three columns apart by tabs,
-// and changes the number display's register 100 to 110 in place; "stick":
+// and changes the number display's register 100 to 110 in place; "com2":
+// with "rtu", the user moves the device from COM1 to COM2 in the
+// connection settings, and the project is saved as <folder>/Moved.tq and
+// opened again from there before the build; "stick":
 // the history data and the alarm history are kept on the USB stick too, and
 // a button on the start frame exports both ratios of the recipe as
 // "Dough.csv" onto the stick; "EnglishPanel": the panel's own messages are
@@ -79,6 +82,11 @@
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "AddressTableProject.h"
+#include "CommConnect.h"
+#include "ConnectDlg.h"
+#include "HConnect.h"
+#include "ProjectAddresses.h"
+#include "StcAddr.h"
 #include "EditorGlobals.h"
 #include "EmulatorLaunch.h"
 #include "EndToEndProject.h"
@@ -104,9 +112,16 @@
 #include "Utility.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <cstdio>
 
@@ -147,6 +162,68 @@ bool RetargetNumberDisplay(const QString& file)
         return false;
     list.tableAddrListDoubleClicked(number, 2);
     return answers.messages.isEmpty() && table->item(number, 2)->text().endsWith(QStringLiteral("MW110"));
+}
+
+// The serial device moved from COM1 to COM2 as a user moves it in the
+// connection settings: COM2 switched on with COM1's device and line, COM1
+// switched off, the question that moves COM1's addresses to COM2 answered
+// Yes; then the project saved as `file` and opened again from it, which
+// `root` then is. False,
+// with what went wrong in `problem`, when the dialog does not move the
+// addresses or the reopened project still has one on COM1.
+bool MoveToCom2(HMI*& root, const QString& file, QString& problem)
+{
+    FakeUiService answers;
+    answers.answers << QMessageBox::Yes;
+    QPointer<ConnectDlg> dialog = new ConnectDlg(root->commConnect);
+    const auto box = [&dialog](const char* name) {
+        return dialog->findChild<QComboBox*>(QString::fromLatin1(name));
+    };
+    dialog->findChild<QCheckBox*>(QStringLiteral("ckbEnableCOM2"))->setChecked(true);
+    // the firm first: its rules set the line, which the copies below then set
+    for (const char* name : {"Firm", "Model", "Type", "Baudrate", "Databits", "Stopbits", "Parity"}) {
+        QComboBox* from = box(qPrintable(QStringLiteral("cbCOM1%1").arg(QLatin1String(name))));
+        QComboBox* to = box(qPrintable(QStringLiteral("cbCOM2%1").arg(QLatin1String(name))));
+        const int index = to ? to->findText(from->currentText()) : -1;
+        if (index < 0) {
+            problem = QStringLiteral("COM2 offers no %1 %2").arg(QLatin1String(name), from->currentText());
+            delete dialog;
+            return false;
+        }
+        to->setCurrentIndex(index);
+    }
+    dialog->findChild<QSpinBox*>(QStringLiteral("spinCOM2PLCNum"))
+        ->setValue(dialog->findChild<QSpinBox*>(QStringLiteral("spinCOM1PLCNum"))->value());
+    dialog->findChild<QCheckBox*>(QStringLiteral("ckbEnableCOM1"))->setChecked(false);
+    QSignalSpy finished(dialog.data(), &QDialog::finished);
+    dialog->findChild<QDialogButtonBox*>(QStringLiteral("BtnBox"))->button(QDialogButtonBox::Ok)->click();
+    const bool accepted = !finished.isEmpty() && finished.first().first().toInt() == QDialog::Accepted;
+    delete dialog;
+    if (!accepted || answers.MessageTexts().size() != 1) {
+        problem = QStringLiteral("the dialog asked %1 and %2")
+                      .arg(answers.MessageTexts().join(QLatin1Char('|')),
+                           accepted ? QStringLiteral("took OK") : QStringLiteral("refused OK"));
+        return false;
+    }
+    if (!QNProject::SavePrj(file, false) || !QNProject::OpenPrj(file, false) || !g_HMI) {
+        problem = QStringLiteral("the moved project does not save and open again");
+        return false;
+    }
+    root = g_HMI;
+    const QList<HConnect*>& connects = g_HMI->commConnect->connects;
+    int onCom2 = 0;
+    for (const StcAddr* addr : ProjectAddresses::All(*g_HMI)) {
+        if (addr->connection == 1) {
+            problem = QStringLiteral("the reopened project has %1%2 on COM1").arg(addr->regName, addr->addrText);
+            return false;
+        }
+        onCom2 += addr->connection == 2 ? 1 : 0;
+    }
+    if (onCom2 == 0 || connects.at(1)->enabled || !connects.at(2)->enabled) {
+        problem = QStringLiteral("the reopened project's connections are not as the dialog left them");
+        return false;
+    }
+    return true;
 }
 
 // The history data and the alarm history kept on the stick, and a button on
@@ -221,6 +298,7 @@ int main(int argc, char** argv)
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     bool english = false;
     bool retarget = false;
+    bool moveToCom2 = false;
     bool stick = false;
     bool englishPanel = false;
     bool save = false;
@@ -282,6 +360,7 @@ int main(int argc, char** argv)
         alarmKinds = alarmKinds || QLatin1String(argv[i]) == QLatin1String("alarms");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
+        moveToCom2 = moveToCom2 || QLatin1String(argv[i]) == QLatin1String("com2");
         stick = stick || QLatin1String(argv[i]) == QLatin1String("stick");
         englishPanel = englishPanel || QLatin1String(argv[i]) == QLatin1String("EnglishPanel");
     }
@@ -401,6 +480,11 @@ int main(int argc, char** argv)
             project.slider->rangeMinValue = QStringLiteral("0");
             project.slider->rangeMaxValue = QStringLiteral("4294967295");
         }
+    }
+    QString unmoved;
+    if (moveToCom2 && !MoveToCom2(root, folder + QStringLiteral("/Moved.tq"), unmoved)) {
+        std::fprintf(stderr, "the device does not move to COM2: %s\n", qPrintable(unmoved));
+        return 1;
     }
     if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt"))) {
         std::fprintf(stderr, "the address list does not change the number display's register\n");
