@@ -41,6 +41,9 @@ GIFImageDlg::GIFImageDlg(const GIFImage* object, QWidget* parent)
 
     connect(ui->btnImagePath, &QPushButton::clicked, this, &GIFImageDlg::btnImagePathClicked);
     connect(ui->btnGIFRun, &QPushButton::clicked, this, &GIFImageDlg::btnGIFRunClicked);
+    // A picture that plays once ends by itself; the button then offers
+    // the run test again rather than stopping what no longer runs.
+    connect(m_Movie, &QMovie::finished, this, [this] { ui->btnGIFRun->setText(tr("运行测试")); });
     connect(ui->ckbRunBitCtrl, &QCheckBox::stateChanged, this, &GIFImageDlg::ckbRunBitCtrlStateChanged);
     connect(ui->btnRunBitCtrl, &QPushButton::clicked, this, &GIFImageDlg::btnRunBitCtrlClicked);
 }

@@ -325,6 +325,28 @@ private Q_SLOTS:
         }
     }
 
+    // A picture that plays once ends by itself: the button offers the run
+    // test again, and the next press plays it again instead of stopping
+    // what no longer runs.
+    void gifRunTestOfAPictureThatEnds()
+    {
+        GIFImage* gif = Place(new GIFImage(QRectF(-50, -25, 100, 50)));
+        gif->path = Utility::ImportPicFile(FixturePicture("played_once.gif"), nullptr);
+        GIFImageDlg dialog(gif, Window());
+        QMovie* movie = Child<QLabel>(&dialog, "lbPreview")->movie();
+        QVERIFY(movie);
+        QCOMPARE(movie->loopCount(), 0);
+        auto* run = Child<QPushButton>(&dialog, "btnGIFRun");
+        QSignalSpy finished(movie, &QMovie::finished);
+        run->click();
+        QCOMPARE(run->text(), QStringLiteral("停止运行"));
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(run->text(), QStringLiteral("运行测试"));
+        run->click();
+        QCOMPARE(run->text(), QStringLiteral("停止运行"));
+        QCOMPARE(movie->state(), QMovie::Running);
+    }
+
     // Only one display condition at a time.
     void gifDisplayConditionsExclude()
     {
