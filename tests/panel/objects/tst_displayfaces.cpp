@@ -226,6 +226,28 @@ private Q_SLOTS:
         QCOMPARE(Render(*face, QSize(80, 40)), steady);
     }
 
+    // The label's two texts follow the panel's language; a language beyond
+    // them keeps the text shown.
+    void labelShowsTheTextOfThePanelsLanguage()
+    {
+        Lamp* lamp = Read("textlabel_V109.bin");
+        QVERIFY(lamp);
+        BaseLampFnc* face = lamp->Face();
+        const QImage first = Render(*face, QSize(80, 40));
+        QVERIFY(Count(first, Red) > 0);
+        SetPanelLanguage(1);
+        QVERIFY(face->Refresh());
+        const QImage second = Render(*face, QSize(80, 40));
+        QVERIFY(Count(second, Red) > 0);
+        QVERIFY(second != first);
+        SetPanelLanguage(2);
+        QVERIFY(!face->Refresh());
+        QCOMPARE(Render(*face, QSize(80, 40)), second);
+        SetPanelLanguage(0);
+        QVERIFY(face->Refresh());
+        QCOMPARE(Render(*face, QSize(80, 40)), first);
+    }
+
     // The label is shown while LW1 bit 0 is 1; it switches its background
     // to the blink colour in the off phase only while LW9 bit 15 is 1.
     void labelShowsAndBlinksByItsBits()

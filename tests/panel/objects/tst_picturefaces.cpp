@@ -8,6 +8,7 @@
 // text a step every 40 ticks and starts over once it has left the face,
 // and as an alarm bar shows only the active alarms of its range.
 #include "AlarmEvent.h"
+#include "ConditionRights.h"
 #include "DataAccess.h"
 #include "FaceTesting.h"
 #include "Lamp.h"
@@ -17,9 +18,12 @@
 #include "PanelFixtures.h"
 #include "PanelFormat.h"
 #include "PanelServices.h"
+#include "PanelState.h"
+#include "PictureScramble.h"
 #include "PublicFnc.h"
 #include "RegisterMemory.h"
 #include "TestDefinitions.h"
+#include "TestRights.h"
 #include "TickPhase.h"
 #include "Utility.h"
 #include "FaceRecords.h"
@@ -212,6 +216,14 @@ private Q_SLOTS:
                             Utility::s_HMIPath + "/RunTime/ExtPiclib/MakeExtPic0.gif"));
         // Where a path that climbs out of the runtime's folders would lead.
         QVERIFY(QFile::copy(FixturePicture("three_frames.gif"), m_Dir.filePath("three.gif")));
+        // The library picture of the editor's static picture, scrambled as
+        // the build stores the library's pictures.
+        QVERIFY(QDir().mkpath(Utility::s_HMIPath + "/RunTime/SysPiclib"));
+        QFile svg(FixturePicture("small.svg"));
+        QFile library(Utility::s_HMIPath + "/RunTime/SysPiclib/lamp003_2_1.svg");
+        QVERIFY(svg.open(QIODevice::ReadOnly) && library.open(QIODevice::WriteOnly));
+        QVERIFY(library.write(PictureScramble::Scramble(svg.readAll())) > 0);
+        library.close();
         m_Page.resize(800, 480);
         m_Page.show();
     }
@@ -270,6 +282,122 @@ private Q_SLOTS:
             QVERIFY(marquee);
             QCOMPARE(marquee->IsAlarmBar(), file.contains("rollalarmbar"));
         }
+    }
+
+    // The editor's static picture (a library SVG, red left and blue right)
+    // fills its lamp whatever the lamp's proportions, and is shown and
+    // hidden with the flicker phase only while its bit LW5 bit 5 is 1.
+    void staticPictureFillsItsLampAndBlinksByItsBit()
+    {
+        QVERIFY(ReadFixture("pictures/staticimage_V109.bin"));
+        auto* face = FaceOf<StaticImage>();
+        QVERIFY(face);
+        QCOMPARE(m_Page.findChild<Lamp*>()->geometry(), QRect(150, 75, 100, 50));
+        const QImage steady = Render(*face, QSize(100, 100));
+        for (const QPoint& corner : {QPoint(3, 3), QPoint(3, 96)})
+            QCOMPARE(steady.pixelColor(corner), Red);
+        for (const QPoint& corner : {QPoint(96, 3), QPoint(96, 96)})
+            QCOMPARE(steady.pixelColor(corner), Blue);
+        for (int turn = 0; turn < 2; ++turn) {
+            TurnPhase();
+            face->Refresh();
+            QCOMPARE(Render(*face, QSize(100, 100)), steady);
+        }
+        SetLocalBit(5, 5, true);
+        QImage phases[2];
+        for (QImage& phase : phases) {
+            TurnPhase();
+            face->Refresh();
+            phase = Render(*face, QSize(100, 100));
+        }
+        QVERIFY(Blank(phases[0]) != Blank(phases[1]));
+        QCOMPARE(Blank(phases[0]) ? phases[1] : phases[0], steady);
+        SetLocalBit(5, 5, false);
+        face->Refresh();
+        QCOMPARE(Render(*face, QSize(100, 100)), steady);
+    }
+
+    // The editor's GIF picture is shown while LW1 bit 2 is 0 and steps its
+    // frames only while LW3 bit 0 is 1.
+    void gifShowsByOneBitAndRunsByTheOther()
+    {
+        QVERIFY(ReadFixture("pictures/gifimage_V109.bin"));
+        SpcGif* gif = Gif();
+        QVERIFY(gif);
+        QVERIFY(gif->isVisible());
+        Tick(gif, 39 + 80);
+        QCOMPARE(gif->FrameIndex(), 0);
+        SetLocalBit(3, 0, true);
+        Tick(gif, 40);
+        QCOMPARE(gif->FrameIndex(), 1);
+        SetLocalBit(1, 2, true);
+        Tick(gif, 1);
+        QVERIFY(gif->isHidden());
+        SetLocalBit(1, 2, false);
+        Tick(gif, 1);
+        QVERIFY(gif->isVisible());
+        Tick(gif, 39);
+        QCOMPARE(gif->FrameIndex(), 2);
+        SetLocalBit(3, 0, false);
+        Tick(gif, 80);
+        QCOMPARE(gif->FrameIndex(), 2);
+    }
+
+    // The editor's scrolling text: shown to users of level 1 or 3, it moves
+    // to the right 30 pixels a step (speed 3), entering at the face's left
+    // edge, in the panel's language; its text blinks only while LW2 bit 2
+    // is 1.
+    void rollTextFromTheEditor()
+    {
+        ConditionRights::Install(&Rights);
+        const auto restore = qScopeGuard([] { ConditionRights::Install(nullptr); });
+        Languages(2);
+        TestRights = 0x02;
+        QVERIFY(ReadFixture("messages/rolltext_V109.bin"));
+        Lamp* lamp = m_Page.findChild<Lamp*>();
+        QVERIFY(lamp);
+        lamp->slotTimeUpdate();
+        QVERIFY(lamp->isHidden());
+        TestRights = 0x04;
+        lamp->slotTimeUpdate();
+        QVERIFY(!lamp->isHidden());
+
+        auto* face = FaceOf<Lamp_TrotAlarm>();
+        QVERIFY(face && !face->IsAlarmBar());
+        for (int tick = 0; tick < 40 && face->Offset() == 0; ++tick)
+            face->Refresh();
+        QCOMPARE(face->Offset(), quint16(30));
+        const QImage first = Render(*face, QSize(100, 50));
+        QVERIFY(Count(first.copy(0, 0, 30, 50), Red) > 0);
+        QCOMPARE(Count(first.copy(30, 0, 70, 50), Red), 0);
+
+        for (int turn = 0; turn < 2; ++turn) {
+            TurnPhase();
+            face->Refresh();
+            QCOMPARE(Render(*face, QSize(100, 50)), first);
+        }
+        SetLocalBit(2, 2, true);
+        QImage phases[2];
+        for (QImage& phase : phases) {
+            TurnPhase();
+            face->Refresh();
+            phase = Render(*face, QSize(100, 50));
+        }
+        QVERIFY(phases[0] != phases[1]);
+        QVERIFY(Count(phases[0], Red) == 0 || Count(phases[1], Red) == 0);
+        SetLocalBit(2, 2, false);
+        face->Refresh();
+        QCOMPARE(Render(*face, QSize(100, 50)), first);
+
+        SetPanelLanguage(1);
+        QVERIFY(face->Refresh());
+        const QImage second = Render(*face, QSize(100, 50));
+        QVERIFY(second != first);
+        QCOMPARE(Count(second.copy(30, 0, 70, 50), Red), 0);
+        SetPanelLanguage(0);
+        QVERIFY(face->Refresh());
+        QCOMPARE(Render(*face, QSize(100, 50)), first);
+        QCOMPARE(face->Offset(), quint16(30));
     }
 
     // The multi-state picture and the message display show the state the
