@@ -1,5 +1,6 @@
 #include "HsDataSpl.h"
 
+#include "DamagedDatabase.h"
 #include "DataAccess.h"
 #include "HsDataSchema.h"
 #include "PanelLog.h"
@@ -178,6 +179,7 @@ void HsDataSpl::OpenDatabase()
         m_Open = false;
         return;
     }
+    DamagedDatabase::StartAnewIfDamaged(db, m_Clock());
     // A table that shows a group keeps reading while the sampler writes:
     // with a write-ahead log neither waits for the other.
     QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));

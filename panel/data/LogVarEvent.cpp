@@ -1,6 +1,8 @@
 #include "LogVarEvent.h"
 
+#include "DamagedDatabase.h"
 #include "DataAccess.h"
+#include "PanelClock.h"
 #include "ParamFile.h"
 #include "PublicFnc.h"
 #include "SpcData.h"
@@ -82,6 +84,7 @@ void LogVarEvent::OpenDatabase()
         m_Enabled = false;
         return;
     }
+    DamagedDatabase::StartAnewIfDamaged(m_Db, PanelClock::Now());
     QSqlQuery(m_Db).exec(QStringLiteral("create table if not exists HsLogTable(id INTEGER PRIMARY KEY "
                                         "autoincrement, stime INT8, user VARCHAR(40),content VARCHAR(40),logid "
                                         "INT4) "));

@@ -711,6 +711,96 @@ private Q_SLOTS:
         QCOMPARE(look.pixelColor(look.width() / 2, look.height() - 3), QColor(0xe0, 0xe0, 0xe0));
     }
 
+
+    // A database file the sampler or the log finds damaged is set aside as
+    // it was and a new one started, so that the tables show what is stored
+    // from then on; an empty file is a database without tables and is
+    // used as it is.
+    void aDamagedDatabaseIsSetAsideAndStartedAnew_data()
+    {
+        QTest::addColumn<bool>("log");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("damaged");
+        // a real database whose schema page was written over
+        QTemporaryDir scratch;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage-source");
+            db.setDatabaseName(scratch.filePath("source.db"));
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec("create table t(a, b)"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("damage-source");
+        QFile source(scratch.filePath("source.db"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QByteArray malformed = source.readAll();
+        QVERIFY(malformed.size() >= 4096);
+        malformed.replace(100, 3996, QByteArray(3996, char(0xff)));
+        const QByteArray notADatabase = QByteArray("not a database ").repeated(600);
+        for (bool log : {false, true}) {
+            const QString table = log ? "log" : "history";
+            QTest::newRow(qPrintable(table + ", not a database")) << log << notADatabase << true;
+            QTest::newRow(qPrintable(table + ", schema page malformed")) << log << malformed << true;
+            QTest::newRow(qPrintable(table + ", empty file")) << log << QByteArray() << false;
+        }
+    }
+    void aDamagedDatabaseIsSetAsideAndStartedAnew()
+    {
+        QFETCH(bool, log);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, damaged);
+        const QString file = Utility::s_DataBasePath + (log ? "/HsLog.db" : "/HsData.db");
+        const QDir folder(Utility::s_DataBasePath);
+        const QStringList asideFilter{QFileInfo(file).fileName() + ".damaged-*"};
+        const auto removeAside = qScopeGuard([&] {
+            for (const QString& name : folder.entryList(asideFilter))
+                QFile::remove(folder.filePath(name));
+        });
+        m_Sampler.reset();
+        const auto write = [&] {
+            QFile damage(file);
+            QVERIFY(damage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(damage.write(content), qint64(content.size()));
+        };
+        write();
+        if (QTest::currentTestFailed())
+            return;
+        if (damaged)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("was damaged .*: kept as .*, a new one started"));
+        QStringList shown;
+        if (log) {
+            QVERIFY(g_LogVarEvent.Init());
+            QVERIFY(g_LogVarEvent.UpdateLogSql({0, 100, "boss", "7"}));
+            QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
+            LogVarModel* entries = Only<LogVarTable>()->Model();
+            QCOMPARE(entries->rowCount(), 1);
+            shown << entries->data(entries->index(0, 1)).toString();
+        } else {
+            m_Sampler = std::make_unique<HsDataSpl>();
+            m_Sampler->SetClock([this] { return m_Now; });
+            m_Sampler->SetCapacity([] { return 10; });
+            QVERIFY(m_Sampler->Init());
+            m_Services.history = m_Sampler.get();
+            QVERIFY(ReadFixture("datatables/historydatatable_V109.bin"));
+            HsDataTable* table = Only<HsDataTable>();
+            for (int value : {1, 2})
+                Sample(value);
+            HsSqlModel* rows = table->Model();
+            QCOMPARE(rows->rowCount(), 2);
+            QCOMPARE(rows->headerData(2, Qt::Horizontal).toString(), QString("Temp"));
+            shown << rows->data(rows->index(0, 2)).toString();
+        }
+        QCOMPARE(shown, QStringList{log ? "boss" : "2"});
+        const QStringList aside = folder.entryList(asideFilter);
+        QCOMPARE(aside.size(), int(damaged));
+        if (damaged) {
+            // kept as it was found
+            QFile kept(folder.filePath(aside.first()));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QVERIFY(kept.readAll() == content);
+        }
+    }
+
     // Rows appear newest first at the sampler's signal with the record's
     // time formats, keep the column layout, and go with a clear.
     void historyRowsFollowTheSampler()

@@ -1,0 +1,71 @@
+#include "DamagedDatabase.h"
+
+#include "PanelLog.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace DamagedDatabase {
+
+namespace {
+
+// SQLite's result codes for a file that is no database and for a malformed
+// one; every other failure (busy, locked, no room, no access) passes.
+const QString NotADatabase = QStringLiteral("26");
+const QString Malformed = QStringLiteral("11");
+
+// The journal files SQLite keeps beside a database.
+const char* const JournalSuffixes[] = {"-wal", "-shm", "-journal"};
+
+bool Damaged(QSqlDatabase& db, QString* reason)
+{
+    // reads the header and the schema page, whatever the size of the rest
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("select count(*) from sqlite_master")))
+        return false;
+    const QSqlError error = query.lastError();
+    *reason = error.databaseText();
+    return error.nativeErrorCode() == NotADatabase || error.nativeErrorCode() == Malformed;
+}
+
+QString FreeName(const QString& file, const QDateTime& now)
+{
+    const QString stem = file + QStringLiteral(".damaged-") + now.toString(QStringLiteral("yyyyMMddhhmmss"));
+    QString name = stem;
+    for (int n = 2; QFile::exists(name); ++n)
+        name = stem + QStringLiteral("-%1").arg(n);
+    return name;
+}
+
+} // namespace
+
+QString StartAnewIfDamaged(QSqlDatabase& db, const QDateTime& now)
+{
+    QString reason;
+    if (!db.isOpen() || !Damaged(db, &reason))
+        return QString();
+    const QString file = db.databaseName();
+    db.close();
+    const QString aside = FreeName(file, now);
+    if (!QFile::rename(file, aside)) {
+        qCWarning(lcData).noquote() << QStringLiteral("database %1 is damaged (%2) and could not be set aside: "
+                                                      "nothing is stored in it")
+                                           .arg(file, reason);
+        db.open();
+        return QString();
+    }
+    for (const char* suffix : JournalSuffixes) {
+        const QString journal = file + QLatin1String(suffix);
+        if (QFile::exists(journal))
+            QFile::rename(journal, aside + QLatin1String(suffix));
+    }
+    db.open();
+    qCWarning(lcData).noquote() << QStringLiteral("database %1 was damaged (%2): kept as %3, a new one started")
+                                       .arg(file, reason, aside);
+    return aside;
+}
+
+} // namespace DamagedDatabase

@@ -1,0 +1,23 @@
+#pragma once
+// A database file that SQLite does not take for one (not a database at all,
+// or its schema page malformed) makes every statement on it fail for as long
+// as the panel runs: the history or the log it holds would keep nothing from
+// then on, and say nothing. Such a file is set aside under a dated name,
+// never deleted, so that it can still be looked at, and a new database
+// starts in its place. A file that is only busy or cannot be opened is left
+// as it is: it is not damaged.
+#include <QString>
+
+class QDateTime;
+class QSqlDatabase;
+
+namespace DamagedDatabase {
+
+// When `db` (open on its file) is damaged: closes it, renames the file and
+// its journal files to "<file>.damaged-<yyyyMMddhhmmss>" (a number added
+// while that name is taken), opens `db` again on a new file and reports it.
+// Returns the name the damaged file now has; empty when it was not damaged,
+// or when it could not be set aside (reported too).
+QString StartAnewIfDamaged(QSqlDatabase& db, const QDateTime& now);
+
+} // namespace DamagedDatabase
