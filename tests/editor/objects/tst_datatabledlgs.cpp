@@ -143,6 +143,39 @@ private Q_SLOTS:
         QCOMPARE(int(d.columnTitleLang), 0);
     }
 
+    // With the tool bar on the second language a new table draws and
+    // lists that language, the dialog opens on it, and OK leaves both
+    // languages at it whatever the boxes showed; the item names stay in
+    // the language last chosen for them, also across a change of group.
+    void historyTableFollowsTheToolBarLanguage()
+    {
+        m_Prj.Root()->multiLang->RefillLangCombos();
+        QComboBox* toolBar = Window()->curLangCombo;
+        QVERIFY(toolBar && toolBar->count() == 2);
+        toolBar->setCurrentIndex(1);
+        const auto back = qScopeGuard([toolBar] { toolBar->setCurrentIndex(0); });
+        auto* object = Add<HistoryDataTable>();
+        object->timeDateColTitle[1] = "Beginn";
+        QCOMPARE(int(object->columnTitleLang), 1);
+        QCOMPARE(object->historyDataName, (QStringList{"Temp-2", "Press-2", "Flow-2"}));
+        HistoryDataTableDlg dialog(object);
+        QCOMPARE(Combo(&dialog, "cbColumnTitleLang")->currentIndex(), 1);
+        QCOMPARE(Edit(&dialog, "editTimeDateColTitle")->text(), QString("Beginn"));
+        QVERIFY(!Shown(&dialog, "btnColumnTitleColor"));
+        QCOMPARE(Combo(&dialog, "cbHistoryDataLang")->currentIndex(), 1);
+        QCOMPARE(RowNames(&dialog), (QStringList{"Temp-2", "Press-2", "Flow-2"}));
+        Combo(&dialog, "cbHistoryDataLang")->setCurrentIndex(0);
+        Combo(&dialog, "cbHistoryData")->setCurrentIndex(1);
+        QCOMPARE(RowNames(&dialog), (QStringList{"A", "B"}));
+        Combo(&dialog, "cbColumnTitleLang")->setCurrentIndex(0);
+        QVERIFY(PressOk(&dialog));
+        const HistoryDataTableData& d = dialog.Value().data;
+        QCOMPARE(d.historyDataName, (QStringList{"A", "B"}));
+        QCOMPARE(int(d.columnTitleLang), 1);
+        QCOMPARE(int(d.historyDataLang), 1);
+        QCOMPARE(d.timeDateColTitle[1], QString("Beginn"));
+    }
+
     // Each language's titles and font; the title colours only with the
     // first; a colour is one for all languages.
     void historyTableTitles()
