@@ -2,9 +2,11 @@
 // pages loaded from the project, the rules of firm, model and port boxes,
 // and OK, which checks the pages, asks about the addresses a change leaves
 // behind, rewrites all of them or none, and stores the pages.
+#include "AddressCheck.h"
 #include "CANParam.h"
 #include "COMParam.h"
 #include "CommConnect.h"
+#include "CommData.h"
 #include "ConnectDlg.h"
 #include "EditorGlobals.h"
 #include "EthernetParam.h"
@@ -682,6 +684,52 @@ private Q_SLOTS:
         QVERIFY(PressOk());
         QVERIFY(m_Ui->messages.isEmpty());
         QVERIFY(!Connection(3).enabled);
+    }
+
+    // Another model of the same maker keeps the port's addresses without a
+    // question, but the port takes the new model's registers: the build's
+    // address check then refuses what the new model does not have.
+    void aModelOfTheSameMakerChecksTheKeptAddresses_data()
+    {
+        QTest::addColumn<QString>("firm");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("reg");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QStringList>("problems");
+        const QStringList outside{" 地址范围超限"};
+        QTest::newRow("KZ00 to the drive: M2000 past its M1535") << "Vorlex" << "KZ00" << "RD-MLK-A/N" << "M" << "2000"
+                                                              << outside;
+        QTest::newRow("KZ00 to the drive: M100 fits") << "Vorlex" << "KZ00" << "RD-MLK-A/N" << "M" << "100"
+                                                      << QStringList();
+        QTest::newRow("FX3U to FX2N: S2000 past its S999") << "MITSUBISHI" << "FX3U" << "FX2N" << "S" << "2000"
+                                                           << outside;
+        QTest::newRow("FX3U to FX2N: S999 fits") << "MITSUBISHI" << "FX3U" << "FX2N" << "S" << "999" << QStringList();
+    }
+
+    void aModelOfTheSameMakerChecksTheKeptAddresses()
+    {
+        QFETCH(QString, firm);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, reg);
+        QFETCH(QString, number);
+        QFETCH(QStringList, problems);
+        HConnect& com1 = Connection(1);
+        com1.enabled = true;
+        com1.firm = firm;
+        com1.model = from;
+        CommData::GetRegTypeList(com1.firm, com1.model, com1.regTypes);
+        AddAddresses(1);
+        m_Button->writeAddr = PlcAddr(false, reg, number, 1, 4);
+        QVERIFY(AddressCheck::Problems(*m_Root, m_Button->writeAddr).isEmpty());
+        Open();
+        Choose("cbCOM1Model", to);
+        QVERIFY(PressOk());
+        QVERIFY(m_Ui->messages.isEmpty());
+        QCOMPARE(Text(m_Button->writeAddr), QStringLiteral("1:%1%2@4").arg(reg, number));
+        QCOMPARE(com1.model, to);
+        QCOMPARE(AddressCheck::Problems(*m_Root, m_Button->writeAddr), problems);
     }
 
     // The user protocol program of a port goes with its user protocol; one
