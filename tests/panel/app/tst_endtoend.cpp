@@ -1634,18 +1634,11 @@ private Q_SLOTS:
             return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
-        // the reopened objects stand where their records put them: the
-        // number display is the face that shows the device's register
-        const auto showing = [&start](const QString& text) -> const NumberFace* {
-            for (Lamp* lamp : start->findChildren<Lamp*>()) {
-                const auto face = dynamic_cast<const NumberFace*>(lamp->Face());
-                if (face && lamp->RecordRead() && face->Shown().text == text)
-                    return face;
-            }
-            return nullptr;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(showing(QStringLiteral("4321")), 10000);
-        const NumberFace* number = showing(QStringLiteral("4321"));
+        Lamp* shown = ObjectAt<Lamp>(start, NumberDisplayAt);
+        QVERIFY(shown && shown->RecordRead());
+        const auto number = dynamic_cast<const NumberFace*>(shown->Face());
+        QVERIFY(number);
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("4321"), 10000);
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {55}));
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("55"), 10000);
         host.reset();

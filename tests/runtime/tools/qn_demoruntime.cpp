@@ -81,16 +81,19 @@
 // EndToEndProject::AddAlarmsOfEveryKind)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
+#include "AbstractShapeType.h"
 #include "AddressTableProject.h"
 #include "CommConnect.h"
 #include "ConnectDlg.h"
 #include "HConnect.h"
+#include "PopupForm.h"
 #include "ProjectAddresses.h"
 #include "StcAddr.h"
 #include "EditorGlobals.h"
 #include "EmulatorLaunch.h"
 #include "EndToEndProject.h"
 #include "FakeUiService.h"
+#include "Frame.h"
 #include "FrameEditForm.h"
 #include "buttons/BitButton.h"
 #include "dynamics/GraphicsMove.h"
@@ -164,6 +167,19 @@ bool RetargetNumberDisplay(const QString& file)
     return answers.messages.isEmpty() && table->item(number, 2)->text().endsWith(QStringLiteral("MW110"));
 }
 
+// Every object of the project's frames and pop-up windows with its geometry
+// about its centre, as the editor's drawing tools leave it: the project
+// file keeps an object's centre, so that one made in code about its corner
+// would stand half its size aside once opened again.
+void CentreObjects(Frame& screen)
+{
+    for (QGraphicsItem* item : screen.items()) {
+        auto* shape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(item);
+        if (shape && Utility::IsTopLevelShape(item))
+            shape->RecenterGeometry();
+    }
+}
+
 // The serial device moved from COM1 to COM2 as a user moves it in the
 // connection settings: COM2 switched on with COM1's device and line, COM1
 // switched off, the question that moves COM1's addresses to COM2 answered
@@ -205,6 +221,10 @@ bool MoveToCom2(HMI*& root, const QString& file, QString& problem)
                            accepted ? QStringLiteral("took OK") : QStringLiteral("refused OK"));
         return false;
     }
+    for (Frame* frame : root->editForm->frameList)
+        CentreObjects(*frame);
+    for (PopupForm* window : root->editForm->popupList)
+        CentreObjects(*window);
     if (!QNProject::SavePrj(file, false) || !QNProject::OpenPrj(file, false) || !g_HMI) {
         problem = QStringLiteral("the moved project does not save and open again");
         return false;
