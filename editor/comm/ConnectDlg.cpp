@@ -9,10 +9,13 @@
 #include "EditorGlobals.h"
 #include "EthernetParam.h"
 #include "ExtendCommParam.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
 #include "HConnect.h"
 #include "HMI.h"
 #include "HelpLauncher.h"
 #include "MacroData.h"
+#include "PopupForm.h"
 #include "ProjectAddresses.h"
 #include "QNProject.h"
 #include "RangeIntValidator.h"
@@ -196,10 +199,15 @@ public:
             addr.addrText = addr.wordFlag ? QStringLiteral("0") : QStringLiteral("0.0");
         }
     }
-    void Apply() const
+    // Whether a record changed.
+    bool Apply() const
     {
-        for (int i = 0; i < m_Records.size(); ++i)
+        bool changed = false;
+        for (int i = 0; i < m_Records.size(); ++i) {
+            changed = changed || *m_Records.at(i) != m_Copies.at(i);
             *m_Records.at(i) = m_Copies.at(i);
+        }
+        return changed;
     }
 
 private:
@@ -720,7 +728,16 @@ bool ConnectDlg::CheckAndUpdateAddr()
         if (!ask(tr("%1的自定义协议宏指令将被删除，是否继续？").arg(name)))
             return false;
     }
-    rewrite.Apply();
+    // The objects draw their addresses: the screens show the new ones at once.
+    if (rewrite.Apply() && g_HMI && g_HMI->editForm) {
+        const FrameEditForm& form = *g_HMI->editForm;
+        for (Frame* frame : form.frameList)
+            frame->update();
+        for (const QList<PopupForm*>* windows : {&form.popupList, &form.sysWindowList}) {
+            for (PopupForm* window : *windows)
+                window->update();
+        }
+    }
     return true;
 }
 

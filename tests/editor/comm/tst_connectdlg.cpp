@@ -673,6 +673,25 @@ private Q_SLOTS:
         QCOMPARE(QNProject::IsBackupModified(4), accepted);
     }
 
+    // The objects draw their addresses: the screen that holds a rewritten
+    // one is drawn again at once, not only when it is shown next.
+    void theScreenShowsTheRewrittenAddresses()
+    {
+        AddAddresses(1);
+        Connection(1).enabled = true;
+        Connection(3).enabled = true;
+        QGraphicsScene* frame = m_Button->scene();
+        QSignalSpy drawn(frame, &QGraphicsScene::changed);
+        QCoreApplication::processEvents();
+        drawn.clear();
+        Open();
+        m_Ui->answers << QMessageBox::Yes;
+        Check("ckbEnableCOM1")->setChecked(false);
+        QVERIFY(PressOk());
+        QCOMPARE(Text(m_Button->writeAddr), QStringLiteral("0:HW_Bit0.0@4"));
+        QTRY_VERIFY(!drawn.isEmpty());
+    }
+
     // A port switched off that no address refers to is switched off
     // without a question.
     void switchOffWithoutAddresses()
