@@ -325,6 +325,67 @@ private Q_SLOTS:
         }
     }
 
+    // Through the dispatcher: Cancel leaves the object as it was, OK is one
+    // edit that undo takes back and redo does again.
+    void gifDispatcherUndoRedo_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+
+    void gifDispatcherUndoRedo()
+    {
+        QFETCH(bool, confirm);
+        GIFImage* gif = Place(new GIFImage(QRectF(-50, -25, 100, 50)));
+        const QString first = Utility::ImportPicFile(FixturePicture("three_frames.gif"), nullptr);
+        gif->path = first;
+        const QString second = Utility::ImportPicFile(FixturePicture("played_once.gif"), nullptr);
+        m_Prj.OnDialog<GIFImageDlg>([this, confirm, second](GIFImageDlg* dialog) {
+            m_Prj.Ui()->fileName = FixturePicture("played_once.gif");
+            Child<QPushButton>(dialog, "btnImagePath")->click();
+            Check(dialog, "ckbRunBitCtrl")->setChecked(true);
+            Edit(dialog, "editRunBitCtrl")->setText("HW_Bit4.5");
+            Child<QRadioButton>(dialog, "rdoRunValidState0")->setChecked(true);
+            Check(dialog, "ckbShowGradeCtrl")->setChecked(true);
+            Check(dialog, "ckbShowGrade2")->setChecked(true);
+            if (confirm)
+                dialog->accept();
+            else
+                dialog->reject();
+            return dialog->result();
+        });
+        const int steps = Stack()->count();
+        QCOMPARE(Window()->OpenPropertyDlg(gif), confirm);
+        const auto unchanged = [&] {
+            QCOMPARE(gif->path, first);
+            QVERIFY(!gif->runBit.enable);
+            QCOMPARE(gif->runBit.address, StcAddr());
+            QVERIFY(gif->runBit.activeState);
+            QVERIFY(!gif->conditions.showGradeCtrl.enable);
+            QCOMPARE(gif->conditions.showGradeCtrl.userLevel, quint8(0));
+        };
+        const auto edited = [&] {
+            QCOMPARE(gif->path, second);
+            QVERIFY(gif->runBit.enable);
+            QCOMPARE(gif->runBit.address, PlcAddr(false, "HW_Bit", "4.5", 0));
+            QVERIFY(!gif->runBit.activeState);
+            QVERIFY(gif->conditions.showGradeCtrl.enable);
+            QCOMPARE(gif->conditions.showGradeCtrl.userLevel, quint8(0x02));
+        };
+        if (!confirm) {
+            QCOMPARE(Stack()->count(), steps);
+            unchanged();
+            return;
+        }
+        QCOMPARE(Stack()->count(), steps + 1);
+        edited();
+        Stack()->undo();
+        unchanged();
+        Stack()->redo();
+        edited();
+    }
+
     // A picture that plays once ends by itself: the button offers the run
     // test again, and the next press plays it again instead of stopping
     // what no longer runs.
