@@ -374,16 +374,19 @@ void TextLibDlg::accept()
 // just written: a link that matches no library is dropped (the object keeps
 // its texts), a matching one takes the library's name, place and texts. The
 // object families say through the type registry how their objects hold the
-// link and the texts. No undo step, no repaint.
+// link and the texts. No undo step. A linked object is repainted: its
+// texts may have changed under it, and nothing else would show them.
 void TextLibDlg::UpdateObjects()
 {
     FrameEditForm* form = g_HMI ? g_HMI->editForm.data() : nullptr;
     if (!form || !m_Libs)
         return;
-    const ObjectType::TextLibRelink relink = [this](bool& useLib, qint32& libPos,
-                                                    QString& libName) -> const StcTextLib* {
+    bool linked = false;
+    const ObjectType::TextLibRelink relink = [this, &linked](bool& useLib, qint32& libPos,
+                                                             QString& libName) -> const StcTextLib* {
         if (!useLib)
             return nullptr;
+        linked = true;
         const int index = MatchLink(libName, libPos);
         if (index < 0 || index >= m_Libs->libs.size()) {
             useLib = false;
@@ -401,8 +404,12 @@ void TextLibDlg::UpdateObjects()
         if (!objectType || !objectType->textLibUpdate)
             continue;
         for (GraphicsItem* item : form->ControlList(type)) {
-            if (item)
-                objectType->textLibUpdate(item, relink);
+            if (!item)
+                continue;
+            linked = false;
+            objectType->textLibUpdate(item, relink);
+            if (linked)
+                item->update();
         }
     }
 }

@@ -26,6 +26,8 @@
 #include "buttons/BitButton.h"
 #include "buttons/FrameButton.h"
 #include "buttons/WordButton.h"
+#include "displays/TextLabel.h"
+#include "messages/RollText.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -33,6 +35,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -901,6 +904,14 @@ void TestTextLibDlg::linkedObjectsFollow_data()
                                           << false << "A" << 0 << orig << orig;
     QTest::newRow("all deleted: nothing visited") << QStringList{"delete:0", "delete:0"} << bit << false << true
                                                   << "A" << 0 << true << "A" << 0 << orig << orig;
+    // The one-face objects take the first state's texts.
+    QTest::newRow("text label, renamed") << QStringList{"rename:0:X"} << int(TextLabel::Type) << false << true << "A"
+                                         << 0 << true << "X" << 0 << QStringList{"a0", "A-5-0"} << QStringList();
+    QTest::newRow("scrolling text, in a pop-up window")
+        << QStringList{} << int(RollText::Type) << true << true << "B" << 1 << true << "B" << 1
+        << QStringList{"b0", "B-5-0"} << QStringList();
+    QTest::newRow("scrolling text, library deleted") << QStringList{"delete:1"} << int(RollText::Type) << false << true
+                                                     << "B" << 1 << false << "" << 0 << orig << QStringList();
 }
 
 void TestTextLibDlg::linkedObjectsFollow()
@@ -936,6 +947,12 @@ void TestTextLibDlg::linkedObjectsFollow()
     } else if (type == WordButton::Type) {
         marking = &static_cast<WordButton*>(item)->marking;
         faces = {&static_cast<WordButton*>(item)->face};
+    } else if (type == TextLabel::Type) {
+        marking = &static_cast<TextLabel*>(item)->marking;
+        faces = {&static_cast<TextLabel*>(item)->face};
+    } else if (type == RollText::Type) {
+        marking = &static_cast<RollText*>(item)->marking;
+        faces = {&static_cast<RollText*>(item)->face};
     } else {
         marking = &static_cast<FrameButton*>(item)->marking;
         faces = {&static_cast<FrameButton*>(item)->face};
@@ -951,7 +968,20 @@ void TestTextLibDlg::linkedObjectsFollow()
     Open();
     for (const QString& op : ops)
         Run(op);
+    QGraphicsScene* scene = item->scene();
+    QCoreApplication::processEvents();
+    QSignalSpy repainted(scene, &QGraphicsScene::changed);
     Ok();
+    QCoreApplication::processEvents();
+    // An object whose texts changed under it shows them: its area is drawn again.
+    if (faces[0]->texts[0] != QLatin1String("orig")) {
+        const QRectF area = item->sceneBoundingRect();
+        const bool drawnAgain = std::any_of(repainted.begin(), repainted.end(), [&](const QList<QVariant>& changed) {
+            const QList<QRectF> rects = changed.at(0).value<QList<QRectF>>();
+            return std::any_of(rects.begin(), rects.end(), [&](const QRectF& r) { return r.intersects(area); });
+        });
+        QVERIFY2(drawnAgain, "the object's new texts are not drawn");
+    }
     QCOMPARE(marking->useTextLib, outUse);
     QCOMPARE(marking->textLibName, outName);
     QCOMPARE(int(marking->textLibIndex), outPos);
