@@ -40,7 +40,11 @@ FetchedRowsModel::Source HsSqlModel::RowSource() const
 
 int HsSqlModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : FieldCount();
+    if (parent.isValid())
+        return 0;
+    // Without the group's table (no database, or none for the group) the
+    // record's columns stand empty under their titles.
+    return FieldCount() > 0 ? FieldCount() : m_Columns.size();
 }
 
 void HsSqlModel::slotUpdate(quint16 group)

@@ -801,6 +801,32 @@ private Q_SLOTS:
         }
     }
 
+    // Without its database (here a folder stands where the file would be)
+    // the history-data table is empty under its titles, its columns as
+    // the record lays them out.
+    void aHistoryTableWithoutItsDatabaseShowsItsTitles()
+    {
+        m_Sampler.reset();
+        const QString file = Utility::s_DataBasePath + "/HsData.db";
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(file));
+        const auto removeFolder = qScopeGuard([&] { QDir(file).removeRecursively(); });
+        m_Sampler = std::make_unique<HsDataSpl>();
+        m_Sampler->SetClock([this] { return m_Now; });
+        QVERIFY(m_Sampler->Init());
+        m_Services.history = m_Sampler.get();
+        QVERIFY(ReadFixture("datatables/historydatatable_V109.bin"));
+        HsDataTable* table = Only<HsDataTable>();
+        QVERIFY(table);
+        Sample(1);
+        HsSqlModel* rows = table->Model();
+        QCOMPARE(rows->rowCount(), 0);
+        QCOMPARE(Titles(*rows, 5), (QStringList{"Start time", "End", "Temp", "Press", "Flow"}));
+        QCOMPARE(table->horizontalHeader()->count(), 5);
+        QVERIFY(table->isColumnHidden(3));
+        QCOMPARE(table->columnWidth(0), 119);
+    }
+
     // Rows appear newest first at the sampler's signal with the record's
     // time formats, keep the column layout, and go with a clear.
     void historyRowsFollowTheSampler()
