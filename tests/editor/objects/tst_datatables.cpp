@@ -475,7 +475,7 @@ private Q_SLOTS:
                 s << true;
             s << false << QString("hh:mm:ss") << QString("yyyy/MM/dd");
             if (end)
-                s << QString("hh:mm") << QString("yy/MM/dd");
+                s << QString("hh:mm:ss") << QString("yyyy/MM/dd");
             Style(s, "Arial", 16, false, Qt::black, 0, 4);
             s << qint8(6) << true << qint8(90) << qint8(1) << qint32(0) << false;
             s << quint32(2) << true << false << QStringList{"old1", "old2"};
@@ -492,7 +492,8 @@ private Q_SLOTS:
         QCOMPARE(t->timeDateColTitle[2], QString("S2"));
         QCOMPARE(t->endTimeDateColTitle[2], end ? QString("E2") : QString("结束时间"));
         QCOMPARE(t->enShowEndTimeDateCol, end);
-        QCOMPARE(t->endTimeShowFormat, end ? QString("hh:mm") : QString("hh:mm"));
+        QCOMPARE(t->endTimeShowFormat, end ? QString("hh:mm:ss") : QString("hh:mm"));
+        QCOMPARE(t->endDateShowFormat, end ? QString("yyyy/MM/dd") : QString("yy/MM/dd"));
         QCOMPARE(t->timeShowFormat, QString("hh:mm:ss"));
         QCOMPARE(int(t->numVisibleRows), 6);
         QVERIFY(t->enFixedColumnWidth);
@@ -544,6 +545,42 @@ private Q_SLOTS:
         // the project's first group: every item shown again
         QVERIFY(!type->followDataSource(&table, {&edited, nullptr, true}));
         QCOMPARE(table.historyDataShow, (QList<bool>{true, true}));
+    }
+
+    // A table saved over three items and loaded after its group lost one
+    // keeps the third entry (the load never drops what it read), names
+    // the others anew, and neither draws nor sends the lost item; a flag
+    // count larger than the record holds reads to its end and refuses the
+    // record.
+    void loadingAfterTheGroupChanged()
+    {
+        Groups() << Group();
+        HistoryDataTable saved(QRectF(-150, -50, 300, 100));
+        saved.historyDataShow = {true, false, true};
+        saved.historyDataName = QStringList{"t", "p", "f"};
+        const QByteArray bytes = StreamBytes([&](QDataStream& s) { saved.SaveToStream(s); }).mid(4);
+        Groups().first().items.removeLast();
+        Groups().first().items[0].names[0] = "Heat";
+        int result = -1;
+        bool atEnd = false;
+        QScopedPointer<HistoryDataTable> loaded(Load<HistoryDataTable>(bytes, &result, &atEnd));
+        QCOMPARE(result, 0);
+        QCOMPARE(loaded->historyDataShow, (QList<bool>{true, false, true}));
+        QCOMPARE(loaded->historyDataName, (QStringList{"Heat", "Press", "f"}));
+        QCOMPARE(loaded->ItemColumns().size(), 2);
+        // the start column and the one item shown
+        QCOMPARE(loaded->ColumnLayout().widths.size(), 2);
+
+        // the flags' count (after the list, at its fixed place from the end:
+        // names, display condition and end marker) made far too large
+        QByteArray oversized = bytes;
+        const QByteArray names = StreamBytes([&](QDataStream& s) { s << saved.historyDataName; });
+        const QByteArray flags = StreamBytes([&](QDataStream& s) { s << saved.historyDataShow; });
+        const int at = oversized.indexOf(flags + names);
+        QVERIFY(at > 0);
+        oversized.replace(at, 4, QByteArray("\x7f\xff\xff\xff", 4));
+        QScopedPointer<HistoryDataTable> refused(Load<HistoryDataTable>(oversized, &result, &atEnd));
+        QCOMPARE(result, 7);
     }
 
     // ---- Column layout ----
