@@ -73,11 +73,15 @@ const AddressTable<NumberInputData>& NumberInput::Addresses()
              QT_TRANSLATE_NOOP("AddressRoles", "范围选项卡-上限值地址")}},
         Conditions<Data>(),
         FlashingBit<Data, &Data::flashing>(QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"), FlashingSlot),
+        // an older project's offset registers, after the rows the collection
+        // registers: they never reach the panel
+        {OffsetRow<Data, &Data::wOffsetAddr, &Data::wOffsetEnabled>(QT_TRANSLATE_NOOP("AddressRoles", "-写入地址偏移")),
+         OffsetRow<Data, &Data::rOffsetAddr, &Data::rOffsetEnabled>(QT_TRANSLATE_NOOP("AddressRoles", "-监视地址偏移"))},
     },
         {},
-        // written and shown registers, colour limits, input range, touch conditions,
-        // display condition, flashing
-        {0, 1, 4, 5, 3, 2, 7, 8, 9, 6, 10});
+        // written and shown registers each with its offset, colour limits,
+        // input range, touch conditions, display condition, flashing
+        {0, 11, 1, 12, 4, 5, 3, 2, 7, 8, 9, 6, 10});
     return table;
 }
 

@@ -47,10 +47,13 @@ const AddressTable<NumberShowData>& NumberShow::Addresses()
              true, valueRead, limitsInUse, nullptr, UpperSlot, "editUpperLimitValue",
              QT_TRANSLATE_NOOP("AddressRoles", "范围选项卡-上限值地址")}},
         FlashingBit<Data, &Data::flashing>(QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"), FlashingSlot),
+        // an older project's offset register, after the rows the collection
+        // registers: it never reaches the panel
+        {OffsetRow<Data, &Data::rOffsetAddr, &Data::rOffsetEnabled>(QT_TRANSLATE_NOOP("AddressRoles", "-监视地址偏移"))},
     },
         {},
-        // shown register, limits, display condition, flashing
-        {0, 2, 3, 1, 4});
+        // shown register and its offset, limits, display condition, flashing
+        {0, 5, 2, 3, 1, 4});
     return table;
 }
 

@@ -182,6 +182,11 @@ const QMap<QString, Kind>& Kinds()
         {"multi-state button", Plain<MStateButton>()},
         {"number display", With<NumberShow>([](NumberShow& n) { n.overRangeColor = n.thresholdVariable = true; })},
         {"number display, limits fixed", With<NumberShow>([](NumberShow& n) { n.overRangeColor = true; })},
+        {"number display with an older offset", With<NumberShow>([](NumberShow& n) { n.rOffsetEnabled = true; })},
+        {"number input with older offsets", With<NumberInput>([](NumberInput& n) {
+             n.wOffsetEnabled = n.rOffsetEnabled = true;
+             n.wrSameAddr = false;
+         })},
         {"number input", With<NumberInput>([](NumberInput& n) {
              n.overRangeColor = n.thresholdVariable = true;
              n.inputRangeCheck = n.inputRangeVariable = true;
@@ -412,6 +417,9 @@ private Q_SLOTS:
         row("number input", All,
             Roles({"-写入地址", "-监视地址", "-范围-下限值", "-范围-上限值", "-范围-最小值", "-范围-最大值"}) + Touch
                 + Display + Flash);
+        row("number display with an older offset", All, Roles({"-监视地址", "-监视地址偏移"}) + Display + Flash);
+        row("number input with older offsets", All,
+            Roles({"-写入地址", "-写入地址偏移", "-监视地址", "-监视地址偏移"}) + Touch + Display + Flash);
         row("text display", All, Roles({"-监视地址", "-监视地址偏移"}) + Display + Flash);
         row("text input", All,
             Roles({"-写入地址", "-写入地址偏移", "-监视地址", "-监视地址偏移"}) + Touch + Display + Flash);

@@ -23,6 +23,7 @@
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "buttons/BitButton.h"
+#include "numbers/NumberInput.h"
 #include "ui_connectdlg.h"
 
 #include <QCheckBox>
@@ -671,6 +672,27 @@ private Q_SLOTS:
         if (change.contains("COM2 changed"))
             QCOMPARE(Text(m_Root->logVarTable->variables.last().addr), Text(onCom2.addr));
         QCOMPARE(QNProject::IsBackupModified(4), accepted);
+    }
+
+    // An older number input keeps offset registers beside its own: they
+    // leave a switched-off port with the rest of its addresses.
+    void anOlderNumberInputsOffsetsLeaveTheirPort()
+    {
+        AddAddresses(1);
+        auto* input = new NumberInput(QRectF(0, 0, 80, 40));
+        m_Button->scene()->addItem(input);
+        input->writeAddr = PlcAddr(true, "D", "10", 1, 4);
+        input->wOffsetEnabled = input->rOffsetEnabled = true;
+        input->wOffsetAddr = PlcAddr(true, "D", "20", 1, 4);
+        input->rOffsetAddr = PlcAddr(true, "D", "21", 1, 4);
+        Connection(1).enabled = true;
+        Connection(3).enabled = true;
+        Open();
+        m_Ui->answers << QMessageBox::Yes;
+        Check("ckbEnableCOM1")->setChecked(false);
+        QVERIFY(PressOk());
+        for (const StcAddr* addr : {&input->writeAddr, &input->wOffsetAddr, &input->rOffsetAddr})
+            QCOMPARE(Text(*addr), QStringLiteral("0:HW0@4"));
     }
 
     // The objects draw their addresses: the screen that holds a rewritten

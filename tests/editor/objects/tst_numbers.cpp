@@ -341,10 +341,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("chinese");
         QTest::addColumn<QStringList>("roles");
         QTest::newRow("display") << 65563 << "NumS" << "Number Show" << "数值显示"
-                                 << QStringList{"-监视地址", "-范围-下限值", "-范围-上限值", "-显示-控制位",
-                                                "-闪烁-位控制闪烁"};
+                                 << QStringList{"-监视地址", "-监视地址偏移", "-范围-下限值", "-范围-上限值",
+                                                "-显示-控制位", "-闪烁-位控制闪烁"};
         QTest::newRow("input") << 65564 << "NumIn" << "Number Input" << "数值输入"
-                               << QStringList{"-写入地址", "-监视地址", "-范围-下限值", "-范围-上限值",
+                               << QStringList{"-写入地址", "-写入地址偏移", "-监视地址", "-监视地址偏移",
+                                              "-范围-下限值", "-范围-上限值",
                                               "-范围-最小值", "-范围-最大值", "-扩展-控制位", "-扩展-通知位",
                                               "-扩展-通知寄存器", "-显示-控制位", "-闪烁-位控制闪烁"};
     }
