@@ -1,5 +1,6 @@
 #include "AlarmEvent.h"
 
+#include "DamagedDatabase.h"
 #include "PanelClock.h"
 #include "PanelLog.h"
 #include "ParamFile.h"
@@ -121,6 +122,7 @@ void AlarmEvent::OpenDatabase()
         m_Configured = false;
         return;
     }
+    DamagedDatabase::StartAnewIfDamaged(m_Db, PanelClock::Now());
     QSqlQuery query(m_Db);
     query.exec(QStringLiteral("create table if not exists HsAlarm(id INTEGER PRIMARY KEY autoincrement, stime "
                               "INT8,etime INT8,alarm INT4 NOT NULL, ackType INT4, data0 TEXT, data1 TEXT, data2 "

@@ -1,11 +1,11 @@
 #pragma once
 // A database file that SQLite does not take for one (not a database at all,
 // or its schema page malformed) makes every statement on it fail for as long
-// as the panel runs: the history or the log it holds would keep nothing from
-// then on, and say nothing. Such a file is set aside under a dated name,
-// never deleted, so that it can still be looked at, and a new database
-// starts in its place. A file that is only busy or cannot be opened is left
-// as it is: it is not damaged.
+// as the panel runs: the history, alarm history or log it holds would keep
+// nothing from then on, and say nothing. Such a file is set aside under a
+// dated name, never deleted, so that it can still be looked at, and a new
+// database starts in its place. A file that is only busy or cannot be
+// opened is left as it is: it is not damaged.
 #include <QString>
 
 class QDateTime;

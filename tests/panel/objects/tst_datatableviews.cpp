@@ -712,13 +712,13 @@ private Q_SLOTS:
     }
 
 
-    // A database file the sampler or the log finds damaged is set aside as
-    // it was and a new one started, so that the tables show what is stored
-    // from then on; an empty file is a database without tables and is
-    // used as it is.
+    // A database file the sampler, the log or the alarms find damaged is
+    // set aside as it was and a new one started, so that the tables show
+    // what is stored from then on; an empty file is a database without
+    // tables and is used as it is.
     void aDamagedDatabaseIsSetAsideAndStartedAnew_data()
     {
-        QTest::addColumn<bool>("log");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("damaged");
         // a real database whose schema page was written over
@@ -737,24 +737,25 @@ private Q_SLOTS:
         QVERIFY(malformed.size() >= 4096);
         malformed.replace(100, 3996, QByteArray(3996, char(0xff)));
         const QByteArray notADatabase = QByteArray("not a database ").repeated(600);
-        for (bool log : {false, true}) {
-            const QString table = log ? "log" : "history";
-            QTest::newRow(qPrintable(table + ", not a database")) << log << notADatabase << true;
-            QTest::newRow(qPrintable(table + ", schema page malformed")) << log << malformed << true;
-            QTest::newRow(qPrintable(table + ", empty file")) << log << QByteArray() << false;
+        for (const char* kind : {"history", "log", "alarms"}) {
+            const QString table = kind;
+            QTest::newRow(qPrintable(table + ", not a database")) << table << notADatabase << true;
+            QTest::newRow(qPrintable(table + ", schema page malformed")) << table << malformed << true;
+            QTest::newRow(qPrintable(table + ", empty file")) << table << QByteArray() << false;
         }
     }
     void aDamagedDatabaseIsSetAsideAndStartedAnew()
     {
-        QFETCH(bool, log);
+        QFETCH(QString, kind);
         QFETCH(QByteArray, content);
         QFETCH(bool, damaged);
-        const QString file = Utility::s_DataBasePath + (log ? "/HsLog.db" : "/HsData.db");
+        const QString name = kind == "log" ? "HsLog.db" : kind == "alarms" ? "HsAlarm.db" : "HsData.db";
+        const QString file = Utility::s_DataBasePath + "/" + name;
         const QDir folder(Utility::s_DataBasePath);
-        const QStringList asideFilter{QFileInfo(file).fileName() + ".damaged-*"};
+        const QStringList asideFilter{name + ".damaged-*"};
         const auto removeAside = qScopeGuard([&] {
-            for (const QString& name : folder.entryList(asideFilter))
-                QFile::remove(folder.filePath(name));
+            for (const QString& aside : folder.entryList(asideFilter))
+                QFile::remove(folder.filePath(aside));
         });
         m_Sampler.reset();
         const auto write = [&] {
@@ -767,14 +768,26 @@ private Q_SLOTS:
             return;
         if (damaged)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("was damaged .*: kept as .*, a new one started"));
-        QStringList shown;
-        if (log) {
+        QString shown;
+        if (kind == "log") {
             QVERIFY(g_LogVarEvent.Init());
             QVERIFY(g_LogVarEvent.UpdateLogSql({0, 100, "boss", "7"}));
             QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
             LogVarModel* entries = Only<LogVarTable>()->Model();
             QCOMPARE(entries->rowCount(), 1);
-            shown << entries->data(entries->index(0, 1)).toString();
+            shown = entries->data(entries->index(0, 1)).toString();
+        } else if (kind == "alarms") {
+            QVERIFY(g_AlarmEvent.Init());
+            // alarm 0 comes and goes
+            DataWrite<bool>(60, 0, BitAttribute, true);
+            AlarmScan();
+            DataWrite<bool>(60, 0, BitAttribute, false);
+            AlarmScan();
+            QVERIFY(ReadRecord(HistoryAlarmRecord()));
+            QTableView* table = Reached(Only<AlarmTable>());
+            QVERIFY(table);
+            QCOMPARE(table->model()->rowCount(), 1);
+            shown = QString::number(table->model()->rowCount());
         } else {
             m_Sampler = std::make_unique<HsDataSpl>();
             m_Sampler->SetClock([this] { return m_Now; });
@@ -788,9 +801,9 @@ private Q_SLOTS:
             HsSqlModel* rows = table->Model();
             QCOMPARE(rows->rowCount(), 2);
             QCOMPARE(rows->headerData(2, Qt::Horizontal).toString(), QString("Temp"));
-            shown << rows->data(rows->index(0, 2)).toString();
+            shown = rows->data(rows->index(0, 2)).toString();
         }
-        QCOMPARE(shown, QStringList{log ? "boss" : "2"});
+        QCOMPARE(shown, QString(kind == "log" ? "boss" : kind == "alarms" ? "1" : "2"));
         const QStringList aside = folder.entryList(asideFilter);
         QCOMPARE(aside.size(), int(damaged));
         if (damaged) {
