@@ -9,6 +9,7 @@
 #include "FontTextSink.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
+#include "HButton.h"
 #include "HMI.h"
 #include "HMIConfig.h"
 #include "MultiLang.h"
@@ -29,6 +30,7 @@
 #include "displays/WeekShow.h"
 
 #include <QPainter>
+#include <functional>
 #include <QtTest>
 
 namespace {
@@ -835,6 +837,45 @@ private Q_SLOTS:
         // A corner of the face (the label's is white, the others grey).
         const QRgb corner = image.pixel(3, 3);
         QCOMPARE(corner != qRgb(0, 0, 255), filled);
+    }
+
+    // The label lays out its text as every face does (HButton::DrawText in
+    // the plain face style): a slanted text aligned right keeps clear of
+    // the right edge, the letter spacing is in pixels.
+    void labelTextIsLaidOutAsTheFaces_data()
+    {
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("spacing");
+        QTest::newRow("italic right") << true << int(Qt::AlignRight | Qt::AlignBottom) << 0;
+        QTest::newRow("upright right") << false << int(Qt::AlignRight | Qt::AlignVCenter) << 0;
+        QTest::newRow("italic left, spaced") << true << int(Qt::AlignLeft | Qt::AlignTop) << 5;
+    }
+
+    void labelTextIsLaidOutAsTheFaces()
+    {
+        QFETCH(bool, italic);
+        QFETCH(int, alignment);
+        QFETCH(int, spacing);
+        const QRectF rect(0, 0, 200, 60);
+        StcTextStyle style;
+        style.font.setItalic(italic);
+        style.alignment = alignment;
+        style.letterSpacing = quint8(spacing);
+        const auto painted = [&](const std::function<void(QPainter&)>& paint) {
+            QImage image(rect.size().toSize(), QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            paint(painter);
+            return image;
+        };
+        TextLabel label(rect);
+        label.face.texts[0] = QStringLiteral("HI");
+        label.face.styles[0] = style;
+        HButton face(rect);
+        face.SetFaceStyle(1);
+        const QImage drawn = painted([&](QPainter& p) { label.paint(&p, nullptr, nullptr); });
+        QCOMPARE(drawn, painted([&](QPainter& p) { face.DrawText(&p, rect, QStringLiteral("HI"), style); }));
     }
 
     // What the panel's font library is asked for: the clocks draw digits

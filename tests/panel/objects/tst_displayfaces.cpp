@@ -226,6 +226,35 @@ private Q_SLOTS:
         QCOMPARE(Render(*face, QSize(80, 40)), steady);
     }
 
+    // The static face narrows a slanted text aligned right to 485/500 of its
+    // width as the editor does, so that it keeps clear of the right edge: a
+    // face 100 pixels wider moves it 97 pixels, an upright one 100.
+    void italicRightTextIsNarrowed()
+    {
+        for (const bool italic : {true, false}) {
+            FaceRecords::Look look = FaceRecords::WithText({}, QStringLiteral("HI"));
+            look.fill = QBrush(Qt::white);
+            look.frame = QColor();
+            look.alignment = qint16(Qt::AlignRight | Qt::AlignTop);
+            look.fonts.first().setItalic(italic);
+            std::unique_ptr<BaseLampFnc> face =
+                Face([&](QDataStream& s) { FaceRecords::WriteStatic(s, 1, {}, look); });
+            QVERIFY(face);
+            int rightmost[2] = {-1, -1};
+            for (int wider = 0; wider < 2; ++wider) {
+                const QImage image = Render(*face, QSize(100 + 100 * wider, 60));
+                for (int x = 0; x < image.width(); ++x) {
+                    for (int y = 0; y < image.height(); ++y) {
+                        if (qGray(image.pixel(x, y)) < 128)
+                            rightmost[wider] = x;
+                    }
+                }
+            }
+            const int moved = rightmost[1] - rightmost[0];
+            QVERIFY2(qAbs(moved - (italic ? 97 : 100)) <= 1, qPrintable(QString::number(moved)));
+        }
+    }
+
     // The label's two texts follow the panel's language; a language beyond
     // them keeps the text shown.
     void labelShowsTheTextOfThePanelsLanguage()
