@@ -6,6 +6,7 @@
 #include "AlarmItemTable.h"
 #include "DialogTestKit.h"
 #include "HMIConfig.h"
+#include "HelpRecorder.h"
 #include "MultiLang.h"
 #include "PlcAddr.h"
 #include "TextLibSet.h"
@@ -17,6 +18,7 @@
 #include "messages/RollText.h"
 #include "messages/RollTextDlg.h"
 
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -440,6 +442,17 @@ private Q_SLOTS:
         QCOMPARE(roll->speed, quint8(1));
         Stack()->redo();
         QCOMPARE(roll->face.texts[0], QStringLiteral("Hello"));
+    }
+
+    void rollHelpTopic()
+    {
+        RollTextDlg dialog(Place(new RollText(QRectF(-50, -25, 100, 50))), Window());
+        HelpRecorder runner;
+        Child<QDialogButtonBox>(&dialog, "BtnBox")->button(QDialogButtonBox::Help)->click();
+        QCOMPARE(runner.arguments.size(), 1);
+        QCOMPARE(runner.arguments.value(0).size(), 1);
+        const QString argument = runner.arguments.value(0).value(0);
+        QVERIFY2(argument.endsWith("::/Controls/TextImage/RollText.htm"), qPrintable(argument));
     }
 
     // ---- Alarm roll bar ----

@@ -5,6 +5,7 @@
 // dispatcher with undo and redo.
 #include "DialogTestKit.h"
 #include "DataTypes.h"
+#include "HelpRecorder.h"
 #include "PlcAddr.h"
 #include "Utility.h"
 #include "pictures/GIFImage.h"
@@ -419,6 +420,31 @@ private Q_SLOTS:
         QVERIFY(Check(&dialog, "ckbShowGrade1")->isHidden());
         Check(&dialog, "ckbShowGradeCtrl")->setChecked(true);
         QVERIFY(!Check(&dialog, "ckbShowBitCtrl")->isChecked());
+    }
+
+    // Help opens the dialog's topic of the help file.
+    void helpTopics_data()
+    {
+        QTest::addColumn<bool>("gif");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("static picture") << false << "::/Controls/TextImage/StaticImage.htm";
+        QTest::newRow("GIF picture") << true << "::/Controls/TextImage/GIFImage.htm";
+    }
+
+    void helpTopics()
+    {
+        QFETCH(bool, gif);
+        QFETCH(QString, topic);
+        QScopedPointer<QDialog> dialog;
+        if (gif)
+            dialog.reset(new GIFImageDlg(Place(new GIFImage(QRectF(-50, -25, 100, 50))), Window()));
+        else
+            dialog.reset(new StaticImageDlg(Place(new StaticImage(QRectF(-50, -25, 100, 50))), Window()));
+        HelpRecorder runner;
+        Child<QDialogButtonBox>(dialog.data(), "BtnBox")->button(QDialogButtonBox::Help)->click();
+        QCOMPARE(runner.arguments.size(), 1);
+        QCOMPARE(runner.arguments.value(0).size(), 1);
+        QVERIFY2(runner.arguments.value(0).value(0).endsWith(topic), qPrintable(runner.arguments.value(0).value(0)));
     }
 
     // ---- Multi-state picture ----
