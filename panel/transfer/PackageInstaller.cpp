@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -24,6 +23,12 @@ namespace {
 const char* const BanMarker = "BanUpload";
 const char* const UploadCopy = "UpldPrj";
 const char* const EditorVersionFile = "version";
+// Written into the staging folder before the runtime folder is swapped: an
+// install that was cut off after the swap is finished from it at the next
+// start. It holds whether the download refuses uploads.
+const char* const InstallNote = ".installing";
+const QByteArray NoteBan = "ban";
+const QByteArray NoteFree = "free";
 
 QString PackageFile(const QString& folder, int index)
 {
@@ -77,6 +82,18 @@ std::function<bool(const QString&)>& StorageSync()
     return sync;
 }
 
+std::function<void()>& StepWatch()
+{
+    static std::function<void()> watch;
+    return watch;
+}
+
+void Stepped()
+{
+    if (StepWatch())
+        StepWatch()();
+}
+
 // Replaces the runtime folder by fresh: the old one is renamed away first
 // and comes back when the new one cannot be renamed in.
 bool SwapIn(const QString& fresh, const QString& runtime, QString* problem)
@@ -88,13 +105,16 @@ bool SwapIn(const QString& fresh, const QString& runtime, QString* problem)
         *problem = QStringLiteral("cannot move the old runtime folder away");
         return false;
     }
+    Stepped();
     if (!QDir().rename(fresh, runtime)) {
         if (hadOld)
             QDir().rename(old, runtime);
         *problem = QStringLiteral("cannot move the new runtime folder in");
         return false;
     }
+    Stepped();
     QDir(old).removeRecursively();
+    Stepped();
     return true;
 }
 
@@ -102,28 +122,54 @@ bool SwapIn(const QString& fresh, const QString& runtime, QString* problem)
 // file of its own, apart from the runtime folder. It is written beside its
 // place before the runtime folder is replaced, so that a full disk or a
 // folder that cannot be made fails the install while the old project still
-// stands; after the swap only its rename is left.
-bool PrepareVersionFile(const QString& folder, QTemporaryFile& prepared)
+// stands; after the swap only its rename is left. Its name is fixed, so that
+// an install finished after a cut finds it.
+QString PreparedVersionPath()
+{
+    return Utility::s_QNTouchVersion + QStringLiteral(".new");
+}
+
+bool PrepareVersionFile(const QString& folder)
 {
     QFile source(folder + QLatin1Char('/') + QLatin1String(EditorVersionFile));
     if (!QDir().mkpath(QFileInfo(Utility::s_QNTouchVersion).path()) || !source.open(QIODevice::ReadOnly))
         return false;
-    prepared.setFileTemplate(Utility::s_QNTouchVersion + QStringLiteral(".XXXXXX"));
     const QByteArray version = source.readAll();
-    if (!prepared.open() || prepared.write(version) != version.size() || !prepared.flush())
-        return false;
-    prepared.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                            | QFileDevice::ReadOther);
+    QFile prepared(PreparedVersionPath());
+    const bool written = prepared.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && prepared.write(version) == version.size() && prepared.flush();
     prepared.close();
-    return true;
+    if (!written)
+        QFile::remove(PreparedVersionPath());
+    return written;
 }
 
-bool InstallVersionFile(QTemporaryFile& prepared)
+// Done when the prepared file is gone: it was renamed in before the cut.
+bool InstallVersionFile()
 {
-    if (!PackageInstaller::ReplaceFile(prepared.fileName(), Utility::s_QNTouchVersion))
-        return false;
-    prepared.setAutoRemove(false);
-    return true;
+    return !QFileInfo::exists(PreparedVersionPath())
+        || PackageInstaller::ReplaceFile(PreparedVersionPath(), Utility::s_QNTouchVersion);
+}
+
+QString NotePath(const QString& folder)
+{
+    return folder + QLatin1Char('/') + QLatin1String(InstallNote);
+}
+
+bool WriteNote(const QString& folder, bool banUpload)
+{
+    QFile note(NotePath(folder));
+    const QByteArray text = banUpload ? NoteBan : NoteFree;
+    return note.open(QIODevice::WriteOnly | QIODevice::Truncate) && note.write(text) == text.size()
+        && note.flush();
+}
+
+// A note that cannot be read refuses uploads: a copy refused is put right
+// by the next download, a banned copy handed out cannot be taken back.
+bool NoteBansUpload(const QString& folder)
+{
+    QFile note(NotePath(folder));
+    return !note.open(QIODevice::ReadOnly) || note.read(NoteFree.size() + 1) != NoteFree;
 }
 
 QString BanMarkerPath()
@@ -133,8 +179,8 @@ QString BanMarkerPath()
 
 // A download that bans uploads has its marker made before its project copy
 // can land in "update", and one that lifts the ban removes the marker only
-// after its own copy stands there: a cut at any point between (a kill, a
-// power cut) leaves a copy refused rather than a banned one handed out.
+// after its own copy stands there: a banned copy is never handed out, and a
+// cut in between is finished from the install's note.
 bool MakeBanMarker()
 {
     if (QFileInfo::exists(BanMarkerPath()))
@@ -143,20 +189,51 @@ bool MakeBanMarker()
     return QDir().mkpath(PackageInstaller::UpdateFolder()) && ban.open(QIODevice::WriteOnly);
 }
 
+// A file no longer in folder was moved before a cut: the rename replaces
+// the kept one in one step.
 bool KeepFiles(const QString& folder, bool banUpload)
 {
     const QString update = PackageInstaller::UpdateFolder();
-    if (!QDir().mkpath(update))
+    if (!QDir().mkpath(update) || (banUpload && !MakeBanMarker()))
         return false;
+    Stepped();
     for (int i = 0; i < TransferProtocol::PackageFileCount; ++i) {
         const QString name = QLatin1String(TransferProtocol::PackageFiles[i]);
-        if (!PackageInstaller::ReplaceFile(folder + QLatin1Char('/') + name, update + QLatin1Char('/') + name))
+        const QString source = folder + QLatin1Char('/') + name;
+        if (QFileInfo::exists(source) && !PackageInstaller::ReplaceFile(source, update + QLatin1Char('/') + name))
             return false;
+        Stepped();
     }
     const QString marker = BanMarkerPath();
-    if (banUpload)
-        return MakeBanMarker();
-    return !QFileInfo::exists(marker) || QFile::remove(marker);
+    const bool banLifted = banUpload || !QFileInfo::exists(marker) || QFile::remove(marker);
+    Stepped();
+    return banLifted;
+}
+
+// What is left once the new runtime folder is in, from the install itself
+// or after a cut: the editor's version file, the seven files with the
+// upload ban as the note says, all on the storage before "finish". The
+// staging folder goes last, so that a cut before leaves the note for the
+// next start. Each step can be done again.
+bool FinishInstall(const QString& folder, QString* problem)
+{
+    if (!InstallVersionFile()) {
+        *problem = QStringLiteral("runtime installed, but the editor's version file could not be put in place");
+        return false;
+    }
+    Stepped();
+    if (!KeepFiles(folder, NoteBansUpload(folder))) {
+        *problem = QStringLiteral("runtime installed, but the download's files could not be kept");
+        return false;
+    }
+    // "finish" tells the editor that the project survives a power cut
+    if (!PackageInstaller::ReachStorage(PackageInstaller::UpdateFolder())) {
+        *problem = QStringLiteral("runtime installed, but it did not reach the storage");
+        return false;
+    }
+    QDir(folder).removeRecursively();
+    Stepped();
+    return true;
 }
 
 } // namespace
@@ -229,57 +306,65 @@ bool PackageInstaller::Install(const QString& folder, bool banUpload, const ElfM
     const QString runtime = RuntimeFolder();
     const QString fresh = runtime + QStringLiteral(".new");
     QDir(fresh).removeRecursively();
-    QTemporaryFile version;
     bool ok = CheckFiles(folder, problem)
         && RuntimeUnpacker::Unpack(PackageFile(folder, TransferProtocol::PackageIndex), fresh, MaxUnpackedBytes,
                                    MaxEntries, problem)
         && MacroLibraryChoice::Keep(fresh, runtimeMachine, problem);
-    if (ok && !PrepareVersionFile(folder, version)) {
+    Stepped();
+    if (ok && !PrepareVersionFile(folder)) {
         *problem = QStringLiteral("the editor's version file cannot be written");
         ok = false;
     }
-    const bool wasBanned = UploadsBanned();
-    if (ok && banUpload && !MakeBanMarker()) {
-        *problem = QStringLiteral("the upload ban cannot be written");
+    Stepped();
+    if (ok && !WriteNote(folder, banUpload)) {
+        *problem = QStringLiteral("the install cannot be noted in the staging folder");
         ok = false;
     }
+    Stepped();
     if (ok && !(ReachStorage(fresh) && ReachStorage(QFileInfo(Utility::s_QNTouchVersion).path()))) {
         *problem = QStringLiteral("the new runtime folder did not reach the storage");
         ok = false;
     }
     ok = ok && SwapIn(fresh, runtime, problem);
-    // a failed install leaves the old copy as free to upload as it was
-    if (!ok && banUpload && !wasBanned)
-        QFile::remove(BanMarkerPath());
-    if (ok && !(InstallVersionFile(version) && KeepFiles(folder, banUpload))) {
-        *problem = QStringLiteral("runtime installed, but the download's files could not be kept");
-        ok = false;
+    if (!ok) {
+        QFile::remove(PreparedVersionPath());
+        QDir(fresh).removeRecursively();
+        QDir(folder).removeRecursively();
+        return false;
     }
-    // "finish" tells the editor that the project survives a power cut
-    if (ok && !ReachStorage(UpdateFolder())) {
-        *problem = QStringLiteral("runtime installed, but it did not reach the storage");
-        ok = false;
-    }
-    QDir(fresh).removeRecursively();
-    QDir(folder).removeRecursively();
-    return ok;
+    // From here on the new project is the one the panel runs. Steps that
+    // fail leave the staging folder and its note, and the next start of the
+    // receiver finishes them.
+    return FinishInstall(folder, problem);
 }
 
 void PackageInstaller::Recover()
 {
     const QString runtime = RuntimeFolder();
     const QString old = runtime + QStringLiteral(".old");
+    const QString fresh = runtime + QStringLiteral(".new");
     if (!QFileInfo::exists(runtime) && QFileInfo(old).isDir()) {
         // the files kept in "update" are still those of the old folder
         if (QDir().rename(old, runtime))
             qCWarning(lcTransfer) << "an install was cut off: the runtime folder it replaced is back";
         else
             qCWarning(lcTransfer) << "an install was cut off, and its old runtime folder cannot be moved back";
+    } else if (QFileInfo::exists(NotePath(StagingFolder())) && QFileInfo(runtime).isDir()
+               && !QFileInfo::exists(fresh)) {
+        // The new runtime folder was in: the panel runs it from now on, so
+        // the editor's version file and the kept files must be its own.
+        QString problem;
+        if (FinishInstall(StagingFolder(), &problem)) {
+            qCWarning(lcTransfer) << "an install was cut off after its runtime folder was in; it is finished now";
+        } else {
+            qCWarning(lcTransfer).noquote() << "an install was cut off and cannot be finished:" << problem;
+            return;
+        }
     }
     // Without a runtime folder in place the old one is the only runtime.
     if (QFileInfo(runtime).isDir())
         QDir(old).removeRecursively();
-    QDir(runtime + QStringLiteral(".new")).removeRecursively();
+    QDir(fresh).removeRecursively();
     QDir(StagingFolder()).removeRecursively();
     // the editor's version file prepared for an install that did not end
     const QFileInfo versionFile(Utility::s_QNTouchVersion);
@@ -333,6 +418,11 @@ bool PackageInstaller::ReachStorage(const QString& folder)
 void PackageInstaller::SetStorageSync(std::function<bool(const QString& folder)> sync)
 {
     StorageSync() = std::move(sync);
+}
+
+void PackageInstaller::SetStepWatch(std::function<void()> watch)
+{
+    StepWatch() = std::move(watch);
 }
 
 bool PackageInstaller::ReplaceFile(const QString& source, const QString& target)

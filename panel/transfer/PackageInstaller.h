@@ -47,17 +47,19 @@ public:
     // Installs the download lying in folder (the staging folder): checks
     // it, unpacks the package into a new runtime folder, keeps the macro
     // library built for the runtime's processor (MacroLibraryChoice), swaps
-    // the folder in, moves the seven files into "update", sets or clears
-    // the upload ban and installs the editor's version file. folder is
-    // removed afterwards in every case. Runs without an event loop (from a
-    // worker thread).
+    // the folder in, installs the editor's version file, moves the seven
+    // files into "update" and sets or clears the upload ban. folder is
+    // removed afterwards, except when a step after the swap failed: then it
+    // keeps what Recover needs to finish the install. Runs without an event
+    // loop (from a worker thread).
     static bool Install(const QString& folder, bool banUpload, const ElfMachine& runtimeMachine,
                         QString* problem);
 
     // Puts right what an install or a reception left when the receiver was
     // ended in the middle (killed, or the power cut): the runtime folder
-    // moved away and the new one not yet in comes back, and half-made
-    // folders and files go. Run before the runtime starts.
+    // moved away and the new one not yet in comes back; an install whose new
+    // runtime folder was in is finished (version file, kept files, upload
+    // ban); half-made folders and files go. Run before the runtime starts.
     static void Recover();
 
     // A base-software file name: one plain file name, not one of the
@@ -73,6 +75,9 @@ public:
     // puts the storage's back.
     static bool ReachStorage(const QString& folder);
     static void SetStorageSync(std::function<bool(const QString& folder)> sync);
+    // Called between two steps of an install that change the folders, for
+    // a test that looks at what a cut at each step leaves; empty: none.
+    static void SetStepWatch(std::function<void()> watch);
 
     // Replaces target with source by one rename (POSIX rename replaces).
     static bool ReplaceFile(const QString& source, const QString& target);

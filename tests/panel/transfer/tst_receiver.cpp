@@ -4,6 +4,7 @@
 // log, base software, calibration (through a recording runner: nothing is
 // ever run) and links that drop a peer not speaking the protocol.
 #include "CommandRecorder.h"
+#include "ElfMachine.h"
 #include "InstallRunner.h"
 #include "PackageInstaller.h"
 #include "PanelPaths.h"
@@ -14,6 +15,7 @@
 #include "TransferLog.h"
 #include "Utility.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,6 +38,42 @@ private:
     static QByteArray Burst()
     {
         return QByteArray("GetVersion").repeated(Requests);
+    }
+
+    // What the panel starts on and what an upload is answered from.
+    struct Project
+    {
+        QMap<QString, QByteArray> runtime;
+        QByteArray version;   // the editor's, beside the runtime folder
+        QMap<QString, QByteArray> kept;
+        bool banned = false;
+        QByteArray copy;
+        bool operator==(const Project& other) const
+        {
+            return runtime == other.runtime && version == other.version && kept == other.kept
+                && banned == other.banned && copy == other.copy;
+        }
+    };
+    Project Seen() const
+    {
+        return {Tree(Hmi("RunTime")), ReadFile(Utility::s_QNTouchVersion), Tree(Hmi("update")),
+                PackageInstaller::UploadsBanned(), ReadFile(PackageInstaller::StoredCopyPath())};
+    }
+
+    // Folders (empty ones too) and files, as they stand.
+    static void CopyTree(const QString& from, const QString& to)
+    {
+        QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        QDir().mkpath(to);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString target = to + '/' + QDir(from).relativeFilePath(path);
+            if (it.fileInfo().isDir())
+                QVERIFY(QDir().mkpath(target));
+            else
+                QVERIFY(QDir().mkpath(QFileInfo(target).path()) && QFile::copy(path, target));
+        }
     }
 
     // An installed runtime folder that a failed download must leave alone.
@@ -216,6 +254,85 @@ private slots:
             QCOMPARE(answers, FinishedDownload());
         else
             QCOMPARE(answers.last(), QByteArray("error"));
+    }
+
+    void aCutAtAnyStepLeavesOneWholeProject_data()
+    {
+        QTest::addColumn<bool>("banUpload");
+        QTest::addColumn<bool>("wasBanned");
+        QTest::newRow("uploads free before and after") << false << false;
+        QTest::newRow("the download refuses uploads") << true << false;
+        QTest::newRow("the download lifts the ban") << false << true;
+    }
+
+    // The receiver killed, or the power cut, between any two steps of an
+    // install: at the next start the panel has either the old project or
+    // the new one, each whole, with the editor's version file, the kept
+    // files, the upload ban and the copy an upload hands back that belong
+    // to it; and once a cut leaves the new one, every later cut does too.
+    void aCutAtAnyStepLeavesOneWholeProject()
+    {
+        QFETCH(bool, banUpload);
+        QFETCH(bool, wasBanned);
+        InstallOldRuntime();
+        const QList<Entry> entries = RuntimeEntries();
+        const auto files = Download(Zip(entries));
+        for (const auto& file : files)
+            WriteFile(Hmi("update/") + file.first, "old " + file.first);
+        if (wasBanned)
+            WriteFile(Hmi("update/BanUpload"), QByteArray());
+        WriteFile(Utility::s_QNTouchVersion, "V105");
+        const Project oldProject = Seen();
+        for (const auto& file : files)
+            WriteFile(PackageInstaller::StagingFolder() + '/' + file.first, file.second);
+
+        // every cut as the folders stood, copied from the test's folder
+        QTemporaryDir cuts;
+        QStringList roots;
+        const QString root = m_Dir->path();
+        const auto cut = [&] {
+            roots << cuts.filePath(QString::number(roots.size()));
+            CopyTree(root, roots.last());
+        };
+        cut();
+        PackageInstaller::SetStepWatch(cut);
+        auto restore = qScopeGuard([] { PackageInstaller::SetStepWatch({}); });
+        QString problem;
+        QVERIFY2(PackageInstaller::Install(PackageInstaller::StagingFolder(), banUpload,
+                                           ElfMachine::OfThisProgram(), &problem),
+                 qPrintable(problem));
+        PackageInstaller::SetStepWatch({});
+        const Project newProject = Seen();
+        QCOMPARE(newProject.runtime, Expected(entries));
+        QCOMPARE(newProject.version, QByteArray("V110"));
+        QCOMPARE(newProject.banned, banUpload);
+        QCOMPARE(newProject.copy, files.at(5).second);
+
+        bool newSeen = false;
+        for (int i = 0; i < roots.size(); ++i) {
+            PanelPaths::Use(roots.at(i));
+            PackageInstaller::Recover();
+            const Project seen = Seen();
+            const QString where = QStringLiteral("cut %1 of %2").arg(i).arg(roots.size());
+            QVERIFY2(seen == oldProject || seen == newProject, qPrintable(where));
+            QVERIFY2(!newSeen || seen == newProject, qPrintable(where + ": the old project came back"));
+            newSeen = seen == newProject;
+            for (const QString& leftOver : {Hmi("RunTime.old"), Hmi("RunTime.new"), PackageInstaller::StagingFolder(),
+                                            Utility::s_QNTouchVersion + ".new"})
+                QVERIFY2(!QFileInfo::exists(leftOver), qPrintable(where + ": " + leftOver + " is left"));
+
+            InstallRunner installs;
+            ReceiverRig rig;
+            QString why;
+            if (!rig.Start("tcp", &installs, &why))
+                QSKIP(qPrintable(why));
+            QByteArray refusal;
+            const QByteArray copy = rig.Editor().Fetch("upload", &refusal);
+            QCOMPARE(refusal, seen.banned ? QByteArray("prohibit") : QByteArray());
+            if (!seen.banned)
+                QCOMPARE(copy, seen.copy);
+        }
+        QVERIFY(newSeen);
     }
 
     void refused_data()
