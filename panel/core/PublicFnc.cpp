@@ -316,33 +316,22 @@ void PublicFnc::GetSysRunTime(bool load, bool reloadThisRun)
     db.close();
 }
 
-void PublicFnc::SaveSysRunTime(bool final)
+bool PublicFnc::SaveSysRunTime(bool final)
 {
-    QMutexLocker dbLocker(&RetainDatabase::Lock());
-    QSqlDatabase db = RetainDatabase::ConnectionToPath(PublicFncRunTime::Connection, Utility::s_SaveRunTimePath);
-    if (db.open()) {
-        {
-            QSqlQuery query(db);
-            if (query.exec(QStringLiteral("select * from RunTimeTable")) && query.next()) {
-                query.finish();
-                if (final) {
-                    query.prepare(QStringLiteral(
-                        "update RunTimeTable set TotalRunTime=?,LastRunTime=?,ThisRunTime=?"));
-                    query.addBindValue(PublicFncRunTime::Stored(m_TotalRunTime));
-                    query.addBindValue(PublicFncRunTime::Stored(m_ThisRunTime));
-                    query.addBindValue(0.0);
-                } else {
-                    query.prepare(QStringLiteral("update RunTimeTable set TotalRunTime=?,ThisRunTime=?"));
-                    query.addBindValue(PublicFncRunTime::Stored(m_TotalRunTime));
-                    query.addBindValue(PublicFncRunTime::Stored(m_ThisRunTime));
-                }
-                query.exec();
-            }
-        }
-        db.close();
+    // One update of the one row: a database without it changes nothing, as
+    // with the retained registers. The final store makes this run the last.
+    QVariantMap values{{QStringLiteral(":total"), PublicFncRunTime::Stored(m_TotalRunTime)}};
+    if (final) {
+        values.insert(QStringLiteral(":last"), PublicFncRunTime::Stored(m_ThisRunTime));
+        values.insert(QStringLiteral(":this"), 0.0);
+    } else {
+        values.insert(QStringLiteral(":this"), PublicFncRunTime::Stored(m_ThisRunTime));
     }
-    dbLocker.unlock();
-    RetainDatabase::Sync();
+    const QString statement = final
+        ? QStringLiteral("update RunTimeTable set TotalRunTime=:total,LastRunTime=:last,ThisRunTime=:this")
+        : QStringLiteral("update RunTimeTable set TotalRunTime=:total,ThisRunTime=:this");
+    return RetainDatabase::StoreAt(PublicFncRunTime::Connection, Utility::s_SaveRunTimePath, statement, values,
+                                   "run-time counters");
 }
 
 void PublicFnc::WriteRunTimeRegisters()

@@ -144,8 +144,10 @@ public:
     // missing): the total and, with reloadThisRun, this run, else the last
     // run. SaveSysRunTime stores the total and this run; final (power
     // failure, shutdown) makes this run the last run and starts a new one.
+    // It returns false, with a warning, when the database could not be
+    // opened or did not take the update (a full disk): the stored row stays.
     void GetSysRunTime(bool load, bool reloadThisRun);
-    void SaveSysRunTime(bool final);
+    bool SaveSysRunTime(bool final);
     void WriteRunTimeRegisters();
     float TotalRunTime() const { return m_TotalRunTime; }
     float LastRunTime() const { return m_LastRunTime; }

@@ -40,15 +40,23 @@ QSqlDatabase RetainDatabase::ConnectionToPath(const QString& connectionName, con
 bool RetainDatabase::Store(const QString& connectionName, const QString& fileName, const QString& statement,
                            const QByteArray& data, const char* what)
 {
+    return StoreAt(connectionName, Utility::s_DataBasePath + QLatin1Char('/') + fileName, statement,
+                   {{QStringLiteral(":data"), data}}, what);
+}
+
+bool RetainDatabase::StoreAt(const QString& connectionName, const QString& path, const QString& statement,
+                             const QVariantMap& values, const char* what)
+{
     QString failure;
     {
         QMutexLocker locker(&Lock());
-        QSqlDatabase db = Connection(connectionName, fileName);
+        QSqlDatabase db = ConnectionToPath(connectionName, path);
         if (db.open()) {
             {
                 QSqlQuery query(db);
                 const bool prepared = query.prepare(statement);
-                query.bindValue(QStringLiteral(":data"), data);
+                for (auto value = values.cbegin(); value != values.cend(); ++value)
+                    query.bindValue(value.key(), value.value());
                 if (!prepared || !query.exec())
                     failure = query.lastError().text();
             }

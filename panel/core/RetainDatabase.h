@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantMap>
 
 class RetainDatabase
 {
@@ -29,6 +30,10 @@ public:
     // or the update failed: SQLite then leaves the stored row as it was.
     static bool Store(const QString& connectionName, const QString& fileName, const QString& statement,
                       const QByteArray& data, const char* what);
+    // The same for a database file named by its full path, with the values
+    // bound to the statement's placeholders by name.
+    static bool StoreAt(const QString& connectionName, const QString& path, const QString& statement,
+                        const QVariantMap& values, const char* what);
 
     // Flushes the file systems; every store ends with it, also when its
     // database could not be opened.

@@ -4,6 +4,7 @@
 // power failure, the disk usage from "df", the locus-chart zoom factors and
 // the float register form.
 #include "ClockCon.h"
+#include "FullStick.h"
 #include "ImageAnswers.h"
 #include "CommandRecorder.h"
 #include "PanelClock.h"
@@ -17,11 +18,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QWaitCondition>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -103,6 +107,27 @@ std::unique_ptr<ClockCon> MakeClock(bool fromPlc, bool trigger, qint8 period, qu
     PanelFormat::Pin(r);
     auto clock = std::make_unique<ClockCon>(r);
     return r.status() == QDataStream::Ok && r.atEnd() ? std::move(clock) : nullptr;
+}
+
+// TotalRunTime, LastRunTime, LastRunTimeBak and ThisRunTime as stored.
+QStringList RunTimeRow()
+{
+    QStringList row;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "inspect");
+        db.setDatabaseName(Utility::s_SaveRunTimePath);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec("select TotalRunTime,LastRunTime,LastRunTimeBak,ThisRunTime from RunTimeTable")
+                && query.next()) {
+                for (int i = 0; i < 4; ++i)
+                    row << query.value(i).toString();
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("inspect");
+    return row;
 }
 
 float FloatAt(quint16 address)
@@ -342,6 +367,57 @@ private Q_SLOTS:
         third.GetSysRunTime(true, true);
         QCOMPARE(third.ThisRunTime(), 0.01f);
         QCOMPARE(third.TotalRunTime(), 0.03f);
+    }
+
+    void runTimeCountersNotStored_data()
+    {
+        QTest::addColumn<bool>("fullDisk");   // else the database folder is gone
+        QTest::newRow("a full disk") << true;
+        QTest::newRow("a database that cannot be opened") << false;
+    }
+
+    // A store the database does not take says so and keeps the stored row:
+    // after a power cut the panel counts on from the last store that went
+    // through, and no store passes for made when it was not.
+    void runTimeCountersNotStored()
+    {
+        QFETCH(bool, fullDisk);
+        QFile::remove(Utility::s_SaveRunTimePath);
+        PublicFnc counters;
+        counters.GetSysRunTime(true, false);
+        for (int s = 0; s < 36; ++s)
+            counters.Refresh1s();
+        QVERIFY(counters.SaveSysRunTime(false));
+        const QStringList stored = RunTimeRow();
+        QCOMPARE(stored, QStringList({"0.01", "0", "0", "0.01"}));
+
+        for (int s = 0; s < 36; ++s)
+            counters.Refresh1s();
+        const QRegularExpression warning("run-time counters not stored in .*SaveRunTime\\.db: .+");
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        {
+            const QString path = Utility::s_SaveRunTimePath;
+            auto back = qScopeGuard([path] { Utility::s_SaveRunTimePath = path; });
+            std::optional<FullStick> disk;
+            if (fullDisk) {
+                // below one page: the update's journal cannot be written
+                disk.emplace(512);
+                QVERIFY(disk->IsSet());
+            } else {
+                Utility::s_SaveRunTimePath = Utility::s_HMIPath + "/gone/SaveRunTime.db";
+            }
+            QVERIFY(!counters.SaveSysRunTime(false));
+            QVERIFY(!counters.SaveSysRunTime(true));
+        }
+        QCOMPARE(RunTimeRow(), stored);
+
+        PublicFnc restart;
+        restart.GetSysRunTime(true, true);
+        QCOMPARE(restart.TotalRunTime(), 0.01f);
+        QCOMPARE(restart.ThisRunTime(), 0.01f);
+        QVERIFY(counters.SaveSysRunTime(true));
+        QCOMPARE(RunTimeRow(), QStringList({"0.02", "0.02", "0", "0"}));
     }
 
     void diskUsage_data()
