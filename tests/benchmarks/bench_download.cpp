@@ -132,7 +132,8 @@ double ThroughSocat(const QString& path)
                                           QStringLiteral("TCP:127.0.0.1:%1").arg(receiver.Port())});
     if (!socat.waitForFinished(120000) || socat.exitCode() != 0)
         return -1;
-    QTest::qWaitFor([&] { return receiver.Done(); }, 10000);
+    // the count of bytes received tells whether the wait saw the end
+    static_cast<void>(QTest::qWaitFor([&] { return receiver.Done(); }, 10000));
     if (receiver.Received() != PackageBytes)
         return -1;
     return receiver.Seconds();

@@ -96,9 +96,10 @@ class TestArmPanel : public QObject
         const QByteArray line = kind + ' ' + QByteArray::number(at.x()) + ' ' + QByteArray::number(at.y()) + '\n';
         // the runtime opens the pipe once its window is up
         int fd = -1;
-        QTest::qWaitFor([&] { return (fd = ::open(QFile::encodeName(TouchPipe()).constData(), O_WRONLY | O_NONBLOCK)) >= 0; },
-                        ArmWaitMs);
-        QVERIFY2(fd >= 0, "the runtime does not read its touch pipe");
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return (fd = ::open(QFile::encodeName(TouchPipe()).constData(), O_WRONLY | O_NONBLOCK)) >= 0; },
+                     ArmWaitMs),
+                 "the runtime does not read its touch pipe");
         QCOMPARE(::write(fd, line.constData(), size_t(line.size())), ssize_t(line.size()));
         ::close(fd);
     }

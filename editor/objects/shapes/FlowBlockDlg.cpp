@@ -38,7 +38,7 @@ FlowBlockDlg::FlowBlockDlg(const FlowBlock* object, QWidget* parent)
         Data().fillStyle = quint8(qMax(0, index));
         Changed();
     });
-    connect(layout, QOverload<int>::of(&QButtonGroup::buttonClicked), this, [this](int id) {
+    connect(layout, &QButtonGroup::idClicked, this, [this](int id) {
         Data().vertical = id != 0;
         Changed();
     });

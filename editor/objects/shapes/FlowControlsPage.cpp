@@ -66,17 +66,17 @@ void FlowControlsPage::ShowRows()
 
 void FlowControlsPage::Connect()
 {
-    connect(m_DirectionGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this, [this](int id) {
+    connect(m_DirectionGroup, &QButtonGroup::idClicked, this, [this](int id) {
         *m_Direction = id == 0 ? m_FirstChoice : !m_FirstChoice;
         emit changed();
     });
     connect(m_DirectionBit, &QCheckBox::stateChanged, this, [this] { ShowRows(); });
-    connect(m_SpeedKindGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this, [this](int id) {
+    connect(m_SpeedKindGroup, &QButtonGroup::idClicked, this, [this](int id) {
         m_Controls->dynamicSpeed = id != 0;
         ShowRows();
         emit changed();
     });
-    connect(m_FixedSpeedGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this, [this](int id) {
+    connect(m_FixedSpeedGroup, &QButtonGroup::idClicked, this, [this](int id) {
         m_Controls->fixedSpeed = quint8(id);
         emit changed();
     });

@@ -724,7 +724,8 @@ void PrintPlainTexts(QWidget& screen, int ms)
         plain << widget;
     }
     page.show();
-    QTest::qWaitForWindowExposed(&page);
+    if (!QTest::qWaitForWindowExposed(&page))
+        std::printf("  the page of plain texts was not exposed\n");
     RunEvents(100);
     const auto play = [&](PlainText::Drawing drawing) {
         // the texts kept by an earlier play are let go, as when fonts change

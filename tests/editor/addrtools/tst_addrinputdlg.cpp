@@ -307,7 +307,7 @@ void TestAddrInputDlg::stationRadios()
     addr.wordFlag = true;
     addr.connection = 1;
     addr.hwFlag = 1;
-    addr.station = 40000;  // an HW register number above the signed 16-bit range
+    addr.station = qint16(quint16(40000));  // an HW register number above the signed 16-bit range
     addr.regName = QStringLiteral("D");
     addr.addrText = QStringLiteral("8");
     auto* dlg = new AddressInputDlg(&addr);

@@ -1118,8 +1118,8 @@ private Q_SLOTS:
         auto* code = box->findChild<QLabel*>("lbQRCode");
         QCOMPARE(logo->geometry(), QRect(4, 4, 80, 60));
         QCOMPARE(code->geometry(), QRect(6, 100, 90, 90));
-        QVERIFY(logo->pixmap() && !logo->pixmap()->isNull());
-        QVERIFY(code->pixmap() && !code->pixmap()->isNull());
+        QVERIFY(!logo->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(!code->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(logo->hasScaledContents());
         auto* product = box->findChild<QLabel*>("lbProduct");
         QCOMPARE(product->text(), QString("触摸屏组态软件工具\n\nQNTouch-V110"));

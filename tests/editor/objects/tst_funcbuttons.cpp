@@ -863,7 +863,7 @@ private Q_SLOTS:
         const auto bytes = [](std::function<void(QDataStream&)> write) { return StreamBytes(write); };
         const auto plain = [&](qint8 code) { return bytes([=](QDataStream& s) { s << code; }); };
         const auto byte = [&](qint8 code, qint8 value) { return bytes([=](QDataStream& s) { s << code << value; }); };
-        const auto keypad = [&](qint16 reg, int maximum) {
+        const auto keypad = [&](quint16 reg, int maximum) {
             return bytes([=](QDataStream& s) {
                 s << qint8(10) << false << qint8(0) << qint8(0) << qint16(0x0800) << reg << qint16(0) << false
                   << QVariant(maximum) << QVariant(0) << 0.0 << 0.0 << qint8(0) << qint16(0) << qint16(0)

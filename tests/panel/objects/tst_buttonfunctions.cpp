@@ -304,7 +304,8 @@ void TestButtonFunctions::codeTable()
 
     const std::unique_ptr<BaseButtonFnc> fnc = Read(Record(fields));
     QVERIFY(fnc);
-    QCOMPARE(QString(typeid(*fnc).name()), QString(type->name()));
+    const BaseButtonFnc& made = *fnc;
+    QCOMPARE(QString(typeid(made).name()), QString(type->name()));
     QCOMPARE(fnc->IsActOnPress(), actOnPress);
     QCOMPARE(fnc->IsNoResume(), noResume);
     QCOMPARE(fnc->GetStateNum(), quint16(0));

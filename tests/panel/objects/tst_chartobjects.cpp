@@ -314,9 +314,10 @@ QStringList Settings(QCustomPlot* plot)
         const QString name = "axis" + QString::number(axis->axisType());
         AddProperties(out, name, *axis, QCPLayerable::staticMetaObject);
         AddProperties(out, name + ".grid", *axis->grid(), QCPLayerable::staticMetaObject);
+        const QCPAxisTicker& ticker = *axis->ticker();
         out << name + ".layer=" + axis->layer()->name() << name + ".grid.layer=" + axis->grid()->layer()->name()
-            << name + ".ticker=" + typeid(*axis->ticker()).name() + ' ' + QString::number(axis->ticker()->tickCount())
-                   + ' ' + QString::number(axis->ticker()->tickStepStrategy());
+            << name + ".ticker=" + typeid(ticker).name() + ' ' + QString::number(ticker.tickCount()) + ' '
+                   + QString::number(ticker.tickStepStrategy());
     }
     return out;
 }
@@ -374,13 +375,13 @@ QStringList PlottableSettings(QCustomPlot* plot, QCPAbstractPlottable* plottable
                                       : QString("none");
         else if (name == "selection")
             text = QString::number(plottable->selection().dataRangeCount());
-        else if (name == "selectionDecorator")
-            text = plottable->selectionDecorator()
-                ? QString(typeid(*plottable->selectionDecorator()).name()) + ' '
-                    + Text(plottable->selectionDecorator()->pen()) + Text(plottable->selectionDecorator()->brush())
-                    + ScatterText(plottable->selectionDecorator()->scatterStyle())
-                    + QString::number(int(plottable->selectionDecorator()->usedScatterProperties()))
-                : QString("none");
+        else if (name == "selectionDecorator") {
+            const QCPSelectionDecorator* decorator = plottable->selectionDecorator();
+            text = decorator ? QString(typeid(*decorator).name()) + ' ' + Text(decorator->pen())
+                    + Text(decorator->brush()) + ScatterText(decorator->scatterStyle())
+                    + QString::number(int(decorator->usedScatterProperties()))
+                             : QString("none");
+        }
         else if (name == "scatterStyle")
             text = ScatterText(property.read(plottable).value<QCPScatterStyle>());
         else if (name == "channelFillGraph")
