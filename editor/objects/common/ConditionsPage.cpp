@@ -78,10 +78,18 @@ void ConditionsPage::Connect()
 
 bool ConditionsPage::CheckAddresses(ObjectConditions& conditions, QString* failure)
 {
-    if (m_Touch
-        && !(m_Touch->CheckAddress(conditions, m_Labels.touchBit, failure)
-             && m_Inform->CheckAddresses(conditions, m_Labels.informBit, m_Labels.informWord, failure)))
-        return false;
+    return CheckTouchAddresses(conditions, failure) && CheckDisplayAddress(conditions, failure);
+}
+
+bool ConditionsPage::CheckTouchAddresses(ObjectConditions& conditions, QString* failure)
+{
+    return !m_Touch
+           || (m_Touch->CheckAddress(conditions, m_Labels.touchBit, failure)
+               && m_Inform->CheckAddresses(conditions, m_Labels.informBit, m_Labels.informWord, failure));
+}
+
+bool ConditionsPage::CheckDisplayAddress(ObjectConditions& conditions, QString* failure)
+{
     return m_Display->CheckAddress(conditions, m_Labels.showBit, failure);
 }
 

@@ -59,6 +59,11 @@ public:
     // and then cleared when its edit is hidden. Stops at the first failure
     // with its text in `failure`.
     bool CheckAddresses(ObjectConditions& conditions, QString* failure);
+    // The same in two halves, for a dialog that checks the notification
+    // value between them: the touch and notification addresses, then the
+    // display bit.
+    bool CheckTouchAddresses(ObjectConditions& conditions, QString* failure);
+    bool CheckDisplayAddress(ObjectConditions& conditions, QString* failure);
     // OK: the notification register is on and its value is empty or not a
     // value of the chosen data type.
     bool CheckInformValue(QString* failure);
@@ -74,6 +79,8 @@ public:
     void Load() override;
     bool Check(QString* failure) override;
     bool CheckAddresses(QString* failure) { return CheckAddresses(*m_Bound, failure); }
+    bool CheckTouchAddresses(QString* failure) { return CheckTouchAddresses(*m_Bound, failure); }
+    bool CheckDisplayAddress(QString* failure) { return CheckDisplayAddress(*m_Bound, failure); }
     void WriteBack() override;
     // The press time row takes the size of its texts.
     QWidget* PageWidget() override;

@@ -92,6 +92,16 @@ bool PropertyDialogBase::CheckConditionAddresses(QString* failure)
     return !m_Conditions || m_Conditions->CheckAddresses(failure);
 }
 
+bool PropertyDialogBase::CheckTouchAddresses(QString* failure)
+{
+    return !m_Conditions || m_Conditions->CheckTouchAddresses(failure);
+}
+
+bool PropertyDialogBase::CheckDisplayAddress(QString* failure)
+{
+    return !m_Conditions || m_Conditions->CheckDisplayAddress(failure);
+}
+
 bool PropertyDialogBase::CheckNotificationValue(QString* failure)
 {
     return !m_Conditions || m_Conditions->CheckInformValue(failure);

@@ -72,6 +72,10 @@ protected:
     // OK's checks of the conditions, for the type's Check.
     bool CheckConditionAddresses(QString* failure);
     bool CheckNotificationValue(QString* failure);
+    // CheckConditionAddresses in two halves: touch and notification, then
+    // the display bit.
+    bool CheckTouchAddresses(QString* failure);
+    bool CheckDisplayAddress(QString* failure);
 
     // The preview shows the value as it is now.
     void Changed() override = 0;

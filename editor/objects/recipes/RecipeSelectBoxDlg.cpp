@@ -55,9 +55,11 @@ void RecipeSelectBoxDlg::LoadOwn()
     DialogKit::SetVisible({ui->lbListBoxNumRows, ui->spinListBoxNumRows}, !d.boxStyle);
 }
 
+// The notification value is refused before the display bit's address is
+// looked at, as the touch tab's fields come before the display tab's.
 bool RecipeSelectBoxDlg::Check(QString* failure)
 {
-    return CheckConditionAddresses(failure) && CheckNotificationValue(failure);
+    return CheckTouchAddresses(failure) && CheckNotificationValue(failure) && CheckDisplayAddress(failure);
 }
 
 void RecipeSelectBoxDlg::WriteOwn()

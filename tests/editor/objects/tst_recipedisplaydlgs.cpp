@@ -364,6 +364,42 @@ private Q_SLOTS:
         QVERIFY(d.boxStyle);
     }
 
+    // The selection box's OK checks in their order: the touch tab's
+    // addresses, its notification value, then the display bit.
+    void selectBoxOk_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QString>("message");
+        const Setup emptyValue = [](QDialog* d) {
+            Check(d, "ckbInformReg")->setChecked(true);
+            Edit(d, "editInformRegAddr")->setText("HW5");
+        };
+        const Setup displayBit = [](QDialog* d) {
+            Check(d, "ckbShowBitCtrl")->setChecked(true);
+            Edit(d, "editShowBitCtrl")->setText("x");
+        };
+        QTest::newRow("defaults") << Setup([](QDialog*) {}) << QString();
+        QTest::newRow("the notification value before the display bit")
+            << AllOf({emptyValue, displayBit}) << QString("触摸选项卡-通知寄存器-设置值 不能为空!");
+        QTest::newRow("the display bit") << displayBit << AddressFailure("显示选项卡-控制位地址", false, "x");
+        QTest::newRow("the notification register before its value")
+            << AllOf({emptyValue, TypedText("editInformRegAddr", "x"), displayBit})
+            << AddressFailure("触摸选项卡-通知寄存器地址", true, "x", 0);
+    }
+
+    void selectBoxOk()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(QString, message);
+        m_Prj.Root()->recipeDataSet->recipes << StcRecipe();
+        auto* box = new RecipeSelectBox(QRectF(-50, -15, 100, 30));
+        m_Prj.Place(box);
+        m_Prj.Settle();
+        RecipeSelectBoxDlg dialog(box);
+        setup(&dialog);
+        CheckOk(dialog, message);
+    }
+
     // A list-style box of an older project shows and keeps its row count.
     void aListStyleBoxShowsItsRows()
     {
