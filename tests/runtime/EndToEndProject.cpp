@@ -55,6 +55,7 @@
 #include "dynamics/AnimationShow.h"
 #include "dynamics/GraphicsMove.h"
 #include "recipes/DropDownBox.h"
+#include "recipes/DropDownBoxDlg.h"
 #include "recipes/RecipeSelectBox.h"
 #include "recipes/RecipeShowTable.h"
 #include "xycurvesbars/LocusChart.h"
@@ -81,6 +82,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 
 #include <tuple>
 
@@ -114,6 +116,39 @@ void Place(HMI* root, Frame* screen, QGraphicsItem* item)
 {
     screen->addItem(item);
     root->editForm->AddToControlList(item);
+}
+
+// Three options of `box` and their texts in the two project languages, set
+// through its dialog as a user sets them; false when the dialog refused.
+bool FillDropDown(DropDownBox* box)
+{
+    struct Row
+    {
+        const char* value;
+        const char* first;
+        const char* second;
+    };
+    // the last row is the error entry: its value is the dialog's own
+    const Row rows[] = {{"0", "Off", "Aus"}, {"5", "Half", "Halb"}, {"10", "Full", "Voll"}, {nullptr, "?", "??"}};
+    QPointer<DropDownBoxDlg> dialog = new DropDownBoxDlg(box);
+    dialog->findChild<QComboBox*>("cbStateNum")->setCurrentIndex(2);
+    auto* table = dialog->findChild<QTableWidget*>("tableValue");
+    auto* languages = dialog->findChild<QComboBox*>("cbLang");
+    for (int lang = 0; lang < 2; ++lang) {
+        languages->setCurrentIndex(lang);
+        dialog->findChild<QComboBox*>("cbFontSize")->setCurrentText(QStringLiteral("16"));
+        for (int row = 0; row < 4; ++row) {
+            if (lang == 0 && rows[row].value)
+                table->item(row, 0)->setText(QString::fromLatin1(rows[row].value));
+            table->item(row, 1)->setText(QString::fromLatin1(lang == 0 ? rows[row].first : rows[row].second));
+        }
+    }
+    dialog->accept();
+    const bool accepted = dialog && dialog->result() == QDialog::Accepted;
+    if (accepted)
+        box->SetProperties(dialog->Value());
+    delete dialog;
+    return accepted;
 }
 
 } // namespace
@@ -1018,11 +1053,8 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port, int baud)
     dropDown = new DropDownBox(QRectF(0, 0, 110, 30));
     dropDown->setPos(680, 204);
     dropDown->writeAddr = register100;
-    dropDown->SetOptionIndex(2, nullptr);
-    dropDown->values = QStringList{QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("10"), QStringLiteral(" ")};
-    dropDown->texts[0] = QStringList{QStringLiteral("Off"), QStringLiteral("Half"), QStringLiteral("Full"),
-                                     QStringLiteral("?")};
-    dropDown->face.styles[0].font.setPixelSize(16);
+    if (!FillDropDown(dropDown))
+        qWarning("The drop-down box's dialog refused its options");
 
     // the recipe's ratios to choose from, below the number display
     recipeSelect = new RecipeSelectBox(QRectF(0, 0, 150, 30));

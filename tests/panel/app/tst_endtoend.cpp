@@ -3155,10 +3155,12 @@ private Q_SLOTS:
         QVERIFY(!Blinks(picture, 2000));
     }
 
-    // The drop-down box shows the option of the value holding register 100
-    // holds, the error entry for a value no option has (never written
+    // The drop-down box, its options and their texts in both languages set
+    // through its dialog, shows the option of the value holding register
+    // 100 holds, the error entry for a value no option has (never written
     // back), and the option the operator picks from its list reaches the
-    // device.
+    // device; after the panel's language changes it offers the second
+    // language's texts, and a pick there writes its option's value too.
     void theDropDownBoxShowsAndWritesTheDevice()
     {
         FirstRun run;
@@ -3169,20 +3171,40 @@ private Q_SLOTS:
         QVERIFY(box);
         QCOMPARE(box->count(), 4);
         QTRY_COMPARE_WITH_TIMEOUT(box->currentText(), QString("Half"), 10000);
+        const auto entries = [box] {
+            QStringList texts;
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+            return texts;
+        };
+        QCOMPARE(entries(), (QStringList{"Off", "Half", "Full", "?"}));
 
         QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {7}));
         QTRY_COMPARE_WITH_TIMEOUT(box->currentText(), QString("?"), 10000);
         QTest::qWait(300);
         QCOMPARE(Register100(run.device), quint16(7));   // shown, not written back
 
-        // the operator opens the list and picks "Full"
-        box->showPopup();
-        QAbstractItemView* list = box->view();
-        QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 5000);
-        const QRect full = list->visualRect(list->model()->index(2, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, full.center());
+        // the operator opens the list and picks an entry
+        const auto pick = [box](int row) {
+            box->showPopup();
+            QAbstractItemView* list = box->view();
+            QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 5000);
+            const QRect entry = list->visualRect(list->model()->index(row, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, entry.center());
+        };
+        pick(2);
         QTRY_COMPARE_WITH_TIMEOUT(Register100(run.device), quint16(10), 10000);
         QCOMPARE(box->currentText(), QString("Full"));
+
+        auto first = qScopeGuard([] { g_PublicFnc.SetLanguage(0); });
+        g_PublicFnc.SetLanguage(1);
+        QTRY_COMPARE_WITH_TIMEOUT(box->currentText(), QString("Voll"), 5000);
+        QCOMPARE(entries(), (QStringList{"Aus", "Halb", "Voll", "??"}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {99}));
+        QTRY_COMPARE_WITH_TIMEOUT(box->currentText(), QString("??"), 10000);
+        pick(1);
+        QTRY_COMPARE_WITH_TIMEOUT(Register100(run.device), quint16(5), 10000);
+        QCOMPARE(box->currentText(), QString("Halb"));
     }
 
     // A device that takes the connection but answers late: until its first
