@@ -57,6 +57,7 @@
 #include "recipes/DropDownBox.h"
 #include "recipes/DropDownBoxDlg.h"
 #include "recipes/RecipeSelectBox.h"
+#include "recipes/RecipeSelectBoxDlg.h"
 #include "recipes/RecipeShowTable.h"
 #include "xycurvesbars/LocusChart.h"
 #include "numbers/NumberInput.h"
@@ -118,6 +119,19 @@ void Place(HMI* root, Frame* screen, QGraphicsItem* item)
     root->editForm->AddToControlList(item);
 }
 
+// OK pressed on an object's dialog, which it closes; the object takes the
+// dialog's value when it accepted.
+template<typename Dialog, typename Object>
+bool AcceptInto(QPointer<Dialog> dialog, Object* object)
+{
+    dialog->accept();
+    const bool accepted = dialog && dialog->result() == QDialog::Accepted;
+    if (accepted)
+        object->SetProperties(dialog->Value());
+    delete dialog;
+    return accepted;
+}
+
 // Three options of `box` and their texts in the two project languages, set
 // through its dialog as a user sets them; false when the dialog refused.
 bool FillDropDown(DropDownBox* box)
@@ -143,12 +157,19 @@ bool FillDropDown(DropDownBox* box)
             table->item(row, 1)->setText(QString::fromLatin1(lang == 0 ? rows[row].first : rows[row].second));
         }
     }
-    dialog->accept();
-    const bool accepted = dialog && dialog->result() == QDialog::Accepted;
-    if (accepted)
-        box->SetProperties(dialog->Value());
-    delete dialog;
-    return accepted;
+    return AcceptInto(dialog, box);
+}
+
+// The recipe selection box's names at 16 px and, after each choice, 77
+// written to `notified`, set through its dialog; false when it refused.
+bool FillRecipeSelect(RecipeSelectBox* box, const StcAddr& notified)
+{
+    QPointer<RecipeSelectBoxDlg> dialog = new RecipeSelectBoxDlg(box);
+    dialog->findChild<QComboBox*>("cbTextFontSize")->setCurrentText(QStringLiteral("16"));
+    dialog->findChild<QCheckBox*>("ckbInformReg")->setChecked(true);
+    dialog->findChild<QLineEdit*>("editInformRegAddr")->setText(Utility::GetAddrText(notified));
+    dialog->findChild<QLineEdit*>("editInformValue")->setText(QStringLiteral("77"));
+    return AcceptInto(dialog, box);
 }
 
 } // namespace
@@ -1059,7 +1080,8 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port, int baud)
     // the recipe's ratios to choose from, below the number display
     recipeSelect = new RecipeSelectBox(QRectF(0, 0, 150, 30));
     recipeSelect->setPos(40, 204);
-    recipeSelect->face.styles[0].font.setPixelSize(16);
+    if (!FillRecipeSelect(recipeSelect, DeviceAddress(connection, true, "MW", "190")))
+        qWarning("The recipe selection box's dialog refused its settings");
 
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states,
                                                                      label, time, date, week, pictures, message, gif,

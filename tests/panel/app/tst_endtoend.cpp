@@ -2106,12 +2106,13 @@ private Q_SLOTS:
     }
 
     // The first project's recipe: ratio 1 chosen and downloaded reaches
-    // holding registers 200 to 202 of the device; values the device then
-    // holds come back into the ratio by an upload.
+    // holding registers 200 to 202 of the device, and the choice writes the
+    // selection box's notification value 77 into holding register 190;
+    // values the device then holds come back into the ratio by an upload.
     void theRecipeGoesToTheDeviceAndComesBack()
     {
         FirstRun run;
-        Start(run, {{"hr", 200, {0, 0, 0}}});
+        Start(run, {{"hr", 200, {0, 0, 0}}, {"hr", 190, {0}}});
         if (!run.host)
             return;
         QVERIFY(g_Recipe.IsConfigured());
@@ -2133,6 +2134,7 @@ private Q_SLOTS:
         QCOMPARE(SpcData::Read(SysReg::RecipeRatio), quint16(1));
         QTRY_COMPARE_WITH_TIMEOUT(int(g_Recipe.CurrentRatio()), 1, 5000);
         QCOMPARE(select->currentText(), QString("second"));
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 190, 1), QList<quint16>{77}, 10000);
         SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdDownload);
         QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 200, 3), (QList<quint16>{21, 22, 23}), 10000);
 
