@@ -203,10 +203,22 @@ protected:
     }
 
 private:
+    // A class whose preview is no 100 x 100 square names its rectangle.
+    template<typename U, typename = void>
+    struct HasPreviewRect : std::false_type
+    {
+    };
+    template<typename U>
+    struct HasPreviewRect<U, std::void_t<decltype(U::PreviewRect())>> : std::true_type
+    {
+    };
+
     // A class drawn point by point is built from its parent alone.
     static T* NewPreview()
     {
-        if constexpr (std::is_constructible<T, const QRectF&>::value)
+        if constexpr (HasPreviewRect<T>::value)
+            return new T(T::PreviewRect());
+        else if constexpr (std::is_constructible<T, const QRectF&>::value)
             return new T(QRectF(10, 10, 100, 100));
         else
             return new T(nullptr);

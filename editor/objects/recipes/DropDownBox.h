@@ -84,6 +84,9 @@ public:
 
     explicit DropDownBox(const QRectF& rect, QGraphicsItem* parent = nullptr);
 
+    // Its dialog previews it as a closed combo box, 100 x 20.
+    static QRectF PreviewRect() { return QRectF(10, 50, 100, 20); }
+
     static const AddressTable<DropDownBoxData>& Addresses();
     // The project record after the type number, field by field.
     static const RecordLayout<DropDownBox>& Record();

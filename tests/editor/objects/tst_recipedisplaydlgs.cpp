@@ -111,6 +111,8 @@ private Q_SLOTS:
         QCOMPARE(Headers(&dialog), (QStringList{"0", "1 (error)"}));
         QCOMPARE(Column(&dialog, 0), (QStringList{"0", " "}));
         QCOMPARE(Column(&dialog, 1), (QStringList{"0", "1"}));
+        // the preview is a closed combo box, whatever the object's size
+        QCOMPARE(dialog.Preview()->mapRectToScene(dialog.Preview()->GetLocalRect()), QRectF(10, 50, 100, 20));
         HelpRecorder runner;
         Child<QDialogButtonBox>(&dialog, "BtnBox")->button(QDialogButtonBox::Help)->click();
         QVERIFY(runner.arguments.value(0).value(0).endsWith("::/Controls/MeterAnimation/DropDownBox.htm"));
@@ -347,6 +349,9 @@ private Q_SLOTS:
         QCOMPARE(Combo(&dialog, "cbTextFontSize")->currentText(), QString("25"));
         QVERIFY(Child<QWidget>(&dialog, "rdoListBoxStyle")->isHidden());
         QVERIFY(Spin(&dialog, "spinListBoxNumRows")->isHidden());
+        HelpRecorder runner;
+        Child<QDialogButtonBox>(&dialog, "BtnBox")->button(QDialogButtonBox::Help)->click();
+        QVERIFY(runner.arguments.value(0).value(0).endsWith("::/Controls/GraphicsChart/RecipeSelectBox.htm"));
         Combo(&dialog, "cbRecipeGroup")->setCurrentIndex(0);
         Combo(&dialog, "cbTextFontSize")->setCurrentText("30");
         // an address typed by hand is parsed and kept
