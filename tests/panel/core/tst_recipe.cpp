@@ -217,6 +217,27 @@ private Q_SLOTS:
         QVERIFY(!RecipeNames::Decode(RecipeNames::Encode(names).chopped(1), decoded));
     }
 
+    // An empty Recipe.db (a file of no bytes, as a cut-off first write
+    // leaves it) is no damage: the store is built in it from the project,
+    // and what the operator saves then stays across a restart.
+    void anEmptyDatabaseFileIsBuiltFromTheProject()
+    {
+        {
+            QFile file(DbPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(QFileInfo(DbPath()).size(), qint64(0));
+        QVERIFY(Start({ThreeElements()}));
+        QVERIFY(g_Recipe.IsConfigured());
+        QCOMPARE(int(g_Recipe.RatioCount(0)), 3);
+        QCOMPARE(StoredWords(DbPath(), 0), g_Recipe.Groups().first().data);
+        g_Recipe.SetRecipe(quint16(5), quint16(4242));
+        g_Recipe.Save(false);
+        QVERIFY(Start({ThreeElements()}));
+        QCOMPARE(g_Recipe.GetRecipe(5), quint16(4242));
+        g_Recipe.Reset();
+    }
+
     // A Recipe.db that holds no database (or a damaged one) and cannot be
     // rebuilt would fail every save: recipes are off, the project still
     // runs, and the file is left as it was for whoever can mend it.
