@@ -36,18 +36,23 @@ bool LampFnc_Bit::Refresh()
     const bool known = m_Answer.Known();
     if (!m_Answer.Came<bool>(m_Bit))
         return false;
+    const bool switched = value != m_Shown || !known;
+    m_Shown = value;
+    // The blink of the value shown now looks at its bit and the phase, also
+    // in the refresh that switched to it: the screen refreshes the lamp
+    // again only for what a refresh of it read, and the other value's blink
+    // may have read neither.
     ValueLook& shown = m_Values[m_Shown];
     bool changed = shown.blink.Refresh(*shown.look, m_TextVisible, m_BackVisible, FaceBlink::ShowSteady);
-    if (value != m_Shown || !known) {
+    if (switched) {
         // the new value shows steady at once and starts blinking next tick
-        m_Shown = value;
         m_TextVisible = true;
         m_BackVisible = true;
         changed = true;
     }
-    // Both looks speak the language shown: the new value's look was not
-    // the one refreshed above, and the alternating blink draws the other
-    // one. A change of language or value refreshes the lamp only once.
+    // Both looks speak the language shown: the alternating blink draws the
+    // other value's look too. A change of language or value refreshes the
+    // lamp only once.
     for (ValueLook& each : m_Values)
         changed |= each.look->LanguageRefresh();
     return changed;

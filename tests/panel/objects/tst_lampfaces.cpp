@@ -6,6 +6,7 @@
 // and its bit, lets presses through, and stops its list when its face is
 // not built yet. Painting is checked on rendered images.
 #include "ButtonFncRecords.h"
+#include "ChangedRegisters.h"
 #include "DataAccess.h"
 #include "Dialog.h"
 #include "FaceRecords.h"
@@ -22,6 +23,7 @@
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
 #include "ScreenFile.h"
+#include "ScreenReads.h"
 #include "Utility.h"
 #include "faces/BaseLampFnc.h"
 #include "faces/LampFncFactory.h"
@@ -1892,6 +1894,65 @@ private Q_SLOTS:
         SetBit(LampBit, false);
         QVERIFY(face->Refresh());
         QCOMPARE(Render(*face).pixelColor(50, 30), Green);
+    }
+
+    // A screen refreshes an object again only for what one of its refreshes
+    // read. The refresh in which a bit face takes the other value therefore
+    // reads what that value's blink looks at, its blink bit and the phase:
+    // a lamp that came on steady would otherwise never start blinking when
+    // its blink bit (a word of its own) came set later, nor blink with the
+    // phase.
+    void theNewValuesBlinkIsFollowedFromTheRefreshThatShowsIt_data()
+    {
+        QTest::addColumn<bool>("blinkBitFirst");
+        QTest::newRow("blink bit set after the value came") << false;
+        QTest::newRow("blink bit set before") << true;
+    }
+
+    void theNewValuesBlinkIsFollowedFromTheRefreshThatShowsIt()
+    {
+        QFETCH(bool, blinkBitFirst);
+        SetBit(LampBit, false);
+        SetBit(LampBlinkBit, blinkBitFirst);
+        Blink blink1;
+        blink1.mode = 4;
+        blink1.byBit = true;
+        blink1.bit = LampBlinkBit;
+        auto face = Face([&](QDataStream& s) { WriteBitFace(s, 1, LampBit, blink1, {}, Filled(Red), Filled(Green)); });
+        QVERIFY(face);
+        ScreenReads::Record record;
+        const auto refresh = [&] {
+            ScreenReads::Watch watch(&record);
+            return face->Refresh();
+        };
+        refresh();
+        QCOMPARE(Render(*face).pixelColor(50, 30), Green);
+
+        SetBit(LampBit, true);
+        QVERIFY(refresh());
+        // steady at once
+        QCOMPARE(Render(*face).pixelColor(50, 30), Red);
+        // the phase only once the blink bit lets it blink
+        QCOMPARE(record.Touches(ScreenReads::Blink), blinkBitFirst);
+        ChangedRegisters::Take();
+        ChangedRegisters::NoteWord(ChangedRegisters::Local, LampBlinkBit.word);
+        ChangedRegisters::Take();
+        QVERIFY(record.Touches(ScreenReads::Registers));
+        ChangedRegisters::Take();
+
+        // what the screen then refreshes it for blinks it, from its next
+        // refresh on once its blink bit came
+        SetBit(LampBlinkBit, true);
+        if (g_PublicFnc.GetFlick())
+            TurnPhase();
+        QVERIFY(refresh());
+        refresh();
+        QCOMPARE(Render(*face).pixelColor(50, 30), Magenta);
+        TurnPhase();
+        QVERIFY(refresh());
+        QCOMPARE(Render(*face).pixelColor(50, 30), Red);
+        SetBit(LampBit, false);
+        SetBit(LampBlinkBit, false);
     }
 
     // A value whose look alternates with the other value's draws that look
