@@ -7,6 +7,8 @@
 #include "DialogTestKit.h"
 #include "MultiLang.h"
 #include "PlcAddr.h"
+#include "RecordFields.h"
+#include "StreamBytes.h"
 #include "Utility.h"
 #include "lamps/BitLight.h"
 #include "lamps/BitLightDlg.h"
@@ -222,6 +224,84 @@ private Q_SLOTS:
         Stack()->undo();
         QCOMPARE(lamp->readAddr, before.readAddr);
         QCOMPARE(lamp->curState, before.curState);
+    }
+
+    // Every page of the lamp's dialog, confirmed through the dispatcher,
+    // comes back from a real project file: the lamp opened again is the
+    // same object and writes the same panel records.
+    void bitLampPagesComeBackFromTheProjectFile()
+    {
+        for (int i = 0; i < 2; ++i)
+            m_Prj.Root()->multiLang->entries[i].used = true;
+        m_Prj.Root()->multiLang->count = 2;
+        // number 0, which the lamp takes again when it is read
+        BitLight* lamp = m_Prj.Place(new BitLight(QRectF(-50, -25, 100, 50)));
+        m_Prj.Settle();
+        m_Prj.OnDialog<BitLightDlg>([](BitLightDlg* dialog) {
+            Edit(dialog, "editReadAddr")->setText(QStringLiteral("HW_Bit4.2"));
+            // state 0: the text blinks by its bit, its picture goes
+            FlashingBit(QStringLiteral("HW_Bit5.6"))(dialog);
+            Child<QTextEdit>(dialog, "editTextState0")->setPlainText(QStringLiteral("Halt"));
+            Child<QRadioButton>(dialog, "rdoState0TextTopLeft")->click();
+            Child<QPushButton>(dialog, "btnState0DeleteImg")->click();
+            // state 1: a patterned face whose background switches by its bit
+            Child<QPushButton>(dialog, "btnCurState1")->click();
+            Combo(dialog, "cbBgStyle")->setCurrentIndex(3);
+            Combo(dialog, "cbFlashingState")->setCurrentIndex(4);
+            Check(dialog, "ckbEnControlFlashing")->setChecked(true);
+            Edit(dialog, "editControlFlashingAddr")->setText(QStringLiteral("HW_Bit5.5"));
+            Child<QTextEdit>(dialog, "editTextState1")->setPlainText(QStringLiteral("Run"));
+            Check(dialog, "ckbState1Bold")->setChecked(true);
+            Check(dialog, "ckbState1EnableFitControl")->setChecked(false);
+            Spin(dialog, "spinState1ImgMargin")->setValue(3);
+            Child<QRadioButton>(dialog, "rdoState1ImgBottomRight")->click();
+            // the second language's texts
+            Combo(dialog, "cbLang")->setCurrentIndex(1);
+            Child<QTextEdit>(dialog, "editTextState0")->setPlainText(QStringLiteral("Stopp"));
+            Child<QTextEdit>(dialog, "editTextState1")->setPlainText(QStringLiteral("Lauf"));
+            // shown only while its bit is OFF
+            Check(dialog, "ckbShowBitCtrl")->setChecked(true);
+            Edit(dialog, "editShowBitCtrl")->setText(QStringLiteral("HW_Bit6.1"));
+            Radio(dialog, "rdoShowValidState0")->setChecked(true);
+            dialog->accept();
+            return dialog->result();
+        });
+        QVERIFY(Window()->OpenPropertyDlg(lamp));
+        QVERIFY(m_Prj.Ui()->messages.isEmpty());
+        const auto records = [](BitLight* item) {
+            return QByteArrayList{StreamBytes([&](QDataStream& s) { item->SaveToStream(s); }), Compile(item, "V109"),
+                                  Compile(item, "V106")};
+        };
+        const QByteArrayList before = records(lamp);
+
+        QString failure;
+        QVERIFY2(m_Prj.SaveAndOpenAgain("lamp.tq", &failure), qPrintable(failure));
+        BitLight* opened = nullptr;
+        for (Frame* frame : m_Prj.Editor()->frameList) {
+            for (QGraphicsItem* item : frame->items())
+                opened = opened ? opened : dynamic_cast<BitLight*>(item);
+        }
+        QVERIFY(opened);
+        QCOMPARE(opened->readAddr, PlcAddr(false, "HW_Bit", "4.2", 0));
+        QCOMPARE(opened->offFlashing.mode, quint8(1));
+        QCOMPARE(opened->offFlashing.bit, PlcAddr(false, "HW_Bit", "5.6", 0));
+        QCOMPARE(opened->onFlashing.mode, quint8(4));
+        QCOMPARE(opened->onFlashing.bit, PlcAddr(false, "HW_Bit", "5.5", 0));
+        QCOMPARE(int(opened->onFace.bgStyle), 3);
+        QCOMPARE(QStringList({opened->offFace.texts[0], opened->offFace.texts[1], opened->onFace.texts[0],
+                              opened->onFace.texts[1]}),
+                 QStringList({"Halt", "Stopp", "Run", "Lauf"}));
+        QCOMPARE(opened->offFace.styles[1].alignment, Utility::IndexToAlign(0));
+        QCOMPARE(opened->onFace.styles[1].font.weight(), 75);
+        QVERIFY(opened->offFace.picture.path.isEmpty());
+        QVERIFY(!opened->onFace.picture.path.isEmpty());
+        QVERIFY(!opened->onFace.picture.stretch);
+        QCOMPARE(int(opened->onFace.picture.margin), 3);
+        QCOMPARE(opened->onFace.picture.alignment, Utility::IndexToAlign(8));
+        QVERIFY(opened->conditions.showBitCtrl.enable);
+        QVERIFY(!opened->conditions.showBitCtrl.activeState);
+        QCOMPARE(opened->conditions.showBitCtrl.address, PlcAddr(false, "HW_Bit", "6.1", 0));
+        QCOMPARE(records(opened), before);
     }
 
     // ---- Multi-state lamp: the state pages ----
