@@ -44,6 +44,7 @@
 #include "functions/FuncButton.h"
 #include "functions/MultiFuncButton.h"
 #include "lamps/BitLight.h"
+#include "lamps/BitLightDlg.h"
 #include "lamps/MStateButton.h"
 #include "lamps/MStateLight.h"
 #include "meters/MeterShow.h"
@@ -84,6 +85,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTextEdit>
 
 #include <tuple>
 
@@ -638,6 +640,38 @@ void EndToEndProject::AddHistoryChart(HMI* root, Link link)
     historyChart->enCursorX = true;
     historyChart->cursorWriteAddr[0] = reg(180);
     Place(root, frame, historyChart);
+}
+
+bool EndToEndProject::AddLampThroughItsDialog(HMI* root, Link link)
+{
+    Frame* frame = root->editForm->NewFrame(9, QStringLiteral("Lamp"));
+    auto* lamp = new BitLight(QRectF(0, 0, 200, 100));
+    lamp->setPos(100, 100);
+    Place(root, frame, lamp);
+    const auto coil = [link](const char* number) { return Utility::GetAddrText(PlcAddress(link, false, "MB", number)); };
+    BitLightDlg dialog(lamp);
+    const auto find = [&dialog](const char* name) { return dialog.findChild<QWidget*>(QLatin1String(name)); };
+    static_cast<QLineEdit*>(find("editReadAddr"))->setText(coil("80"));
+    static_cast<QTextEdit*>(find("editTextState0"))->setPlainText(QStringLiteral("Halt"));
+    static_cast<QPushButton*>(find("btnState0DeleteImg"))->click();
+    static_cast<QPushButton*>(find("btnCurState1"))->click();
+    static_cast<QComboBox*>(find("cbFlashingState"))->setCurrentIndex(4);
+    static_cast<QCheckBox*>(find("ckbEnControlFlashing"))->setChecked(true);
+    static_cast<QLineEdit*>(find("editControlFlashingAddr"))->setText(coil("120"));
+    static_cast<QTextEdit*>(find("editTextState1"))->setPlainText(QStringLiteral("Run"));
+    static_cast<QPushButton*>(find("btnState1DeleteImg"))->click();
+    static_cast<QComboBox*>(find("cbLang"))->setCurrentIndex(1);
+    static_cast<QTextEdit*>(find("editTextState0"))->setPlainText(QStringLiteral("Stopp"));
+    static_cast<QTextEdit*>(find("editTextState1"))->setPlainText(QStringLiteral("Lauf"));
+    static_cast<QCheckBox*>(find("ckbShowBitCtrl"))->setChecked(true);
+    static_cast<QLineEdit*>(find("editShowBitCtrl"))->setText(coil("82"));
+    dialog.accept();
+    if (dialog.result() != QDialog::Accepted)
+        return false;
+    // as the edit command takes the dialog's value, the editor showing state 0
+    lamp->SetProperties(dialog.Value());
+    lamp->ShowState(0);
+    return true;
 }
 
 void EndToEndProject::AddMovingFaces(HMI* root, Link link)

@@ -280,6 +280,13 @@ struct EndToEndProject
     // pictures that coil 52 chooses, picture 1 blinking while coil 53 is
     // set.
     void AddMovingFaces(HMI* root, Link link);
+    // After Make: frame 9 holds, at (100, 100), a 200 x 100 bit lamp on
+    // coil 80 made through its property dialog as a user fills it: no
+    // pictures, the texts "Halt" and "Run" in the first language and
+    // "Stopp" and "Lauf" in the second, state 1's background switching to
+    // its foreground colour while coil 120 is set, and the lamp shown only
+    // while coil 82 is set. False when the dialog refused it.
+    static bool AddLampThroughItsDialog(HMI* root, Link link);
     // After Make: two global timer macros that run every 100 ms once the
     // device was polled. "Tally" has two variables it reads and writes:
     // holding register 400 ("Kept"), which its code leaves alone, and

@@ -3157,6 +3157,57 @@ private Q_SLOTS:
         QVERIFY(!Blinks(picture, 2000));
     }
 
+    // Frame 9's bit lamp, made through its property dialog, against the
+    // device: hidden until its display coil 82 is delivered set, then the
+    // state of coil 80 in the texts of the panel's language; state 1's
+    // background switches only while coil 120 is set, a word of its own:
+    // the lamp that came on steady is refreshed for its change.
+    void theBitLampShowsWhatItsDialogChose()
+    {
+        FirstRun run;
+        Start(run, {{"co", 80, {0, 0, 0}}, {"co", 120, {0}}}, {QStringLiteral("lamp")});
+        if (!run.host)
+            return;
+        // the lamp hides, so it is found on its frame, not at its place
+        g_WinControl.SetFrame(4);
+        Frame* frame = FrameAfterStart(run);
+        QVERIFY(frame);
+        Lamp* lamp = frame->findChild<Lamp*>();
+        QVERIFY(lamp);
+        const auto face = dynamic_cast<const LampFnc_Bit*>(lamp->Face());
+        QVERIFY(face);
+        // hidden before the display coil came and after it came clear
+        QVERIFY(WritesDelivered());
+        QVERIFY(!lamp->isVisible());
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 82, {1}));
+        QTRY_VERIFY_WITH_TIMEOUT(lamp->isVisible(), 10000);
+        QVERIFY(!face->ShownValue());
+        const QImage halt = lamp->grab().toImage();
+        QVERIFY(!Blinks(lamp, 1500));
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 80, {1}));
+        QTRY_VERIFY_WITH_TIMEOUT(face->ShownValue(), 10000);
+        QVERIFY(!Blinks(lamp, 1500));
+        const QImage run1 = lamp->grab().toImage();
+        QVERIFY(run1 != halt);
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 120, {1}));
+        QVERIFY(Blinks(lamp, 5000));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 120, {0}));
+        QTRY_COMPARE_WITH_TIMEOUT(lamp->grab().toImage(), run1, 5000);
+        QVERIFY(!Blinks(lamp, 1500));
+
+        // the second language's text
+        auto first = qScopeGuard([] { g_PublicFnc.SetLanguage(0); });
+        g_PublicFnc.SetLanguage(1);
+        QTRY_COMPARE_WITH_TIMEOUT(int(face->ShownLanguage()), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(lamp->grab().toImage() != run1, 5000);
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 82, {0}));
+        QTRY_VERIFY_WITH_TIMEOUT(!lamp->isVisible(), 10000);
+    }
+
     // The drop-down box, its options and their texts in both languages set
     // through its dialog, shows the option of the value holding register
     // 100 holds, the error entry for a value no option has (never written

@@ -78,7 +78,8 @@
 // global macro of unsigned 32-bit and float variables,
 // EndToEndProject::AddWideMacro; "alarms": an
 // alarm of every data type and condition, made through the alarm dialog,
-// EndToEndProject::AddAlarmsOfEveryKind)
+// EndToEndProject::AddAlarmsOfEveryKind; "lamp": frame 9 of a bit lamp made
+// through its property dialog, EndToEndProject::AddLampThroughItsDialog)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "AbstractShapeType.h"
@@ -349,6 +350,7 @@ int main(int argc, char** argv)
     bool initMacros = false;
     bool wideMacro = false;
     bool alarmKinds = false;
+    bool lampDialog = false;
     for (int i = 3; i < argc; ++i) {
         slider32 = slider32 || QLatin1String(argv[i]) == QLatin1String("slider32");
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
@@ -378,6 +380,7 @@ int main(int argc, char** argv)
         initMacros = initMacros || QLatin1String(argv[i]) == QLatin1String("initmacro");
         wideMacro = wideMacro || QLatin1String(argv[i]) == QLatin1String("macro32");
         alarmKinds = alarmKinds || QLatin1String(argv[i]) == QLatin1String("alarms");
+        lampDialog = lampDialog || QLatin1String(argv[i]) == QLatin1String("lamp");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
         moveToCom2 = moveToCom2 || QLatin1String(argv[i]) == QLatin1String("com2");
@@ -483,6 +486,10 @@ int main(int argc, char** argv)
             EndToEndProject::AddWideMacro(root, EndToEndProject::Tcp);
         if (alarmKinds && !EndToEndProject::AddAlarmsOfEveryKind(root, EndToEndProject::Tcp)) {
             std::fprintf(stderr, "the alarm dialog refuses an alarm\n");
+            return 1;
+        }
+        if (lampDialog && !EndToEndProject::AddLampThroughItsDialog(root, EndToEndProject::Tcp)) {
+            std::fprintf(stderr, "the bit lamp's dialog refuses the lamp\n");
             return 1;
         }
         // the bar graph shows its level in an upright tank, growing up with
