@@ -5,6 +5,7 @@
 // between states and the shared state pages (state count, shared face,
 // shared text styles, transparency, per-state flashing bits).
 #include "DialogTestKit.h"
+#include "HelpRecorder.h"
 #include "MultiLang.h"
 #include "PlcAddr.h"
 #include "RecordFields.h"
@@ -20,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -135,6 +137,12 @@ private Q_SLOTS:
         // The offset address is never offered.
         QVERIFY(Check(&dialog, "ckbROffsetAddr")->isHidden());
         QVERIFY(Edit(&dialog, "editROffsetAddr")->isHidden());
+        // Help opens the lamp's own topic.
+        HelpRecorder runner;
+        Child<QDialogButtonBox>(&dialog, "BtnBox")->button(QDialogButtonBox::Help)->click();
+        QCOMPARE(runner.arguments.size(), 1);
+        QVERIFY2(runner.arguments.value(0).value(0).endsWith("::/Controls/ButtonLight/BitLight.htm"),
+                 qPrintable(runner.arguments.value(0).value(0)));
     }
 
     void bitLampOk_data()
