@@ -319,7 +319,15 @@ void Shorts(QDataStream& s, const QList<int>& values)
     s << list;
 }
 
-QByteArray TableGolden(const QString& target, const TableCase& c)
+// The title families and sizes of the two languages as the record writes
+// them after the colours.
+struct TitleFonts
+{
+    QStringList families{"Arial", "Arial"};
+    QStringList sizes{"20", "18"};
+};
+
+QByteArray TableGolden(const QString& target, const TableCase& c, const TitleFonts& titles = TitleFonts())
 {
     return StreamBytes([&](QDataStream& s) {
         s << qint8(0xAB) << qint8(13) << QRect(100, 126, 400, 150);
@@ -340,7 +348,7 @@ QByteArray TableGolden(const QString& target, const TableCase& c)
             s << qint16(29) << qint16(3);
         }
         s << QColor(7, 8, 9) << QColor(1, 2, 3) << QColor(0, 255, 155) << QColor(Qt::blue) << QColor(4, 5, 6);
-        s << QString("16") << QStringList{"Arial", "Arial"} << QStringList{"20", "18"};
+        s << QString("16") << titles.families << titles.sizes;
     });
 }
 
@@ -835,6 +843,78 @@ private Q_SLOTS:
             else
                 CompareGolden("recipes/" + name + "_" + target + ".bin", TableGolden(target, c), written);
         }
+    }
+
+    // The title families as the panel's style sheet takes them: one of no
+    // Latin letter in double quotes, SimSun of 16 pixels, upright and not
+    // bold, as the panel's 宋体, any other as it is.
+    void tableTitleFamilies_data()
+    {
+        QTest::addColumn<QFont>("first");
+        QTest::addColumn<QFont>("second");
+        QTest::addColumn<QStringList>("families");
+        QTest::addColumn<QStringList>("sizes");
+        QFont bold = PanelFont("SimSun", 16, 0);
+        bold.setBold(true);
+        QTest::newRow("宋体 and SimSun 16") << PanelFont("宋体", 20, 0) << PanelFont("SimSun", 16, 0)
+                                          << QStringList{"\"宋体\"", "宋体"} << QStringList{"20", "16"};
+        QTest::newRow("SimSun 16 bold and 18") << bold << PanelFont("SimSun", 18, 0)
+                                             << QStringList{"SimSun", "SimSun"} << QStringList{"16", "18"};
+        QTest::newRow("Arial 16") << PanelFont("Arial", 16, 0) << PanelFont("Arial", 18, 0)
+                                  << QStringList{"Arial", "Arial"} << QStringList{"16", "18"};
+    }
+
+    void tableTitleFamilies()
+    {
+        QFETCH(QFont, first);
+        QFETCH(QFont, second);
+        const TableCase c = TableCases().first();
+        AddTableRecipe(m_Project.root, c);
+        RecipeShowTable* table = PanelTable(m_Project.frame, c);
+        table->titleStyles[0].font = first;
+        table->titleStyles[1].font = second;
+        TitleFonts titles;
+        QFETCH(QStringList, families);
+        QFETCH(QStringList, sizes);
+        titles.families = families;
+        titles.sizes = sizes;
+        QCOMPARE(Compile(table, "V109"), TableGolden("V109", c, titles));
+    }
+
+    // Without fixed widths the first column is measured from its title,
+    // but an empty title gives it the fixed width; in a table too narrow
+    // to share, every column keeps what it measured.
+    void anEmptyTitleTakesTheFixedWidth()
+    {
+        AddTableRecipe(m_Project.root, TableCases().first());
+        QScopedPointer<RecipeShowTable> table(new RecipeShowTable(QRectF(-20, -50, 40, 100)));
+        table->BindRecipe(1);
+        table->fixedWidth = 90;
+        table->columnTitles[table->nameLang] = QString();
+        QCOMPARE(table->Layout().ratioWidths.first(), 90);
+        table->columnTitles[table->nameLang] = "A long first title";
+        const int measured = table->Layout().ratioWidths.first();
+        QVERIFY2(measured > 90, qPrintable(QString::number(measured)));
+        // the ratios keep their measured widths beside it
+        QCOMPARE(table->Layout().ratioWidths.size(), 4);
+    }
+
+    // The language the editor draws the titles in is not kept by a load.
+    void aLoadDrawsTheFirstLanguage()
+    {
+        AddTableRecipe(m_Project.root, TableCases().first());
+        QScopedPointer<RecipeShowTable> table(new RecipeShowTable(QRectF(-20, -10, 40, 20)));
+        table->BindRecipe(1);
+        table->editorLang = 2;
+        const QByteArray bytes = StreamBytes([&](QDataStream& s) { table->SaveToStream(s); });
+        QDataStream in(bytes);
+        PanelFormat::Pin(in);
+        qint32 type = 0;
+        in >> type;
+        QScopedPointer<RecipeShowTable> loaded(new RecipeShowTable(QRectF(1, 1, 1, 1)));
+        QCOMPARE(loaded->LoadFromStream(in, ReadingContext(nullptr)), 0);
+        QCOMPARE(int(loaded->editorLang), 0);
+        QCOMPARE(loaded->ratioNames, table->ratioNames);
     }
 
     // The V108 pass refuses a title of characters its panels lack, naming
