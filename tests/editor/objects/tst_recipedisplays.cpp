@@ -733,6 +733,43 @@ private Q_SLOTS:
         }
     }
 
+    // The list form draws a line between its rows, each row the height
+    // divided by the count cut to whole pixels; a count below two draws the
+    // frame alone. The drop-down form draws its button beside the names.
+    void aSelectBoxIsDrawnAsItsForm_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QList<int>>("lines");
+        QTest::newRow("no row") << 0 << QList<int>();
+        QTest::newRow("one row") << 1 << QList<int>();
+        QTest::newRow("four rows of 7 pixels") << 4 << QList<int>{7, 14, 21};
+        QTest::newRow("six rows of 5 pixels") << 6 << QList<int>{5, 10, 15, 20, 25};
+    }
+
+    void aSelectBoxIsDrawnAsItsForm()
+    {
+        QFETCH(int, rows);
+        QFETCH(QList<int>, lines);
+        // 100 x 30 from (10, 15) of the image
+        QScopedPointer<RecipeSelectBox> box(new RecipeSelectBox(QRectF(-50, -15, 100, 30)));
+        box->boxStyle = false;
+        box->listRows = quint8(rows);
+        const QImage list = PaintedOnBlue(box.data());
+        QList<int> drawn;
+        for (int y = 1; y < 30; ++y) {
+            if (list.pixel(60, 15 + y) == qRgb(0, 0, 0))
+                drawn << y;
+        }
+        QCOMPARE(drawn, lines);
+        QCOMPARE(list.pixel(60, 15), qRgb(0, 0, 0));
+        QCOMPARE(list.pixel(60, 45), qRgb(0, 0, 0));
+        box->boxStyle = true;
+        const QImage dropDown = PaintedOnBlue(box.data());
+        QCOMPARE(dropDown.pixel(30, 20), QColor(192, 192, 192).rgb());
+        QCOMPARE(dropDown.pixel(100, 20), QColor(180, 200, 250).rgb());
+        QCOMPARE(dropDown.pixel(30, 15), QColor(127, 157, 185).rgb());
+    }
+
     // The oldest panels get no selection box, and the build's first pass
     // says so; a box whose recipe is gone is written nowhere, and the build
     // stops before, naming it.
