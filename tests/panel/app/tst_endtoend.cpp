@@ -1532,12 +1532,18 @@ private Q_SLOTS:
         QVERIFY(run.device.Set(QStringLiteral("hr"), 101, {7}));
         QTRY_COMPARE_WITH_TIMEOUT(stepFace->CurrentState(), int(LampFnc_StepStates<unsigned short>::NoState), 10000);
 
-        // "中文" becomes "English": the panel shows the second language
+        // "中文" becomes "English": the panel shows the second language, on
+        // the button and on the text label, which stands still while coil 0
+        // is clear
         QCOMPARE(int(g_PublicFnc.GetLanguage()), 0);
+        Lamp* label = ObjectAt<Lamp>(run.start, TextLabelAt);
+        QVERIFY(label);
+        const QImage labelFirst = label->grab().toImage();
         const QImage first = language->grab().toImage();
         Touch(language);
         QTRY_COMPARE_WITH_TIMEOUT(int(g_PublicFnc.GetLanguage()), 1, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(language->grab().toImage() != first, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(label->grab().toImage() != labelFirst, 5000);
         // so do the stepping button's cells, though none is chosen
         QTRY_COMPARE_WITH_TIMEOUT(int(stepFace->ShownLanguage()), 1, 5000);
         // the lamp, off when the language changed, comes on in that language
