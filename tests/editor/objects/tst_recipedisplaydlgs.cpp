@@ -248,6 +248,16 @@ private Q_SLOTS:
             Combo(d, "cbDataType")->setCurrentIndex(1);
             SetCell(d, 0, 0, "70000");
         }) << QString();
+        QTest::newRow("the largest 32-bit value") << Setup([](QDialog* d) {
+            Combo(d, "cbDataType")->setCurrentIndex(1);
+            SetCell(d, 0, 0, "4294967295");
+        }) << QString();
+        QTest::newRow("past the largest 32-bit value") << Setup([](QDialog* d) {
+            Combo(d, "cbDataType")->setCurrentIndex(1);
+            SetCell(d, 0, 0, "4294967296");
+        }) << QString("选项选项卡-第0项的数值“4294967296”不是32位正整数!");
+        QTest::newRow("a negative value") << Setup([](QDialog* d) { SetCell(d, 0, 0, "-1"); })
+                                          << QString("选项选项卡-第0项的数值“-1”不是16位正整数!");
         QTest::newRow("touch bit after the values") << Setup([](QDialog* d) {
             Check(d, "ckbTouchBitCtrl")->setChecked(true);
             Edit(d, "editTouchBitCtrl")->setText("x");
