@@ -463,6 +463,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<quint16>>("words");
         QTest::newRow("16-bit") << 0 << QVariant(10) << QList<quint16>{10, 0};
         QTest::newRow("32-bit unsigned") << 2 << QVariant(70000u) << QList<quint16>{70000 & 0xFFFF, 1};
+        QTest::newRow("32-bit unsigned above 2^31") << 2 << QVariant(3000000000u) << QList<quint16>{0x5E00, 0xB2D0};
     }
     void theOperatorsChoiceIsWritten()
     {
@@ -472,7 +473,7 @@ private Q_SLOTS:
         ComboRecord record;
         record.valueClass = quint16(valueClass);
         if (valueClass == 2)
-            record.values = {QVariant(0u), QVariant(70000u), QVariant(20u), QVariant(0u)};
+            record.values = {QVariant(0u), chosen, QVariant(20u), QVariant(0u)};
         SpcComboBox* box = Make(record);
         QVERIFY(box);
         // the register's 0 is entry 0's value
