@@ -248,6 +248,22 @@ private Q_SLOTS:
         QCOMPARE(Items(box), (QStringList{"T0", "T1"}));
     }
 
+    // A group the store does not hold (no recipe file read) leaves the box
+    // the record's names, even where they were to come from the store, on
+    // every refresh; a choice still makes the group and ratio current.
+    void aGroupTheStoreLacksKeepsTheRecordsNames()
+    {
+        m_Store.Reset();
+        RecipeSelBox* box = Read<RecipeSelBox>("recipeselect_V109.bin");
+        QVERIFY(box);
+        QCOMPARE(Items(box), (QStringList{"R0", "R1", "R2"}));
+        box->slotTimeUpdate();
+        QCOMPARE(Items(box), (QStringList{"R0", "R1", "R2"}));
+        emit box->activated(1);
+        QCOMPARE(SpcData::Read(SysReg::RecipeGroup), quint16(1));
+        QCOMPARE(SpcData::Read(SysReg::RecipeRatio), quint16(1));
+    }
+
     // The names of the language shown: the record's second list, or for
     // names from the store, which has none in that language, the names kept.
     void theLanguageSwitchesTheNames_data()

@@ -206,6 +206,43 @@ private Q_SLOTS:
         QVERIFY(table->isColumnHidden(2));
     }
 
+    // A group the store does not hold (a recipe file of fewer groups than
+    // the screens were built for, or none read at all) shows the titles'
+    // column and no row, on every refresh.
+    void aGroupTheStoreLacksShowsNoRows_data()
+    {
+        QTest::addColumn<bool>("anyGroup");
+        QTest::newRow("one group fewer") << true;
+        QTest::newRow("no recipe file") << false;
+    }
+
+    void aGroupTheStoreLacksShowsNoRows()
+    {
+        QFETCH(bool, anyGroup);
+        if (anyGroup) {
+            Group first;
+            first.ratios = 1;
+            first.elements = {Element{0, 1, 200, 0, 5, 0}};
+            first.ratioNames = QStringList{"A"};
+            const QByteArray bytes = RecipeParam({first});
+            QDataStream s(bytes);
+            PanelFormat::Pin(s);
+            QVERIFY(m_Store.Init(s));
+        } else {
+            m_Store.Reset();
+        }
+        RecipeTable* table = Read("recipetable_V109.bin");
+        QVERIFY(table);
+        const QAbstractItemModel* model = table->model();
+        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(model->columnCount(), 1);
+        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QString("Name"));
+        QVERIFY(!model->headerData(1, Qt::Horizontal).isValid());
+        m_Store.SetUpdateTale(true);
+        table->slotTimeUpdate();
+        QCOMPARE(model->rowCount(), 0);
+    }
+
     // The names and titles of the language shown; a name the store lacks
     // in a language shows empty.
     void theLanguageSwitchesTheNames()
