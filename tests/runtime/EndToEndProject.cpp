@@ -45,6 +45,8 @@
 #include "functions/MultiFuncButton.h"
 #include "lamps/BitLight.h"
 #include "lamps/BitLightDlg.h"
+#include "texts/CharShow.h"
+#include "texts/CharShowDlg.h"
 #include "lamps/MStateButton.h"
 #include "lamps/MStateLight.h"
 #include "meters/MeterShow.h"
@@ -84,6 +86,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
 
@@ -671,6 +674,41 @@ bool EndToEndProject::AddLampThroughItsDialog(HMI* root, Link link)
     // as the edit command takes the dialog's value, the editor showing state 0
     lamp->SetProperties(dialog.Value());
     lamp->ShowState(0);
+    return true;
+}
+
+bool EndToEndProject::AddTextShowsThroughTheirDialog(HMI* root, Link link)
+{
+    struct Choice
+    {
+        const char* reg;
+        int count;
+        bool swapped;
+        bool masked;
+    };
+    const Choice choices[] = {
+        {"600", 5, false, false}, {"610", 5, true, false}, {"620", 3, false, true},
+        {"630", 1, false, false}, {"640", 64, true, false},
+    };
+    Frame* frame = root->editForm->NewFrame(12, QStringLiteral("Texts"));
+    int top = 20;
+    for (const Choice& choice : choices) {
+        auto* text = new CharShow(QRectF(0, 0, 760, 60));
+        text->setPos(20, top);
+        top += 80;
+        Place(root, frame, text);
+        CharShowDlg dialog(text);
+        const auto find = [&dialog](const char* name) { return dialog.findChild<QWidget*>(QLatin1String(name)); };
+        static_cast<QLineEdit*>(find("editReadAddr"))
+            ->setText(Utility::GetAddrText(PlcAddress(link, true, "MW", choice.reg)));
+        static_cast<QSpinBox*>(find("spinNumChar"))->setValue(choice.count);
+        static_cast<QCheckBox*>(find("ckbSwapByte"))->setChecked(choice.swapped);
+        static_cast<QCheckBox*>(find("ckbPswShowMode"))->setChecked(choice.masked);
+        dialog.accept();
+        if (dialog.result() != QDialog::Accepted)
+            return false;
+        text->SetProperties(dialog.Value());
+    }
     return true;
 }
 

@@ -287,6 +287,12 @@ struct EndToEndProject
     // its foreground colour while coil 120 is set, and the lamp shown only
     // while coil 82 is set. False when the dialog refused it.
     static bool AddLampThroughItsDialog(HMI* root, Link link);
+    // After Make: frame 12 holds, one under the other, text displays made
+    // through their property dialog: five characters from holding register
+    // 600, five with the bytes of each register swapped from 610, three
+    // masked from 620, one from 630, and the longest text of 64 characters,
+    // swapped, from 640. False when a dialog refused one.
+    static bool AddTextShowsThroughTheirDialog(HMI* root, Link link);
     // After Make: two global timer macros that run every 100 ms once the
     // device was polled. "Tally" has two variables it reads and writes:
     // holding register 400 ("Kept"), which its code leaves alone, and

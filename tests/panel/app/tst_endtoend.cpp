@@ -137,6 +137,7 @@
 #include <QAbstractItemView>
 #include <QTableWidget>
 #include <QThread>
+#include <QTextCodec>
 #include <QTimer>
 #include <QSvgRenderer>
 #include <QtTest>
@@ -3212,6 +3213,97 @@ private Q_SLOTS:
 
         QVERIFY(run.device.Set(QStringLiteral("co"), 82, {0}));
         QTRY_VERIFY_WITH_TIMEOUT(!lamp->isVisible(), 10000);
+    }
+
+    // Frame 12's text displays, made through their dialog, show what the
+    // device holds in their registers: each byte the device may deliver,
+    // two a register with the low byte first (the high byte first where the
+    // dialog swapped them), up to the first zero byte and cut at the
+    // display's length, as the panel's GBK codec decodes them; the masked
+    // display shows its three asterisks whatever the device holds.
+    void theTextDisplaysShowWhatTheDeviceHolds()
+    {
+        struct Display
+        {
+            int reg;
+            int count;
+            bool swapped;
+            int row;
+        };
+        const Display displays[] = {{600, 5, false, 0}, {610, 5, true, 1}, {630, 1, false, 3}, {640, 64, true, 4}};
+        QTextCodec* gbk = QTextCodec::codecForName("GBK");
+        QVERIFY(gbk);
+        // the registers that hold a display's bytes, its first byte first
+        const auto registers = [](const Display& display, const QByteArray& text) {
+            const QByteArray bytes = text.left(display.count).leftJustified((display.count + 1) / 2 * 2, '\0');
+            QList<quint16> words;
+            for (int i = 0; i < bytes.size(); i += 2) {
+                const quint16 first = uchar(bytes.at(i)), second = uchar(bytes.at(i + 1));
+                words << quint16(display.swapped ? first << 8 | second : second << 8 | first);
+            }
+            return words;
+        };
+        QList<QByteArray> texts;
+        texts << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ").repeated(3)
+              // characters of two bytes, one of them cut by the length
+              << gbk->fromUnicode(QString::fromUtf8("中文文本显示，字节之间的次序 ok"))
+              // a zero byte ends the text; nothing at all is an empty one
+              << QByteArray("AB\0CDEFGH", 10) << QByteArray(64, '\0');
+        // every other byte code, 64 at a time
+        for (int first = 1; first < 256; first += 64) {
+            QByteArray codes;
+            for (int code = first; code < first + 64 && code < 256; ++code)
+                codes += char(code);
+            texts << codes;
+        }
+
+        FirstRun run;
+        Start(run, {{"hr", 620, {0x4241, 0x0043}}}, {QStringLiteral("textshows")});
+        if (!run.host)
+            return;
+        g_WinControl.SetFrame(4);
+        Frame* frame = FrameAfterStart(run);
+        QVERIFY(frame);
+        const auto faceAt = [frame](int row) -> const Lamp_ASCIIShow* {
+            Lamp* lamp = ObjectAt<Lamp>(frame, QPoint(20, 20 + 80 * row));
+            return lamp ? dynamic_cast<const Lamp_ASCIIShow*>(lamp->Face()) : nullptr;
+        };
+        const Lamp_ASCIIShow* masked = faceAt(2);
+        QVERIFY(masked);
+        QCOMPARE(masked->Text(), QStringLiteral("***"));
+        QImage before;
+        for (int t = 0; t < texts.size(); ++t) {
+            const QByteArray& text = texts.at(t);
+            for (const Display& display : displays)
+                QVERIFY(run.device.Set(QStringLiteral("hr"), display.reg, registers(display, text)));
+            for (const Display& display : displays) {
+                const Lamp_ASCIIShow* face = faceAt(display.row);
+                QVERIFY(face);
+                const QByteArray shown = text.left(display.count);
+                const QString expected = gbk->toUnicode(shown.left(shown.indexOf('\0') < 0 ? shown.size()
+                                                                                         : shown.indexOf('\0')));
+                QTRY_COMPARE_WITH_TIMEOUT(face->Text(), expected, 10000);
+            }
+            QCOMPARE(masked->Text(), QStringLiteral("***"));
+            // what is shown is drawn: the first display's first four texts
+            // differ in print
+            if (t < 4) {
+                const QImage drawn = ObjectAt<Lamp>(frame, QPoint(20, 20))->grab().toImage();
+                QVERIFY(drawn != before);
+                before = drawn;
+            }
+        }
+        // the texts have no language: in the panel's second language each
+        // display draws the same text as in the first
+        const QList<int> rows{0, 1, 2, 3, 4};
+        QList<QImage> first;
+        for (int row : rows)
+            first << ObjectAt<Lamp>(frame, QPoint(20, 20 + 80 * row))->grab().toImage();
+        auto firstLanguage = qScopeGuard([] { g_PublicFnc.SetLanguage(0); });
+        g_PublicFnc.SetLanguage(1);
+        QTest::qWait(500);
+        for (int row : rows)
+            QCOMPARE(ObjectAt<Lamp>(frame, QPoint(20, 20 + 80 * row))->grab().toImage(), first.at(row));
     }
 
     // The drop-down box, its options and their texts in both languages set

@@ -79,7 +79,9 @@
 // EndToEndProject::AddWideMacro; "alarms": an
 // alarm of every data type and condition, made through the alarm dialog,
 // EndToEndProject::AddAlarmsOfEveryKind; "lamp": frame 9 of a bit lamp made
-// through its property dialog, EndToEndProject::AddLampThroughItsDialog)
+// through its property dialog, EndToEndProject::AddLampThroughItsDialog;
+// "textshows": frame 12 of text displays made through their property
+// dialog, EndToEndProject::AddTextShowsThroughTheirDialog)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "AbstractShapeType.h"
@@ -351,6 +353,7 @@ int main(int argc, char** argv)
     bool wideMacro = false;
     bool alarmKinds = false;
     bool lampDialog = false;
+    bool textShows = false;
     for (int i = 3; i < argc; ++i) {
         slider32 = slider32 || QLatin1String(argv[i]) == QLatin1String("slider32");
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
@@ -381,6 +384,7 @@ int main(int argc, char** argv)
         wideMacro = wideMacro || QLatin1String(argv[i]) == QLatin1String("macro32");
         alarmKinds = alarmKinds || QLatin1String(argv[i]) == QLatin1String("alarms");
         lampDialog = lampDialog || QLatin1String(argv[i]) == QLatin1String("lamp");
+        textShows = textShows || QLatin1String(argv[i]) == QLatin1String("textshows");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
         moveToCom2 = moveToCom2 || QLatin1String(argv[i]) == QLatin1String("com2");
@@ -490,6 +494,10 @@ int main(int argc, char** argv)
         }
         if (lampDialog && !EndToEndProject::AddLampThroughItsDialog(root, EndToEndProject::Tcp)) {
             std::fprintf(stderr, "the bit lamp's dialog refuses the lamp\n");
+            return 1;
+        }
+        if (textShows && !EndToEndProject::AddTextShowsThroughTheirDialog(root, EndToEndProject::Tcp)) {
+            std::fprintf(stderr, "a text display's dialog refuses the display\n");
             return 1;
         }
         // the bar graph shows its level in an upright tank, growing up with
