@@ -7,7 +7,6 @@
 #include "ImgGroup.h"
 #include "ImgItem.h"
 #include "Platform.h"
-#include "StcCusImgLib.h"
 #include "UiService.h"
 #include "Utility.h"
 #include "ui_imglibdlg.h"
@@ -352,11 +351,12 @@ void ImgLibDlg::tableItemDoubleClicked(int row, int column)
     if (!file.isEmpty()) {
         if (!Utility::CheckPicValid(file, this))
             return;
-        const StcCusImgLib* lib = CurCusLib();
-        Utility::PicCopyOutcome outcome = Utility::PicCopyFailed;
-        const QString path = Utility::CopyPicOnce(file, CurCusLibFolder(), lib ? lib->folder + "Pic" : QString(),
-                                                  lib ? &lib->picNames : nullptr, &outcome);
-        CountStoredPicture(path, outcome == Utility::PicReused, 1);
+        // Stored like every other picture the library takes in: a new name is
+        // never that of a file already in the folder, listed or not.
+        bool already = false;
+        bool success = false;
+        const QString path = StorePicture(file, CurCusLibFolder(), already, success, false);
+        CountStoredPicture(path, already, 1);
         auto* state = new ImgItem(path, QFileInfo(path).suffix() == "svg", QRectF(0, 0, 70, 70));
         state->colorCount = 1;
         ReleasePicture(curGroup->states.at(row)->imgPath, false);

@@ -1505,6 +1505,20 @@ void TestImgLib::unlistedLibraryFileIsKept()
     QCOMPARE(taken, folder + "/CusLib1Pic1.png");
     QCOMPARE(FileBytes(taken), FileBytes(blue));
     QCOMPARE(lib->picNames, QStringList({"CusLib1Pic1"}));
+
+    // a picture replaced by a double-click neither takes the unlisted file's
+    // name nor shows the unlisted picture in its place
+    const QString green = WritePicture(pictureDir + "/green.png", qRgb(0, 255, 0));
+    QCOMPARE(dlg->curGroup, lib->groups.at(1));
+    fake->fileName = green;
+    dlg->tableItemDoubleClicked(0, 0);
+    const QString replaced = lib->groups.at(1)->states.first()->imgPath;
+    QCOMPARE(replaced, folder + "/CusLib1Pic2.png");
+    QCOMPARE(FileBytes(replaced), FileBytes(green));
+    QCOMPARE(FileBytes(unlisted), shown);
+    QCOMPARE(lib->picNames, QStringList({"CusLib1Pic2"}));
+    QCOMPARE(lib->useCounts, QList<int>({1}));
+    QVERIFY(!QFileInfo::exists(taken));
     delete dlg;
 }
 
