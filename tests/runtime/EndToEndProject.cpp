@@ -64,6 +64,7 @@
 #include "recipes/RecipeShowTable.h"
 #include "xycurvesbars/LocusChart.h"
 #include "numbers/NumberInput.h"
+#include "numbers/NumberInputDlg.h"
 #include "texts/CharInput.h"
 #include "numbers/NumberShow.h"
 #include "stepbuttons/SingleButton.h"
@@ -464,6 +465,24 @@ void EndToEndProject::OpenTheKeypadOnTheValue()
 void EndToEndProject::HideTheEntry()
 {
     input->pswInputMode = true;
+}
+
+bool EndToEndProject::RestrictTheEntryThroughItsDialog(Link link, bool fromRegisters)
+{
+    NumberInputDlg dialog(input);
+    const auto find = [&dialog](const char* name) { return dialog.findChild<QWidget*>(QLatin1String(name)); };
+    static_cast<QCheckBox*>(find("ckbInputRangeCheck"))->setChecked(true);
+    static_cast<QCheckBox*>(find("ckbIsInputRangeVariable"))->setChecked(fromRegisters);
+    const auto limit = [link, fromRegisters](const char* reg, const char* value) {
+        return fromRegisters ? Utility::GetAddrText(PlcAddress(link, true, "MW", reg)) : QLatin1String(value);
+    };
+    static_cast<QLineEdit*>(find("editInputMinValue"))->setText(limit("701", "10"));
+    static_cast<QLineEdit*>(find("editInputMaxValue"))->setText(limit("700", "100"));
+    dialog.accept();
+    if (dialog.result() != QDialog::Accepted)
+        return false;
+    input->SetProperties(dialog.Value());
+    return true;
 }
 
 void EndToEndProject::AddTextInput(HMI* root, Link link)

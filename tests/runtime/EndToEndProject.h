@@ -222,6 +222,11 @@ struct EndToEndProject
     // After Make: the number input takes a password: its entry and value
     // are shown masked.
     void HideTheEntry();
+    // After Make: the number input's range is restricted through its
+    // property dialog, to 10 to 100, or with fromRegisters to what holding
+    // registers 700 (the maximum) and 701 (the minimum) hold. False when the
+    // dialog refused it.
+    bool RestrictTheEntryThroughItsDialog(Link link, bool fromRegisters);
     // After Make: frame 2 gets, beside the multi-state button, a text input
     // of eight characters on holding registers 150 to 153.
     void AddTextInput(HMI* root, Link link);

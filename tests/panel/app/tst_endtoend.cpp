@@ -3645,6 +3645,86 @@ private Q_SLOTS:
         QCOMPARE(Register100(run.device), quint16(7));
     }
 
+    // The number input's range set in its dialog holds on the panel: its
+    // keypad names the limits, refuses an entry outside them without writing
+    // and sends one inside them to the device. Limits in registers are read
+    // at each touch; limits of the dialog's own stay whatever the registers
+    // hold.
+    void theNumberInputKeepsToTheRangeItsDialogSet_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("limits");
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<QStringList>("accepted");
+        QTest::addColumn<quint16>("written");
+        QTest::addColumn<QString>("laterLimits");    // once registers 700 and 701 hold 80 and 30
+        QTest::newRow("constants") << QStringList{"inputrange"} << "Min:10 Max:100" << QStringList{"1", "0", "1"}
+                                   << QStringList{"4", "2"} << quint16(42) << "Min:10 Max:100";
+        QTest::newRow("registers") << QStringList{"inputrange", "rangeregs"} << "Min:20 Max:50"
+                                   << QStringList{"5", "1"} << QStringList{"5", "0"} << quint16(50)
+                                   << "Min:30 Max:80";
+    }
+
+    void theNumberInputKeepsToTheRangeItsDialogSet()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, limits);
+        QFETCH(QStringList, refused);
+        QFETCH(QStringList, accepted);
+        QFETCH(quint16, written);
+        QFETCH(QString, laterLimits);
+        FirstRun run;
+        Start(run, {{"hr", 100, {7}}, {"hr", 700, {50, 20}}}, options);
+        if (!run.host)
+            return;
+        Button* input = ObjectAt(run.start, NumberEntryAt);
+        QVERIFY(input);
+        const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(input->Face());
+        QVERIFY(number);
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QStringLiteral("7"), 10000);
+        const auto opened = [&run, input] {
+            Touch(input);
+            if (!QTest::qWaitFor([&run] { return run.start->findChild<NumberKey*>() != nullptr; }, 5000))
+                return QPointer<NumberKey>();
+            QPointer<NumberKey> keypad = run.start->findChild<NumberKey*>();
+            return QTest::qWaitForWindowExposed(keypad) ? keypad : QPointer<NumberKey>();
+        };
+        const auto label = [](NumberKey* keypad, const char* name) {
+            auto* shown = keypad->findChild<QLabel*>(QLatin1String(name));
+            return shown ? shown->text() : QStringLiteral("<no label>");
+        };
+        const auto tap = [](NumberKey* keypad, const QStringList& keys) {
+            for (const QString& key : keys) {
+                auto* button = keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + key);
+                QVERIFY2(button, qPrintable(key));
+                Touch(button);
+            }
+        };
+
+        QPointer<NumberKey> keypad = opened();
+        QVERIFY(keypad);
+        QCOMPARE(label(keypad, "Minimum") + ' ' + label(keypad, "Maximum"), limits);
+        tap(keypad, refused + QStringList{"Enter"});
+        QTest::qWait(500);
+        QVERIFY(keypad);
+        QVERIFY(label(keypad, "InputVal").size() == refused.size());
+        QCOMPARE(run.device.Writes(QStringLiteral("hr"), 100), 0L);
+        tap(keypad, QStringList{"Clr"} + accepted + QStringList{"Enter"});
+        QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Register100(run.device), written, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString::number(written), 10000);
+
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 700, {80, 30}));
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 700, 2) == (QList<quint16>{80, 30}), 5000);
+        // a poll of the limits after the change
+        QTest::qWait(1500);
+        keypad = opened();
+        QVERIFY(keypad);
+        QCOMPARE(label(keypad, "Minimum") + ' ' + label(keypad, "Maximum"), laterLimits);
+        tap(keypad, {"Clr", "Esc"});
+        QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+    }
+
     // A number input that takes a password keeps what the device holds as
     // secret on its face as its keypad keeps the entry: one "*" for each
     // digit, before the operator's entry and after it, while the device

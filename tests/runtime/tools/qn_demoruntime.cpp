@@ -81,7 +81,10 @@
 // EndToEndProject::AddAlarmsOfEveryKind; "lamp": frame 9 of a bit lamp made
 // through its property dialog, EndToEndProject::AddLampThroughItsDialog;
 // "textshows": frame 12 of text displays made through their property
-// dialog, EndToEndProject::AddTextShowsThroughTheirDialog)
+// dialog, EndToEndProject::AddTextShowsThroughTheirDialog; "inputrange": the
+// number input keeps to 10 to 100, set in its dialog, with "rangeregs" to
+// the limits holding registers 700 and 701 hold,
+// EndToEndProject::RestrictTheEntryThroughItsDialog)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "AbstractShapeType.h"
@@ -354,6 +357,8 @@ int main(int argc, char** argv)
     bool alarmKinds = false;
     bool lampDialog = false;
     bool textShows = false;
+    bool inputRange = false;
+    bool rangeRegisters = false;
     for (int i = 3; i < argc; ++i) {
         slider32 = slider32 || QLatin1String(argv[i]) == QLatin1String("slider32");
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
@@ -385,6 +390,8 @@ int main(int argc, char** argv)
         alarmKinds = alarmKinds || QLatin1String(argv[i]) == QLatin1String("alarms");
         lampDialog = lampDialog || QLatin1String(argv[i]) == QLatin1String("lamp");
         textShows = textShows || QLatin1String(argv[i]) == QLatin1String("textshows");
+        inputRange = inputRange || QLatin1String(argv[i]) == QLatin1String("inputrange");
+        rangeRegisters = rangeRegisters || QLatin1String(argv[i]) == QLatin1String("rangeregs");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
         moveToCom2 = moveToCom2 || QLatin1String(argv[i]) == QLatin1String("com2");
@@ -494,6 +501,10 @@ int main(int argc, char** argv)
         }
         if (lampDialog && !EndToEndProject::AddLampThroughItsDialog(root, EndToEndProject::Tcp)) {
             std::fprintf(stderr, "the bit lamp's dialog refuses the lamp\n");
+            return 1;
+        }
+        if (inputRange && !project.RestrictTheEntryThroughItsDialog(EndToEndProject::Tcp, rangeRegisters)) {
+            std::fprintf(stderr, "the number input's dialog refuses the range\n");
             return 1;
         }
         if (textShows && !EndToEndProject::AddTextShowsThroughTheirDialog(root, EndToEndProject::Tcp)) {
