@@ -6,6 +6,10 @@
 // dispatcher to the object and the undo stack.
 #include "DialogTestKit.h"
 #include "HelpRecorder.h"
+#include "PlcAddr.h"
+#include "RecordFields.h"
+#include "StreamBytes.h"
+#include "Utility.h"
 #include "texts/CharInput.h"
 #include "texts/CharInputDlg.h"
 #include "texts/CharShow.h"
@@ -134,6 +138,67 @@ private Q_SLOTS:
         translation.Remove();
         QCOMPARE(mode, QStringLiteral("Background Switch"));
         QCOMPARE(Caption(dialog.data(), name), english);
+    }
+
+    // Every page of the display's dialog, confirmed through the dispatcher,
+    // comes back from a real project file: the display opened again is the
+    // same object and writes the same panel records.
+    void displayPagesComeBackFromTheProjectFile()
+    {
+        // number 0, which the display takes again when it is read
+        CharShow* show = AddShow(0);
+        m_Prj.Settle();
+        m_Prj.OnDialog<CharShowDlg>([](CharShowDlg* dialog) {
+            Edit(dialog, "editReadAddr")->setText(QStringLiteral("HW20"));
+            Spin(dialog, "spinNumChar")->setValue(9);
+            Check(dialog, "ckbSwapByte")->setChecked(true);
+            Check(dialog, "ckbPswShowMode")->setChecked(true);
+            Combo(dialog, "cbBgStyle")->setCurrentIndex(3);
+            Combo(dialog, "cbFlashingState")->setCurrentIndex(3);
+            Check(dialog, "ckbEnControlFlashing")->setChecked(true);
+            Edit(dialog, "editControlFlashingAddr")->setText(QStringLiteral("HW_Bit5.5"));
+            Check(dialog, "ckbFontBold")->setChecked(true);
+            Child<QRadioButton>(dialog, "rdoTextTopLeft")->click();
+            Check(dialog, "ckbEnFitControl")->setChecked(false);
+            Spin(dialog, "spinImgMargin")->setValue(3);
+            Child<QRadioButton>(dialog, "rdoImgBottomRight")->click();
+            Check(dialog, "ckbShowGradeCtrl")->setChecked(true);
+            Check(dialog, "ckbShowGrade3")->setChecked(true);
+            PressOk(dialog);
+            return dialog->result();
+        });
+        QVERIFY(Window()->OpenPropertyDlg(show));
+        QVERIFY(Messages().isEmpty());
+        const auto records = [](CharShow* item) {
+            return QByteArrayList{StreamBytes([&](QDataStream& s) { item->SaveToStream(s); }), Compile(item, "V109"),
+                                  Compile(item, "V106")};
+        };
+        const QByteArrayList before = records(show);
+
+        QString failure;
+        QVERIFY2(m_Prj.SaveAndOpenAgain("texts.tq", &failure), qPrintable(failure));
+        CharShow* opened = nullptr;
+        for (Frame* frame : m_Prj.Editor()->frameList) {
+            for (QGraphicsItem* item : frame->items())
+                opened = opened ? opened : dynamic_cast<CharShow*>(item);
+        }
+        QVERIFY(opened);
+        QCOMPARE(opened->readAddr.addrText, QStringLiteral("20"));
+        QCOMPARE(int(opened->charCount), 9);
+        QVERIFY(opened->swapBytes && opened->passwordMode);
+        QCOMPARE(opened->face.texts[0], QStringLiteral("*********"));
+        QCOMPARE(int(opened->face.bgStyle), 3);
+        QCOMPARE(int(opened->flashing.mode), 3);
+        QVERIFY(opened->flashing.bitUsed);
+        QCOMPARE(opened->flashing.bit.addrText, QStringLiteral("5.5"));
+        QCOMPARE(opened->face.styles[0].font.weight(), 75);
+        QCOMPARE(opened->face.styles[0].alignment, Utility::IndexToAlign(0));
+        QVERIFY(!opened->face.picture.stretch);
+        QCOMPARE(int(opened->face.picture.margin), 3);
+        QCOMPARE(opened->face.picture.alignment, Utility::IndexToAlign(8));
+        QVERIFY(opened->conditions.showGradeCtrl.enable);
+        QCOMPARE(int(opened->conditions.showGradeCtrl.userLevel), 0x04);
+        QCOMPARE(records(opened), before);
     }
 
     // ---- The dialogs ----
