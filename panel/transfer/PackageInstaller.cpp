@@ -327,8 +327,13 @@ bool PackageInstaller::Install(const QString& folder, bool banUpload, const ElfM
     }
     ok = ok && SwapIn(fresh, runtime, problem);
     if (!ok) {
+        // The note goes first: a start after a cut from here on must not
+        // take the staging folder for an install to finish.
+        QFile::remove(NotePath(folder));
+        Stepped();
         QFile::remove(PreparedVersionPath());
         QDir(fresh).removeRecursively();
+        Stepped();
         QDir(folder).removeRecursively();
         return false;
     }

@@ -260,9 +260,11 @@ private slots:
     {
         QTest::addColumn<bool>("banUpload");
         QTest::addColumn<bool>("wasBanned");
-        QTest::newRow("uploads free before and after") << false << false;
-        QTest::newRow("the download refuses uploads") << true << false;
-        QTest::newRow("the download lifts the ban") << false << true;
+        QTest::addColumn<bool>("storageFails");   // before the swap: the install fails
+        QTest::newRow("uploads free before and after") << false << false << false;
+        QTest::newRow("the download refuses uploads") << true << false << false;
+        QTest::newRow("the download lifts the ban") << false << true << false;
+        QTest::newRow("the storage fails") << false << true << true;
     }
 
     // The receiver killed, or the power cut, between any two steps of an
@@ -274,6 +276,7 @@ private slots:
     {
         QFETCH(bool, banUpload);
         QFETCH(bool, wasBanned);
+        QFETCH(bool, storageFails);
         InstallOldRuntime();
         const QList<Entry> entries = RuntimeEntries();
         const auto files = Download(Zip(entries));
@@ -296,17 +299,30 @@ private slots:
         };
         cut();
         PackageInstaller::SetStepWatch(cut);
-        auto restore = qScopeGuard([] { PackageInstaller::SetStepWatch({}); });
+        if (storageFails)
+            PackageInstaller::SetStorageSync([](const QString&) { return false; });
+        auto restore = qScopeGuard([] {
+            PackageInstaller::SetStepWatch({});
+            PackageInstaller::SetStorageSync({});
+        });
         QString problem;
-        QVERIFY2(PackageInstaller::Install(PackageInstaller::StagingFolder(), banUpload,
-                                           ElfMachine::OfThisProgram(), &problem),
-                 qPrintable(problem));
+        const bool installed = PackageInstaller::Install(PackageInstaller::StagingFolder(), banUpload,
+                                                         ElfMachine::OfThisProgram(), &problem);
         PackageInstaller::SetStepWatch({});
-        const Project newProject = Seen();
-        QCOMPARE(newProject.runtime, Expected(entries));
-        QCOMPARE(newProject.version, QByteArray("V110"));
-        QCOMPARE(newProject.banned, banUpload);
-        QCOMPARE(newProject.copy, files.at(5).second);
+        if (storageFails) {
+            QVERIFY(!installed);
+            QCOMPARE(Seen(), oldProject);
+            cut();
+        } else {
+            QVERIFY2(installed, qPrintable(problem));
+        }
+        const Project newProject = storageFails ? oldProject : Seen();
+        if (!storageFails) {
+            QCOMPARE(newProject.runtime, Expected(entries));
+            QCOMPARE(newProject.version, QByteArray("V110"));
+            QCOMPARE(newProject.banned, banUpload);
+            QCOMPARE(newProject.copy, files.at(5).second);
+        }
 
         bool newSeen = false;
         for (int i = 0; i < roots.size(); ++i) {
