@@ -514,22 +514,97 @@ private Q_SLOTS:
     }
 
     // A libmodbus master at 9600 baud sends each request as soon as it has
-    // the answer to the one before.
+    // the answer to the one before, and gives up on an answer 500 ms after
+    // its request. The kernel hands the bytes on across the far terminal
+    // pair, between the master and the relay of the line, in a worker that
+    // waits for a core like any thread: seen on two loaded cores, a request
+    // reached the relay only after the master had given up on it (the slave
+    // answered it at once, and that late answer then stood in for the next
+    // one's). A run whose first failed exchange the far pair held up so is
+    // made again, on a line, a slave and a master of its own; a slave that
+    // drops, spoils or delays an answer to a request it was given whole and
+    // in time fails.
     void masterAtTheLineSpeed()
     {
-        PacedLine line(9600);
-        QVERIFY(line.Start());
-        RestartSlave(line.NearEnd(), BaudIndex(9600));
-        ModbusPeer master;
-        QVERIFY2(master.StartRtu("rtu-client", line.FarEnd(), 9600, OwnStation), qPrintable(master.Log()));
-        QStringList answers;
-        answers << master.Command(QStringLiteral("write 400 11 12 13"));
-        for (int i = 0; i < 4; ++i)
-            answers << master.Command(QStringLiteral("write1 %1 %2").arg(403 + i).arg(20 + i))
-                    << master.Command(QStringLiteral("read hr 400 %1").arg(4 + i));
-        QCOMPARE(answers.join(QLatin1Char('|')),
-                 QStringLiteral("OK|OK|OK 11 12 13 20|OK|OK 11 12 13 20 21|OK|OK 11 12 13 20 21 22|OK|"
-                                "OK 11 12 13 20 21 22 23"));
+        const int baud = 9600;
+        const int masterWaitMs = 500;
+        struct Exchange
+        {
+            QString command;
+            QString answer;
+            int requestBytes;
+            int answerBytes;
+        };
+        QList<Exchange> exchanges{{QStringLiteral("write 400 11 12 13"), QStringLiteral("OK"), 15, 8}};
+        QString words = QStringLiteral("OK 11 12 13");
+        for (int i = 0; i < 4; ++i) {
+            words += QStringLiteral(" %1").arg(20 + i);
+            exchanges.append({QStringLiteral("write1 %1 %2").arg(403 + i).arg(20 + i), QStringLiteral("OK"), 8, 8});
+            exchanges.append({QStringLiteral("read hr 400 %1").arg(4 + i), words, 8, 5 + 2 * (4 + i)});
+        }
+        const qint64 charNs = PacedLine::CharNs(baud);
+        const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) {
+            PacedLine line(baud);
+            if (!line.Start())
+                return QStringLiteral("no line");
+            RestartSlave(line.NearEnd(), BaudIndex(baud));
+            auto slaveFirst = qScopeGuard([this] { m_Slave.reset(); });   // before the line goes
+            ModbusPeer master;
+            if (!master.StartRtu("rtu-client", line.FarEnd(), baud, OwnStation))
+                return QStringLiteral("no master: ") + master.Log();
+            if (master.Command(QStringLiteral("timeout %1").arg(masterWaitMs)) != QLatin1String("OK"))
+                return QStringLiteral("the master's wait cannot be set");
+            QStringList answers;
+            int failed = -1;   // the first exchange that went wrong
+            qint64 askedNs = 0;   // when the test gave the master that command
+            qint64 repliedNs = 0;   // and when it had the master's reply
+            qint64 request = 0;   // its request's first byte, counted from the line's start
+            qint64 answer = 0;   // the first byte of its answer, the other way
+            for (const Exchange& exchange : exchanges) {
+                const qint64 asked = PacedLine::NowNs();
+                answers << master.Command(exchange.command);
+                if (failed < 0 && answers.last() != exchange.answer) {
+                    failed = answers.size() - 1;
+                    askedNs = asked;
+                    repliedNs = PacedLine::NowNs();
+                }
+                if (failed < 0) {
+                    request += exchange.requestBytes;
+                    answer += exchange.answerBytes;
+                }
+            }
+            if (failed < 0)
+                return QString();
+            line.CatchUp(SerialRequests::CatchUpMs);
+            // What failed after the first failure followed from it. Where the
+            // relay took that request up: so late that no answer could reach
+            // the master before its reply, or with a pause the far pair put
+            // inside it. And when it handed the slave's whole answer on: so
+            // early that the far pair held it when the master gave up.
+            const Exchange& exchange = exchanges.at(failed);
+            const qint64 requestEnd = request + exchange.requestBytes - 1;
+            const qint64 firstTaken = line.TakenFromFarNs(request);
+            const qint64 lastTaken = line.TakenFromFarNs(requestEnd);
+            if (firstTaken >= 0 && lastTaken >= 0) {
+                slip.Note("the failed request reached the line after the master had given up on it, by",
+                          lastTaken + charNs * (1 + exchange.answerBytes) - repliedNs, 0);
+                slip.Note("the far pair paused inside it",
+                          qMax<qint64>(0, lastTaken - firstTaken - charNs * (requestEnd - request)),
+                          SerialRequests::StretchToleranceNs(baud));
+            }
+            const qint64 answerHanded = line.HandedToFarNs(answer + exchange.answerBytes - 1);
+            if (answerHanded >= 0 && answers.at(failed) == QLatin1String("ERR Connection timed out")) {
+                // the master wrote its request after it was asked, and waits from there
+                slip.Note("the slave's whole answer was on the far pair before the master could give up, by",
+                          askedNs + qint64(masterWaitMs) * 1'000'000 - answerHanded - charNs, 0);
+            }
+            slip.Note("a pause inside a request stretched", line.MaxStretchToNearNs(),
+                      SerialRequests::StretchToleranceNs(baud));
+            slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(),
+                      SerialRequests::StretchToleranceNs(baud));
+            return QStringLiteral("the answers were ") + answers.join(QLatin1Char('|'));
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     // The device of the line goes away (an adapter pulled: the line hangs

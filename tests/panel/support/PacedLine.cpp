@@ -280,6 +280,20 @@ qint64 PacedLine::FirstToNearNs(qint64 sinceNs) const
     return first == m_HandedToNear.cend() ? -1 : first->ns;
 }
 
+qint64 PacedLine::TakenFromFarNs(qint64 byte) const
+{
+    std::lock_guard<std::mutex> lock(m_MarksMutex);
+    const Mark* mark = MarkOf(m_TakenFromFar, byte);
+    return mark ? mark->ns : -1;
+}
+
+qint64 PacedLine::HandedToFarNs(qint64 byte) const
+{
+    std::lock_guard<std::mutex> lock(m_MarksMutex);
+    const Mark* mark = MarkOf(m_HandedToFar, byte);
+    return mark ? mark->ns : -1;
+}
+
 qint64 PacedLine::MaxHeldOnNearPairNs(const QList<NearEvent>& events, qint64 silenceNs) const
 {
     QList<Handed> handed;

@@ -173,6 +173,15 @@ public:
     // When the relay first handed a character of the far end on to the
     // near end at or after sinceNs (NowNs); -1 when it has not since.
     qint64 FirstToNearNs(qint64 sinceNs) const;
+    // When the relay took up byte `byte` of what the far end sent (counted
+    // from the line's start); -1 when it has not. Between a device's write
+    // on the far end and this, the kernel hands the bytes on across the
+    // far pair in a worker that waits for a core like any thread.
+    qint64 TakenFromFarNs(qint64 byte) const;
+    // When the relay handed byte `byte` of what the near end sent on to the
+    // far end; -1 when it has not. The far pair's worker then hands it on to
+    // the device there.
+    qint64 HandedToFarNs(qint64 byte) const;
 
     // Bytes carried from the far end to the near end, and the other way.
     qint64 BytesToNear() const { return m_Carried[1].load(); }
