@@ -3,6 +3,7 @@
 
 #include "common/TextStyleRows.h"
 #include "texts/TextFlashingModes.h"
+#include "Utility.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -18,7 +19,10 @@ CharShowDlg::CharShowDlg(const CharShow* object, QWidget* parent)
     AddPage(ui->face)->Bind(&d.face, &Edit().brush, &Edit().faceStyle);
     AddPage(ui->flashing, TextFlashingModes::Names())->Bind(&d.flashing);
     AddPage(ui->text)->BindStyle(&d.face);
-    AddPage(ui->picture)->Bind(&d.face.picture, &d.imgList, 0, IdText());
+    // The picture list carries the object's name, as a load of an older
+    // project names it, not the ID text of the dialog ("AscS").
+    const QString objectName = Utility::GetShapeName(CharShow::Type, quint16(Preview()->GetControlNo()));
+    AddPage(ui->picture)->Bind(&d.face.picture, &d.imgList, 0, objectName);
     AddPage(ui->pictureSource)->Bind(&d.face.picture);
     UseConditions(&d.conditions);
 

@@ -9,6 +9,7 @@
 #include "PlcAddr.h"
 #include "RecordFields.h"
 #include "StreamBytes.h"
+#include "TestAppDir.h"
 #include "Utility.h"
 #include "texts/CharInput.h"
 #include "texts/CharInputDlg.h"
@@ -138,6 +139,26 @@ private Q_SLOTS:
         translation.Remove();
         QCOMPARE(mode, QStringLiteral("Background Switch"));
         QCOMPARE(Caption(dialog.data(), name), english);
+    }
+
+    // A picture chosen on the display's picture page, or a library choice
+    // cancelled, names the picture list after the object ("AccS0007"), as
+    // an older project's load names it, not after the dialog's ID text.
+    void displayPictureListTakesTheObjectsName()
+    {
+        CharShowDlg dialog(AddShow(7));
+        QCOMPARE(Edit(&dialog, "editControlID")->text(), QStringLiteral("AscS0007"));
+        Child<QRadioButton>(&dialog, "rdoExtImgFile")->click();
+        m_Prj.Ui()->fileName = TestSourceDir() + QStringLiteral("/fixtures/pictures/small.png");
+        Child<QPushButton>(&dialog, "btnSelectImg")->click();
+        const CharShowData& d = dialog.Value().data;
+        QVERIFY(d.face.picture.path.startsWith(g_ExtPiclibDir + "/ExtPic"));
+        QCOMPARE(d.imgList.paths, QStringList{d.face.picture.path});
+        QCOMPARE(d.imgList.objectName, Utility::GetShapeName(CharShow::Type, 7));
+        QCOMPARE(d.imgList.objectName, QStringLiteral("AccS0007"));
+        Child<QRadioButton>(&dialog, "rdoSysImgLib")->click();
+        Child<QPushButton>(&dialog, "btnSelectImg")->click();   // the library dialog is cancelled
+        QCOMPARE(d.imgList.objectName, QStringLiteral("AccS0007"));
     }
 
     // Every page of the display's dialog, confirmed through the dispatcher,
