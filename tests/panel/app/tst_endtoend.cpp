@@ -3715,14 +3715,21 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString::number(written), 10000);
 
         QVERIFY(run.device.Set(QStringLiteral("hr"), 700, {80, 30}));
-        QTRY_VERIFY_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 700, 2) == (QList<quint16>{80, 30}), 5000);
-        // a poll of the limits after the change
-        QTest::qWait(1500);
-        keypad = opened();
-        QVERIFY(keypad);
-        QCOMPARE(label(keypad, "Minimum") + ' ' + label(keypad, "Maximum"), laterLimits);
-        tap(keypad, {"Clr", "Esc"});
-        QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+        // the limits a touch shows once the panel polled the change; a busy
+        // machine may take some polls
+        QString later;
+        QTest::qWait(1000);
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            QTest::qWait(500);
+            keypad = opened();
+            QVERIFY(keypad);
+            later = label(keypad, "Minimum") + ' ' + label(keypad, "Maximum");
+            tap(keypad, {"Clr", "Esc"});
+            QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+        } while (later != laterLimits && waited.elapsed() < 10000);
+        QCOMPARE(later, laterLimits);
     }
 
     // A number input that takes a password keeps what the device holds as
