@@ -385,6 +385,7 @@ int ComPort::SlaveComRecv(char* buffer, const std::function<bool()>& stopRequest
             return -1;
         received = int(n);
         NoteInput();
+        TellLine(LineEvent::Read, int(n));
     }
     for (;;) {
         const int expected = ExpectedLength(length, buffer, received);
@@ -398,8 +399,10 @@ int ComPort::SlaveComRecv(char* buffer, const std::function<bool()>& stopRequest
         const int ready = ComPortLine::WaitReadable(m_Fd, FrameEndSilenceUs());
         if (ready < 0)
             return -1;
-        if (ready == 0)
+        if (ready == 0) {
+            TellSilence();
             return received;
+        }
         const ssize_t n = ::read(m_Fd, buffer + received, size_t(SlaveBufferSize - received));
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
             continue;
@@ -410,6 +413,7 @@ int ComPort::SlaveComRecv(char* buffer, const std::function<bool()>& stopRequest
             return -1;
         received += int(n);
         NoteInput();
+        TellLine(LineEvent::Read, int(n));
     }
 }
 
@@ -442,16 +446,21 @@ int ComPort::ReadFrameRest(char* buffer, int received, int capacity, const Answe
         if (ready < 0)
             return -1;
         if (ready == 0) {
-            if (LineWatched()) {
-                // What the line discipline holds now, without waiting
-                // for bytes the kernel has yet to hand on to it.
-                int queued = 0;
-                ::ioctl(m_Fd, FIONREAD, &queued);
-                TellLine(LineEvent::Silence, queued);
-            }
+            TellSilence();
             return received;
         }
     }
+}
+
+void ComPort::TellSilence() const
+{
+    if (!LineWatched())
+        return;
+    // What the line discipline holds now, without waiting for bytes the
+    // kernel has yet to hand on to it.
+    int queued = 0;
+    ::ioctl(m_Fd, FIONREAD, &queued);
+    TellLine(LineEvent::Silence, queued);
 }
 
 void ComPort::LetAnswerPass()

@@ -109,6 +109,9 @@ private:
     // silent for the frame-end gap or the buffer is full. Returns the total,
     // or -1 on a read error.
     int ReadFrameRest(char* buffer, int received, int capacity, const AnswerLength& length = {});
+    // Tells a line hook that a frame ended on the line's silence, with what
+    // the input queue held then.
+    void TellSilence() const;
     // Waits until the device is readable or timeoutUs passed (negative: no
     // limit), in slices that look at the stop flag. 1 readable, 0 time-out
     // or stop, -1 error.

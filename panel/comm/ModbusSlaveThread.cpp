@@ -114,9 +114,11 @@ int FrameLength(quint8 ownStation, const char* frame, int received, bool lookBeh
 
 } // namespace ModbusSlaveFrame
 
-ModbusSlaveThread::ModbusSlaveThread(quint8 channel, QDataStream& stream, QObject* parent)
+ModbusSlaveThread::ModbusSlaveThread(quint8 channel, QDataStream& stream, Transport::LineHook lineHook,
+                                     QObject* parent)
     : QThread(parent)
     , m_Channel(channel)
+    , m_LineHook(std::move(lineHook))
 {
     stream >> m_DriverName;
     g_PublicFnc.SetProcotolStr(channel, m_DriverName);
@@ -173,6 +175,8 @@ void ModbusSlaveThread::run()
 {
     m_Port.reset(new ComPort);
     m_Port->SetComPort(quint8(m_PortType & 0xFF));
+    if (m_LineHook)
+        m_Port->SetLineHook(m_LineHook);
     QMutexLocker running(&m_RunMutex);
 
     if (!SetUpPort())

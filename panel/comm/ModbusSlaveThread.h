@@ -45,8 +45,11 @@ public:
     static constexpr unsigned long ParamRetryMs = 200;
 
     // Reads the slave block of the communication file (driver name, end
-    // marker) and starts the thread when the block is sound.
-    ModbusSlaveThread(quint8 channel, QDataStream& stream, QObject* parent = nullptr);
+    // marker) and starts the thread when the block is sound. lineHook, when
+    // set, is told what the port sees of the line (in the slave's thread),
+    // for a test that tells the machine's delays from the slave's.
+    ModbusSlaveThread(quint8 channel, QDataStream& stream, Transport::LineHook lineHook = {},
+                      QObject* parent = nullptr);
     // Stops the thread and waits for it.
     ~ModbusSlaveThread() override;
 
@@ -91,6 +94,7 @@ private:
     QMutex m_RunMutex;
     QMutex m_StopMutex;
     std::unique_ptr<ComPort> m_Port;
+    const Transport::LineHook m_LineHook;
     char m_Response[FrameSize] = {};
     char m_Request[FrameSize] = {};
     QString m_DriverName;

@@ -39,12 +39,13 @@ QByteArray SlaveBlock(quint8 marker)
     return bytes;
 }
 
-std::unique_ptr<ModbusSlaveThread> MakeSlave(quint8 channel, quint8 marker = ModbusSlaveThread::BlockEndMarker)
+std::unique_ptr<ModbusSlaveThread> MakeSlave(quint8 channel, quint8 marker = ModbusSlaveThread::BlockEndMarker,
+                                             Transport::LineHook lineHook = {})
 {
     QByteArray block = SlaveBlock(marker);
     QDataStream in(&block, QIODevice::ReadOnly);
     PanelFormat::Pin(in);
-    return std::make_unique<ModbusSlaveThread>(channel, in);
+    return std::make_unique<ModbusSlaveThread>(channel, in, std::move(lineHook));
 }
 
 // Port settings of a channel: port type, 115200 8N1, time-out, own station.
@@ -185,7 +186,7 @@ private:
     }
 
     // Runs the slave anew on COM1 at `device`, at the speed of baudIndex.
-    void RestartSlave(const QString& device, quint16 baudIndex)
+    void RestartSlave(const QString& device, quint16 baudIndex, Transport::LineHook lineHook = {})
     {
         m_Slave.reset();
         m_Moved = device != m_Line.First();
@@ -193,7 +194,7 @@ private:
         SetPortRegisters(Com1, 1);
         SpcData::Writer(Com1 + 1, baudIndex);
         SpcData::Writer(Com1 + SysReg::PortResultOffset, 99);
-        m_Slave = MakeSlave(0);
+        m_Slave = MakeSlave(0, ModbusSlaveThread::BlockEndMarker, std::move(lineHook));
         QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(Com1 + SysReg::PortResultOffset), quint16(0), 3000);
     }
 
@@ -515,15 +516,17 @@ private Q_SLOTS:
 
     // A libmodbus master at 9600 baud sends each request as soon as it has
     // the answer to the one before, and gives up on an answer 500 ms after
-    // its request. The kernel hands the bytes on across the far terminal
-    // pair, between the master and the relay of the line, in a worker that
-    // waits for a core like any thread: seen on two loaded cores, a request
-    // reached the relay only after the master had given up on it (the slave
-    // answered it at once, and that late answer then stood in for the next
-    // one's). A run whose first failed exchange the far pair held up so is
-    // made again, on a line, a slave and a master of its own; a slave that
-    // drops, spoils or delays an answer to a request it was given whole and
-    // in time fails.
+    // its request. The kernel hands the bytes on across each terminal pair
+    // of the line in a worker that waits for a core like any thread. Seen on
+    // two loaded cores: a request reached the relay only after the master
+    // had given up on it (the slave answered it at once, and that late
+    // answer then stood in for the next one's); and the last byte of a
+    // request reached the slave 15 ms after the relay had handed it on, when
+    // the slave had rightly ended the request on the silence and dropped it
+    // for its CRC. A run whose first failed exchange the machine held up so
+    // is made again, on a line, a slave and a master of its own; a slave
+    // that drops, spoils or delays an answer to a request it was given whole
+    // and in time fails.
     void masterAtTheLineSpeed()
     {
         const int baud = 9600;
@@ -547,7 +550,8 @@ private Q_SLOTS:
             PacedLine line(baud);
             if (!line.Start())
                 return QStringLiteral("no line");
-            RestartSlave(line.NearEnd(), BaudIndex(baud));
+            QList<PacedLine::NearEvent> seen;   // by the slave's port, read once the slave has ended
+            RestartSlave(line.NearEnd(), BaudIndex(baud), SerialRequests::LineWatcher(seen));
             auto slaveFirst = qScopeGuard([this] { m_Slave.reset(); });   // before the line goes
             ModbusPeer master;
             if (!master.StartRtu("rtu-client", line.FarEnd(), baud, OwnStation))
@@ -602,6 +606,12 @@ private Q_SLOTS:
                       SerialRequests::StretchToleranceNs(baud));
             slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(),
                       SerialRequests::StretchToleranceNs(baud));
+            // the near pair's worker holding a request's byte until the
+            // slave ended the request on the silence it made
+            m_Slave.reset();
+            slip.Note("a byte the relay had handed on had not reached the slave when it ended a request, after",
+                      line.MaxHeldOnNearPairNs(seen, SerialRequests::FrameEndSilenceNs(baud)),
+                      SerialRequests::NearPairToleranceNs);
             return QStringLiteral("the answers were ") + answers.join(QLatin1Char('|'));
         });
         QVERIFY2(failure.isEmpty(), qPrintable(failure));

@@ -46,12 +46,17 @@ void WatchLine(BaseComProtocol& driver, QList<PacedLine::NearEvent>& events)
     Transport* transport = driver.GetTransport();
     if (!transport)
         return;
-    transport->SetLineHook([&events](Transport::LineEvent event, int bytes, qint64 ns) {
+    transport->SetLineHook(LineWatcher(events));
+}
+
+Transport::LineHook LineWatcher(QList<PacedLine::NearEvent>& events)
+{
+    return [&events](Transport::LineEvent event, int bytes, qint64 ns) {
         const PacedLine::NearEvent::Kind kind = event == Transport::LineEvent::Send ? PacedLine::NearEvent::Send
             : event == Transport::LineEvent::Read                                  ? PacedLine::NearEvent::Read
                                                                                    : PacedLine::NearEvent::Silence;
         events.append({ kind, bytes, ns });
-    });
+    };
 }
 
 void NoteNearPairHold(MachineSlip& slip, const PacedLine& line, const QList<PacedLine::NearEvent>& events)

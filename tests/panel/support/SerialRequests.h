@@ -4,6 +4,7 @@
 // to make, checked the same way for every protocol.
 #include "PacedLine.h"
 #include "PtyDeviceSimulator.h"
+#include "Transport.h"
 
 #include <QList>
 #include <QString>
@@ -32,6 +33,8 @@ qint64 FrameEndSilenceNs(int baud);
 // Keeps what the driver's transport sees of the line in `events` (which
 // outlives the driver's use), as PacedLine::MaxHeldOnNearPairNs reads it.
 void WatchLine(BaseComProtocol& driver, QList<PacedLine::NearEvent>& events);
+// The line hook that does so, for a transport the test reaches otherwise.
+Transport::LineHook LineWatcher(QList<PacedLine::NearEvent>& events);
 
 // The kernel hands the relay's bytes on to the driver's side of its
 // terminal pair in a worker thread that waits for a core like any other:
