@@ -36,7 +36,9 @@ CharInputDlg::CharInputDlg(const CharInput* object, QWidget* parent)
     AddPage(ui->face)->Bind(&d.face, &Edit().brush, &Edit().faceStyle);
     AddPage(ui->flashing, TextFlashingModes::Names())->Bind(&d.flashing);
     AddPage(ui->text)->BindStyle(&d.face);
-    AddPage(ui->picture)->Bind(&d.face.picture, &d.imgList, 0, IdText());
+    // The picture list carries the object's name, as a load of an older
+    // project names it, not the ID text of the dialog ("AscI").
+    AddPage(ui->picture)->Bind(&d.face.picture, &d.imgList, 0, Preview()->ObjectName());
     AddPage(ui->pictureSource)->Bind(&d.face.picture);
     UseConditions(&d.conditions);
 

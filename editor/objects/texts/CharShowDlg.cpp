@@ -3,7 +3,6 @@
 
 #include "common/TextStyleRows.h"
 #include "texts/TextFlashingModes.h"
-#include "Utility.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -21,8 +20,7 @@ CharShowDlg::CharShowDlg(const CharShow* object, QWidget* parent)
     AddPage(ui->text)->BindStyle(&d.face);
     // The picture list carries the object's name, as a load of an older
     // project names it, not the ID text of the dialog ("AscS").
-    const QString objectName = Utility::GetShapeName(CharShow::Type, quint16(Preview()->GetControlNo()));
-    AddPage(ui->picture)->Bind(&d.face.picture, &d.imgList, 0, objectName);
+    AddPage(ui->picture)->Bind(&d.face.picture, &d.imgList, 0, Preview()->ObjectName());
     AddPage(ui->pictureSource)->Bind(&d.face.picture);
     UseConditions(&d.conditions);
 

@@ -141,24 +141,39 @@ private Q_SLOTS:
         QCOMPARE(Caption(dialog.data(), name), english);
     }
 
-    // A picture chosen on the display's picture page, or a library choice
-    // cancelled, names the picture list after the object ("AccS0007"), as
-    // an older project's load names it, not after the dialog's ID text.
-    void displayPictureListTakesTheObjectsName()
+    // A picture chosen on the picture page, or a library choice cancelled,
+    // names the picture list after the object ("AccS0007"), as an older
+    // project's load names it, not after the dialog's ID text ("AscS0007").
+    void pictureListTakesTheObjectsName_data()
     {
-        CharShowDlg dialog(AddShow(7));
-        QCOMPARE(Edit(&dialog, "editControlID")->text(), QStringLiteral("AscS0007"));
-        Child<QRadioButton>(&dialog, "rdoExtImgFile")->click();
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("idText");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("display") << 65565 << "AscS0007" << "AccS0007";
+        QTest::newRow("input") << 65566 << "AscI0007" << "AccI0007";
+    }
+
+    void pictureListTakesTheObjectsName()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, idText);
+        QFETCH(QString, name);
+        QScopedPointer<QDialog> dialog(OpenOn(type));
+        QCOMPARE(Edit(dialog.data(), "editControlID")->text(), idText);
+        const auto list = [&]() -> const StcImgList& {
+            if (type == CharShow::Type)
+                return static_cast<CharShowDlg*>(dialog.data())->Value().data.imgList;
+            return static_cast<CharInputDlg*>(dialog.data())->Value().data.imgList;
+        };
+        Child<QRadioButton>(dialog.data(), "rdoExtImgFile")->click();
         m_Prj.Ui()->fileName = TestSourceDir() + QStringLiteral("/fixtures/pictures/small.png");
-        Child<QPushButton>(&dialog, "btnSelectImg")->click();
-        const CharShowData& d = dialog.Value().data;
-        QVERIFY(d.face.picture.path.startsWith(g_ExtPiclibDir + "/ExtPic"));
-        QCOMPARE(d.imgList.paths, QStringList{d.face.picture.path});
-        QCOMPARE(d.imgList.objectName, Utility::GetShapeName(CharShow::Type, 7));
-        QCOMPARE(d.imgList.objectName, QStringLiteral("AccS0007"));
-        Child<QRadioButton>(&dialog, "rdoSysImgLib")->click();
-        Child<QPushButton>(&dialog, "btnSelectImg")->click();   // the library dialog is cancelled
-        QCOMPARE(d.imgList.objectName, QStringLiteral("AccS0007"));
+        Child<QPushButton>(dialog.data(), "btnSelectImg")->click();
+        QCOMPARE(list().paths.size(), 1);
+        QVERIFY(list().paths.first().startsWith(g_ExtPiclibDir + "/ExtPic"));
+        QCOMPARE(list().objectName, name);
+        Child<QRadioButton>(dialog.data(), "rdoSysImgLib")->click();
+        Child<QPushButton>(dialog.data(), "btnSelectImg")->click();   // the library dialog is cancelled
+        QCOMPARE(list().objectName, name);
     }
 
     // Every page of the display's dialog, confirmed through the dispatcher,

@@ -3682,12 +3682,20 @@ private Q_SLOTS:
         const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(input->Face());
         QVERIFY(number);
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QStringLiteral("7"), 10000);
+        // a touch before both limit registers came opens nothing, by
+        // design: on a busy machine they may come after register 100, so the
+        // operator touches again
         const auto opened = [&run, input] {
-            Touch(input);
-            if (!QTest::qWaitFor([&run] { return run.start->findChild<NumberKey*>() != nullptr; }, 5000))
-                return QPointer<NumberKey>();
-            QPointer<NumberKey> keypad = run.start->findChild<NumberKey*>();
-            return QTest::qWaitForWindowExposed(keypad) ? keypad : QPointer<NumberKey>();
+            QElapsedTimer touching;
+            touching.start();
+            do {
+                Touch(input);
+                if (QTest::qWaitFor([&run] { return run.start->findChild<NumberKey*>() != nullptr; }, 2000)) {
+                    QPointer<NumberKey> keypad = run.start->findChild<NumberKey*>();
+                    return QTest::qWaitForWindowExposed(keypad) ? keypad : QPointer<NumberKey>();
+                }
+            } while (touching.elapsed() < 10000);
+            return QPointer<NumberKey>();
         };
         const auto label = [](NumberKey* keypad, const char* name) {
             auto* shown = keypad->findChild<QLabel*>(QLatin1String(name));
