@@ -14,6 +14,7 @@
 #include "StcAddr.h"
 #include "TestAppDir.h"
 
+#include <cmath>
 #include <QBrush>
 #include <QColor>
 #include <QDir>
@@ -304,9 +305,13 @@ inline QFont LabelFont(int px)
     return font;
 }
 
-inline QRect Rounded(const QRectF& r)
+// The place of a static shape's picture: the whole pixels its area touches
+// by more than a 256th of a pixel.
+inline QRect Covering(const QRectF& r)
 {
-    return QRect(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height()));
+    const double e = 1.0 / 256;
+    const int left = int(std::floor(r.left() + e)), top = int(std::floor(r.top() + e));
+    return QRect(left, top, int(std::ceil(r.right() - e)) - left, int(std::ceil(r.bottom() - e)) - top);
 }
 
 // A shape's record as the project file stores it.

@@ -10,8 +10,9 @@
 #include <QPicture>
 
 // The pixels where the picture of `item`'s V109 record, drawn as the panel
-// draws it (the rectangle it covers at the record's rectangle), differs
-// from what the item paints on an 800 x 480 white scene there by more than
+// draws it (the rectangle it covers at the record's rectangle, nothing
+// outside that), differs from what the item paints on an 800 x 480 white
+// scene by more than
 // the 2 of 255 that an antialiased edge may take from the rounding of the
 // replayed transform; -1 for a
 // record that is no static shape or a picture that does not cover its
@@ -33,16 +34,19 @@ inline int RecordedPictureDifferences(QGraphicsItem* item, QRect* rect, QImage* 
         painter.setTransform(item->sceneTransform());
         item->paint(&painter, nullptr, nullptr);
     }
-    QImage shown(rect->size(), QImage::Format_RGB32);
+    // the panel draws nothing outside the record's rectangle: what the
+    // scene shows beyond it is lost there
+    QImage shown(scene->size(), QImage::Format_RGB32);
     shown.fill(Qt::white);
     {
         QPainter painter(&shown);
-        painter.drawPicture(-picture.boundingRect().topLeft(), picture);
+        painter.setClipRect(*rect);
+        painter.drawPicture(rect->topLeft() - picture.boundingRect().topLeft(), picture);
     }
     int differing = 0;
-    for (int y = 0; y < rect->height(); ++y) {
-        for (int x = 0; x < rect->width(); ++x) {
-            const QRgb a = shown.pixel(x, y), b = scene->pixel(rect->x() + x, rect->y() + y);
+    for (int y = 0; y < scene->height(); ++y) {
+        for (int x = 0; x < scene->width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = scene->pixel(x, y);
             const int most =
                 qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
             differing += most > 2 ? 1 : 0;
@@ -50,7 +54,7 @@ inline int RecordedPictureDifferences(QGraphicsItem* item, QRect* rect, QImage* 
     }
     if (differing) {
         shown.save("/tmp/recorded_picture_shown.png");
-        scene->copy(*rect).save("/tmp/recorded_picture_scene.png");
+        scene->save("/tmp/recorded_picture_scene.png");
     }
     return differing;
 }

@@ -54,5 +54,10 @@ void BasicTable::PaintShape(QPainter* painter) const
     painter->drawRect(r.adjusted(1, 1, -1, -1));
     const Qt::PenStyle style = lineType <= 4 ? Qt::PenStyle(lineType + 1) : Qt::SolidLine;
     painter->setPen(QPen(QBrush(lineColor, Qt::SolidPattern), 1, style, Qt::SquareCap, Qt::BevelJoin));
+    // The square caps would reach half a pixel past the rect, outside what
+    // the table covers: the editor would leave them behind when the table
+    // moves, and the panel, which draws the table's place alone, would not
+    // show them.
+    painter->setClipRect(r, Qt::IntersectClip);
     painter->drawLines(GridLines());
 }

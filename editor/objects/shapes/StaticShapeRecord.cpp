@@ -10,14 +10,24 @@
 #include <QDataStream>
 #include <QPainter>
 #include <QPicture>
+#include <QtMath>
 
 namespace StaticShapeRecord {
 
 namespace {
 
-QRect Rounded(const QRectF& r)
+// The whole pixels the area touches: rounding its corner and its size apart
+// would leave out up to a pixel of a smoothed edge on the right or at the
+// bottom (an ellipse resized to a fraction of a pixel), which the panel then
+// cuts off, as it draws nothing outside the place. An edge less than a
+// 256th of a pixel into the next one (the rounding of a turn) draws nothing
+// there.
+QRect Covering(const QRectF& r)
 {
-    return QRect(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height()));
+    constexpr double unseen = 1.0 / 256;
+    const int left = qFloor(r.left() + unseen), top = qFloor(r.top() + unseen);
+    const int right = qCeil(r.right() - unseen), bottom = qCeil(r.bottom() - unseen);
+    return QRect(left, top, qMax(0, right - left), qMax(0, bottom - top));
 }
 
 } // namespace
@@ -25,7 +35,7 @@ QRect Rounded(const QRectF& r)
 void WritePicture(QDataStream& s, const QGraphicsItem& item, const QRectF& area,
                   const std::function<void(QPainter*)>& paint)
 {
-    const QRect place = Rounded(item.mapRectToScene(area));
+    const QRect place = Covering(item.mapRectToScene(area));
     s << qint8(PanelFormat::ObjectMarker) << PanelRecord::StaticShapeKind << place;
     // The drawing is kept in the coordinates of its place on the panel
     // (its top-left corner at 0, 0), with every turn and scale the item

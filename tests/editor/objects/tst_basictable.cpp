@@ -59,7 +59,7 @@ BasicTable* PlacedTable(QGraphicsScene* scene, const QPointF& pos = QPointF(100.
 QByteArray TableGolden(const QString& target)
 {
     return StreamBytes([&](QDataStream& s) {
-        const QRect place = Rounded(QRectF(-50, -20, 100, 40).translated(100.5, 50.25));
+        const QRect place = Covering(QRectF(-50, -20, 100, 40).translated(100.5, 50.25));
         QPicture drawing;
         {
             QPainter p(&drawing);
@@ -80,6 +80,8 @@ QByteArray TableGolden(const QString& target)
                                            {-10, -20, -10, 20},
                                            {10, -20, 10, 20},
                                            {30, -20, 30, 20}};
+            // the lines' caps kept inside the table
+            p.setClipRect(QRectF(-50, -20, 100, 40), Qt::IntersectClip);
             p.drawLines(lines);
         }
         s << qint8(0xAB) << qint8(7) << place << drawing;
@@ -262,15 +264,22 @@ private Q_SLOTS:
     void recordedPictureMatchesTheScene_data()
     {
         QTest::addColumn<double>("rotation");
-        QTest::newRow("upright") << 0.0;
-        QTest::newRow("turned") << 30.0;
+        QTest::addColumn<QPointF>("scale");
+        QTest::newRow("upright") << 0.0 << QPointF(1, 1);
+        QTest::newRow("turned") << 30.0 << QPointF(1, 1);
+        // its smoothed edges on the right and at the bottom are part of
+        // the record's rectangle
+        QTest::newRow("resized to a fraction of a pixel") << 0.0 << QPointF(1.13, 1.37);
     }
 
     void recordedPictureMatchesTheScene()
     {
         QFETCH(double, rotation);
+        QFETCH(QPointF, scale);
         BasicTable* o = PlacedTable(m_Project.frame, QPointF(200.3, 120.3));
         o->setRotation(rotation);
+        o->Stretch(5, scale.x(), scale.y(), o->GetOppositeHandlePos(5));
+        o->RecenterGeometry();
         QRect rect;
         QImage scene;
         QCOMPARE(RecordedPictureDifferences(o, &rect, &scene), 0);

@@ -316,7 +316,8 @@ BasicScale* PanelScale(QGraphicsScene* scene)
 // The default scale's drawing, call by call from the drawing table: the
 // base line along the left edge, 26 ticks 7.2 apart, labels 100 .. 0 from
 // the top, left-aligned right of the major ticks. It is recorded in the
-// coordinates of its place on the panel, 100 x 200 at (150, 51): an
+// coordinates of its place on the panel, 101 x 201 at (150, 50), the whole
+// pixels it touches: an
 // unpainted rectangle over the place, clipped to it, the item's local
 // origin at (200.4, 150.6) of the scene.
 QPicture DefaultScalePicture()
@@ -325,9 +326,9 @@ QPicture DefaultScalePicture()
     QPainter p(&picture);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(0, 0, 100, 200));
-    p.setClipRect(QRect(0, 0, 100, 200));
-    p.setTransform(QTransform::fromTranslate(200.4, 150.6) * QTransform::fromTranslate(-150, -51), false);
+    p.drawRect(QRect(0, 0, 101, 201));
+    p.setClipRect(QRect(0, 0, 101, 201));
+    p.setTransform(QTransform::fromTranslate(200.4, 150.6) * QTransform::fromTranslate(-150, -50), false);
     p.setPen(QPen(QBrush(QColor(255, 0, 0), Qt::SolidPattern), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     p.drawLine(QLineF(-49, -90, -49, 90));
     p.setFont(TimesFont(12));
@@ -350,7 +351,7 @@ QPicture DefaultScalePicture()
 QByteArray PanelScaleGolden(const QString& target)
 {
     return StreamBytes([&](QDataStream& s) {
-        s << qint8(0xAB) << qint8(7) << QRect(150, 51, 100, 200) << DefaultScalePicture();
+        s << qint8(0xAB) << qint8(7) << QRect(150, 50, 101, 201) << DefaultScalePicture();
         s << qint8(0) << qint8(1);                             // no display condition; flashing
         if (AtLeast(target, "V107")) {
             s << true;
@@ -1115,7 +1116,7 @@ private Q_SLOTS:
     }
 
     // A scale turned by 0, 90, 180 and 270 degrees is recorded with its
-    // turn inside the picture and the rounded rectangle of the turned scale
+    // turn inside the picture and the whole pixels of the turned scale
     // as its place. The records and what the editor's scene shows of the
     // scale (800 x 480, no labels, so that only lines are drawn) are kept
     // as fixtures: the panel's test draws each record its own way and
@@ -1124,10 +1125,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("degrees");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("0") << 0 << QRect(150, 51, 100, 200);
-        QTest::newRow("90") << 90 << QRect(100, 101, 200, 100);
-        QTest::newRow("180") << 180 << QRect(150, 51, 100, 200);
-        QTest::newRow("270") << 270 << QRect(100, 101, 200, 100);
+        QTest::newRow("0") << 0 << QRect(150, 50, 101, 201);
+        QTest::newRow("90") << 90 << QRect(100, 100, 201, 101);
+        QTest::newRow("180") << 180 << QRect(150, 50, 101, 201);
+        QTest::newRow("270") << 270 << QRect(100, 100, 201, 101);
     }
 
     void aTurnedScaleIsRecordedWhereTheSceneShowsIt()

@@ -212,8 +212,8 @@ QPicture Drawing(int type, const QRect& place)
 QByteArray StaticShapeGolden(int type, const QString& target)
 {
     return StreamBytes([&](QDataStream& s) {
-        // Placed at (100.5, 50.25): the scene rectangle rounded.
-        const QRect place = Rounded(Bounds(type).translated(100.5, 50.25));
+        // Placed at (100.5, 50.25): the whole pixels of the scene rectangle.
+        const QRect place = Covering(Bounds(type).translated(100.5, 50.25));
         s << qint8(0xAB) << qint8(7) << place << Drawing(type, place);
         s << qint8(2);
         BitTriple(s, 1, 2);
@@ -706,13 +706,12 @@ private Q_SLOTS:
                 drawn += scene.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
         }
         QVERIFY(drawn > 100);
-        // Nothing of the scene's drawing lies outside the record's rectangle
-        // but the antialiased fringe of a pixel that its rounding may cut.
-        const QRect fringe = rect.adjusted(-1, -1, 1, 1);
+        // Nothing of the scene's drawing lies outside the record's rectangle,
+        // not even the smoothed fringe of an edge.
         int outside = 0;
         for (int y = 0; y < scene.height(); ++y) {
             for (int x = 0; x < scene.width(); ++x)
-                outside += !fringe.contains(x, y) && scene.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+                outside += !rect.contains(x, y) && scene.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
         }
         QCOMPARE(outside, 0);
     }

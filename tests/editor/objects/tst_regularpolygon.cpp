@@ -67,7 +67,7 @@ QByteArray PolygonGolden(const QString& target)
 {
     return StreamBytes([&](QDataStream& s) {
         // The rectangle grown by half the line.
-        const QRect place = Rounded(QRectF(-41.5, -21.5, 83, 43).translated(100.5, 50.25));
+        const QRect place = Covering(QRectF(-41.5, -21.5, 83, 43).translated(100.5, 50.25));
         QPicture drawing;
         {
             QPainter p(&drawing);
@@ -275,15 +275,22 @@ private Q_SLOTS:
     void recordedPictureMatchesTheScene_data()
     {
         QTest::addColumn<double>("rotation");
-        QTest::newRow("upright") << 0.0;
-        QTest::newRow("turned") << 30.0;
+        QTest::addColumn<QPointF>("scale");
+        QTest::newRow("upright") << 0.0 << QPointF(1, 1);
+        QTest::newRow("turned") << 30.0 << QPointF(1, 1);
+        // its smoothed edges on the right and at the bottom are part of
+        // the record's rectangle
+        QTest::newRow("resized to a fraction of a pixel") << 0.0 << QPointF(1.13, 1.37);
     }
 
     void recordedPictureMatchesTheScene()
     {
         QFETCH(double, rotation);
+        QFETCH(QPointF, scale);
         BasicRegularPolygon* o = PlacedPolygon(m_Project.frame, QPointF(200.3, 120.3));
         o->setRotation(rotation);
+        o->Stretch(5, scale.x(), scale.y(), o->GetOppositeHandlePos(5));
+        o->RecenterGeometry();
         QRect rect;
         QImage scene;
         QCOMPARE(RecordedPictureDifferences(o, &rect, &scene), 0);

@@ -128,7 +128,7 @@ QPicture Drawing(int type, QRectF* bounds)
         *bounds = QRectF(-42.5, -22.5, 85, 45);   // the rectangle grown by 1, then by half the line
     else
         *bounds = ShapeFromPath(full, type == BasicArc::Type ? arcPen : ellipsePen).controlPointRect();
-    const QRect place = Rounded(bounds->translated(100.5, 50.25));
+    const QRect place = Covering(bounds->translated(100.5, 50.25));
     {
         // The whole place covered and the drawing clipped to it.
         QPainter p(&drawing);
@@ -160,8 +160,8 @@ QByteArray ShapeStaticGolden(int type, const QString& target)
     return StreamBytes([&](QDataStream& s) {
         QRectF bounds;
         const QPicture drawing = Drawing(type, &bounds);
-        // Placed at (100.5, 50.25): the scene rectangle rounded.
-        s << qint8(0xAB) << qint8(7) << Rounded(bounds.translated(100.5, 50.25)) << drawing;
+        // Placed at (100.5, 50.25): the whole pixels of the scene rectangle.
+        s << qint8(0xAB) << qint8(7) << Covering(bounds.translated(100.5, 50.25)) << drawing;
         s << qint8(2);
         BitTriple(s, 1, 2);
         s << false;
@@ -487,13 +487,23 @@ private Q_SLOTS:
     // The recorded picture, drawn as the panel draws it (the rectangle it
     // covers at the record's rectangle), gives the pixels the editor's
     // scene shows there, a rotated shape included.
+    // A shape resized to a fraction of a pixel (by its lower right handle,
+    // as a group's resize leaves its members) too: its smoothed edges
+    // on the right and at the bottom are part of the record's rectangle.
     void recordedPictureMatchesTheScene_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<double>("rotation");
+        QTest::addColumn<QPointF>("scale");
         for (double rotation : {0.0, 30.0}) {
             for (int type : {int(BasicRect::Type), int(BasicEllipse::Type), int(BasicArc::Type)})
-                QTest::newRow(qPrintable(QString("%1 %2").arg(FixtureName(type)).arg(rotation))) << type << rotation;
+                QTest::newRow(qPrintable(QString("%1 %2").arg(FixtureName(type)).arg(rotation)))
+                    << type << rotation << QPointF(1, 1);
+        }
+        for (int type : {int(BasicRect::Type), int(BasicEllipse::Type), int(BasicArc::Type)}) {
+            for (const QPointF& scale : {QPointF(1.25, 1.5), QPointF(1.13, 1.37), QPointF(1.006, 1.011)})
+                QTest::newRow(qPrintable(QString("%1 resized %2 x %3").arg(FixtureName(type)).arg(scale.x()).arg(scale.y())))
+                    << type << 0.0 << scale;
         }
     }
 
@@ -501,10 +511,15 @@ private Q_SLOTS:
     {
         QFETCH(int, type);
         QFETCH(double, rotation);
+        QFETCH(QPointF, scale);
         QGraphicsItem* item = ShapePlacedOfType(type, m_Project.frame);
         // Off the half pixels, where a line edge would fall either way.
         item->setPos(200.3, 120.3);
         item->setRotation(rotation);
+        auto* shape = dynamic_cast<GraphicsRectItem*>(item);
+        QVERIFY(shape);
+        shape->Stretch(5, scale.x(), scale.y(), shape->GetOppositeHandlePos(5));
+        shape->RecenterGeometry();
         QRect rect;
         QImage scene;
         QCOMPARE(RecordedPictureDifferences(item, &rect, &scene), 0);

@@ -179,8 +179,8 @@ const QPoint DropDownAt(680, 204);
 const QPoint RecipeSelectAt(40, 204);
 // Frame 2's button that opens the recipe editor.
 const QPoint EditRecipeAt(100, 330);
-// The rectangle's place: its rectangle grown by its line, rounded.
-const QPoint RectangleAt(644, 349);
+// The rectangle's place: the whole pixels of its rectangle grown by its line.
+const QPoint RectangleAt(643, 348);
 const QPoint FlowBlockAt(200, 206);
 // No place: the first object of its kind, wherever it stands.
 const QPoint Anywhere(-1, -1);

@@ -272,7 +272,7 @@ private Q_SLOTS:
         QTest::newRow("float meter") << "metershow_float_V109.bin" << QRect(61, 21, 100, 80);
         QTest::newRow("sector diagram") << "sectordiagram_V109.bin" << QRect(250, 151, 100, 100);
         QTest::newRow("pie chart") << "piechart_V109.bin" << QRect(460, 260, 80, 80);
-        QTest::newRow("scale") << "basicscale_V109.bin" << QRect(150, 51, 100, 200);
+        QTest::newRow("scale") << "basicscale_V109.bin" << QRect(150, 50, 101, 201);
     }
 
     void goldenRecordsAreReadToTheirEnd()
@@ -285,7 +285,7 @@ private Q_SLOTS:
             const QList<SpcStaticShape*> shapes = page.findChildren<SpcStaticShape*>();
             QCOMPARE(shapes.size(), 1);
             QCOMPARE(shapes.first()->geometry(), geometry);
-            QCOMPARE(shapes.first()->Picture().boundingRect(), QRect(0, 0, 100, 200));
+            QCOMPARE(shapes.first()->Picture().boundingRect(), QRect(QPoint(0, 0), geometry.size()));
             return;
         }
         const QList<Lamp*> lamps = page.findChildren<Lamp*>();

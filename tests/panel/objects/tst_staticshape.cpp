@@ -558,14 +558,14 @@ private Q_SLOTS:
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<QPoint>("blue");   // a fill pixel, or none
         QTest::addColumn<QPoint>("red");    // a line pixel
-        QTest::newRow("rectangle") << "rect" << QRect(58, 28, 85, 45) << QPoint(42, 22) << QPoint(2, 22);
-        QTest::newRow("ellipse") << "ellipse" << QRect(59, 29, 83, 43) << QPoint(41, 21) << QPoint(1, 21);
-        QTest::newRow("arc") << "arc" << QRect(59, 29, 83, 43) << QPoint(-1, -1) << QPoint(41, 1);
-        QTest::newRow("line") << "line" << QRect(49, 19, 116, 62) << QPoint(-1, -1) << QPoint(51, 31);
-        QTest::newRow("polyline") << "polyline" << QRect(51, 18, 112, 68) << QPoint(-1, -1) << QPoint(29, 32);
-        QTest::newRow("polygon") << "polygon" << QRect(59, 29, 83, 43) << QPoint(41, 26) << QPoint(41, 41);
-        QTest::newRow("regular polygon") << "regularpolygon" << QRect(59, 29, 83, 43) << QPoint(41, 21) << QPoint(41, 2);
-        QTest::newRow("table") << "table" << QRect(51, 30, 100, 40) << QPoint(10, 10) << QPoint(0, 20);
+        QTest::newRow("rectangle") << "rect" << QRect(58, 27, 85, 46) << QPoint(42, 22) << QPoint(2, 22);
+        QTest::newRow("ellipse") << "ellipse" << QRect(59, 28, 83, 44) << QPoint(41, 21) << QPoint(1, 21);
+        QTest::newRow("arc") << "arc" << QRect(59, 28, 83, 44) << QPoint(-1, -1) << QPoint(41, 1);
+        QTest::newRow("line") << "line" << QRect(49, 19, 117, 63) << QPoint(-1, -1) << QPoint(51, 31);
+        QTest::newRow("polyline") << "polyline" << QRect(51, 17, 113, 70) << QPoint(-1, -1) << QPoint(29, 32);
+        QTest::newRow("polygon") << "polygon" << QRect(59, 28, 83, 44) << QPoint(41, 26) << QPoint(41, 41);
+        QTest::newRow("regular polygon") << "regularpolygon" << QRect(59, 28, 83, 44) << QPoint(41, 21) << QPoint(41, 2);
+        QTest::newRow("table") << "table" << QRect(50, 30, 101, 41) << QPoint(10, 10) << QPoint(1, 20);
     }
 
     void goldenRecordsAreReadToTheirEnd()
