@@ -187,6 +187,10 @@ const QPoint Anywhere(-1, -1);
 // Frame 6 of the project made with "moves", of faces that move or blink by
 // their own settings: the fifth of the list, there are no frames 4 and 5.
 constexpr int MovingFaces = 4;
+// Frame 14 of the project made with "shapes", also the fifth of the list,
+// and a point inside its polygon.
+constexpr int ShapesFrameAt = 4;
+const QPoint PolygonInside(460, 215);
 
 // The panel's clock while the first project runs.
 const QDateTime PanelNow(QDate(2026, 3, 1), QTime(12, 34, 56));
@@ -3356,6 +3360,85 @@ private Q_SLOTS:
         pick(1);
         QTRY_COMPARE_WITH_TIMEOUT(Register100(run.device), quint16(5), 10000);
         QCOMPARE(box->currentText(), QString("Halb"));
+    }
+
+    // Frame 14 of the project made with "shapes" (ShapesFrame): a line, an
+    // arc, a polyline, a rectangle and an ellipse grouped, resized and
+    // copied, a polygon, a regular polygon and a table, grouped, parted,
+    // resized and undone in the editor, saved and opened again, then built
+    // by an editor in Chinese or in English. The panel's frame shows them
+    // pixel for pixel as the editor showed the frame (an edge smoothed by
+    // either may take 2 of 255 from a colour), the smoothed edges a
+    // shape's place cuts through included; the polygon blinks only
+    // while the device holds coil 70 set.
+    void theShapesShowAsTheEditorShowedThem_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("Chinese editor") << QStringList{QStringLiteral("shapes")};
+        QTest::newRow("English editor")
+            << QStringList{QStringLiteral("shapes"), QStringLiteral("EnglishPanel"), QStringLiteral("English")};
+    }
+    void theShapesShowAsTheEditorShowedThem()
+    {
+        QFETCH(QStringList, options);
+        FirstRun run;
+        Start(run, {{"co", 70, {0}}}, options);
+        if (!run.host)
+            return;
+        // the start frame has a static shape too: the frame shown once the
+        // start frame went
+        g_WinControl.SetFrame(ShapesFrameAt);
+        Frame* frame = FrameAfterStart(run);
+        QVERIFY(frame);
+        QCOMPARE(frame->findChildren<SpcStaticShape*>().size(), 10);
+        const QImage editor(run.folder.filePath(QStringLiteral("shapes.png")));
+        QCOMPARE(editor.size(), QSize(800, 480));
+        QTest::qWait(200);
+        const QImage panel = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(panel.size(), editor.size());
+        // the panel draws its page's outline along the upper and left edge,
+        // which the editor does not show
+        int differing = 0, drawn = 0;
+        for (int y = 1; y < panel.height(); ++y) {
+            for (int x = 1; x < panel.width(); ++x) {
+                const QRgb a = panel.pixel(x, y), b = editor.pixel(x, y);
+                const int most =
+                    qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+                differing += most > 2 ? 1 : 0;
+                drawn += b != editor.pixel(0, 0) ? 1 : 0;
+            }
+        }
+        if (differing) {
+            panel.save(QDir::temp().filePath(QStringLiteral("shapes-panel.png")));
+            editor.save(QDir::temp().filePath(QStringLiteral("shapes-editor.png")));
+        }
+        QCOMPARE(differing, 0);
+        // the shapes cover a good part of the frame
+        QVERIFY2(drawn > 40000, qPrintable(QString::number(drawn)));
+
+        SpcStaticShape* polygon = nullptr;
+        for (SpcStaticShape* shape : frame->findChildren<SpcStaticShape*>()) {
+            if (shape->geometry().contains(PolygonInside))
+                polygon = shape;
+        }
+        QVERIFY(polygon);
+        const auto blinks = [polygon](int ms) {
+            QSet<bool> seen;
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < ms && seen.size() < 2) {
+                seen << polygon->isHidden();
+                QTest::qWait(20);
+            }
+            return seen.size() == 2;
+        };
+        QVERIFY(!blinks(1500));
+        QVERIFY(!polygon->isHidden());
+        QVERIFY(run.device.Set(QStringLiteral("co"), 70, {1}));
+        QVERIFY(blinks(10000));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 70, {0}));
+        QTRY_VERIFY_WITH_TIMEOUT(!polygon->isHidden(), 10000);
+        QVERIFY(!blinks(1500));
     }
 
     // A device that takes the connection but answers late: until its first

@@ -84,7 +84,10 @@
 // dialog, EndToEndProject::AddTextShowsThroughTheirDialog; "inputrange": the
 // number input keeps to 10 to 100, set in its dialog, with "rangeregs" to
 // the limits holding registers 700 and 701 hold,
-// EndToEndProject::RestrictTheEntryThroughItsDialog)
+// EndToEndProject::RestrictTheEntryThroughItsDialog; "shapes": frame 14 of the
+// basic shapes as the user edits them, ShapesFrame, the project then saved
+// as <folder>/Shapes.tq and opened again from there before the build, and
+// what the editor shows of that frame written to <folder>/shapes.png)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "AbstractShapeType.h"
@@ -116,6 +119,7 @@
 #include "QNProject.h"
 #include "ReadBlockProject.h"
 #include "stepbuttons/SliderSwitch.h"
+#include "ShapesFrame.h"
 #include "StationsProject.h"
 #include "TestRoot.h"
 #include "Utility.h"
@@ -309,6 +313,30 @@ void GuardByLevels(HMI* root, EndToEndProject& project)
     button(1, 690, "注销", "Logout");
 }
 
+// The project saved as <folder>/Shapes.tq and opened again from there,
+// which `root` then is; what the editor shows of the shapes frame written to
+// <folder>/shapes.png. False when the reopened frame shows anything else
+// than the frame showed before the save.
+bool SaveAndReopenShapes(HMI*& root, const QString& folder)
+{
+    Frame* before = ShapesFrame::Find(root);
+    if (!before)
+        return false;
+    const QImage shown = ShapesFrame::Shown(before);
+    const QString file = folder + QStringLiteral("/Shapes.tq");
+    if (!QNProject::SavePrj(file, false) || !QNProject::OpenPrj(file, false) || !g_HMI)
+        return false;
+    root = g_HMI;
+    Frame* after = ShapesFrame::Find(root);
+    if (!after || ShapesFrame::Shown(after) != shown) {
+        if (after)
+            ShapesFrame::Shown(after).save(folder + QStringLiteral("/shapes-reopened.png"));
+        shown.save(folder + QStringLiteral("/shapes-before.png"));
+        return false;
+    }
+    return shown.save(folder + QStringLiteral("/shapes.png"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -359,6 +387,7 @@ int main(int argc, char** argv)
     bool textShows = false;
     bool inputRange = false;
     bool rangeRegisters = false;
+    bool shapes = false;
     for (int i = 3; i < argc; ++i) {
         slider32 = slider32 || QLatin1String(argv[i]) == QLatin1String("slider32");
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
@@ -392,6 +421,7 @@ int main(int argc, char** argv)
         textShows = textShows || QLatin1String(argv[i]) == QLatin1String("textshows");
         inputRange = inputRange || QLatin1String(argv[i]) == QLatin1String("inputrange");
         rangeRegisters = rangeRegisters || QLatin1String(argv[i]) == QLatin1String("rangeregs");
+        shapes = shapes || QLatin1String(argv[i]) == QLatin1String("shapes");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
         moveToCom2 = moveToCom2 || QLatin1String(argv[i]) == QLatin1String("com2");
@@ -511,6 +541,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "a text display's dialog refuses the display\n");
             return 1;
         }
+        QString unshaped;
+        if (shapes && !ShapesFrame::Make(root, 3, unshaped)) {
+            std::fprintf(stderr, "the shapes are not edited as a user edits them: %s\n", qPrintable(unshaped));
+            return 1;
+        }
         // the bar graph shows its level in an upright tank, growing up with
         // its scale on the left as the dialog keeps such a tank
         if (tank)
@@ -534,6 +569,10 @@ int main(int argc, char** argv)
     }
     if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt"))) {
         std::fprintf(stderr, "the address list does not change the number display's register\n");
+        return 1;
+    }
+    if (shapes && !SaveAndReopenShapes(root, folder)) {
+        std::fprintf(stderr, "the shapes frame does not come back from its file as the editor showed it\n");
         return 1;
     }
     if (save && !QNProject::SavePrj(folder + QStringLiteral("/Demo.tq"), false)) {
