@@ -27,6 +27,26 @@ void PanelMain::InstallServices()
     ConditionRights::Install([] { return g_UserRight.GetLev(); });
 }
 
+void PanelMain::SetUp(const EmulatorArgs& emulator, const QProcessEnvironment& env, const QString& folder,
+                      const char* model)
+{
+    Utility::InitPaths(emulator.Environment(env, folder));
+    Utility::UseGbkForLocal8Bit();
+    QApplication::setFont(Utility::ApplicationFont());
+    if (emulator.emulated)
+        g_PublicFnc.SetScreenType(emulator.ScreenType());
+    else
+        g_PublicFnc.SetScreenType(model ? QString::fromLocal8Bit(model) : QString());
+}
+
+QSize PanelMain::HostSize()
+{
+    QSize size = g_PublicFnc.ScreenSize();
+    if (!g_PublicFnc.Ishorizontal())
+        size.transpose();
+    return size;
+}
+
 int PanelMain::Run(int argc, char** argv)
 {
     MyApplication app(argc, argv);
@@ -34,22 +54,11 @@ int PanelMain::Run(int argc, char** argv)
     TermSignal term;
     CommandRecorder::InstallFromEnvironment();
     const EmulatorArgs emulator = EmulatorArgs::Parse(app.arguments().mid(1));
-    Utility::InitPaths(emulator.Environment(QProcessEnvironment::systemEnvironment(), QDir::currentPath()));
-    Utility::UseGbkForLocal8Bit();
-
-    QApplication::setFont(Utility::ApplicationFont());
-
+    SetUp(emulator, QProcessEnvironment::systemEnvironment(), QDir::currentPath(), argc > 1 ? argv[1] : nullptr);
     InstallServices();
-    if (emulator.emulated)
-        g_PublicFnc.SetScreenType(emulator.ScreenType());
-    else
-        g_PublicFnc.SetScreenType(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
 
     BakWidget host;
-    QSize size = g_PublicFnc.ScreenSize();
-    if (!g_PublicFnc.Ishorizontal())
-        size.transpose();
-    host.resize(size);
+    host.resize(HostSize());
     host.show();
     const QString touches = qEnvironmentVariable("QNPANEL_TOUCH_INPUT");
     if (!touches.isEmpty())
