@@ -6,7 +6,7 @@
 // until SIGTERM. The power-fail watcher runs from a completed start-up on.
 // Whole-program tests touch the screen through the named pipe that
 // QNPANEL_TOUCH_INPUT names (TouchInput).
-class EmulatorArgs;
+struct EmulatorArgs;
 class QProcessEnvironment;
 class QSize;
 class QString;
