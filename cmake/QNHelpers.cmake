@@ -409,15 +409,19 @@ function(qn_add_test name src)
   qn_set_test_properties(${name} "${A_TIMEOUT}")
 endfunction()
 
-# qn_add_test_folders(<dir> [LIBS ...] [TIMEOUT s]): the tests of every
-# folder below <dir> (relative to the current source folder). The tests of
-# one folder are one program, tests_<dir>_<folder>, compiled as a few unity
-# sources (the headers and templates that every test file of a folder uses
-# are compiled once per unity source instead of once per file) and linked
-# once. CTest runs each test as tst_<name>, giving the program the test's
-# name. A test file with a main() of its own gets a program of its own.
+# qn_add_test_folders(<dir> [ARM] [LIBS ...] [TIMEOUT s] [PC_ONLY tests...]):
+# the tests of every folder below <dir> (relative to the current source
+# folder). The tests of one folder are one program, tests_<dir>_<folder>,
+# compiled as a few unity sources (the headers and templates that every
+# test file of a folder uses are compiled once per unity source instead of
+# once per file) and linked once. CTest runs each test as tst_<name>,
+# giving the program the test's name. A test file with a main() of its own
+# gets a program of its own.
 # qn_test_target gives the target that holds a test, qn_test_definitions
 # the definitions that a test file takes from its program's header.
+# With ARM, each test runs on the panel's processor too (qn_add_arm_test),
+# but those named after PC_ONLY: they get no twin, and a build for the
+# panel's processor leaves their files out.
 # Unoptimised, a unity source spends much of its time on the code of the
 # inline functions and templates its files use (Qt's containers, QTest's
 # comparisons), which every unity source makes again: sources of 32 files
@@ -429,7 +433,7 @@ if(NOT DEFINED QN_TEST_UNITY_BATCH)
   set(QN_TEST_UNITY_BATCH 32)
 endif()
 function(qn_add_test_folders dir)
-  cmake_parse_arguments(A "ARM" "TIMEOUT" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "ARM" "TIMEOUT" "LIBS;PC_ONLY" ${ARGN})
   if(A_ARM)
     set(arm ARM)
   else()
@@ -449,12 +453,19 @@ function(qn_add_test_folders dir)
     set(grouped "")
     foreach(src ${folder_srcs})
       get_filename_component(name ${src} NAME_WE)
+      if(QN_PANEL_ONLY AND name IN_LIST A_PC_ONLY)
+        continue()
+      endif()
       # Read when the build is configured: a test file that gains or loses a
       # main() of its own needs a new configure (grouped test files start
       # their child processes through QN_TEST_CHILD, support/TestChild.h).
       file(STRINGS ${src} own_main REGEX "^int main\\(")
       if(own_main)
-        qn_add_test(${name} ${src} ${arm} LIBS ${A_LIBS} TIMEOUT "${A_TIMEOUT}")
+        set(own_arm ${arm})
+        if(name IN_LIST A_PC_ONLY)
+          set(own_arm "")
+        endif()
+        qn_add_test(${name} ${src} ${own_arm} LIBS ${A_LIBS} TIMEOUT "${A_TIMEOUT}")
       else()
         list(APPEND grouped ${src})
       endif()
@@ -497,7 +508,7 @@ function(qn_add_test_folders dir)
       endif()
       add_test(NAME ${name} COMMAND ${program} ${name})
       qn_set_test_properties(${name} "${A_TIMEOUT}")
-      if(A_ARM)
+      if(A_ARM AND NOT name IN_LIST A_PC_ONLY)
         qn_add_arm_test(${name} ${program} ${name})
       endif()
     endforeach()

@@ -1,0 +1,1235 @@
+// What the first project shows of its device, end to end: its charts,
+// bar graphs, BCD digits and data group; the device steering the panel
+// (its frame, its clock, the frame flashing on an alarm, a reset switch
+// of a silent device); graphics that move, animations, blinking pictures
+// and the drop-down box.
+#include "EndToEndFixture.h"
+#include "Lamp.h"
+#include "faces/LampFnc_Bit.h"
+#include "faces/Lamp_ASCIIShow.h"
+#include "faces/LampFnc_Histogram.h"
+#include "faces/LampFnc_StatesShow.h"
+#include "moves/BaseMoveFnc.h"
+#include "moves/SpcMove.h"
+#include "charts/HistoryCurve.h"
+#include "charts/RealTimeCurve.h"
+#include "charts/RealTimeBar.h"
+#include "charts/XYCurveChart.h"
+#include "charts/XYTrendChart.h"
+#include "ClockCon.h"
+#include "Frame.h"
+#include "GraphBuff.h"
+#include "AlarmEvent.h"
+#include "PublicFnc.h"
+#include "SpcData.h"
+#include "UserRight.h"
+#include "SysWarning.h"
+#include "Utility.h"
+#include "WinControl.h"
+#include "controls/SpcComboBox.h"
+#include "shapes/SpcStaticShape.h"
+#include "shapes/SpcDynamic.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QAbstractItemView>
+#include <QTextCodec>
+#include <QSvgRenderer>
+#include <QtTest>
+#include <qcustomplot.h>
+
+#include <algorithm>
+
+namespace {
+
+// A touch on a chart's plot at the newest point of its first curve, where
+// the cursor line then stands.
+void TouchTheNewestPoint(QCustomPlot* plot)
+{
+    const int x = int(plot->xAxis->coordToPixel((plot->graph(0)->data()->constEnd() - 1)->key));
+    const int y = int(plot->yAxis->coordToPixel(500));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(x, y), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &press);
+    QApplication::sendEvent(plot, &release);
+}
+
+// Which of red (0), green (1) and blue (2) fills more than a third of the
+// widget; -1 for none.
+int PrimaryFill(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    int counts[3] = {0, 0, 0};
+    const QRgb colours[3] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            for (int i = 0; i < 3; ++i)
+                counts[i] += (image.pixel(x, y) & 0xFFFFFF) == (colours[i] & 0xFFFFFF);
+        }
+    }
+    const int most = int(std::max_element(counts, counts + 3) - counts);
+    return counts[most] > image.width() * image.height() / 3 ? most : -1;
+}
+
+// Waits up to five seconds for widget to go from `from` to `to`, and fails
+// where it stands anywhere else meanwhile: a place no value of the device
+// puts it.
+void GoesStraightTo(const QWidget* widget, QPoint from, QPoint to)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (widget->pos() != to && waited.elapsed() < 5000) {
+        QVERIFY2(widget->pos() == from, qPrintable(QString("%1, %2").arg(widget->pos().x()).arg(widget->pos().y())));
+        QTest::qWait(10);
+    }
+    QCOMPARE(widget->pos(), to);
+}
+
+// The values each bar series of a bar chart shows, series by series.
+QList<QVector<double>> BarValues(RealTimeBar* chart)
+{
+    QList<QVector<double>> bars;
+    for (const QCPBars* bar : chart->Bars()) {
+        QVector<double> values;
+        for (const QCPBarsData& data : *bar->data())
+            values << data.value;
+        bars << values;
+    }
+    return bars;
+}
+
+} // namespace
+
+class TestEndToEndDisplay : public QObject, public EndToEndFixture
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { SetUpProgram(); }
+    void cleanupTestCase() { TearDownProgram(); }
+
+    // The charts of frame 1 while the device holds 0, 100 and 200 in
+    // holding register 100 (and 5, 6 and 7 in 101) for a second each: the
+    // trend chart's curve takes those values in that order and no other,
+    // the XY trend chart's points are the pairs the device held; the XY
+    // curve chart draws the points the device holds when it asks.
+    void theChartsDrawWhatTheDeviceHeld()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 100, {0, 5}}, {"hr", 110, {0, 30, 40, 50, 60}}});
+        if (!run.host)
+            return;
+        Touch(ObjectAt(run.start, FrameButtonAt));
+        QVERIFY(FrameAfterStart(run));
+        Frame* second = run.host->CurrentFrame();
+        auto* trend = second->findChild<RealTimeCurve*>();
+        auto* xy = second->findChild<XYTrendChart*>();
+        QVERIFY(trend && xy);
+        QCOMPARE(trend->Plot()->graphCount(), 1);
+        QCOMPARE(xy->Curves().size(), 1);
+
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
+        const QList<QList<quint16>> held{{0, 5}, {100, 6}, {200, 7}};
+        for (const QList<quint16>& pair : held) {
+            QVERIFY(run.device.Set(QStringLiteral("hr"), 100, pair));
+            QTest::qWait(1000);
+        }
+        // the charts redraw on their update step, about every half second
+        const auto values = [trend] {
+            QVector<double> shown;
+            for (const QCPGraphData& point : *trend->Plot()->graph(0)->data())
+                shown.append(point.value);
+            return shown;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!values().isEmpty() && values().last() == 200, 5000);
+        QVector<double> runs;
+        for (double value : values()) {
+            QVERIFY2(value == 0 || value == 100 || value == 200, qPrintable(QString::number(value)));
+            if (runs.isEmpty() || runs.last() != value)
+                runs.append(value);
+        }
+        QCOMPARE(runs, (QVector<double>{0, 100, 200}));
+
+        QVector<QPointF> pairs;
+        QTRY_VERIFY_WITH_TIMEOUT(!xy->Curves().first()->data()->isEmpty()
+                                     && (xy->Curves().first()->data()->constEnd() - 1)->key == 200,
+                                 5000);
+        for (const QCPCurveData& point : *xy->Curves().first()->data()) {
+            const QPointF at(point.key, point.value);
+            QVERIFY2(at == QPointF(0, 5) || at == QPointF(100, 6) || at == QPointF(200, 7),
+                     qPrintable(QString("%1, %2").arg(at.x()).arg(at.y())));
+            if (pairs.isEmpty() || pairs.last() != at)
+                pairs.append(at);
+        }
+        QCOMPARE(pairs, (QVector<QPointF>{{0, 5}, {100, 6}, {200, 7}}));
+
+        // the XY curve chart draws its points when the device asks, then
+        // the device's request word reads 0 again
+        auto* curve = second->findChild<XYCurveChart*>();
+        QVERIFY(curve && curve->Curves().size() == 1);
+        QVERIFY(curve->Curves().first()->data()->isEmpty());
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 110, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 110, 1), QList<quint16>{0}, 10000);
+        QVector<QPointF> drawn;
+        for (const QCPCurveData& point : *curve->Curves().first()->data())
+            drawn.append(QPointF(point.key, point.value));
+        QCOMPARE(drawn, (QVector<QPointF>{{30, 40}, {50, 60}}));
+    }
+
+    // The trend chart's buffer (holding register 100, every 200 ms) takes
+    // no sample while the device is silent: the image still holds its last
+    // value, which is no value of the device's for that moment. Once it
+    // answers again the curve goes on with what it sends.
+    void theTrendChartTakesNoSampleWhileTheDeviceIsSilent()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 100, {40, 5}}});
+        if (!run.host)
+            return;
+        const auto samples = [] {
+            QVector<double> xs, ys;
+            g_GraphBuff.GetBuff(0, 0, xs, ys);
+            return ys;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(samples().size() > 3, 10000);
+        QVERIFY(run.device.Freeze(true));
+        auto thaw = qScopeGuard([&run] { run.device.Freeze(false); });
+        // an answer on its way when the device stopped may still come in,
+        // on a busy machine even after this second: one sample of it at most
+        QTest::qWait(1000);
+        const int before = samples().size();
+        QTest::qWait(3000);
+        QVERIFY2(samples().size() <= before + 1,
+                 qPrintable(QString("%1 samples, then %2").arg(before).arg(samples().size())));
+        QVERIFY(run.device.Freeze(false));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {60}));
+        QTRY_VERIFY_WITH_TIMEOUT(samples().last() == 60, 10000);
+        for (double value : samples())
+            QVERIFY2(value == 40 || value == 60, qPrintable(QString::number(value)));
+    }
+
+    // The history chart of frame 5 (qn_demoruntime's "history") draws what
+    // its group, the project's second, stored of the device's registers:
+    // the 16-bit level and the 32-bit signed flow each as its item's type
+    // gives it; the device's curve bits hide a curve, a touch writes the
+    // values under the cursor into the registers the editor derived from
+    // the items (the flow's taking two), and the device's query period
+    // takes the place of the newest minutes.
+    void theHistoryChartDrawsWhatItsGroupStored()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 160, {7, 0xFFFF, 0xFFFF}}, {"hr", 165, {3, 0}}, {"hr", 180, {0, 0, 0, 0}}},
+              {QStringLiteral("history")});
+        if (!run.host)
+            return;
+        auto* chart = OnFrame<HistoryCurve>(*run.host, 4);
+        QVERIFY(chart);
+        QCOMPARE(chart->Group(), quint16(1));
+        QCOMPARE(chart->DataSources(), (QVector<unsigned char>{0, 1}));
+        QCustomPlot* plot = chart->Plot();
+        QCOMPARE(plot->graphCount(), 2);
+        QCOMPARE(plot->xAxis->range().size(), 600.0);
+        const auto last = [plot](int curve) {
+            const auto data = plot->graph(curve)->data();
+            return data->isEmpty() ? qQNaN() : (data->constEnd() - 1)->value;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(last(0) == 7 && last(1) == -1, 15000);
+        QVERIFY(plot->graph(0)->visible() && plot->graph(1)->visible());
+
+        // bit 0 alone: the flow hidden
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 165, {1}));
+        QTRY_VERIFY_WITH_TIMEOUT(!plot->graph(1)->visible(), 5000);
+        QVERIFY(plot->graph(0)->visible());
+
+        // the cursor: the level into 180, the flow's two words into 181, 182
+        TouchTheNewestPoint(plot);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 180, 4),
+                                  (QList<quint16>{7, 0xFFFF, 0xFFFF, 0}), 10000);
+
+        // the device asks for a period: from 40 s ago to 20 s ago
+        const QDateTime now = QDateTime::currentDateTime();
+        const auto words = [](const QDateTime& t) {
+            return QList<quint16>{quint16(t.date().year()), quint16(t.date().month()), quint16(t.date().day()),
+                                  quint16(t.time().hour()), quint16(t.time().minute()), quint16(t.time().second())};
+        };
+        const QDateTime from = now.addSecs(-40), to = now.addSecs(-20);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 167, words(from) + words(to)));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 166, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(plot->xAxis->range().lower, double(from.toSecsSinceEpoch()), 5000);
+        QCOMPARE(plot->xAxis->range().upper, double(to.toSecsSinceEpoch()));
+        // back to the newest ten minutes
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 166, {0}));
+        QTRY_COMPARE_WITH_TIMEOUT(plot->xAxis->range().size(), 600.0, 5000);
+        QVERIFY(plot->xAxis->range().contains(double(QDateTime::currentSecsSinceEpoch()) - 1));
+
+        // the device goes, and no row comes any more: the chart made anew
+        // when the frame is shown again shows the rows stored before, the
+        // level alone as the bits the device last sent leave it
+        run.device.Stop();
+        const auto rows = [] {
+            QSqlDatabase db = QSqlDatabase::contains(QStringLiteral("e2e-chart"))
+                ? QSqlDatabase::database(QStringLiteral("e2e-chart"))
+                : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("e2e-chart"));
+            db.setDatabaseName(Utility::s_DataBasePath + QStringLiteral("/HsData.db"));
+            QSqlQuery query(db);
+            return db.open() && query.exec(QStringLiteral("select count(*) from HsData1")) && query.next()
+                ? query.value(0).toInt()
+                : -1;
+        };
+        // the group's last row stored: none for two seconds
+        int before = rows();
+        int quiet = 0;
+        for (int look = 0; quiet < 4 && look < 40; ++look) {
+            QTest::qWait(500);
+            const int count = rows();
+            quiet = count == before ? quiet + 1 : 0;
+            before = count;
+        }
+        QVERIFY2(quiet == 4 && before > 0, qPrintable(QString::number(before)));
+        g_WinControl.SetFrame(0);
+        QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame() && !run.host->CurrentFrame()->findChild<HistoryCurve*>(),
+                                 5000);
+        QVERIFY(OnFrame<HistoryCurve>(*run.host, 4));
+        QCustomPlot* again = run.host->CurrentFrame()->findChild<HistoryCurve*>()->Plot();
+        const auto stored = [again] {
+            const auto data = again->graph(0)->data();
+            return !data->isEmpty() && (data->constEnd() - 1)->value == 7
+                && again->xAxis->range().contains((data->constEnd() - 1)->key);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(stored(), 5000);
+        QVERIFY(again->graph(0)->visible() && !again->graph(1)->visible());
+        QCOMPARE(rows(), before);
+        run.host.reset();
+        QSqlDatabase::removeDatabase(QStringLiteral("e2e-chart"));
+    }
+
+    // A bar graph drawn as a tank (qn_demoruntime's "tank") shows the
+    // build's copy of its tank picture around the level of register 100:
+    // outside the liquid's window and the scale the lamp shows the picture.
+    void aTankBarGraphShowsItsTank()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 100, {7}}}, {QStringLiteral("tank")});
+        if (!run.host)
+            return;
+        Lamp* bar = ObjectAt<Lamp>(run.start, BarAt);
+        QVERIFY(bar && bar->RecordRead() && bar->HasFace());
+        const auto fill = dynamic_cast<const LampFnc_Histogram<unsigned short>*>(bar->Face());
+        QVERIFY(fill);
+        QTRY_COMPARE_WITH_TIMEOUT(fill->Ratio(), 0.7f, 10000);
+        const QFileInfo copy(Utility::s_HMIPath + QStringLiteral("/RunTime/SysPiclib/sysTank_08"));
+        QVERIFY2(copy.isFile(), qPrintable(copy.filePath()));
+        QImage shown = bar->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QSvgRenderer* renderer = nullptr;
+        QVERIFY(g_WinControl.GetSVGmap(QStringLiteral("sysTank_08"), renderer) && renderer && renderer->isValid());
+        QImage picture(bar->size(), QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        renderer->render(&painter, QRectF(QPointF(0, 0), bar->size()));
+        painter.end();
+        // the liquid's window of the tank, with its scale's margin
+        const double w = bar->width(), h = bar->height();
+        const QRectF window = QRectF(w * 0.3 * 0.5, 0.2 * h, 0.7 * w, 0.7 * h).adjusted(-3, -0.1 * h, 3, 0.1 * h);
+        int covered = 0, alike = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (window.contains(QPointF(x + 0.5, y + 0.5)) || qAlpha(picture.pixel(x, y)) != 255)
+                    continue;
+                ++covered;
+                alike += shown.pixel(x, y) == picture.pixel(x, y) ? 1 : 0;
+            }
+        }
+        // the tank's wall and feet: a fair part of the face lies outside its window
+        QVERIFY2(covered * 20 > picture.width() * picture.height(), qPrintable(QString::number(covered)));
+        QVERIFY2(alike * 10 >= covered * 9, qPrintable(QStringLiteral("%1 of %2").arg(alike).arg(covered)));
+    }
+
+    // A bar graph of a BCD register (qn_demoruntime's "bcdbar") fills its
+    // track by the digits against its range of 0 to 10: 0x05 is half.
+    void aBcdBarGraphFollowsItsDigits()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 100, {0x05}}}, {QStringLiteral("bcdbar")});
+        if (!run.host)
+            return;
+        Lamp* bar = ObjectAt<Lamp>(run.start, BarAt);
+        QVERIFY(bar && bar->RecordRead() && bar->HasFace());
+        const auto fill = dynamic_cast<const LampFnc_Histogram<unsigned short>*>(bar->Face());
+        QVERIFY(fill);
+        QTRY_COMPARE_WITH_TIMEOUT(fill->Ratio(), 0.5f, 10000);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {0x08}));
+        QTRY_COMPARE_WITH_TIMEOUT(fill->Ratio(), 0.8f, 10000);
+        // beyond the range's 10 the bar is full
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {0x12}));
+        QTRY_COMPARE_WITH_TIMEOUT(fill->Ratio(), 1.0f, 10000);
+    }
+
+    // The trend chart's cursor line (qn_demoruntime's "cursor"): a touch
+    // writes each curve's value under it into the device's registers that
+    // the editor derived from the first one, the 32-bit curve's two words
+    // as the device sent them.
+    void theTrendCursorWritesTheCurvesValues()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 100, {7}}, {"hr", 230, {0x1170, 0x0001}}, {"hr", 240, {0, 0, 0, 0}}},
+              {QStringLiteral("cursor")});
+        if (!run.host)
+            return;
+        auto* trend = OnFrame<RealTimeCurve>(*run.host, 1);
+        QVERIFY(trend && trend->CursorLine());
+        QCustomPlot* plot = trend->Plot();
+        QCOMPARE(plot->graphCount(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!plot->graph(1)->data()->isEmpty()
+                                     && (plot->graph(0)->data()->constEnd() - 1)->value == 7,
+                                 10000);
+        TouchTheNewestPoint(plot);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 240, 4), (QList<quint16>{7, 0x1170, 0x0001, 0}),
+                                  10000);
+    }
+
+    // The trend chart steered by the device (qn_demoruntime's "trendsteer"):
+    // its Y range and the width of its relative-time X axis follow the
+    // device's registers as they change; it samples holding register 100
+    // only when the device sets coil 30, once a setting, and empties its
+    // curve when the device sets coil 31; the panel resets each coil on the
+    // device once it acted on it.
+    void theDeviceSteersTheTrendChart()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 100, {7}}, {"hr", 250, {100, 500, 60}}, {"co", 30, {0, 0}}},
+              {QStringLiteral("trendsteer")});
+        if (!run.host)
+            return;
+        auto* trend = OnFrame<RealTimeCurve>(*run.host, 1);
+        QVERIFY(trend);
+        const QCPAxis* x = trend->Plot()->xAxis;
+        const QCPAxis* y = trend->Plot()->yAxis;
+        const auto yRange = [y](double lower, double upper) {
+            return y->range().upper == upper && qAbs(y->range().lower - lower) < 1e-3;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(yRange(100, 500), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(x->range().size(), 60.0, 10000);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 250, {0, 2000, 120}));
+        QTRY_VERIFY_WITH_TIMEOUT(yRange(0, 2000), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(x->range().size(), 120.0, 10000);
+
+        const auto samples = [] {
+            QVector<double> xs, ys;
+            g_GraphBuff.GetBuff(0, 0, xs, ys);
+            return ys;
+        };
+        QVERIFY(samples().isEmpty());
+        for (int setting = 1; setting <= 2; ++setting) {
+            QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {quint16(10 * setting)}));
+            // a few poll rounds, so that the image holds the new value
+            const long asked = run.device.Requests();
+            QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > asked + 10, 10000);
+            QVERIFY(run.device.Set(QStringLiteral("co"), 30, {1}));
+            QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("co"), 30, 1), QList<quint16>{0}, 10000);
+            QCOMPARE(samples().size(), setting);
+            const long reset = run.device.Requests();
+            QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > reset + 10, 10000);
+            QCOMPARE(samples().size(), setting);
+        }
+        QCOMPARE(samples(), (QVector<double>{10, 20}));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 31, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("co"), 31, 1), QList<quint16>{0}, 10000);
+        QVERIFY(samples().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(trend->Plot()->graph(0)->data()->size(), 0, 5000);
+    }
+
+    // A read coil the device set before it fell silent ("trendsteer" with
+    // "trendlocal": the curve is the panel's own word, always there): the
+    // chart takes its sample; the reset never reaches the device, is given
+    // up, and the image shows the coil set again as the device last sent
+    // it. That takes no further sample until the device answers again.
+    void aSilentDevicesReadCoilTakesNoFurtherSample()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 250, {0, 1000, 60}}, {"co", 30, {0, 0}}},
+              {QStringLiteral("trendsteer"), QStringLiteral("trendlocal")});
+        if (!run.host)
+            return;
+        const auto samples = [] {
+            QVector<double> xs, ys;
+            g_GraphBuff.GetBuff(0, 0, xs, ys);
+            return xs.size();
+        };
+        QVERIFY(run.device.Ignore(QStringLiteral("co"), 30));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 30, {1}));
+        QTRY_VERIFY_WITH_TIMEOUT(samples() > 0, 10000);
+        QVERIFY(run.device.Freeze(true));
+        auto thaw = qScopeGuard([&run] { run.device.Freeze(false); });
+        QVERIFY(run.host->Banner());
+        const auto dropShown = [&run] {
+            for (const QString& line : run.host->Banner()->Lines())
+                if (line.startsWith(QLatin1String("Write dropped")))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(dropShown(), 15000);
+        const int before = samples();
+        QTest::qWait(8000);
+        QCOMPARE(samples(), before);
+        QVERIFY(run.device.Freeze(false));
+        // the device answers with its coil still set: its request stands
+        QTRY_VERIFY_WITH_TIMEOUT(samples() > before + 1, 10000);
+    }
+
+    // A BCD register shows its digits (qn_demoruntime's "bcd"): the trend
+    // chart's second curve draws holding register 130's 0x0123 as 123 and
+    // leaves out the samples of 0x00AB, which holds no BCD digits, and the
+    // data group shows holding registers 100 to 105 in decimal digits.
+    void bcdRegistersShowTheirDigits()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 100, {0x11, 0x12, 0x21, 0x22, 0x31, 0x32}}, {"hr", 130, {0x0123}}, {"co", 4, {0}}},
+              {QStringLiteral("bcd")});
+        if (!run.host)
+            return;
+        auto* trend = OnFrame<RealTimeCurve>(*run.host, 1);
+        QVERIFY(trend);
+        QCOMPARE(trend->Plot()->graphCount(), 2);
+        const auto values = [trend] {
+            QVector<double> shown;
+            for (const QCPGraphData& point : *trend->Plot()->graph(1)->data())
+                shown.append(point.value);
+            return shown;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!values().isEmpty(), 10000);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 130, {0x00AB}));
+        // the buffer keeps what the register held; the chart decodes it
+        const auto sampled = [](double held) {
+            QVector<double> xs, ys;
+            g_GraphBuff.GetBuff(0, 1, xs, ys);
+            return ys.contains(held);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(sampled(0xAB), 10000);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 130, {0x0456}));
+        QTRY_VERIFY_WITH_TIMEOUT(values().last() == 456, 10000);
+        QVector<double> runs;
+        for (double value : values()) {
+            QVERIFY2(value == 123 || value == 456, qPrintable(QString::number(value)));
+            if (runs.isEmpty() || runs.last() != value)
+                runs.append(value);
+        }
+        QCOMPARE(runs, (QVector<double>{123, 456}));
+
+        auto* chart = OnFrame<RealTimeBar>(*run.host, 3);
+        QVERIFY(chart);
+        QVERIFY(run.device.Set(QStringLiteral("co"), 4, {1}));
+        const auto shown = [chart] { return BarValues(chart); };
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), (QList<QVector<double>>{{11, 12}, {21, 22}, {31, 32}}), 10000);
+    }
+
+    // Frame 3's data-group display shows holding registers 100 to 105 as
+    // the device holds them once the device sets its read bit, which the
+    // panel then resets; before that it shows no value of its own (all
+    // zero), and the device's clear bit empties it.
+    void theDataGroupShowsTheDevicesRegisters()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 100, {11, 12, 21, 22, 31, 32}}, {"co", 4, {0, 0}}});
+        if (!run.host)
+            return;
+        auto* chart = OnFrame<RealTimeBar>(*run.host, 3);
+        QVERIFY(chart);
+        QCOMPARE(chart->Bars().size(), 3);
+        QCOMPARE(chart->ValueCount(), 2);
+        const auto shown = [chart] { return BarValues(chart); };
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
+        QCOMPARE(shown(), (QList<QVector<double>>{{0, 0}, {0, 0}, {0, 0}}));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 4, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), (QList<QVector<double>>{{11, 12}, {21, 22}, {31, 32}}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("co"), 4, 1), QList<quint16>{0}, 10000);
+        QVERIFY(run.device.Set(QStringLiteral("co"), 5, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), (QList<QVector<double>>{{}, {}, {}}), 10000);
+    }
+
+    // The project's settings tie the panel to its device (qn_demoruntime's
+    // "control"): the device's registers 300 to 302 follow the frame shown,
+    // the language and the user logged in; register 310 and coil 20 switch
+    // the frame and are reset once taken, register 303 picks the user, and
+    // a rise of coil 21, and nothing before it, brings the panel's time.
+    // While the device has answered nothing yet, the panel keeps its start
+    // frame (1) and its user, and frame 1's trend chart draws no point: the
+    // image's zeros are no frame, user or value the device chose.
+    void theDeviceFollowsAndSteersThePanel()
+    {
+        const QList<quint16> noTime{0, 0, 0, 0, 0, 0, 0};
+        FirstRun run;
+        // a device that takes the connection but answers nothing for now
+        Start(run,
+              {{"hr", 300, {0x7777, 0x7777, 0x7777, 0x7777}}, {"hr", 310, {0xFFFF}}, {"hr", 320, noTime},
+               {"co", 20, {0, 0}}, {"hr", 100, {77}}},
+              {QStringLiteral("control")}, Device::Frozen);
+        if (!run.host)
+            return;
+        QTest::qWait(2000);
+        QCOMPARE(g_WinControl.GetFrame(), 1);
+        QCOMPARE(int(g_UserRight.CurrentUser()), 1);
+        const auto points = [] {
+            QVector<double> xs, ys;
+            g_GraphBuff.GetBuff(0, 0, xs, ys);
+            return ys;
+        };
+        QCOMPARE(points(), QVector<double>{});
+        QVERIFY(run.device.Freeze(false));
+        const auto held = [&run](int address, int count = 1) {
+            return run.device.Get(QStringLiteral("hr"), address, count);
+        };
+        // frame 1, language 0, the operator logged in from the start
+        QTRY_COMPARE_WITH_TIMEOUT(held(300, 3), (QList<quint16>{1, 0, 1}), 10000);
+        QCOMPARE(g_WinControl.GetFrame(), 1);
+        // holding register 100 as the device holds it
+        QTRY_VERIFY_WITH_TIMEOUT(!points().isEmpty(), 10000);
+        QCOMPARE(points().first(), 77.0);
+
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 310, {0}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(held(300), QList<quint16>{0}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(held(310), QList<quint16>{0xFFFF}, 10000);
+        QVERIFY(run.device.Set(QStringLiteral("co"), 20, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("co"), 20, 1), QList<quint16>{0}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(held(300), QList<quint16>{2}, 10000);
+
+        SpcData::Writer(SysReg::ProjectLanguage, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(held(301), QList<quint16>{1}, 10000);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 303, {0}));
+        QTRY_COMPARE_WITH_TIMEOUT(held(302), QList<quint16>{0}, 10000);
+        QCOMPARE(int(g_UserRight.CurrentUser()), 0);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 303, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(held(302), QList<quint16>{1}, 10000);
+
+        // the panel's clock stands at 2026-03-01 12:34:56, a Sunday
+        QCOMPARE(held(320, 7), noTime);
+        QVERIFY(run.device.Set(QStringLiteral("co"), 21, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(held(320, 7), (QList<quint16>{0x2026, 3, 1, 0x12, 0x34, 0x56, 7}), 10000);
+    }
+
+    // With "flash the frame on alarm" in magenta, the start frame's page
+    // takes turns of magenta and its own background while coil 2's alarm is
+    // active, and keeps its own background once the alarm went.
+    void theFrameFlashesWhileAnAlarmIsActive()
+    {
+        FirstRun run;
+        Start(run, {{"co", 2, {0}}, {"hr", 100, {0}}}, {QStringLiteral("flash")});
+        if (!run.host)
+            return;
+        const QColor flash(255, 0, 255);
+        QCOMPARE(g_PublicFnc.GetAFColor(), flash);
+        // a spot of the page that no object covers
+        const QPoint spot(340, 320);
+        const auto page = [&run, spot] {
+            Frame* shown = run.host->CurrentFrame();
+            return shown ? shown->grab().toImage().pixelColor(spot) : QColor();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
+        const QColor own = page();
+        QVERIFY(own.isValid() && own != flash);
+        const auto keeps = [&page](const QColor& colour) {
+            for (int i = 0; i < 8; ++i) {
+                if (page() != colour)
+                    return false;
+                QTest::qWait(150);
+            }
+            return true;
+        };
+        QVERIFY(keeps(own));
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 2, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(page(), flash, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page(), own, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(page(), flash, 5000);
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 2, {0}));
+        QTRY_VERIFY_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList().isEmpty(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page(), own, 5000);
+        QVERIFY(keeps(own));
+    }
+
+    // The clock synchronisation dialog left the panel reading its time from
+    // the device on each rise of coil 22: the rise sets the panel's clock
+    // from holding registers 330 to 335, a coil held set sets it once, and
+    // the next rise takes the device's new time.
+    void thePanelSetsItsClockFromTheDevice()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 330, {0x2025, 0x07, 0x04, 0x08, 0x09, 0x10}}, {"co", 22, {0}}},
+              {QStringLiteral("clockread")});
+        if (!run.host)
+            return;
+        const ClockCon* clock = g_PublicFnc.Clock();
+        QVERIFY(clock && clock->ReadsFromPlc() && clock->Triggered());
+        const auto settings = [this] { return m_Commands.Lines().filter(QRegularExpression("^date ")); };
+        m_Commands.Clear();
+        QTest::qWait(1500);
+        QCOMPARE(settings(), QStringList());
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 22, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(settings(), QStringList{"date -s 2025-07-04 08:09:10"}, 10000);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 330, {0x2026, 0x12, 0x31, 0x23, 0x59, 0x58}));
+        QTest::qWait(3000);
+        QCOMPARE(settings(), QStringList{"date -s 2025-07-04 08:09:10"});
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 22, {0}));
+        const StcRegTriple& trigger = clock->TriggerBit();
+        QTRY_VERIFY_WITH_TIMEOUT(!DataRead<bool>(trigger.address, trigger.sendCode, trigger.attribute), 10000);
+        // the fall is taken on the panel's next second
+        QTest::qWait(2500);
+        QVERIFY(run.device.Set(QStringLiteral("co"), 22, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(settings(),
+                                  (QStringList{"date -s 2025-07-04 08:09:10", "date -s 2026-12-31 23:59:58"}), 10000);
+    }
+
+    // Coil 20 set, or register 310 holding 2, sends the panel to frame 2
+    // and is reset once taken. The device takes the switch, then falls
+    // silent before the reset reaches it: the reset is dropped and the image
+    // shows the device's last word again. That word is no new one of the
+    // device: the operator may leave frame 2 while the device is silent;
+    // once it answers again with the switch still set, the panel goes back
+    // to frame 2.
+    void aSilentDeviceHoldsNoFrameThroughAResetSwitch_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<quint16>("value");
+        QTest::newRow("coil 20") << "co" << 20 << quint16(1);
+        QTest::newRow("register 310") << "hr" << 310 << quint16(2);
+    }
+
+    void aSilentDeviceHoldsNoFrameThroughAResetSwitch()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, address);
+        QFETCH(quint16, value);
+        FirstRun run;
+        Start(run, {{"hr", 310, {0xFFFF}}, {"co", 20, {0, 0}}}, {QStringLiteral("control")});
+        if (!run.host)
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 300, 1), QList<quint16>{1}, 10000);
+        // the reset never gets an answer
+        QVERIFY(run.device.Ignore(table, address));
+        QVERIFY(run.device.Set(table, address, {value}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 2, 10000);
+        QVERIFY(run.device.Freeze(true));
+        g_WinControl.SetFrame(0);
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 0, 5000);
+        // long enough for the reset to be given up
+        QElapsedTimer silent;
+        silent.start();
+        while (silent.elapsed() < 8000) {
+            QTest::qWait(100);
+            QCOMPARE(g_WinControl.GetFrame(), 0);
+        }
+        QVERIFY(run.device.Freeze(false));
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 2, 10000);
+    }
+
+    // Frame 1's dynamic rectangle stands where holding registers 100 and
+    // 101 put its top-left corner, one pixel in as the panel places it, and
+    // moves when the device's value changes; it never stands anywhere the
+    // device's values do not put it once the first poll has come.
+    void theDynamicRectangleFollowsTheDevice()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 100, {150, 320}}});
+        if (!run.host)
+            return;
+        Touch(ObjectAt(run.start, FrameButtonAt));
+        QVERIFY(FrameAfterStart(run));
+        auto* shape = run.host->CurrentFrame()->findChild<SpcDynamic*>();
+        QVERIFY(shape);
+        QVERIFY(shape->IsRectangle());
+        QCOMPARE(shape->size(), QSize(60, 30));
+        QTRY_COMPARE_WITH_TIMEOUT(shape->pos(), QPoint(151, 321), 5000);
+
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {250}));
+        GoesStraightTo(shape, QPoint(151, 321), QPoint(251, 321));
+        QCOMPARE(shape->size(), QSize(60, 30));
+    }
+
+    // Frame 1's graphics move stands where holding register 101 puts its X
+    // (its Y is the editor's) and moves when the device's value changes;
+    // it never stands anywhere else once the first poll has come. Of BCD
+    // registers (qn_demoruntime's "bcdmove") 0x320 stands at 320.
+    void theGraphicsMoveFollowsTheDevice_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<quint16>("first");
+        QTest::addColumn<quint16>("second");
+        QTest::newRow("16-bit") << QStringList() << quint16(320) << quint16(560);
+        QTest::newRow("16-bit BCD") << QStringList{QStringLiteral("bcdmove")} << quint16(0x320) << quint16(0x560);
+    }
+
+    void theGraphicsMoveFollowsTheDevice()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(quint16, first);
+        QFETCH(quint16, second);
+        FirstRun run;
+        Start(run, {{"hr", 100, {1, first}}}, options);
+        if (!run.host)
+            return;
+        Touch(ObjectAt(run.start, FrameButtonAt));
+        QVERIFY(FrameAfterStart(run));
+        SpcMove* move = nullptr;
+        for (SpcMove* candidate : run.host->CurrentFrame()->findChildren<SpcMove*>()) {
+            if (!candidate->StateFromMove())
+                move = candidate;
+        }
+        QVERIFY(move);
+        QVERIFY(move->HasMove());
+        QCOMPARE(move->size(), QSize(40, 30));
+        QTRY_COMPARE_WITH_TIMEOUT(move->pos(), QPoint(320, 440), 5000);
+        QVERIFY(!move->isHidden());
+
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 101, {second}));
+        GoesStraightTo(move, QPoint(320, 440), QPoint(560, 440));
+    }
+
+    // Frame 1's animation stands on the point of its track that holding
+    // register 101 selects and jumps when the device's value changes; a
+    // value beyond the track leaves it where it is.
+    void theAnimationFollowsTheDevice()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 101, {2}}});
+        if (!run.host)
+            return;
+        Touch(ObjectAt(run.start, FrameButtonAt));
+        QVERIFY(FrameAfterStart(run));
+        SpcMove* animation = nullptr;
+        for (SpcMove* move : run.host->CurrentFrame()->findChildren<SpcMove*>()) {
+            if (move->StateFromMove())
+                animation = move;
+        }
+        QVERIFY(animation);
+        QCOMPARE(animation->size(), QSize(30, 20));
+        QTRY_COMPARE_WITH_TIMEOUT(animation->pos(), QPoint(150, 440), 5000);
+        QCOMPARE(int(animation->Move()->Status()), 2);
+
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 101, {7}));
+        QTest::qWait(500);
+        QCOMPARE(animation->pos(), QPoint(150, 440));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 101, {1}));
+        GoesStraightTo(animation, QPoint(150, 440), QPoint(100, 420));
+    }
+
+    // Frame 6's timed animation stands on its first point, in its first
+    // state, until the device sets coil 50; then the panel puts the coil
+    // back to 0 and the face goes round its track and through its colours
+    // on its own, and goes on once the coil is 0 again.
+    void theAnimationWaitsForItsStartBit()
+    {
+        FirstRun run;
+        Start(run, {{"co", 50, {0}}}, {QStringLiteral("moves")});
+        if (!run.host)
+            return;
+        const QPoint first(100, 100);
+        SpcMove* animation = OnFrame<SpcMove>(*run.host, MovingFaces, first);
+        QVERIFY(animation && animation->StartControl() && animation->ResetStartBit() && animation->StateFromMove());
+        QCOMPARE(animation->size(), QSize(60, 40));
+        const auto colour = [animation] { return PrimaryFill(animation); };
+        QCOMPARE(colour(), 0);
+        // many steps of its track and states would have passed
+        QTest::qWait(1000);
+        QCOMPARE(animation->pos(), first);
+        QCOMPARE(colour(), 0);
+        QCOMPARE(run.device.Writes(QStringLiteral("co"), 50), 0L);
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 50, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("co"), 50, 1), QList<quint16>{0}, 10000);
+        QCOMPARE(run.device.Writes(QStringLiteral("co"), 50), 1L);
+        const auto goesRound = [&](int ms) {
+            QSet<int> xs, colours;
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < ms && (xs.size() < 3 || colours.size() < 3)) {
+                if (animation->pos().y() != 100 || !QList<int>({100, 300, 500}).contains(animation->pos().x()))
+                    return false;
+                xs << animation->pos().x();
+                colours << colour();
+                QTest::qWait(10);
+            }
+            return xs.size() == 3 && colours == QSet<int>({0, 1, 2});
+        };
+        QVERIFY(goesRound(10000));
+        // the coil the panel reset holds it no more
+        QVERIFY(goesRound(10000));
+        QCOMPARE(run.device.Writes(QStringLiteral("co"), 50), 1L);
+    }
+
+    // Frame 6's animation on holding register 156 stands on its first
+    // point, in its first state, until the device sets coil 54, whatever
+    // point the register names; then it stands on the named point in that
+    // point's state, and follows the register after the coil fell again.
+    // The panel leaves the coil as the device set it.
+    void theRegisterAnimationWaitsForItsStartBit()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 156, {2}}, {"co", 54, {0}}}, {QStringLiteral("moves")});
+        if (!run.host)
+            return;
+        const QPoint first(100, 200);
+        SpcMove* animation = OnFrame<SpcMove>(*run.host, MovingFaces, first);
+        QVERIFY(animation && animation->StartControl() && !animation->ResetStartBit());
+        QTest::qWait(1000);
+        QCOMPARE(animation->pos(), first);
+        QCOMPARE(PrimaryFill(animation), 0);
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 54, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(animation->pos(), QPoint(500, 200), 10000);
+        QCOMPARE(PrimaryFill(animation), 2);
+        QVERIFY(run.device.Set(QStringLiteral("co"), 54, {0}));
+        QTest::qWait(500);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 156, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(animation->pos(), QPoint(300, 200), 10000);
+        QCOMPARE(PrimaryFill(animation), 1);
+        QCOMPARE(run.device.Writes(QStringLiteral("co"), 54), 0L);
+    }
+
+    // Frame 6's graphics move of 32-bit values: holding registers 150 to
+    // 155 give its state, X and Y, each kept within its limits; its state 1
+    // switches its background only while coil 51 is set.
+    void theGraphicsMoveOf32BitsFollowsXAndY()
+    {
+        FirstRun run;
+        // 32-bit values, low word first
+        Start(run, {{"hr", 150, {1, 0, 300, 0, 250, 0}}, {"co", 51, {0}}}, {QStringLiteral("moves")});
+        if (!run.host)
+            return;
+        QVERIFY(OnFrame<SpcMove>(*run.host, MovingFaces));
+        // it stands where the device's values put it
+        SpcMove* move = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((move = ObjectAt<SpcMove>(run.host->CurrentFrame(), QPoint(300, 250))), 10000);
+        QCOMPARE(move->size(), QSize(40, 30));
+        QVERIFY(!move->isHidden() && !move->StateFromMove());
+        using States = LampFnc_StatesShow<unsigned int>;
+        const auto face = dynamic_cast<const States*>(move->Face());
+        QVERIFY(face);
+        QCOMPARE(face->CurrentState(), 1);
+        const auto middle = [move] { return move->grab().toImage().pixelColor(5, 15); };
+        QCOMPARE(middle(), QColor(Qt::green));
+        QVERIFY(!Blinks(move, 2000));
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 51, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(middle(), QColor(Qt::magenta), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(middle(), QColor(Qt::green), 5000);
+        QCOMPARE(move->pos(), QPoint(300, 250));
+
+        // beyond both limits, the high words in use
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 150, {0, 0, 1, 1, 100, 0}));
+        QTRY_COMPARE_WITH_TIMEOUT(move->pos(), QPoint(700, 200), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(face->CurrentState(), 0, 5000);
+        QCOMPARE(middle(), QColor(Qt::red));
+        QVERIFY(!Blinks(move, 2000));
+    }
+
+    // Frame 6's multi-state picture shows the picture coil 52 chooses; its
+    // picture 1 blinks only while coil 53 is set, its picture 0 never.
+    void theBitPictureBlinksWhileItsControlBitIsSet()
+    {
+        FirstRun run;
+        Start(run, {{"co", 52, {1, 0}}}, {QStringLiteral("moves")});
+        if (!run.host)
+            return;
+        Lamp* picture = OnFrame<Lamp>(*run.host, MovingFaces, QPoint(600, 300));
+        QVERIFY(picture);
+        const auto face = dynamic_cast<const LampFnc_Bit*>(picture->Face());
+        QVERIFY(face);
+        QTRY_VERIFY_WITH_TIMEOUT(face->ShownValue(), 10000);
+        const QImage one = picture->grab().toImage();
+        QVERIFY(!Blinks(picture, 2000));
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 53, {1}));
+        QVERIFY(Blinks(picture, 5000));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 53, {0}));
+        QTRY_COMPARE_WITH_TIMEOUT(picture->grab().toImage(), one, 5000);
+        QVERIFY(!Blinks(picture, 2000));
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 52, {0, 1}));
+        QTRY_VERIFY_WITH_TIMEOUT(!face->ShownValue(), 10000);
+        QVERIFY(picture->grab().toImage() != one);
+        QVERIFY(!Blinks(picture, 2000));
+    }
+
+    // Frame 9's bit lamp, made through its property dialog, against the
+    // device: hidden until its display coil 82 is delivered set, then the
+    // state of coil 80 in the texts of the panel's language; state 1's
+    // background switches only while coil 120 is set, a word of its own:
+    // the lamp that came on steady is refreshed for its change.
+    void theBitLampShowsWhatItsDialogChose()
+    {
+        FirstRun run;
+        Start(run, {{"co", 80, {0, 0, 0}}, {"co", 120, {0}}}, {QStringLiteral("lamp")});
+        if (!run.host)
+            return;
+        // the lamp hides, so it is found on its frame, not at its place
+        g_WinControl.SetFrame(4);
+        Frame* frame = FrameAfterStart(run);
+        QVERIFY(frame);
+        Lamp* lamp = frame->findChild<Lamp*>();
+        QVERIFY(lamp);
+        const auto face = dynamic_cast<const LampFnc_Bit*>(lamp->Face());
+        QVERIFY(face);
+        // hidden before the display coil came and after it came clear
+        QVERIFY(WritesDelivered());
+        QVERIFY(!lamp->isVisible());
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 82, {1}));
+        QTRY_VERIFY_WITH_TIMEOUT(lamp->isVisible(), 10000);
+        QVERIFY(!face->ShownValue());
+        const QImage halt = lamp->grab().toImage();
+        QVERIFY(!Blinks(lamp, 1500));
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 80, {1}));
+        QTRY_VERIFY_WITH_TIMEOUT(face->ShownValue(), 10000);
+        QVERIFY(!Blinks(lamp, 1500));
+        const QImage run1 = lamp->grab().toImage();
+        QVERIFY(run1 != halt);
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 120, {1}));
+        QVERIFY(Blinks(lamp, 5000));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 120, {0}));
+        QTRY_COMPARE_WITH_TIMEOUT(lamp->grab().toImage(), run1, 5000);
+        QVERIFY(!Blinks(lamp, 1500));
+
+        // the second language's text
+        auto first = qScopeGuard([] { g_PublicFnc.SetLanguage(0); });
+        g_PublicFnc.SetLanguage(1);
+        QTRY_COMPARE_WITH_TIMEOUT(int(face->ShownLanguage()), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(lamp->grab().toImage() != run1, 5000);
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 82, {0}));
+        QTRY_VERIFY_WITH_TIMEOUT(!lamp->isVisible(), 10000);
+    }
+
+    // Frame 12's text displays, made through their dialog, show what the
+    // device holds in their registers: each byte the device may deliver,
+    // two a register with the low byte first (the high byte first where the
+    // dialog swapped them), up to the first zero byte and cut at the
+    // display's length, as the panel's GBK codec decodes them; the masked
+    // display shows its three asterisks whatever the device holds.
+    void theTextDisplaysShowWhatTheDeviceHolds()
+    {
+        struct Display
+        {
+            int reg;
+            int count;
+            bool swapped;
+            int row;
+        };
+        const Display displays[] = {{600, 5, false, 0}, {610, 5, true, 1}, {630, 1, false, 3}, {640, 64, true, 4}};
+        QTextCodec* gbk = QTextCodec::codecForName("GBK");
+        QVERIFY(gbk);
+        // the registers that hold a display's bytes, its first byte first
+        const auto registers = [](const Display& display, const QByteArray& text) {
+            const QByteArray bytes = text.left(display.count).leftJustified((display.count + 1) / 2 * 2, '\0');
+            QList<quint16> words;
+            for (int i = 0; i < bytes.size(); i += 2) {
+                const quint16 first = uchar(bytes.at(i)), second = uchar(bytes.at(i + 1));
+                words << quint16(display.swapped ? first << 8 | second : second << 8 | first);
+            }
+            return words;
+        };
+        QList<QByteArray> texts;
+        texts << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ").repeated(3)
+              // characters of two bytes, one of them cut by the length
+              << gbk->fromUnicode(QString::fromUtf8("中文文本显示，字节之间的次序 ok"))
+              // a zero byte ends the text; nothing at all is an empty one
+              << QByteArray("AB\0CDEFGH", 10) << QByteArray(64, '\0');
+        // every other byte code, 64 at a time
+        for (int first = 1; first < 256; first += 64) {
+            QByteArray codes;
+            for (int code = first; code < first + 64 && code < 256; ++code)
+                codes += char(code);
+            texts << codes;
+        }
+
+        FirstRun run;
+        Start(run, {{"hr", 620, {0x4241, 0x0043}}}, {QStringLiteral("textshows")});
+        if (!run.host)
+            return;
+        g_WinControl.SetFrame(4);
+        Frame* frame = FrameAfterStart(run);
+        QVERIFY(frame);
+        const auto faceAt = [frame](int row) -> const Lamp_ASCIIShow* {
+            Lamp* lamp = ObjectAt<Lamp>(frame, QPoint(20, 20 + 80 * row));
+            return lamp ? dynamic_cast<const Lamp_ASCIIShow*>(lamp->Face()) : nullptr;
+        };
+        const Lamp_ASCIIShow* masked = faceAt(2);
+        QVERIFY(masked);
+        QCOMPARE(masked->Text(), QStringLiteral("***"));
+        QImage before;
+        for (int t = 0; t < texts.size(); ++t) {
+            const QByteArray& text = texts.at(t);
+            for (const Display& display : displays)
+                QVERIFY(run.device.Set(QStringLiteral("hr"), display.reg, registers(display, text)));
+            for (const Display& display : displays) {
+                const Lamp_ASCIIShow* face = faceAt(display.row);
+                QVERIFY(face);
+                const QByteArray shown = text.left(display.count);
+                const QString expected = gbk->toUnicode(shown.left(shown.indexOf('\0') < 0 ? shown.size()
+                                                                                         : shown.indexOf('\0')));
+                QTRY_COMPARE_WITH_TIMEOUT(face->Text(), expected, 10000);
+            }
+            QCOMPARE(masked->Text(), QStringLiteral("***"));
+            // what is shown is drawn: the first display's first four texts
+            // differ in print
+            if (t < 4) {
+                const QImage drawn = ObjectAt<Lamp>(frame, QPoint(20, 20))->grab().toImage();
+                QVERIFY(drawn != before);
+                before = drawn;
+            }
+        }
+        // the texts have no language: in the panel's second language each
+        // display draws the same text as in the first
+        const QList<int> rows{0, 1, 2, 3, 4};
+        QList<QImage> first;
+        for (int row : rows)
+            first << ObjectAt<Lamp>(frame, QPoint(20, 20 + 80 * row))->grab().toImage();
+        auto firstLanguage = qScopeGuard([] { g_PublicFnc.SetLanguage(0); });
+        g_PublicFnc.SetLanguage(1);
+        QTest::qWait(500);
+        for (int row : rows)
+            QCOMPARE(ObjectAt<Lamp>(frame, QPoint(20, 20 + 80 * row))->grab().toImage(), first.at(row));
+    }
+
+    // The drop-down box, its options and their texts in both languages set
+    // through its dialog, shows the option of the value holding register
+    // 100 holds, the error entry for a value no option has (never written
+    // back), and the option the operator picks from its list reaches the
+    // device; after the panel's language changes it offers the second
+    // language's texts, and a pick there writes its option's value too.
+    void theDropDownBoxShowsAndWritesTheDevice()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 100, {5}}});
+        if (!run.host)
+            return;
+        auto* box = ObjectAt<SpcComboBox>(run.start, DropDownAt);
+        QVERIFY(box);
+        QCOMPARE(box->count(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(box->currentText(), QString("Half"), 10000);
+        const auto entries = [box] {
+            QStringList texts;
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+            return texts;
+        };
+        QCOMPARE(entries(), (QStringList{"Off", "Half", "Full", "?"}));
+
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {7}));
+        QTRY_COMPARE_WITH_TIMEOUT(box->currentText(), QString("?"), 10000);
+        QTest::qWait(300);
+        QCOMPARE(Register100(run.device), quint16(7));   // shown, not written back
+
+        // the operator opens the list and picks an entry
+        const auto pick = [box](int row) {
+            box->showPopup();
+            QAbstractItemView* list = box->view();
+            QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 5000);
+            const QRect entry = list->visualRect(list->model()->index(row, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, entry.center());
+        };
+        pick(2);
+        QTRY_COMPARE_WITH_TIMEOUT(Register100(run.device), quint16(10), 10000);
+        QCOMPARE(box->currentText(), QString("Full"));
+
+        auto first = qScopeGuard([] { g_PublicFnc.SetLanguage(0); });
+        g_PublicFnc.SetLanguage(1);
+        QTRY_COMPARE_WITH_TIMEOUT(box->currentText(), QString("Voll"), 5000);
+        QCOMPARE(entries(), (QStringList{"Aus", "Halb", "Voll", "??"}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {99}));
+        QTRY_COMPARE_WITH_TIMEOUT(box->currentText(), QString("??"), 10000);
+        pick(1);
+        QTRY_COMPARE_WITH_TIMEOUT(Register100(run.device), quint16(5), 10000);
+        QCOMPARE(box->currentText(), QString("Halb"));
+    }
+
+    // Frame 14 of the project made with "shapes" (ShapesFrame): a line, an
+    // arc, a polyline, a rectangle and an ellipse grouped, resized and
+    // copied, a polygon, a regular polygon and a table, grouped, parted,
+    // resized and undone in the editor, saved and opened again, then built
+    // by an editor in Chinese or in English. The panel's frame shows them
+    // pixel for pixel as the editor showed the frame (an edge smoothed by
+    // either may take 2 of 255 from a colour), the smoothed edges a
+    // shape's place cuts through included; the polygon blinks only
+    // while the device holds coil 70 set.
+    void theShapesShowAsTheEditorShowedThem_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("Chinese editor") << QStringList{QStringLiteral("shapes")};
+        QTest::newRow("English editor")
+            << QStringList{QStringLiteral("shapes"), QStringLiteral("EnglishPanel"), QStringLiteral("English")};
+    }
+
+    void theShapesShowAsTheEditorShowedThem()
+    {
+        QFETCH(QStringList, options);
+        FirstRun run;
+        Start(run, {{"co", 70, {0}}}, options);
+        if (!run.host)
+            return;
+        // the start frame has a static shape too: the frame shown once the
+        // start frame went
+        g_WinControl.SetFrame(ShapesFrameAt);
+        Frame* frame = FrameAfterStart(run);
+        QVERIFY(frame);
+        QCOMPARE(frame->findChildren<SpcStaticShape*>().size(), 10);
+        const QImage editor(run.folder.filePath(QStringLiteral("shapes.png")));
+        QCOMPARE(editor.size(), QSize(800, 480));
+        QTest::qWait(200);
+        const QImage panel = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(panel.size(), editor.size());
+        // the panel draws its page's outline along the upper and left edge,
+        // which the editor does not show
+        int differing = 0, drawn = 0;
+        for (int y = 1; y < panel.height(); ++y) {
+            for (int x = 1; x < panel.width(); ++x) {
+                const QRgb a = panel.pixel(x, y), b = editor.pixel(x, y);
+                const int most =
+                    qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+                differing += most > 2 ? 1 : 0;
+                drawn += b != editor.pixel(0, 0) ? 1 : 0;
+            }
+        }
+        if (differing) {
+            panel.save(QDir::temp().filePath(QStringLiteral("shapes-panel.png")));
+            editor.save(QDir::temp().filePath(QStringLiteral("shapes-editor.png")));
+        }
+        QCOMPARE(differing, 0);
+        // the shapes cover a good part of the frame
+        QVERIFY2(drawn > 40000, qPrintable(QString::number(drawn)));
+
+        SpcStaticShape* polygon = nullptr;
+        for (SpcStaticShape* shape : frame->findChildren<SpcStaticShape*>()) {
+            if (shape->geometry().contains(PolygonInside))
+                polygon = shape;
+        }
+        QVERIFY(polygon);
+        const auto blinks = [polygon](int ms) {
+            QSet<bool> seen;
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < ms && seen.size() < 2) {
+                seen << polygon->isHidden();
+                QTest::qWait(20);
+            }
+            return seen.size() == 2;
+        };
+        QVERIFY(!blinks(1500));
+        QVERIFY(!polygon->isHidden());
+        QVERIFY(run.device.Set(QStringLiteral("co"), 70, {1}));
+        QVERIFY(blinks(10000));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 70, {0}));
+        QTRY_VERIFY_WITH_TIMEOUT(!polygon->isHidden(), 10000);
+        QVERIFY(!blinks(1500));
+    }
+};
+
+QTEST_MAIN(TestEndToEndDisplay)
+#include "tst_endtoend_display.moc"

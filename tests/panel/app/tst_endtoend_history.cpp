@@ -1,0 +1,741 @@
+// The first project's alarms, history, operation log and recipes, end to
+// end: the device raises and clears alarms, the history and the log keep
+// what happened and only what the device sent, and a recipe goes to the
+// device, comes back and is edited on the panel.
+#include "EndToEndFixture.h"
+#include "BakWidget.h"
+#include "Button.h"
+#include "Lamp.h"
+#include "faces/Lamp_TrotAlarm.h"
+#include "datatables/AlarmTable.h"
+#include "datatables/HsAlarmModel.h"
+#include "datatables/HsDataTable.h"
+#include "datatables/HsSqlModel.h"
+#include "datatables/LogVarModel.h"
+#include "datatables/LogVarTable.h"
+#include "EmulatorArgs.h"
+#include "Frame.h"
+#include "ModbusPeer.h"
+#include "ComThread.h"
+#include "CoreWait.h"
+#include "AlarmEvent.h"
+#include "NumberKey.h"
+#include "PtyPair.h"
+#include "PublicFnc.h"
+#include "Recipe.h"
+#include "RecipeEditor.h"
+#include "RecipeStore.h"
+#include "SpcData.h"
+#include "Utility.h"
+#include "WinControl.h"
+#include "recipes/RecipeSelBox.h"
+#include "recipes/RecipeTable.h"
+#include "locus/LocusChart.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QAbstractItemView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+class TestEndToEndHistory : public QObject, public EndToEndFixture
+{
+    Q_OBJECT
+
+    // The panel's channel threads, by the name each thread takes from its class.
+    static QList<qint64> ChannelThreads()
+    {
+        QList<qint64> threads;
+        const QDir tasks(QStringLiteral("/proc/self/task"));
+        for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+            if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "ComThread")
+                threads << task.toLongLong();
+        }
+        return threads;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { SetUpProgram(); }
+    void cleanupTestCase() { TearDownProgram(); }
+
+    // The device raises both alarms (coil 2 set, holding register 100 at
+    // 600): they become active, newest first, each with an open history
+    // row, and frame 3 shows them in its alarm table, its roll bar and as
+    // open rows of its history alarm table; when the device clears them the
+    // rows get their end time, the table and the bar empty, and the export
+    // writes them into the stick's folder.
+    void alarmsFollowTheDevice()
+    {
+        FirstRun run;
+        Start(run, {{"co", 2, {0}}, {"hr", 100, {0}}});
+        if (!run.host)
+            return;
+        QCOMPARE(g_AlarmEvent.Alarms().size(), 2);
+        const auto rows = [] {
+            QStringList shown;
+            QSqlQuery query(g_AlarmEvent.GetAlarmDB());
+            query.exec(QStringLiteral("select alarm, etime is NULL from HsAlarm order by id"));
+            while (query.next())
+                shown << QStringLiteral("%1 %2").arg(query.value(0).toInt()).arg(query.value(1).toBool() ? "open" : "closed");
+            return shown;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
+        QVERIFY(g_AlarmEvent.GetAlarmIdList().isEmpty());
+        QVERIFY(rows().isEmpty());
+        QVERIFY(OnFrame<AlarmTable>(*run.host, 3));
+        QPointer<Frame> alarmFrame = run.host->CurrentFrame();
+        AlarmTable* table = nullptr;
+        AlarmTable* historyTable = nullptr;
+        for (AlarmTable* found : alarmFrame->findChildren<AlarmTable*>())
+            (found->IsHistory() ? historyTable : table) = found;
+        QVERIFY(table && historyTable && table->isVisible() && historyTable->isVisible());
+        const QAbstractItemModel& shown = *table->model();
+        const QAbstractItemModel& history = *historyTable->model();
+        const auto historyRows = [&history] {
+            QStringList seen;
+            for (int row = 0; row < history.rowCount(); ++row)
+                seen << history.index(row, HsAlarmModel::MessageColumn).data().toString() + " | "
+                        + history.index(row, HsAlarmModel::ClearColumn).data().toString();
+            return seen;
+        };
+        const QList<Lamp*> lamps = alarmFrame->findChildren<Lamp*>();
+        QCOMPARE(lamps.size(), 1);
+        const auto bar = dynamic_cast<const Lamp_TrotAlarm*>(lamps.first()->Face());
+        QVERIFY(bar && bar->IsAlarmBar());
+        QCOMPARE(shown.rowCount(), 0);
+        QCOMPARE(bar->AlarmText(), QString());
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 2, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList(), QList<quint16>{0}, 10000);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {600}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList(), (QList<quint16>{1, 0}), 10000);
+        QCOMPARE(rows(), QStringList({"0 open", "1 open"}));
+        QCOMPARE(g_AlarmEvent.Alarm(1)->GetText(), QString("Register 100 above 500"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown.rowCount(), 2, 5000);
+        QCOMPARE(shown.index(0, 1).data().toString(), QString("Register 100 above 500"));
+        QCOMPARE(shown.index(1, 1).data().toString(), QString("Coil 2 set"));
+        QCOMPARE(shown.index(0, 0).data().toString(),
+                 QDateTime::fromSecsSinceEpoch(g_AlarmEvent.Alarm(1)->raiseTime).toString("hh:mm:ss yy/MM/dd"));
+        QVERIFY(bar->AlarmText().contains("Register 100 above 500") && bar->AlarmText().contains("Coil 2 set"));
+        QTRY_COMPARE_WITH_TIMEOUT(historyRows(), QStringList({"Register 100 above 500 | ", "Coil 2 set | "}), 5000);
+
+        // The device falls silent for longer than its time-out: no alarm
+        // clears, no row closes, and once it answers again with the same
+        // values no alarm is raised anew.
+        QVERIFY(run.device.Freeze(true));
+        {
+            auto thaw = qScopeGuard([&run] { run.device.Freeze(false); });
+            QTest::qWait(3000);
+            QCOMPARE(g_AlarmEvent.GetAlarmIdList(), (QList<quint16>{1, 0}));
+            QCOMPARE(rows(), QStringList({"0 open", "1 open"}));
+        }
+        const long answered = run.device.Requests();
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > answered + 2, 10000);
+        QTest::qWait(500);
+        QCOMPARE(g_AlarmEvent.GetAlarmIdList(), (QList<quint16>{1, 0}));
+        QCOMPARE(rows(), QStringList({"0 open", "1 open"}));
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 2, {0}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {500}));
+        QTRY_VERIFY_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList().isEmpty(), 10000);
+        QCOMPARE(rows(), QStringList({"0 closed", "1 closed"}));
+        QTRY_COMPARE_WITH_TIMEOUT(shown.rowCount(), 0, 5000);
+        QCOMPARE(bar->AlarmText(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(history.rowCount() == 2
+                                     && !history.index(0, HsAlarmModel::ClearColumn).data().toString().isEmpty()
+                                     && !history.index(1, HsAlarmModel::ClearColumn).data().toString().isEmpty(),
+                                 5000);
+
+        g_AlarmEvent.SaveDataToUdisk(true);
+        QDirIterator files(Utility::SystemPath(QStringLiteral("/mnt/usb")), {QStringLiteral("*.csv")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        QVERIFY(files.hasNext());
+        QFile file(files.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.at(0), QByteArray("start time, end time, alarm"));
+        QVERIFY(lines.at(1).endsWith(",Coil 2 set"));
+        QVERIFY(lines.at(2).endsWith(",Register 100 above 500"));
+    }
+
+    // Alarms 2 to 10 of qn_demoruntime's "alarms", one of every data type
+    // and condition of the alarm dialog, made through it: each comes while
+    // the device's value meets its condition, at the limit too, and goes
+    // at the value just past it; the message is the one of the panel's
+    // language, in the engine and in frame 3's alarm table, the watch
+    // register's value in it as the placeholder formats it.
+    void everyKindOfAlarmFollowsTheDevice()
+    {
+        struct Row
+        {
+            quint16 alarm;
+            const char* table;
+            int address;
+            QList<quint16> quiet, raising;  // low word first
+        };
+        const QList<Row> rows{
+            {2, "co", 60, {1}, {0}},
+            {3, "hr", 500, {1235}, {1234}},
+            {4, "hr", 501, {0xFF9B}, {0xFF9C}},                   // -101, -100
+            {5, "hr", 502, {0x2800, 0xEE6B}, {0x2801, 0xEE6B}},   // 4000000000, 4000000001
+            {6, "hr", 504, {0xEE91, 0xFFFE}, {0xEE90, 0xFFFE}},   // -69999, -70000
+            {7, "hr", 506, {0x2000}, {0x1999}},                   // BCD 2000, 1999
+            {8, "hr", 507, {0x5678, 0x1234}, {0x5679, 0x1234}},   // BCD 12345678, 12345679
+            {9, "hr", 509, {0xB852, 0x3F9E}, {0x0000, 0x3FA0}},   // 1.24, 1.25
+            {10, "hr", 511, {20}, {21}},
+        };
+        // alarms 0 and 1 of the first project stay quiet too
+        QList<Held> held{{"hr", 512, {125}}, {"co", 2, {0}}, {"hr", 100, {0}}};
+        for (const Row& row : rows)
+            held.append({row.table, row.address, row.quiet});
+        FirstRun run;
+        Start(run, held, {QStringLiteral("alarms")});
+        if (!run.host)
+            return;
+        QCOMPARE(g_AlarmEvent.Alarms().size(), 11);
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
+        QTest::qWait(500);
+        QCOMPARE(g_AlarmEvent.GetAlarmIdList(), QList<quint16>());
+
+        const auto active = [] {
+            QList<quint16> ids = g_AlarmEvent.GetAlarmIdList();
+            std::sort(ids.begin(), ids.end());
+            return ids;
+        };
+        QList<quint16> raised;
+        for (const Row& row : rows) {
+            QVERIFY(run.device.Set(row.table, row.address, row.raising));
+            raised << row.alarm;
+            QTRY_COMPARE_WITH_TIMEOUT(active(), raised, 10000);
+        }
+        const auto texts = [&rows] {
+            QStringList shown;
+            for (const Row& row : rows)
+                shown << g_AlarmEvent.Alarm(row.alarm)->GetText();
+            return shown;
+        };
+        QCOMPARE(texts(), QStringList({"2 first", "3 first", "4 first", "5 first", "6 first", "7 first", "8 first",
+                                       "9 first", "10 first 12.5"}));
+        QVERIFY(OnFrame<AlarmTable>(*run.host, 3));
+        AlarmTable* table = nullptr;
+        for (AlarmTable* found : run.host->CurrentFrame()->findChildren<AlarmTable*>())
+            table = found->IsHistory() ? table : found;
+        QVERIFY(table);
+        const QAbstractItemModel& model = *table->model();
+        const auto tableTexts = [&model] {
+            QStringList shown;
+            for (int row = model.rowCount() - 1; row >= 0; --row)
+                shown << model.index(row, 1).data().toString();
+            return shown;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(tableTexts(), texts(), 5000);
+
+        auto first = qScopeGuard([] { g_PublicFnc.SetLanguage(0); });
+        g_PublicFnc.SetLanguage(1);
+        const QStringList second{"2 second", "3 second", "4 second", "5 second", "6 second", "7 second", "8 second",
+                                 "9 second", "10 second"};
+        QTRY_COMPARE_WITH_TIMEOUT(texts(), second, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(tableTexts(), second, 5000);
+
+        for (const Row& row : rows) {
+            QVERIFY(run.device.Set(row.table, row.address, row.quiet));
+            raised.removeOne(row.alarm);
+            QTRY_COMPARE_WITH_TIMEOUT(active(), raised, 10000);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(model.rowCount(), 0, 5000);
+    }
+
+    // Frame 3's function buttons on what the operator selects in the
+    // history alarm table: with both alarms active, the coil's row selected
+    // and acknowledged is marked in HsAlarm.db and shown in the table's
+    // acknowledged colour; once the device has ended it, selected and
+    // deleted it leaves the history; once the other one has ended too, the
+    // clear button empties the history.
+    void theAlarmButtonsActOnTheSelectedAlarms()
+    {
+        FirstRun run;
+        Start(run, {{"co", 2, {0}}, {"hr", 100, {0}}});
+        if (!run.host)
+            return;
+        // the history's rows: alarm, open or ended, acknowledged
+        const auto rows = [] {
+            QStringList stored;
+            QSqlQuery query(g_AlarmEvent.GetAlarmDB());
+            query.exec(QStringLiteral("select alarm, etime is NULL, ackType from HsAlarm order by id"));
+            while (query.next())
+                stored << QStringLiteral("%1 %2 %3")
+                              .arg(query.value(0).toInt())
+                              .arg(query.value(1).toBool() ? "open" : "ended")
+                              .arg(query.value(2).toInt() == 1 ? "acknowledged" : "-");
+            return stored;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
+        QVERIFY(OnFrame<AlarmTable>(*run.host, 3));
+        QPointer<Frame> alarmFrame = run.host->CurrentFrame();
+        AlarmTable* history = nullptr;
+        for (AlarmTable* found : alarmFrame->findChildren<AlarmTable*>()) {
+            if (found->IsHistory())
+                history = found;
+        }
+        Button* acknowledge = ObjectAt(alarmFrame, QPoint(600, 250));
+        Button* remove = ObjectAt(alarmFrame, QPoint(600, 320));
+        Button* clear = ObjectAt(alarmFrame, QPoint(600, 390));
+        QVERIFY(history && acknowledge && remove && clear);
+        for (Button* button : {acknowledge, remove, clear})
+            QVERIFY(button->RecordRead() && button->HasFace() && button->HasFunction());
+        const QAbstractItemModel& shown = *history->model();
+        // touches the table's row of the alarm with that text
+        const auto select = [&](const QString& text) {
+            for (int row = 0; row < shown.rowCount(); ++row) {
+                const QModelIndex cell = shown.index(row, HsAlarmModel::MessageColumn);
+                if (cell.data().toString() == text) {
+                    // on the drawn table until the first touch makes its view
+                    const QPoint centre = history->VisualRect(cell).center();
+                    QWidget* under = history->childAt(centre);
+                    Touch(under ? under : history, under ? under->mapFrom(history, centre) : centre);
+                    return;
+                }
+            }
+        };
+        const auto colourOf = [&](const QString& text) {
+            for (int row = 0; row < shown.rowCount(); ++row) {
+                const QModelIndex cell = shown.index(row, HsAlarmModel::MessageColumn);
+                if (cell.data().toString() == text)
+                    return cell.data(Qt::ForegroundRole).value<QColor>();
+            }
+            return QColor();
+        };
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 2, {1}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {600}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList(), (QList<quint16>{1, 0}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.rowCount(), 2, 5000);
+        QCOMPARE(rows(), QStringList({"0 open -", "1 open -"}));
+        const QColor raised = colourOf("Coil 2 set");
+        select("Coil 2 set");
+        QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAckAlarmList().size(), 1, 5000);
+        Touch(acknowledge);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), QStringList({"0 open acknowledged", "1 open -"}), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(colourOf("Coil 2 set").isValid() && colourOf("Coil 2 set") != raised, 5000);
+        QCOMPARE(colourOf("Register 100 above 500"), raised);
+
+        // deleting takes only an ended row: the open one stays until then
+        select("Register 100 above 500");
+        QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAckAlarmList().size(), 1, 5000);
+        Touch(remove);
+        QTest::qWait(300);
+        QCOMPARE(rows(), QStringList({"0 open acknowledged", "1 open -"}));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 2, {0}));
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), QStringList({"0 ended acknowledged", "1 open -"}), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.index(1, HsAlarmModel::ClearColumn).data().toString().isEmpty()
+                                     || !shown.index(0, HsAlarmModel::ClearColumn).data().toString().isEmpty(),
+                                 5000);
+        select("Coil 2 set");
+        QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAckAlarmList().size(), 1, 5000);
+        Touch(remove);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), QStringList({"1 open -"}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.rowCount(), 1, 5000);
+
+        // the clear button empties the history
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {500}));
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), QStringList({"1 ended -"}), 10000);
+        Touch(clear);
+        QTRY_VERIFY_WITH_TIMEOUT(rows().isEmpty(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.rowCount(), 0, 5000);
+    }
+
+    // The history group samples holding register 100 every second: what
+    // the device held (1, 2, then 3) stands in the history data table of
+    // frame 1, newest first, each row with the time it was sampled, and
+    // the table follows the samples while it is shown. The register is a
+    // log variable: the number input's keypad writes 1234 and the
+    // operation log table shows the entry with the user and the change.
+    void theHistoryAndTheLogKeepWhatHappened()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 100, {0}}});
+        if (!run.host)
+            return;
+        Button* number = ObjectAt(run.start, NumberEntryAt);
+        Button* frame = ObjectAt(run.start, FrameButtonAt);
+        QVERIFY(number && frame);
+
+        // what the device holds, each until the sampler has stored it
+        const auto latest = [] {
+            QSqlDatabase db = QSqlDatabase::contains(QStringLiteral("e2e-history"))
+                ? QSqlDatabase::database(QStringLiteral("e2e-history"))
+                : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("e2e-history"));
+            db.setDatabaseName(Utility::s_DataBasePath + QStringLiteral("/HsData.db"));
+            QSqlQuery query(db);
+            return db.open() && query.exec(QStringLiteral("select data0 from HsData0 order by rowid desc limit 1"))
+                    && query.next()
+                ? query.value(0).toString()
+                : QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
+        for (quint16 value : {1, 2, 3}) {
+            QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {value}));
+            QTRY_COMPARE_WITH_TIMEOUT(latest(), QString::number(value), 10000);
+        }
+        // the operator's write
+        EnterOnKeypad(number, run.start, {"1", "2", "3", "4", "Enter"});
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(Register100(run.device), quint16(1234), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(latest(), QString("1234"), 10000);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {3}));
+
+        // frame 1 shows the two tables
+        Touch(frame);
+        QVERIFY(FrameAfterStart(run));
+        QPointer<Frame> second = run.host->CurrentFrame();
+        auto* history = second->findChild<HsDataTable*>();
+        auto* log = second->findChild<LogVarTable*>();
+        QVERIFY(history && history->Model() && log && log->Model());
+        QVERIFY(history->isVisible() && log->isVisible());
+        HsSqlModel* rows = history->Model();
+        QCOMPARE(rows->headerData(2, Qt::Horizontal).toString(), QString("Register 100"));
+        // the table follows the samples: the device's 3 after the 1234
+        QTRY_COMPARE_WITH_TIMEOUT(rows->data(rows->index(0, 2)).toString(), QString("3"), 10000);
+
+        // newest first, only what the device held, each at its time
+        QStringList runs;
+        qint64 later = QDateTime::currentMSecsSinceEpoch();
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const QString value = rows->data(rows->index(row, 2)).toString();
+            QVERIFY2(QStringList({"0", "1", "2", "3", "1234"}).contains(value), qPrintable(value));
+            if (runs.isEmpty() || runs.last() != value)
+                runs << value;
+            const qint64 sampled = rows->record(row).value(QStringLiteral("stime")).toLongLong();
+            QVERIFY(sampled >= run.began - 1000 && sampled <= later);
+            later = sampled;
+            QCOMPARE(rows->data(rows->index(row, 0)).toString(),
+                     QDateTime::fromMSecsSinceEpoch(sampled).toString(QStringLiteral("hh:mm:ss yy/MM/dd")));
+        }
+        QVERIFY2(runs.mid(0, 5) == (QStringList{"3", "1234", "3", "2", "1"}), qPrintable(runs.join(' ')));
+
+        LogVarModel* entries = log->Model();
+        QCOMPARE(entries->rowCount(), 1);
+        QCOMPARE(entries->data(entries->index(0, 2)).toString(), QString("Speed 改变成 1234"));
+        QCOMPARE(entries->data(entries->index(0, 1)).toString(), QString("Operator"));
+        run.host.reset();
+        QSqlDatabase::removeDatabase(QStringLiteral("e2e-history"));
+    }
+
+    // The history stores only what the device sent, over Modbus TCP on
+    // loopback and RTU on a pseudo-terminal pair: with no device no row is
+    // stored (not a row of the image's 0 every second); rows come once the
+    // device answers, stop when it goes (not its last value every second)
+    // and come back with it.
+    void theHistoryStoresOnlyWhatTheDeviceSent_data()
+    {
+        QTest::addColumn<bool>("rtu");
+        QTest::addColumn<bool>("frozen");   // the device falls silent but stays, rather than going
+        QTest::newRow("Modbus TCP on loopback") << false << false;
+        QTest::newRow("Modbus RTU on a pty pair") << true << false;
+        QTest::newRow("Modbus TCP, frozen for a while") << false << true;
+    }
+
+    void theHistoryStoresOnlyWhatTheDeviceSent()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QFETCH(bool, rtu);
+        QFETCH(bool, frozen);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // the device's place: a free port, or the far end of a line, where
+        // no device is yet
+        quint16 port = 0;
+        PtyPair line;
+        QProcessEnvironment env;
+        if (rtu) {
+            QVERIFY2(line.Start(), "socat made no pseudo-terminal pair");
+            env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), line.First());
+        } else {
+            ModbusPeer probe;
+            QVERIFY2(StartDevice(probe), qPrintable(probe.Log()));
+            port = probe.Port();
+        }
+        ModbusPeer device;
+        const auto startDevice = [&] {
+            return rtu ? device.StartRtu(QStringLiteral("rtu-server"), line.Second(), 115200, 1)
+                       : device.StartTcpServer(port);
+        };
+        EmulatorArgs emulator;
+        MakeEmulated(folder.path(), rtu ? QStringLiteral("rtu") : QString::number(port), {}, emulator);
+        if (!emulator.emulated)
+            return;
+        std::unique_ptr<BakWidget> host;
+        StartPanel(emulator, folder.path(), host, env);
+        if (!host)
+            return;
+        // the values of group 0's rows, oldest first
+        const auto values = [] {
+            QSqlDatabase db = QSqlDatabase::contains(QStringLiteral("e2e-gaps"))
+                ? QSqlDatabase::database(QStringLiteral("e2e-gaps"))
+                : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("e2e-gaps"));
+            db.setDatabaseName(Utility::s_DataBasePath + QStringLiteral("/HsData.db"));
+            QStringList seen;
+            QSqlQuery query(db);
+            if (db.open() && query.exec(QStringLiteral("select data0 from HsData0 order by rowid")))
+                while (query.next())
+                    seen << query.value(0).toString();
+            return seen;
+        };
+        QTest::qWait(4000);
+        QCOMPARE(values(), QStringList());
+
+        QVERIFY2(startDevice(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
+        QTRY_VERIFY_WITH_TIMEOUT(values().size() >= 3, 15000);
+        if (frozen)
+            QVERIFY(device.Freeze(true));
+        else
+            device.Stop();
+        auto thaw = qScopeGuard([&] {
+            if (frozen)
+                device.Freeze(false);
+        });
+        // What the device sent before it went may still make one row, at the
+        // next look of the sampler, which a busy machine can hold up for
+        // longer than a sampling period; no row comes after that one.
+        const int atStop = values().size();
+        QTest::qWait(3500);
+        const int stopped = values().size();
+        QVERIFY2(stopped <= atStop + 1, qPrintable(values().join(' ')));
+        QTest::qWait(4000);
+        QCOMPARE(values().size(), stopped);
+
+        if (frozen)
+            QVERIFY(device.Freeze(false));
+        else
+            QVERIFY2(startDevice(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {9}));
+        QTRY_VERIFY_WITH_TIMEOUT(values().size() >= stopped + 2 && values().last() == QLatin1String("9"), 15000);
+        const QStringList rows = values();
+        QVERIFY2(QSet<QString>(rows.begin(), rows.end()) == (QSet<QString>{"7", "9"}), qPrintable(rows.join(' ')));
+        host.reset();
+        QSqlDatabase::removeDatabase(QStringLiteral("e2e-gaps"));
+    }
+
+    // The first project's recipe: ratio 1 chosen and downloaded reaches
+    // holding registers 200 to 202 of the device, and the choice writes the
+    // selection box's notification value 77 into holding register 190;
+    // values the device then holds come back into the ratio by an upload.
+    void theRecipeGoesToTheDeviceAndComesBack()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 200, {0, 0, 0}}, {"hr", 190, {0}}});
+        if (!run.host)
+            return;
+        QVERIFY(g_Recipe.IsConfigured());
+        QCOMPARE(g_Recipe.Groups().size(), 2);
+        QCOMPARE(g_Recipe.RatioNames(0, 0), (QStringList{"first", "second"}));
+        QCOMPARE(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 21, 22, 23}));
+
+        // the operator picks ratio 1 in the recipe selection box, then
+        // gives the download command
+        auto* select = ObjectAt<RecipeSelBox>(run.host->CurrentFrame(), RecipeSelectAt);
+        QVERIFY(select);
+        QCOMPARE(select->count(), 2);
+        QCOMPARE(select->itemText(1), QString("second"));
+        select->showPopup();
+        QAbstractItemView* ratios = select->view();
+        QTRY_VERIFY_WITH_TIMEOUT(ratios->isVisible(), 5000);
+        QTest::mouseClick(ratios->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          ratios->visualRect(ratios->model()->index(1, 0)).center());
+        QCOMPARE(SpcData::Read(SysReg::RecipeRatio), quint16(1));
+        QTRY_COMPARE_WITH_TIMEOUT(int(g_Recipe.CurrentRatio()), 1, 5000);
+        QCOMPARE(select->currentText(), QString("second"));
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 190, 1), QList<quint16>{77}, 10000);
+        SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdDownload);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 200, 3), (QList<quint16>{21, 22, 23}), 10000);
+
+        // the device changes them; an upload brings them into ratio 1
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 200, {31, 32, 33}));
+        QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommand), quint16(0), 10000);
+        SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdUpload);
+        QTRY_COMPARE_WITH_TIMEOUT(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 31, 32, 33}), 10000);
+        QCOMPARE(g_Recipe.GetRecipeToTable(0, 3, 0, 5, 0).toInt(), 31);
+        QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommandState), quint16(0), 10000);
+
+        // The device falls silent: an upload ends with nothing brought into
+        // the ratio, and once the device answers again the ratio is still
+        // the one it sent before.
+        QVERIFY(run.device.Freeze(true));
+        {
+            auto thaw = qScopeGuard([&run] { run.device.Freeze(false); });
+            SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdUpload);
+            QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommandState), quint16(Recipe::CmdUpload), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommandState), quint16(0), 30000);
+            QCOMPARE(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 31, 32, 33}));
+        }
+        // Once let go, the device answers what it was sent meanwhile, then
+        // the panel's next requests. By the channel's own rules six answers
+        // come within the request under way (every try of it waiting its
+        // receive time-out), a pause before the link is made anew (should
+        // it have been given up just then), and the delay before each
+        // request; the machine adds what this thread (which counts the
+        // answers), the device and the channel threads waited for a core.
+        CoreWait cores;
+        QList<int> watched { 0, cores.Watch(run.device.ProcessId()) };
+        for (const qint64 thread : ChannelThreads())
+            watched << cores.Watch(thread);
+        const qint64 timeoutMs = SpcData::Read(SysReg::EthBlockGap + 1);
+        const qint64 delayMs = SpcData::Read(SysReg::EthBlockGap + 2);
+        const qint64 tries = SpcData::Read(SysReg::EthBlockGap + 3) + 1;
+        const qint64 rulesMs = tries * timeoutMs + qint64(ComThread::ConnectRetryMs) + 6 * delayMs;
+        const long answered = run.device.Requests();
+        QElapsedTimer thawed;
+        thawed.start();
+        QStringList seen;   // ms after the thaw: answers since, the channel's status code
+        qint64 slipMs = 0;
+        long last = LONG_MIN;
+        for (;;) {
+            const long now = run.device.Requests();
+            if (now != last)
+                seen << QStringLiteral("%1:%2:%3")
+                            .arg(thawed.elapsed())
+                            .arg(now - answered)
+                            .arg(SpcData::Read(SysReg::EthResult));
+            last = now;
+            if (now > answered + 5)
+                break;
+            // one waits for another's answer: their waits add up
+            slipMs = 0;
+            for (const int one : watched)
+                slipMs += cores.MostWithinNs(one, int(rulesMs)) / 1'000'000;
+            // Never less than the ten seconds this case always gave: the
+            // cause of its one failure under load is not known, so the
+            // measured bound may only widen the wait.
+            if (thawed.elapsed() > qMax(rulesMs + slipMs, qint64(10000)))
+                break;
+            QTest::qWait(20);
+        }
+        QVERIFY2(last > answered + 5,
+                 qPrintable(QStringLiteral("the panel's rules allow %1 ms, the machine held the test, the device and %2 channel "
+                                               "threads %3 ms; ms:answers:status %4; %5")
+                                .arg(rulesMs).arg(watched.size() - 2).arg(slipMs).arg(seen.join(' '), run.device.Log())));
+        QCOMPARE(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 31, 32, 33}));
+        QCOMPARE(int(g_Recipe.CurrentRatio()), 1);
+
+        // frame 2's recipe table shows what the device held, a column a ratio
+        QVERIFY(OnFrame<RecipeTable>(*run.host, 2));
+        const QAbstractItemModel* values = run.host->CurrentFrame()->findChild<RecipeTable*>()->model();
+        QCOMPARE(values->columnCount(), 3);
+        QCOMPARE(values->headerData(2, Qt::Horizontal).toString(), QString("second"));
+        QStringList shown;
+        for (int row = 0; row < values->rowCount(); ++row)
+            shown << values->index(row, 1).data().toString() + "/" + values->index(row, 2).data().toString();
+        QCOMPARE(shown, (QStringList{"11/31", "12/32", "13/33"}));
+    }
+
+    // Frame 2's locus chart draws the slot of the second recipe's ratio on
+    // the profile the device holds: 100 high and 200 wide first, then 89
+    // and 279, one pixel per unit; never a scale of a profile the device
+    // did not hold.
+    void theLocusChartDrawsTheRecipeOnTheDevicesProfile()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 120, {100, 200}}});
+        if (!run.host)
+            return;
+        QCOMPARE(g_Recipe.Groups().size(), 2);
+        QCOMPARE(g_Recipe.Groups().at(1).data, (QList<quint16>{30, 50, 20, 0}));
+        auto* chart = OnFrame<LocusChart>(*run.host, 2);
+        QVERIFY(chart);
+        QCOMPARE(chart->geometry(), QRect(400, 320, 300, 150));
+        // the axis is 89 pixels high and 279 wide; before the first poll
+        // the profile reads 0 and nothing is scaled
+        QTRY_VERIFY_WITH_TIMEOUT(chart->VerticalScale() > 0 && chart->HorizontalScale() > 0, 10000);
+        QCOMPARE(chart->VerticalScale(), 0.89);
+        QCOMPARE(chart->HorizontalScale(), 279.0 / 200);
+        QCOMPARE(chart->SlotRects().first(), QRectF(20, 109 - 30 * 0.89, 50 * 279.0 / 200, 20 * 0.89));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 120, {89, 279}));
+        QTRY_COMPARE_WITH_TIMEOUT(chart->SlotRects().first(), QRectF(20, 79, 50, 20), 10000);
+        QCOMPARE(chart->VerticalScale(), 1.0);
+    }
+
+    // The operator edits the first project's recipe on the panel: the
+    // button of frame 2 replaces the frame by the recipe editor, a value
+    // typed on the keypad into ratio 1 is saved into Recipe.db, frame 2
+    // comes back and shows it, and a download of ratio 1 writes it to
+    // holding register 200 of the device.
+    void aValueEditedOnThePanelReachesTheDevice()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 200, {0, 0, 0}}});
+        if (!run.host)
+            return;
+
+        QVERIFY(OnFrame<RecipeTable>(*run.host, 2));
+        Button* edit = ObjectAt(run.host->CurrentFrame(), EditRecipeAt);
+        QVERIFY(edit);
+        Touch(edit);
+        QTRY_VERIFY_WITH_TIMEOUT(run.host->OpenRecipeEditor(), 5000);
+        RecipeEditor* editor = run.host->OpenRecipeEditor();
+        QVERIFY(!run.host->CurrentFrame());
+        QTableWidget* table = editor->Table();
+        // element 0 of ratio 1: row 1, column 2
+        QTableWidgetItem* cell = table->item(1, 2);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(), QString("21"));
+        const QPoint at = table->visualItemRect(cell).center();
+        Touch(table->viewport(), at);
+        bool typed = false;
+        QTimer waiting;
+        connect(&waiting, &QTimer::timeout, &waiting, [&typed, &waiting] {
+            auto* keypad = qobject_cast<NumberKey*>(QApplication::activeModalWidget());
+            if (!keypad || !keypad->isVisible())
+                return;
+            waiting.stop();
+            for (const char* key : {"5", "6", "Enter"})
+                Touch(keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key)));
+            typed = true;
+        });
+        waiting.start(20);
+        // the second touch on the cell opens the keypad, which runs until Enter
+        Touch(table->viewport(), at);
+        QVERIFY(typed);
+        QCOMPARE(table->item(1, 2)->text(), QString("56"));
+        QVERIFY(editor->HasUnsavedChanges());
+        // the buttons take a touch only well after the keypad's last key
+        QTest::qWait(200);
+        Touch(editor->findChild<QWidget*>(QStringLiteral("save")));
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->HasUnsavedChanges(), 5000);
+        RecipeStore store;
+        QVERIFY(store.Open());
+        QByteArray stored;
+        QVERIFY(store.SelectData(0, stored));
+        QCOMPARE(RecipeStore::BytesToWords(stored), (QList<quint16>{11, 12, 13, 56, 22, 23}));
+        QTest::qWait(200);
+        QPointer<RecipeEditor> open = editor;
+        Touch(editor->findChild<QWidget*>(QStringLiteral("exit")));
+        QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame() && !open, 5000);
+        QCOMPARE(g_WinControl.GetFrame(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame()->findChild<RecipeTable*>(), 5000);
+        const QAbstractItemModel* values = run.host->CurrentFrame()->findChild<RecipeTable*>()->model();
+        QCOMPARE(values->index(0, 2).data().toString(), QString("56"));
+
+        // ratio 1 downloaded: the device holds the edited value
+        SpcData::Writer(SysReg::RecipeRatio, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(int(g_Recipe.CurrentRatio()), 1, 5000);
+        SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdDownload);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 200, 3), (QList<quint16>{56, 22, 23}), 10000);
+    }
+};
+
+QTEST_MAIN(TestEndToEndHistory)
+#include "tst_endtoend_history.moc"
