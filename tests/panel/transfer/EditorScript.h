@@ -13,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -296,11 +297,26 @@ public:
         return m_Buffer.isEmpty();
     }
 
+    // Runs the event loop for ms, then once more: a thread held past the
+    // end still handles what fell due by then (a receiver's time-out).
     void Wait(int ms)
     {
         QDeadlineTimer deadline(ms);
         while (!deadline.hasExpired())
             Pump();
+        Pump();
+    }
+
+    // The longest time, since the last call, between two passes of the
+    // script through the event loop: how long a busy machine held the
+    // thread away from the script. A receiver in the same thread (the test
+    // rig) cannot tell such a hold from an editor gone silent.
+    qint64 TakeLongestHoldMs()
+    {
+        const qint64 longest = m_LongestHoldMs;
+        m_LongestHoldMs = 0;
+        m_Passes.invalidate();
+        return longest;
     }
 
     // One file of a download from "download" on; the panel's answers in
@@ -373,6 +389,10 @@ private:
 
     void Pump()
     {
+        if (m_Passes.isValid())
+            m_LongestHoldMs = qMax(m_LongestHoldMs, m_Passes.restart());
+        else
+            m_Passes.start();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         m_Buffer += m_Link->readAll();
         QThread::msleep(1);
@@ -389,6 +409,8 @@ private:
 
     QIODevice* m_Link;
     QByteArray m_Buffer;
+    QElapsedTimer m_Passes;
+    qint64 m_LongestHoldMs = 0;
 };
 
 // The answers to a download that installed; codeAnswer: the answer to the

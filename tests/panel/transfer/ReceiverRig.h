@@ -76,6 +76,8 @@ public:
     }
 
     EditorScript::Editor& Editor() { return *m_Editor; }
+    // The process that relays a serial link's bytes (0 over TCP).
+    qint64 RelayProcessId() const { return m_Pty.ProcessId(); }
     QTcpSocket* Socket() { return m_Socket.get(); }
     QTcpServer& Server() { return m_Server; }
 

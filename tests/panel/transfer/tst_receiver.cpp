@@ -83,6 +83,17 @@ private:
         WriteFile(Hmi("RunTime/libMacro.so"), "old library");
     }
 
+    // How long a process has waited for a core since it started, in
+    // milliseconds, as the kernel counts it (0 when it cannot be read).
+    static qint64 WaitedForCoreMs(qint64 pid)
+    {
+        QFile stat(QStringLiteral("/proc/%1/schedstat").arg(pid));
+        if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+            return 0;
+        const QList<QByteArray> fields = stat.readAll().split(' ');
+        return fields.size() > 1 ? fields.at(1).toLongLong() / 1000000 : 0;
+    }
+
     static void AddLinks()
     {
         QTest::addColumn<QString>("link");
@@ -585,45 +596,84 @@ private slots:
     // no answer to that and starts nothing with it.
     void dropped()
     {
+        QFETCH(QString, link);
         QFETCH(QByteArray, interruption);
         QFETCH(QByteArray, after);
         QFETCH(QStringList, commands);
-        InstallOldRuntime();
-        InstallRunner installs;
-        START_RIG(rig, installs, 300);
-        const QMap<QString, QByteArray> oldRuntime = Tree(Hmi("RunTime"));
-        Editor& editor = rig.Editor();
-        const auto files = Download(Zip(RuntimeEntries()));
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(editor.SendFile("download", files.at(i).second).last(), QByteArray("finish"));
-        if (interruption == "stop") {
-            editor.Send("stop");
-        } else if (interruption == "size-stop") {
-            editor.Send("download");
-            QCOMPARE(editor.Reply(), QByteArray("start"));
-            editor.Send("stop");
-        } else if (interruption == "data-silence") {
-            const QByteArray head(10, 'x');
-            editor.Send("download");
-            QCOMPARE(editor.Reply(), QByteArray("start"));
-            // the rest that comes after the pause ends the file
-            editor.Send(QByteArray::number(after.isEmpty() ? 1000 : head.size() + after.size()));
-            QCOMPARE(editor.Reply(), QByteArray("ready"));
-            editor.Write(head);
-        }
-        QVERIFY(editor.Silent(600));   // beyond the idle time
-        QVERIFY(!QFileInfo::exists(PackageInstaller::StagingFolder()));
-        QCOMPARE(Tree(Hmi("RunTime")), oldRuntime);
-        if (!after.isEmpty()) {
-            editor.Write(after);
-            QVERIFY(editor.Silent(800));
-            QCOMPARE(m_Recorder.Lines(), commands);
+        constexpr int IdleMs = 300;
+        // The test's thread plays the editor and runs the receiver, and a
+        // serial link's bytes go through socat: a busy machine that holds
+        // either past the idle time-out while a download goes on makes the
+        // receiver drop it, as it must for an editor that fell silent. Such
+        // a download is made again (from a new start) when the hold was
+        // measured: the editor's longest time away from its script, or the
+        // time socat waited for a core (the kernel's count); a drop without
+        // one fails, and so does a third.
+        qint64 relayWaited = 0;
+        const auto heldAway = [&relayWaited](EditorScript::Editor& editor, const ReceiverRig& rig, int attempt) {
+            const qint64 held = editor.TakeLongestHoldMs();
+            const qint64 relay = WaitedForCoreMs(rig.RelayProcessId()) - relayWaited;
+            if (qMax(held, relay) < IdleMs / 2 || attempt >= 3)
+                return false;
+            qWarning("made again: the test's thread was held %lld ms, socat waited %lld ms for a core", held, relay);
+            return true;
+        };
+        const auto watch = [&relayWaited](EditorScript::Editor& editor, const ReceiverRig& rig) {
+            editor.TakeLongestHoldMs();
+            relayWaited = WaitedForCoreMs(rig.RelayProcessId());
+        };
+        for (int attempt = 1;; ++attempt) {
+            InstallOldRuntime();
+            m_Recorder.Clear();
+            InstallRunner installs;
+            ReceiverRig rig;
+            QString why;
+            if (!rig.Start(link, &installs, &why, IdleMs))
+                QSKIP(qPrintable(why));
+            const QMap<QString, QByteArray> oldRuntime = Tree(Hmi("RunTime"));
+            Editor& editor = rig.Editor();
+            const auto files = Download(Zip(RuntimeEntries()));
+            watch(editor, rig);
+            QList<QByteArray> answers;
+            for (int i = 0; i < 3 && (answers.isEmpty() || answers.last() == "finish"); ++i)
+                answers = editor.SendFile("download", files.at(i).second);
+            if (answers.last() != "finish" && heldAway(editor, rig, attempt))
+                continue;
+            QCOMPARE(answers.last(), QByteArray("finish"));
+            if (interruption == "stop") {
+                editor.Send("stop");
+            } else if (interruption == "size-stop") {
+                editor.Send("download");
+                QCOMPARE(editor.Reply(), QByteArray("start"));
+                editor.Send("stop");
+            } else if (interruption == "data-silence") {
+                const QByteArray head(10, 'x');
+                editor.Send("download");
+                QCOMPARE(editor.Reply(), QByteArray("start"));
+                // the rest that comes after the pause ends the file
+                editor.Send(QByteArray::number(after.isEmpty() ? 1000 : head.size() + after.size()));
+                QCOMPARE(editor.Reply(), QByteArray("ready"));
+                editor.Write(head);
+            }
+            QVERIFY(editor.Silent(600));   // beyond the idle time
             QVERIFY(!QFileInfo::exists(PackageInstaller::StagingFolder()));
             QCOMPARE(Tree(Hmi("RunTime")), oldRuntime);
-        }
+            if (!after.isEmpty()) {
+                editor.Write(after);
+                QVERIFY(editor.Silent(800));
+                QCOMPARE(m_Recorder.Lines(), commands);
+                QVERIFY(!QFileInfo::exists(PackageInstaller::StagingFolder()));
+                QCOMPARE(Tree(Hmi("RunTime")), oldRuntime);
+            }
 
-        QCOMPARE(editor.RunDownload(files), FinishedDownload());
-        QCOMPARE(Tree(Hmi("RunTime")), Expected(RuntimeEntries()));
+            watch(editor, rig);
+            answers = editor.RunDownload(files);
+            if (answers != FinishedDownload() && heldAway(editor, rig, attempt))
+                continue;
+            QCOMPARE(answers, FinishedDownload());
+            QCOMPARE(Tree(Hmi("RunTime")), Expected(RuntimeEntries()));
+            break;
+        }
     }
 
     // A size beyond the bound of its file, or not a size, is refused.
