@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSerialPort>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -36,6 +37,7 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
+#include <sys/ioctl.h>
 
 namespace {
 
@@ -56,6 +58,16 @@ void WriteAll(const QString& path, const QByteArray& bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
+}
+
+// The bytes that came to a serial port: those it read and those the line
+// holds for it, which only its next read takes.
+qint64 WaitingBytes(const QSerialPort& port)
+{
+    int unread = 0;
+    if (::ioctl(port.handle(), FIONREAD, &unread) != 0)
+        unread = 0;
+    return port.bytesAvailable() + unread;
 }
 
 // A text as it goes on the wire: its characters alone.
@@ -660,12 +672,25 @@ private Q_SLOTS:
             QVERIFY(panel.IsOpen());
             m_Dlg->SetTimeouts(HeldQueryMs, HeldQueryMs, PollMs);
             Press("btnSelectVersion", "btnGetVersion");
+            QElapsedTimer asked;
+            asked.start();
             QByteArray request;
             QTRY_COMPARE_WITH_TIMEOUT(request += panel.Read(0, 20), Text("GetVersion"), HeldQueryMs);
             QVERIFY(panel.Write(versions));
             m_PtyPanel.reset(new ScriptedPtyPeer(m_Pty->Second(), {Text("QN10200-V109")}));
             m_PtyPanel->start();
-            QThread::msleep(HeldQueryMs + 300);
+            // The window is held until the answer waits at its port and the
+            // time-out has run out, both: socat hands the answer on in its
+            // own time, which a busy machine can make longer than any hold.
+            auto* port = m_Dlg->findChild<QSerialPort*>();
+            QVERIFY(port);
+            QDeadlineTimer limit(ArriveMs);
+            while (WaitingBytes(*port) < versions.size() || asked.elapsed() <= HeldQueryMs + 300) {
+                QVERIFY2(!limit.hasExpired(), "the panel's answer never reached the window's port");
+                QThread::msleep(10);
+            }
+            // the model query that follows waits as long as for a user's panel
+            m_Dlg->SetTimeouts(TransferProtocol::QueryTimeoutMs, TransferProtocol::TransferTimeoutMs, PollMs);
         } else {
             Connect(false, {versions});
             m_NetPanel->holdMs = HeldQueryMs + 300;
