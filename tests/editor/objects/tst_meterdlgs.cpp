@@ -189,6 +189,50 @@ private Q_SLOTS:
         QCOMPARE(dialog.Preview()->meterShape, quint8(1));
     }
 
+    // The basic tab of a meter turned against the defaults: opened, it shows
+    // the object's direction, transparency and colours; changed, the
+    // preview follows at once and OK keeps what was chosen.
+    void meterLook()
+    {
+        auto* object = Add<MeterShow>();
+        object->pointerDirection = false;
+        object->bgTransparent = true;
+        object->SetBrush(QBrush(QColor(10, 20, 30)));
+        object->pointerColor = QBrush(QColor(40, 50, 60));
+        object->valueTextColor = QColor(70, 80, 90);
+        MeterShowDlg dialog(object);
+        QVERIFY(Child<QRadioButton>(&dialog, "rdoAntiClockwise")->isChecked());
+        QVERIFY(!Child<QRadioButton>(&dialog, "rdoClockwise")->isChecked());
+        QVERIFY(Check(&dialog, "ckbBgTransparent")->isChecked());
+        const QList<QPair<const char*, QColor>> shown{{"btnBgColor", QColor(10, 20, 30)},
+                                                      {"btnPointerColor", QColor(40, 50, 60)},
+                                                      {"btnValueTextColor", QColor(70, 80, 90)}};
+        for (const auto& button : shown)
+            QCOMPARE(Utility::GetBtnColor(Child<QPushButton>(&dialog, button.first)), button.second);
+
+        Child<QRadioButton>(&dialog, "rdoClockwise")->click();
+        QVERIFY(dialog.Preview()->pointerDirection);
+        Check(&dialog, "ckbBgTransparent")->setChecked(false);
+        QVERIFY(!dialog.Preview()->bgTransparent);
+        m_Prj.Ui()->colour = QColor(1, 2, 3);
+        Child<QPushButton>(&dialog, "btnBgColor")->click();
+        m_Prj.Ui()->colour = QColor(4, 5, 6);
+        Child<QPushButton>(&dialog, "btnValueTextColor")->click();
+        m_Prj.Ui()->colour = QColor();   // cancelled: nothing changes
+        Child<QPushButton>(&dialog, "btnPointerColor")->click();
+        QCOMPARE(dialog.Preview()->GetBrush().color(), QColor(1, 2, 3));
+        QCOMPARE(dialog.Preview()->valueTextColor, QColor(4, 5, 6));
+        QCOMPARE(Utility::GetBtnColor(Child<QPushButton>(&dialog, "btnPointerColor")), QColor(40, 50, 60));
+
+        QVERIFY(m_Prj.Accept(dialog, QString()));
+        QVERIFY(dialog.Value().data.pointerDirection && !dialog.Value().data.bgTransparent);
+        QCOMPARE(dialog.Value().brush.color(), QColor(1, 2, 3));
+        QCOMPARE(dialog.Value().data.valueTextColor, QColor(4, 5, 6));
+        QCOMPARE(dialog.Value().data.pointerColor.color(), QColor(40, 50, 60));
+        // the object waits for the dispatcher
+        QVERIFY(!object->pointerDirection && object->bgTransparent);
+    }
+
     void meterAcceptChecks_data()
     {
         QTest::addColumn<int>("typeIndex");

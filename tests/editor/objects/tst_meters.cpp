@@ -221,19 +221,21 @@ QByteArray PanelMeterGolden(const QString& target, quint8 dataType)
 
 // A 32-bit unsigned (or 32-bit BCD) sector: range 0..100, limits 20 and 80
 // in their own colours, from 6 o'clock + 90 (9 o'clock) clockwise over 270
-// degrees, shown while bit 1.0 is 1, not flashing.
+// degrees, shown while bit 1.0 is 1, not flashing. Of 16-bit signed values
+// the range is -100..100 and the limits -50 and 50.
 SectorDiagram* PanelSector(QGraphicsScene* scene, quint8 dataType = 1)
 {
+    const bool signedValues = dataType == 2;
     auto* d = new SectorDiagram(QRectF(-50, -50, 100, 100));
     scene->addItem(d);
     d->setPos(300.25, 200.75);
     d->dataType = dataType;
     d->readAddr.addrText = "120";
-    d->rangeMinValue = "0";
+    d->rangeMinValue = signedValues ? "-100" : "0";
     d->rangeMaxValue = "100";
     d->overRangeColor = true;
-    d->lowerLimitValue = "20";
-    d->upperLimitValue = "80";
+    d->lowerLimitValue = signedValues ? "-50" : "20";
+    d->upperLimitValue = signedValues ? "50" : "80";
     d->angle = 270;
     d->startAngle = 180;
     d->pieBgStyleColor = QBrush(QColor(1, 2, 3));
@@ -247,20 +249,26 @@ SectorDiagram* PanelSector(QGraphicsScene* scene, quint8 dataType = 1)
 QByteArray PanelSectorGolden(const QString& target, quint8 dataType = 1)
 {
     const bool bcd = dataType == 5;
+    const bool signedValues = dataType == 2;
+    const int valueKind = signedValues ? 1 : 2;
     return StreamBytes([&](QDataStream& s) {
         s << qint8(0xAB) << qint8(0) << QRect(250, 151, 100, 100);
         s << qint8(2);                                         // display: bit
         BitTriple(s, 1, 0);
         s << true;
-        s << qint8(11) << qint8(2);                            // arch meter, 32-bit unsigned
+        s << qint8(11) << qint8(valueKind);                    // arch meter, 32-bit unsigned or 16-bit signed
         if (AtLeast(target, "V107")) {
             s << qint8(0) << false;
             BitTriple(s, 0, 0);
         }
-        WordTriple(s, 2, bcd ? 4 : 2, 120);
-        s << qint32(0) << qint32(bcd ? 0x100 : 100);
-        // 270 degrees over 20 intervals: the limits at a fifth and four fifths
-        s << 54.0 << 216.0 << qint8(6) << qint8(4) << 0.0 << 100.0 << true << true;
+        WordTriple(s, valueKind, bcd ? 4 : 2, 120);
+        if (signedValues)
+            s << qint16(-100) << qint16(100);
+        else
+            s << qint32(0) << qint32(bcd ? 0x100 : 100);
+        // 270 degrees over 20 intervals: the limits at a fifth and four
+        // fifths (of the signed range at a quarter and three quarters)
+        s << (signedValues ? 67.5 : 54.0) << (signedValues ? 202.5 : 216.0) << qint8(6) << qint8(4) << 0.0 << 100.0 << true << true;
         s << QColor(0, 255, 0) << QColor(255, 0, 0) << QColor(1, 2, 3) << QColor(0, 255, 255) << QColor(4, 5, 6);
         s << QColor(Qt::black) << QColor(Qt::black) << QColor(Qt::black) << true << true << qint8(0);
         s << TimesFont(10) << TimesFont(8);                    // int(21 x 0.4)
@@ -1078,7 +1086,7 @@ private Q_SLOTS:
                 QTest::newRow(qPrintable(QString("%1 %2").arg(name, target))) << QString(name) << QString(target);
         }
         // the panel reads these of V109 only
-        for (const char* name : {"metershow_bcd16", "sectordiagram_bcd32", "piechart_bcd16"})
+        for (const char* name : {"metershow_bcd16", "sectordiagram_bcd32", "sectordiagram_int16", "piechart_bcd16"})
             QTest::newRow(qPrintable(QString("%1 V109").arg(name))) << QString(name) << QString("V109");
     }
 
@@ -1097,7 +1105,7 @@ private Q_SLOTS:
             item = PanelMeter(m_Project.frame, dataType);
             golden = PanelMeterGolden(target, dataType);
         } else if (name.startsWith("sectordiagram")) {
-            const quint8 dataType = name.contains("bcd") ? bcd : 1;
+            const quint8 dataType = name.contains("bcd") ? bcd : name.endsWith("int16") ? 2 : 1;
             item = PanelSector(m_Project.frame, dataType);
             golden = PanelSectorGolden(target, dataType);
         } else if (name.startsWith("piechart")) {

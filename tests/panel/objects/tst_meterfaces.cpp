@@ -3,7 +3,8 @@
 // pointer meter's needle at the range's ends and middle (clamped beyond
 // them) and per dial type and direction on rendered images; the arch
 // meter's uncovered arch, bands and cover, its scale without intervals and
-// its numbers on a full circle; the dials' face and scale kept between
+// its numbers on a full circle, the editor's signed sector with negative
+// values and values beyond its range; the dials' face and scale kept between
 // repaints of one size, with the value drawn anew over them; the pie's slices in the proportions of the
 // values (summed in 64 bits), equal slices of zeros; the whole-face blink
 // (pie and meters repaint only when the phase turns); no needle, uncovered
@@ -625,6 +626,48 @@ private Q_SLOTS:
             const QColor cover = At(image, 180 - (angle + 180) / 2, 25);
             QVERIFY(cover.red() == cover.green() && cover.green() == cover.blue());
         }
+    }
+
+    // The editor's sector of 16-bit signed values (-100..100, limits -50 and
+    // 50, from 9 o'clock clockwise over 270 degrees, the panel's own word
+    // 120): negative values and those beyond either end of the range land
+    // on the arch, clamped at its ends, and the bands split at a quarter
+    // and three quarters of it.
+    void signedSectorOfTheEditor_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<double>("angle");
+        QTest::newRow("minimum") << -100 << 0.0;
+        QTest::newRow("negative, in the low band") << -75 << 33.75;
+        QTest::newRow("zero, the middle") << 0 << 135.0;
+        QTest::newRow("positive") << 50 << 202.5;
+        QTest::newRow("maximum") << 100 << 270.0;
+        QTest::newRow("above the maximum") << 150 << 270.0;
+        QTest::newRow("the lowest 16-bit value") << -32768 << 0.0;
+        QTest::newRow("the highest 16-bit value") << 32767 << 270.0;
+    }
+
+    void signedSectorOfTheEditor()
+    {
+        QFETCH(int, value);
+        QFETCH(double, angle);
+        DataWrite<short>(120, 0, 0, short(value));
+        QWidget page;
+        QVERIFY(PanelFixtures::ReadOnto("meters/sectordiagram_int16_V109.bin", &page));
+        Lamp* lamp = page.findChild<Lamp*>();
+        QVERIFY(lamp);
+        auto* arch = dynamic_cast<LampFnc_ArchMeter<short>*>(lamp->Face());
+        QVERIFY(arch);
+        arch->Refresh();
+        QVERIFY2(std::abs(arch->ValueAngle() - angle) < 1e-9, qPrintable(QString::number(arch->ValueAngle())));
+        QVERIFY(std::abs(arch->Position() - angle / 270 * 100) < 1e-9);
+        if (value < 100)
+            return;
+        // all uncovered: low, normal and high band clockwise from 9 o'clock
+        const QImage image = Render(*arch, QSize(100, 100));
+        QCOMPARE(At(image, 180 - 30, 25), QColor(0, 255, 0));
+        QCOMPARE(At(image, 180 - 135, 25), QColor(1, 2, 3));
+        QCOMPARE(At(image, 180 - 240, 25), QColor(255, 0, 0));
     }
 
     // The bands split at the two angles; counter-clockwise mirrors them
