@@ -383,12 +383,15 @@ private Q_SLOTS:
 
         // the meter points at what the register holds: the range's start,
         // its middle and its end (the dial's three quarters from half past
-        // seven to half past four)
+        // seven to half past four); a value beyond the range's end, and the
+        // register's largest, stop at the end (a value within the range
+        // between them shows that each was polled)
         const QImage meterBefore = meter->grab().toImage();
-        for (quint16 value : {quint16(0), quint16(5), quint16(10)}) {
+        for (quint16 value : {quint16(0), quint16(5), quint16(10), quint16(3), quint16(40), quint16(5), quint16(65535)}) {
             QVERIFY(device.Set(QStringLiteral("hr"), 100, {value}));
-            QTRY_COMPARE_WITH_TIMEOUT(needle->Fraction(), value / 10.0, 10000);
-            QTRY_VERIFY_WITH_TIMEOUT(NeedleAt(meter, 225 - 27 * value), 5000);
+            const double fraction = qMin(value, quint16(10)) / 10.0;
+            QTRY_COMPARE_WITH_TIMEOUT(needle->Fraction(), fraction, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(NeedleAt(meter, 225 - 270 * fraction), 5000);
         }
         QVERIFY(meter->grab().toImage() != meterBefore);
         // the pie's slices have the shares the four registers hold
