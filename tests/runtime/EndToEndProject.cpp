@@ -81,6 +81,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -694,6 +698,67 @@ bool EndToEndProject::AddLampThroughItsDialog(HMI* root, Link link)
     lamp->SetProperties(dialog.Value());
     lamp->ShowState(0);
     return true;
+}
+
+bool EndToEndProject::AddImportedPictures(HMI* root, Link link, const QString& sources)
+{
+    Frame* frame = root->editForm->NewFrame(13, QStringLiteral("Pictures"));
+    auto* pictures = new MStateImage(QRectF(0, 0, 120, 60));
+    pictures->setPos(100, 100);
+    pictures->stateType = MStateImageData::WordState;
+    pictures->readAddr = PlcAddress(link, true, "MW", "720");
+    pictures->ResizeStates(6);
+    pictures->imgList.paths.clear();
+    pictures->imgList.svgFlags.clear();
+    Place(root, frame, pictures);
+    if (!QDir().mkpath(sources))
+        return false;
+
+    struct Source
+    {
+        const char* name;
+        const char* format;
+        QSize size;
+        QColor colour;
+    };
+    const Source files[] = {
+        {"red.png", "PNG", {400, 200}, Qt::red},        {"green.bmp", "BMP", {40, 20}, Qt::green},
+        {"blue.jpg", "JPEG", {1000, 800}, Qt::blue},   {"yellow.svg", nullptr, {}, Qt::yellow},
+        {"magenta.png", "PNG", {50, 50}, Qt::magenta}, {"cyan.png", "PNG", {50, 50}, Qt::cyan},
+    };
+    QStringList imported;
+    for (const Source& file : files) {
+        const QString path = sources + QLatin1Char('/') + QLatin1String(file.name);
+        if (file.format) {
+            QImage image(file.size, QImage::Format_RGB32);
+            image.fill(file.colour);
+            if (!image.save(path, file.format))
+                return false;
+        } else {
+            QFile svg(path);
+            if (!svg.open(QIODevice::WriteOnly)
+                || svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60\" height=\"30\">"
+                             "<rect width=\"60\" height=\"30\" fill=\"#ffff00\"/></svg>")
+                       < 0)
+                return false;
+        }
+        const QString copy = Utility::ImportPicFile(path, nullptr);
+        if (copy.isEmpty())
+            return false;
+        imported << copy;
+    }
+    for (int i = 0; i < imported.size(); ++i) {
+        const bool svg = QFileInfo(imported.at(i)).suffix() == QLatin1String("svg");
+        pictures->faces[size_t(i)].picture.SetPath(imported.at(i), svg);
+        pictures->imgList.paths << imported.at(i);
+        pictures->imgList.svgFlags << svg;
+    }
+    // a copy damaged and a copy lost after the import
+    QFile damaged(imported.at(4));
+    if (!damaged.open(QIODevice::ReadWrite) || !damaged.resize(20))
+        return false;
+    damaged.close();
+    return QFile::remove(imported.at(5));
 }
 
 bool EndToEndProject::AddTextShowsThroughTheirDialog(HMI* root, Link link)

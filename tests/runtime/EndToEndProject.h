@@ -292,6 +292,14 @@ struct EndToEndProject
     // its foreground colour while coil 120 is set, and the lamp shown only
     // while coil 82 is set. False when the dialog refused it.
     static bool AddLampThroughItsDialog(HMI* root, Link link);
+    // After Make: frame 13 holds, at (100, 100), a 120 x 60 multi-state
+    // picture of holding register 720 whose six states show pictures
+    // imported from files the function writes into `sources`: 0 a red
+    // 400 x 200 PNG, 1 a green 40 x 20 BMP, 2 a blue 1000 x 800 JPEG, 3 a
+    // yellow SVG, 4 a magenta PNG whose imported copy is then cut short, 5 a
+    // cyan PNG whose imported copy is then removed. False when a picture
+    // could not be written or imported.
+    static bool AddImportedPictures(HMI* root, Link link, const QString& sources);
     // After Make: frame 12 holds, one under the other, text displays made
     // through their property dialog: five characters from holding register
     // 600, five with the bytes of each register swapped from 610, three

@@ -32,6 +32,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImageReader>
 #include <QSqlQuery>
 #include <QAbstractItemView>
 #include <QTextCodec>
@@ -1005,6 +1006,70 @@ private Q_SLOTS:
 
         QVERIFY(run.device.Set(QStringLiteral("co"), 82, {0}));
         QTRY_VERIFY_WITH_TIMEOUT(!lamp->isVisible(), 10000);
+    }
+
+    // Frame 13's multi-state picture shows, for each value of its register,
+    // the picture its state took from a file: imported into the project,
+    // saved into the project file and opened from it, copied for the panel
+    // at the object's size (a larger picture scaled down, the BMP as a JPEG,
+    // the SVG as it is). A state whose copy was damaged or lost shows no
+    // picture, and the states after it show theirs again.
+    void theImportedPicturesShowTheStateTheDeviceChose()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 720, {0}}}, {QStringLiteral("pictures")});
+        if (!run.host)
+            return;
+        const QString copies = run.folder.filePath(QStringLiteral("RunTime/ExtPiclib/"));
+        struct Copy
+        {
+            const char* name;
+            const char* format;
+            QSize size;
+        };
+        for (const Copy& copy : {Copy{"MakeExtPic0.png", "png", {120, 60}}, Copy{"MakeExtPic1.jpg", "jpeg", {40, 20}},
+                                 Copy{"MakeExtPic2.jpg", "jpeg", {120, 60}}}) {
+            QImageReader reader(copies + QLatin1String(copy.name));
+            QCOMPARE(reader.format(), QByteArray(copy.format));
+            QCOMPARE(reader.size(), copy.size);
+        }
+        QVERIFY(QFileInfo(copies + QStringLiteral("MakeExtPic3.svg")).isFile());
+
+        // frame 13 stands after the four frames of the first project
+        g_WinControl.SetFrame(4);
+        Frame* frame = FrameAfterStart(run);
+        QVERIFY(frame);
+        Lamp* pictures = frame->findChild<Lamp*>();
+        QVERIFY(pictures);
+        const auto face = dynamic_cast<const LampFnc_StatesShow<unsigned short>*>(pictures->Face());
+        QVERIFY(face);
+        const auto centre = [pictures] {
+            const QImage shown = pictures->grab().toImage();
+            return shown.pixelColor(shown.width() / 2, shown.height() / 2);
+        };
+        const auto near = [](const QColor& a, const QColor& b) {
+            return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
+        };
+        const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+        for (int state = 0; state < 4; ++state) {
+            QVERIFY(run.device.Set(QStringLiteral("hr"), 720, {quint16(state)}));
+            QTRY_COMPARE_WITH_TIMEOUT(face->CurrentState(), state, 10000);
+            QTRY_VERIFY2_WITH_TIMEOUT(near(centre(), colours[state]),
+                                      qPrintable(QStringLiteral("state %1 shows %2").arg(state).arg(centre().name())),
+                                      10000);
+        }
+        QImage unpictured[2];
+        for (int state : {4, 5}) {
+            QVERIFY(run.device.Set(QStringLiteral("hr"), 720, {quint16(state)}));
+            QTRY_COMPARE_WITH_TIMEOUT(face->CurrentState(), state, 10000);
+            QTest::qWait(200);
+            for (const QColor& colour : {QColor(Qt::magenta), QColor(Qt::cyan), QColor(Qt::yellow)})
+                QVERIFY2(!near(centre(), colour), qPrintable(QStringLiteral("state %1 shows %2").arg(state).arg(centre().name())));
+            unpictured[state - 4] = pictures->grab().toImage();
+        }
+        QCOMPARE(unpictured[0], unpictured[1]);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 720, {0}));
+        QTRY_VERIFY_WITH_TIMEOUT(near(centre(), Qt::red), 10000);
     }
 
     // Frame 12's text displays, made through their dialog, show what the

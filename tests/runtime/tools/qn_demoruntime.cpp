@@ -87,7 +87,10 @@
 // EndToEndProject::RestrictTheEntryThroughItsDialog; "shapes": frame 14 of the
 // basic shapes as the user edits them, ShapesFrame, the project then saved
 // as <folder>/Shapes.tq and opened again from there before the build, and
-// what the editor shows of that frame written to <folder>/shapes.png)
+// what the editor shows of that frame written to <folder>/shapes.png;
+// "pictures": frame 13 of a multi-state picture of imported pictures,
+// EndToEndProject::AddImportedPictures, the project saved as
+// <folder>/Pictures.tq and opened again from there before the build)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "AbstractShapeType.h"
@@ -130,6 +133,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -197,6 +201,32 @@ void CentreObjects(Frame& screen)
 // `root` then is. False,
 // with what went wrong in `problem`, when the dialog does not move the
 // addresses or the reopened project still has one on COM1.
+void CentreEveryObject(HMI& root)
+{
+    for (Frame* frame : root.editForm->frameList)
+        CentreObjects(*frame);
+    for (PopupForm* window : root.editForm->popupList)
+        CentreObjects(*window);
+}
+
+// The project saved as `file` and opened from it, its imported pictures
+// first removed from the work folder: what the build then finds of them came
+// through the project file.
+bool SaveAndOpenAgain(HMI*& root, const QString& file)
+{
+    CentreEveryObject(*root);
+    if (!QNProject::SavePrj(file, false))
+        return false;
+    for (const QFileInfo& picture : QDir(g_ExtPiclibDir).entryInfoList(QDir::Files)) {
+        if (!QFile::remove(picture.absoluteFilePath()))
+            return false;
+    }
+    if (!QNProject::OpenPrj(file, false) || !g_HMI)
+        return false;
+    root = g_HMI;
+    return true;
+}
+
 bool MoveToCom2(HMI*& root, const QString& file, QString& problem)
 {
     FakeUiService answers;
@@ -231,10 +261,7 @@ bool MoveToCom2(HMI*& root, const QString& file, QString& problem)
                            accepted ? QStringLiteral("took OK") : QStringLiteral("refused OK"));
         return false;
     }
-    for (Frame* frame : root->editForm->frameList)
-        CentreObjects(*frame);
-    for (PopupForm* window : root->editForm->popupList)
-        CentreObjects(*window);
+    CentreEveryObject(*root);
     if (!QNProject::SavePrj(file, false) || !QNProject::OpenPrj(file, false) || !g_HMI) {
         problem = QStringLiteral("the moved project does not save and open again");
         return false;
@@ -388,6 +415,7 @@ int main(int argc, char** argv)
     bool inputRange = false;
     bool rangeRegisters = false;
     bool shapes = false;
+    bool importedPictures = false;
     for (int i = 3; i < argc; ++i) {
         slider32 = slider32 || QLatin1String(argv[i]) == QLatin1String("slider32");
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
@@ -422,6 +450,7 @@ int main(int argc, char** argv)
         inputRange = inputRange || QLatin1String(argv[i]) == QLatin1String("inputrange");
         rangeRegisters = rangeRegisters || QLatin1String(argv[i]) == QLatin1String("rangeregs");
         shapes = shapes || QLatin1String(argv[i]) == QLatin1String("shapes");
+        importedPictures = importedPictures || QLatin1String(argv[i]) == QLatin1String("pictures");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
         moveToCom2 = moveToCom2 || QLatin1String(argv[i]) == QLatin1String("com2");
@@ -546,6 +575,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the shapes are not edited as a user edits them: %s\n", qPrintable(unshaped));
             return 1;
         }
+        if (importedPictures
+            && !EndToEndProject::AddImportedPictures(root, EndToEndProject::Tcp, folder + QStringLiteral("/sources"))) {
+            std::fprintf(stderr, "the pictures cannot be imported\n");
+            return 1;
+        }
         // the bar graph shows its level in an upright tank, growing up with
         // its scale on the left as the dialog keeps such a tank
         if (tank)
@@ -561,6 +595,10 @@ int main(int argc, char** argv)
             project.slider->rangeMinValue = QStringLiteral("0");
             project.slider->rangeMaxValue = QStringLiteral("4294967295");
         }
+    }
+    if (importedPictures && !SaveAndOpenAgain(root, folder + QStringLiteral("/Pictures.tq"))) {
+        std::fprintf(stderr, "the project with its pictures does not save and open again\n");
+        return 1;
     }
     QString unmoved;
     if (moveToCom2 && !MoveToCom2(root, folder + QStringLiteral("/Moved.tq"), unmoved)) {
