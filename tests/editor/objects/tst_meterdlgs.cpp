@@ -368,6 +368,46 @@ private Q_SLOTS:
         }
     }
 
+    // Of 16-bit signed values the range and the limits are ordered as the
+    // negative numbers they are; what passes is kept as typed.
+    void sectorSignedChecks_data()
+    {
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("negative range and limits") << "-100" << "-10" << "-60" << "-50" << "";
+        QTest::newRow("range across zero") << "-100" << "100" << "-50" << "50" << "";
+        QTest::newRow("range misordered below zero") << "-10" << "-100" << "-60" << "-50"
+                                                     << "基本选项卡-最大值不能小于或等于最小值!";
+        QTest::newRow("limits misordered below zero") << "-100" << "100" << "-50" << "-60"
+                                                      << "范围选项卡-上限值不能小于下限值!";
+    }
+
+    void sectorSignedChecks()
+    {
+        QFETCH(QString, min);
+        QFETCH(QString, max);
+        QFETCH(QString, lower);
+        QFETCH(QString, upper);
+        QFETCH(QString, refusal);
+        SectorDiagramDlg dialog(Add<SectorDiagram>());
+        Combo(&dialog, "cbDataType")->setCurrentIndex(2);
+        Type(&dialog, "editRangeMinValue", min);
+        Type(&dialog, "editRangeMaxValue", max);
+        Check(&dialog, "ckbOverRangeColor")->setChecked(true);
+        Type(&dialog, "editLowerLimitValue", lower);
+        Type(&dialog, "editUpperLimitValue", upper);
+        QVERIFY(m_Prj.Accept(dialog, refusal));
+        if (!refusal.isEmpty())
+            return;
+        const SectorDiagramData& d = dialog.Value().data;
+        QCOMPARE(d.dataType, quint8(2));
+        QCOMPARE(QStringList({d.rangeMinValue, d.rangeMaxValue, d.lowerLimitValue, d.upperLimitValue}),
+                 QStringList({min, max, lower, upper}));
+    }
+
     // The start is shown from 6 o'clock in the scale's direction: switching
     // the direction keeps the number and mirrors the sector.
     void sectorStart_data()
