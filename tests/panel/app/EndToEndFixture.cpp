@@ -4,9 +4,9 @@
 #include "DataAccess.h"
 #include "KeyBuff.h"
 #include "NumberKey.h"
+#include "PanelMain.h"
 #include "RuntimeVersion.h"
 #include "SendCache.h"
-#include "Utility.h"
 #include "faces/FaceClock.h"
 
 #include <QAbstractButton>
@@ -244,8 +244,8 @@ void EndToEndFixture::ShowHost(const QSize& size, std::unique_ptr<BakWidget>& ho
 void EndToEndFixture::StartPanel(const EmulatorArgs& emulator, const QString& folder,
                                  std::unique_ptr<BakWidget>& host, const QProcessEnvironment& env)
 {
-    Utility::InitPaths(emulator.Environment(env, folder));
-    ShowHost(emulator.panelSize, host);
+    PanelMain::SetUp(emulator, env, folder);
+    ShowHost(PanelMain::HostSize(), host);
 }
 
 void EndToEndFixture::Start(FirstRun& run, const QList<Held>& held, const QStringList& options, Device frozen)

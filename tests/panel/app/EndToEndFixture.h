@@ -139,8 +139,11 @@ public:
     // an error page, else null.
     static void ShowHost(const QSize& size, std::unique_ptr<BakWidget>& host);
 
-    // The panel on folder as the emulator's command line starts it, with
-    // env's settings beside the emulator's.
+    // The panel on folder as QNPanel starts on the emulator's command line,
+    // through the program's own start steps (the codec, the font and the
+    // screen model with the paths), and in a host window of the program's
+    // size; env's settings stand beside the emulator's instead of the
+    // process's environment.
     static void StartPanel(const EmulatorArgs& emulator, const QString& folder, std::unique_ptr<BakWidget>& host,
                            const QProcessEnvironment& env = {});
 
