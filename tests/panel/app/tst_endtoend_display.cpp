@@ -960,10 +960,21 @@ private Q_SLOTS:
     // Frame 9's bit lamp, made through its property dialog, against the
     // device: hidden until its display coil 82 is delivered set, then the
     // state of coil 80 in the texts of the panel's language; state 1's
-    // background switches only while coil 120 is set, a word of its own:
-    // the lamp that came on steady is refreshed for its change.
+    // background switches only while coil 120 is set. Coil 120 lies in the
+    // image word of coil 80, so that a change of it refreshes the lamp
+    // whatever the lamp read before; set while state 0 is shown, which does
+    // not blink, it changes nothing, and the lamp must then blink from the
+    // refresh that turns it to state 1 on, with no change of the coil after.
+    void theBitLampShowsWhatItsDialogChose_data()
+    {
+        QTest::addColumn<bool>("flashingFirst");
+        QTest::newRow("flashing coil set once state 1 is shown") << false;
+        QTest::newRow("flashing coil set while state 0 is shown") << true;
+    }
+
     void theBitLampShowsWhatItsDialogChose()
     {
+        QFETCH(bool, flashingFirst);
         FirstRun run;
         Start(run, {{"co", 80, {0, 0, 0}}, {"co", 120, {0}}}, {QStringLiteral("lamp")});
         if (!run.host)
@@ -986,17 +997,29 @@ private Q_SLOTS:
         const QImage halt = lamp->grab().toImage();
         QVERIFY(!Blinks(lamp, 1500));
 
-        QVERIFY(run.device.Set(QStringLiteral("co"), 80, {1}));
-        QTRY_VERIFY_WITH_TIMEOUT(face->ShownValue(), 10000);
-        QVERIFY(!Blinks(lamp, 1500));
+        QImage steady;
+        if (flashingFirst) {
+            QVERIFY(run.device.Set(QStringLiteral("co"), 120, {1}));
+            QVERIFY(!Blinks(lamp, 1500));
+            QCOMPARE(lamp->grab().toImage(), halt);
+            QVERIFY(run.device.Set(QStringLiteral("co"), 80, {1}));
+            QTRY_VERIFY_WITH_TIMEOUT(face->ShownValue(), 10000);
+        } else {
+            QVERIFY(run.device.Set(QStringLiteral("co"), 80, {1}));
+            QTRY_VERIFY_WITH_TIMEOUT(face->ShownValue(), 10000);
+            QVERIFY(!Blinks(lamp, 1500));
+            steady = lamp->grab().toImage();
+            QVERIFY(run.device.Set(QStringLiteral("co"), 120, {1}));
+        }
+        QVERIFY(Blinks(lamp, 5000));
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 120, {0}));
+        // steady again once the coil came clear
+        QTRY_VERIFY_WITH_TIMEOUT(!Blinks(lamp, 1500), 10000);
         const QImage run1 = lamp->grab().toImage();
         QVERIFY(run1 != halt);
-
-        QVERIFY(run.device.Set(QStringLiteral("co"), 120, {1}));
-        QVERIFY(Blinks(lamp, 5000));
-        QVERIFY(run.device.Set(QStringLiteral("co"), 120, {0}));
-        QTRY_COMPARE_WITH_TIMEOUT(lamp->grab().toImage(), run1, 5000);
-        QVERIFY(!Blinks(lamp, 1500));
+        if (!steady.isNull())
+            QCOMPARE(run1, steady);
 
         // the second language's text
         auto first = qScopeGuard([] { g_PublicFnc.SetLanguage(0); });
