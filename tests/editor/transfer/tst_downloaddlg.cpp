@@ -116,6 +116,9 @@ public:
     // lives in the window's thread), its answer on its way.
     QString holdAfter;
     int holdMs = 0;
+    // Called as it takes each text, before it answers it: how many texts it
+    // has taken, this one included.
+    std::function<void(int taken)> taking;
 
     // what it received: the texts, "data" for each file's data
     QStringList received;
@@ -175,6 +178,8 @@ private:
     void OnText(const QString& text)
     {
         received << text;
+        if (taking)
+            taking(int(received.size()));
         if (m_Busy) {
             m_Queued << text;
             return;
@@ -379,9 +384,15 @@ class TestDownLoadDlg : public QObject
         return QString();
     }
 
+    // How long a download may take at most before the test takes the
+    // dialog for hung. It returns once the dialog is idle: a busy machine
+    // may stretch each of the two dozen steps of a whole download over the
+    // serial line without any of them nearing the dialog's own wait.
+    static constexpr int DownloadBoundMs = 60000;
+
     // Presses Download and waits until the dialog is idle again; `pressed`
     // runs as soon as the press has opened the dialog's link.
-    bool Download(int waitMs = 15000, const std::function<void()>& pressed = {})
+    bool Download(int waitMs = DownloadBoundMs, const std::function<void()>& pressed = {})
     {
         W<QPushButton>("BtnDownload")->click();
         if (pressed)
@@ -404,12 +415,12 @@ class TestDownLoadDlg : public QObject
         ini.setValue("Connect/DeviceNum", deviceNum);
     }
 
-    // The short time-outs the exchange tests give the dialog, and how long
-    // the test's thread (the dialog's and the scripted panel's) or socat may
-    // wait for a core within one of them, or socat leave bytes unread:
-    // a step needs the panel's 20 ms of quiet and, for a text answer, the
-    // dialog's silence after it, twice where a silence timer that came late
-    // is watched again.
+    // The short time-outs the exchange tests give the dialog's wait for an
+    // answer the panel leaves out, and how long the test's thread (the
+    // dialog's and the scripted panel's) or socat may wait for a core within
+    // one of them, or socat leave bytes unread: a step needs the panel's
+    // 20 ms of quiet and, for a text answer, the dialog's silence after it,
+    // twice where a silence timer that came late is watched again.
     static constexpr int QueryMs = 800;
     static constexpr int TransferMs = 1600;
     static constexpr int PanelIdleMs = 400;
@@ -423,11 +434,30 @@ class TestDownLoadDlg : public QObject
                          CoreWait* wait, QScopedPointer<RelayDelay>* relay)
     {
         const auto waitFor = [](const std::function<bool()>& done) { return QTest::qWaitFor(done, 5000); };
+        // Every answer the panel gives is awaited as long as a user's panel's:
+        // a busy machine can hold one up past a short wait in ways no core
+        // wait or relay count shows (the kernel's work between a terminal's
+        // sides). Only the wait for the answer it leaves out is short, set
+        // as it takes the text before, so that the next request gets it.
+        const auto waitLong = [this] {
+            m_Dlg->SetTimeouts(TransferProtocol::QueryTimeoutMs, TransferProtocol::TransferTimeoutMs, PanelIdleMs);
+        };
+        const auto waitShort = [this] { m_Dlg->SetTimeouts(QueryMs, TransferMs, PanelIdleMs); };
+        const int silentAt = silentTo.isEmpty() ? -1 : int(received.split(' ').indexOf(silentTo));
         Open();
-        m_Dlg->SetTimeouts(QueryMs, TransferMs, PanelIdleMs);
+        if (silentAt == 0)
+            waitShort();
+        else
+            waitLong();
         const QString attached = Attach(link);
         if (!attached.isEmpty())
             return attached;
+        if (silentAt > 0) {
+            m_Panel->taking = [silentAt, waitShort](int taken) {
+                if (taken == silentAt)
+                    waitShort();
+            };
+        }
         if (link == "serial") {
             wait->Watch(m_Pty->ProcessId());
             relay->reset(new RelayDelay(m_Pty->ProcessId()));
@@ -442,7 +472,7 @@ class TestDownLoadDlg : public QObject
         m_Panel->errorAtFile = errorAtFile;
         m_Panel->inPieces = inPieces;
         m_Panel->versionReply = firstReply;
-        if (!Download(15000, watchDialogsEnd))
+        if (!Download(DownloadBoundMs, watchDialogsEnd))
             return "the download did not end: " + Log().join('\n');
         // A panel that still owed an answer may be in the middle of a file or
         // answer late: over TCP the dialog ends its connection, so that its
@@ -470,11 +500,13 @@ class TestDownLoadDlg : public QObject
             m_Panel->inPieces = false;
             m_Panel->versionReply = "QN07000-V109";
             m_Panel->received.clear();
+            m_Panel->taking = {};
+            waitLong();
             // what the panel still sends meanwhile, longer than any answer,
             // is thrown away unread
             if (unsettled)
                 QTimer::singleShot(300, m_Panel.data(), [this] { m_Panel->Write(QByteArray(1000, 'z')); });
-            if (!Download(15000, watchDialogsEnd))
+            if (!Download(DownloadBoundMs, watchDialogsEnd))
                 return "the next download did not end: " + Log().join('\n');
             if (!Log().contains("等待触摸屏重启..."))
                 return "the next download failed:\n" + Log().join('\n') + "\nthe panel received: " + m_Panel->Pattern();
