@@ -948,8 +948,10 @@ private Q_SLOTS:
         QVERIFY(run.device.Set(QStringLiteral("co"), 53, {1}));
         QVERIFY(Blinks(picture, 5000));
         QVERIFY(run.device.Set(QStringLiteral("co"), 53, {0}));
-        QTRY_COMPARE_WITH_TIMEOUT(picture->grab().toImage(), one, 5000);
-        QVERIFY(!Blinks(picture, 2000));
+        // steady again once the panel read the cleared coil: until then its
+        // shown half matches the steady picture
+        QTRY_VERIFY_WITH_TIMEOUT(!Blinks(picture, 2000), 10000);
+        QCOMPARE(picture->grab().toImage(), one);
 
         QVERIFY(run.device.Set(QStringLiteral("co"), 52, {0, 1}));
         QTRY_VERIFY_WITH_TIMEOUT(!face->ShownValue(), 10000);
@@ -1314,8 +1316,10 @@ private Q_SLOTS:
         QVERIFY(run.device.Set(QStringLiteral("co"), 70, {1}));
         QVERIFY(blinks(10000));
         QVERIFY(run.device.Set(QStringLiteral("co"), 70, {0}));
-        QTRY_VERIFY_WITH_TIMEOUT(!polygon->isHidden(), 10000);
-        QVERIFY(!blinks(1500));
+        // shown in the blink's other half too: steady only once the panel
+        // read the cleared coil
+        QTRY_VERIFY_WITH_TIMEOUT(!blinks(1500), 10000);
+        QVERIFY(!polygon->isHidden());
     }
 };
 
