@@ -144,6 +144,7 @@ bool BakWidget::StartUp()
     // change for it. A large store takes a second or more to copy: the
     // first frame is shown first.
     m_StickCopyDue = QFile::exists(Utility::s_UdiskFilePath);
+    m_Sampler->SetFullCopyDue(m_StickCopyDue);
 
     m_Library.reset(new MacroLibrary(MacroLibrary::DefaultPath()));
     if (!m_Library->IsLoaded()) {

@@ -73,6 +73,10 @@ void BakWidget::CopyStoresAtStart()
 {
     if (m_StickCopyDue && QFile::exists(Utility::s_UdiskFilePath))
         CopyStoresToStick();
+    else if (m_Sampler)
+        // the stick went before the first frame: the one put in next gets
+        // its full copy when it comes
+        m_Sampler->SetFullCopyDue(false);
     m_StickCopyDue = false;
 }
 

@@ -515,7 +515,7 @@ void HsDataSpl::SampleBuffToDisk()
         m_RowCounts[g] += added.at(g);
     // The rows are signalled once they are committed, so that a table that
     // reads at the signal finds them.
-    const bool stick = copy && QFile::exists(Utility::s_UdiskFilePath);
+    const bool stick = copy && !m_CopyDue && QFile::exists(Utility::s_UdiskFilePath);
     for (int g = 0; g < m_Groups.size(); ++g) {
         emit signalHsChange(quint16(g));
         if (stick)
@@ -720,6 +720,7 @@ void HsDataSpl::StartFullCopy()
 void HsDataSpl::FullCopyEnded()
 {
     m_Copying = false;
+    m_CopyDue = false;
     SetSaveHistoryData(true);
     if (m_CopyAgain) {
         m_CopyAgain = false;

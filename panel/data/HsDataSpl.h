@@ -142,6 +142,11 @@ public:
     // thread.
     void StartFullCopy();
     bool FullCopyRunning() const { return m_Copying; }
+    // A stick left in at start waits for its full copy until the first
+    // frame is up: the seconds committed meanwhile reach it with that copy,
+    // not as a day file of their own under the copy's name (or appended to
+    // an older copy). Off again once a full copy has ended. GUI thread.
+    void SetFullCopyDue(bool due) { m_CopyDue = due; }
     // Appends a group's lines to its file of the day on the stick.
     void SavaDataToUdisk(quint16 group, const QStringList& lines);
 
@@ -223,6 +228,7 @@ private:
     QVector<QVector<StcHsDataItem>> m_Buffers;
     bool m_Open = false;
     std::atomic<bool> m_Save{true};
+    std::atomic<bool> m_CopyDue{false};
     std::atomic<int> m_FileNumber{0};
     // Held by each writer of the tables: a sampling pass, a clear.
     mutable QRecursiveMutex m_WriteLock;

@@ -159,6 +159,19 @@ class TestHostWindow : public QObject, public HostWindowFixture
         return written ? stick : QString();
     }
 
+    // The files under a folder, hidden ones too, each with its size.
+    static QStringList FilesWithSizes(const QString& folder)
+    {
+        QStringList entries;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            entries << path + " " + QString::number(QFileInfo(path).size());
+        }
+        entries.sort();
+        return entries;
+    }
+
     // Whether the host's full copy of the history to the stick is under way.
     bool HistoryCopyRunning() const
     {
@@ -759,9 +772,30 @@ private Q_SLOTS:
         }
         QSqlDatabase::removeDatabase("cut");
 
+        const auto historyFiles = [&] { return FilesWithSizes(stick + "/hd"); };
+        const auto storedRows = [this] {
+            qint64 count = -1;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "count");
+                db.setDatabaseName(Path("db/HsData.db"));
+                db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
+                QSqlQuery query(db);
+                if (db.open() && query.exec("select count(*) from HsData0") && query.next())
+                    count = query.value(0).toLongLong();
+            }
+            QSqlDatabase::removeDatabase("count");
+            return count;
+        };
+        const QStringList historyAtCut = historyFiles();
+        const qint64 rowsAtCut = storedRows();
+        QVERIFY(rowsAtCut > 0);
+
         StartHost();
-        // the copy waits for the first frame on the screen
+        // the copy waits for the first frame on the screen, however long it
+        // takes: the seconds sampled meanwhile reach the stick with the copy
+        QTRY_VERIFY_WITH_TIMEOUT(storedRows() > rowsAtCut, 20000);
         QCOMPARE(Get(alarms), alarmsAtCut);
+        QCOMPARE(historyFiles(), historyAtCut);
         m_Host->show();
         QTRY_VERIFY(!Get(alarms).contains(openEnd));
         QTRY_VERIFY(!HistoryCopyRunning());
@@ -876,17 +910,7 @@ private Q_SLOTS:
         env.insert(Environment());
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("QNPANEL_COMMAND_LOG", Path("commands.log"));
-        // what stands on the stick, hidden files too, with the sizes
-        const auto onStick = [&] {
-            QStringList entries;
-            QDirIterator it(stick, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString path = it.next();
-                entries << path + " " + QString::number(QFileInfo(path).size());
-            }
-            entries.sort();
-            return entries;
-        };
+        const auto onStick = [&] { return FilesWithSizes(stick); };
         int cutInCopy = 0;
         for (int round = 0; round < 8; ++round) {
             const QStringList before = onStick();
