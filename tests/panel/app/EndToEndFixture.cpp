@@ -3,6 +3,8 @@
 #include "AlarmEvent.h"
 #include "DataAccess.h"
 #include "KeyBuff.h"
+#include "Lamp.h"
+#include "faces/Lamp_NumberShow.h"
 #include "NumberKey.h"
 #include "PanelMain.h"
 #include "RuntimeVersion.h"
@@ -277,4 +279,18 @@ Frame* EndToEndFixture::FrameAfterStart(const FirstRun& run)
 {
     const bool shown = QTest::qWaitFor([&run] { return run.start.isNull() && run.host->CurrentFrame(); }, 5000);
     return shown ? run.host->CurrentFrame() : nullptr;
+}
+
+void EndToEndFixture::NumberDisplayFollows(std::unique_ptr<BakWidget>& host, ModbusPeer& device, quint16 reg)
+{
+    QPointer<Frame> start = host->CurrentFrame();
+    QVERIFY(start);
+    Lamp* shown = ObjectAt<Lamp>(start, NumberDisplayAt);
+    QVERIFY(shown && shown->RecordRead());
+    const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
+    QVERIFY(number);
+    QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("4321"), 10000);
+    QVERIFY(device.Set(QStringLiteral("hr"), reg, {55}));
+    QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("55"), 10000);
+    host.reset();
 }

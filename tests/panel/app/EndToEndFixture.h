@@ -110,6 +110,11 @@ public:
         return nullptr;
     }
 
+    // The start frame's number display shows the 4321 its device holds in
+    // register at start, then the 55 the device is given there; the host
+    // is closed after.
+    static void NumberDisplayFollows(std::unique_ptr<BakWidget>& host, ModbusPeer& device, quint16 reg);
+
     // Whether the widget shows two different pictures within `ms` (longer
     // than a flicker period).
     static bool Blinks(QWidget* widget, int ms);

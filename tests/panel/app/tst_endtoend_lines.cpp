@@ -406,16 +406,7 @@ private Q_SLOTS:
         StartPanel(emulator, folder.path(), host, env);
         if (!host)
             return;
-        QPointer<Frame> start = host->CurrentFrame();
-        QVERIFY(start);
-        Lamp* shown = ObjectAt<Lamp>(start, NumberDisplayAt);
-        QVERIFY(shown && shown->RecordRead());
-        const auto number = dynamic_cast<const NumberFace*>(shown->Face());
-        QVERIFY(number);
-        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("4321"), 10000);
-        QVERIFY(device.Set(QStringLiteral("hr"), 100, {55}));
-        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("55"), 10000);
-        host.reset();
+        NumberDisplayFollows(host, device, 100);
     }
 
     // A frame of 100 number displays of holding registers 0 to 99 on an

@@ -641,16 +641,7 @@ private Q_SLOTS:
         StartPanel(emulator, folder.path(), host);
         if (!host)
             return;
-        QPointer<Frame> start = host->CurrentFrame();
-        QVERIFY(start);
-        Lamp* shown = ObjectAt<Lamp>(start, NumberDisplayAt);
-        QVERIFY(shown && shown->RecordRead());
-        const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
-        QVERIFY(number);
-        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("4321"), 10000);
-        QVERIFY(device.Set(QStringLiteral("hr"), 110, {55}));
-        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("55"), 10000);
-        host.reset();
+        NumberDisplayFollows(host, device, 110);
     }
 
     // A device that takes the connection but answers late: until its first
