@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "CommonToolForm.h"
+#include "DrawTool.h"
 #include "ProjectShell.h"
 #include "ToolBoxForm.h"
 
@@ -31,5 +32,15 @@ void MainWindow::InitToolboxDock()
 
 void MainWindow::RefreshToolboxHighlight()
 {
-    ToolBoxForm::GetInstance()->ClearUsedHighlight();
+    // Once the armed kind is used up, the highlight of the palette that
+    // armed it goes: the toolbox's first, the common controls' at a later
+    // tick when both were armed.
+    if (DrawTool::s_CurShapeKind != 0)
+        return;
+    ToolBoxForm* toolbox = ToolBoxForm::GetInstance();
+    CommonToolForm* commonTools = CommonToolForm::GetInstance();
+    if (toolbox->armed)
+        toolbox->ClearUsedHighlight();
+    else if (commonTools->IsArmed())
+        commonTools->Disarm();
 }

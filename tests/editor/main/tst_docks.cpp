@@ -26,11 +26,13 @@
 #include "TestRoot.h"
 #include "ObjectTypeRow.h"
 #include "TestShapes.h"
+#include "ToolBoxForm.h"
 
 #include <QClipboard>
 #include <QLayout>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QToolBox>
 #include <QTranslator>
@@ -126,6 +128,8 @@ private Q_SLOTS:
     void toolsClick();
     void toolsPressOnEmptySpot_data();
     void toolsPressOnEmptySpot();
+    void toolsDisarmedOnceTheKindIsUsed_data();
+    void toolsDisarmedOnceTheKindIsUsed();
     void toolsLanguage();
     void toolsEveryKind();
     void translatedTexts();
@@ -769,6 +773,90 @@ void TestDocks::toolsPressOnEmptySpot()
     QCOMPARE(DrawTool::s_CurShapeKind, disarmed ? 0 : 9);
     QCOMPARE(dock.List()->selectedItems().isEmpty(), disarmed);
     MainWindow::GetInstance()->hide();
+}
+
+void TestDocks::toolsDisarmedOnceTheKindIsUsed_data()
+{
+    QTest::addColumn<bool>("toolboxArmed");
+    QTest::newRow("armed by the common controls only") << false;
+    QTest::newRow("the toolbox armed too: its highlight goes first") << true;
+}
+
+// The docks the main window's refresh looks at: an entry of the common
+// controls clicked, a line drawn with it in the shown frame, and the
+// refresh then lets go of the entry, as it does of the toolbox's.
+void TestDocks::toolsDisarmedOnceTheKindIsUsed()
+{
+    QFETCH(bool, toolboxArmed);
+    FakeUiService ui;
+    // as the editor's start sets them up
+    DrawTool::CreateTools();
+    MainWindow* window = MainWindow::GetInstance();
+    CommonToolForm* dock = CommonToolForm::GetInstance();
+    ToolBoxForm* toolbox = ToolBoxForm::GetInstance();
+    window->resize(1000, 700);
+    window->show();
+    ProjectShell::showProjectDocks(true);
+    dock->raise();
+    g_HMI->ShowEditForm();
+    Frame* frame = g_HMI->editForm->NewFrame(1, QStringLiteral("F1"));
+    g_HMI->editForm->ShowFrame(frame);
+    QVERIFY(g_HMI->editForm->isVisible());
+    g_HMI->hisdataSampleSet->groups << StcHisdataSample();
+    const QList<int> kept = g_CommonTools;
+    dock->AddTools(28, false);
+    const auto restore = qScopeGuard([&] {
+        delete dock->List()->item(dock->List()->count() - 1);
+        g_CommonTools = kept;
+        g_CommonToolCount = kept.size();
+        toolbox->ClearUsedHighlight();
+        ProjectShell::showProjectDocks(false);
+        window->hide();
+    });
+    QVERIFY(QTest::qWaitForWindowExposed(dock));
+    QListWidgetItem* entry = dock->List()->item(dock->List()->count() - 1);
+    QCOMPARE(entry->type(), 28);
+    if (toolboxArmed) {
+        toolbox->lists[5]->setCurrentItem(toolbox->lists[5]->item(0));
+        toolbox->armed = true;
+    }
+    QTest::mouseClick(dock->List()->viewport(), Qt::LeftButton, {}, dock->List()->visualItemRect(entry).center());
+    QCOMPARE(DrawTool::s_CurShapeKind, 28);
+    QVERIFY(dock->IsArmed());
+
+    // still armed: the refresh keeps the entry
+    window->timerUpdateGUI_Tick();
+    QVERIFY(dock->IsArmed());
+    QVERIFY(entry->isSelected());
+
+    // the chart drawn by a drag in the frame
+    QGraphicsView* view = g_HMI->editForm->view;
+    const auto mouse = [view](QEvent::Type type, const QPointF& scenePos, Qt::MouseButtons buttons) {
+        const QPoint at = view->mapFromScene(scenePos);
+        QMouseEvent event(type, at, view->viewport()->mapToGlobal(at),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &event);
+    };
+    mouse(QEvent::MouseMove, QPointF(100, 80), Qt::NoButton);
+    mouse(QEvent::MouseButtonPress, QPointF(100, 80), Qt::LeftButton);
+    mouse(QEvent::MouseMove, QPointF(220, 160), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, QPointF(220, 160), Qt::NoButton);
+    QCOMPARE(DrawTool::s_CurShapeKind, 0);
+    int charts = 0;
+    for (QGraphicsItem* item : frame->items())
+        charts += item->type() == ObjectTypeRegistry::FindByShapeKind(28)->type ? 1 : 0;
+    QCOMPARE(charts, 1);
+
+    window->timerUpdateGUI_Tick();
+    if (toolboxArmed) {
+        QVERIFY(!toolbox->armed);
+        QVERIFY(toolbox->lists[5]->selectedItems().isEmpty());
+        QVERIFY(dock->IsArmed());
+        window->timerUpdateGUI_Tick();
+    }
+    QVERIFY(!dock->IsArmed());
+    QVERIFY(dock->List()->selectedItems().isEmpty());
+    QVERIFY(ui.messages.isEmpty());
 }
 
 void TestDocks::toolsLanguage()
