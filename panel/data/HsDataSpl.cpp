@@ -118,6 +118,7 @@ bool HsDataSpl::Init(QDataStream& stream)
     m_States = QVector<GroupState>(groups.size());
     m_Buffers = QVector<QVector<StcHsDataItem>>(groups.size());
     m_RowCounts = QVector<qint64>(groups.size(), 0);
+    m_FileNumbers = QVector<QAtomicInt>(groups.size());
     return true;
 }
 
@@ -636,6 +637,11 @@ QString HsDataSpl::DayFileName(int group, int number) const
                        : day + QStringLiteral("-%1-%2.csv").arg(group).arg(number);
 }
 
+int HsDataSpl::ExportFileNumber(int group) const
+{
+    return group >= 0 && group < m_FileNumbers.size() ? m_FileNumbers.at(group).loadRelaxed() : 0;
+}
+
 QString HsDataSpl::StickPath(const QStringList& parts)
 {
     return Utility::SystemPath(QStringLiteral("/mnt/usb/")) + parts.join(QLatin1Char('/'));
@@ -671,7 +677,7 @@ void HsDataSpl::Sync() const
 
 void HsDataSpl::SavaDataToUdisk(quint16 group, const QStringList& lines)
 {
-    const QStringList parts = ExportParts(DayFileName(group, m_FileNumber));
+    const QStringList parts = ExportParts(DayFileName(group, ExportFileNumber(group)));
     QFile file;
     if (!parts.isEmpty() && group < m_Groups.size() && m_Open
         && OpenExportFile(file, parts, QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
@@ -739,7 +745,7 @@ void HsDataSpl::SavaDataToUdisk()
             int number = 0;
             while (StickFiles::Taken(folder + QLatin1Char('/') + DayFileName(g, number)))
                 ++number;
-            m_FileNumber = number;
+            m_FileNumbers[g].storeRelaxed(number);
             const QStringList parts = ExportParts(DayFileName(g, number));
             // The copy gets its name once it is written: a power cut
             // meanwhile leaves no file that looks like a whole copy.

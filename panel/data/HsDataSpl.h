@@ -24,6 +24,7 @@
 #include "KeptStatement.h"
 #include "StcRegTriple.h"
 
+#include <QAtomicInt>
 #include <QDataStream>
 #include <QDateTime>
 #include <QFile>
@@ -169,7 +170,9 @@ public:
     // The export folder of the day, empty when the project's folder name
     // could leave the stick.
     QString ExportFolder() const;
-    int ExportFileNumber() const { return m_FileNumber; }
+    // The number of the group's file of the day that its seconds are
+    // appended to: the last full copy's.
+    int ExportFileNumber(int group) const;
     qint64 RowCount(int group) const;
 
 Q_SIGNALS:
@@ -229,7 +232,10 @@ private:
     bool m_Open = false;
     std::atomic<bool> m_Save{true};
     std::atomic<bool> m_CopyDue{false};
-    std::atomic<int> m_FileNumber{0};
+    // Per group: the groups' copies of a day need not be as many (a group
+    // the project gained that day, files taken off the stick). Written by
+    // the full copy while a sampling pass may still append.
+    QVector<QAtomicInt> m_FileNumbers;
     // Held by each writer of the tables: a sampling pass, a clear.
     mutable QRecursiveMutex m_WriteLock;
     QVector<qint64> m_RowCounts;   // under m_WriteLock

@@ -562,13 +562,52 @@ private Q_SLOTS:
         sampler->SavaDataToUdisk();
         Tick(*sampler);   // buffered while the export runs
         sampler->SetSaveHistoryData(true);
-        QCOMPARE(sampler->ExportFileNumber(), 1);
+        QCOMPARE(sampler->ExportFileNumber(0), 1);
         QCOMPARE(read(folder + "/07-0-1.csv"), header + " 2024-05-07 08:00:01, 2024-05-07 08:00:01, 17, 2.5\n"
                                                         " 2024-05-07 08:00:02, 2024-05-07 08:00:02, 17, 2.5\n");
         Tick(*sampler);
         QCOMPARE(Rows(*sampler, 0).size(), 4);
         QVERIFY(read(folder + "/07-0-1.csv").endsWith(" 2024-05-07 08:00:03, 2024-05-07 08:00:03, 17, 2.5\n"
                                                       " 2024-05-07 08:00:04, 2024-05-07 08:00:04, 17, 2.5\n"));
+    }
+
+    // Each group's seconds after a full export go to that group's new copy,
+    // also when the groups' copies of the day are not as many (a group the
+    // project gained today, or files taken off the stick): group 0 already
+    // has a copy there and makes its second, group 1 its first.
+    void eachGroupAppendsToItsOwnCopy()
+    {
+        SetStickCopy(true);
+        Group first, second;
+        first.items = {{10, U16}};
+        second.items = {{11, U16}};
+        auto sampler = Start({first, second});
+        QVERIFY(sampler);
+        PlugStick();
+        const QString folder = Utility::SystemPath("/mnt/usb/") + "hd/20240507";
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray earlier = "stime, etime, data0\n 2024-05-06 23:59:59, 2024-05-06 23:59:59, 1\n";
+        {
+            QFile old(folder + "/07-0.csv");
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            QCOMPARE(old.write(earlier), qint64(earlier.size()));
+        }
+        DataWrite<quint16>(10, 0, U16, 17);
+        DataWrite<quint16>(11, 0, U16, 25);
+        sampler->SetSaveHistoryData(false);
+        sampler->SavaDataToUdisk();
+        sampler->SetSaveHistoryData(true);
+        Tick(*sampler);
+        const auto read = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+        };
+        QCOMPARE(read(folder + "/07-0.csv"), earlier);
+        QCOMPARE(read(folder + "/07-0-1.csv"),
+                 QByteArray("stime, etime, data0\n 2024-05-07 08:00:01, 2024-05-07 08:00:01, 17\n"));
+        QCOMPARE(read(folder + "/07-1.csv"),
+                 QByteArray("stime, etime, data0\n 2024-05-07 08:00:01, 2024-05-07 08:00:01, 25\n"));
+        QVERIFY(!QFile::exists(folder + "/07-1-1.csv"));
     }
 
     // A group of a local word and two registers of a device stores a row
