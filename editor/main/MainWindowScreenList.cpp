@@ -104,7 +104,7 @@ void MainWindow::MoveScreen(bool window, int step)
         form->frameList.swapItemsAt(p, q);
     ReloadTree();
     if (window)
-        ScreenReferences(*g_HMI).SwapWindows(p, q);
+        ScreenReferences(*g_HMI, UndoStack()).SwapWindows(p, q);
     else
         SwapFrameReferences(qMin(p, q), qMax(p, q));
     QNProject::SetModified(2, true);
@@ -113,7 +113,7 @@ void MainWindow::MoveScreen(bool window, int step)
 void MainWindow::SwapFrameReferences(int lo, int hi)
 {
     if (g_HMI)
-        ScreenReferences(*g_HMI).SwapFrames(lo, hi);
+        ScreenReferences(*g_HMI, UndoStack()).SwapFrames(lo, hi);
 }
 
 // ---- Deleting ----
@@ -145,7 +145,7 @@ void MainWindow::DeleteScreens(bool window)
     const QString question = window ? tr("是否删除所选窗口？") : tr("是否删除所选画面？");
     if (UiService::Question(this, tr("询问"), question) != QMessageBox::Yes)
         return;
-    ScreenReferences references(*g_HMI);
+    ScreenReferences references(*g_HMI, UndoStack());
     for (QTreeWidgetItem* row : rows) {
         const QList<Frame*> screens = ScreenDlgKit::Screens(window);
         const int i = branch->indexOfChild(row);
@@ -153,6 +153,7 @@ void MainWindow::DeleteScreens(bool window)
             continue;
         if (!window)
             references.DropFrameFromStart(i);
+        references.DropFromJumps(window, i);
         references.ReleaseCommonScreen(screens, screens.at(i), window);
         TakeScreen(window, i);
         if (window && !form->popupList.isEmpty()) {

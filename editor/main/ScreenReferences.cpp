@@ -2,6 +2,7 @@
 // moved along with the screens they name.
 #include "ScreenReferences.h"
 
+#include "EditShapeCommand.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "HMI.h"
@@ -11,6 +12,8 @@
 #include "Utility.h"
 #include "buttons/FrameButton.h"
 #include "functions/MultiFuncButton.h"
+
+#include <QUndoStack>
 
 namespace ScreenReferencesImpl {
 
@@ -49,12 +52,41 @@ void Warn(const QString& text)
     Utility::ShowMessage(text, 1);
 }
 
+// A frame jump after the screen at `removed` has left its list. True when
+// it opened that screen and now opens the first frame (`frameStays`;
+// otherwise it is left as it is).
+bool DropJump(StcMultiFunc& step, int removed, bool frameStays)
+{
+    const int target = AfterRemoval(step.targetPos, removed);
+    if (target != Gone) {
+        step.targetPos = quint8(target);
+        return false;
+    }
+    if (!frameStays)
+        return false;
+    step.targetKind = StcMultiFunc::AFrame;
+    step.targetPos = 0;
+    return true;
+}
+
+// The edits among `command` and its children.
+void CollectEdits(const QUndoCommand* command, QList<EditShapeCommand*>& edits)
+{
+    // The stack hands its commands out read-only; the values they keep
+    // are rewritten all the same, as a move rewrites the objects.
+    if (auto* edit = dynamic_cast<const EditShapeCommand*>(command))
+        edits << const_cast<EditShapeCommand*>(edit);
+    for (int i = 0; i < command->childCount(); ++i)
+        CollectEdits(command->child(i), edits);
+}
+
 } // namespace ScreenReferencesImpl
 
 using namespace ScreenReferencesImpl;
 
-ScreenReferences::ScreenReferences(HMI& hmi)
+ScreenReferences::ScreenReferences(HMI& hmi, QUndoStack* undoStack)
     : m_Hmi(hmi)
+    , m_UndoStack(undoStack)
 {
 }
 
@@ -83,6 +115,8 @@ void ScreenReferences::SwapTargets(bool window, int a, int b)
         for (StcMultiFunc* step : button->JumpSteps(window))
             step->targetPos = quint8(AfterSwap(step->targetPos, a, b));
     }
+    for (StcMultiFunc* step : KeptJumpSteps(window))
+        step->targetPos = quint8(AfterSwap(step->targetPos, a, b));
 }
 
 void ScreenReferences::DropFrameFromStart(int removed)
@@ -141,18 +175,22 @@ void ScreenReferences::DropFromTargets(bool window, int removed)
             ResetButton(button, firstFrame);
         }
     }
+}
+
+void ScreenReferences::DropFromJumps(bool window, int removed)
+{
+    // A jump to the screen that goes opens the first frame, when a frame
+    // stays after the deletion.
+    const int frames = m_Hmi.editForm ? m_Hmi.editForm->frameList.size() : 0;
+    const bool frameStays = frames > (window ? 0 : 1);
     for (MultiFuncButton* button : MultiFuncButtons()) {
         for (StcMultiFunc* step : button->JumpSteps(window)) {
-            const int target = AfterRemoval(step->targetPos, removed);
-            if (target != Gone) {
-                step->targetPos = quint8(target);
-            } else if (!firstFrame.isEmpty()) {
-                step->targetKind = StcMultiFunc::AFrame;
-                step->targetPos = 0;
+            if (DropJump(*step, removed, frameStays))
                 Warn(tr("已重新设置：%1 %2").arg(button->DisplayName()).arg(quint16(button->GetControlNo())));
-            }
         }
     }
+    for (StcMultiFunc* step : KeptJumpSteps(window))
+        DropJump(*step, removed, frameStays);
 }
 
 QList<MultiFuncButton*> ScreenReferences::MultiFuncButtons() const
@@ -167,6 +205,29 @@ QList<MultiFuncButton*> ScreenReferences::MultiFuncButtons() const
             buttons << button;
     }
     return buttons;
+}
+
+QList<StcMultiFunc*> ScreenReferences::KeptJumpSteps(bool window) const
+{
+    QList<StcMultiFunc*> steps;
+    for (MultiFuncButton* button : MultiFuncButton::Alive()) {
+        if (!button->scene())
+            steps += button->JumpSteps(window);
+    }
+    if (!m_UndoStack)
+        return steps;
+    QList<EditShapeCommand*> edits;
+    for (int i = 0; i < m_UndoStack->count(); ++i)
+        CollectEdits(m_UndoStack->command(i), edits);
+    for (EditShapeCommand* edit : qAsConst(edits)) {
+        if (edit->Object()->type() != MultiFuncButton::Type)
+            continue;
+        edit->VisitValues([&steps, window](std::any& value) {
+            if (auto* properties = std::any_cast<MultiFuncButton::Properties>(&value))
+                steps += MultiFuncButton::JumpSteps(properties->data.steps, window);
+        });
+    }
+    return steps;
 }
 
 QList<FrameButton*> ScreenReferences::FrameButtons(bool window) const

@@ -7,6 +7,8 @@ class Frame;
 class FrameButton;
 class HMI;
 class MultiFuncButton;
+class QUndoStack;
+struct StcMultiFunc;
 
 // The stored list positions of frames and pop-up windows: the start and
 // screen-saver frames, the bit-triggered screen switches of the PLC control
@@ -15,12 +17,16 @@ class MultiFuncButton;
 // by its position in its list, so whoever reorders a list or takes a screen
 // out of it keeps these positions pointing at the screens they meant. A
 // reference to a screen that is gone is set to the first frame and reported
-// in the output window.
+// in the output window. The buttons that undo or the clipboard keeps
+// outside the screens, and the properties that the property edits on the
+// undo stack keep, follow as well: an undone edit or a deletion taken back
+// must not bring back a jump to whatever screen took the old position.
+// They are reset silently, as the user cannot find them in the project.
 class ScreenReferences
 {
     Q_DECLARE_TR_FUNCTIONS(ScreenReferences)
 public:
-    explicit ScreenReferences(HMI& hmi);
+    explicit ScreenReferences(HMI& hmi, QUndoStack* undoStack = nullptr);
 
     // The frames (or pop-up windows) at positions a and b have changed
     // places: every reference to one now names the other's position.
@@ -33,9 +39,12 @@ public:
     // A common screen is about to leave `screens`: every screen of the list
     // that used it becomes a standard screen, one message each.
     void ReleaseCommonScreen(const QList<Frame*>& screens, const Frame* common, bool windows);
-    // Frame (or pop-up window, `window`) `removed` has left its list: the
-    // bit switches and the frame buttons that opened it, or a screen after
-    // it.
+    // Frame (or pop-up window, `window`) `removed` is about to leave its
+    // list: the frame jumps of multi-function buttons to it, or to a screen
+    // after it.
+    void DropFromJumps(bool window, int removed);
+    // Frame (or pop-up window) `removed` has left its list: the bit
+    // switches and the frame buttons that opened it, or a screen after it.
     void DropFromTargets(bool window, int removed);
 
 private:
@@ -46,6 +55,10 @@ private:
     QList<FrameButton*> FrameButtons(bool window) const;
     // The multi-function buttons on the screens of the project's lists.
     QList<MultiFuncButton*> MultiFuncButtons() const;
+    // The frame-jump steps to a frame (or a window) that are not on a
+    // screen: of the buttons in no scene and of the multi-function buttons'
+    // properties that the undo stack's edits keep.
+    QList<StcMultiFunc*> KeptJumpSteps(bool window) const;
     // The number text of the first frame; "" without frames.
     QString FirstFrameNumber() const;
     // Points a frame button at the first frame and reports it.
@@ -53,4 +66,5 @@ private:
     void ResetSwitch(int entry, const QString& firstFrame);
 
     HMI& m_Hmi;
+    QUndoStack* m_UndoStack;
 };

@@ -26,6 +26,12 @@ void EditShapeCommand::undo()
     Apply(m_Before);
 }
 
+void EditShapeCommand::VisitValues(const std::function<void(std::any&)>& visit)
+{
+    visit(m_Before);
+    visit(m_After);
+}
+
 void EditShapeCommand::Apply(const std::any& properties)
 {
     const ObjectType* type = ObjectTypeRegistry::Find(m_Object->type());

@@ -2,6 +2,7 @@
 #include <QUndoCommand>
 
 #include <any>
+#include <functional>
 
 class QGraphicsItem;
 class QGraphicsScene;
@@ -18,6 +19,11 @@ public:
 
     void undo() override;
     void redo() override;
+
+    QGraphicsItem* Object() const { return m_Object; }
+    // Both stored values, for whoever keeps what they name current: a
+    // screen's list position that has moved since the edit.
+    void VisitValues(const std::function<void(std::any&)>& visit);
 
 private:
     void Apply(const std::any& properties);

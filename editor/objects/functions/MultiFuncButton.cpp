@@ -16,6 +16,15 @@
 
 namespace MultiFuncButtonRecord {
 
+// Objects live in the GUI thread only. Never freed: a button that outlives
+// the program's statics (one a parentless scene still holds at exit) leaves
+// a set that is still there.
+QSet<MultiFuncButton*>& AliveButtons()
+{
+    static auto* buttons = new QSet<MultiFuncButton*>;
+    return *buttons;
+}
+
 const char* const LostFontChinese =
     "编号为%1 的多功能按钮在语言%2下丢失字体%3，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!";
 const char* const LostFontEnglish =
@@ -157,6 +166,17 @@ MultiFuncButton::MultiFuncButton(const QRectF& rect, QGraphicsItem* parent)
 {
     m_FaceStyle = 3;
     m_Brush = QBrush(QColor(192, 192, 192), Qt::SolidPattern);
+    MultiFuncButtonRecord::AliveButtons().insert(this);
+}
+
+MultiFuncButton::~MultiFuncButton()
+{
+    MultiFuncButtonRecord::AliveButtons().remove(this);
+}
+
+const QSet<MultiFuncButton*>& MultiFuncButton::Alive()
+{
+    return MultiFuncButtonRecord::AliveButtons();
 }
 
 void MultiFuncButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -192,6 +212,11 @@ const RecordLayout<MultiFuncButton>& MultiFuncButton::Record()
 }
 
 QList<StcMultiFunc*> MultiFuncButton::JumpSteps(bool window)
+{
+    return JumpSteps(steps, window);
+}
+
+QList<StcMultiFunc*> MultiFuncButton::JumpSteps(std::vector<StcMultiFunc>& steps, bool window)
 {
     QList<StcMultiFunc*> jumps;
     for (StcMultiFunc& step : steps) {

@@ -9,6 +9,7 @@
 #include "StcImgList.h"
 
 #include <QList>
+#include <QSet>
 
 #include <vector>
 
@@ -55,6 +56,12 @@ public:
     enum Slot { FlashingSlot, StepSlot };
 
     explicit MultiFuncButton(const QRectF& rect, QGraphicsItem* parent = nullptr);
+    ~MultiFuncButton() override;
+
+    // Every multi-function button alive, in a screen or not: an undo step
+    // or the clipboard keeps a button outside the screens, and its frame
+    // jumps still name screens by their list position.
+    static const QSet<MultiFuncButton*>& Alive();
 
     // The name of a step kind in the interface language (an unknown kind
     // is named as a set coil).
@@ -75,6 +82,8 @@ public:
     // The frame-jump steps that open a frame (or, with `window`, a pop-up
     // window) of the project's lists by its position.
     QList<StcMultiFunc*> JumpSteps(bool window);
+    // The same of a list of steps (a button's stored properties).
+    static QList<StcMultiFunc*> JumpSteps(std::vector<StcMultiFunc>& steps, bool window);
 
 private:
     // One step's sub-function record.

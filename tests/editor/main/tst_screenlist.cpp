@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -377,12 +378,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("all reported") << true << true << false
                                       << QStringList{"已重新设置：启动画面", "已重新设置：屏保画面",
-                                                     "已重新设置：位控制画面切换-1", "已重新设置：画面按钮 7"};
-        QTest::newRow("saver and switching off") << false << false << false
-                                                 << QStringList{"已重新设置：启动画面", "已重新设置：画面按钮 7"};
+                                                     "已重新设置：多功能按钮 9", "已重新设置：位控制画面切换-1",
+                                                     "已重新设置：画面按钮 7"};
+        QTest::newRow("saver and switching off")
+            << false << false << false
+            << QStringList{"已重新设置：启动画面", "已重新设置：多功能按钮 9", "已重新设置：画面按钮 7"};
         QTest::newRow("English") << true << true << true
                                  << QStringList{"Reset: Startup screen", "Reset: Screen saver screen",
-                                                "Reset: Bit Control Screen Switch -1", "Reset:Frame Button 7"};
+                                                "Reset:Multi-Function Button 9", "Reset: Bit Control Screen Switch -1",
+                                                "Reset:Frame Button 7"};
     }
     void deletedFrameReferencesAreReset()
     {
@@ -405,6 +409,16 @@ private Q_SLOTS:
         toDeleted->SetControlNo(7);
         FrameButton* toLast = AddButton(FrameButton::OpenFrame, 3, "004");
         FrameButton* toWindow = AddButton(FrameButton::OpenDialog, 1, "101");
+        // reported in its turn: after the start and screen-saver frames,
+        // before the bit switches and frame buttons
+        auto* jumper = new MultiFuncButton(QRectF(-20, -10, 40, 20));
+        m_Project.FrameOne()->addItem(jumper);
+        Window()->RegisterItem(jumper);
+        jumper->SetControlNo(9);
+        StcMultiFunc jump;
+        jump.kind = StcMultiFunc::FrameJump;
+        jump.targetPos = 1;
+        jumper->steps = {jump};
         m_Project.Settle();
         SelectRows(Tree()->itemFrames, {1});
         Ui()->answers = {QMessageBox::Yes};
@@ -590,6 +604,84 @@ private Q_SLOTS:
         QCOMPARE(toFrame->targetPos, quint8(0));
         QCOMPARE(toPrevious->targetPos, quint8(1));
         QCOMPARE(OutputTexts(), QStringList{"已重新设置：多功能按钮 5"});
+    }
+
+    // A frame jump that undo brings back opens the frame it named, after the
+    // frames were moved or deleted in between: the jump of an edit taken
+    // back or done again, and that of a button deleted and put back. A jump
+    // to a deleted frame opens the first frame; only the button on its
+    // screen is reported, as the others are not in the project at the time.
+    void jumpsKeptForUndoFollowTheirFrames_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<int>("current"); // the frame the command acts on
+        QTest::addColumn<int>("second");  // where frame 2 is then
+        QTest::addColumn<int>("third");   // where frame 3 is then (0: deleted)
+        QTest::addColumn<bool>("reported"); // the edited button, whose jump was to frame 3
+        QTest::newRow("frame 3 moved up") << "actMoveUpFrame_triggered" << 2 << 2 << 1 << false;
+        QTest::newRow("frame 1 moved down") << "actMoveDownFrame_triggered" << 0 << 0 << 2 << false;
+        QTest::newRow("frame 1 deleted") << "actDeleteFrame_triggered" << 0 << 0 << 1 << false;
+        QTest::newRow("frame 3 deleted") << "actDeleteFrame_triggered" << 2 << 1 << 0 << true;
+    }
+    void jumpsKeptForUndoFollowTheirFrames()
+    {
+        QFETCH(QString, slot);
+        QFETCH(int, current);
+        QFETCH(int, second);
+        QFETCH(int, third);
+        QFETCH(bool, reported);
+        AddScreens(4, 0);
+        // on frame 4, which no row moves or deletes
+        Frame* four = Editor()->ShowListedScreen(FrameEditForm::FrameScreens, 3);
+        QVERIFY(four);
+        // a start frame that no row resets, so that nothing is reported
+        Start().startFrame = 3;
+        const auto jumper = [this, four](quint8 position) {
+            auto* button = new MultiFuncButton(QRectF(-20, -10, 40, 20));
+            four->addItem(button);
+            button->setPos(100, 100);
+            Window()->RegisterItem(button);
+            StcMultiFunc jump;
+            jump.kind = StcMultiFunc::FrameJump;
+            jump.targetKind = StcMultiFunc::AFrame;
+            jump.targetPos = position;
+            button->steps = {jump};
+            return button;
+        };
+        // an edit from frame 2 to frame 3, through the command of the dialog's OK
+        MultiFuncButton* edited = jumper(1);
+        MultiFuncButton dialogCopy(QRectF(-20, -10, 40, 20));
+        dialogCopy.CopyFrom(*edited);
+        dialogCopy.steps[0].targetPos = 2;
+        Window()->itemEdited({edited, &dialogCopy});
+        QCOMPARE(edited->steps[0].targetPos, quint8(2));
+        // a button to frame 3, deleted
+        MultiFuncButton* removed = jumper(2);
+        four->clearSelection();
+        removed->setSelected(true);
+        Window()->on_actDelete_triggered();
+        QVERIFY(!removed->scene());
+        m_Project.Settle();
+        Utility::ClearMessages();
+
+        Editor()->curFrameIndex = current;
+        SelectRows(Tree()->itemFrames, {current});
+        Ui()->answers = {QMessageBox::Yes};
+        QVERIFY(QMetaObject::invokeMethod(Window(), qPrintable(slot)));
+        QCOMPARE(Editor()->frameList.at(second)->Number(), 2);
+        const QString report = QString("已重新设置：多功能按钮 %1").arg(edited->GetControlNo());
+        QCOMPARE(OutputTexts(), reported ? QStringList{report} : QStringList());
+
+        QUndoStack* undo = Window()->UndoStack();
+        undo->undo();
+        QCOMPARE(removed->scene(), four);
+        QCOMPARE(removed->steps[0].targetPos, quint8(third));
+        QCOMPARE(removed->steps[0].targetKind, quint8(StcMultiFunc::AFrame));
+        undo->undo();
+        QCOMPARE(edited->steps[0].targetPos, quint8(second));
+        undo->redo();
+        QCOMPARE(edited->steps[0].targetPos, quint8(third));
+        QCOMPARE(edited->steps[0].targetKind, quint8(StcMultiFunc::AFrame));
     }
 
     // The menu command deletes what the editor shows the kind of.
