@@ -104,23 +104,59 @@ class TestPLCControlDlg : public QObject
     }
 
     // A bit entry dialog confirmed with the address and the target at that
-    // list position of the type.
-    void ConfirmBit(const QString& addr, int type, int target)
+    // list position of the type, triggered by `condition`, reset or not.
+    void ConfirmBit(const QString& addr, int type, int target, bool condition = true, bool reset = false)
     {
-        OnEntryDialog<BitSwitchFrameDlg>([addr, type, target](BitSwitchFrameDlg* dialog) {
+        OnEntryDialog<BitSwitchFrameDlg>([=](BitSwitchFrameDlg* dialog) {
             W<QLineEdit>(dialog, "editBitAddr")->setText(addr);
+            W<QRadioButton>(dialog, condition ? "rdoCondition1" : "rdoCondition0")->click();
+            W<QCheckBox>(dialog, "ckbAutoReset")->setChecked(reset);
             W<QRadioButton>(dialog, type == 0 ? "rdoFrame" : "rdoScreen")->click();
             W<QComboBox>(dialog, "cbFrame")->setCurrentIndex(target);
             return PressOk(dialog) ? int(QDialog::Accepted) : int(QDialog::Rejected);
         });
     }
-    void ConfirmWord(const QString& addr, int type)
+    void ConfirmWord(const QString& addr, int type, bool reset = false)
     {
-        OnEntryDialog<WordSwitchFrameDlg>([addr, type](WordSwitchFrameDlg* dialog) {
+        OnEntryDialog<WordSwitchFrameDlg>([=](WordSwitchFrameDlg* dialog) {
             W<QLineEdit>(dialog, "editAddr")->setText(addr);
+            W<QCheckBox>(dialog, "ckbAutoReset")->setChecked(reset);
             W<QRadioButton>(dialog, type == 0 ? "rdoFrame" : "rdoScreen")->setChecked(true);
             return PressOk(dialog) ? int(QDialog::Accepted) : int(QDialog::Rejected);
         });
+    }
+    // Every field the project file keeps of the record, one line each.
+    static QStringList Stored(const PLCControl& record)
+    {
+        const auto addr = [](const StcAddr& a) {
+            return QStringLiteral("%1 %2 %3 %4").arg(a.wordFlag).arg(a.connection).arg(a.regName, a.addrText);
+        };
+        QStringList lines{QStringLiteral("change recipe %1 %2").arg(record.ctrlChangeRecipe).arg(addr(record.addrChangeRecipe)),
+                          QStringLiteral("write recipe %1 %2").arg(record.ctrlWriteRecipe).arg(addr(record.addrWriteRecipe)),
+                          QStringLiteral("user level %1 %2").arg(record.ctrlCurGrade).arg(addr(record.addrCtrlCurGrade)),
+                          QStringLiteral("words %1").arg(record.wordSwFrame), QStringLiteral("bits %1").arg(record.bitSwFrame)};
+        for (const StcWordSwFrame& w : record.wordSwFrameList)
+            lines << QStringLiteral("word %1 reset %2 type %3").arg(addr(w.addr)).arg(w.autoReset).arg(w.switchType);
+        for (const StcBitSwFrame& b : record.bitSwFrameList)
+            lines << QStringLiteral("bit %1 on %2 reset %3 type %4 at %5 number %6")
+                         .arg(addr(b.addr))
+                         .arg(b.condition)
+                         .arg(b.autoReset)
+                         .arg(b.switchType)
+                         .arg(b.frameIndex)
+                         .arg(b.frameNo);
+        return lines;
+    }
+    static QStringList Rows(const QTableWidget* table)
+    {
+        QStringList rows;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QStringList cells{table->verticalHeaderItem(row) ? table->verticalHeaderItem(row)->text() : QString()};
+            for (int column = 0; column < table->columnCount(); ++column)
+                cells << Cell(table, row, column);
+            rows << cells.join('|');
+        }
+        return rows;
     }
     void DoubleClick(QTableWidget* table, int row)
     {
@@ -327,6 +363,47 @@ private Q_SLOTS:
         QVERIFY(Record()->bitSwFrameList.isEmpty());
         QVERIFY(!Record()->ctrlCurGrade);
         QVERIFY(!QNProject::IsBackupModified(4));
+    }
+
+    // Entries of every kind made in the dialog come back from the saved
+    // project file with every field, and the dialog opened on the reopened
+    // project shows the same rows and boxes; its OK changes nothing.
+    void entriesComeBackFromTheProjectFile()
+    {
+        m_Dlg = new PLCControlDlg(Record());
+        W<QCheckBox>("ckbCtrlCurGrade")->setChecked(true);
+        W<QLineEdit>("editAddrCtrlCurGrade")->setText(QStringLiteral("HW120"));
+        W<QCheckBox>("ckbWordSwFrame")->setChecked(true);
+        W<QCheckBox>("ckbBitSwFrame")->setChecked(true);
+        QTableWidget* words = Table("tableWordSwFrame");
+        ConfirmWord(WordText, 0, true);
+        DoubleClick(words, 0);
+        ConfirmWord(QStringLiteral("HW101"), 1);
+        DoubleClick(words, 1);
+        QTableWidget* bits = Table("tableBitSwFrame");
+        // on OFF to the second window with reset, on ON to the third frame
+        // without
+        ConfirmBit(BitText, 1, 1, false, true);
+        DoubleClick(bits, 0);
+        ConfirmBit(QStringLiteral("HW_Bit11.15"), 0, 2, true, false);
+        DoubleClick(bits, 1);
+        const QStringList rowsMade{Rows(words).join('/'), Rows(bits).join('/')};
+        QVERIFY(Ok());
+        const QStringList made = Stored(*Record());
+        QCOMPARE(made.size(), 9);
+        QVERIFY2(made.last().endsWith(QStringLiteral("on 1 reset 0 type 0 at 2 number 012")), qPrintable(made.last()));
+
+        QString failure;
+        QVERIFY2(m_Project.SaveAndOpenAgain(QStringLiteral("switching.tq"), &failure), qPrintable(failure));
+        QCOMPARE(Stored(*Record()), made);
+        m_Dlg = new PLCControlDlg(Record());
+        QCOMPARE((QStringList{Rows(Table("tableWordSwFrame")).join('/'), Rows(Table("tableBitSwFrame")).join('/')}),
+                 rowsMade);
+        QCOMPARE(Cell(Table("tableBitSwFrame"), 0, 2), QString("007:W7"));
+        QVERIFY(W<QCheckBox>("ckbCtrlCurGrade")->isChecked() && !W<QWidget>("editAddrCtrlCurGrade")->isHidden());
+        QCOMPARE(W<QLineEdit>("editAddrCtrlCurGrade")->text(), Utility::GetAddrText(Record()->addrCtrlCurGrade));
+        QVERIFY(Ok());
+        QCOMPARE(Stored(*Record()), made);
     }
 
     // The menu offers New on the "新建" row and Edit and Delete on an entry;
