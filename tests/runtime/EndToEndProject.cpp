@@ -22,6 +22,10 @@
 #include "MacroData.h"
 #include "MultiLang.h"
 #include "PLCControl.h"
+#include "PLCControlDlg.h"
+#include "BitSwitchFrameDlg.h"
+#include "WordSwitchFrameDlg.h"
+#include "FakeUiService.h"
 #include "RecipeDataSet.h"
 #include "StcMacro.h"
 #include "StcMacroVar.h"
@@ -698,6 +702,97 @@ bool EndToEndProject::AddLampThroughItsDialog(HMI* root, Link link)
     lamp->SetProperties(dialog.Value());
     lamp->ShowState(0);
     return true;
+}
+
+namespace {
+
+// OK pressed on a settings dialog, which deletes itself on closing; false,
+// with the first warning it showed in `problem`, when it stayed open.
+bool PressOk(QPointer<QDialog> dialog, const FakeUiService& answers, QString& problem)
+{
+    QSignalSpy finished(dialog.data(), &QDialog::finished);
+    dialog->findChild<QDialogButtonBox*>(QStringLiteral("BtnBox"))->button(QDialogButtonBox::Ok)->click();
+    const bool accepted = !finished.isEmpty() && finished.first().first().toInt() == QDialog::Accepted;
+    if (!accepted)
+        problem = QStringLiteral("%1 refused OK: %2")
+                      .arg(dialog ? dialog->objectName() : QString(), answers.MessageTexts().join(QLatin1Char('|')));
+    delete dialog;
+    return accepted;
+}
+
+// A double-click on the table's "新建" row (its last), which the dialog
+// takes as New.
+void NewEntry(QDialog* dialog, const char* table)
+{
+    auto* entries = dialog->findChild<QTableWidget*>(QLatin1String(table));
+    const int row = entries->rowCount() - 1;
+    entries->setCurrentCell(row, 0);
+    Q_EMIT entries->cellDoubleClicked(row, 0);
+}
+
+} // namespace
+
+bool EndToEndProject::SwitchThroughThePlcControlDialog(HMI* root, Link link, QString& problem)
+{
+    for (int number : {30, 31})
+        root->editForm->NewPopupForm(
+            new PopupForm(number, number == 30 ? QStringLiteral("Low") : QStringLiteral("High"), root->editForm));
+    root->editForm->NewFrame(18, QStringLiteral("Switched"));
+    const auto text = [link](bool word, const char* number) {
+        return Utility::GetAddrText(PlcAddress(link, word, word ? "MW" : "MB", number));
+    };
+    FakeUiService answers;
+    QString refused;
+    // each entry dialog as the user fills it, then its OK
+    const auto bitEntry = [&](const char* coil, bool onState, bool reset, bool window, const QString& target) {
+        answers.onExec = [&, coil, onState, reset, window, target](QDialog* opened) {
+            auto* entry = qobject_cast<BitSwitchFrameDlg*>(opened);
+            if (!entry)
+                return int(QDialog::Rejected);
+            entry->findChild<QLineEdit*>(QStringLiteral("editBitAddr"))->setText(text(false, coil));
+            entry->findChild<QRadioButton*>(QLatin1String(onState ? "rdoCondition1" : "rdoCondition0"))->click();
+            entry->findChild<QCheckBox*>(QStringLiteral("ckbAutoReset"))->setChecked(reset);
+            entry->findChild<QRadioButton*>(QLatin1String(window ? "rdoScreen" : "rdoFrame"))->click();
+            auto* targets = entry->findChild<QComboBox*>(QStringLiteral("cbFrame"));
+            targets->setCurrentIndex(targets->findText(target));
+            return PressOk(entry, answers, refused) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        };
+    };
+    const auto wordEntry = [&](const char* reg, bool reset, bool window) {
+        answers.onExec = [&, reg, reset, window](QDialog* opened) {
+            auto* entry = qobject_cast<WordSwitchFrameDlg*>(opened);
+            if (!entry)
+                return int(QDialog::Rejected);
+            entry->findChild<QLineEdit*>(QStringLiteral("editAddr"))->setText(text(true, reg));
+            entry->findChild<QCheckBox*>(QStringLiteral("ckbAutoReset"))->setChecked(reset);
+            entry->findChild<QRadioButton*>(QLatin1String(window ? "rdoScreen" : "rdoFrame"))->click();
+            return PressOk(entry, answers, refused) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        };
+    };
+    QPointer<QDialog> dialog = new PLCControlDlg(root->plcControl);
+    dialog->findChild<QCheckBox*>(QStringLiteral("ckbBitSwFrame"))->setChecked(true);
+    dialog->findChild<QCheckBox*>(QStringLiteral("ckbWordSwFrame"))->setChecked(true);
+    bitEntry("40", false, false, true, QStringLiteral("031:High"));
+    NewEntry(dialog, "tableBitSwFrame");
+    bitEntry("41", true, true, false, QStringLiteral("018:Switched"));
+    NewEntry(dialog, "tableBitSwFrame");
+    wordEntry("340", false, true);
+    NewEntry(dialog, "tableWordSwFrame");
+    wordEntry("341", true, false);
+    NewEntry(dialog, "tableWordSwFrame");
+    answers.onExec = nullptr;
+    if (!refused.isEmpty()) {
+        problem = refused;
+        delete dialog;
+        return false;
+    }
+    return PressOk(dialog, answers, problem);
+}
+
+bool EndToEndProject::AcceptThePlcControlDialog(HMI* root, QString& problem)
+{
+    FakeUiService answers;
+    return PressOk(new PLCControlDlg(root->plcControl), answers, problem);
 }
 
 bool EndToEndProject::AddImportedPictures(HMI* root, Link link, const QString& sources)

@@ -292,6 +292,17 @@ struct EndToEndProject
     // its foreground colour while coil 120 is set, and the lamp shown only
     // while coil 82 is set. False when the dialog refused it.
     static bool AddLampThroughItsDialog(HMI* root, Link link);
+    // After Make: pop-up windows 30 "Low" and 31 "High" (list positions 0
+    // and 1) and frame 18 "Switched" (position 4, after frames 0 to 3),
+    // and the PLC control dialog filled as a user fills it: coil 40 OFF
+    // opens window 31 and coil 40 ON closes it (no reset); coil 41 ON shows
+    // frame 18 and is reset; holding register 340 names the window to open
+    // (no reset), holding register 341 the frame to show (reset). False,
+    // with the dialog's refusal in `problem`, when a dialog refused OK.
+    static bool SwitchThroughThePlcControlDialog(HMI* root, Link link, QString& problem);
+    // The PLC control dialog opened on the project and left with OK; false
+    // when it refused.
+    static bool AcceptThePlcControlDialog(HMI* root, QString& problem);
     // After Make: frame 13 holds, at (100, 100), a 120 x 60 multi-state
     // picture of holding register 720 whose six states show pictures
     // imported from files the function writes into `sources`: 0 a red

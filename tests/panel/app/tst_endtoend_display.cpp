@@ -17,6 +17,7 @@
 #include "charts/XYCurveChart.h"
 #include "charts/XYTrendChart.h"
 #include "ClockCon.h"
+#include "Dialog.h"
 #include "Frame.h"
 #include "GraphBuff.h"
 #include "AlarmEvent.h"
@@ -727,6 +728,86 @@ private Q_SLOTS:
         }
         QVERIFY(run.device.Freeze(false));
         QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 2, 10000);
+    }
+
+    // The switches the PLC control dialog made, saved and opened again
+    // (qn_demoruntime's "plcdialog"): coil 40 OFF opens window 31, the
+    // second of the list, and ON closes it; holding register 340 opens the
+    // window at the position it holds, closing the one it opened before,
+    // and 0xFFFF closes it; coil 41 ON shows frame 18 (the fifth of the
+    // list) and register 341 the frame at its value, each reset once
+    // taken. A device that falls silent changes no screen: the window the
+    // operator closed meanwhile by a frame change stays closed, also once
+    // the device answers again with coil 40 still OFF (no new edge), and
+    // register 340 opens a window again after that.
+    void theDeviceSwitchesAsThePlcControlDialogAsked()
+    {
+        FirstRun run;
+        Start(run, {{"co", 40, {1, 0}}, {"hr", 340, {0xFFFF, 0xFFFF}}}, {QStringLiteral("plcdialog")});
+        if (!run.host)
+            return;
+        const auto windows = [&run] {
+            QList<int> shown;
+            Frame* frame = run.host->CurrentFrame();
+            for (const Dialog* window : frame ? frame->findChildren<Dialog*>() : QList<Dialog*>())
+                shown << window->Number();
+            std::sort(shown.begin(), shown.end());
+            return shown;
+        };
+        const auto set = [&run](const char* table, int address, quint16 value) {
+            return run.device.Set(QLatin1String(table), address, {value});
+        };
+        const auto held = [&run](const char* table, int address) {
+            return run.device.Get(QLatin1String(table), address, 1);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 4, 10000);
+        QTest::qWait(500);
+        QCOMPARE(g_WinControl.GetFrame(), 0);
+        QCOMPARE(windows(), QList<int>());
+
+        QVERIFY(set("co", 40, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(windows(), QList<int>{1}, 10000);
+        QVERIFY(set("co", 40, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(windows(), QList<int>(), 10000);
+        QCOMPARE(held("co", 40), QList<quint16>{1});
+
+        QVERIFY(set("hr", 340, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(windows(), QList<int>{0}, 10000);
+        QVERIFY(set("hr", 340, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(windows(), QList<int>{1}, 10000);
+        QVERIFY(set("hr", 340, 0xFFFF));
+        QTRY_COMPARE_WITH_TIMEOUT(windows(), QList<int>(), 10000);
+        QCOMPARE(held("hr", 340), QList<quint16>{0xFFFF});
+
+        QVERIFY(set("co", 41, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 4, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(held("co", 41), QList<quint16>{0}, 10000);
+        QVERIFY(set("hr", 341, 2));
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(held("hr", 341), QList<quint16>{0xFFFF}, 10000);
+        QCOMPARE(g_WinControl.GetFrame(), 2);
+
+        QVERIFY(set("co", 40, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(windows(), QList<int>{1}, 10000);
+        QVERIFY(run.device.Freeze(true));
+        g_WinControl.SetFrame(1);
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 1, 5000);
+        QElapsedTimer silent;
+        silent.start();
+        while (silent.elapsed() < 3000) {
+            QTest::qWait(100);
+            QCOMPARE(windows(), QList<int>());
+            QCOMPARE(g_WinControl.GetFrame(), 1);
+        }
+        QVERIFY(run.device.Freeze(false));
+        const long answered = run.device.Requests();
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > answered + 4, 10000);
+        QTest::qWait(500);
+        QCOMPARE(windows(), QList<int>());
+        QCOMPARE(g_WinControl.GetFrame(), 1);
+        // the device steers again
+        QVERIFY(set("hr", 340, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(windows(), QList<int>{0}, 10000);
     }
 
     // Frame 1's dynamic rectangle stands where holding registers 100 and

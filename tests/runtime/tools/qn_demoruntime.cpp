@@ -80,6 +80,11 @@
 // alarm of every data type and condition, made through the alarm dialog,
 // EndToEndProject::AddAlarmsOfEveryKind; "lamp": frame 9 of a bit lamp made
 // through its property dialog, EndToEndProject::AddLampThroughItsDialog;
+// "plcdialog": frame switches by coils 40 and 41 and holding registers 340
+// and 341 made in the PLC control dialog,
+// EndToEndProject::SwitchThroughThePlcControlDialog, the project then saved
+// as <folder>/Switching.tq, opened again from there and the dialog's OK
+// pressed on it once more before the build;
 // "textshows": frame 12 of text displays made through their property
 // dialog, EndToEndProject::AddTextShowsThroughTheirDialog; "inputrange": the
 // number input keeps to 10 to 100, set in its dialog, with "rangeregs" to
@@ -411,6 +416,7 @@ int main(int argc, char** argv)
     bool wideMacro = false;
     bool alarmKinds = false;
     bool lampDialog = false;
+    bool plcDialog = false;
     bool textShows = false;
     bool inputRange = false;
     bool rangeRegisters = false;
@@ -446,6 +452,7 @@ int main(int argc, char** argv)
         wideMacro = wideMacro || QLatin1String(argv[i]) == QLatin1String("macro32");
         alarmKinds = alarmKinds || QLatin1String(argv[i]) == QLatin1String("alarms");
         lampDialog = lampDialog || QLatin1String(argv[i]) == QLatin1String("lamp");
+        plcDialog = plcDialog || QLatin1String(argv[i]) == QLatin1String("plcdialog");
         textShows = textShows || QLatin1String(argv[i]) == QLatin1String("textshows");
         inputRange = inputRange || QLatin1String(argv[i]) == QLatin1String("inputrange");
         rangeRegisters = rangeRegisters || QLatin1String(argv[i]) == QLatin1String("rangeregs");
@@ -562,6 +569,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the bit lamp's dialog refuses the lamp\n");
             return 1;
         }
+        QString unswitched;
+        if (plcDialog && !EndToEndProject::SwitchThroughThePlcControlDialog(root, EndToEndProject::Tcp, unswitched)) {
+            std::fprintf(stderr, "the PLC control dialog refuses the switches: %s\n", qPrintable(unswitched));
+            return 1;
+        }
         if (inputRange && !project.RestrictTheEntryThroughItsDialog(EndToEndProject::Tcp, rangeRegisters)) {
             std::fprintf(stderr, "the number input's dialog refuses the range\n");
             return 1;
@@ -598,6 +610,13 @@ int main(int argc, char** argv)
     }
     if (importedPictures && !SaveAndOpenAgain(root, folder + QStringLiteral("/Pictures.tq"))) {
         std::fprintf(stderr, "the project with its pictures does not save and open again\n");
+        return 1;
+    }
+    QString reopened;
+    if (plcDialog
+        && (!SaveAndOpenAgain(root, folder + QStringLiteral("/Switching.tq"))
+            || !EndToEndProject::AcceptThePlcControlDialog(root, reopened))) {
+        std::fprintf(stderr, "the switches do not come back from the project file: %s\n", qPrintable(reopened));
         return 1;
     }
     QString unmoved;
