@@ -135,12 +135,13 @@ void StateFace::NoteLostFonts(const QString& lostFontText, const QString& object
 }
 
 void StateFace::NoteLostStyleFonts(const StcTextStyle (&styles)[MultiLang::MaxLangCount], const QString& lostFontText,
-                                   const QString& objectName, const RecordContext& context)
+                                   const QString& objectName, const RecordContext& context,
+                                   void (RecordContext::*note)(const QString&) const)
 {
     for (int i = 0; i < MultiLang::MaxLangCount; ++i) {
         const QString family = styles[i].font.family();
         if (StateFaceFonts::Lost(lostFontText, family))
-            context.Note(lostFontText.arg(objectName, QString::number(i + 1), family));
+            (context.*note)(lostFontText.arg(objectName, QString::number(i + 1), family));
     }
 }
 

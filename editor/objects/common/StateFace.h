@@ -80,9 +80,11 @@ struct StateFace
     // %2 the language 1..6, %3 the family) as a plain row for each style
     // whose family is not installed; an empty text shows nothing.
     // The same rows for the six styles of `styles`, one per language (the
-    // title rows of the tables).
+    // title rows of the tables), given to `note` (the tables whose rows
+    // carry the icon pass RecordContext::Warn).
     static void NoteLostStyleFonts(const StcTextStyle (&styles)[MultiLang::MaxLangCount], const QString& lostFontText,
-                                   const QString& objectName, const RecordContext& context);
+                                   const QString& objectName, const RecordContext& context,
+                                   void (RecordContext::*note)(const QString&) const = &RecordContext::Note);
     void NoteLostFonts(const QString& lostFontText, const QString& objectName, const RecordContext& context) const;
     // The same for the first style alone (%1 the object's name, %2 the
     // family), for an object with one text style for every language.

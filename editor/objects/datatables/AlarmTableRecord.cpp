@@ -33,7 +33,7 @@ bool ReadOldRowFonts(QDataStream& s, StcTextStyle (&rows)[LangCount], const QStr
     for (StcTextStyle& style : rows)
         style.font = font;
     if (!lostFont.isEmpty() && !Utility::FontInstalled(font.family()))
-        context.Note(lostFont.arg(objectName, font.family()));
+        context.Warn(lostFont.arg(objectName, font.family()));
     return true;
 }
 

@@ -26,7 +26,8 @@ int UsedLanguages();
 
 // A project before V108 keeps one pixel size for the rows: every language
 // takes it in the panel's own family. `lostFont` (%1 the object, %2 the
-// family) is noted when that family is not installed here.
+// family) is noted, a row with the icon, when that family is not installed
+// here.
 bool ReadOldRowFonts(QDataStream& s, StcTextStyle (&rows)[LangCount], const QString& lostFont,
                      const QString& objectName, const RecordContext& context);
 
@@ -42,7 +43,7 @@ void AddFontTexts(FontTextSink& sink, int langCount, const StcTextStyle (&rows)[
 
 // The six title styles of an alarm table of type T, each family not
 // installed here noted in the lost-font text `chinese` / `english` (%1 the
-// object, %2 the language, %3 the family).
+// object, %2 the language, %3 the family), a row with the icon.
 template<typename T>
 RecordLayout<T> TitleFontsRecord(const char* chinese, const char* english)
 {
@@ -51,7 +52,7 @@ RecordLayout<T> TitleFontsRecord(const char* chinese, const char* english)
         Layout::Each(&T::columnTitleFont),
         Layout::OnRead([=](T& t, const RecordContext& context) {
             StateFace::NoteLostStyleFonts(t.columnTitleFont, ObjectRecord::LostFontText(chinese, english),
-                                          t.ObjectName(), context);
+                                          t.ObjectName(), context, &RecordContext::Warn);
         }),
     };
 }
@@ -75,7 +76,7 @@ RecordLayout<T> RowFontsRecord(const char* oldChinese, const char* oldEnglish, c
             Layout::Each(&T::alarmMsgFont),
             Layout::OnRead([=](T& t, const RecordContext& context) {
                 StateFace::NoteLostStyleFonts(t.alarmMsgFont, ObjectRecord::LostFontText(chinese, english),
-                                              t.ObjectName(), context);
+                                              t.ObjectName(), context, &RecordContext::Warn);
             }),
         }.Since("V108"),
     };

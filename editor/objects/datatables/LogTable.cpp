@@ -85,7 +85,7 @@ const RecordLayout<LogTable>& LogTable::Record()
                                            "The column header of the Operation Log numbered %1 loses the font %3 in "
                                            "language %2. The touch screen may not be able to display the font after "
                                            "downloading, please reset the font of the control!"),
-                t.ObjectName(), context);
+                t.ObjectName(), context, &RecordContext::Warn);
         }),
         Layout::Each(&T::timeColumn),
         Layout::Each(&T::userColumn),

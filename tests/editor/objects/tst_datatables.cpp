@@ -521,6 +521,7 @@ private Q_SLOTS:
         const QStringList rows = OutputTexts();
         QCOMPARE(rows.size(), 1);
         QVERIFY2(rows.first().contains("在语言3下丢失字体NoSuchFamily"), qPrintable(rows.first()));
+        QCOMPARE(OutputRows().first().icon, LevelIcon(1));
         bytes[bytes.size() - 1] = 0;
         QScopedPointer<LogTable> damaged(Load<LogTable>(bytes, &result, &atEnd));
         QCOMPARE(result, 7);
@@ -739,6 +740,8 @@ private Q_SLOTS:
         if (!sixStyles)
             QVERIFY2(rows.last().contains("报警消息丢失字体" + Utility::GetFontSontiOrSimSun().family()),
                      qPrintable(rows.last()));
+        for (const OutputRow& row : OutputRows())
+            QCOMPARE(row.icon, LevelIcon(1));
         QCOMPARE(int(t->columnTitleLang), 0);
         QCOMPARE(t->timeDateColumnTitle[4], QString("T4"));
         QCOMPARE(t->alarmMsgColumnTitle[5], QString("M5"));
@@ -956,10 +959,11 @@ private Q_SLOTS:
         QCOMPARE(english.alarmMsgColumnTitle[3], QString("History Alarm Message"));
     }
 
-    // A lost font is named per style that lost it, with the number the
-    // file gives the table, in the interface language (none in any other);
-    // the table itself takes the smallest number its type leaves free. A
-    // project before V108 names its one row font once, with no language.
+    // A lost font is named per style that lost it, in a row with the icon,
+    // with the number the file gives the table, in the interface language
+    // (none in any other); the table itself takes the smallest number its
+    // type leaves free. A project before V108 names its one row font once,
+    // with no language.
     void historyAlarmLostFonts_data()
     {
         QTest::addColumn<QString>("ui");
@@ -1026,6 +1030,9 @@ private Q_SLOTS:
         QCOMPARE(result, 0);
         QVERIFY(atEnd);
         QCOMPARE(OutputTexts(), warnings);
+        // each row with the icon
+        for (const OutputRow& row : OutputRows())
+            QCOMPARE(row.icon, LevelIcon(1));
         QCOMPARE(int(t->GetControlNo()), 2);
         // the loaded table keeps the families it was given
         QCOMPARE(t->columnTitleFont[1].font.family(), QString("Gone"));
