@@ -490,6 +490,53 @@ private Q_SLOTS:
         QCOMPARE(d.alarmMsgEndIndex, quint8(4));
     }
 
+    // Through the dispatcher with 400 alarms: the range ends at 255 at
+    // most, user levels 1, 3 and 8 make the mask 0x85; OK is one undo step
+    // and undo brings the bar back as it was. Help opens the bar's topic.
+    void rollAlarmDispatcherAndHelp()
+    {
+        for (int i = 0; i < 400; ++i)
+            m_Prj.Root()->alarmItemTable->alarms << StcAlarmItem();
+        RollAlarmBar* bar = Place(new RollAlarmBar(QRectF(-50, -25, 100, 50)));
+        const int steps = Stack()->count();
+        int endMaximum = -1;
+        m_Prj.OnDialog<RollAlarmBarDlg>([&endMaximum](RollAlarmBarDlg* dialog) {
+            Check(dialog, "ckbEnShowAllAlarmMsg")->setChecked(false);
+            endMaximum = Spin(dialog, "spinAlarmMsgEndIndex")->maximum();
+            Spin(dialog, "spinAlarmMsgEndIndex")->setValue(200);
+            Spin(dialog, "spinAlarmMsgStartIndex")->setValue(3);
+            Spin(dialog, "spinRollSpeed")->setValue(7);
+            Check(dialog, "ckbShowGradeCtrl")->setChecked(true);
+            for (const char* level : {"ckbShowGrade1", "ckbShowGrade3", "ckbShowGrade8"})
+                Check(dialog, level)->setChecked(true);
+            dialog->accept();
+            return dialog->result();
+        });
+        QVERIFY(Window()->OpenPropertyDlg(bar));
+        QCOMPARE(endMaximum, 255);
+        QCOMPARE(Stack()->count(), steps + 1);
+        QVERIFY(!bar->enShowAllAlarmMsg);
+        QCOMPARE(int(bar->alarmMsgStartIndex), 3);
+        QCOMPARE(int(bar->alarmMsgEndIndex), 200);
+        QCOMPARE(int(bar->speed), 7);
+        QVERIFY(bar->conditions.showGradeCtrl.enable && !bar->conditions.showBitCtrl.enable);
+        QCOMPARE(int(bar->conditions.showGradeCtrl.userLevel), 0x85);
+        QCOMPARE(bar->PanelRange(), qMakePair(qint16(3), qint16(200)));
+        Stack()->undo();
+        QVERIFY(bar->enShowAllAlarmMsg && !bar->conditions.showGradeCtrl.enable);
+        QCOMPARE(int(bar->speed), 1);
+        QCOMPARE(bar->PanelRange(), qMakePair(qint16(0), qint16(399)));
+        Stack()->redo();
+        QCOMPARE(int(bar->conditions.showGradeCtrl.userLevel), 0x85);
+
+        RollAlarmBarDlg dialog(bar, Window());
+        HelpRecorder runner;
+        Child<QDialogButtonBox>(&dialog, "BtnBox")->button(QDialogButtonBox::Help)->click();
+        QCOMPARE(runner.arguments.size(), 1);
+        const QString argument = runner.arguments.value(0).value(0);
+        QVERIFY2(argument.endsWith("::/Controls/GraphicsChart/RollAlarmBar.htm"), qPrintable(argument));
+    }
+
     // Each language's font, the text colour for all, speed, direction and
     // flashing; OK leaves the editor's language drawn.
     void rollAlarmFontsAndOk()

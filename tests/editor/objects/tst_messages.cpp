@@ -235,15 +235,16 @@ QByteArray PanelRollGolden(const QString& target)
 // An alarm roll bar record of a project of `version`: face style 4, the
 // border, second colour and fill style 0, the language 3 (read as 0), the
 // range 2..6 at speed 7 to the right, shown by HW_Bit 1.1; from V107 on
-// flashing mode 3 by HW_Bit 2.2.
-QByteArray RollAlarmRecord(bool v107)
+// flashing mode 3 by HW_Bit 2.2. The style of language index `lost` has
+// the family "Lost Font".
+QByteArray RollAlarmRecord(bool v107, int lost = -1)
 {
     return StreamBytes([&](QDataStream& s) {
         s << 100.0 << 50.0 << 200.0 << 30.0 << qint16(3);
         s << qint8(4) << QBrush(QColor(7, 8, 9)) << QBrush(QColor(4, 5, 6)) << QColor(1, 2, 3) << qint8(0)
           << qint8(3);
         for (int i = 0; i < 6; ++i)
-            StoredStyle(s, "Arial");
+            StoredStyle(s, i == lost ? "Lost Font" : "Arial");
         s << false << qint8(2) << qint8(6) << qint8(7) << true << true;
         s << true;
         LocalAddr(s, false, "HW_Bit", "1.1");
@@ -606,6 +607,41 @@ private Q_SLOTS:
         Utility::ClearMessages();
         QScopedPointer<RollText> quiet(Load<RollText>(RollRecord({}), &result, &atEnd));
         QCOMPARE(OutputTexts(), QStringList());
+    }
+
+    // The alarm roll bar names the one language whose family is lost, with
+    // its stored number, in a plain row of the interface language; the
+    // load keeps the family.
+    void rollAlarmLostFont_data()
+    {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("Chinese") << "Chinese"
+                                 << QStringList{"编号为RoB0003 的报警滚动条在语言2下丢失字体Lost Font，下载后触摸屏可能无法"
+                                                "显示字体,请重新设置该控件的字体!"};
+        QTest::newRow("English") << "English"
+                                 << QStringList{"The alarm roll bar control with the number RoB0003 loses the font Lost "
+                                                "Font in the language 2.The touch screen may not be able to display the "
+                                                "font after downloading, please reset the font of the control!"};
+        QTest::newRow("another language") << "Deutsch" << QStringList{};
+    }
+    void rollAlarmLostFont()
+    {
+        QFETCH(QString, ui);
+        QFETCH(QStringList, rows);
+        ScopedVersionTable table(MessagesOrdinals, "V110");
+        int result = -1;
+        bool atEnd = false;
+        g_CurLang = ui;
+        Utility::ClearMessages();
+        QScopedPointer<RollAlarmBar> r(Load<RollAlarmBar>(RollAlarmRecord(true, 1), &result, &atEnd));
+        g_CurLang = "Chinese";
+        QCOMPARE(result, 0);
+        QCOMPARE(OutputTexts(), rows);
+        for (const OutputRow& row : OutputRows())
+            QCOMPARE(row.icon, QImage());
+        QCOMPARE(r->face.styles[1].font.family(), QString("Lost Font"));
+        QCOMPARE(r->face.styles[0].font.family(), QString("Arial"));
     }
 
     // ---- Painting ----

@@ -177,12 +177,12 @@ class TestPictureFaces : public QObject
         return ObjectFactory::ReadList(s, context) && s.atEnd();
     }
 
-    bool ReadFixture(const QString& file)
+    bool ReadFixture(const QString& file, const PanelServices* services = nullptr)
     {
         QFile fixture(PanelFixtures::Path(file));
         if (!fixture.open(QIODevice::ReadOnly))
             return false;
-        return ReadList(fixture.readAll().append(char(PanelFormat::EndMarker)));
+        return ReadList(fixture.readAll().append(char(PanelFormat::EndMarker)), services);
     }
 
     template<typename Face>
@@ -398,6 +398,82 @@ private Q_SLOTS:
         QVERIFY(face->Refresh());
         QCOMPARE(Render(*face, QSize(100, 50)), first);
         QCOMPARE(face->Offset(), quint16(30));
+    }
+
+    // The editor's alarm roll bar, shown to users of level 1 or 3: of the
+    // active alarms it shows those of its range 2 to 4, newest first, in
+    // its red text moving to the right 30 pixels a step from the face's
+    // left edge; the text blinks only while LW2 bit 2 is 1. With no alarm
+    // of the range active it draws its face alone and starts over.
+    void alarmBarFromTheEditor()
+    {
+        ActiveAlarmEngine alarms;
+        QVERIFY(alarms.loaded);
+        PanelServices services = PanelServices::Process();
+        services.alarms = &alarms;
+        ConditionRights::Install(&Rights);
+        const auto restore = qScopeGuard([] { ConditionRights::Install(nullptr); });
+        Languages(2);
+        TestRights = 0x02;
+        QVERIFY(ReadFixture("messages/rollalarmbar_V109.bin", &services));
+        Lamp* lamp = m_Page.findChild<Lamp*>();
+        QVERIFY(lamp);
+        QCOMPARE(lamp->geometry(), QRect(150, 75, 100, 50));
+        lamp->slotTimeUpdate();
+        QVERIFY(lamp->isHidden());
+        TestRights = 0x04;
+        lamp->slotTimeUpdate();
+        QVERIFY(!lamp->isHidden());
+        auto* face = FaceOf<Lamp_TrotAlarm>();
+        QVERIFY(face && face->IsAlarmBar());
+
+        // active alarms beside the range: nothing moves, no text
+        alarms.active = {5, 1, 0};
+        alarms.SetAlarmChange(true);
+        for (int tick = 0; tick < 80; ++tick)
+            face->Refresh();
+        QCOMPARE(face->Offset(), quint16(0));
+        const QImage faceAlone = Render(*face, QSize(100, 50));
+        QCOMPARE(Count(faceAlone, Red), 0);
+
+        alarms.active = {4, 1, 2};
+        alarms.SetAlarmChange(true);
+        QVERIFY(face->Refresh());
+        QCOMPARE(face->Offset(), quint16(30));
+        QCOMPARE(face->AlarmText(), QStringLiteral("A4 A2 "));
+        const QImage first = Render(*face, QSize(100, 50));
+        QVERIFY(Count(first.copy(0, 0, 30, 50), Red) > 0);
+        QCOMPARE(Count(first.copy(30, 0, 70, 50), Red), 0);
+        for (int tick = 0; tick < 40 && face->Offset() == 30; ++tick)
+            face->Refresh();
+        QCOMPARE(face->Offset(), quint16(60));
+        const QImage second = Render(*face, QSize(100, 50));
+        QVERIFY(Count(second.copy(30, 0, 30, 50), Red) > 0);
+        QCOMPARE(Count(second.copy(60, 0, 40, 50), Red), 0);
+
+        for (int turn = 0; turn < 2; ++turn) {
+            TurnPhase();
+            face->Refresh();
+            QCOMPARE(Render(*face, QSize(100, 50)), second);
+        }
+        SetLocalBit(2, 2, true);
+        QImage phases[2];
+        for (QImage& phase : phases) {
+            TurnPhase();
+            face->Refresh();
+            phase = Render(*face, QSize(100, 50));
+        }
+        QVERIFY(Count(phases[0], Red) == 0 || Count(phases[1], Red) == 0);
+        QCOMPARE(Count(phases[0], Red) == 0 ? phases[1] : phases[0], second);
+        SetLocalBit(2, 2, false);
+        face->Refresh();
+        QCOMPARE(Render(*face, QSize(100, 50)), second);
+
+        alarms.active = {1};
+        alarms.SetAlarmChange(true);
+        QVERIFY(face->Refresh());
+        QCOMPARE(face->Offset(), quint16(0));
+        QCOMPARE(Render(*face, QSize(100, 50)), faceAlone);
     }
 
     // The multi-state picture and the message display show the state the
