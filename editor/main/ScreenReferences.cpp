@@ -181,9 +181,18 @@ void ScreenReferences::DropFromJumps(bool window, int removed)
 {
     // A jump to the screen that goes opens the first frame, when a frame
     // stays after the deletion.
-    const int frames = m_Hmi.editForm ? m_Hmi.editForm->frameList.size() : 0;
+    const FrameEditForm* form = m_Hmi.editForm;
+    const int frames = form ? form->frameList.size() : 0;
     const bool frameStays = frames > (window ? 0 : 1);
+    // The buttons of the screen that goes go with it: nothing of theirs is
+    // reset, nor reported.
+    const Frame* going = nullptr;
+    if (form && removed >= 0)
+        going = window ? (removed < form->popupList.size() ? form->popupList.at(removed) : nullptr)
+                       : (removed < frames ? form->frameList.at(removed) : nullptr);
     for (MultiFuncButton* button : MultiFuncButtons()) {
+        if (going && button->scene() == going)
+            continue;
         for (StcMultiFunc* step : button->JumpSteps(window)) {
             if (DropJump(*step, removed, frameStays))
                 Warn(tr("已重新设置：%1 %2").arg(button->DisplayName()).arg(quint16(button->GetControlNo())));

@@ -606,6 +606,36 @@ private Q_SLOTS:
         QCOMPARE(OutputTexts(), QStringList{"已重新设置：多功能按钮 5"});
     }
 
+    // A button on the frame that is deleted goes with it: its jump to that
+    // frame, or to one after it, is not reported as reset.
+    void buttonsOfADeletedFrameAreNotReported()
+    {
+        AddScreens(3, 0);
+        Frame* second = Editor()->ShowListedScreen(FrameEditForm::FrameScreens, 1);
+        QVERIFY(second);
+        for (quint8 position : {quint8(1), quint8(2)}) {
+            auto* button = new MultiFuncButton(QRectF(-20, -10, 40, 20));
+            second->addItem(button);
+            button->setPos(100, 100 + 40 * position);
+            Window()->RegisterItem(button);
+            button->SetControlNo(20 + position);
+            StcMultiFunc jump;
+            jump.kind = StcMultiFunc::FrameJump;
+            jump.targetKind = StcMultiFunc::AFrame;
+            jump.targetPos = position;
+            button->steps = {jump};
+        }
+        m_Project.Settle();
+        Utility::ClearMessages();
+
+        Editor()->curFrameIndex = 1;
+        SelectRows(Tree()->itemFrames, {1});
+        Ui()->answers = {QMessageBox::Yes};
+        Window()->actDeleteFrame_triggered();
+        QCOMPARE(Editor()->frameList.size(), 2);
+        QCOMPARE(OutputTexts(), QStringList());
+    }
+
     // A frame jump that undo brings back opens the frame it named, after the
     // frames were moved or deleted in between: the jump of an edit taken
     // back or done again, and that of a button deleted and put back. A jump
