@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -435,6 +436,57 @@ private Q_SLOTS:
         QVERIFY(Ok());
         QCOMPARE(Record()->bitSwFrameList.size(), 2);
         QCOMPARE(Record()->bitSwFrameList[1].frameNo, QString("012"));
+    }
+
+    // The word table has no Delete key: the key in it leaves its rows,
+    // while the bit table's Delete, last enabled by its menu, still acts
+    // on the bit table's current row.
+    void deleteKeyInTheWordTable()
+    {
+        Record()->wordSwFrame = Record()->bitSwFrame = true;
+        Record()->wordSwFrameList = {WordEntry(0), WordEntry(1)};
+        Record()->bitSwFrameList = {BitEntry("000"), BitEntry("005")};
+        m_Dlg = new PLCControlDlg(Record());
+        m_Dlg->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_Dlg.data()));
+        W<QTabWidget>("tabWidget")->setCurrentIndex(1);
+        QTableWidget* words = Table("tableWordSwFrame");
+        QTableWidget* bits = Table("tableBitSwFrame");
+        MenuOn(bits, 0);
+        MenuOn(words, 0);
+        // the closed menu hands the keys back to the dialog
+        m_Dlg->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(m_Dlg.data()));
+        words->setFocus();
+        QTest::keyClick(words, Qt::Key_Delete);
+        QCOMPARE(RowHeaders(words), (QStringList{"1", "2", QString::fromUtf8("新建")}));
+        QCOMPARE(RowHeaders(bits), (QStringList{"1", QString::fromUtf8("新建")}));
+        QCOMPARE(Cell(bits, 0, 2), QString("005:F5"));
+        QVERIFY(Ok());
+        QCOMPARE(Record()->wordSwFrameList.size(), 2);
+        QCOMPARE(Record()->bitSwFrameList.size(), 1);
+    }
+
+    // A register whose box the user unchecks keeps no address: OK stores the
+    // flag off and the address reset to the panel's memory, station 2, with
+    // no register and no address text.
+    void uncheckedRegisterIsReset()
+    {
+        Record()->ctrlCurGrade = true;
+        Record()->addrCtrlCurGrade = ParsedAddr(true, WordText);
+        Record()->addrCtrlCurGrade.connection = 3;
+        Record()->addrCtrlCurGrade.station = 7;
+        m_Dlg = new PLCControlDlg(Record());
+        QVERIFY(!W<QLineEdit>("editAddrCtrlCurGrade")->text().isEmpty());
+        W<QCheckBox>("ckbCtrlCurGrade")->setChecked(false);
+        QVERIFY(W<QWidget>("editAddrCtrlCurGrade")->isHidden());
+        QVERIFY(Ok());
+        const StcAddr& reset = Record()->addrCtrlCurGrade;
+        QVERIFY(!Record()->ctrlCurGrade);
+        QCOMPARE(int(reset.connection), 0);
+        QCOMPARE(int(reset.station), 2);
+        QVERIFY(reset.regName.isEmpty() && reset.addrText.isEmpty());
+        QVERIFY(reset.wordFlag);
     }
 
     // Each list is counted in one byte: a 256th entry is refused with a
