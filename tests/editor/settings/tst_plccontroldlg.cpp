@@ -5,6 +5,8 @@
 #include "AddressInputDlg.h"
 #include "BitSwitchFrameDlg.h"
 #include "DialogTestKit.h"
+#include "EditorGlobals.h"
+#include "HelpRecorder.h"
 #include "PlcAddr.h"
 #include "MyTableWidget.h"
 #include "PLCControl.h"
@@ -487,6 +489,16 @@ private Q_SLOTS:
         QCOMPARE(int(reset.station), 2);
         QVERIFY(reset.regName.isEmpty() && reset.addrText.isEmpty());
         QVERIFY(reset.wordFlag);
+    }
+
+    void helpOpensItsTopic()
+    {
+        HelpRecorder help;
+        g_HelpFile = QStringLiteral("/help/QNTouch.chm");
+        m_Dlg = new PLCControlDlg(Record());
+        W<QDialogButtonBox>("BtnBox")->button(QDialogButtonBox::Help)->click();
+        QCOMPARE(help.arguments, (QList<QStringList>{{"/help/QNTouch.chm::/SystemSetting/PLCControl.htm"}}));
+        QVERIFY(m_Dlg);
     }
 
     // Each list is counted in one byte: a 256th entry is refused with a
