@@ -127,6 +127,8 @@ private Q_SLOTS:
         QCOMPARE(shown.index(0, 0).data().toString(),
                  QDateTime::fromSecsSinceEpoch(g_AlarmEvent.Alarm(1)->raiseTime).toString("hh:mm:ss yy/MM/dd"));
         QVERIFY(bar->AlarmText().contains("Register 100 above 500") && bar->AlarmText().contains("Coil 2 set"));
+        // the host's ticks move the bar's text while they are active
+        QTRY_VERIFY_WITH_TIMEOUT(bar->Offset() > 0, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(historyRows(), QStringList({"Register 100 above 500 | ", "Coil 2 set | "}), 5000);
 
         // The device falls silent for longer than its time-out: no alarm
@@ -151,6 +153,7 @@ private Q_SLOTS:
         QCOMPARE(rows(), QStringList({"0 closed", "1 closed"}));
         QTRY_COMPARE_WITH_TIMEOUT(shown.rowCount(), 0, 5000);
         QCOMPARE(bar->AlarmText(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(bar->Offset(), quint16(0), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(history.rowCount() == 2
                                      && !history.index(0, HsAlarmModel::ClearColumn).data().toString().isEmpty()
                                      && !history.index(1, HsAlarmModel::ClearColumn).data().toString().isEmpty(),
