@@ -6,6 +6,7 @@
 #include "GraphicsItemGroup.h"
 #include "HMI.h"
 #include "MainWindow.h"
+#include "NumberedFrame.h"
 #include "StcAddr.h"
 #include "shapes/BasicArc.h"
 #include "shapes/BasicEllipse.h"
@@ -212,11 +213,7 @@ bool ShapesFrame::Make(HMI* root, int connection, QString& problem)
 
 Frame* ShapesFrame::Find(HMI* root)
 {
-    for (Frame* frame : root->editForm->frameList) {
-        if (frame->Number() == Number)
-            return frame;
-    }
-    return nullptr;
+    return NumberedFrame(root, Number);
 }
 
 QImage ShapesFrame::Shown(Frame* frame)

@@ -43,6 +43,7 @@
 #include "ObjectTypeRegistry.h"
 #include "ProjectShell.h"
 #include "QNProject.h"
+#include "RegisterBinding.h"
 #include "StcAddr.h"
 #include "StcBarBuffer.h"
 #include "buttons/FrameButton.h"
@@ -60,11 +61,7 @@ namespace {
 
 constexpr int Connection = 3;
 
-struct Registers
-{
-    int words = 0;
-    int bits = 0;
-};
+using Registers = RegisterCursor;
 
 void SetUpDevice(HMI* root, quint16 port)
 {
@@ -89,36 +86,12 @@ bool Buildable(int type)
     return row && row->create && row->writePanelRecord && !row->dataBinding;
 }
 
-// Binds every address the panel reads of the object to a register of its own.
-void Bind(QGraphicsItem* item, Registers& next)
-{
-    const ObjectType* row = ObjectTypeRegistry::Find(item->type());
-    if (!row->addressRoles)
-        return;
-    row->addressRoles(item, AddressWalk(AddressWalk::Collection),
-                      [&](bool inUse, StcAddr* addr, const QString&, int, const AddressUses&) {
-                          if (!inUse || !addr)
-                              return;
-                          addr->connection = Connection;
-                          addr->hwFlag = 0;
-                          if (addr->wordFlag) {
-                              addr->regName = QStringLiteral("MW");
-                              addr->addrText = QString::number(next.words);
-                              // room for a 32-bit value
-                              next.words += 2;
-                          } else {
-                              addr->regName = QStringLiteral("MB");
-                              addr->addrText = QString::number(next.bits++);
-                          }
-                      });
-}
-
 void Place(Frame* frame, HMI* root, int type, const QRectF& cell, Registers& registers)
 {
     QGraphicsItem* item = ObjectTypeRegistry::Create(type, QRectF(0, 0, cell.width() - 2, cell.height() - 2));
     if (!item)
         return;
-    Bind(item, registers);
+    BindToRegisters(item, Connection, registers);
     frame->addItem(item);
     item->setPos(cell.topLeft() + QPointF(1, 1));
     root->editForm->AddToControlList(item);

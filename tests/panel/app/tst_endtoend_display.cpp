@@ -4,6 +4,7 @@
 // of a silent device); graphics that move, animations, blinking pictures
 // and the drop-down box.
 #include "EndToEndFixture.h"
+#include "Button.h"
 #include "Lamp.h"
 #include "faces/LampFnc_Bit.h"
 #include "faces/Lamp_ASCIIShow.h"
@@ -27,11 +28,13 @@
 #include "SysWarning.h"
 #include "Utility.h"
 #include "WinControl.h"
+#include "NotBuiltObject.h"
 #include "controls/SpcComboBox.h"
 #include "shapes/SpcStaticShape.h"
 #include "shapes/SpcDynamic.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QImageReader>
 #include <QSqlQuery>
@@ -1401,6 +1404,118 @@ private Q_SLOTS:
         // read the cleared coil
         QTRY_VERIFY_WITH_TIMEOUT(!blinks(1500), 10000);
         QVERIFY(!polygon->isHidden());
+    }
+
+    // Frame 16 of the project made with "toolbox" (ToolboxFrame): one object
+    // of each of the 57 toolbox entries, each clicked on its page of the
+    // toolbox and drawn in a cell of its own of the frame, by an editor in
+    // Chinese or in English. The panel builds one object for each of them,
+    // none that it cannot build, and each stands and draws in the cell it
+    // was drawn in, and draws something there where the editor drew
+    // something, nothing where the editor drew nothing; but for the
+    // dynamic circle, the dynamic rectangle and the graphics move, which
+    // stand where their registers put them.
+    void everyToolboxEntryShowsWhereItWasDrawn_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("Chinese editor") << QStringList{QStringLiteral("toolbox")};
+        QTest::newRow("English editor")
+            << QStringList{QStringLiteral("toolbox"), QStringLiteral("EnglishPanel"), QStringLiteral("English")};
+    }
+
+    void everyToolboxEntryShowsWhereItWasDrawn()
+    {
+        QFETCH(QStringList, options);
+        FirstRun run;
+        // the device holds 0 in every register and coil the objects use
+        const QList<quint16> zeros = QVector<quint16>(400, 0).toList();
+        Start(run, {{"hr", 1000, zeros}, {"co", 1000, zeros}}, options);
+        if (!run.host)
+            return;
+        QFile places(run.folder.filePath(QStringLiteral("toolbox.txt")));
+        QVERIFY(places.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QList<QByteArray> lines = places.readAll().trimmed().split('\n');
+        const QList<QByteArray> taken = lines.first().split(' ');
+        QCOMPARE(taken.size(), 3);
+        QVERIFY2(taken.at(1).toInt() <= zeros.size() && taken.at(2).toInt() <= zeros.size(), lines.first().constData());
+        QList<QPair<int, QRect>> placed;
+        QSet<int> kinds;
+        for (const QByteArray& line : lines.mid(1)) {
+            const QList<QByteArray> fields = line.split(' ');
+            QCOMPARE(fields.size(), 5);
+            const QRect cell(fields.at(1).toInt(), fields.at(2).toInt(), fields.at(3).toInt(), fields.at(4).toInt());
+            placed << qMakePair(fields.at(0).toInt(), cell);
+            kinds << fields.at(0).toInt();
+        }
+        QCOMPARE(placed.size(), 57);
+        QCOMPARE(kinds.size(), 57);
+
+        g_WinControl.SetFrame(taken.first().toInt());
+        Frame* frame = FrameAfterStart(run);
+        QVERIFY(frame);
+        QVERIFY(frame->findChildren<NotBuiltObject*>().isEmpty());
+        // the frame's objects, without the panel's own banner
+        QList<QWidget*> objects;
+        for (QObject* child : frame->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget && !qobject_cast<SysWarning*>(widget))
+                objects << widget;
+        }
+        QCOMPARE(objects.size(), 57);
+        // every face shows the state of the 0 its device holds, once read
+        const auto stateless = [frame] {
+            QStringList faces;
+            for (Button* button : frame->findChildren<Button*>()) {
+                if (button->Face() && button->Face()->ShowsNoState())
+                    faces << QStringLiteral("button at %1,%2").arg(button->x()).arg(button->y());
+            }
+            for (Lamp* lamp : frame->findChildren<Lamp*>()) {
+                if (lamp->Face() && lamp->Face()->ShowsNoState())
+                    faces << QStringLiteral("lamp at %1,%2").arg(lamp->x()).arg(lamp->y());
+            }
+            return faces;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(stateless().isEmpty(), qPrintable(stateless().join(", ")), 10000);
+        // the objects' refresh after the values came
+        QTest::qWait(300);
+        const QImage shown = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // what the editor showed of the frame, which draws nothing either
+        // of a picture object without its picture
+        const QImage editor(run.folder.filePath(QStringLiteral("toolbox.png")));
+        QCOMPARE(editor.size(), shown.size());
+        // whether anything but the background (the frame's lower right,
+        // where no cell lies) is drawn in `area`
+        const auto drawn = [](const QImage& image, const QRect& area) {
+            const QRgb background = image.pixel(image.width() - 20, image.height() - 20);
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    if (image.pixel(x, y) != background)
+                        return true;
+                }
+            }
+            return false;
+        };
+        const QSet<int> moving = {38, 39, 40};
+        QStringList absent, differing;
+        int editorDrawn = 0;
+        for (const auto& one : placed) {
+            if (moving.contains(one.first))
+                continue;
+            const QRect inner = one.second.adjusted(6, 6, -6, -6);
+            const bool object = std::any_of(objects.begin(), objects.end(), [&inner](QWidget* widget) {
+                return widget->isVisible() && widget->geometry().intersects(inner);
+            });
+            if (!object)
+                absent << QString::number(one.first);
+            editorDrawn += drawn(editor, inner) ? 1 : 0;
+            if (drawn(editor, inner) != drawn(shown, inner))
+                differing << QString::number(one.first);
+        }
+        if (!absent.isEmpty() || !differing.isEmpty())
+            shown.save(QDir::temp().filePath(QStringLiteral("toolbox-panel.png")));
+        QVERIFY2(absent.isEmpty(), qPrintable("no object of the kinds " + absent.join(", ")));
+        QVERIFY2(differing.isEmpty(), qPrintable("drawn by only one of editor and panel: " + differing.join(", ")));
+        QVERIFY2(editorDrawn >= 50, qPrintable(QString::number(editorDrawn)));
     }
 };
 

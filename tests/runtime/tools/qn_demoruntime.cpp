@@ -95,7 +95,10 @@
 // what the editor shows of that frame written to <folder>/shapes.png;
 // "pictures": frame 13 of a multi-state picture of imported pictures,
 // EndToEndProject::AddImportedPictures, the project saved as
-// <folder>/Pictures.tq and opened again from there before the build)
+// <folder>/Pictures.tq and opened again from there before the build;
+// "toolbox": frame 16 of one object of every toolbox entry, placed through
+// the toolbox and drawn in the frame, ToolboxFrame, its places written to
+// <folder>/toolbox.txt and what the editor shows of it to <folder>/toolbox.png)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
 #include "AbstractShapeType.h"
@@ -128,6 +131,7 @@
 #include "ReadBlockProject.h"
 #include "stepbuttons/SliderSwitch.h"
 #include "ShapesFrame.h"
+#include "ToolboxFrame.h"
 #include "StationsProject.h"
 #include "TestRoot.h"
 #include "Utility.h"
@@ -421,6 +425,8 @@ int main(int argc, char** argv)
     bool inputRange = false;
     bool rangeRegisters = false;
     bool shapes = false;
+    bool toolbox = false;
+    ToolboxFrame::Placement placed;
     bool importedPictures = false;
     for (int i = 3; i < argc; ++i) {
         slider32 = slider32 || QLatin1String(argv[i]) == QLatin1String("slider32");
@@ -457,6 +463,7 @@ int main(int argc, char** argv)
         inputRange = inputRange || QLatin1String(argv[i]) == QLatin1String("inputrange");
         rangeRegisters = rangeRegisters || QLatin1String(argv[i]) == QLatin1String("rangeregs");
         shapes = shapes || QLatin1String(argv[i]) == QLatin1String("shapes");
+        toolbox = toolbox || QLatin1String(argv[i]) == QLatin1String("toolbox");
         importedPictures = importedPictures || QLatin1String(argv[i]) == QLatin1String("pictures");
         english = english || QLatin1String(argv[i]) == QLatin1String("English");
         retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
@@ -587,6 +594,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the shapes are not edited as a user edits them: %s\n", qPrintable(unshaped));
             return 1;
         }
+        if (toolbox && !ToolboxFrame::Make(root, 3, placed, unshaped)) {
+            std::fprintf(stderr, "the toolbox does not place its objects as a user places them: %s\n",
+                         qPrintable(unshaped));
+            return 1;
+        }
         if (importedPictures
             && !EndToEndProject::AddImportedPictures(root, EndToEndProject::Tcp, folder + QStringLiteral("/sources"))) {
             std::fprintf(stderr, "the pictures cannot be imported\n");
@@ -634,6 +646,12 @@ int main(int argc, char** argv)
     }
     if (save && !QNProject::SavePrj(folder + QStringLiteral("/Demo.tq"), false)) {
         std::fprintf(stderr, "the project cannot be saved\n");
+        return 1;
+    }
+    if (toolbox
+        && (!ToolboxFrame::WritePlaces(root, placed, folder + QStringLiteral("/toolbox.txt"))
+            || !ShapesFrame::Shown(ToolboxFrame::Find(root)).save(folder + QStringLiteral("/toolbox.png")))) {
+        std::fprintf(stderr, "the toolbox frame's places cannot be written\n");
         return 1;
     }
     if (englishPanel)
