@@ -124,8 +124,8 @@ void MainWindow::InitCentralStack()
 
 void MainWindow::InitDocks()
 {
-    // The project tree, toolbox and common-tools docks come first in the
-    // View menu; the output window is the last dock.
+    // The project tree, toolbox and common-controls docks come first in the
+    // View menu, in this order; the output window is the last dock.
     InitProjectDocks();
     InitToolboxDock();
     InfoOutForm* output = InfoOutForm::GetInstance();

@@ -21,8 +21,8 @@ void MainWindow::InitProjectDocks()
     CommonToolForm* commonTools = CommonToolForm::GetInstance();
     addDockWidget(Qt::RightDockWidgetArea, commonTools);
     commonTools->hide();
+    // The common controls' toggle follows the toolbox's (InitToolboxDock).
     ui->mnuView->addAction(tree->toggleViewAction());
-    ui->mnuView->addAction(commonTools->toggleViewAction());
 
     // The tree's rows and keys lead to the project-tree and screen-list
     // commands; each is connected once its slot exists.

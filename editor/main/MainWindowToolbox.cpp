@@ -14,7 +14,10 @@ void MainWindow::InitToolboxDock()
     addDockWidget(Qt::RightDockWidgetArea, toolbox);
     tabifyDockWidget(toolbox, commonTools);
     toolbox->hide();
+    // The project tree's and the toolbox's toggles lead the View menu: the
+    // refresh disables those two while no project is open.
     ui->mnuView->addAction(toolbox->toggleViewAction());
+    ui->mnuView->addAction(commonTools->toggleViewAction());
     connect(toolbox, &ToolBoxForm::addtoCommTool, commonTools, &CommonToolForm::AddTools);
 
     // The toolbox appears and disappears with the project, like the

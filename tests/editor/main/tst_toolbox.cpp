@@ -14,6 +14,7 @@
 #include "MainWindow.h"
 #include "MyListWidget.h"
 #include "ObjectTypeRegistry.h"
+#include "PrjManagerForm.h"
 #include "ProjectShell.h"
 #include "RecipeDataSet.h"
 #include "ShapeCatalogue.h"
@@ -643,7 +644,18 @@ void TestToolbox::mainWindowDock()
     QList<QAction*> viewActions;
     for (QMenu* menu : window->findChildren<QMenu*>(QStringLiteral("mnuView")))
         viewActions << menu->actions();
-    QVERIFY(viewActions.contains(toolbox->toggleViewAction()));
+    // the View menu begins with the project tree's, the toolbox's and the
+    // common controls' toggles; the first two wait for a project
+    QCOMPARE(viewActions.mid(0, 3), (QList<QAction*>{PrjManagerForm::GetInstance()->toggleViewAction(),
+                                                     toolbox->toggleViewAction(), commonTools->toggleViewAction()}));
+    g_PrjOpened = false;
+    window->timerUpdateGUI_Tick();
+    QVERIFY(!PrjManagerForm::GetInstance()->toggleViewAction()->isEnabled());
+    QVERIFY(!toolbox->toggleViewAction()->isEnabled());
+    g_PrjOpened = true;
+    window->timerUpdateGUI_Tick();
+    QVERIFY(PrjManagerForm::GetInstance()->toggleViewAction()->isEnabled());
+    QVERIFY(toolbox->toggleViewAction()->isEnabled());
 
     window->show();
     ProjectShell::showProjectDocks(true);
