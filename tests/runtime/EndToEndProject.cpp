@@ -36,6 +36,7 @@
 #include "buttons/WordButton.h"
 #include "datatables/AlarmShowTable.h"
 #include "datatables/HistoryAlarmTable.h"
+#include "datatables/HistoryAlarmTableDlg.h"
 #include "datatables/HistoryDataTable.h"
 #include "datatables/LogTable.h"
 #include "charts/HistoryChart.h"
@@ -75,6 +76,7 @@
 #include "stepbuttons/SliderSwitch.h"
 #include "stepbuttons/StepButton.h"
 #include "messages/RollAlarmBar.h"
+#include "messages/RollAlarmBarDlg.h"
 #include "messages/MessageDisplay.h"
 #include "messages/RollText.h"
 #include "pictures/GIFImage.h"
@@ -490,6 +492,40 @@ bool EndToEndProject::RestrictTheEntryThroughItsDialog(Link link, bool fromRegis
     if (dialog.result() != QDialog::Accepted)
         return false;
     input->SetProperties(dialog.Value());
+    return true;
+}
+
+bool EndToEndProject::SetTheAlarmDisplaysThroughTheirDialogs()
+{
+    RollAlarmBarDlg bar(alarmBar);
+    const auto inBar = [&bar](const char* name) { return bar.findChild<QWidget*>(QLatin1String(name)); };
+    static_cast<QCheckBox*>(inBar("ckbEnShowAllAlarmMsg"))->setChecked(false);
+    static_cast<QSpinBox*>(inBar("spinAlarmMsgEndIndex"))->setValue(1);
+    static_cast<QSpinBox*>(inBar("spinAlarmMsgStartIndex"))->setValue(1);
+    static_cast<QSpinBox*>(inBar("spinRollSpeed"))->setValue(5);
+    static_cast<QRadioButton*>(inBar("rdoRollToRight"))->setChecked(true);
+    bar.accept();
+    if (bar.result() != QDialog::Accepted)
+        return false;
+    alarmBar->SetProperties(bar.Value());
+
+    HistoryAlarmTableDlg history(alarmHistory);
+    const auto inTable = [&history](const char* name) { return history.findChild<QWidget*>(QLatin1String(name)); };
+    static_cast<QCheckBox*>(inTable("ckbEnClearAlarmTDColumn"))->setChecked(true);
+    static_cast<QCheckBox*>(inTable("ckbEnFixedColumnWidth"))->setChecked(true);
+    static_cast<QSpinBox*>(inTable("spinTimeDateColumnWidth"))->setValue(150);
+    static_cast<QSpinBox*>(inTable("spinClearAlarmTDColWidth"))->setValue(120);
+    static_cast<QSpinBox*>(inTable("spinAlarmMsgColumnWidth"))->setValue(100);
+    static_cast<QSpinBox*>(inTable("spinNumVisibleAlarmRows"))->setValue(6);
+    static_cast<QComboBox*>(inTable("cbTimeShowFormat"))->setCurrentText(QStringLiteral("hh:mm:ss"));
+    static_cast<QComboBox*>(inTable("cbDateShowFormat"))->setCurrentText(QStringLiteral("yyyy/MM/dd"));
+    static_cast<QComboBox*>(inTable("cbClearAlarmTimeFormat"))->setCurrentText(QStringLiteral("hh:mm:ss"));
+    static_cast<QComboBox*>(inTable("cbColumnTitleLang"))->setCurrentIndex(1);
+    static_cast<QLineEdit*>(inTable("editAlarmMsgColumnTitle"))->setText(QStringLiteral("Meldung"));
+    history.accept();
+    if (history.result() != QDialog::Accepted)
+        return false;
+    alarmHistory->SetProperties(history.Value());
     return true;
 }
 

@@ -227,6 +227,15 @@ struct EndToEndProject
     // registers 700 (the maximum) and 701 (the minimum) hold. False when the
     // dialog refused it.
     bool RestrictTheEntryThroughItsDialog(Link link, bool fromRegisters);
+    // After Make: frame 3's alarm roll bar and history alarm table set
+    // through their property dialogs as a user fills them. The bar shows
+    // alarm 1 alone, moving to the right 50 pixels a step. The history
+    // table has fixed widths (raise time 150, clear time 120, message 100,
+    // which the panel stretches to the table's right edge) and six rows;
+    // it shows the raise time as "hh:mm:ss yyyy/MM/dd" and the clear time
+    // as "hh:mm:ss yy/MM/dd", and the message column's title
+    // "Meldung" in the second language. False when a dialog refused OK.
+    bool SetTheAlarmDisplaysThroughTheirDialogs();
     // After Make: frame 2 gets, beside the multi-state button, a text input
     // of eight characters on holding registers 150 to 153.
     void AddTextInput(HMI* root, Link link);

@@ -172,6 +172,75 @@ private Q_SLOTS:
         QVERIFY(lines.at(2).endsWith(",Register 100 above 500"));
     }
 
+    // Frame 3's roll bar and history table as their dialogs set them: with
+    // both alarms raised by the device the bar shows alarm 1 alone, moving
+    // to the right 50 pixels a step; the table shows the raise and clear
+    // times in the formats chosen, in the widths chosen (the message column
+    // reaching the table's edge), six rows a screen, and the message title
+    // typed for the second language once the panel shows it.
+    void theAlarmDisplaysShowWhatTheirDialogsChose()
+    {
+        FirstRun run;
+        Start(run, {{"co", 2, {0}}, {"hr", 100, {0}}}, {QStringLiteral("alarmdialogs")});
+        if (!run.host)
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
+        QVERIFY(OnFrame<AlarmTable>(*run.host, 3));
+        QPointer<Frame> alarmFrame = run.host->CurrentFrame();
+        AlarmTable* history = nullptr;
+        for (AlarmTable* found : alarmFrame->findChildren<AlarmTable*>()) {
+            if (found->IsHistory())
+                history = found;
+        }
+        const QList<Lamp*> lamps = alarmFrame->findChildren<Lamp*>();
+        QCOMPARE(lamps.size(), 1);
+        const auto bar = dynamic_cast<const Lamp_TrotAlarm*>(lamps.first()->Face());
+        QVERIFY(history && bar && bar->IsAlarmBar());
+        const QAbstractItemModel& shown = *history->model();
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 2, {1}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {600}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList(), (QList<quint16>{1, 0}), 10000);
+        QCOMPARE(bar->AlarmText(), QStringLiteral("Register 100 above 500 "));
+        QTRY_VERIFY_WITH_TIMEOUT(bar->Offset() > 0, 5000);
+        QCOMPARE(bar->Offset() % 50, 0);
+
+        QTRY_COMPARE_WITH_TIMEOUT(shown.rowCount(), 2, 5000);
+        // rows of 170 / 7 pixels; cells shown less the grid line
+        QCOMPARE(history->VisualRect(shown.index(1, 0)).y() - history->VisualRect(shown.index(0, 0)).y(), 170 / 7);
+        QList<int> widths;
+        for (int column = 0; column < 3; ++column)
+            widths << history->VisualRect(shown.index(0, column)).width() + 1;
+        QCOMPARE(widths, (QList<int>{150, 120, 500 - 150 - 120 - 2}));
+        const auto raised = [](quint16 alarm) { return QDateTime::fromSecsSinceEpoch(g_AlarmEvent.Alarm(alarm)->raiseTime); };
+        const int row1 = shown.index(0, HsAlarmModel::MessageColumn).data().toString() == "Coil 2 set" ? 1 : 0;
+        QCOMPARE(shown.index(row1, HsAlarmModel::RaiseColumn).data().toString(),
+                 raised(1).toString(QStringLiteral("hh:mm:ss yyyy/MM/dd")));
+
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {500}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList(), QList<quint16>{0}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->Offset(), quint16(0), 5000);
+        QCOMPARE(bar->AlarmText(), QString());
+        QSqlQuery cleared(g_AlarmEvent.GetAlarmDB());
+        QVERIFY(cleared.exec(QStringLiteral("select etime from HsAlarm where alarm = 1")) && cleared.next());
+        const QString clearText =
+            QDateTime::fromSecsSinceEpoch(cleared.value(0).toLongLong()).toString(QStringLiteral("hh:mm:ss yy/MM/dd"));
+        const auto clearShown = [&] {
+            for (int row = 0; row < shown.rowCount(); ++row) {
+                if (shown.index(row, HsAlarmModel::MessageColumn).data().toString() == "Register 100 above 500")
+                    return shown.index(row, HsAlarmModel::ClearColumn).data().toString() == clearText;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(clearShown(), 5000);
+
+        auto first = qScopeGuard([] { g_PublicFnc.SetLanguage(0); });
+        QCOMPARE(shown.headerData(HsAlarmModel::MessageColumn, Qt::Horizontal).toString(), QString("历史报警消息"));
+        g_PublicFnc.SetLanguage(1);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.headerData(HsAlarmModel::MessageColumn, Qt::Horizontal).toString(),
+                                  QString("Meldung"), 5000);
+    }
+
     // Alarms 2 to 10 of qn_demoruntime's "alarms", one of every data type
     // and condition of the alarm dialog, made through it: each comes while
     // the device's value meets its condition, at the limit too, and goes

@@ -85,6 +85,9 @@
 // EndToEndProject::SwitchThroughThePlcControlDialog, the project then saved
 // as <folder>/Switching.tq, opened again from there and the dialog's OK
 // pressed on it once more before the build;
+// "alarmdialogs": frame 3's alarm roll bar and history alarm table set
+// through their property dialogs,
+// EndToEndProject::SetTheAlarmDisplaysThroughTheirDialogs;
 // "textshows": frame 12 of text displays made through their property
 // dialog, EndToEndProject::AddTextShowsThroughTheirDialog; "inputrange": the
 // number input keeps to 10 to 100, set in its dialog, with "rangeregs" to
@@ -422,6 +425,7 @@ int main(int argc, char** argv)
     bool lampDialog = false;
     bool plcDialog = false;
     bool textShows = false;
+    bool alarmDialogs = false;
     bool inputRange = false;
     bool rangeRegisters = false;
     bool shapes = false;
@@ -460,6 +464,7 @@ int main(int argc, char** argv)
         lampDialog = lampDialog || QLatin1String(argv[i]) == QLatin1String("lamp");
         plcDialog = plcDialog || QLatin1String(argv[i]) == QLatin1String("plcdialog");
         textShows = textShows || QLatin1String(argv[i]) == QLatin1String("textshows");
+        alarmDialogs = alarmDialogs || QLatin1String(argv[i]) == QLatin1String("alarmdialogs");
         inputRange = inputRange || QLatin1String(argv[i]) == QLatin1String("inputrange");
         rangeRegisters = rangeRegisters || QLatin1String(argv[i]) == QLatin1String("rangeregs");
         shapes = shapes || QLatin1String(argv[i]) == QLatin1String("shapes");
@@ -583,6 +588,10 @@ int main(int argc, char** argv)
         }
         if (inputRange && !project.RestrictTheEntryThroughItsDialog(EndToEndProject::Tcp, rangeRegisters)) {
             std::fprintf(stderr, "the number input's dialog refuses the range\n");
+            return 1;
+        }
+        if (alarmDialogs && !project.SetTheAlarmDisplaysThroughTheirDialogs()) {
+            std::fprintf(stderr, "an alarm display's dialog refuses its settings\n");
             return 1;
         }
         if (textShows && !EndToEndProject::AddTextShowsThroughTheirDialog(root, EndToEndProject::Tcp)) {
