@@ -31,6 +31,7 @@
 #include <QKeyEvent>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -212,6 +213,70 @@ private Q_SLOTS:
         for (int i = 0; i < steps; ++i)
             Stack()->redo();
         QCOMPARE(SceneRects(items), expected);
+    }
+
+    // The keys of the window's commands act on the frame shown, the focus in
+    // the frame, in either interface language, whose texts the key
+    // sequences are built from: two objects a (0, 0, 10 x 10) and b
+    // (40, 60, 20 x 30), both selected but for select all, b the reference.
+    void shortcutsActOnTheShownFrame_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<Rects>("expected");   // a, b; empty: neither is left in the frame
+        QTest::addColumn<int>("objects");      // the frame's objects after the keys
+        QTest::addColumn<int>("selected");
+        for (const char* language : {"Chinese", "English"}) {
+            const QString in = QString::fromLatin1(language);
+            const Rects stay = {QRectF(0, 0, 10, 10), QRectF(40, 60, 20, 30)};
+            QTest::addRow("%s: select all", language) << in << QKeySequence("Ctrl+A") << stay << 2 << 2;
+            QTest::addRow("%s: align top", language)
+                << in << QKeySequence("Ctrl+Up") << Rects{QRectF(0, 60, 10, 10), QRectF(40, 60, 20, 30)} << 2 << 2;
+            QTest::addRow("%s: align bottom", language)
+                << in << QKeySequence("Ctrl+Down") << Rects{QRectF(0, 80, 10, 10), QRectF(40, 60, 20, 30)} << 2 << 2;
+            QTest::addRow("%s: align left", language)
+                << in << QKeySequence("Ctrl+Left") << Rects{QRectF(40, 0, 10, 10), QRectF(40, 60, 20, 30)} << 2 << 2;
+            QTest::addRow("%s: align right", language)
+                << in << QKeySequence("Ctrl+Right") << Rects{QRectF(50, 0, 10, 10), QRectF(40, 60, 20, 30)} << 2 << 2;
+            QTest::addRow("%s: delete", language) << in << QKeySequence(Qt::Key_Delete) << Rects{} << 0 << 0;
+            QTest::addRow("%s: copy and paste", language)
+                << in << QKeySequence("Ctrl+C, Ctrl+V") << stay << 4 << 2;
+            QTest::addRow("%s: cut", language) << in << QKeySequence("Ctrl+X") << Rects{} << 0 << 0;
+        }
+    }
+
+    void shortcutsActOnTheShownFrame()
+    {
+        QFETCH(QString, language);
+        QFETCH(QKeySequence, keys);
+        QFETCH(Rects, expected);
+        QFETCH(int, objects);
+        QFETCH(int, selected);
+        Window()->SwitchLanguage(language);
+        const auto chinese = qScopeGuard([] { Window()->SwitchLanguage(QStringLiteral("Chinese")); });
+        Editor()->ShowFrame(m_Frame);
+        RecordRect* a = AddRect(QRectF(0, 0, 10, 10));
+        RecordRect* b = AddRect(QRectF(40, 60, 20, 30));
+        if (keys != QKeySequence("Ctrl+A")) {
+            SelectOnly(m_Frame, {b, a});
+            b->SetHandleHighlight(1);
+        }
+        Window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Window()));
+        Editor()->view->setFocus();
+        Window()->UpdateUiState();
+
+        QTest::keySequence(Editor()->view, keys);
+
+        QList<QGraphicsItem*> left;
+        for (QGraphicsItem* item : m_Frame->items()) {
+            if (item->type() == PlainType)
+                left << item;
+        }
+        QCOMPARE(left.size(), objects);
+        QCOMPARE(m_Frame->selectedItems().size(), selected);
+        if (!expected.isEmpty())
+            QCOMPARE(SceneRects({a, b}), expected);
     }
 
     // Without a reference mark the first object of the selection list is

@@ -568,6 +568,43 @@ private Q_SLOTS:
         QCOMPARE(Window()->textStateCombo->itemText(0), QString("所有状态"));
     }
 
+    // Every command key of the form, in either interface language: the key
+    // sequences are built from translated texts, which must give the same
+    // keys.
+    void commandKeysInBothLanguages_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QKeySequence>("keys");
+        const QList<QPair<const char*, const char*>> keys = {
+            {"actNewPrj", "Ctrl+N"},      {"actOpenPrj", "Ctrl+O"},     {"actSavePrj", "Ctrl+S"},
+            {"actCopy", "Ctrl+C"},        {"actCut", "Ctrl+X"},         {"actPaste", "Ctrl+V"},
+            {"actDelete", "Del"},         {"actSelectAll", "Ctrl+A"},   {"actAddrFind", "Ctrl+F"},
+            {"actAlignTop", "Ctrl+Up"},   {"actAlignBottom", "Ctrl+Down"}, {"actAlignLeft", "Ctrl+Left"},
+            {"actAlignRight", "Ctrl+Right"}, {"actBuild", "F6"},        {"actOfflineEmulation", "F5"},
+            {"actOnlineEmulation", "Ctrl+F5"}, {"actHelp", "F1"},
+        };
+        for (const auto& key : keys)
+            QTest::newRow(key.first) << QString::fromLatin1(key.first) << QKeySequence(QString::fromLatin1(key.second));
+        // and no other command has a key of its own
+        QTest::newRow("actPrjSaveAs") << QStringLiteral("actPrjSaveAs") << QKeySequence();
+        QTest::newRow("actAlignHorzCenter") << QStringLiteral("actAlignHorzCenter") << QKeySequence();
+        QTest::newRow("actBitBtn") << QStringLiteral("actBitBtn") << QKeySequence();
+    }
+
+    void commandKeysInBothLanguages()
+    {
+        QFETCH(QString, action);
+        QFETCH(QKeySequence, keys);
+        QAction* command = Find<QAction>(action.toLatin1().constData());
+        QVERIFY(command);
+        QCOMPARE(command->shortcut(), keys);
+        SwitchTo("English");
+        const QKeySequence english = command->shortcut();
+        SwitchTo("Chinese");
+        QCOMPARE(english, keys);
+        QCOMPARE(command->shortcut(), keys);
+    }
+
     // The shown state starts again; the project languages and the window
     // title, which names the open project, stay.
     void languageSwitchResetsTheShownState()
