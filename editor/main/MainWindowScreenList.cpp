@@ -96,6 +96,7 @@ void MainWindow::MoveScreen(bool window, int step)
     const int count = window ? form->popupList.size() : form->frameList.size();
     if (p < 0 || q < 0 || p >= count || q >= count)
         return;
+    ScreenReferences(*g_HMI).FollowButtonNumbers();
     // The current position stays: it now names the neighbour, while the
     // editor keeps showing the moved screen.
     if (window)
@@ -151,6 +152,7 @@ void MainWindow::DeleteScreens(bool window)
         const int i = branch->indexOfChild(row);
         if (i < 0 || i >= screens.size())
             continue;
+        references.FollowButtonNumbers();
         if (!window)
             references.DropFrameFromStart(i);
         references.DropFromJumps(window, i);

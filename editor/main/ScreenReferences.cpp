@@ -90,6 +90,12 @@ ScreenReferences::ScreenReferences(HMI& hmi, QUndoStack* undoStack)
 {
 }
 
+void ScreenReferences::FollowButtonNumbers()
+{
+    for (FrameButton* button : FrameButtons(false) + FrameButtons(true))
+        button->FollowReferences();
+}
+
 void ScreenReferences::SwapFrames(int a, int b)
 {
     HMIStart& start = m_Hmi.hmiConfig->hmiStart;

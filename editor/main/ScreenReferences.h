@@ -28,6 +28,14 @@ class ScreenReferences
 public:
     explicit ScreenReferences(HMI& hmi, QUndoStack* undoStack = nullptr);
 
+    // Before a screen list changes: each frame button's position as its
+    // number text names it now. The number text is the reference (the
+    // build writes the position it finds), the position a cache that can
+    // lag behind it (a stored project keeps only its low byte); a command
+    // that moves or resets buttons by position must start from the screen
+    // that the button opens.
+    void FollowButtonNumbers();
+
     // The frames (or pop-up windows) at positions a and b have changed
     // places: every reference to one now names the other's position.
     void SwapFrames(int a, int b);

@@ -399,7 +399,7 @@ private Q_SLOTS:
             g_CurLang = "English";
         else
             translation.Remove();
-        AddScreens(4, 1);
+        AddScreens(4, 2);
         Start().startFrame = 1;
         Start().screenSaver = saverOn;
         Start().screenSaverFrame = 1;
@@ -408,7 +408,7 @@ private Q_SLOTS:
         FrameButton* toDeleted = AddButton(FrameButton::OpenFrame, 1, "002");
         toDeleted->SetControlNo(7);
         FrameButton* toLast = AddButton(FrameButton::OpenFrame, 3, "004");
-        FrameButton* toWindow = AddButton(FrameButton::OpenDialog, 1, "101");
+        FrameButton* toWindow = AddButton(FrameButton::OpenDialog, 1, "102");
         // reported in its turn: after the start and screen-saver frames,
         // before the bit switches and frame buttons
         auto* jumper = new MultiFuncButton(QRectF(-20, -10, 40, 20));
@@ -444,6 +444,49 @@ private Q_SLOTS:
         QCOMPARE(Editor()->curFrameIndex, 0);
         QCOMPARE(Tree()->treePrj->selectedItems(), QList<QTreeWidgetItem*>{Tree()->itemFrames->child(0)});
         QVERIFY(QNProject::IsBackupModified(0));
+    }
+
+    // A frame button opens the screen its number text names, whatever
+    // position it kept (a stored project keeps only the position's low
+    // byte): a deletion resets only a button whose screen goes, and keeps
+    // the others on their screens.
+    void aButtonIsJudgedByTheScreenItsNumberNames_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::addColumn<int>("kept");    // the position the button kept
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("deleted"); // the row deleted
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("frame 3 kept as the deleted frame 2") << false << 1 << "003" << 1 << 1 << false;
+        QTest::newRow("window 102 kept as the deleted window 101") << true << 0 << "102" << 0 << 0 << false;
+        QTest::newRow("frame 2 deleted, kept as frame 3") << false << 2 << "002" << 1 << 0 << true;
+        QTest::newRow("window 101 deleted, kept as window 102") << true << 1 << "101" << 0 << 0 << true;
+    }
+    void aButtonIsJudgedByTheScreenItsNumberNames()
+    {
+        QFETCH(bool, window);
+        QFETCH(int, kept);
+        QFETCH(QString, number);
+        QFETCH(int, deleted);
+        QFETCH(int, position);
+        QFETCH(bool, reset);
+        AddScreens(3, 2);
+        const quint8 function = window ? FrameButton::OpenDialog : FrameButton::OpenFrame;
+        FrameButton* button = AddButton(function, kept, number);
+        button->SetControlNo(5);
+        m_Project.Settle();
+        SelectRows(window ? Tree()->itemDialogs : Tree()->itemFrames, {deleted});
+        Ui()->answers = {QMessageBox::Yes};
+
+        if (window)
+            Window()->actDeletePopupForm_triggered();
+        else
+            Window()->actDeleteFrame_triggered();
+        QCOMPARE(button->function, reset ? quint8(FrameButton::OpenFrame) : function);
+        QCOMPARE(button->targetNo, reset ? QStringLiteral("001") : number);
+        QCOMPARE(button->targetPos, quint16(position));
+        QCOMPARE(OutputTexts(), reset ? QStringList{"已重新设置：画面按钮 5"} : QStringList());
     }
 
     // Two frames in one command: each deletion adjusts against the

@@ -1422,6 +1422,74 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 3, 5000);
     }
 
+    // The screens after the user made frames 12 "Spare" (blue) and 13 and
+    // window 14 "Note" in their dialogs, then moved and deleted screens
+    // (qn_demoruntime's "reorder", ReorderedScreens): the frames are 0, 12,
+    // 1, 2, 3, 4, 8 and the windows 14, 11. Every stored reference reaches
+    // the screen it named: the start frame, frame 4's jump to frame 1, the
+    // coils that switch to frame 1 and open windows 11 and 14, frame 8's
+    // buttons that open window 11 and go back to the frame before it.
+    // Spare shows the colour of its dialog, Note stands where its dialog
+    // put it, at its size, without a title bar.
+    void theScreensReachedAfterTheUserReorderedThem()
+    {
+        constexpr int spare = 1, second = 2, bits = 5, screens = 6;
+        constexpr int note = 0, window11 = 1;
+        FirstRun run;
+        Start(run, {{"co", 45, {0, 0, 0, 0}}},
+              {QStringLiteral("bits"), QStringLiteral("screens"), QStringLiteral("reorder")});
+        if (!run.host)
+            return;
+        QCOMPARE(g_WinControl.GetMaxFrame(), 7);
+        QCOMPARE(g_WinControl.GetMaxDialog(), 2);
+        QCOMPARE(g_WinControl.GetFrame(), 0);
+
+        g_WinControl.SetFrame(spare);
+        QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame() && run.host->CurrentFrame() != run.start, 5000);
+        QCOMPARE(run.host->CurrentFrame()->grab().toImage().pixelColor(400, 300), QColor(0, 128, 255));
+
+        Button* jump = OnFrame<Button>(*run.host, bits, QPoint(210, 380));
+        QVERIFY(jump && jump->HasFunction());
+        Touch(jump);
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), second, 5000);
+
+        g_WinControl.SetFrame(0);
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 0, 5000);
+        QVERIFY(run.device.Set(QStringLiteral("co"), 46, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), second, 10000);
+        QVERIFY(run.device.Set(QStringLiteral("co"), 47, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetDialog(), quint64(1) << window11, 10000);
+        QVERIFY(run.device.Set(QStringLiteral("co"), 47, {0}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetDialog(), quint64(0), 10000);
+        QVERIFY(run.device.Set(QStringLiteral("co"), 48, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetDialog(), quint64(1) << note, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.host->CurrentFrame()->findChildren<Dialog*>().size(), 1, 5000);
+        const Dialog* shown = run.host->CurrentFrame()->findChild<Dialog*>();
+        QCOMPARE(shown->geometry(), QRect(40, 60, 300, 120));
+        QVERIFY(!shown->TitleBar());
+        QVERIFY(run.device.Set(QStringLiteral("co"), 48, {0}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetDialog(), quint64(0), 10000);
+
+        // frame 1 has an object where frame 8's button is
+        const Frame* before = run.host->CurrentFrame();
+        g_WinControl.SetFrame(screens);
+        QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame() && run.host->CurrentFrame() != before, 5000);
+        Frame* onScreens = run.host->CurrentFrame();
+        Button* open = ObjectAt(onScreens, QPoint(50, 300));
+        QVERIFY(open && open->HasFunction());
+        Button* back = ObjectAt(onScreens, QPoint(210, 300));
+        QVERIFY(back && back->HasFunction());
+        Touch(open);
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetDialog(), quint64(1) << window11, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(onScreens->findChildren<Dialog*>().size(), 1, 5000);
+        Button* close = onScreens->findChild<Dialog*>()->findChild<Button*>();
+        QVERIFY(close && close->HasFunction());
+        Touch(close);
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetDialog(), quint64(0), 5000);
+        Touch(back);
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), bits, 5000);
+    }
+
     // Frame 4's multi-function button jumps to frame 1 on its press and
     // sets coil 45 on its release. Held for 0.5 s (the screens settle every
     // 100 ms meanwhile), it keeps frame 4 while the finger is down; after

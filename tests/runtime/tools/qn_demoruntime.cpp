@@ -59,6 +59,9 @@
 // buttons as their dialog leaves them, EndToEndProject::AddWordButtonChoices;
 // "screens": pop-up windows 10 and 11 and frame 8 of frame buttons that open
 // and close them and open the frame before, EndToEndProject::AddFrameButtonChoices;
+// "reorder": with "bits" and "screens", new frames and a window made in
+// their dialogs, screens moved and deleted through the main window's
+// commands, ReorderedScreens;
 // "history":
 // frame 5 of a history chart of a second group, EndToEndProject::AddHistoryChart;
 // "moves": frame 6 of faces that move or blink by their own settings,
@@ -133,6 +136,7 @@
 #include "QNProject.h"
 #include "ReadBlockProject.h"
 #include "stepbuttons/SliderSwitch.h"
+#include "ReorderedScreens.h"
 #include "ShapesFrame.h"
 #include "ToolboxFrame.h"
 #include "StationsProject.h"
@@ -408,6 +412,7 @@ int main(int argc, char** argv)
     bool bitChoices = false;
     bool wordChoices = false;
     bool frameChoices = false;
+    bool reorder = false;
     bool historyChart = false;
     bool movingFaces = false;
     bool keypadValue = false;
@@ -448,6 +453,7 @@ int main(int argc, char** argv)
         bitChoices = bitChoices || QLatin1String(argv[i]) == QLatin1String("bits");
         wordChoices = wordChoices || QLatin1String(argv[i]) == QLatin1String("words");
         frameChoices = frameChoices || QLatin1String(argv[i]) == QLatin1String("screens");
+        reorder = reorder || QLatin1String(argv[i]) == QLatin1String("reorder");
         historyChart = historyChart || QLatin1String(argv[i]) == QLatin1String("history");
         movingFaces = movingFaces || QLatin1String(argv[i]) == QLatin1String("moves");
         keypadValue = keypadValue || QLatin1String(argv[i]) == QLatin1String("keyvalue");
@@ -596,6 +602,11 @@ int main(int argc, char** argv)
         }
         if (textShows && !EndToEndProject::AddTextShowsThroughTheirDialog(root, EndToEndProject::Tcp)) {
             std::fprintf(stderr, "a text display's dialog refuses the display\n");
+            return 1;
+        }
+        QString unordered;
+        if (reorder && !ReorderedScreens::Make(root, 3, unordered)) {
+            std::fprintf(stderr, "the screens are not reordered as a user reorders them: %s\n", qPrintable(unordered));
             return 1;
         }
         QString unshaped;
