@@ -12,6 +12,8 @@
 #include "MultiLang.h"
 #include "MyTableWidget.h"
 #include "PlcAddr.h"
+#include "RecordFields.h"
+#include "StreamBytes.h"
 #include "AlarmItemTable.h"
 #include "datatables/AlarmShowTable.h"
 #include "datatables/AlarmShowTableDlg.h"
@@ -401,6 +403,65 @@ private Q_SLOTS:
         QVERIFY(d.enCtrlAddr && d.enShowSeqNumberCol && d.enShowNumAlarmRepeat);
         QCOMPARE(d.ctrlAddr, ParsedAddr(true, "HW300"));
         QCOMPARE(int(d.columnTitleLang), 0);
+    }
+
+    // OK without a change keeps every stored value of a table set apart
+    // from the defaults, the ones the dialog does not offer too: its record
+    // stays byte for byte as it was.
+    void historyAlarmTableOkKeepsItsRecord()
+    {
+        for (int i = 0; i < 5; ++i)
+            m_Prj.Root()->alarmItemTable->alarms << StcAlarmItem();
+        auto* object = Add<HistoryAlarmTable>(6);
+        HistoryAlarmTableData& d = *object;
+        d.borderColor = QColor(1, 2, 3);
+        d.timeSequence = true;
+        d.enCtrlAddr = true;
+        d.ctrlAddr = ParsedAddr(true, "HW300");
+        d.enShowAlarmTotalTime = true;
+        d.enShowSeqNumberCol = true;
+        for (int lang = 0; lang < HistoryAlarmTableData::LangCount; ++lang) {
+            d.columnTitleFont[lang].font.setFamily(lang == 1 ? "Times New Roman" : "Arial");
+            d.columnTitleFont[lang].font.setPixelSize(18 + lang);
+            d.columnTitleFont[lang].color = QColor(9, 9, 9);
+            d.alarmMsgFont[lang].font.setFamily(lang == 0 ? "Times New Roman" : "Arial");
+            d.alarmMsgFont[lang].font.setPixelSize(14 + lang);
+            d.timeDateColumnTitle[lang] = QString("Raised %1").arg(lang);
+            d.clearTimeDateColumnTitle[lang] = QString("Cleared %1").arg(lang);
+            d.alarmMsgColumnTitle[lang] = QString("Message %1").arg(lang);
+        }
+        d.columnTitleBgColor = QBrush(QColor(4, 5, 6));
+        d.enShowTimeDateColumn = false;
+        d.enClearTimeDateColumn = true;
+        d.enFixedColumnWidth = true;
+        d.timeDateColumnWidth = 90;
+        d.clearTimeDateColumnWidth = 110;
+        d.alarmMsgColumnWidth = 230;
+        d.numVisibleAlarmRows = 11;
+        d.timeShowFormat = "hh:mm:ss";
+        d.dateShowFormat = "yyyy/MM/dd";
+        d.clearTimeShowFormat = "hh:mm:ss";
+        d.enShowAllAlarmMsg = false;
+        d.alarmMsgStartIndex = 2;
+        d.alarmMsgEndIndex = 3;
+        d.alarmClearColor = QColor(7, 8, 9);
+        d.confirmAlarmColor = QColor(10, 11, 12);
+        d.conditions.showBitCtrl.enable = true;
+        d.conditions.showBitCtrl.activeState = false;
+        d.conditions.showBitCtrl.address = ParsedAddr(false, "HW_Bit4.1");
+        object->SetBrushColor(QColor(13, 14, 15));
+        const auto record = [](HistoryAlarmTable& table) {
+            return StreamBytes([&](QDataStream& s) { table.SaveToStream(s); });
+        };
+        const QByteArray before = record(*object);
+        HistoryAlarmTableDlg dialog(object);
+        QVERIFY(PressOk(&dialog));
+        HistoryAlarmTable after(QRectF(-150, -50, 300, 100));
+        after.SetControlNo(6);
+        after.setPos(object->pos());
+        after.SetProperties(dialog.Value());
+        const QByteArray written = record(after);
+        QVERIFY2(written == before, qPrintable(FirstDifference(written, before)));
     }
 
     // ---- All ----

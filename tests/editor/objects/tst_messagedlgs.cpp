@@ -490,6 +490,76 @@ private Q_SLOTS:
         QCOMPARE(d.alarmMsgEndIndex, quint8(4));
     }
 
+    // OK without a change keeps every stored value of a bar set apart from
+    // the defaults, the alarm order the dialog does not offer too: its
+    // record stays byte for byte as it was.
+    void rollAlarmOkKeepsItsRecord()
+    {
+        UseTwoLanguages();
+        g_InstalledFonts = QStringList{"Arial", "Times New Roman"};
+        for (int i = 0; i < 10; ++i)
+            m_Prj.Root()->alarmItemTable->alarms << StcAlarmItem();
+        RollAlarmBar* bar = Place(new RollAlarmBar(QRectF(-50, -25, 100, 50)));
+        bar->SetFaceStyle(4);
+        bar->SetBrush(QBrush(QColor(1, 2, 3)));
+        bar->face.borderBrush = QBrush(QColor(4, 5, 6));
+        bar->face.fgColor = QColor(7, 8, 9);
+        bar->face.bgStyle = 17;
+        for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang) {
+            bar->face.styles[lang].font.setFamily(lang == 1 ? "Times New Roman" : "Arial");
+            bar->face.styles[lang].font.setPixelSize(20 + lang);
+            bar->face.styles[lang].color = QColor(10, 11, 12);
+        }
+        bar->enShowAllAlarmMsg = false;
+        bar->alarmMsgStartIndex = 3;
+        bar->alarmMsgEndIndex = 8;
+        bar->speed = 6;
+        bar->toTheRight = true;
+        bar->timeReversed = true;
+        bar->flashing.mode = 3;
+        bar->flashing.bitUsed = true;
+        bar->flashing.bit = ParsedAddr(false, "HW_Bit1.5");
+        bar->conditions.showBitCtrl.enable = true;
+        bar->conditions.showBitCtrl.activeState = false;
+        bar->conditions.showBitCtrl.address = ParsedAddr(false, "HW_Bit4.1");
+        const auto record = [](RollAlarmBar& object) {
+            QByteArray bytes;
+            QDataStream s(&bytes, QIODevice::WriteOnly);
+            object.SaveToStream(s);
+            return bytes;
+        };
+        const QByteArray before = record(*bar);
+        RollAlarmBarDlg dialog(bar, Window());
+        CheckOk(dialog, QString());
+        RollAlarmBar after(QRectF(-50, -25, 100, 50));
+        after.SetControlNo(bar->GetControlNo());
+        after.setPos(bar->pos());
+        after.SetProperties(dialog.Value());
+        QCOMPARE(record(after), before);
+    }
+
+    // A bar drawn in the second language opens on it: its font shown, the
+    // text colour not offered.
+    void rollAlarmOpensOnItsLanguage()
+    {
+        UseTwoLanguages();
+        g_InstalledFonts = QStringList{"Arial", "Times New Roman"};
+        RollAlarmBar* bar = Place(new RollAlarmBar(QRectF(-50, -25, 100, 50)));
+        bar->face.styles[0].font.setFamily("Arial");
+        bar->face.styles[1].font.setFamily("Times New Roman");
+        bar->face.styles[1].font.setPixelSize(40);
+        bar->lang = 1;
+        RollAlarmBarDlg dialog(bar, Window());
+        QCOMPARE(Combo(&dialog, "cbLang")->currentIndex(), 1);
+        QCOMPARE(Combo(&dialog, "cbTextFont")->currentText(), QString("Times New Roman"));
+        QCOMPARE(Combo(&dialog, "cbTextFontSize")->currentText(), QString("40"));
+        QVERIFY(Child<QPushButton>(&dialog, "btnTextColor")->isHidden());
+        QCOMPARE(dialog.Preview()->lang, quint8(1));
+        Combo(&dialog, "cbLang")->setCurrentIndex(0);
+        QCOMPARE(Combo(&dialog, "cbTextFont")->currentText(), QString("Arial"));
+        QVERIFY(!Child<QPushButton>(&dialog, "btnTextColor")->isHidden());
+    }
+
     // Through the dispatcher with 400 alarms: the range ends at 255 at
     // most, user levels 1, 3 and 8 make the mask 0x85; OK is one undo step
     // and undo brings the bar back as it was. Help opens the bar's topic.
