@@ -76,7 +76,7 @@ QList<QGraphicsItem*> TopLevelItems(Frame* frame)
 using ToolboxFrameSteps::Draw;
 using ToolboxFrameSteps::TopLevelItems;
 
-bool ToolboxFrame::Make(HMI* root, int connection, Placement& placement, QString& problem)
+bool ToolboxFrame::Make(HMI* root, int connection, bool english, Placement& placement, QString& problem)
 {
     // the drawing tools, as the editor's start makes them
     DrawTool::CreateTools();
@@ -92,6 +92,13 @@ bool ToolboxFrame::Make(HMI* root, int connection, Placement& placement, QString
     }
     ToolBoxForm* toolbox = ToolBoxForm::GetInstance();
     toolbox->raise();
+    if (english) {
+        window->SwitchLanguage(QStringLiteral("English"));
+        if (toolbox->windowTitle() != QLatin1String("Control Box")) {
+            problem = QStringLiteral("the toolbox is titled %1 in English").arg(toolbox->windowTitle());
+            return false;
+        }
+    }
     QGraphicsView* view = root->editForm->view;
     const int columns = int(frame->sceneRect().width()) / Cell;
     RegisterCursor registers{FirstRegister, FirstRegister};
@@ -103,7 +110,8 @@ bool ToolboxFrame::Make(HMI* root, int connection, Placement& placement, QString
         QApplication::processEvents();
         MyListWidget* list = toolbox->lists[entry.page];
         QListWidgetItem* item = list->item(entry.position);
-        if (!item || item->type() != entry.kind) {
+        const QString caption = english ? QString::fromLatin1(entry.english) : ToolBoxForm::tr(entry.chinese);
+        if (!item || item->type() != entry.kind || item->text() != caption) {
             problem = which + QStringLiteral(" has no entry on its page");
             return false;
         }

@@ -37,10 +37,11 @@ struct ToolboxFrame
         int bits = 0;
     };
 
-    // Adds and fills the frame in the open project root. False, with what
-    // went wrong in `problem`, when the toolbox or the frame did not do
-    // what a user sees them do.
-    static bool Make(HMI* root, int connection, Placement& placement, QString& problem);
+    // Adds and fills the frame in the open project root, the main window
+    // switched to the English interface first where `english`. False, with
+    // what went wrong in `problem`, when the toolbox or the frame did not
+    // do what a user sees them do.
+    static bool Make(HMI* root, int connection, bool english, Placement& placement, QString& problem);
     // The frame of that number in the open project, or null.
     static Frame* Find(HMI* root);
     // Writes, for the panel's test, the frame's place in the project's

@@ -103,7 +103,8 @@
 // EndToEndProject::AddImportedPictures, the project saved as
 // <folder>/Pictures.tq and opened again from there before the build;
 // "toolbox": frame 16 of one object of every toolbox entry, placed through
-// the toolbox and drawn in the frame, ToolboxFrame, its places written to
+// the toolbox and drawn in the frame, ToolboxFrame, with "English" in the
+// main window switched to English first, its places written to
 // <folder>/toolbox.txt and what the editor shows of it to <folder>/toolbox.png)
 #include "AddrListDlg.h"
 #include "AddressInputDlg.h"
@@ -614,7 +615,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the shapes are not edited as a user edits them: %s\n", qPrintable(unshaped));
             return 1;
         }
-        if (toolbox && !ToolboxFrame::Make(root, 3, placed, unshaped)) {
+        if (toolbox && !ToolboxFrame::Make(root, 3, english, placed, unshaped)) {
             std::fprintf(stderr, "the toolbox does not place its objects as a user places them: %s\n",
                          qPrintable(unshaped));
             return 1;
