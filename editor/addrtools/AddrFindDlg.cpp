@@ -22,6 +22,7 @@
     QT_TRANSLATE_NOOP("AddrFindDlg", "-地址变量"),
     QT_TRANSLATE_NOOP("AddrFindDlg", "-游标线-写入地址"),
     QT_TRANSLATE_NOOP("AddrFindDlg", "-Y轴范围最小值地址"),
+    QT_TRANSLATE_NOOP("AddrFindDlg", "-采样方式-触发位地址"),
 };
 
 AddrFindDlg::AddrFindDlg(QWidget* parent)

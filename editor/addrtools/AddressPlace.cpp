@@ -1,11 +1,10 @@
 #include "AddressPlace.h"
 
-#include <QCoreApplication>
-
 QString AddressPlace::Location() const
 {
+    // the walk names a setting in full for the search and the list
     if (setting)
-        return QCoreApplication::translate("AddrListDlg", "位置: 工程管理器-") + use;
+        return use;
     return range + QLatin1Char('-') + use;
 }
 

@@ -11,7 +11,8 @@ struct StcAddr;
 // the project (not owned), whether its owner uses it, and the two texts
 // that say where: the range (the screen, "画面-001:Main", or "工程管理器"
 // for the project settings) and the use within it ("位按钮0003-写入地址",
-// "宏指令-初始化-0-地址变量0", "时间同步-写入地址").
+// "宏指令-初始化-0-地址变量0", "时间同步-写入地址"). The search and the
+// project's list name a setting in full ("位置: 工程管理器-时间同步-写入地址").
 struct AddressPlace
 {
     bool inUse = false;

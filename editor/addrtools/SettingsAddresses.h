@@ -8,11 +8,16 @@ struct StcMacro;
 
 // The address records of the project settings and of the macros, walked
 // like an object's addresses (ObjectType::AddressVisitor): whether each is
-// in use, the text that names its setting (translated in the context
-// "AddrListDlg", for example "时间同步-写入地址"; the address tools put the
-// place before it) and, for the build's address collection, how the panel
+// in use, the text that names its setting and, for the build's address
+// collection, how the panel
 // uses it. Recipe components are handed on read-only: the address list does
 // not edit them.
+//
+// A setting's text is its short name ("时间同步-写入地址", context
+// "AddrListDlg") for the table and the collection, and its full name, a
+// literal of its own, for the search (in its own words, context
+// "AddrFindDlg", where it has them) and the project's list ("位置: 工程管理器-时间同步-写入地址"). A screen's macros are
+// named by their short name, after the screen's place.
 class SettingsAddresses
 {
 public:

@@ -207,6 +207,98 @@
         <source> 设备无此寄存器</source>
         <translation> Register unknown to the device</translation>
     </message>
+    <message>
+        <source>位置: 工程管理器-时间同步-写入地址</source>
+        <translation>Location: Project Manager-Time Synchronization-Write Address</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-时间同步-写入方式-位触发地址</source>
+        <translation>Location: Project Manager-Time Synchronization-Write Mode-Bit Trigger Address</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-时间同步-读取地址</source>
+        <translation>Location: Project Manager-Time Synchronization-Read Address</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-时间同步-读取方式-位触发地址</source>
+        <translation>Location: Project Manager-Time Synchronization-Read Method-Bit Trigger Address</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-历史数据-</source>
+        <translation>Location: Project Manager-Historical Data-</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-下写状态-当前画面序号</source>
+        <translation>Position: Project Manager-Write Down Status-Current Screen Number</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-下写状态-当前配方序号</source>
+        <translation>Position: Project Manager-Write Down Status-Current Recipe Number</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-下写状态-当前用户等级</source>
+        <translation>Location: Project Manager-Write Down Status-Current User Level</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-下写状态-当前语言</source>
+        <translation>Position: Project Manager-Write Down Status-Current Language</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-受控状态-更改配方</source>
+        <translation>Location: Project Manager-Controlled State-Change Recipe</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-受控状态-写入配方</source>
+        <translation>Location: Project Manager-Controlled Status-Write Recipe</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-受控状态-当前用户等级</source>
+        <translation>Location: Project Manager-Controlled Status-Current User Level</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-受控状态-字控制画面切换-</source>
+        <translation>Location: Project Manager-Controlled Status-Word Control Screen Switching-</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-受控状态-位控制画面切换-</source>
+        <translation>Location: Project Manager-Controlled status-Bit control screen switching-</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-日志变量表-</source>
+        <translation>Location: Project Manager-Log Variable Table-</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-报警-</source>
+        <translation>Location: Project Manager-Alarm-</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-配方-</source>
+        <translation>Location: Project Manager-Recipe-</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-全局宏指令-初始化-</source>
+        <translation>Location: Project Manager-Global Macro-Initialization-</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-全局宏指令-关闭-</source>
+        <translation>Location: Project Manager-Global Macro-Close-</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-全局宏指令-定时-</source>
+        <translation>Location: Project Manager-Global Macro-Timing-</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-全局宏指令-位触发-</source>
+        <translation>Location: Project Manager-Global Macro-Bit Trigger-</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-全局宏指令-自定义协议-</source>
+        <translation>Location: Project Manager-Global Macro-User Defined Protocol-</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-报警</source>
+        <translation>Location: Project Manager-Alarm</translation>
+    </message>
 </context>
 <context>
     <name>AddressRoles</name>
@@ -380,6 +472,10 @@
     <message>
         <source>-Y轴范围最小值地址</source>
         <translation>- Y-axis range minimum value address</translation>
+    </message>
+    <message>
+        <source>-采样方式-触发位地址</source>
+        <translation>-Sampling Mode-Trigger Bit Address</translation>
     </message>
 </context>
 </TS>

@@ -138,10 +138,6 @@
         <translation> Address Range exceeded</translation>
     </message>
     <message>
-        <source>位置: 工程管理器-</source>
-        <translation>Location: Project Manager-</translation>
-    </message>
-    <message>
         <source>画面-</source>
         <translation>Frame-</translation>
     </message>

@@ -14,7 +14,11 @@
 #include "GraphicsItemGroup.h"
 #include "FakeUiService.h"
 #include "HConnect.h"
+#include "HMIStatus.h"
+#include "HisdataSampleSet.h"
+#include "LogVarTable.h"
 #include "MacroData.h"
+#include "PLCControl.h"
 #include "ObjectRecordProject.h"
 #include "OutputRows.h"
 #include "PlcAddr.h"
@@ -124,6 +128,84 @@ class TestAddressList : public QObject
         m_SystemButton->SetControlNo(1);
         m_SystemButton->writeAddr = PlcAddr(true, "HW", "50", 0);
         system->addItem(m_SystemButton);
+    }
+
+
+    // Every kind of project setting with an address, each HW77, in use as
+    // `switchesOn` says; what is used whatever the switches also comes
+    // along: the eleventh history-data group, a log variable left empty
+    // and a bit-trigger macro without variables. The project's frames and
+    // windows stay as the fixture made them (none of them uses HW77).
+    void MakeEverySetting(bool switchesOn)
+    {
+        HMI& root = Root();
+        const StcAddr addr = PlcAddr(true, "HW", "77", 0);
+        ClockSync& sync = *root.clockSync;
+        sync.writeTime = true;
+        sync.writeAddr = addr;
+        sync.writeMode.triggerMode = switchesOn;
+        sync.writeMode.triggerAddr = addr;
+        sync.readTime = switchesOn;
+        sync.readAddr = addr;
+        sync.readMode.triggerMode = true;
+        sync.readMode.triggerAddr = addr;
+
+        root.hisdataSampleSet->groups.clear();
+        for (int g = 0; g < 11; ++g) {
+            StcHisdataSample group;
+            group.name = g == 0 ? "G" : "K";
+            group.triggerAddr = addr;
+            group.informAddr = addr;
+            if (g == 0) {
+                group.sampleMode = switchesOn ? 1 : 0;
+                group.inform = switchesOn;
+            }
+            if (g == 0 || g == 10) {
+                StcHisdataItem item;
+                item.names[0] = g == 0 ? "i" : "j";
+                item.addr = addr;
+                group.items = {item};
+            }
+            root.hisdataSampleSet->groups << group;
+        }
+
+        HMIStatus& status = *root.hmiStatus;
+        status.enCurFrameID = status.enCurRecipeID = status.enCurUserGrade = status.enCurLang = switchesOn;
+        status.addrCurFrameID = status.addrCurRecipeID = status.addrCurUserGrade = status.addrCurLang = addr;
+        PLCControl& control = *root.plcControl;
+        control.ctrlChangeRecipe = control.ctrlWriteRecipe = control.ctrlCurGrade = switchesOn;
+        control.addrChangeRecipe = control.addrWriteRecipe = control.addrCtrlCurGrade = addr;
+        control.wordSwFrame = control.bitSwFrame = switchesOn;
+        StcWordSwFrame word;
+        word.addr = addr;
+        control.wordSwFrameList = {word, word};
+        StcBitSwFrame bit;
+        bit.addr = addr;
+        control.bitSwFrameList = {bit};
+
+        StcLogVarItem variable;
+        variable.addr = addr;
+        root.logVarTable->variables = {variable, StcLogVarItem()};
+        root.alarmItemTable->alarms[0].addr = addr;
+        root.alarmItemTable->alarms[0].watchAddr = {addr};
+        root.recipeDataSet->recipes[0].parts[0].dataAddr = addr;
+
+        StcMacroVar macroVar;
+        macroVar.addr = addr;
+        StcMacro macro;
+        macro.vars = {macroVar};
+        MacroData& macros = *root.macroData;
+        macros.initMacros = {macro};
+        macros.closeMacros = {macro};
+        macros.timerMacros = {macro};
+        macro.kind = StcMacro::BitTrigger;
+        macro.triggerAddr = addr;
+        StcMacro bare = macro;
+        bare.vars.clear();
+        macros.bitTriggerMacros = {macro, bare};
+        macro.kind = StcMacro::Init;
+        macro.triggerAddr = StcAddr();
+        macros.protocolMacros = {macro};
     }
 
 private Q_SLOTS:
@@ -536,6 +618,147 @@ private Q_SLOTS:
                 listed << item.location;
         }
         QCOMPARE(listed, QStringList{"Frame-001:Main-Macro-Bit Trigger-0-Address Variable Table0"});
+    }
+
+    // The project settings in their order, each named in the interface
+    // language: in full by the search (HW77 found everywhere it is used)
+    // and by the project's list (an address in use but left empty
+    // included), by its short name in the table's "工程管理器" rows. A
+    // setting whose switch is off, a clock direction or history-data group
+    // that works periodically, gives nothing, its address filled in or not.
+    void theSettingsAreWalkedInOrderAndNamedInTheirLanguage_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("switchesOn");
+        QTest::addColumn<QStringList>("searched");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QStringList>("shown");
+        const QString cn = "位置: 工程管理器-";
+        const QStringList always{"历史数据-00:G-数据项-i-数据地址", "历史数据-10:K-数据项-j-数据地址"};
+        // the recipe component, then the global macros
+        const QStringList rest{"配方-00:R-配方成分-p-读写地址", "全局宏指令-初始化-0-地址变量0",
+                               "全局宏指令-关闭-0-地址变量0", "全局宏指令-定时-0-地址变量0",
+                               "全局宏指令-位触发-0-触发地址", "全局宏指令-位触发-0-地址变量0",
+                               "全局宏指令-位触发-1-触发地址", "全局宏指令-自定义协议-Macro0-地址变量0"};
+        const QStringList switched{"时间同步-写入地址", "时间同步-写入方式-位触发地址", "时间同步-读取地址",
+                                   "时间同步-读取方式-位触发地址", "历史数据-00:G-采样方式-触发位地址",
+                                   "历史数据-00:G-采满动作-通知位地址"};
+        const QStringList control{"下写状态-当前画面序号", "下写状态-当前配方序号", "下写状态-当前用户等级",
+                                  "下写状态-当前语言", "受控状态-更改配方", "受控状态-写入配方",
+                                  "受控状态-当前用户等级", "受控状态-字控制画面切换-1",
+                                  "受控状态-字控制画面切换-2", "受控状态-位控制画面切换-1"};
+        // the log variables and the alarm as the search, the list (the empty
+        // variable too) and the table name them
+        const QStringList searchedAlarm{"日志变量表-0", "报警-1", "报警-1-监视地址1"};
+        const QStringList listedAlarm{"日志变量表-0", "日志变量表-1", "报警-1", "报警1-监视地址1"};
+        const QStringList shownAlarm{"日志变量表-0", "报警-1", "报警1-监视地址1"};
+        const auto full = [&cn](const QStringList& texts) {
+            QStringList out;
+            for (const QString& text : texts)
+                out << cn + text;
+            return out;
+        };
+        const QStringList on = switched + always + control;
+        QTest::newRow("Chinese") << false << true << full(on + searchedAlarm + rest) << full(on + listedAlarm + rest)
+                                 << on + shownAlarm + rest;
+        const QStringList off = QStringList{"时间同步-写入地址"} + always;
+        QTest::newRow("Chinese, switches off") << false << false << full(off + searchedAlarm + rest)
+                                               << full(off + listedAlarm + rest) << off + shownAlarm + rest;
+        const QString en = "Location: Project Manager-";
+        const QString status = "Write Down Status-";
+        const QStringList englishOn{en + "Time Synchronization-Write Address",
+                                    en + "Time Synchronization-Write Mode-Bit Trigger Address",
+                                    en + "Time Synchronization-Read Address",
+                                    en + "Time Synchronization-Read Method-Bit Trigger Address"};
+        const QString history = en + "Historical Data-00:G";
+        const QStringList englishHistory{history + "-Full Action-Notification Bit Address",
+                                         history + "-Data Item-i-Data Address",
+                                         en + "Historical Data-10:K-Data Item-j-Data Address",
+                                         "Position: Project Manager-" + status + "Current Screen Number",
+                                         "Position: Project Manager-" + status + "Current Recipe Number",
+                                         en + status + "Current User Level",
+                                         "Position: Project Manager-" + status + "Current Language",
+                                         en + "Controlled State-Change Recipe",
+                                         en + "Controlled Status-Write Recipe",
+                                         en + "Controlled Status-Current User Level",
+                                         en + "Controlled Status-Word Control Screen Switching-1",
+                                         en + "Controlled Status-Word Control Screen Switching-2",
+                                         en + "Controlled status-Bit control screen switching-1",
+                                         en + "Log Variable Table-0"};
+        const QString recipe = en + "Recipe-00:R-Recipe Ingredients-p-Write-Read Address";
+        const auto englishMacros = [&en](const QString& variable) {
+            const QString global = en + "Global Macro-";
+            return QStringList{global + "Initialization-0" + variable, global + "Close-0" + variable,
+                               global + "Timing-0" + variable, global + "Bit Trigger-0-Trigger Address",
+                               global + "Bit Trigger-0" + variable, global + "Bit Trigger-1-Trigger Address",
+                               global + "User Defined Protocol-Macro0" + variable};
+        };
+        QTest::newRow("English")
+            << true << true
+            << englishOn + QStringList{history + "-Sampling Mode-Trigger Bit Address"} + englishHistory
+                   + QStringList{en + "Alarm-1", en + "Alarm-1-Monitor Address1", recipe}
+                   + englishMacros("-Address Variable0")
+            << englishOn + QStringList{history + "-Sample Mode-Trigger Bit Address"} + englishHistory
+                   + QStringList{en + "Log Variable Table-1", en + "Alarm-1", en + "Alarm1-Monitor Address1", recipe}
+                   + englishMacros("-Address Variable Table0")
+            << QStringList{"Time Synchronization-Write Address", "Time Synchronization-Write Method-Bit Trigger Address",
+                           "Time Synchronization-Read Address", "Time Synchronization-Read Method-Bit Trigger Address",
+                           "Historical Data-00:G-Sample Mode-Trigger Bit Address",
+                           "Historical Data-00:G-Full Action-Notification Bit Address",
+                           "Historical Data-00:G-Data Item-i-Data Address",
+                           "Historical Data-10:K-Data Item-j-Data Address", "HMI State-Current Frame Number",
+                           "HMI State-Current Recipe Number", "HMI State-Current User Level",
+                           "HMI State-Current Language", "PLC Control-Change Recipe", "PLC Control-Write Recipe",
+                           "PLC Control-Current User Level", "PLC Control-Word Control Frame-1",
+                           "PLC Control-Word Control Frame-2", "PLC Control-Bit Control Frame-1",
+                           "Log Variable Table-0", "Alarm-1", "Alarm1-Monitor Address1",
+                           "Recipe-00:R-Recipe Ingredients-p-Write-Read Address",
+                           "Global Macro-Init-0-Address Variable Table0", "Global Macro-Close-0-Address Variable Table0",
+                           "Global Macro-Timing-0-Address Variable Table0", "Global Macro-Bit Trigger-0-Trigger Address",
+                           "Global Macro-Bit Trigger-0-Address Variable Table0",
+                           "Global Macro-Bit Trigger-1-Trigger Address",
+                           "Global Macro-User Defined Protocol-Macro0-Address Variable Table0"};
+    }
+    void theSettingsAreWalkedInOrderAndNamedInTheirLanguage()
+    {
+        QFETCH(bool, english);
+        QFETCH(bool, switchesOn);
+        QFETCH(QStringList, searched);
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, shown);
+        MakeEverySetting(switchesOn);
+        ScopedTranslation translation;
+        QVERIFY(translation.Loaded());
+        if (!english)
+            translation.Remove();
+        const QString language = g_CurLang;
+        g_CurLang = english ? QStringLiteral("English") : QStringLiteral("Chinese");
+
+        auto* search = new AddrFindDlg;
+        search->findChild<QLineEdit*>("editFindAddr")->setText("HW77");
+        search->accept();
+        const QStringList found = OutputTexts();
+        // the settings come first, before the fixture's screens (none of
+        // which uses HW77)
+        QList<StcAddrItem> list;
+        ProjectAddressList::GetAllAddr(Root(), list);
+        QVERIFY(list.size() > listed.size());
+        QStringList locations;
+        for (int i = 0; i < listed.size(); ++i)
+            locations << list.at(i).location;
+        QVERIFY(list.at(listed.size()).address->addrText != "77");
+        AddrListDlg dialog;
+        dialog.btngpShowTypeClicked(1);
+        dialog.cbAddrShowSpecifyIndexChanged(0);
+        auto* table = dialog.findChild<QTableWidget*>("tableAddrList");
+        const QStringList ranges = ColumnTexts(table, 0);
+        const QStringList uses = ColumnTexts(table, 1);
+        g_CurLang = language;
+
+        QCOMPARE(found.mid(1, found.size() - 2), searched);
+        QCOMPARE(locations, listed);
+        QCOMPARE(uses, shown);
+        QCOMPARE(ranges, Repeated(shown.size(), english ? "Project Manager" : "工程管理器"));
     }
 
     // The address field takes a register and an address, never a
