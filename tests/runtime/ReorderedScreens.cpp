@@ -1,5 +1,6 @@
 #include "ReorderedScreens.h"
 
+#include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "Frame.h"
 #include "FrameDlg.h"
@@ -14,10 +15,12 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStringList>
@@ -61,42 +64,59 @@ StcBitSwFrame Switch(int connection, int coil, qint8 type, int position, int num
     return entry;
 }
 
-// OK in `dialog`; whether it closed as accepted. The dialog is gone then.
-bool PressOk(QPointer<QDialog> dialog)
+// OK in `dialog`; what it closed with.
+int PressOk(QDialog* dialog)
 {
-    QSignalSpy finished(dialog.data(), &QDialog::finished);
+    QSignalSpy finished(dialog, &QDialog::finished);
     dialog->findChild<QDialogButtonBox*>(QStringLiteral("BtnBox"))->button(QDialogButtonBox::Ok)->click();
-    const bool accepted = !finished.isEmpty() && finished.first().first().toInt() == QDialog::Accepted;
-    delete dialog.data();
-    return accepted;
+    return finished.isEmpty() ? int(QDialog::Rejected) : finished.first().first().toInt();
 }
 
-// A frame made in the frame dialog: the name typed, the background colour
-// picked when `colour` is valid, the number left as the dialog offers it.
-bool NewFrame(FakeUiService& answers, const QString& name, const QColor& colour)
+// A frame made with the main window's new-frame command: the name typed,
+// the background colour picked when `colour` is valid, or the picture
+// `picture` chosen, the number left as the dialog offers it.
+bool NewFrame(FakeUiService& answers, const QString& name, const QColor& colour, const QString& picture = {})
 {
-    QPointer<QDialog> dialog = new FrameDlg(true, nullptr, Window());
-    dialog->findChild<QLineEdit*>(QStringLiteral("editFrameName"))->setText(name);
-    if (colour.isValid()) {
-        answers.colour = colour;
-        dialog->findChild<QPushButton*>(QStringLiteral("BtnBgColor"))->click();
-    }
-    return PressOk(dialog);
+    bool filled = false;
+    answers.onExec = [&](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("editFrameName"))->setText(name);
+        if (colour.isValid()) {
+            answers.colour = colour;
+            dialog->findChild<QPushButton*>(QStringLiteral("BtnBgColor"))->click();
+        }
+        if (!picture.isEmpty()) {
+            dialog->findChild<QRadioButton*>(QStringLiteral("rdoBtnPicture"))->click();
+            answers.fileName = picture;
+            dialog->findChild<QPushButton*>(QStringLiteral("BtnPictureSel"))->click();
+        }
+        filled = true;
+        return PressOk(dialog);
+    };
+    const int before = g_HMI->editForm->frameList.size();
+    Window()->actNewFrame_triggered();
+    answers.onExec = nullptr;
+    return filled && g_HMI->editForm->frameList.size() == before + 1;
 }
 
-bool NewNote()
+// Window "Note" made with the main window's new-window command.
+bool NewNote(FakeUiService& answers)
 {
-    QPointer<QDialog> dialog = new PopupFormDlg(true, nullptr, Window());
-    const auto spin = [&dialog](const char* name) { return dialog->findChild<QSpinBox*>(QLatin1String(name)); };
-    dialog->findChild<QLineEdit*>(QStringLiteral("editFormName"))->setText(QStringLiteral("Note"));
-    spin("spinWidth")->setValue(300);
-    spin("spinHeight")->setValue(120);
-    dialog->findChild<QRadioButton*>(QStringLiteral("rdoSpecifyPos"))->click();
-    spin("spinXPos")->setValue(40);
-    spin("spinYPos")->setValue(60);
-    dialog->findChild<QCheckBox*>(QStringLiteral("chkTitleBar"))->setChecked(false);
-    dialog->findChild<QCheckBox*>(QStringLiteral("chkCloseBtn"))->setChecked(false);
-    return PressOk(dialog);
+    answers.onExec = [](QDialog* dialog) {
+        const auto spin = [dialog](const char* name) { return dialog->findChild<QSpinBox*>(QLatin1String(name)); };
+        dialog->findChild<QLineEdit*>(QStringLiteral("editFormName"))->setText(QStringLiteral("Note"));
+        spin("spinWidth")->setValue(300);
+        spin("spinHeight")->setValue(120);
+        dialog->findChild<QRadioButton*>(QStringLiteral("rdoSpecifyPos"))->click();
+        spin("spinXPos")->setValue(40);
+        spin("spinYPos")->setValue(60);
+        dialog->findChild<QCheckBox*>(QStringLiteral("chkTitleBar"))->setChecked(false);
+        dialog->findChild<QCheckBox*>(QStringLiteral("chkCloseBtn"))->setChecked(false);
+        return PressOk(dialog);
+    };
+    const int before = g_HMI->editForm->popupList.size();
+    Window()->actNewPopupForm_triggered();
+    answers.onExec = nullptr;
+    return g_HMI->editForm->popupList.size() == before + 1;
 }
 
 // The screen numbered `number` moved up to `position`, one command at a
@@ -137,10 +157,14 @@ void Delete(FakeUiService& answers, bool window, int number)
 
 } // namespace ReorderedScreensSteps
 
-bool ReorderedScreens::Make(HMI* root, int connection, QString& problem)
+bool ReorderedScreens::Make(HMI* root, int connection, const QString& folder, QString& problem)
 {
     namespace Steps = ReorderedScreensSteps;
     FakeUiService answers;
+    // the commands act on the project the user has open
+    const bool opened = g_PrjOpened;
+    g_PrjOpened = true;
+    const auto reopened = qScopeGuard([opened] { g_PrjOpened = opened; });
     Steps::Window()->show();
     root->ShowEditForm();
     PrjManagerForm* tree = PrjManagerForm::GetInstance();
@@ -156,14 +180,23 @@ bool ReorderedScreens::Make(HMI* root, int connection, QString& problem)
     control.bitSwFrame = true;
     control.bitSwFrameList = {Steps::Switch(connection, CoilToSecond, 0, 1, 1), Steps::Switch(connection, CoilToWindow11, 1, 1, 11)};
 
+    // a picture of one colour, so that every pixel of the frame shows it
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(QColor::fromRgb(PictureColour));
+    const QString pictureFile = folder + QStringLiteral("/background.png");
+    if (!picture.save(pictureFile)) {
+        problem = QStringLiteral("the background picture cannot be written");
+        return false;
+    }
     if (!Steps::NewFrame(answers, QStringLiteral("Spare"), QColor::fromRgb(SpareColour))
-        || !Steps::NewFrame(answers, QStringLiteral("Gone"), QColor()) || !Steps::NewNote()) {
+        || !Steps::NewFrame(answers, QStringLiteral("Gone"), QColor()) || !Steps::NewNote(answers)
+        || !Steps::NewFrame(answers, QStringLiteral("Picture"), QColor(), pictureFile)) {
         problem = QStringLiteral("a screen dialog refused its screen: ") + answers.MessageTexts().join(QLatin1Char('|'));
         return false;
     }
     // the numbers the dialogs offered: one past the highest of frames and
     // windows together
-    if (Steps::Numbers(form->frameList) != QList<int>{0, 1, 2, 3, 4, 8, 12, 13} || Steps::Numbers(form->popupList) != QList<int>{10, 11, 14}) {
+    if (Steps::Numbers(form->frameList) != QList<int>{0, 1, 2, 3, 4, 8, 12, 13, 15} || Steps::Numbers(form->popupList) != QList<int>{10, 11, 14}) {
         problem = QStringLiteral("the dialogs made frames %1, windows %2")
                       .arg(Steps::Listed(Steps::Numbers(form->frameList)), Steps::Listed(Steps::Numbers(form->popupList)));
         return false;
@@ -175,7 +208,7 @@ bool ReorderedScreens::Make(HMI* root, int connection, QString& problem)
     Steps::Delete(answers, false, 13);
     Steps::MoveUp(true, 14, 1);
     Steps::Delete(answers, true, 10);
-    if (Steps::Numbers(form->frameList) != QList<int>{0, 12, 1, 2, 3, 4, 8} || Steps::Numbers(form->popupList) != QList<int>{14, 11}) {
+    if (Steps::Numbers(form->frameList) != QList<int>{0, 12, 1, 2, 3, 4, 8, 15} || Steps::Numbers(form->popupList) != QList<int>{14, 11}) {
         problem = QStringLiteral("the commands left frames %1, windows %2")
                       .arg(Steps::Listed(Steps::Numbers(form->frameList)), Steps::Listed(Steps::Numbers(form->popupList)));
         return false;

@@ -1422,31 +1422,37 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 3, 5000);
     }
 
-    // The screens after the user made frames 12 "Spare" (blue) and 13 and
-    // window 14 "Note" in their dialogs, then moved and deleted screens
-    // (qn_demoruntime's "reorder", ReorderedScreens): the frames are 0, 12,
-    // 1, 2, 3, 4, 8 and the windows 14, 11. Every stored reference reaches
-    // the screen it named: the start frame, frame 4's jump to frame 1, the
-    // coils that switch to frame 1 and open windows 11 and 14, frame 8's
-    // buttons that open window 11 and go back to the frame before it.
-    // Spare shows the colour of its dialog, Note stands where its dialog
-    // put it, at its size, without a title bar.
+    // The screens after the user made frames 12 "Spare" (blue), 13 and 15
+    // "Picture" (a red picture) and window 14 "Note" in their dialogs, then
+    // moved and deleted screens (qn_demoruntime's "reorder",
+    // ReorderedScreens): the frames are 0, 12, 1, 2, 3, 4, 8, 15 and the
+    // windows 14, 11. Every stored reference reaches the screen it named:
+    // the start frame, frame 4's jump to frame 1, the coils that switch to
+    // frame 1 and open windows 11 and 14, frame 8's buttons that open window
+    // 11 and go back to the frame before it. Spare and Picture show the
+    // background of their dialog, Note stands where its dialog put it, at
+    // its size, without a title bar.
     void theScreensReachedAfterTheUserReorderedThem()
     {
-        constexpr int spare = 1, second = 2, bits = 5, screens = 6;
+        constexpr int spare = 1, second = 2, bits = 5, screens = 6, picture = 7;
         constexpr int note = 0, window11 = 1;
         FirstRun run;
         Start(run, {{"co", 45, {0, 0, 0, 0}}},
               {QStringLiteral("bits"), QStringLiteral("screens"), QStringLiteral("reorder")});
         if (!run.host)
             return;
-        QCOMPARE(g_WinControl.GetMaxFrame(), 7);
+        QCOMPARE(g_WinControl.GetMaxFrame(), 8);
         QCOMPARE(g_WinControl.GetMaxDialog(), 2);
         QCOMPARE(g_WinControl.GetFrame(), 0);
 
         g_WinControl.SetFrame(spare);
         QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame() && run.host->CurrentFrame() != run.start, 5000);
         QCOMPARE(run.host->CurrentFrame()->grab().toImage().pixelColor(400, 300), QColor(0, 128, 255));
+        const Frame* before = run.host->CurrentFrame();
+        g_WinControl.SetFrame(picture);
+        QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame() && run.host->CurrentFrame() != before, 5000);
+        QVERIFY(run.host->CurrentFrame()->HasPicture());
+        QCOMPARE(run.host->CurrentFrame()->grab().toImage().pixelColor(400, 300), QColor(200, 40, 40));
 
         Button* jump = OnFrame<Button>(*run.host, bits, QPoint(210, 380));
         QVERIFY(jump && jump->HasFunction());
@@ -1471,7 +1477,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetDialog(), quint64(0), 10000);
 
         // frame 1 has an object where frame 8's button is
-        const Frame* before = run.host->CurrentFrame();
+        before = run.host->CurrentFrame();
         g_WinControl.SetFrame(screens);
         QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame() && run.host->CurrentFrame() != before, 5000);
         Frame* onScreens = run.host->CurrentFrame();

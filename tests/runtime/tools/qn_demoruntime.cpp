@@ -606,7 +606,7 @@ int main(int argc, char** argv)
             return 1;
         }
         QString unordered;
-        if (reorder && !ReorderedScreens::Make(root, 3, unordered)) {
+        if (reorder && !ReorderedScreens::Make(root, 3, folder, unordered)) {
             std::fprintf(stderr, "the screens are not reordered as a user reorders them: %s\n", qPrintable(unordered));
             return 1;
         }
