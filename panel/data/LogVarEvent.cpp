@@ -106,7 +106,7 @@ void LogVarEvent::CheckLog(quint16 address, quint16, quint16 attribute, const QS
         const bool fits = variable.word ? valueClass <= LastWordClass : valueClass == BitClass;
         if (!fits)
             continue;
-        UpdateLogSql({quint16(i), quint32(QDateTime::currentSecsSinceEpoch()), g_UserRight.GetCurUserName(), content});
+        UpdateLogSql({quint16(i), quint32(PanelClock::Second()), g_UserRight.GetCurUserName(), content});
         return;
     }
 }
@@ -157,8 +157,10 @@ bool LogVarEvent::GetUsLogVar()
 
 void LogVarEvent::LogUser(quint16 logId, const QString& user, const QString& content)
 {
+    // on the panel's clock, as the writes' entries and the alarm history
+    // are: a login stamped by another clock stands out of order among them
     if (GetUsLogVar())
-        UpdateLogSql({logId, quint32(QDateTime::currentSecsSinceEpoch()), user, content});
+        UpdateLogSql({logId, quint32(PanelClock::Second()), user, content});
 }
 
 QString LogVarEvent::GetLogVarName(int index) const

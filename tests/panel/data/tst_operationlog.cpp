@@ -5,6 +5,7 @@
 // statement, and a damaged LogParam refused.
 #include "DiskUseRecorder.h"
 #include "LogVarEvent.h"
+#include "PanelClock.h"
 #include "PanelFiles.h"
 #include "PanelPaths.h"
 #include "ProcessRunner.h"
@@ -156,6 +157,40 @@ private Q_SLOTS:
         QCOMPARE(Entries(), entries);
         QCOMPARE(g_LogVarEvent.Refresh(), !entries.isEmpty());
         QVERIFY(!g_LogVarEvent.Refresh());
+    }
+
+    // Every entry carries the panel's clock, which need not be the system's
+    // (a test's, or one set back a day): a login, a write and a logout made
+    // in this order stand in this order with the panel's seconds, whatever
+    // way the two clocks differ.
+    void entriesTakeThePanelsClock_data()
+    {
+        QTest::addColumn<qint64>("offset");   // panel clock minus the system's, in seconds
+        QTest::newRow("a day behind") << qint64(-86400);
+        QTest::newRow("a year ahead") << qint64(366 * 86400);
+    }
+    void entriesTakeThePanelsClock()
+    {
+        QFETCH(qint64, offset);
+        const qint64 start = QDateTime::currentSecsSinceEpoch() + offset;
+        qint64 now = start;
+        PanelClock::SetSource([&now] { return QDateTime::fromSecsSinceEpoch(now); });
+        const auto restore = qScopeGuard([] { PanelClock::SetSource({}); });
+        g_LogVarEvent.LogUser(LogVarEvent::LoginId, "op", "user login: op");
+        ++now;
+        g_LogVarEvent.CheckLog(20, 0, WordAttribute, "120");
+        ++now;
+        g_LogVarEvent.LogUser(LogVarEvent::LogoutId, QString(), "user logout");
+        QList<qint64> times;
+        QList<int> ids;
+        QSqlQuery query(g_LogVarEvent.GetLogDB());
+        QVERIFY(query.exec("select stime, logid from HsLogTable order by stime, id"));
+        while (query.next()) {
+            times << query.value(0).toLongLong();
+            ids << query.value(1).toInt();
+        }
+        QCOMPARE(ids, (QList<int>{LogVarEvent::LoginId, 1, LogVarEvent::LogoutId}));
+        QCOMPARE(times, (QList<qint64>{start, start + 1, start + 2}));
     }
 
     void theNewest5000AreKept()
