@@ -761,9 +761,9 @@ void HsDataSpl::SavaDataToUdisk()
             const int items = m_Groups.at(g).items.size();
             QSqlQuery query(db);
             query.setForwardOnly(true);
-            query.exec(QStringLiteral("select * from %1").arg(HsDataSchema::TableName(g)));
+            bool read = query.exec(QStringLiteral("select * from %1").arg(HsDataSchema::TableName(g)));
             QStringList fields;
-            while (query.next()) {
+            while (read && query.next()) {
                 fields.clear();
                 fields << times.Text(query.value(0).toLongLong()) << times.Text(query.value(1).toLongLong());
                 for (int item = 0; item < items; ++item)
@@ -771,6 +771,20 @@ void HsDataSpl::SavaDataToUdisk()
                 const QString line = QLatin1Char(' ') + fields.join(QStringLiteral(", ")) + QLatin1Char('\n');
                 if (!rows.Add(gbk->fromUnicode(line)))
                     break;
+            }
+            // A row the database could not give ends the loop as the last
+            // row does: what was read is no whole copy and must not stand
+            // as one under the copy's name.
+            read = read && !query.lastError().isValid();
+            if (!read) {
+                file.Discard();
+                // the continuous copy goes on in the newest file there is
+                m_FileNumbers[g].storeRelaxed(qMax(0, number - 1));
+                qCWarning(lcData).noquote()
+                    << QStringLiteral("history data copy %1 not made: the database %2 could not be read (%3); the "
+                                      "stick keeps the files it had")
+                           .arg(parts.join(QLatin1Char('/')), HsDataSchema::DatabaseFile(), query.lastError().text());
+                continue;
             }
             const bool written = rows.Flush();
             if (!file.Replace() || !written)

@@ -26,6 +26,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtEndian>
 #include <QtTest>
 #include <ctime>
 
@@ -195,6 +196,46 @@ class TestHistorySampler : public QObject
         QVERIFY(holder.open());
         hold = QSqlQuery(holder);
         QVERIFY2(hold.exec("begin exclusive"), qPrintable(hold.lastError().text()));
+    }
+
+    // Writes over a page of group g's table in HsData.db, as a failing
+    // flash does while the panel runs: its first page (where every read of
+    // the table starts), or the page of its newest rows (read after the
+    // older ones). Another connection's write makes the sampler's
+    // connections read the file again, rather than pages they hold.
+    static void DamageTable(const HsDataSpl& sampler, int group, bool newestRows)
+    {
+        const QString file = Utility::s_DataBasePath + "/HsData.db";
+        int root = 0, pageSize = 0;
+        {
+            QSqlQuery query(sampler.Database());
+            QVERIFY(query.exec("PRAGMA wal_checkpoint(TRUNCATE)"));
+            QVERIFY(query.exec(QString("select rootpage from sqlite_master where name = 'HsData%1'").arg(group)));
+            QVERIFY(query.next());
+            root = query.value(0).toInt();
+            QVERIFY(query.exec("PRAGMA page_size") && query.next());
+            pageSize = query.value(0).toInt();
+        }
+        QFile db(file);
+        QVERIFY(db.open(QIODevice::ReadWrite));
+        int page = root;
+        if (newestRows) {
+            // an interior page of a table names its last child at byte 8
+            QVERIFY(db.seek(qint64(root - 1) * pageSize));
+            const QByteArray header = db.read(12);
+            QCOMPARE(int(quint8(header.at(0))), 0x05);
+            page = qFromBigEndian<quint32>(header.constData() + 8);
+        }
+        QVERIFY(db.seek(qint64(page - 1) * pageSize));
+        QCOMPARE(db.write(QByteArray(pageSize, char(0x5a))), qint64(pageSize));
+        db.close();
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "poke");
+            other.setDatabaseName(file);
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec("create table poke(x)"));
+        }
+        QSqlDatabase::removeDatabase("poke");
     }
 
     // A sampler of one item (the local word 10) every second whose
@@ -534,6 +575,7 @@ private Q_SLOTS:
         QCOMPARE(model.data(model.index(0, 0)).toInt(), 2003);
     }
 
+
     // While a stick is in and the copy is on, every second's rows are
     // appended to the day's file, the header once; a full export takes the
     // first free file name, and the seconds after it append to that file.
@@ -608,6 +650,58 @@ private Q_SLOTS:
         QCOMPARE(read(folder + "/07-1.csv"),
                  QByteArray("stime, etime, data0\n 2024-05-07 08:00:01, 2024-05-07 08:00:01, 25\n"));
         QVERIFY(!QFile::exists(folder + "/07-1-1.csv"));
+    }
+
+    // A full copy whose rows the database cannot give (its table damaged
+    // where the rows start, or after the first rows) is no copy: the
+    // stick keeps the files it had, no part file stays, the panel says
+    // so, and the seconds after it go on in the newest file there is.
+    void aCopyThatCannotReadItsRowsLeavesTheStickAsItWas_data()
+    {
+        QTest::addColumn<bool>("newestRows");
+        QTest::addColumn<bool>("earlierCopy");
+        QTest::newRow("where the rows start, after a copy") << false << true;
+        QTest::newRow("after the first rows, no copy yet") << true << false;
+    }
+    void aCopyThatCannotReadItsRowsLeavesTheStickAsItWas()
+    {
+        QFETCH(bool, newestRows);
+        QFETCH(bool, earlierCopy);
+        SetStickCopy(true, "damaged");
+        Group g;
+        g.items = {{10, U16}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        // enough rows for the table to take several pages
+        for (int i = 0; i < 400; ++i) {
+            DataWrite<quint16>(10, 0, U16, quint16(i));
+            Tick(*sampler);
+        }
+        const QString folder = Utility::SystemPath("/mnt/usb/") + "damaged/20240507";
+        PlugStick();
+        if (earlierCopy) {
+            sampler->SavaDataToUdisk();
+            QCOMPARE(sampler->ExportFileNumber(0), 0);
+        }
+        const auto files = [&] {
+            QStringList listed;
+            for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+                listed << name + ":" + QString::number(QFileInfo(folder + "/" + name).size());
+            return listed;
+        };
+        const QStringList before = files();
+        QCOMPARE(before.size(), earlierCopy ? 1 : 0);
+        DamageTable(*sampler, 0, newestRows);
+        if (QTest::currentTestFailed())
+            return;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("history data copy damaged/20240507/07-0(-1)?.csv not "
+                                                              "made: the database .*HsData.db could not be read"));
+        sampler->SetSaveHistoryData(false);
+        sampler->SavaDataToUdisk();
+        sampler->SetSaveHistoryData(true);
+        QCOMPARE(files(), before);
+        QCOMPARE(sampler->ExportFileNumber(0), 0);
+        QDir(Utility::SystemPath("/mnt/usb/") + "damaged").removeRecursively();
     }
 
     // A group of a local word and two registers of a device stores a row
