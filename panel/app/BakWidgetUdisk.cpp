@@ -95,6 +95,8 @@ void BakWidget::CopyStoresToStick()
 
 void BakWidget::UdiskRemoved()
 {
+    if (m_Sampler)
+        m_Sampler->StickRemoved();
     // closed, it deletes itself
     g_PublicFnc.SetUDiskWidgetState(false);
     if (m_UdiskWindow)

@@ -516,7 +516,9 @@ void HsDataSpl::SampleBuffToDisk()
         m_RowCounts[g] += added.at(g);
     // The rows are signalled once they are committed, so that a table that
     // reads at the signal finds them.
-    const bool stick = copy && !m_CopyDue && QFile::exists(Utility::s_UdiskFilePath);
+    // The marker is looked at every second the copy is on, the start copy
+    // due or not: a stick pulled meanwhile is seen gone.
+    const bool stick = copy && StickCopied() && !m_CopyDue;
     for (int g = 0; g < m_Groups.size(); ++g) {
         emit signalHsChange(quint16(g));
         if (stick)
@@ -524,6 +526,30 @@ void HsDataSpl::SampleBuffToDisk()
     }
     for (QVector<StcHsDataItem>& buffer : m_Buffers)
         buffer.clear();
+}
+
+bool HsDataSpl::StickCopied()
+{
+    // The copies are counted before the marker is looked at: a copy that
+    // begins in between is one for the stick found, not for the one before.
+    const int copies = m_FullCopies;
+    if (!QFile::exists(Utility::s_UdiskFilePath)) {
+        NoteStickGone(copies);
+        return false;
+    }
+    // The stick came after the last look found none, and the host's full
+    // copy of it has not begun: the seconds appended now would make a day
+    // file of their own under the copy's name (or go into an older copy),
+    // and that copy brings them anyway.
+    return copies != m_CopiesWhenGone;
+}
+
+void HsDataSpl::NoteStickGone(int fullCopies)
+{
+    // the later of the host's notice and the pass's look holds
+    int gone = m_CopiesWhenGone;
+    while (gone < fullCopies && !m_CopiesWhenGone.compare_exchange_weak(gone, fullCopies)) {
+    }
 }
 
 void HsDataSpl::KeepForRetry(const QString& problem)
@@ -736,6 +762,7 @@ void HsDataSpl::FullCopyEnded()
 
 void HsDataSpl::SavaDataToUdisk()
 {
+    ++m_FullCopies;
     const QString folder = m_Groups.isEmpty() ? QString() : ExportFolder();
     if (!folder.isEmpty()) {
         QTextCodec* gbk = QTextCodec::codecForName("GBK");

@@ -148,6 +148,10 @@ public:
     // not as a day file of their own under the copy's name (or appended to
     // an older copy). Off again once a full copy has ended. GUI thread.
     void SetFullCopyDue(bool due) { m_CopyDue = due; }
+    // The host saw the stick go: the next one put in gets no second's rows
+    // before its full copy has begun, even when it came back before a pass
+    // looked. GUI thread.
+    void StickRemoved() { NoteStickGone(m_FullCopies); }
     // Appends a group's lines to its file of the day on the stick.
     void SavaDataToUdisk(quint16 group, const QStringList& lines);
 
@@ -225,6 +229,11 @@ private:
     // dropped past RetryMinutes.
     void KeepForRetry(const QString& problem);
     void FullCopyEnded();
+    // Whether the seconds' rows may be appended to the stick whose marker
+    // is there: not to a stick put in since the last full copy began,
+    // which that copy has yet to reach. Timer thread.
+    bool StickCopied();
+    void NoteStickGone(int fullCopies);
 
     QList<StcHsParam> m_Groups;
     QVector<GroupState> m_States;
@@ -236,6 +245,10 @@ private:
     // the project gained that day, files taken off the stick). Written by
     // the full copy while a sampling pass may still append.
     QVector<QAtomicInt> m_FileNumbers;
+    // The full copies begun, and their number when the stick was last
+    // seen gone (-1: never, a stick in since the start is m_CopyDue's).
+    std::atomic<int> m_FullCopies{0};
+    std::atomic<int> m_CopiesWhenGone{-1};
     // Held by each writer of the tables: a sampling pass, a clear.
     mutable QRecursiveMutex m_WriteLock;
     QVector<qint64> m_RowCounts;   // under m_WriteLock

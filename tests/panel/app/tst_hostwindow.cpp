@@ -172,6 +172,23 @@ class TestHostWindow : public QObject, public HostWindowFixture
         return entries;
     }
 
+    // The rows of the first history group in the panel's database; -1 when
+    // it could not be read.
+    qint64 StoredHistoryRows() const
+    {
+        qint64 count = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "count");
+            db.setDatabaseName(Path("db/HsData.db"));
+            db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
+            QSqlQuery query(db);
+            if (db.open() && query.exec("select count(*) from HsData0") && query.next())
+                count = query.value(0).toLongLong();
+        }
+        QSqlDatabase::removeDatabase("count");
+        return count;
+    }
+
     // Whether the host's full copy of the history to the stick is under way.
     bool HistoryCopyRunning() const
     {
@@ -773,19 +790,7 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase("cut");
 
         const auto historyFiles = [&] { return FilesWithSizes(stick + "/hd"); };
-        const auto storedRows = [this] {
-            qint64 count = -1;
-            {
-                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "count");
-                db.setDatabaseName(Path("db/HsData.db"));
-                db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
-                QSqlQuery query(db);
-                if (db.open() && query.exec("select count(*) from HsData0") && query.next())
-                    count = query.value(0).toLongLong();
-            }
-            QSqlDatabase::removeDatabase("count");
-            return count;
-        };
+        const auto storedRows = [this] { return StoredHistoryRows(); };
         const QStringList historyAtCut = historyFiles();
         const qint64 rowsAtCut = storedRows();
         QVERIFY(rowsAtCut > 0);
@@ -821,6 +826,48 @@ private Q_SLOTS:
         QCOMPARE(newestHistory().mid(0, historyAtStart.size() - 1), historyAtStart.mid(0, historyAtStart.size() - 1));
         QVERIFY(QFile::remove(Utility::s_UdiskFilePath));
         m_Host->slotUdiskHandle();
+    }
+
+    // A stick put in while the screen's thread is held (as by the look at
+    // its partitions) and the sampler's seconds go on: the stick's history
+    // files are whole copies, each with the rows stored before it came and
+    // no row twice, and no file of only the seconds of the hold stands
+    // under the copy's name.
+    void aStickPutInWhileTheScreenIsHeldGetsWholeCopies()
+    {
+        constexpr quint16 Bit = 6 << 13;
+        m_Host.reset();
+        const auto restore = qScopeGuard([this] { Put(ProjectFile("Parameter"), PanelFiles::Parameter(Plain())); });
+        const QString stick = StoresToAnEmptyStick(Bit);
+        QVERIFY(!stick.isEmpty());
+        // a row every second
+        QVERIFY(Put(ProjectFile("HsParam"), PanelFiles::HsParam(1)));
+        const auto everyFive = qScopeGuard([this] { Put(ProjectFile("HsParam"), PanelFiles::HsParam()); });
+        StartHost();
+        m_Host->show();
+        QTRY_VERIFY_WITH_TIMEOUT(StoredHistoryRows() >= 5, 20000);
+        const qint64 before = StoredHistoryRows();
+        QVERIFY(Put(Utility::s_UdiskFilePath, ""));
+        const auto pulled = qScopeGuard([this] {
+            QFile::remove(Utility::s_UdiskFilePath);
+            m_Host->slotUdiskHandle();
+        });
+        // held until a second of the sampler was stored meanwhile
+        QElapsedTimer held;
+        held.start();
+        while (StoredHistoryRows() <= before && held.elapsed() < 20000)
+            QThread::msleep(50);
+        QVERIFY(StoredHistoryRows() > before);
+        m_Host->slotUdiskHandle();
+        QTRY_VERIFY(!HistoryCopyRunning());
+        const QStringList files = FilesWithSizes(stick + "/hd");
+        QVERIFY(!files.isEmpty());
+        for (const QString& entry : files) {
+            const QString path = entry.section(' ', 0, -2);
+            const QStringList lines = QString::fromLatin1(Get(path)).split('\n', Qt::SkipEmptyParts);
+            QVERIFY2(lines.size() > before + 1, qPrintable(QString("%1: %2 lines").arg(entry).arg(lines.size())));
+            QCOMPARE(QSet<QString>(lines.begin(), lines.end()).size(), lines.size());
+        }
     }
 
     // A power cut while the start copies large stores to a stick left in:

@@ -704,6 +704,81 @@ private Q_SLOTS:
         QDir(Utility::SystemPath("/mnt/usb/") + "damaged").removeRecursively();
     }
 
+    // A stick put in while the panel runs gets the seconds sampled before
+    // the host's full copy of it with that copy, once: no day file of
+    // their own under the copy's name comes first, and none of them goes
+    // into the copy an earlier stick left. The seconds after the copy
+    // follow in its file. The stick is seen gone by a pass, or only by the
+    // host when it came back within the second.
+    void aStickPutInWhileRunningGetsEachRowOnceInItsCopy_data()
+    {
+        QTest::addColumn<bool>("seenGoneByAPass");
+        QTest::newRow("gone for a pass") << true;
+        QTest::newRow("back within the second") << false;
+    }
+    void aStickPutInWhileRunningGetsEachRowOnceInItsCopy()
+    {
+        QFETCH(bool, seenGoneByAPass);
+        SetStickCopy(true);
+        Group g;
+        g.items = {{10, U16}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        const QString folder = Utility::SystemPath("/mnt/usb/") + "hd/20240507";
+        const auto line = [](int second) {
+            return QString(" 2024-05-07 08:00:%1, 2024-05-07 08:00:%1, %2\n")
+                .arg(second, 2, 10, QLatin1Char('0'))
+                .arg(second);
+        };
+        const auto lines = [&](int from, int to) {
+            QString text = "stime, etime, data0\n";
+            for (int second = from; second <= to; ++second)
+                text += line(second);
+            return text;
+        };
+        const auto tick = [&](int second) {
+            DataWrite<quint16>(10, 0, U16, quint16(second));
+            Tick(*sampler);
+        };
+        const auto files = [&] { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+        const auto fullCopy = [&] {
+            sampler->SetSaveHistoryData(false);
+            sampler->SavaDataToUdisk();
+            sampler->SetSaveHistoryData(true);
+        };
+        for (int second = 1; second <= 3; ++second)
+            tick(second);
+        // the pass that comes between the stick's marker and the host's copy
+        PlugStick();
+        tick(4);
+        QCOMPARE(files(), QStringList());
+        fullCopy();
+        tick(5);
+        QCOMPARE(files(), QStringList{"07-0.csv"});
+        QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(folder + "/07-0.csv")), lines(1, 5));
+
+        // out and in again, with the day's copy of the first time on it
+        QVERIFY(QFile::remove(Utility::s_UdiskFilePath));
+        if (seenGoneByAPass) {
+            tick(6);
+        } else {
+            // out and back while the second runs: no pass looks meanwhile
+            sampler->StickRemoved();
+            m_Now = m_Now.addSecs(1);
+        }
+        PlugStick();
+        tick(7);
+        QCOMPARE(files(), QStringList{"07-0.csv"});
+        QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(folder + "/07-0.csv")), lines(1, 5));
+        fullCopy();
+        tick(8);
+        QCOMPARE(files(), (QStringList{"07-0-1.csv", "07-0.csv"}));
+        QString copied = lines(1, 5);
+        if (seenGoneByAPass)
+            copied += line(6);
+        QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(folder + "/07-0-1.csv")), copied + line(7) + line(8));
+    }
+
     // A group of a local word and two registers of a device stores a row
     // only for a second in which the device delivered both since the last
     // one: a silent device leaves a gap (no row of the 0 or the old value
