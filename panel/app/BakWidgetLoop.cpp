@@ -303,8 +303,10 @@ void BakWidget::Tick100ms()
             emit signalUpLogTable();
         if (RefreshAlarms())
             screens = true;
-        if (m_Sampler)
+        if (m_Sampler) {
+            m_Sampler->StartAnewIfDamaged();
             m_Sampler->EmptySql();
+        }
         g_PublicFnc.Refresh100ms();
     }
     g_UserRight.ParRefresh();

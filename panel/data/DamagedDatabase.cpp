@@ -13,9 +13,10 @@ namespace DamagedDatabase {
 namespace {
 
 // SQLite's result codes for a file that is no database and for a malformed
-// one; every other failure (busy, locked, no room, no access) passes.
-const QString NotADatabase = QStringLiteral("26");
-const QString Malformed = QStringLiteral("11");
+// one (an extended code has the primary one in its low byte); every other
+// failure (busy, locked, no room, no access) passes.
+constexpr int NotADatabase = 26;
+constexpr int Malformed = 11;
 
 // The journal files SQLite keeps beside a database.
 const char* const JournalSuffixes[] = {"-wal", "-shm", "-journal"};
@@ -28,7 +29,7 @@ bool Damaged(QSqlDatabase& db, QString* reason)
         return false;
     const QSqlError error = query.lastError();
     *reason = error.databaseText();
-    return error.nativeErrorCode() == NotADatabase || error.nativeErrorCode() == Malformed;
+    return IsDamage(error);
 }
 
 QString FreeName(const QString& file, const QDateTime& now)
@@ -42,19 +43,19 @@ QString FreeName(const QString& file, const QDateTime& now)
 
 } // namespace
 
-QString StartAnewIfDamaged(QSqlDatabase& db, const QDateTime& now)
+bool IsDamage(const QSqlError& error)
 {
-    QString reason;
-    if (!db.isOpen() || !Damaged(db, &reason))
-        return QString();
-    const QString file = db.databaseName();
-    db.close();
+    const int code = error.nativeErrorCode().toInt() & 0xFF;
+    return code == NotADatabase || code == Malformed;
+}
+
+QString SetAside(const QString& file, const QString& reason, const QDateTime& now)
+{
     const QString aside = FreeName(file, now);
     if (!QFile::rename(file, aside)) {
         qCWarning(lcData).noquote() << QStringLiteral("database %1 is damaged (%2) and could not be set aside: "
                                                       "nothing is stored in it")
                                            .arg(file, reason);
-        db.open();
         return QString();
     }
     for (const char* suffix : JournalSuffixes) {
@@ -62,10 +63,25 @@ QString StartAnewIfDamaged(QSqlDatabase& db, const QDateTime& now)
         if (QFile::exists(journal))
             QFile::rename(journal, aside + QLatin1String(suffix));
     }
-    db.open();
     qCWarning(lcData).noquote() << QStringLiteral("database %1 was damaged (%2): kept as %3, a new one started")
                                        .arg(file, reason, aside);
     return aside;
+}
+
+QString StartAnew(QSqlDatabase& db, const QString& reason, const QDateTime& now)
+{
+    db.close();
+    const QString aside = SetAside(db.databaseName(), reason, now);
+    db.open();
+    return aside;
+}
+
+QString StartAnewIfDamaged(QSqlDatabase& db, const QDateTime& now)
+{
+    QString reason;
+    if (!db.isOpen() || !Damaged(db, &reason))
+        return QString();
+    return StartAnew(db, reason, now);
 }
 
 } // namespace DamagedDatabase

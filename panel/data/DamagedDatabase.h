@@ -10,8 +10,25 @@
 
 class QDateTime;
 class QSqlDatabase;
+class QSqlError;
 
 namespace DamagedDatabase {
+
+// Whether SQLite's error says the file is damaged: not a database, or
+// malformed. Busy, locked, full or not allowed is no damage.
+bool IsDamage(const QSqlError& error);
+
+// Renames the database file, closed by every connection, and its journal
+// files to "<file>.damaged-<yyyyMMddhhmmss>" (a number added while that
+// name is taken) and reports it with the reason. Returns the new name;
+// empty when the file could not be renamed (reported too). A connection
+// still open on the file would go on in the renamed one, and its close
+// would remove the journal of the new file by its name.
+QString SetAside(const QString& file, const QString& reason, const QDateTime& now);
+
+// Closes `db`, the only connection to its file, sets the file aside
+// and opens `db` again on a new file. As SetAside otherwise.
+QString StartAnew(QSqlDatabase& db, const QString& reason, const QDateTime& now);
 
 // When `db` (open on its file) is damaged: closes it, renames the file and
 // its journal files to "<file>.damaged-<yyyyMMddhhmmss>" (a number added

@@ -140,15 +140,27 @@ bool HsDataSpl::ReadScaling(QDataStream& stream, StcHsParam& group)
 
 // ---- The database ----
 
-QSqlDatabase HsDataSpl::Database() const
+QString HsDataSpl::ConnectionName() const
 {
-    if (!m_Open)
-        return QSqlDatabase();
     // each thread is numbered once, so that a thread made later at the
     // address of an ended one does not meet that one's connection
     static std::atomic<int> s_Threads{0};
     thread_local const int thread = ++s_Threads;
-    const QString name = m_ConnectionPrefix + QStringLiteral("-%1").arg(thread);
+    return m_ConnectionPrefix + QStringLiteral("-%1").arg(thread);
+}
+
+void HsDataSpl::CloseConnection() const
+{
+    const QString name = ConnectionName();
+    if (QSqlDatabase::contains(name))
+        QSqlDatabase::database(name, false).close();
+}
+
+QSqlDatabase HsDataSpl::Database() const
+{
+    if (!m_Open)
+        return QSqlDatabase();
+    const QString name = ConnectionName();
     if (QSqlDatabase::contains(name))
         return QSqlDatabase::database(name);
     {
@@ -369,11 +381,14 @@ QString HsDataSpl::FormatValue(double value, int valueClass, int decimals)
 void HsDataSpl::Refresh()
 {
     QMutexLocker lock(&m_WriteLock);
-    QSqlDatabase db = Database();
+    // A damaged file waits to be set aside: the seconds are sampled and
+    // kept meanwhile, and no connection of this thread opens on it again.
+    QSqlDatabase db = m_Damaged ? QSqlDatabase() : Database();
     // A pass waits for another connection's transaction only briefly, so
     // that sampling keeps its second; what it could not write is kept and
     // written at the next pass.
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(WriteWaitMs));
+    if (db.isOpen())
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(WriteWaitMs));
     // the partition is asked once a pass, and only when a group is due
     int usedPercent = -1;
     bool asked = false;
@@ -401,7 +416,9 @@ void HsDataSpl::Refresh()
         if (group.notify && count == group.notifyThreshold)
             DataWrite<bool>(group.notifyBit.address, group.notifyBit.sendCode, group.notifyBit.attribute, true);
         const bool full = count >= group.sampleCount;
-        if (full && !group.stopWhenFull) {
+        if (!db.isOpen()) {
+            // nothing to make room in
+        } else if (full && !group.stopWhenFull) {
             DeleteOldest(db, g);
         } else {
             if (!asked) {
@@ -432,7 +449,8 @@ void HsDataSpl::Refresh()
     }
     if (m_Save)
         SampleBuffToDisk();
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(HsDataSchema::BusyTimeoutMs));
+    if (db.isOpen())
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(HsDataSchema::BusyTimeoutMs));
 }
 
 void HsDataSpl::AddSampleBuff(quint16 group, qint64 stime, qint64 etime, const QStringList& values)
@@ -460,10 +478,17 @@ bool Busy(const QSqlError& error)
 void HsDataSpl::SampleBuffToDisk()
 {
     QMutexLocker lock(&m_WriteLock);
+    if (m_Damaged) {
+        KeepForRetry(m_Damage);
+        return;
+    }
     const bool copy = g_PublicFnc.GetIsHisDataStorage();
     QSqlDatabase db = Database();
     bool busy = !db.transaction();
     QString problem = busy ? db.lastError().text() : QString();
+    // A damaged file takes no row of the second either; they wait for the
+    // new file the GUI thread starts in its place.
+    bool damaged = busy && DamagedDatabase::IsDamage(db.lastError());
     QVector<qint64> added(m_Groups.size(), 0);
     QVector<QStringList> lines(m_Groups.size());
     LocalTimeText times;
@@ -473,7 +498,8 @@ void HsDataSpl::SampleBuffToDisk()
         if (m_Buffers.at(g).isEmpty())
             continue;
         if (!insert.prepare(HsDataSchema::InsertStatement(g, items))) {
-            busy = HsDataSplWrite::Busy(insert.lastError());
+            damaged = DamagedDatabase::IsDamage(insert.lastError());
+            busy = damaged || HsDataSplWrite::Busy(insert.lastError());
             problem = insert.lastError().text();
             continue;
         }
@@ -484,8 +510,9 @@ void HsDataSpl::SampleBuffToDisk()
                 insert.addBindValue(row.values.value(item));
             if (insert.exec()) {
                 ++added[g];
-            } else if (HsDataSplWrite::Busy(insert.lastError())) {
+            } else if (HsDataSplWrite::Busy(insert.lastError()) || DamagedDatabase::IsDamage(insert.lastError())) {
                 // the whole second waits: no row of it is half written
+                damaged = DamagedDatabase::IsDamage(insert.lastError());
                 busy = true;
                 problem = insert.lastError().text();
                 break;
@@ -500,9 +527,15 @@ void HsDataSpl::SampleBuffToDisk()
     if (!busy && !db.commit()) {
         busy = true;
         problem = db.lastError().text();
+        damaged = DamagedDatabase::IsDamage(db.lastError());
     }
     if (busy) {
         db.rollback();
+        if (damaged) {
+            m_Damage = problem;
+            db.close();
+            m_Damaged = true;
+        }
         KeepForRetry(problem);
         return;
     }
@@ -609,6 +642,30 @@ void HsDataSpl::EmptySql()
             clear(group);
         db.commit();
     }
+}
+
+void HsDataSpl::StartAnewIfDamaged()
+{
+    if (!m_Damaged || m_Copying)
+        return;
+    QMutexLocker lock(&m_WriteLock);
+    // The passes closed theirs and a copy closes its own when it ends:
+    // this thread's is the last open on the file.
+    m_NewestRows.clear();
+    CloseConnection();
+    DamagedDatabase::SetAside(HsDataSchema::DatabaseFile(), m_Damage, m_Clock());
+    // a file that could not be set aside is tried again by the next pass
+    m_Damaged = false;
+    QSqlDatabase db = Database();
+    if (db.isOpen()) {
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        for (int group = 0; group < m_Groups.size(); ++group) {
+            m_RowCounts[group] = 0;
+            CreateTable(db, group);
+        }
+    }
+    for (int group = 0; group < m_Groups.size(); ++group)
+        emit signalHsChange(quint16(group));
 }
 
 void HsDataSpl::SetSaveHistoryData(bool on)
@@ -819,6 +876,9 @@ void HsDataSpl::SavaDataToUdisk()
                                                   "is full or was taken away)")
                                        .arg(parts.join(QLatin1Char('/'))));
         }
+        // No connection stays open on the file between copies: a damaged
+        // one can be set aside without waiting for the next copy.
+        db.close();
     }
     Sync();
 }

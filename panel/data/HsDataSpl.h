@@ -132,6 +132,14 @@ public:
     static quint16 PendingClear() { return s_EmptyNum; }
     void EmptySql();
 
+    // A database file found damaged by a pass (its rows or schema
+    // malformed, or no database at all) is set aside, as at Init, and a
+    // new one started, into which the rows that waited meanwhile go: the
+    // connections of every thread are closed on it first. Waits for a full
+    // copy under way. GUI thread, on the 100 ms tick.
+    void StartAnewIfDamaged();
+    bool DamageFound() const { return m_Damaged; }
+
     // Buffered rows reach the database only while saving is on.
     void SetSaveHistoryData(bool on);
     // The full copy of every group's table to the stick (saving off).
@@ -202,6 +210,10 @@ private:
     };
 
     bool ReadScaling(QDataStream& stream, StcHsParam& group);
+    // The calling thread's connection name, and its close (no statement
+    // of it may be left).
+    QString ConnectionName() const;
+    void CloseConnection() const;
     void OpenDatabase();
     void CreateTable(QSqlDatabase& db, int group);
     // Whether the group is due this second (a trigger edge's state moves).
@@ -256,6 +268,10 @@ private:
     // Under m_WriteLock.
     bool m_Failing = false;
     qint64 m_FailingSince = 0;
+    // A pass found the file damaged: no connection opens on it until the
+    // GUI thread has set it aside. Why, under m_WriteLock.
+    std::atomic<bool> m_Damaged{false};
+    QString m_Damage;
     QString m_ConnectionPrefix;
     mutable QMutex m_ConnectionLock;
     mutable QStringList m_Connections;

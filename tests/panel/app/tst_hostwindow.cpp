@@ -8,6 +8,7 @@
 // the stores keep when the real panel program is cut off. How the objects
 // of its screens are refreshed is tst_hostrefresh's.
 #include "HostWindowFixture.h"
+#include "DamagedPages.h"
 #include "BoxNames.h"
 #include "TestDefinitions.h"
 #include "faces/BaseLampFnc.h"
@@ -868,6 +869,49 @@ private Q_SLOTS:
             QVERIFY2(lines.size() > before + 1, qPrintable(QString("%1: %2 lines").arg(entry).arg(lines.size())));
             QCOMPARE(QSet<QString>(lines.begin(), lines.end()).size(), lines.size());
         }
+    }
+
+    // Damage that arises in HsData.db while QNPanel runs, its table read
+    // by the screen's thread and written by the timer's: the file is set
+    // aside and a new one started, which the seconds after reach, the
+    // stick's full copy reads, and which keeps every row it took once the
+    // panel has ended (no connection left on the old file removes its log).
+    void aHistoryDamagedWhileRunningGoesOnInANewFile()
+    {
+        constexpr quint16 Bit = 6 << 13;
+        m_Host.reset();
+        const auto restore = qScopeGuard([this] { Put(ProjectFile("Parameter"), PanelFiles::Parameter(Plain())); });
+        const QString stick = StoresToAnEmptyStick(Bit);
+        QVERIFY(!stick.isEmpty());
+        QVERIFY(Put(ProjectFile("HsParam"), PanelFiles::HsParam(1)));
+        const auto everyFive = qScopeGuard([this] { Put(ProjectFile("HsParam"), PanelFiles::HsParam()); });
+        const QString file = Path("db/HsData.db");
+        const auto setAside = [&] { return QDir(Path("db")).entryList(QStringList{"HsData.db.damaged-*"}, QDir::Files); };
+        for (const QString& name : setAside())
+            QVERIFY(QFile::remove(Path("db/" + name)));
+        StartHost();
+        m_Host->show();
+        QTRY_VERIFY_WITH_TIMEOUT(StoredHistoryRows() >= 3, 20000);
+        // a full copy before, its thread's connection on the file
+        QVERIFY(Put(Utility::s_UdiskFilePath, ""));
+        const auto pulled = qScopeGuard([this] { QFile::remove(Utility::s_UdiskFilePath); });
+        m_Host->slotUdiskHandle();
+        QTRY_VERIFY(!HistoryCopyRunning());
+        QVERIFY(DamagedPages::Damage(file, "HsData0", DamagedPages::Page::First));
+        QTRY_COMPARE_WITH_TIMEOUT(setAside().size(), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(StoredHistoryRows() >= 3, 20000);
+
+        m_Host->slotUdiskHandle();
+        QTRY_VERIFY(!HistoryCopyRunning());
+        const QDateTime today = QDateTime::currentDateTime();
+        const QString copy = stick + "/hd/" + today.toString("yyyyMMdd") + "/" + today.toString("dd") + "-0-1.csv";
+        const qint64 copied = Get(copy).count('\n') - 1;
+        QVERIFY2(copied >= 3, qPrintable(QString::number(copied)));
+        const qint64 whileRunning = StoredHistoryRows();
+        m_Host.reset();
+        QVERIFY(StoredHistoryRows() >= whileRunning);
+        QCOMPARE(setAside().size(), 1);
+        QVERIFY(Get(Path("db/" + setAside().first())).contains(QByteArray(4096, 0x5a)));
     }
 
     // A power cut while the start copies large stores to a stick left in:

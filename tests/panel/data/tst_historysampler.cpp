@@ -4,6 +4,7 @@
 // an earlier project, a reader that keeps its query open on another thread,
 // and the copies to a stick folder.
 #include "CommandRecorder.h"
+#include "DamagedPages.h"
 #include "DataAccess.h"
 #include "HsDataSpl.h"
 #include "ImageAnswers.h"
@@ -26,7 +27,6 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QtEndian>
 #include <QtTest>
 #include <ctime>
 
@@ -198,46 +198,6 @@ class TestHistorySampler : public QObject
         QVERIFY2(hold.exec("begin exclusive"), qPrintable(hold.lastError().text()));
     }
 
-    // Writes over a page of group g's table in HsData.db, as a failing
-    // flash does while the panel runs: its first page (where every read of
-    // the table starts), or the page of its newest rows (read after the
-    // older ones). Another connection's write makes the sampler's
-    // connections read the file again, rather than pages they hold.
-    static void DamageTable(const HsDataSpl& sampler, int group, bool newestRows)
-    {
-        const QString file = Utility::s_DataBasePath + "/HsData.db";
-        int root = 0, pageSize = 0;
-        {
-            QSqlQuery query(sampler.Database());
-            QVERIFY(query.exec("PRAGMA wal_checkpoint(TRUNCATE)"));
-            QVERIFY(query.exec(QString("select rootpage from sqlite_master where name = 'HsData%1'").arg(group)));
-            QVERIFY(query.next());
-            root = query.value(0).toInt();
-            QVERIFY(query.exec("PRAGMA page_size") && query.next());
-            pageSize = query.value(0).toInt();
-        }
-        QFile db(file);
-        QVERIFY(db.open(QIODevice::ReadWrite));
-        int page = root;
-        if (newestRows) {
-            // an interior page of a table names its last child at byte 8
-            QVERIFY(db.seek(qint64(root - 1) * pageSize));
-            const QByteArray header = db.read(12);
-            QCOMPARE(int(quint8(header.at(0))), 0x05);
-            page = qFromBigEndian<quint32>(header.constData() + 8);
-        }
-        QVERIFY(db.seek(qint64(page - 1) * pageSize));
-        QCOMPARE(db.write(QByteArray(pageSize, char(0x5a))), qint64(pageSize));
-        db.close();
-        {
-            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "poke");
-            other.setDatabaseName(file);
-            QVERIFY(other.open());
-            QVERIFY(QSqlQuery(other).exec("create table poke(x)"));
-        }
-        QSqlDatabase::removeDatabase("poke");
-    }
-
     // A sampler of one item (the local word 10) every second whose
     // database another connection holds through `hold`; null (the test
     // failed) when it could not be held.
@@ -284,6 +244,8 @@ private Q_SLOTS:
         QFile::remove(Utility::s_DataBasePath + "/HsData.db");
         QFile::remove(Utility::s_DataBasePath + "/HsData.db-wal");
         QFile::remove(Utility::s_DataBasePath + "/HsData.db-shm");
+        for (const QString& name : QDir(Utility::s_DataBasePath).entryList(QStringList{"HsData.db.damaged-*"}))
+            QFile::remove(Utility::s_DataBasePath + "/" + name);
         QFile::remove(Utility::s_UdiskFilePath);
         QDir(Utility::SystemPath("/mnt/usb")).removeRecursively();
         HsDataSpl::SetEmpty(HsDataSpl::NoClear);
@@ -691,9 +653,8 @@ private Q_SLOTS:
         };
         const QStringList before = files();
         QCOMPARE(before.size(), earlierCopy ? 1 : 0);
-        DamageTable(*sampler, 0, newestRows);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(DamagedPages::Damage(HsDataSchema::DatabaseFile(), "HsData0",
+                                     newestRows ? DamagedPages::Page::NewestRows : DamagedPages::Page::First));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("history data copy damaged/20240507/07-0(-1)?.csv not "
                                                               "made: the database .*HsData.db could not be read"));
         sampler->SetSaveHistoryData(false);
@@ -777,6 +738,58 @@ private Q_SLOTS:
         if (seenGoneByAPass)
             copied += line(6);
         QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(folder + "/07-0-1.csv")), copied + line(7) + line(8));
+    }
+
+    // Damage that arises in HsData.db while the panel runs (a page of the
+    // table written over) makes the pass's write fail: its rows wait, the
+    // file is set aside as it is under a dated name that the warning
+    // gives, and a new one takes the rows that waited and the ones after,
+    // none of them lost or twice.
+    void aDatabaseDamagedWhileRunningIsSetAside_data()
+    {
+        QTest::addColumn<bool>("newestRows");
+        QTest::newRow("the table's first page") << false;
+        QTest::newRow("the page of the newest rows") << true;
+    }
+    void aDatabaseDamagedWhileRunningIsSetAside()
+    {
+        QFETCH(bool, newestRows);
+        Group g;
+        g.items = {{10, U16}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        const auto tick = [&](int value) {
+            DataWrite<quint16>(10, 0, U16, quint16(value));
+            Tick(*sampler);
+        };
+        for (int i = 1; i <= 300; ++i)
+            tick(i);
+        const QString file = HsDataSchema::DatabaseFile();
+        QVERIFY(DamagedPages::Damage(file, "HsData0",
+                                     newestRows ? DamagedPages::Page::NewestRows : DamagedPages::Page::First));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("history rows could not be written .*malformed"));
+        tick(301);
+        QVERIFY(sampler->DamageFound());
+        tick(302);
+        QSignalSpy changed(sampler.get(), &HsDataSpl::signalHsChange);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^database " + QRegularExpression::escape(file)
+                                                              + " was damaged \\(.*malformed.*\\): kept as "
+                                                              + QRegularExpression::escape(file)
+                                                              + ".damaged-20240507080\\d\\d\\d, a new one started$"));
+        sampler->StartAnewIfDamaged();
+        QVERIFY(!sampler->DamageFound());
+        QCOMPARE(changed.count(), 1);
+        tick(303);
+        QStringList values;
+        for (const QStringList& row : Rows(*sampler, 0))
+            values << row.at(2);
+        QCOMPARE(values, (QStringList{"301", "302", "303"}));
+        QCOMPARE(sampler->RowCount(0), 3);
+        const QStringList aside =
+            QDir(Utility::s_DataBasePath).entryList(QStringList{"HsData.db.damaged-*"}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        // kept as it was: not mended, the page written over still there
+        QVERIFY(PanelFiles::FileBytes(Utility::s_DataBasePath + "/" + aside.first()).contains(QByteArray(4096, 0x5a)));
     }
 
     // A group of a local word and two registers of a device stores a row
