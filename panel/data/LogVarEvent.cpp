@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -85,6 +86,11 @@ void LogVarEvent::OpenDatabase()
         return;
     }
     DamagedDatabase::StartAnewIfDamaged(m_Db, PanelClock::Now());
+    CreateTable();
+}
+
+void LogVarEvent::CreateTable()
+{
     QSqlQuery(m_Db).exec(QStringLiteral("create table if not exists HsLogTable(id INTEGER PRIMARY KEY "
                                         "autoincrement, stime INT8, user VARCHAR(40),content VARCHAR(40),logid "
                                         "INT4) "));
@@ -115,12 +121,33 @@ bool LogVarEvent::UpdateLogSql(const StcOpretionAct& entry)
 {
     if (!m_Db.isOpen())
         return false;
+    QSqlError error;
+    if (Store(entry, &error))
+        return true;
+    if (!DamagedDatabase::IsDamage(error))
+        return false;
+    // Damage that arose while the panel ran: every later entry would be
+    // lost with this one. The damaged log is kept aside as at the start.
+    m_Db.rollback();
+    m_Newest.Forget();
+    DamagedDatabase::StartAnew(m_Db, error.text(), PanelClock::Now());
+    CreateTable();
+    return Store(entry, &error);
+}
+
+bool LogVarEvent::Store(const StcOpretionAct& entry, QSqlError* error)
+{
     // A failed insert leaves its transaction open; the next entry that is
     // stored commits it with its own.
     m_Db.transaction();
     QSqlQuery query(m_Db);
-    const bool full = query.exec(QStringLiteral("select count(*) from HsLogTable")) && query.next()
-        && query.value(0).toInt() >= MaxEntries;
+    const bool counted = query.exec(QStringLiteral("select count(*) from HsLogTable"));
+    const bool full = counted && query.next() && query.value(0).toInt() >= MaxEntries;
+    if (!counted && DamagedDatabase::IsDamage(query.lastError())) {
+        *error = query.lastError();
+        m_NewEntry = false;
+        return false;
+    }
     if (full || PublicFnc::GetUsedCapacityPercentage() > 94)
         query.exec(QStringLiteral("delete from HsLogTable where rowid = (select rowid from HsLogTable limit 1)"));
     query.prepare(QStringLiteral("insert into HsLogTable(stime, user,  content, logid)  values(:stime, :user, "
@@ -130,10 +157,13 @@ bool LogVarEvent::UpdateLogSql(const StcOpretionAct& entry)
     query.bindValue(QStringLiteral(":content"), entry.content);
     query.bindValue(QStringLiteral(":logid"), entry.logId);
     if (!query.exec()) {
+        *error = query.lastError();
         m_NewEntry = false;
         return false;
     }
     m_NewEntry = m_Db.commit();
+    if (!m_NewEntry)
+        *error = m_Db.lastError();
     return m_NewEntry;
 }
 

@@ -30,6 +30,8 @@ struct StcOpretionAct
     QString content;
 };
 
+class QSqlError;
+
 class LogVarEvent : public UserLog
 {
 public:
@@ -47,7 +49,9 @@ public:
     // the register is a log variable of the write's kind.
     void CheckLog(quint16 address, quint16 sendCode, quint16 attribute, const QString& content);
     // Stores one entry, the oldest going first when the log is full or the
-    // disk nearly is. False when it could not be stored.
+    // disk nearly is. False when it could not be stored. A log file that
+    // turns out damaged is set aside, as at Init, and the entry stored in
+    // a new one.
     bool UpdateLogSql(const StcOpretionAct& entry);
     // True once after each stored entry, and when the project language
     // changed: the log tables read the log again.
@@ -69,6 +73,9 @@ public:
 
 private:
     void OpenDatabase();
+    void CreateTable();
+    // UpdateLogSql once; the error of what failed.
+    bool Store(const StcOpretionAct& entry, QSqlError* error);
 
     bool m_Enabled = false;
     QSqlDatabase m_Db;

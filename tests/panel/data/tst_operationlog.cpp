@@ -3,6 +3,7 @@
 // disk, the log tables told to re-read once per entry and once per change
 // of the project language, texts bound rather than written into the
 // statement, and a damaged LogParam refused.
+#include "DamagedPages.h"
 #include "DiskUseRecorder.h"
 #include "LogVarEvent.h"
 #include "PanelClock.h"
@@ -120,6 +121,8 @@ private Q_SLOTS:
 
     void init()
     {
+        for (const QString& name : QDir(Utility::s_DataBasePath).entryList(QStringList{"HsLog.db.damaged-*"}))
+            QFile::remove(Utility::s_DataBasePath + "/" + name);
         ClearLocalWords();
         SpcData::Writer(SysReg::OperationLogOn, 1);
         m_Commands.used = 37;
@@ -191,6 +194,36 @@ private Q_SLOTS:
         }
         QCOMPARE(ids, (QList<int>{LogVarEvent::LoginId, 1, LogVarEvent::LogoutId}));
         QCOMPARE(times, (QList<qint64>{start, start + 1, start + 2}));
+    }
+
+    // Damage that arises in HsLog.db while the panel runs (a page of the
+    // log written over): the entry that meets it is stored in a new log,
+    // and so are the ones after; the damaged file is kept aside under a
+    // dated name that the warning gives.
+    void aLogDamagedWhileRunningIsSetAside_data()
+    {
+        QTest::addColumn<bool>("newestRows");
+        QTest::newRow("the log's first page") << false;
+        QTest::newRow("the page of the newest entries") << true;
+    }
+    void aLogDamagedWhileRunningIsSetAside()
+    {
+        QFETCH(bool, newestRows);
+        const QString file = Utility::s_DataBasePath + "/HsLog.db";
+        QVERIFY(Fill(300));
+        QVERIFY(DamagedPages::Damage(file, "HsLogTable",
+                                     newestRows ? DamagedPages::Page::NewestRows : DamagedPages::Page::First));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^database " + QRegularExpression::escape(file)
+                                                              + " was damaged \\(.*malformed.*\\): kept as "
+                                                              + QRegularExpression::escape(file)
+                                                              + ".damaged-\\d{14}, a new one started$"));
+        g_LogVarEvent.CheckLog(20, 0, WordAttribute, "120");
+        g_LogVarEvent.LogUser(LogVarEvent::LogoutId, QString(), "user logout");
+        QCOMPARE(Entries(), (QList<Entry>{{1, "", "120"}, {LogVarEvent::LogoutId, "", "user logout"}}));
+        QVERIFY(g_LogVarEvent.Refresh());
+        const QStringList aside = QDir(Utility::s_DataBasePath).entryList(QStringList{"HsLog.db.damaged-*"}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(PanelFiles::FileBytes(Utility::s_DataBasePath + "/" + aside.first()).contains(QByteArray(4096, 0x5a)));
     }
 
     void theNewest5000AreKept()
