@@ -123,15 +123,75 @@ void AlarmEvent::OpenDatabase()
         return;
     }
     DamagedDatabase::StartAnewIfDamaged(m_Db, PanelClock::Now());
+    CreateTable();
     QSqlQuery query(m_Db);
-    query.exec(QStringLiteral("create table if not exists HsAlarm(id INTEGER PRIMARY KEY autoincrement, stime "
-                              "INT8,etime INT8,alarm INT4 NOT NULL, ackType INT4, data0 TEXT, data1 TEXT, data2 "
-                              "TEXT, data3 TEXT, data4 TEXT, data5 TEXT, data6 TEXT, data7 TEXT)"));
     // Every alarm starts cleared: a row left open when the panel went down
     // would never close, so it ends now.
     query.prepare(QStringLiteral("update HsAlarm set etime = ? where etime is NULL"));
     query.addBindValue(quint32(PanelClock::Second()));
     query.exec();
+}
+
+void AlarmEvent::CreateTable()
+{
+    QSqlQuery(m_Db).exec(QStringLiteral("create table if not exists HsAlarm(id INTEGER PRIMARY KEY autoincrement, "
+                                        "stime INT8,etime INT8,alarm INT4 NOT NULL, ackType INT4, data0 TEXT, data1 "
+                                        "TEXT, data2 TEXT, data3 TEXT, data4 TEXT, data5 TEXT, data6 TEXT, data7 "
+                                        "TEXT)"));
+}
+
+bool AlarmEvent::Kept(const std::function<bool()>& store, const QList<quint16>& pendingRaises,
+                      const QList<quint16>& cleared)
+{
+    m_StoreError = QSqlError();
+    m_Db.transaction();
+    if (store() && m_Db.commit())
+        return true;
+    const QSqlError error = m_StoreError.isValid() ? m_StoreError : m_Db.lastError();
+    m_Db.rollback();
+    // Damage that arose while the panel runs would lose every later raise
+    // and clear with these.
+    if (!DamagedDatabase::IsDamage(error) || !StartHistoryAnew(error, pendingRaises, cleared))
+        return false;
+    m_Db.transaction();
+    if (store() && m_Db.commit())
+        return true;
+    m_Db.rollback();
+    return false;
+}
+
+bool AlarmEvent::StartHistoryAnew(const QSqlError& error, const QList<quint16>& pendingRaises,
+                                  const QList<quint16>& cleared)
+{
+    m_NewestHistory.Forget();
+    if (DamagedDatabase::StartAnew(m_Db, error.text(), PanelClock::Now()).isEmpty())
+        return false;
+    CreateTable();
+    QList<quint16> open = cleared;
+    for (quint16 number : qAsConst(m_Active))
+        if (!pendingRaises.contains(number) && !open.contains(number))
+            open << number;
+    if (open.isEmpty())
+        return true;
+    // the acknowledgements stayed in the damaged file: they are open again
+    QVariantList stimes, numbers, acks;
+    QVariantList data[AlarmData::MaxWatch];
+    for (quint16 number : qAsConst(open)) {
+        stimes << m_Alarms.at(number).raiseTime;
+        numbers << number;
+        acks << 0;
+        for (int i = 0; i < AlarmData::MaxWatch; ++i)
+            data[i] << m_Alarms.at(number).GetWatchValue(i);
+    }
+    QSqlQuery query(m_Db);
+    query.prepare(QStringLiteral("insert into HsAlarm(stime,etime,alarm,ackType,data0,data1,data2,data3,data4,data5,"
+                                 "data6,data7) values(?,NULL,?,?,?,?,?,?,?,?,?,?)"));
+    query.addBindValue(stimes);
+    query.addBindValue(numbers);
+    query.addBindValue(acks);
+    for (const QVariantList& values : data)
+        query.addBindValue(values);
+    return query.execBatch();
 }
 
 int AlarmEvent::UsedSpacePercent() const
@@ -154,8 +214,10 @@ bool AlarmEvent::StoreRaises(const QList<quint16>& raised, quint32 now)
     if (oldest > 0) {
         query.prepare(QStringLiteral("delete from HsAlarm where id in (select id from HsAlarm order by id limit ?)"));
         query.addBindValue(oldest);
-        if (!query.exec())
+        if (!query.exec()) {
+            m_StoreError = query.lastError();
             return false;
+        }
     }
     QVariantList stimes, numbers, acks;
     QVariantList data[AlarmData::MaxWatch];
@@ -173,7 +235,10 @@ bool AlarmEvent::StoreRaises(const QList<quint16>& raised, quint32 now)
     query.addBindValue(acks);
     for (const QVariantList& values : data)
         query.addBindValue(values);
-    return query.execBatch();
+    if (query.execBatch())
+        return true;
+    m_StoreError = query.lastError();
+    return false;
 }
 
 bool AlarmEvent::StoreClears(const QList<quint16>& cleared, quint32 now)
@@ -189,7 +254,10 @@ bool AlarmEvent::StoreClears(const QList<quint16>& cleared, quint32 now)
     query.addBindValue(etimes);
     query.addBindValue(numbers);
     query.addBindValue(stimes);
-    return query.execBatch();
+    if (query.execBatch())
+        return true;
+    m_StoreError = query.lastError();
+    return false;
 }
 
 bool AlarmEvent::Refresh()
@@ -223,15 +291,8 @@ bool AlarmEvent::Refresh()
         // oldest rows deleted to make room go back with raises that the disk
         // could not take, and clears it took are kept all the same (their
         // alarms are never cleared again).
-        const auto kept = [this](const std::function<bool()>& store) {
-            m_Db.transaction();
-            if (store() && m_Db.commit())
-                return true;
-            m_Db.rollback();
-            return false;
-        };
-        bool stored = raised.isEmpty() || kept([&] { return StoreRaises(raised, now); });
-        stored = (cleared.isEmpty() || kept([&] { return StoreClears(cleared, now); })) && stored;
+        bool stored = raised.isEmpty() || Kept([&] { return StoreRaises(raised, now); }, raised, cleared);
+        stored = (cleared.isEmpty() || Kept([&] { return StoreClears(cleared, now); }, {}, cleared)) && stored;
         if (!stored) {
             WarnOnce(lcData(), QStringLiteral("alarm history not stored (the disk is full or failing): raises or "
                                               "clears of this scan are shown but missing from the history"));

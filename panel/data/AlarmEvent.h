@@ -15,6 +15,7 @@
 #include <QDataStream>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <functional>
 
 class AlarmEvent : public ActiveAlarms
@@ -90,6 +91,17 @@ private:
     // False when the history could not take them (the caller rolls back).
     bool StoreRaises(const QList<quint16>& raised, quint32 now);
     bool StoreClears(const QList<quint16>& cleared, quint32 now);
+    // Stores in one transaction; a history found damaged is started anew
+    // (StartHistoryAnew) and the store made there.
+    bool Kept(const std::function<bool()>& store, const QList<quint16>& pendingRaises,
+              const QList<quint16>& cleared);
+    void CreateTable();
+    // Sets the damaged history aside, as at the start, and opens the
+    // active alarms' rows in the new one, so that their ends and
+    // acknowledgements have a row to land in: those active before this
+    // scan (less the raises still to be stored) and those it cleared.
+    bool StartHistoryAnew(const QSqlError& error, const QList<quint16>& pendingRaises,
+                          const QList<quint16>& cleared);
 
     bool m_Configured = false;
     bool m_PopupOn = false;
@@ -104,6 +116,8 @@ private:
     bool m_ClearedAll = false;
     int m_Language = 0;
     QSqlDatabase m_Db;
+    // What a store met when it failed, for the damage check.
+    QSqlError m_StoreError;
     mutable KeptStatement m_NewestHistory{
         QStringLiteral("select stime, etime, alarm as message, alarm, id, ackType, data0, data1, data2, data3, data4, "
                        "data5, data6, data7 from HsAlarm"),

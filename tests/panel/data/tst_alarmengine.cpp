@@ -4,6 +4,7 @@
 // rows and the 94 % trim, acknowledging and deleting, emptying, and the
 // alarm texts with their placeholders.
 #include "AlarmEvent.h"
+#include "DamagedPages.h"
 #include "DataAccess.h"
 #include "FullStick.h"
 #include "ImageAnswers.h"
@@ -157,6 +158,8 @@ private Q_SLOTS:
 
     void init()
     {
+        for (const QString& name : QDir(Utility::s_DataBasePath).entryList(QStringList{"HsAlarm.db.damaged-*"}))
+            QFile::remove(Utility::s_DataBasePath + "/" + name);
         ClearLocalWords();
         m_Used = 50;
         QVERIFY(Start(AlarmParam(Alarms)));
@@ -401,6 +404,54 @@ private Q_SLOTS:
         QCOMPARE(last.alarm, 3);
         QCOMPARE(last.stime, m_Now);
         QCOMPARE(Ids().size(), before.size());
+    }
+
+    // Damage that arises in HsAlarm.db while the panel runs (a page of the
+    // history written over): the scan that meets it stores its raises and
+    // clears in a new history, which first gets the open rows of the
+    // alarms still active and of those the scan ends, so that their ends
+    // land; the damaged file is kept aside under the name the warning gives.
+    void aHistoryDamagedWhileRunningIsSetAside_data()
+    {
+        QTest::addColumn<bool>("newestRows");
+        QTest::newRow("the history's first page") << false;
+        QTest::newRow("the page of the newest rows") << true;
+    }
+    void aHistoryDamagedWhileRunningIsSetAside()
+    {
+        QFETCH(bool, newestRows);
+        DataWrite<quint16>(21, 0, U16, 15);
+        g_AlarmEvent.Refresh();
+        QSqlQuery(g_AlarmEvent.GetAlarmDB()).exec("delete from HsAlarm");
+        FillRows(300);
+        const qint64 raised = m_Now;
+        DataWrite<bool>(10, 0, BitType, true);
+        DataWrite<quint16>(30, 0, U16, 5);
+        QVERIFY(g_AlarmEvent.Refresh());
+        const QString file = Utility::s_DataBasePath + "/HsAlarm.db";
+        QVERIFY(DamagedPages::Damage(file, "HsAlarm",
+                                     newestRows ? DamagedPages::Page::NewestRows : DamagedPages::Page::First));
+
+        m_Now += 5;
+        DataWrite<bool>(10, 0, BitType, false);
+        DataWrite<quint16>(20, 0, U16, 15);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^database " + QRegularExpression::escape(file)
+                                                              + " was damaged \\(.*malformed.*\\): kept as "
+                                                              + QRegularExpression::escape(file)
+                                                              + ".damaged-\\d{14}, a new one started$"));
+        QVERIFY(g_AlarmEvent.Refresh());
+        QCOMPARE(g_AlarmEvent.GetAlarmIdList(), QList<quint16>({1, 3}));
+        QCOMPARE(Rows(), QList<Row>({{0, raised, QVariant(raised + 5), 0, ""},
+                                     {3, raised, QVariant(), 0, "0"},
+                                     {1, raised + 5, QVariant(), 0, ""}}));
+        m_Now += 5;
+        DataWrite<quint16>(30, 0, U16, 0);
+        QVERIFY(g_AlarmEvent.Refresh());
+        QCOMPARE(Rows().at(1), (Row{3, raised, QVariant(raised + 10), 0, "0"}));
+        const QStringList aside =
+            QDir(Utility::s_DataBasePath).entryList(QStringList{"HsAlarm.db.damaged-*"}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(PanelFiles::FileBytes(Utility::s_DataBasePath + "/" + aside.first()).contains(QByteArray(4096, 0x5a)));
     }
 
     // A scan whose raises the history refuses while its clears go through
