@@ -143,8 +143,20 @@ bool ToolboxFrame::Make(HMI* root, int connection, bool english, Placement& plac
                                   .arg(DrawTool::s_CurShapeKind);
             return false;
         }
-        if (!made.first()->sceneBoundingRect().intersects(QRectF(cell).adjusted(6, 6, -6, -6))) {
+        QGraphicsItem* object = made.first();
+        const QRectF drawn = object->sceneBoundingRect();
+        if (!drawn.intersects(QRectF(cell).adjusted(6, 6, -6, -6))) {
             problem = which + QStringLiteral(" is not where it was drawn");
+            return false;
+        }
+        // undone, it goes; done again, it is back as it was drawn
+        for (int step = 0; step < recorded; ++step)
+            window->UndoStack()->undo();
+        const bool gone = object->scene() == nullptr;
+        for (int step = 0; step < recorded; ++step)
+            window->UndoStack()->redo();
+        if (!gone || object->scene() != frame || object->sceneBoundingRect() != drawn) {
+            problem = which + QStringLiteral(" is not taken back and put back by undo and redo");
             return false;
         }
         // the window's refresh lets go of the entry
@@ -153,7 +165,7 @@ bool ToolboxFrame::Make(HMI* root, int connection, bool english, Placement& plac
             problem = which + QStringLiteral(" stays highlighted after it was drawn");
             return false;
         }
-        BindToRegisters(made.first(), connection, registers);
+        BindToRegisters(object, connection, registers);
         placement.objects << Placed{entry.kind, cell};
     }
     placement.words = registers.words - FirstRegister;

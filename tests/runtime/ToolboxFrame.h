@@ -5,7 +5,7 @@
 // frame (for the kinds drawn point by point: the points clicked and a
 // double click on the last, the line dragged), one entry after the other
 // in page order, each in a cell of its own of a grid of 80 x 80 cells
-// from the second on.
+// from the second on; each placement undone and done again.
 // Each object keeps what a new object has, but its addresses, which are
 // holding registers (two apart) and coils of their own from 1000 up on
 // the given connection.
