@@ -9,6 +9,7 @@
 #include "Utility.h"
 
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTextCodec>
 
@@ -159,9 +160,10 @@ void AlarmExport::WriteAllAgain()
 }
 
 bool AlarmExport::DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<AlarmData>& alarms,
-                                  const QList<quint16>& active)
+                                  const QList<quint16>& active, QString* readError)
 {
     using namespace AlarmExportFile;
+    const QList<StcAlarmItemText> before = m_Buffer;
     m_Buffer.clear();
     if (!db.isOpen())
         return false;
@@ -175,9 +177,9 @@ bool AlarmExport::DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<Alar
         rows.Add(Encoded(QStringLiteral("start time, end time, alarm\n")));
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.exec(QStringLiteral("select stime,etime,alarm,ackType,data0,data1,data2,data3,data4,data5,data6,data7 from "
-                              "HsAlarm"));
-    while (query.next()) {
+    bool read = query.exec(QStringLiteral("select stime,etime,alarm,ackType,data0,data1,data2,data3,data4,data5,"
+                                          "data6,data7 from HsAlarm"));
+    while (read && query.next()) {
         StcAlarmItemText row;
         row.raiseTime = query.value(0).toUInt();
         row.clearTime = query.value(1).isNull() ? 0 : query.value(1).toUInt();
@@ -194,6 +196,15 @@ bool AlarmExport::DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<Alar
         }
         if (row.alarm >= 0 && active.contains(quint16(row.alarm)))
             m_Buffer.append(row);
+    }
+    // A row the history could not give ends the loop as the last row
+    // does: the rows read are no whole copy.
+    if (!read || query.lastError().isValid()) {
+        m_Buffer = before;
+        if (readError)
+            *readError = query.lastError().text().isEmpty() ? QStringLiteral("no reason given")
+                                                            : query.lastError().text();
+        return false;
     }
     const bool written = open && rows.Flush();
     // A full stick ends the file after the last whole row; the rows of
@@ -290,8 +301,18 @@ bool AlarmExport::SaveDataToUdisk(bool full, const QString& exportName, const QD
         WarnOnce(lcData(), QStringLiteral("alarm export file %1 could not be opened (or is a link): not written")
                                .arg(path));
     bool written = false;
+    QString readError;
     if (full) {
-        written = DatabaseToUdisk(whole.File(), db, alarms, active);
+        written = DatabaseToUdisk(whole.File(), db, alarms, active, &readError);
+        if (!readError.isEmpty()) {
+            // the day's file stays as it was, and the rows kept for it
+            whole.Discard();
+            qCWarning(lcData).noquote() << QStringLiteral("alarm history copy %1 not made: the history could not "
+                                                          "be read (%2); the stick keeps the file it had")
+                                               .arg(path, readError);
+            ProcessRunner::Instance()->Run(QStringLiteral("sync"), {});
+            return false;
+        }
         // Beside the day's file the copy needs room for both. A nearly full
         // stick that cannot hold that makes it in place instead, over the
         // day's file, as it has room for one copy: the stick keeps at least

@@ -54,7 +54,10 @@ public:
     // after its last whole row, and the active rows then wait to be
     // appended. False then, and when the file is not open: nothing is
     // written and the active rows all wait to be appended.
-    bool DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<AlarmData>& alarms, const QList<quint16>& active);
+    // A history that could not be read in full (its file damaged) leaves
+    // the buffer as it was and says why in readError.
+    bool DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<AlarmData>& alarms, const QList<quint16>& active,
+                         QString* readError = nullptr);
     // Writes the changed rows of the buffer into `file` at `path` (opened
     // unbuffered for reading and writing; nothing when it is not open).
     // False when a row did not reach the stick: it stays changed for the

@@ -5,6 +5,7 @@
 // an export name that would leave the stick.
 #include "AlarmExport.h"
 #include "AlarmData.h"
+#include "DamagedPages.h"
 #include "FullStick.h"
 #include "PanelFiles.h"
 #include "PanelPaths.h"
@@ -282,6 +283,67 @@ private Q_SLOTS:
                                                                + (time + "," + cleared + ",heat 42\n").size()));
         }
         QSqlDatabase::removeDatabase("exporttest");
+    }
+
+    // A full copy whose rows the history cannot give (a page of it written
+    // over where the rows start, or where the newest are) is no copy: the
+    // day's file stays as the copy before left it, no part file stays, the
+    // rows kept for the active alarm's end stay, and the panel says so.
+    void aCopyThatCannotReadItsRowsLeavesTheDaysFile_data()
+    {
+        QTest::addColumn<bool>("newestRows");
+        QTest::newRow("where the rows start") << false;
+        QTest::newRow("where the newest rows are") << true;
+    }
+    void aCopyThatCannotReadItsRowsLeavesTheDaysFile()
+    {
+        QFETCH(bool, newestRows);
+        const QString dbPath = m_Root.filePath("damaged.db");
+        QFile::remove(dbPath);
+        const QString name = newestRows ? "damagednewest" : "damagedfirst";
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damagedtest");
+            db.setDatabaseName(dbPath);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec("create table HsAlarm(id INTEGER PRIMARY KEY autoincrement, stime INT8,etime INT8,alarm "
+                               "INT4 NOT NULL, ackType INT4, data0 TEXT, data1 TEXT, data2 TEXT, data3 TEXT, data4 "
+                               "TEXT, data5 TEXT, data6 TEXT, data7 TEXT)"));
+            QVERIFY(db.transaction());
+            query.prepare("insert into HsAlarm(stime,etime,alarm,ackType) values(?,?,0,0)");
+            // enough rows for the history to take several pages
+            for (int i = 0; i < 300; ++i) {
+                query.addBindValue(Raise + quint32(i));
+                query.addBindValue(Raise + quint32(i) + 1);
+                QVERIFY(query.exec());
+            }
+            query.prepare("insert into HsAlarm(stime,etime,alarm,ackType) values(?,NULL,1,0)");
+            query.addBindValue(Clear);
+            QVERIFY(query.exec());
+            QVERIFY(db.commit());
+            AlarmData heat;
+            heat.messages = QStringList{"heat"};
+            AlarmData pump;
+            pump.messages = QStringList{"pump"};
+            AlarmExport exporter;
+            QVERIFY(exporter.SaveDataToUdisk(true, name, Day, db, {heat, pump}, {1}));
+            const QByteArray copied = PanelFiles::FileBytes(DayFile(name));
+            QCOMPARE(copied.count('\n'), 302);
+            QCOMPARE(exporter.Buffer().size(), 1);
+            const qint64 offset = exporter.Buffer().first().offset;
+            QVERIFY(DamagedPages::Damage(dbPath, "HsAlarm",
+                                         newestRows ? DamagedPages::Page::NewestRows : DamagedPages::Page::First));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^alarm history copy .*" + name
+                                                                  + ".*07.csv not made: the history could not be read "
+                                                                    "\\(.*malformed.*\\); the stick keeps the file it had$"));
+            QVERIFY(!exporter.SaveDataToUdisk(true, name, Day, db, {heat, pump}, {1}));
+            QCOMPARE(PanelFiles::FileBytes(DayFile(name)), copied);
+            QCOMPARE(QDir(QFileInfo(DayFile(name)).path()).entryList(QDir::Files | QDir::Hidden),
+                     QStringList{"07.csv"});
+            QCOMPARE(exporter.Buffer().size(), 1);
+            QCOMPARE(exporter.Buffer().first().offset, offset);
+        }
+        QSqlDatabase::removeDatabase("damagedtest");
     }
 
     // The stick holds a link where the day's file or folder would be, to a
