@@ -4,6 +4,7 @@
 #include "CommConnect.h"
 #include "CommDevice.h"
 #include "EditorGlobals.h"
+#include "ExtendCommParam.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "GraphicsItem.h"
@@ -129,6 +130,16 @@ QStringList AddressCheck::Problems(const HMI& hmi, const StcAddr& addr, int word
     if (addr.connection >= connects.size() || !connects.at(addr.connection)->enabled)
         return {Line(QT_TRANSLATE_NOOP("AddrListDlg", " 连接未启用"))};
     const HConnect& connection = *connects.at(addr.connection);
+    // A station's communication control bit is the panel's own, whatever
+    // the device: there is one, "0", for each station of a multi-station
+    // connection.
+    if (addr.regName == QLatin1String("Ctrl")) {
+        if (!connection.extendParam || !connection.extendParam->multiStation)
+            return {Line(QT_TRANSLATE_NOOP("AddrListDlg", " 设备无此寄存器"))};
+        if (addr.addrText != QLatin1String("0"))
+            return {Line(QT_TRANSLATE_NOOP("AddrListDlg", " 格式有误"))};
+        return {};
+    }
     QStringList problems;
     bool known = false;
     for (const StcRegType& reg : connection.regTypes) {

@@ -1,6 +1,9 @@
 #include "StationsProject.h"
 
+#include "AddressFields.h"
+#include "AddressInputDlg.h"
 #include "EndToEndProject.h"
+#include "FakeUiService.h"
 #include "ExtendCommParam.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
@@ -12,6 +15,12 @@
 #include "lamps/BitLight.h"
 #include "numbers/NumberInput.h"
 #include "numbers/NumberShow.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
 
 #include <initializer_list>
 
@@ -28,7 +37,79 @@ StcAddr StationAddress(int connection, int station, bool word, const char* reg, 
     return addr;
 }
 
+// How the address input dialog is filled: the connection, the register
+// type, the address typed on the keypad (none for the control bit) and the
+// station, picked in the combo box or, with `stationWord` of 0 or more, taken
+// from that panel word.
+struct Composed
+{
+    int connection;
+    QString type;
+    QString keys;
+    int station;
+    int stationWord = -1;
+};
+
+// Opens the address input dialog on `addr` as a property dialog does and
+// fills it as `composed` says; the dialog's refusal, if any, in `problem`.
+bool Compose(StcAddr& addr, const Composed& composed, QString& problem)
+{
+    FakeUiService answers;
+    answers.onExec = [&](QDialog* opened) {
+        QPointer<QDialog> dialog = opened;
+        auto* connect = opened->findChild<QComboBox*>(QStringLiteral("cbConnect"));
+        connect->setCurrentIndex(connect->findData(composed.connection));
+        auto* type = opened->findChild<QComboBox*>(QStringLiteral("cbRegType"));
+        type->setCurrentIndex(type->findText(composed.type));
+        if (!composed.keys.isEmpty()) {
+            opened->findChild<QAbstractButton*>(QStringLiteral("btnClear"))->click();
+            for (const QChar key : composed.keys)
+                opened->findChild<QAbstractButton*>(QStringLiteral("btnNum") + key)->click();
+        }
+        if (composed.stationWord >= 0) {
+            opened->findChild<QRadioButton*>(QStringLiteral("rBtnInnerRegister"))->click();
+            opened->findChild<QLineEdit*>(QStringLiteral("editSlaveStation"))
+                ->setText(QString::number(composed.stationWord));
+        } else {
+            opened->findChild<QComboBox*>(QStringLiteral("cbDeviceAddr"))->setCurrentIndex(composed.station);
+        }
+        opened->findChild<QAbstractButton*>(QStringLiteral("btnOK"))->click();
+        return dialog ? dialog->result() : int(QDialog::Rejected);
+    };
+    QLineEdit shown;
+    if (AddressFields::Pick(nullptr, &addr, &shown))
+        return true;
+    problem = answers.messages.isEmpty() ? QStringLiteral("the dialog was left") : answers.MessageTexts().join(QLatin1Char(' '));
+    return false;
+}
+
 } // namespace
+
+bool StationsProject::MakeThroughTheAddressDialog(HMI* root, int baud, QString& problem)
+{
+    const int connection = EndToEndProject::SetUpDevice(root, EndToEndProject::Rtu, 0, baud);
+    root->commConnect->connects[connection]->extendParam->multiStation = true;
+    Frame* start = root->editForm->NewFrame(0, QStringLiteral("Start"));
+    auto* byWord = new NumberShow(QRectF(0, 0, 120, 60));
+    auto* second = new NumberShow(QRectF(0, 0, 120, 60));
+    second->setPos(130, 0);
+    auto* stop = new BitButton(QRectF(0, 0, 120, 60));
+    stop->setPos(260, 0);
+    stop->function = BitButton::Alternate;
+    auto* stopped = new BitLight(QRectF(0, 0, 120, 60));
+    stopped->setPos(390, 0);
+    const bool composed =
+        Compose(byWord->readAddr, {connection, QStringLiteral("MW"), QStringLiteral("100"), 0, 10}, problem)
+        && Compose(second->readAddr, {connection, QStringLiteral("MW"), QStringLiteral("100"), 2}, problem)
+        && Compose(stop->writeAddr, {connection, QStringLiteral("Ctrl"), QString(), 2}, problem)
+        && Compose(stopped->readAddr, {connection, QStringLiteral("Ctrl"), QString(), 2}, problem);
+    stop->monitorAddr = stop->writeAddr;
+    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{byWord, second, stop, stopped}) {
+        start->addItem(item);
+        root->editForm->AddToControlList(item);
+    }
+    return composed;
+}
 
 void StationsProject::Make(HMI* root, int baud, int stations)
 {

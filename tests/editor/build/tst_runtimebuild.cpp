@@ -8,6 +8,7 @@
 #include "CommConnect.h"
 #include "DeviceRegTables.h"
 #include "EditorGlobals.h"
+#include "ExtendCommParam.h"
 #include "FakeUiService.h"
 #include "FolderFiles.h"
 #include "Frame.h"
@@ -260,6 +261,34 @@ private Q_SLOTS:
         addr.connection = connection;
         addr.wordFlag = word;
         addr.regName = reg;
+        addr.addrText = text;
+        QCOMPARE(AddressCheck::Problems(*m_Root, addr), problems);
+    }
+
+    // A station's communication control bit, which no device's register
+    // table names, passes on a multi-station connection as "0" only.
+    void aStationsControlBit_data()
+    {
+        QTest::addColumn<bool>("multiStation");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("multi-station") << true << "0" << QStringList();
+        QTest::newRow("a station has one control bit") << true << "1" << QStringList {" 格式有误"};
+        QTest::newRow("one station only") << false << "0" << QStringList {" 设备无此寄存器"};
+    }
+    void aStationsControlBit()
+    {
+        QFETCH(bool, multiStation);
+        QFETCH(QString, text);
+        QFETCH(QStringList, problems);
+        HConnect& com1 = *m_Root->commConnect->connects[1];
+        com1.enabled = true;
+        com1.extendParam->multiStation = multiStation;
+        StcAddr addr;
+        addr.connection = 1;
+        addr.wordFlag = false;
+        addr.station = 2;
+        addr.regName = "Ctrl";
         addr.addrText = text;
         QCOMPARE(AddressCheck::Problems(*m_Root, addr), problems);
     }

@@ -22,6 +22,7 @@
 #include "SilentDevice.h"
 #include "PpiSimulator.h"
 #include "PtyPair.h"
+#include "RtuStations.h"
 #include "SpcData.h"
 
 #include <QElapsedTimer>
@@ -588,6 +589,75 @@ private Q_SLOTS:
         const QString otherStation = master.Command(QStringLiteral("read hr 100 1"));
         QVERIFY2(!otherStation.startsWith(QStringLiteral("OK")), qPrintable(otherStation));
         host.reset();
+    }
+
+    // Two stations on one line, every address composed in the address
+    // input dialog: a display whose station the panel's word HW10 names
+    // follows that word from station to station; a button on station 2's
+    // communication control bit stops the panel's talk with station 2
+    // (its lamp showing the bit) while station 1 goes on answering, and a
+    // second touch lets it talk again.
+    void theStationsTheAddressDialogChoseAreReached()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        PtyPair line;
+        QVERIFY2(line.Start(), "socat made no pseudo-terminal pair");
+        RtuStations stations(line.Second());
+        stations.AddStation(1);
+        stations.AddStation(2);
+        stations.SetRegister(1, 100, 1111);
+        stations.SetRegister(2, 100, 2222);
+        stations.start();
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        std::unique_ptr<BakWidget> host;
+        StartOnCom1(folder.path(), QStringLiteral("dialogstations115200"), line.First(), host);
+        if (!host)
+            return;
+        // the panel starts on cleared words: the station word names station 1
+        SpcData::Writer(10, 1);
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        const QList<const NumberFace*> numbers = NumberDisplaysAt(start, {QPoint(0, 0), QPoint(130, 0)});
+        QCOMPARE(numbers.size(), 2);
+        Lamp* lamp = ObjectAt<Lamp>(start, QPoint(390, 0));
+        QVERIFY(lamp);
+        const auto* stopped = dynamic_cast<const LampFnc_Bit*>(lamp->Face());
+        QVERIFY(stopped);
+        Button* stop = ObjectAt(start, QPoint(260, 0));
+        QVERIFY(stop);
+        const auto touch = [stop] {
+            const QPoint centre = stop->rect().center();
+            QTest::mousePress(stop, Qt::LeftButton, Qt::NoModifier, centre);
+            QTest::qWait(HoldMs);
+            QTest::mouseRelease(stop, Qt::LeftButton, Qt::NoModifier, centre);
+        };
+
+        QTRY_COMPARE_WITH_TIMEOUT(ShownNumbers(numbers), (QList<quint16>{1111, 2222}), 15000);
+        SpcData::Writer(10, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownNumbers(numbers), (QList<quint16>{2222, 2222}), 10000);
+        SpcData::Writer(10, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownNumbers(numbers), (QList<quint16>{1111, 2222}), 10000);
+        QVERIFY(!stopped->ShownValue());
+
+        touch();
+        QTRY_VERIFY_WITH_TIMEOUT(stopped->ShownValue(), 10000);
+        // a request already on its way when the bit came may still be answered
+        QTest::qWait(500);
+        const int asked = stations.Requests(2);
+        stations.SetRegister(2, 100, 2345);
+        stations.SetRegister(1, 100, 1234);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownNumbers(numbers).value(0), quint16(1234), 10000);
+        QTest::qWait(1000);
+        QCOMPARE(stations.Requests(2), asked);
+        QCOMPARE(ShownNumbers(numbers).value(1), quint16(2222));
+
+        touch();
+        QTRY_VERIFY_WITH_TIMEOUT(!stopped->ShownValue(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ShownNumbers(numbers), (QList<quint16>{1234, 2345}), 10000);
+        host.reset();
+        SpcData::Writer(10, 0);
     }
 
     // Addresses typed as a user types them, on the devices the panel reaches

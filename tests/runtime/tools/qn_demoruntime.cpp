@@ -3,13 +3,15 @@
 // Emulate command does; prints the emulator's command line, one argument a
 // line. The screenshot check of QNPanel runs the panel on that folder.
 //
-// usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600 | stations9600 | line | slave | net<port>> [English] [retarget] [stick] [EnglishPanel] [save]
+// usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600 | stations9600 | dialogstations115200 | line | slave | net<port>> [English] [retarget] [stick] [EnglishPanel] [save]
 //        qn_demoruntime <folder> addresses[<baud>] <firm> <model> <W:|D:|B:|S: address>... [save]
 // ("rtu": the device is a Modbus RTU slave on COM1, at 115200 baud, "rtu9600"
 // the same at 9600 baud; "block9600": the project
 // is ReadBlockProject instead, its slave on COM1 at 9600 baud; "stations9600":
 // StationsProject, stations 1 to 4 on COM1 at 9600 baud (or the speed that
-// follows "stations"); "line" and "slave": LineSettingsProject, its COM1
+// follows "stations"); "dialogstations<baud>": stations 1 and 2 on COM1,
+// every address composed in the address input dialog,
+// StationsProject::MakeThroughTheAddressDialog; "line" and "slave": LineSettingsProject, its COM1
 // line set in the connection settings dialog, to a device or with the
 // panel as the line's slave; "net<port>": LineSettingsProject, its
 // Ethernet connection set there, to the device at that TCP port;
@@ -522,7 +524,13 @@ int main(int argc, char** argv)
         }
     } else if (device == QLatin1String("block9600"))
         ReadBlockProject().Make(root, 9600);
-    else if (device.startsWith(QLatin1String("stations")))
+    else if (device.startsWith(QLatin1String("dialogstations"))) {
+        QString problem;
+        if (!StationsProject::MakeThroughTheAddressDialog(root, device.mid(14).toInt(), problem)) {
+            std::fprintf(stderr, "the address input dialog refuses an address: %s\n", qPrintable(problem));
+            return 1;
+        }
+    } else if (device.startsWith(QLatin1String("stations")))
         StationsProject().Make(root, device.mid(8).toInt(), 4);
     else if (device == QLatin1String("rtu"))
         EndToEndProject().Make(root, EndToEndProject::Rtu);
