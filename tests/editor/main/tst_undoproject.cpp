@@ -1,13 +1,14 @@
 // Every editing command of the main window on real objects of a shown
-// frame, done, undone and redone twice: after each undo the frame's project
-// file and its panel screen file are byte for byte those of before the
-// command, after each redo those of after it; a frame file saved in either
+// frame or pop-up window, done, undone and redone twice: after each undo
+// the screen's project file and its panel screen file are byte for byte
+// those of before the command, after each redo those of after it; a frame file saved in either
 // state and read again builds the same panel file, and so does the whole
 // project saved after the last redo and opened again.
 #include "DialogTestKit.h"
 #include "EditingHelpers.h"
 #include "GraphicsItemGroup.h"
 #include "PlcAddr.h"
+#include "PopupForm.h"
 #include "QNProject.h"
 #include "RecordContext.h"
 #include "ShapeMimeData.h"
@@ -67,7 +68,7 @@ QString Mismatch(const FrameFiles& got, const FrameFiles& wanted)
 
 enum class Command {
     Add, MoveOne, MoveSelection, Resize, ControlPoint, Edit, Delete, Cut, Paste, PasteBytes, MultiCopy, Group,
-    Ungroup, Replace
+    Ungroup, Replace, ReplaceGroup, MultiCopyGroup
 };
 
 } // namespace UndoProject
@@ -87,7 +88,26 @@ class TestUndoProject : public QObject
     BasicLine* m_Line = nullptr;
     GraphicsItemGroup* m_Group = nullptr;
 
-    Frame* Shown() const { return m_Prj.FrameOne(); }
+    Frame* m_Screen = nullptr;
+
+    Frame* Shown() const { return m_Screen; }
+
+    // The screen of that number among the project's frames or windows.
+    Frame* Listed(bool window, int number) const
+    {
+        if (!window) {
+            for (Frame* screen : m_Prj.Editor()->frameList) {
+                if (screen->Number() == number)
+                    return screen;
+            }
+            return nullptr;
+        }
+        for (PopupForm* screen : m_Prj.Editor()->popupList) {
+            if (screen->Number() == number)
+                return screen;
+        }
+        return nullptr;
+    }
 
     // Placed as the drawing tools place an object: numbered, in the frame
     // and its lists.
@@ -117,11 +137,13 @@ class TestUndoProject : public QObject
         const QString project = m_Prj.App()->FilePath("saved.frm");
         if (frame->SaveToFile(project) != 0)
             return QByteArray();
-        Frame read(frame->Number(), frame->Name(), StcFrameProp(), m_Prj.Editor());
-        read.setSceneRect(frame->sceneRect());
-        if (read.LoadFromFile(project, RecordContext::ForEditor()) != 0)
+        QScopedPointer<Frame> read(qobject_cast<PopupForm*>(frame)
+                                       ? new PopupForm(frame->Number(), frame->Name(), m_Prj.Editor())
+                                       : new Frame(frame->Number(), frame->Name(), StcFrameProp(), m_Prj.Editor()));
+        read->setSceneRect(frame->sceneRect());
+        if (read->LoadFromFile(project, RecordContext::ForEditor()) != 0)
             return QByteArray();
-        return UndoProject::PanelFile(&read, m_Prj.App()->FilePath("frame_read"));
+        return UndoProject::PanelFile(read.data(), m_Prj.App()->FilePath("frame_read"));
     }
 
     void Do(Command command)
@@ -204,8 +226,13 @@ class TestUndoProject : public QObject
             SelectOnly(frame, {m_Group});
             Window()->on_actUngroup_triggered();
             break;
-        case Command::Replace: {
-            SelectOnly(frame, {m_Rect});
+        case Command::MultiCopyGroup:
+            SelectOnly(frame, {m_Group});
+            Window()->MultiCopy(2, 2, 5, 5, true, 1);
+            break;
+        case Command::Replace:
+        case Command::ReplaceGroup: {
+            SelectOnly(frame, {command == Command::Replace ? static_cast<QGraphicsItem*>(m_Rect) : m_Group});
             Window()->UpdateEditActions();
             QAction* action = Window()->findChild<QAction*>(QStringLiteral("actWordBtn"));
             QVERIFY(action);
@@ -227,6 +254,16 @@ private Q_SLOTS:
     void init()
     {
         m_Prj.Open();
+        m_Screen = m_Prj.FrameOne();
+        if (QByteArray(QTest::currentDataTag()).startsWith("window")) {
+            // a window lower than the panel, whose objects the panel file
+            // places below its title bar
+            auto* window = new PopupForm(3, QStringLiteral("Pop3"), m_Prj.Editor());
+            window->width = 700;
+            window->height = 420;
+            m_Prj.Editor()->NewPopupForm(window);
+            m_Screen = window;
+        }
         m_Bit = Drawn(new BitButton(QRectF(-30, -15, 60, 30)), QPointF(100, 80));
         m_Bit->writeAddr = ParsedAddr(false, "HW_Bit5.0");
         m_Rect = Drawn(new BasicRect(QRectF(-50, -25, 100, 50)), QPointF(140, 100));
@@ -246,7 +283,11 @@ private Q_SLOTS:
         m_Prj.Settle();
     }
 
-    void cleanup() { m_Prj.Close(); }
+    void cleanup()
+    {
+        m_Screen = nullptr;
+        m_Prj.Close();
+    }
 
     void commandsUndoAndRedoToTheFilesShown_data()
     {
@@ -266,6 +307,16 @@ private Q_SLOTS:
         QTest::newRow("group") << Command::Group << false;
         QTest::newRow("ungroup") << Command::Ungroup << false;
         QTest::newRow("draw menu replace") << Command::Replace << true;
+        QTest::newRow("draw menu replaces a group") << Command::ReplaceGroup << true;
+        QTest::newRow("multiple copy of a group") << Command::MultiCopyGroup << true;
+        QTest::newRow("window: move selection") << Command::MoveSelection << true;
+        QTest::newRow("window: resize") << Command::Resize << true;
+        QTest::newRow("window: delete") << Command::Delete << true;
+        QTest::newRow("window: copy and paste") << Command::Paste << true;
+        QTest::newRow("window: multiple copy") << Command::MultiCopy << true;
+        QTest::newRow("window: group") << Command::Group << false;
+        QTest::newRow("window: ungroup") << Command::Ungroup << false;
+        QTest::newRow("window: draw menu replace") << Command::Replace << true;
     }
     void commandsUndoAndRedoToTheFilesShown()
     {
@@ -291,11 +342,12 @@ private Q_SLOTS:
             QVERIFY2(redone.isEmpty(), qPrintable(QString("redo %1: %2").arg(round).arg(redone)));
         }
 
+        const bool window = qobject_cast<PopupForm*>(m_Screen) != nullptr;
+        const int number = m_Screen->Number();
+        m_Screen = nullptr;   // it goes with the project closed
         QString failure;
         QVERIFY2(m_Prj.SaveAndOpenAgain("undone.tq", &failure), qPrintable(failure));
-        Frame* opened = nullptr;
-        for (Frame* frame : m_Prj.Editor()->frameList)
-            opened = frame->Number() == 1 ? frame : opened;
+        Frame* opened = Listed(window, number);
         QVERIFY(opened);
         const QByteArray reopened = UndoProject::PanelFile(opened, m_Prj.App()->FilePath("frame_opened"));
         QVERIFY2(reopened == after.panel, qPrintable(UndoProject::Difference(reopened, after.panel)));
