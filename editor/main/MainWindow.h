@@ -282,6 +282,9 @@ public Q_SLOTS:
     void on_actGroup_triggered();
     void on_actUngroup_triggered();
     void on_actSelectAll_triggered();
+    // Selects the objects of the shown screen that were not selected, and
+    // only those.
+    void on_actOppositeSel_triggered();
     void on_actImgLib_triggered();
     // Asks for the grid in the multiple-copy dialog and fills it with copies
     // of the first selected object (MultiCopy).

@@ -21,6 +21,7 @@
 #include "SelectionBatch.h"
 #include "ResizeShapeCommand.h"
 #include "ShapeOps.h"
+#include "SizeHandleRect.h"
 #include "StcImgList.h"
 #include "UiService.h"
 #include "StackingOrder.h"
@@ -229,6 +230,27 @@ void MainWindow::on_actSelectAll_triggered()
         if (!item->isSelected())
             item->setSelected(true);
     }
+}
+
+void MainWindow::on_actOppositeSel_triggered()
+{
+    if (!g_HMI || !g_HMI->editForm)
+        return;
+    QGraphicsScene* scene = g_HMI->editForm->view->scene();
+    if (!scene)
+        return;
+    // Decided before anything changes: a selection adds handles to the
+    // scene. A group's members go with their group.
+    QList<QGraphicsItem*> unselected;
+    for (QGraphicsItem* item : scene->items()) {
+        if (!item->parentItem() && item->type() != SizeHandleRect::Type
+            && (item->flags() & QGraphicsItem::ItemIsSelectable) && !item->isSelected())
+            unselected << item;
+    }
+    const SelectionBatch batch(scene);
+    scene->clearSelection();
+    for (QGraphicsItem* item : unselected)
+        item->setSelected(true);
 }
 
 // The picture library on its own, to look after the libraries: the list it

@@ -279,6 +279,52 @@ private Q_SLOTS:
             QCOMPARE(SceneRects({a, b}), expected);
     }
 
+    // Invert selection: a, b, c apart, d and e grouped; the objects chosen
+    // by `before` selected (a group counts as one), then the command.
+    void invertSelection_data()
+    {
+        QTest::addColumn<QString>("before");   // letters of a, b, c, g (the group)
+        QTest::addColumn<QString>("after");
+        QTest::newRow("one of four") << "a" << "bcg";
+        QTest::newRow("the group and one") << "gb" << "ac";
+        QTest::newRow("none") << "" << "abcg";
+        QTest::newRow("all") << "abcg" << "";
+    }
+
+    void invertSelection()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QMap<QChar, QGraphicsItem*> objects;
+        objects['a'] = AddRect(QRectF(0, 0, 10, 10));
+        objects['b'] = AddRect(QRectF(50, 0, 10, 10));
+        objects['c'] = AddRect(QRectF(100, 0, 10, 10));
+        RecordRect* d = AddRect(QRectF(0, 100, 10, 10));
+        RecordRect* e = AddRect(QRectF(50, 100, 10, 10));
+        objects['g'] = m_Frame->CreateItemGroup({d, e}, true);
+        QVERIFY(objects['g']);
+        Editor()->ShowFrame(m_Frame);
+        m_Frame->clearSelection();
+        for (QChar letter : before)
+            objects[letter]->setSelected(true);
+        const int commands = Stack()->count();
+
+        Trigger("actOppositeSel");
+
+        QString selected;
+        for (auto it = objects.begin(); it != objects.end(); ++it) {
+            if (it.value()->isSelected())
+                selected += it.key();
+        }
+        std::sort(after.begin(), after.end());
+        QCOMPARE(selected, after);
+        // the group's members go with it, never on their own
+        QVERIFY(!d->isSelected() && !e->isSelected());
+        QCOMPARE(m_Frame->selectedItems().size(), after.size());
+        // a selection is no edit
+        QCOMPARE(Stack()->count(), commands);
+    }
+
     // Without a reference mark the first object of the selection list is
     // the reference.
     void alignWithoutMarkUsesFirstSelected()

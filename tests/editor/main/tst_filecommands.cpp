@@ -2,7 +2,6 @@
 // the recent list, drag and drop, exit; the recent-project menu, the
 // status-bar helpers, the UI-state refresh, the backup timer's tick and the
 // busy guard around a save.
-#include "CommandAvailability.h"
 #include "EditingHelpers.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
@@ -561,8 +560,8 @@ private Q_SLOTS:
     {
         Window()->stateCombo->setCurrentIndex(5);
         Window()->UpdateUiState();
-        for (const char* name : {"actClosePrj", "actSavePrj", "actPrjSaveAs", "actPaste", "actBuild", "actBasicRect",
-                                 "actNewFrameForm", "actImgLib", "actGlobalMacro"})
+        for (const char* name : {"actClosePrj", "actSavePrj", "actPrjSaveAs", "actPaste", "actOppositeSel", "actBuild",
+                                 "actBasicRect", "actNewFrameForm", "actImgLib", "actGlobalMacro"})
             QVERIFY2(!Action(name)->isEnabled(), name);
         QVERIFY(!Window()->findChild<QToolBar*>("toolBarTextFormat")->isEnabled());
         QVERIFY(!Window()->findChild<QMenu*>("mnuBtnLgt")->menuAction()->isEnabled());
@@ -574,14 +573,10 @@ private Q_SLOTS:
         OpenNewProject();
         QGuiApplication::clipboard()->clear();
         Window()->UpdateUiState();
-        for (const char* name : {"actClosePrj", "actPrjSaveAs", "actPaste", "actSelectAll", "actImgLib", "actBuild",
-                                 "actDownload", "actPrjEncrypt", "actGlobalMacro", "actMacroFind", "actMacroList", "actAddrFind", "actAddrList"})
+        for (const char* name : {"actClosePrj", "actPrjSaveAs", "actPaste", "actSelectAll", "actOppositeSel", "actImgLib",
+                                 "actBuild", "actDownload", "actPrjEncrypt", "actGlobalMacro", "actMacroFind",
+                                 "actMacroList", "actAddrFind", "actAddrList"})
             QVERIFY2(Action(name)->isEnabled(), name);
-        // commands that are not built yet stay disabled and say so
-        for (const char* name : {"actOppositeSel"}) {
-            QVERIFY2(!Action(name)->isEnabled(), name);
-            QCOMPARE(Action(name)->toolTip(), CommandAvailability::NotAvailableText());
-        }
         QVERIFY(Window()->stateCombo->isEnabled());
         QVERIFY(Window()->curLangCombo->isEnabled());
         // the 200 ms refresh follows a closed project

@@ -458,8 +458,8 @@ private Q_SLOTS:
         QTest::newRow("window title") << "MainWindow" << "windowTitle" << "QNTouch" << "QNTouch";
         QTest::newRow("action") << "actNewPrj" << "text" << "新建工程" << "New Project";
         QTest::newRow("status tip") << "actNewPrj" << "statusTip" << "新建工程" << "New Project";
-        QTest::newRow("command not built yet: status tip") << "actOppositeSel" << "statusTip" << "此功能尚未提供"
-                                                           << "This function is not available yet";
+        QTest::newRow("invert selection: status tip") << "actOppositeSel" << "statusTip" << "反向选择"
+                                                      << "Reverse Select";
         QTest::newRow("gallery: no status tip") << "actImgLib" << "statusTip" << "" << "";
         QTest::newRow("two blanks") << "actAlignVertCenter" << "text" << "垂直中间对齐" << "Vertical  Center";
         QTest::newRow("kind 57") << "actXYCurveChart" << "text" << "XY曲线图" << "XY Curve Chart";
@@ -671,9 +671,35 @@ private Q_SLOTS:
         QVERIFY2(silent.isEmpty(), qPrintable(silent.join("; ")));
         if (project)
             QVERIFY2(unreachable.isEmpty(), qPrintable("behind a disabled menu: " + unreachable.join("; ")));
-        // some are not built yet, such as inverting the selection
-        QVERIFY(!Find<QAction>("actOppositeSel")->isEnabled());
-        QCOMPARE(Find<QAction>("actOppositeSel")->statusTip(), QString("此功能尚未提供"));
+        // inverting the selection acts while a project is open
+        QCOMPARE(Find<QAction>("actOppositeSel")->isEnabled(), project);
+        QCOMPARE(Find<QAction>("actOppositeSel")->statusTip(), QString("反向选择"));
+    }
+
+    // A command of the form whose window has no slot for it yet is shown
+    // disabled, its tooltip and status tip saying so in the interface
+    // language; once marked off, it has its own tips again.
+    void aCommandWithoutItsSlotSaysItIsNotAvailable()
+    {
+        QObject window;
+        QAction command(QStringLiteral("反向选择"), &window);
+        command.setObjectName(QStringLiteral("actOppositeSel"));
+        command.setStatusTip(QStringLiteral("反向选择"));
+        QVERIFY(!CommandAvailability::ActionActs(&command, &window));
+        QVERIFY(CommandAvailability::ActionActs(Find<QAction>("actOppositeSel"), Window()));
+        CommandAvailability::MarkNotAvailable(&command);
+        QVERIFY(!command.isEnabled());
+        QCOMPARE(command.toolTip(), QString("此功能尚未提供"));
+        QCOMPARE(command.statusTip(), QString("此功能尚未提供"));
+        SwitchTo("English");
+        CommandAvailability::MarkNotAvailable(&command);
+        const QString english = command.toolTip();
+        SwitchTo("Chinese");
+        QCOMPARE(english, QString("This function is not available yet"));
+        QVERIFY(CommandAvailability::ClearMark(&command));
+        QCOMPARE(command.statusTip(), QString("反向选择"));
+        QCOMPARE(command.toolTip(), QString("反向选择"));
+        QVERIFY(!CommandAvailability::ClearMark(&command));
     }
 
     void menusShowTheTooltips()
@@ -916,7 +942,7 @@ private Q_SLOTS:
         QCOMPARE(ToolBoxForm::GetInstance()->windowTitle(), QString("Control Box"));
         QCOMPARE(CommonToolForm::GetInstance()->windowTitle(), QString("Common Tool"));
         QCOMPARE(InfoOutForm::GetInstance()->windowTitle(), QString("Message"));
-        QCOMPARE(Find<QAction>("actOppositeSel")->toolTip(), QString("This function is not available yet"));
+        QCOMPARE(Find<QAction>("actOppositeSel")->toolTip(), QString("Reverse Select"));
         QCOMPARE(Window()->stateCombo->currentIndex(), 0);
         QCOMPARE(Window()->stateCombo->currentText(), QString("Status0"));
         // the switch itself writes nothing; closing writes the choice
@@ -940,7 +966,7 @@ private Q_SLOTS:
                                                                  : static_cast<QAction*>(it.key())->text();
             QCOMPARE(shown, it.value());
         }
-        QCOMPARE(Find<QAction>("actOppositeSel")->toolTip(), QString("此功能尚未提供"));
+        QCOMPARE(Find<QAction>("actOppositeSel")->toolTip(), QString("反向选择"));
         QCOMPARE(ToolBoxForm::GetInstance()->windowTitle(), QString("控件箱"));
         // every state stays selectable after a switch
         QCOMPARE(Window()->textStateCombo->count(), 513);
