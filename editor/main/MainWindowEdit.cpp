@@ -220,9 +220,7 @@ void MainWindow::on_actUngroup_triggered()
 
 void MainWindow::on_actSelectAll_triggered()
 {
-    if (!g_HMI || !g_HMI->editForm)
-        return;
-    QGraphicsScene* scene = g_HMI->editForm->view->scene();
+    QGraphicsScene* scene = EditedFrame();
     if (!scene)
         return;
     const SelectionBatch batch(scene);
@@ -234,9 +232,7 @@ void MainWindow::on_actSelectAll_triggered()
 
 void MainWindow::on_actOppositeSel_triggered()
 {
-    if (!g_HMI || !g_HMI->editForm)
-        return;
-    QGraphicsScene* scene = g_HMI->editForm->view->scene();
+    QGraphicsScene* scene = EditedFrame();
     if (!scene)
         return;
     // Decided before anything changes: a selection adds handles to the
