@@ -156,6 +156,7 @@ void MainWindow::DeleteScreens(bool window)
         if (!window)
             references.DropFrameFromStart(i);
         references.DropFromJumps(window, i);
+        references.DropKeptButtons(window, screens.at(i));
         references.ReleaseCommonScreen(screens, screens.at(i), window);
         TakeScreen(window, i);
         if (window && !form->popupList.isEmpty()) {

@@ -5,9 +5,11 @@
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "HMI.h"
+#include "MainWindow.h"
 #include "PLCControl.h"
 #include "PopupForm.h"
 #include "PrjManagerForm.h"
+#include "ScreenReferences.h"
 #include "UiService.h"
 #include "Utility.h"
 #include "buttons/FrameButton.h"
@@ -166,6 +168,7 @@ void RenumberReferences(bool window, int oldNumber, int newNumber)
         if (screen->Prop().screenKind == 2 && screen->Prop().commonNo == oldNumber)
             screen->Prop().commonNo = qint16(newNumber);
     }
+    ScreenReferences(*g_HMI, MainWindow::GetInstance()->UndoStack()).RenumberKeptButtons(window, oldText, newText);
 }
 
 void AppendTreeRow(bool window, const Frame* screen)

@@ -80,6 +80,30 @@ void CollectEdits(const QUndoCommand* command, QList<EditShapeCommand*>& edits)
         CollectEdits(command->child(i), edits);
 }
 
+// Visits the stored properties (T's data) of every T outside the screens
+// and of every T's properties that an edit on `undoStack` keeps.
+template<typename T, typename Visit>
+void VisitKept(QUndoStack* undoStack, Visit visit)
+{
+    for (T* object : LiveInstances<T>::All()) {
+        if (!object->scene())
+            visit(static_cast<typename T::DataType&>(*object));
+    }
+    if (!undoStack)
+        return;
+    QList<EditShapeCommand*> edits;
+    for (int i = 0; i < undoStack->count(); ++i)
+        CollectEdits(undoStack->command(i), edits);
+    for (EditShapeCommand* edit : qAsConst(edits)) {
+        if (edit->Object()->type() != T::Type)
+            continue;
+        edit->VisitValues([&visit](std::any& value) {
+            if (auto* properties = std::any_cast<typename T::Properties>(&value))
+                visit(properties->data);
+        });
+    }
+}
+
 } // namespace ScreenReferencesImpl
 
 using namespace ScreenReferencesImpl;
@@ -225,24 +249,50 @@ QList<MultiFuncButton*> ScreenReferences::MultiFuncButtons() const
 QList<StcMultiFunc*> ScreenReferences::KeptJumpSteps(bool window) const
 {
     QList<StcMultiFunc*> steps;
-    for (MultiFuncButton* button : MultiFuncButton::Alive()) {
-        if (!button->scene())
-            steps += button->JumpSteps(window);
-    }
-    if (!m_UndoStack)
-        return steps;
-    QList<EditShapeCommand*> edits;
-    for (int i = 0; i < m_UndoStack->count(); ++i)
-        CollectEdits(m_UndoStack->command(i), edits);
-    for (EditShapeCommand* edit : qAsConst(edits)) {
-        if (edit->Object()->type() != MultiFuncButton::Type)
-            continue;
-        edit->VisitValues([&steps, window](std::any& value) {
-            if (auto* properties = std::any_cast<MultiFuncButton::Properties>(&value))
-                steps += MultiFuncButton::JumpSteps(properties->data.steps, window);
-        });
-    }
+    VisitKept<MultiFuncButton>(m_UndoStack, [&steps, window](MultiFuncButtonData& data) {
+        steps += MultiFuncButton::JumpSteps(data.steps, window);
+    });
     return steps;
+}
+
+QList<FrameButtonData*> ScreenReferences::KeptFrameButtons(bool window) const
+{
+    const quint8 function = window ? FrameButton::OpenDialog : FrameButton::OpenFrame;
+    QList<FrameButtonData*> buttons;
+    VisitKept<FrameButton>(m_UndoStack, [&buttons, function](FrameButtonData& data) {
+        if (data.function == function)
+            buttons << &data;
+    });
+    return buttons;
+}
+
+void ScreenReferences::RenumberKeptButtons(bool window, const QString& oldText, const QString& newText)
+{
+    for (FrameButtonData* button : KeptFrameButtons(window)) {
+        if (button->targetNo == oldText)
+            button->targetNo = newText;
+    }
+}
+
+void ScreenReferences::DropKeptButtons(bool window, const Frame* going)
+{
+    const QString goingText = ScreenDlgKit::NumberText(going->Number());
+    QString firstFrame;
+    for (const Frame* frame : m_Hmi.editForm ? m_Hmi.editForm->frameList : QList<Frame*>()) {
+        if (frame != going) {
+            firstFrame = ScreenDlgKit::NumberText(frame->Number());
+            break;
+        }
+    }
+    if (firstFrame.isEmpty())
+        return;
+    for (FrameButtonData* button : KeptFrameButtons(window)) {
+        if (button->targetNo != goingText)
+            continue;
+        button->function = FrameButton::OpenFrame;
+        button->targetPos = 0;
+        button->targetNo = firstFrame;
+    }
 }
 
 QList<FrameButton*> ScreenReferences::FrameButtons(bool window) const

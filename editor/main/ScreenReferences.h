@@ -5,6 +5,7 @@
 
 class Frame;
 class FrameButton;
+struct FrameButtonData;
 class HMI;
 class MultiFuncButton;
 class QUndoStack;
@@ -51,6 +52,13 @@ public:
     // list: the frame jumps of multi-function buttons to it, or to a screen
     // after it.
     void DropFromJumps(bool window, int removed);
+    // Frame (or pop-up window, `window`) `going` is about to leave its
+    // list: the frame buttons outside the screens that open it open the
+    // first frame that stays.
+    void DropKeptButtons(bool window, const Frame* going);
+    // The screen numbered `oldText` is now numbered `newText`: the frame
+    // buttons outside the screens that open it follow.
+    void RenumberKeptButtons(bool window, const QString& oldText, const QString& newText);
     // Frame (or pop-up window) `removed` has left its list: the bit
     // switches and the frame buttons that opened it, or a screen after it.
     void DropFromTargets(bool window, int removed);
@@ -67,6 +75,8 @@ private:
     // screen: of the buttons in no scene and of the multi-function buttons'
     // properties that the undo stack's edits keep.
     QList<StcMultiFunc*> KeptJumpSteps(bool window) const;
+    // The same of frame buttons that open a frame (or a window).
+    QList<FrameButtonData*> KeptFrameButtons(bool window) const;
     // The number text of the first frame; "" without frames.
     QString FirstFrameNumber() const;
     // Points a frame button at the first frame and reports it.

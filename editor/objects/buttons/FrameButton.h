@@ -1,6 +1,7 @@
 #pragma once
 #include "common/AddressTable.h"
 #include "common/FaceFlashing.h"
+#include "common/LiveInstances.h"
 #include "common/ObjectClass.h"
 #include "common/ObjectConditions.h"
 #include "common/StateFace.h"
@@ -42,7 +43,7 @@ class FrameButtonDlg;
 // A chosen target is referred to by its number as text (the durable
 // reference) and a cached list position; whoever needs the target looks it
 // up by the number text among the screens of its kind, in list order.
-class FrameButton : public ObjectClass<FrameButton, FrameButtonData>
+class FrameButton : public ObjectClass<FrameButton, FrameButtonData>, public LiveInstances<FrameButton>
 {
 public:
     enum { Type = ObjectTypeNumber::FrameButton };

@@ -16,15 +16,6 @@
 
 namespace MultiFuncButtonRecord {
 
-// Objects live in the GUI thread only. Never freed: a button that outlives
-// the program's statics (one a parentless scene still holds at exit) leaves
-// a set that is still there.
-QSet<MultiFuncButton*>& AliveButtons()
-{
-    static auto* buttons = new QSet<MultiFuncButton*>;
-    return *buttons;
-}
-
 const char* const LostFontChinese =
     "编号为%1 的多功能按钮在语言%2下丢失字体%3，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!";
 const char* const LostFontEnglish =
@@ -166,17 +157,6 @@ MultiFuncButton::MultiFuncButton(const QRectF& rect, QGraphicsItem* parent)
 {
     m_FaceStyle = 3;
     m_Brush = QBrush(QColor(192, 192, 192), Qt::SolidPattern);
-    MultiFuncButtonRecord::AliveButtons().insert(this);
-}
-
-MultiFuncButton::~MultiFuncButton()
-{
-    MultiFuncButtonRecord::AliveButtons().remove(this);
-}
-
-const QSet<MultiFuncButton*>& MultiFuncButton::Alive()
-{
-    return MultiFuncButtonRecord::AliveButtons();
 }
 
 void MultiFuncButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/AddressTable.h"
 #include "common/FaceFlashing.h"
+#include "common/LiveInstances.h"
 #include "common/ObjectClass.h"
 #include "common/ObjectConditions.h"
 #include "common/StateFace.h"
@@ -9,7 +10,6 @@
 #include "StcImgList.h"
 
 #include <QList>
-#include <QSet>
 
 #include <vector>
 
@@ -47,7 +47,8 @@ class MultiFuncButtonDlg;
 // The multi-function button: runs up to eight function steps, one after
 // the other, when it is touched (coils set, reset, toggled or jogged,
 // constants written, a value typed in, and last a frame jump).
-class MultiFuncButton : public ObjectClass<MultiFuncButton, MultiFuncButtonData>
+class MultiFuncButton : public ObjectClass<MultiFuncButton, MultiFuncButtonData>,
+                        public LiveInstances<MultiFuncButton>
 {
 public:
     enum { Type = ObjectTypeNumber::MultiFuncButton };
@@ -56,12 +57,6 @@ public:
     enum Slot { FlashingSlot, StepSlot };
 
     explicit MultiFuncButton(const QRectF& rect, QGraphicsItem* parent = nullptr);
-    ~MultiFuncButton() override;
-
-    // Every multi-function button alive, in a screen or not: an undo step
-    // or the clipboard keeps a button outside the screens, and its frame
-    // jumps still name screens by their list position.
-    static const QSet<MultiFuncButton*>& Alive();
 
     // The name of a step kind in the interface language (an unknown kind
     // is named as a set coil).

@@ -30,8 +30,10 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMutex>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <QtTest>
@@ -157,6 +159,15 @@ class TestScreenList : public QObject
     }
 
     QAction* Action(const char* name) const { return Child<QAction>(Window(), name); }
+
+    // `object` of the shown screen `on` selected alone and deleted with the
+    // main window's Delete command (an undo step that keeps it).
+    void DeleteObject(Frame* on, QGraphicsItem* object)
+    {
+        on->clearSelection();
+        object->setSelected(true);
+        Window()->on_actDelete_triggered();
+    }
 
     // Presses OK in the next copy dialog (of either kind).
     void AcceptCopyDialog()
@@ -730,9 +741,7 @@ private Q_SLOTS:
         QCOMPARE(edited->steps[0].targetPos, quint8(2));
         // a button to frame 3, deleted
         MultiFuncButton* removed = jumper(2);
-        four->clearSelection();
-        removed->setSelected(true);
-        Window()->on_actDelete_triggered();
+        DeleteObject(four, removed);
         QVERIFY(!removed->scene());
         m_Project.Settle();
         Utility::ClearMessages();
@@ -755,6 +764,88 @@ private Q_SLOTS:
         undo->redo();
         QCOMPARE(edited->steps[0].targetPos, quint8(third));
         QCOMPARE(edited->steps[0].targetKind, quint8(StcMultiFunc::AFrame));
+    }
+
+    // A frame button that undo brings back opens the screen it named, after
+    // that screen was renumbered in its dialog, or the first frame after
+    // that screen was deleted: the button of an edit taken back or done
+    // again, and a button deleted and put back. A button to another screen
+    // is left as it was.
+    void frameButtonsKeptForUndoFollowTheirScreens_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::addColumn<bool>("renumber"); // else the screen is deleted
+        QTest::addColumn<QString>("expected"); // what the buttons to it then name
+        QTest::newRow("frame 3 renumbered") << false << true << "030";
+        QTest::newRow("frame 3 deleted") << false << false << "001";
+        QTest::newRow("window 102 renumbered") << true << true << "030";
+        QTest::newRow("window 102 deleted") << true << false << "001";
+    }
+    void frameButtonsKeptForUndoFollowTheirScreens()
+    {
+        QFETCH(bool, window);
+        QFETCH(bool, renumber);
+        QFETCH(QString, expected);
+        AddScreens(4, 2);
+        // on frame 4, which no row renumbers or deletes
+        Frame* four = Editor()->ShowListedScreen(FrameEditForm::FrameScreens, 3);
+        QVERIFY(four);
+        const quint8 function = window ? FrameButton::OpenDialog : FrameButton::OpenFrame;
+        const QString target = window ? "102" : "003";
+        const int position = window ? 1 : 2;
+        const auto button = [&](const QString& number, int at) { return AddButton(function, at, number, four); };
+        // an edit from the other screen to the target, through the command of the dialog's OK
+        FrameButton* edited = button(window ? "101" : "002", position - 1);
+        FrameButton dialogCopy(QRectF(-20, -10, 40, 20));
+        dialogCopy.CopyFrom(*edited);
+        dialogCopy.targetNo = target;
+        dialogCopy.targetPos = quint16(position);
+        Window()->itemEdited({edited, &dialogCopy});
+        QCOMPARE(edited->targetNo, target);
+        // a button to the target, deleted
+        FrameButton* removed = button(target, position);
+        DeleteObject(four, removed);
+        QVERIFY(!removed->scene());
+        // a button to the other screen, deleted too
+        FrameButton* other = button(window ? "101" : "002", position - 1);
+        DeleteObject(four, other);
+        m_Project.Settle();
+
+        if (renumber) {
+            Frame* screen = window ? static_cast<Frame*>(Editor()->popupList.at(position)) : Editor()->frameList.at(position);
+            if (window)
+                Editor()->curPopupIndex = position;
+            else
+                Editor()->curFrameIndex = position;
+            QPointer<QDialog> dialog(window ? static_cast<QDialog*>(new PopupFormDlg(false, static_cast<PopupForm*>(screen)))
+                                            : new FrameDlg(false, screen));
+            Child<QSpinBox>(dialog, window ? "spinFormID" : "spinFrameID")->setValue(30);
+            QVERIFY(PressOk(dialog));
+            QCOMPARE(screen->Number(), 30);
+        } else {
+            SelectRows(window ? Tree()->itemDialogs : Tree()->itemFrames, {position});
+            Ui()->answers = {QMessageBox::Yes};
+            if (window)
+                Window()->actDeletePopupForm_triggered();
+            else
+                Window()->actDeleteFrame_triggered();
+        }
+
+        const quint8 after = renumber ? function : quint8(FrameButton::OpenFrame);
+        QUndoStack* undo = Window()->UndoStack();
+        undo->undo();
+        QCOMPARE(other->scene(), four);
+        QCOMPARE(other->function, function);
+        QCOMPARE(other->targetNo, QString(window ? "101" : "002"));
+        undo->undo();
+        QCOMPARE(removed->scene(), four);
+        QCOMPARE(removed->targetNo, expected);
+        QCOMPARE(removed->function, after);
+        undo->undo();
+        QCOMPARE(edited->targetNo, QString(window ? "101" : "002"));
+        undo->redo();
+        QCOMPARE(edited->targetNo, expected);
+        QCOMPARE(edited->function, after);
     }
 
     // The menu command deletes what the editor shows the kind of.
