@@ -7,6 +7,9 @@
 // main window's dispatcher with its undo step.
 #include "DialogTestKit.h"
 #include "MultiLang.h"
+#include "PlcAddr.h"
+#include "RecordFields.h"
+#include "StreamBytes.h"
 #include "functions/FuncButton.h"
 #include "functions/FuncButtonDlg.h"
 
@@ -20,6 +23,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QUndoStack>
 #include <QValidator>
 #include <QtTest>
@@ -274,6 +278,101 @@ private Q_SLOTS:
         QVERIFY(d.importProtected);
         QCOMPARE(d.importPassword, QStringLiteral("imp1"));
         QCOMPARE(d.importMode, qint16(1));
+    }
+
+
+    // Each function's options chosen through the dispatcher, with a face,
+    // a text in each language and the touch and display pages, then the
+    // project saved to a real file and opened again: the fields come back,
+    // and so do the project record and the panel records.
+    void pagesComeBackFromTheProjectFile_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::newRow("export CSV recipe data") << int(FuncButton::ExportCsvRecipe);
+        QTest::newRow("import CSV recipe data") << int(FuncButton::ImportCsvRecipe);
+        QTest::newRow("switch language") << int(FuncButton::SwitchLanguage);
+    }
+
+    void pagesComeBackFromTheProjectFile()
+    {
+        QFETCH(int, function);
+        for (int i = 0; i < 2; ++i)
+            m_Prj.Root()->multiLang->entries[i].used = true;
+        m_Prj.Root()->multiLang->count = 2;
+        FuncButton* object = AddButton(0);
+        object->SetControlNo(0);   // the number it takes again when it is read
+        m_Prj.Settle();
+        m_Prj.OnDialog<FuncButtonDlg>([function](FuncButtonDlg* dialog) {
+            Choose(dialog, function);
+            if (function == FuncButton::SwitchLanguage) {
+                Combo(dialog, "cbSwitchLang")->setCurrentIndex(1);
+            } else {
+                Check(dialog, "ckbPassword")->setChecked(true);
+                Edit(dialog, "lineEditPassword")->setText(QStringLiteral("Pw12"));
+            }
+            if (function == FuncButton::ImportCsvRecipe)
+                Radio(dialog, "rdoBtnAppend")->setChecked(true);
+            if (function == FuncButton::ExportCsvRecipe) {
+                Spin(dialog, "spinBoxStartRatio")->setValue(12);
+                Spin(dialog, "spinBoxRatioNumber")->setValue(40);
+                Edit(dialog, "lineEditFileName")->setText(QStringLiteral("Line2"));
+                Radio(dialog, "rdoBtnTime")->setChecked(true);
+            }
+            // stored against the trigger the choice set
+            Radio(dialog, "rdoBtnRelease")->setChecked(true);
+            Combo(dialog, "cbBgStyle")->setCurrentIndex(2);
+            Child<QTextEdit>(dialog, "editText")->setPlainText(QStringLiteral("Go"));
+            Combo(dialog, "cbLang")->setCurrentIndex(1);
+            Child<QTextEdit>(dialog, "editText")->setPlainText(QStringLiteral("Los"));
+            Check(dialog, "ckbTouchBitCtrl")->setChecked(true);
+            Edit(dialog, "editTouchBitCtrl")->setText(QStringLiteral("HW_Bit3.2"));
+            Spin(dialog, "cbMinimumPressTime")->setValue(7);
+            Check(dialog, "ckbShowGradeCtrl")->setChecked(true);
+            Check(dialog, "ckbShowGrade8")->setChecked(true);
+            dialog->accept();
+            return dialog->result();
+        });
+        QVERIFY(Window()->OpenPropertyDlg(object));
+        QCOMPARE(Messages(), QStringList());
+        const auto records = [](FuncButton* item) {
+            return QByteArrayList{StreamBytes([&](QDataStream& s) { item->SaveToStream(s); }),
+                                  Compile(item, "V109"), Compile(item, "V106")};
+        };
+        const QByteArrayList before = records(object);
+
+        QString failure;
+        QVERIFY2(m_Prj.SaveAndOpenAgain("funcbutton.tq", &failure), qPrintable(failure));
+        FuncButton* opened = nullptr;
+        for (Frame* frame : m_Prj.Editor()->frameList) {
+            for (QGraphicsItem* item : frame->items())
+                opened = opened ? opened : dynamic_cast<FuncButton*>(item);
+        }
+        QVERIFY(opened);
+        QCOMPARE(int(opened->function), function);
+        QVERIFY(!opened->actOnPress);
+        QCOMPARE(int(opened->switchLang), function == FuncButton::SwitchLanguage ? 1 : 0);
+        const bool exportCsv = function == FuncButton::ExportCsvRecipe;
+        const bool import = function == FuncButton::ImportCsvRecipe;
+        QCOMPARE(opened->importProtected, import);
+        QCOMPARE(opened->importPassword, import ? QStringLiteral("Pw12") : QStringLiteral("907518"));
+        QCOMPARE(int(opened->importMode), import ? 1 : 0);
+        QCOMPARE(opened->exportProtected, exportCsv);
+        QCOMPARE(opened->exportPassword, exportCsv ? QStringLiteral("Pw12") : QStringLiteral("907518"));
+        QCOMPARE(int(opened->exportStartRatio), exportCsv ? 12 : 0);
+        QCOMPARE(int(opened->exportRatioCount), exportCsv ? 40 : 1);
+        QCOMPARE(opened->exportFileName, exportCsv ? QStringLiteral("Line2") : QStringLiteral("Recipe"));
+        QCOMPARE(int(opened->exportNameMode), exportCsv ? 2 : 0);
+        QCOMPARE(int(opened->face.bgStyle), 2);
+        QCOMPARE(opened->face.texts[0], QStringLiteral("Go"));
+        QCOMPARE(opened->face.texts[1], QStringLiteral("Los"));
+        QVERIFY(opened->conditions.touchBitCtrl.enable);
+        QCOMPARE(opened->conditions.touchBitCtrl.address, PlcAddr(false, "HW_Bit", "3.2", 0));
+        QCOMPARE(int(opened->minPressTime), 7);
+        QVERIFY(opened->conditions.showGradeCtrl.enable);
+        QCOMPARE(int(opened->conditions.showGradeCtrl.userLevel), 0x80);
+        const QByteArrayList after = records(opened);
+        for (int i = 0; i < before.size(); ++i)
+            QVERIFY2(after.at(i) == before.at(i), qPrintable(FirstDifference(after.at(i), before.at(i))));
     }
 
     // ---- OK ----

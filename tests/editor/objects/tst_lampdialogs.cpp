@@ -88,6 +88,38 @@ class TestLampDialogs : public QObject
         QCOMPARE(int(dialog.Preview()->dataType), written);
     }
 
+    void UseTwoLanguages()
+    {
+        for (int i = 0; i < 2; ++i)
+            m_Prj.Root()->multiLang->entries[i].used = true;
+        m_Prj.Root()->multiLang->count = 2;
+    }
+
+    // The project record and the V109 and V106 panel records.
+    static QByteArrayList Records(QGraphicsItem* item)
+    {
+        auto* object = dynamic_cast<GraphicsItem*>(item);
+        return QByteArrayList{StreamBytes([&](QDataStream& s) { object->SaveToStream(s); }), Compile(item, "V109"),
+                              Compile(item, "V106")};
+    }
+
+    // The project saved as `fileName` and opened again: its one T.
+    template<typename T>
+    T* SavedAndOpened(const QString& fileName)
+    {
+        QString failure;
+        if (!m_Prj.SaveAndOpenAgain(fileName, &failure)) {
+            qWarning("%s", qPrintable(failure));
+            return nullptr;
+        }
+        T* opened = nullptr;
+        for (Frame* frame : m_Prj.Editor()->frameList) {
+            for (QGraphicsItem* item : frame->items())
+                opened = opened ? opened : dynamic_cast<T*>(item);
+        }
+        return opened;
+    }
+
     // The outcome of OK: accepted, or the one warning with `message`.
     void CheckOk(QDialog& dialog, const QString& message)
     {
@@ -850,6 +882,154 @@ private Q_SLOTS:
         QVERIFY(!button->needConfirm);
         QCOMPARE(button->switchMode, quint8(0));
         QVERIFY(!QNProject::IsBackupModified(5));
+    }
+
+
+    // Every page of the button's dialog, through the dispatcher, then the
+    // project saved to a real file and opened again: the fields the pages
+    // set come back, and so do the project record and the panel records.
+    void mStateButtonPagesComeBackFromTheProjectFile()
+    {
+        UseTwoLanguages();
+        MStateButton* button = m_Prj.Place(new MStateButton(QRectF(-50, -25, 100, 50)));
+        m_Prj.Settle();
+        m_Prj.OnDialog<MStateButtonDlg>([](MStateButtonDlg* dialog) {
+            // function page: a 32-bit constant written to one word, another watched
+            Combo(dialog, "cbStateSwMode")->setCurrentIndex(MStateButtonData::WriteConstant);
+            Combo(dialog, "cbDataType")->setCurrentIndex(1);
+            Edit(dialog, "spinWriteConstant")->setText(QStringLiteral("70000"));
+            Check(dialog, "ckbIsWRSameAddr")->setChecked(false);
+            Edit(dialog, "editWriteAddr")->setText(QStringLiteral("HW20"));
+            Edit(dialog, "editReadAddr")->setText(QStringLiteral("HW22"));
+            Radio(dialog, "rdoBtnRelease")->setChecked(true);
+            Check(dialog, "ckbNeedConfirm")->setChecked(true);
+            Spin(dialog, "spinAutoCloseTime")->setValue(15);
+            // appearance: four states, each shown state edited on its own
+            Spin(dialog, "spinNumState")->setValue(4);
+            Combo(dialog, "cbCurState")->setCurrentIndex(1);
+            Check(dialog, "ckbEnFitControl")->setChecked(false);
+            Spin(dialog, "spinImgMargin")->setValue(4);
+            Radio(dialog, "rdoImgBottomRight")->click();
+            Combo(dialog, "cbCurState")->setCurrentIndex(2);
+            Combo(dialog, "cbBgStyle")->setCurrentIndex(3);
+            Child<QTextEdit>(dialog, "editStateText")->setPlainText(QStringLiteral("Hot"));
+            Check(dialog, "ckbFontBold")->setChecked(true);
+            Combo(dialog, "cbCurState")->setCurrentIndex(3);
+            Child<QPushButton>(dialog, "btnDeleteImg")->click();
+            FlashingBit(QStringLiteral("HW_Bit5.6"))(dialog);
+            Combo(dialog, "cbLang")->setCurrentIndex(1);
+            Child<QTextEdit>(dialog, "editStateText")->setPlainText(QStringLiteral("Kalt"));
+            // touch: level 2 with a minimum press, a notification bit set ON
+            Check(dialog, "ckbTouchGradeCtrl")->setChecked(true);
+            Check(dialog, "ckbTouchGrade2")->setChecked(true);
+            Spin(dialog, "cbMinimumPressTime")->setValue(5);
+            Check(dialog, "ckbInformBit")->setChecked(true);
+            Edit(dialog, "editInformBitAddr")->setText(QStringLiteral("HW_Bit2.2"));
+            Radio(dialog, "rdoInformState1")->setChecked(true);
+            // display: shown while its bit is OFF
+            Check(dialog, "ckbShowBitCtrl")->setChecked(true);
+            Edit(dialog, "editShowBitCtrl")->setText(QStringLiteral("HW_Bit6.1"));
+            Radio(dialog, "rdoShowValidState0")->setChecked(true);
+            dialog->accept();
+            return dialog->result();
+        });
+        QVERIFY(Window()->OpenPropertyDlg(button));
+        QVERIFY(m_Prj.Ui()->messages.isEmpty());
+        const QByteArrayList before = Records(button);
+
+        MStateButton* opened = SavedAndOpened<MStateButton>("mstatebutton.tq");
+        QVERIFY(opened);
+        QCOMPARE(int(opened->switchMode), int(MStateButtonData::WriteConstant));
+        QCOMPARE(opened->writeConstant, qint32(70000));
+        QCOMPARE(int(opened->dataType), 1);
+        QVERIFY(!opened->readSameAsWrite);
+        QCOMPARE(opened->writeAddr, PlcAddr(true, "HW", "20", 0));
+        QCOMPARE(opened->readAddr, PlcAddr(true, "HW", "22", 0));
+        QVERIFY(!opened->actOnPress);
+        QVERIFY(opened->needConfirm);
+        QCOMPARE(int(opened->confirmTimeout), 15);
+        QCOMPARE(opened->StateCount(), 4);
+        const StcImage& fitted = opened->faces[1].picture;
+        QVERIFY(!fitted.path.isEmpty());
+        QVERIFY(!fitted.stretch);
+        QCOMPARE(int(fitted.margin), 4);
+        QCOMPARE(fitted.alignment, Utility::IndexToAlign(8));
+        QCOMPARE(int(opened->faces[2].bgStyle), 3);
+        QCOMPARE(opened->faces[2].texts[0], QStringLiteral("Hot"));
+        QCOMPARE(opened->faces[2].styles[0].font.weight(), 75);
+        QVERIFY(opened->faces[1].styles[0].font.weight() < 75);
+        QVERIFY(opened->faces[3].picture.path.isEmpty());
+        QVERIFY(opened->imgList.paths[3].isEmpty());
+        QVERIFY(!opened->faces[0].picture.path.isEmpty());
+        QCOMPARE(opened->faces[3].texts[1], QStringLiteral("Kalt"));
+        QCOMPARE(int(opened->flashings[3].mode), 1);
+        QCOMPARE(opened->flashings[3].bit, PlcAddr(false, "HW_Bit", "5.6", 0));
+        QCOMPARE(int(opened->flashings[2].mode), 0);
+        QVERIFY(opened->conditions.touchGradeCtrl.enable);
+        QCOMPARE(int(opened->conditions.touchGradeCtrl.userLevel), 2);
+        QCOMPARE(int(opened->minPressTime), 5);
+        QVERIFY(opened->conditions.informBit.enable);
+        QCOMPARE(opened->conditions.informBit.address, PlcAddr(false, "HW_Bit", "2.2", 0));
+        QVERIFY(opened->conditions.showBitCtrl.enable);
+        QVERIFY(!opened->conditions.showBitCtrl.activeState);
+        QCOMPARE(opened->conditions.showBitCtrl.address, PlcAddr(false, "HW_Bit", "6.1", 0));
+        const QByteArrayList after = Records(opened);
+        for (int i = 0; i < before.size(); ++i)
+            QVERIFY2(after.at(i) == before.at(i), qPrintable(FirstDifference(after.at(i), before.at(i))));
+    }
+
+    // The lamp's pages the same way: its custom state values, the shared
+    // text styles and the transparent faces among them.
+    void mStateLightPagesComeBackFromTheProjectFile()
+    {
+        UseTwoLanguages();
+        MStateLight* lamp = m_Prj.Place(new MStateLight(QRectF(-50, -25, 100, 50)));
+        m_Prj.Settle();
+        m_Prj.Ui()->onExec = [](QDialog* opened) {
+            if (auto* dialog = qobject_cast<MStateLightDlg*>(opened)) {
+                Edit(dialog, "editReadAddr")->setText(QStringLiteral("HW31"));
+                Combo(dialog, "cbDataType")->setCurrentIndex(1);
+                Spin(dialog, "spinNumState")->setValue(5);
+                Child<QRadioButton>(dialog, "rdoCustomState")->click();
+                Child<QPushButton>(dialog, "btnCustomState")->click();
+                Check(dialog, "ckbAllStateSetTsp")->setChecked(true);
+                Check(dialog, "ckbFontItalic")->setChecked(true);
+                Check(dialog, "ckbStateTextPropAllSame")->setChecked(true);
+                Combo(dialog, "cbCurState")->setCurrentIndex(4);
+                Child<QTextEdit>(dialog, "editStateText")->setPlainText(QStringLiteral("Full"));
+                Check(dialog, "ckbShowGradeCtrl")->setChecked(true);
+                Check(dialog, "ckbShowGrade3")->setChecked(true);
+                dialog->accept();
+                return dialog->result();
+            }
+            // the custom values: 70000 for the last state
+            auto* table = Child<QTableWidget>(opened, "tableCustomState");
+            table->item(4, 1)->setText(QStringLiteral("70000"));
+            opened->accept();
+            return int(QDialog::Accepted);
+        };
+        QVERIFY(Window()->OpenPropertyDlg(lamp));
+        QVERIFY(m_Prj.Ui()->messages.isEmpty());
+        const QByteArrayList before = Records(lamp);
+
+        MStateLight* opened = SavedAndOpened<MStateLight>("mstatelight.tq");
+        QVERIFY(opened);
+        QCOMPARE(opened->readAddr, PlcAddr(true, "HW", "31", 0));
+        QCOMPARE(int(opened->dataType), 1);
+        QCOMPARE(int(opened->stateType), int(MultiStateData::CustomValues));
+        QCOMPARE(opened->customValues, (QStringList{"0", "1", "2", "3", "70000"}));
+        QVERIFY(opened->allTransparent);
+        QVERIFY(opened->stateTextPropAllSame);
+        for (const StateFace& face : opened->faces) {
+            QCOMPARE(int(face.bgStyle), 0);
+            QVERIFY(face.styles[0].font.italic());
+        }
+        QCOMPARE(opened->faces[4].texts[0], QStringLiteral("Full"));
+        QVERIFY(opened->conditions.showGradeCtrl.enable);
+        QCOMPARE(int(opened->conditions.showGradeCtrl.userLevel), 4);
+        const QByteArrayList after = Records(opened);
+        for (int i = 0; i < before.size(); ++i)
+            QVERIFY2(after.at(i) == before.at(i), qPrintable(FirstDifference(after.at(i), before.at(i))));
     }
 
     // Through the main window, the state shown is limited to the states.
