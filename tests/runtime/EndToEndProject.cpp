@@ -53,7 +53,10 @@
 #include "texts/CharShow.h"
 #include "texts/CharShowDlg.h"
 #include "lamps/MStateButton.h"
+#include "lamps/MStateButtonDlg.h"
 #include "lamps/MStateLight.h"
+#include "lamps/MStateLightDlg.h"
+#include "functions/FuncButtonDlg.h"
 #include "meters/MeterShow.h"
 #include "meters/PieChart.h"
 #include "xycurvesbars/BarChart.h"
@@ -829,6 +832,100 @@ bool EndToEndProject::AcceptThePlcControlDialog(HMI* root, QString& problem)
 {
     FakeUiService answers;
     return PressOk(new PLCControlDlg(root->plcControl), answers, problem);
+}
+
+bool EndToEndProject::AddStatesThroughTheirDialogs(HMI* root, Link link)
+{
+    Frame* frame = root->editForm->NewFrame(10, QStringLiteral("States"));
+    const auto word = [link](const char* number) { return Utility::GetAddrText(PlcAddress(link, true, "MW", number)); };
+    const auto coil = [link](const char* number) { return Utility::GetAddrText(PlcAddress(link, false, "MB", number)); };
+    const auto find = [](QDialog& dialog, const char* name) {
+        return dialog.findChild<QWidget*>(QLatin1String(name));
+    };
+    // OK pressed, and what the dialog accepted taken as the edit command does
+    const auto taken = [](auto& dialog, auto* object) {
+        dialog.accept();
+        if (dialog.result() != QDialog::Accepted)
+            return false;
+        object->SetProperties(dialog.Value());
+        return true;
+    };
+    const auto texts = [&find](QDialog& dialog, const QStringList& perState) {
+        auto* states = static_cast<QComboBox*>(find(dialog, "cbCurState"));
+        for (int state = 0; state < perState.size(); ++state) {
+            states->setCurrentIndex(state);
+            static_cast<QTextEdit*>(find(dialog, "editStateText"))->setPlainText(perState.at(state));
+        }
+    };
+
+    auto* stepping = new MStateButton(QRectF(0, 0, 200, 100));
+    stepping->setPos(50, 50);
+    Place(root, frame, stepping);
+    {
+        MStateButtonDlg dialog(stepping);
+        static_cast<QComboBox*>(find(dialog, "cbStateSwMode"))->setCurrentIndex(MStateButtonData::LoopIncrease);
+        static_cast<QRadioButton*>(find(dialog, "rdoBtnPress"))->setChecked(true);
+        static_cast<QCheckBox*>(find(dialog, "ckbIsWRSameAddr"))->setChecked(false);
+        static_cast<QLineEdit*>(find(dialog, "editWriteAddr"))->setText(word("160"));
+        static_cast<QLineEdit*>(find(dialog, "editReadAddr"))->setText(word("161"));
+        texts(dialog, {QStringLiteral("S0"), QStringLiteral("S1"), QStringLiteral("S2")});
+        static_cast<QComboBox*>(find(dialog, "cbCurState"))->setCurrentIndex(1);
+        static_cast<QPushButton*>(find(dialog, "btnDeleteImg"))->click();
+        static_cast<QComboBox*>(find(dialog, "cbLang"))->setCurrentIndex(1);
+        texts(dialog, {QStringLiteral("T0"), QStringLiteral("T1"), QStringLiteral("T2")});
+        if (!taken(dialog, stepping))
+            return false;
+    }
+
+    auto* constant = new MStateButton(QRectF(0, 0, 200, 100));
+    constant->setPos(300, 50);
+    Place(root, frame, constant);
+    {
+        MStateButtonDlg dialog(constant);
+        static_cast<QComboBox*>(find(dialog, "cbStateSwMode"))->setCurrentIndex(MStateButtonData::WriteConstant);
+        static_cast<QLineEdit*>(find(dialog, "spinWriteConstant"))->setText(QStringLiteral("2"));
+        static_cast<QRadioButton*>(find(dialog, "rdoBtnRelease"))->setChecked(true);
+        static_cast<QLineEdit*>(find(dialog, "editWriteAddr"))->setText(word("162"));
+        static_cast<QCheckBox*>(find(dialog, "ckbNeedConfirm"))->setChecked(true);
+        if (!taken(dialog, constant))
+            return false;
+    }
+
+    auto* lamp = new MStateLight(QRectF(0, 0, 200, 100));
+    lamp->setPos(50, 200);
+    // as a saved project holds them: the values dialog is a dialog of its own
+    lamp->customValues = QStringList{QStringLiteral("5"), QStringLiteral("70000"), QStringLiteral("9")};
+    Place(root, frame, lamp);
+    {
+        MStateLightDlg dialog(lamp);
+        static_cast<QLineEdit*>(find(dialog, "editReadAddr"))->setText(word("170"));
+        static_cast<QComboBox*>(find(dialog, "cbDataType"))->setCurrentIndex(1);
+        static_cast<QRadioButton*>(find(dialog, "rdoCustomState"))->click();
+        texts(dialog, {QStringLiteral("Five"), QStringLiteral("Many"), QStringLiteral("Nine")});
+        if (!taken(dialog, lamp))
+            return false;
+    }
+
+    auto* language = new FuncButton(QRectF(0, 0, 200, 100));
+    language->setPos(300, 200);
+    Place(root, frame, language);
+    {
+        FuncButtonDlg dialog(language);
+        auto* functions = static_cast<QComboBox*>(find(dialog, "cbFunc"));
+        functions->setCurrentIndex(functions->findData(int(FuncButton::SwitchLanguage)));
+        static_cast<QComboBox*>(find(dialog, "cbSwitchLang"))->setCurrentIndex(1);
+        static_cast<QRadioButton*>(find(dialog, "rdoBtnRelease"))->setChecked(true);
+        static_cast<QCheckBox*>(find(dialog, "ckbInformBit"))->setChecked(true);
+        static_cast<QLineEdit*>(find(dialog, "editInformBitAddr"))->setText(coil("90"));
+        static_cast<QRadioButton*>(find(dialog, "rdoInformState1"))->setChecked(true);
+        if (!taken(dialog, language))
+            return false;
+    }
+    // as the editor shows them after the edit commands, state 0
+    stepping->ShowState(0);
+    constant->ShowState(0);
+    lamp->ShowState(0);
+    return true;
 }
 
 bool EndToEndProject::AddImportedPictures(HMI* root, Link link, const QString& sources)

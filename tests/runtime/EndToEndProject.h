@@ -301,6 +301,19 @@ struct EndToEndProject
     // its foreground colour while coil 120 is set, and the lamp shown only
     // while coil 82 is set. False when the dialog refused it.
     static bool AddLampThroughItsDialog(HMI* root, Link link);
+    // After Make: frame 10 holds, each made through its property dialog as
+    // a user fills it: at (50, 50) a 200 x 100 multi-state button of three
+    // states that watches holding register 161 and steps the value of
+    // holding register 160, which it writes, on press, looping round, its
+    // states' texts "S0" to "S2" in the first language and "T0" to "T2" in
+    // the second, state 1 without its picture; at (300, 50) a 200 x 100
+    // multi-state button of holding register 162 that writes the constant
+    // 2 on release once the operator confirms; at (50, 200) a 200 x 100
+    // multi-state lamp of the unsigned 32-bit holding registers 170 and 171
+    // whose states stand for the values 5, 70000 and 9; at (300, 200) a
+    // 200 x 100 function button that switches to the second language on
+    // release and then sets coil 90. False when a dialog refused its object.
+    static bool AddStatesThroughTheirDialogs(HMI* root, Link link);
     // After Make: pop-up windows 30 "Low" and 31 "High" (list positions 0
     // and 1) and frame 18 "Switched" (position 4, after frames 0 to 3),
     // and the PLC control dialog filled as a user fills it: coil 40 OFF

@@ -54,8 +54,11 @@ const AddressTable<WordButtonData>& WordButton::Addresses()
              [](const WordButtonData& d) { return WordRead(d.dataType); }, nullptr,
              [](const WordButtonData&) { return true; }, WriteSlot, "editWriteAddr",
              QT_TRANSLATE_NOOP("AddressRoles", "写入地址"),
+             // An addition or subtraction goes from the value the register
+             // holds, which the panel therefore polls as well.
              [](const WordButtonData& d, const AddressWalk&) {
-                 return Write(quint8(Utility::GetRegCount(d.dataType)));
+                 const quint8 words = quint8(Utility::GetRegCount(d.dataType));
+                 return WordButton::Steps(d.function) ? ReadAndWrite(words) : Write(words);
              }},
          OffsetRow<WordButtonData, &WordButtonData::offsetAddr, &WordButtonData::useOffsetAddr>(
              QT_TRANSLATE_NOOP("AddressRoles", "-写入地址偏移"))},

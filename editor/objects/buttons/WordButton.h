@@ -60,6 +60,9 @@ public:
         ContinuousDecrease = 6
     };
 
+    // Whether the function adds to or subtracts from the register's value.
+    static bool Steps(quint8 function) { return function >= Add && function <= ContinuousDecrease; }
+
     using Dialog = WordButtonDlg;
     // Where the panel record takes the forms of its addresses.
     enum Slot { WriteSlot, FlashingSlot };

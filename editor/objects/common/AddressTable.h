@@ -323,6 +323,13 @@ inline QList<AddressUse> Write(quint8 words)
     return {AddressUse{AddressUse::Write, words, false}};
 }
 
+// The uses of a register the panel both polls and writes (a step from the
+// value it holds, a knob shown where the value stands): `words` words.
+inline QList<AddressUse> ReadAndWrite(quint8 words)
+{
+    return {AddressUse{AddressUse::Read, words, false}, AddressUse{AddressUse::Write, words, false}};
+}
+
 // A bit the panel reads and, with `reset`, writes back to 0 once it has
 // seen it set: without the write use a PLC bit gets no way to be written.
 // `always`: polled whatever screen is shown, not only with its own.

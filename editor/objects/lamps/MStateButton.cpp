@@ -43,8 +43,11 @@ const AddressTable<MStateButtonData>& MStateButton::Addresses()
                   true, [](const Data& d) { return WordRead(d.dataType); }, nullptr,
                   [](const Data&) { return true; }, WriteSlot, "editWriteAddr",
                   QT_TRANSLATE_NOOP("AddressRoles", "写入地址"),
+                  // A step goes from the value the written word holds, which
+                  // the panel therefore polls as well.
                   [](const Data& d, const AddressWalk&) {
-                      return Write(quint8(Utility::GetRegCount(d.dataType)));
+                      const quint8 words = quint8(Utility::GetRegCount(d.dataType));
+                      return d.Steps() ? ReadAndWrite(words) : Write(words);
                   }},
               // A watched word that is the written one follows it in a
               // multiple copy; the panel polls it either way.

@@ -25,6 +25,9 @@ struct MStateButtonData : MultiStateData
     bool needConfirm = false;
     quint8 confirmTimeout = 10;     // seconds
     bool actOnPress = false;
+
+    // Whether a touch moves the written word's value up or down.
+    bool Steps() const { return switchMode >= Increase && switchMode <= LoopDecrease; }
 };
 
 class MStateButtonDlg;

@@ -66,9 +66,7 @@ const AddressTable<SliderSwitchData>& SliderSwitch::Addresses()
                            [](const Data&) { return true; }, WriteSlot, "editWriteAddr",
                            QT_TRANSLATE_NOOP("AddressRoles", "写入地址"),
                            [](const Data& d, const AddressWalk&) {
-                               const quint8 words = quint8(Utility::GetRegCount(d.slideDataType));
-                               return QList<AddressUse>{AddressUse{AddressUse::Read, words, false},
-                                                        AddressUse{AddressUse::Write, words, false}};
+                               return ReadAndWrite(quint8(Utility::GetRegCount(d.slideDataType)));
                            }}}),
          Strict(TouchNamedInList(TouchConditions<Data>())), Strict<Data>({DisplayCondition<Data>()})});
     return table;

@@ -262,9 +262,7 @@ AddressTable<Data> StepStatesData::AddressesOf()
                            [](const Data&) { return true; }, WriteSlot, "editWriteAddr",
                            QT_TRANSLATE_NOOP("AddressRoles", "写入地址"),
                            [](const Data& d, const AddressWalk&) {
-                               const quint8 words = quint8(Utility::GetRegCount(d.dataType));
-                               return QList<AddressUse>{AddressUse{AddressUse::Read, words, false},
-                                                        AddressUse{AddressUse::Write, words, false}};
+                               return ReadAndWrite(quint8(Utility::GetRegCount(d.dataType)));
                            }}}),
          Strict(TouchConditions<Data>()), Strict<Data>({DisplayCondition<Data>()}),
          {Row{QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"),

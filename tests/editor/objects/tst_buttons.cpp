@@ -3,6 +3,7 @@
 // target version against golden bytes built from the record tables, and the
 // mended cases (stale frame targets, frames beyond position 255, long press
 // times for old panels, legacy target files).
+#include "CollectedUses.h"
 #include "EditorGlobals.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
@@ -988,6 +989,35 @@ private Q_SLOTS:
         QCOMPARE(ObjectTypeRegistry::Find(WordButton::Type)->copyAddresses(&word),
                  QList<StcAddr*>{&word.writeAddr});
         QVERIFY(!ObjectTypeRegistry::Find(FrameButton::Type)->copyAddresses);
+    }
+
+    // The build's collection polls the word button's register where a
+    // touch adds to or subtracts from the value it holds: a register that
+    // nothing else on the screen shows is read for it, or the panel never
+    // learns the value and the touch writes nothing. The other functions
+    // only write it.
+    void theStepsRegisterIsPolled_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("set constant") << int(WordButton::SetConstant) << false;
+        QTest::newRow("input value") << int(WordButton::InputValue) << false;
+        QTest::newRow("input password") << int(WordButton::InputPassword) << false;
+        QTest::newRow("add") << int(WordButton::Add) << true;
+        QTest::newRow("subtract") << int(WordButton::Subtract) << true;
+        QTest::newRow("continuous increase") << int(WordButton::ContinuousIncrease) << true;
+        QTest::newRow("continuous decrease") << int(WordButton::ContinuousDecrease) << true;
+    }
+
+    void theStepsRegisterIsPolled()
+    {
+        QFETCH(int, function);
+        QFETCH(bool, read);
+        WordButton word(QRectF(0, 0, 4, 4));
+        word.function = quint8(function);
+        const QList<int> expected =
+            read ? QList<int>{AddressUse::Read, AddressUse::Write} : QList<int>{AddressUse::Write};
+        QCOMPARE(CollectedAccesses(&word, QStringLiteral("-写入地址")), expected);
     }
 
     // Duplicates take their numbers from the type's list and keep every

@@ -3,6 +3,7 @@
 // panel records per target version against golden bytes built from the
 // record tables, the switch modes' button functions, many states for old
 // panels and the per-state addresses of the address walks.
+#include "CollectedUses.h"
 #include "EditorGlobals.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
@@ -694,6 +695,35 @@ private Q_SLOTS:
                                    seen << role;
                            });
         QCOMPARE(seen.contains("-监视地址偏移"), walker != AddressWalk::Collection);
+    }
+
+    // The build's collection polls the multi-state button's written word
+    // where a touch steps its value: with a watched word of its own the
+    // written one is shown by nothing, and unread it would never be
+    // stepped. The keypad and the constant only write it.
+    void theSteppedWordIsPolled_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("keyboard input") << int(MStateButtonData::KeyboardInput) << false;
+        QTest::newRow("write constant") << int(MStateButtonData::WriteConstant) << false;
+        QTest::newRow("increase") << int(MStateButtonData::Increase) << true;
+        QTest::newRow("decrease") << int(MStateButtonData::Decrease) << true;
+        QTest::newRow("loop increase") << int(MStateButtonData::LoopIncrease) << true;
+        QTest::newRow("loop decrease") << int(MStateButtonData::LoopDecrease) << true;
+    }
+
+    void theSteppedWordIsPolled()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, read);
+        QScopedPointer<MStateButton> button(new MStateButton(QRectF(0, 0, 10, 10)));
+        button->switchMode = quint8(mode);
+        button->readSameAsWrite = false;
+        button->readAddr = PlcAddr(true, "HW", "22", 0);
+        const QList<int> expected =
+            read ? QList<int>{AddressUse::Read, AddressUse::Write} : QList<int>{AddressUse::Write};
+        QCOMPARE(CollectedAccesses(button.data(), QStringLiteral("-写入地址")), expected);
     }
 
     // ---- Project records ----

@@ -1243,6 +1243,100 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(face->CurrentState(), next, 5000);
     }
 
+
+    // Frame 10's objects, each as its property dialog left it, against the
+    // device: the stepping button shows the state of the register it
+    // watches (161) and steps the value of the one it writes (160), looping
+    // round, which the panel polls for that although nothing shows it; each
+    // state shows its own text and, but for state 1, its picture; the constant button writes its 2 only once the operator
+    // says yes; the lamp's 32-bit custom values choose its states; the
+    // function button turns the panel to the second language on release,
+    // the stepping button's texts with it, and sets its notification coil.
+    void theMultiStateObjectsActAsTheirDialogsChose()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 160, {2, 1, 0}}, {"hr", 170, {0x1170, 0x0001}}, {"co", 90, {0}}},
+              {QStringLiteral("statedialogs")});
+        if (!run.host)
+            return;
+        auto firstLanguage = qScopeGuard([] { g_PublicFnc.SetLanguage(0); });
+        Button* stepping = OnFrame<Button>(*run.host, 4, QPoint(50, 50));
+        QVERIFY(stepping);
+        Frame* frame = run.host->CurrentFrame();
+        Button* constant = ObjectAt<Button>(frame, QPoint(300, 50));
+        Lamp* lamp = ObjectAt<Lamp>(frame, QPoint(50, 200));
+        Button* language = ObjectAt<Button>(frame, QPoint(300, 200));
+        QVERIFY(constant && lamp && language);
+        using Words = LampFnc_StatesShow<unsigned short>;
+        const auto steppingFace = dynamic_cast<const Words*>(stepping->Face());
+        const auto constantFace = dynamic_cast<const Words*>(constant->Face());
+        const auto lampFace = dynamic_cast<const LampFnc_StatesShow<unsigned int>*>(lamp->Face());
+        QVERIFY(steppingFace && constantFace && lampFace);
+        const auto held = [&run](int reg) { return run.device.Get(QStringLiteral("hr"), reg, 1).value(0, 0xFFFF); };
+
+        QTRY_COMPARE_WITH_TIMEOUT(steppingFace->CurrentState(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lampFace->CurrentState(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(constantFace->CurrentState(), 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!stepping->grab().toImage().isNull(), 5000);
+        const QImage state1 = stepping->grab().toImage();
+
+        // the step goes from the written register's value, round past the last state
+        Touch(stepping);
+        QTRY_COMPARE_WITH_TIMEOUT(held(160), quint16(0), 10000);
+        QTest::qWait(300);
+        QCOMPARE(held(161), quint16(1));
+        QCOMPARE(steppingFace->CurrentState(), 1);
+        QCOMPARE(stepping->grab().toImage(), state1);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 161, {2}));
+        QTRY_COMPARE_WITH_TIMEOUT(steppingFace->CurrentState(), 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(stepping->grab().toImage() != state1, 5000);
+        const QImage state2 = stepping->grab().toImage();
+        // state 2's picture is a green knob; state 1 shows its grey fill and text alone
+        const auto green = [](const QImage& image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    count += c.green() > c.red() + 40 && c.green() > c.blue() + 40 ? 1 : 0;
+                }
+            }
+            return count;
+        };
+        QCOMPARE(green(state1), 0);
+        QVERIFY(green(state2) > state2.width() * state2.height() / 4);
+        Touch(stepping);
+        QTRY_COMPARE_WITH_TIMEOUT(held(160), quint16(1), 10000);
+        QCOMPARE(run.device.Writes(QStringLiteral("hr"), 160), 2L);
+
+        // 9 is state 2's value, 6 no state's
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 170, {9, 0}));
+        QTRY_COMPARE_WITH_TIMEOUT(lampFace->CurrentState(), 2, 10000);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 170, {6, 0}));
+        QTRY_COMPARE_WITH_TIMEOUT(lampFace->CurrentState(), int(Words::NoState), 10000);
+
+        Touch(constant);
+        QPointer<QMessageBox> box;
+        QTRY_VERIFY_WITH_TIMEOUT((box = constant->findChild<QMessageBox*>()) && box->isVisible(), 5000);
+        QTest::qWait(300);
+        QCOMPARE(run.device.Writes(QStringLiteral("hr"), 162), 0L);
+        QAbstractButton* yes = nullptr;
+        for (QAbstractButton* choice : box->buttons()) {
+            if (box->buttonRole(choice) == QMessageBox::AcceptRole)
+                yes = choice;
+        }
+        QVERIFY(yes);
+        yes->click();
+        QTRY_COMPARE_WITH_TIMEOUT(held(162), quint16(2), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(constantFace->CurrentState(), 2, 10000);
+
+        QCOMPARE(int(g_PublicFnc.GetLanguage()), 0);
+        Touch(language);
+        QTRY_COMPARE_WITH_TIMEOUT(int(g_PublicFnc.GetLanguage()), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("co"), 90, 1), QList<quint16>{1}, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(stepping->grab().toImage() != state2, 5000);
+        QCOMPARE(steppingFace->CurrentState(), 2);
+    }
+
     // Frame 4's bit buttons, each as its property dialog leaves it, write
     // coils 40 to 43 of the device: a jog button holds its pressed value
     // while touched and puts the other back on release, a set button that

@@ -85,6 +85,9 @@
 // alarm of every data type and condition, made through the alarm dialog,
 // EndToEndProject::AddAlarmsOfEveryKind; "lamp": frame 9 of a bit lamp made
 // through its property dialog, EndToEndProject::AddLampThroughItsDialog;
+// "statedialogs": frame 10 of multi-state buttons, a multi-state lamp and a
+// function button made through their property dialogs,
+// EndToEndProject::AddStatesThroughTheirDialogs;
 // "plcdialog": frame switches by coils 40 and 41 and holding registers 340
 // and 341 made in the PLC control dialog,
 // EndToEndProject::SwitchThroughThePlcControlDialog, the project then saved
@@ -431,6 +434,7 @@ int main(int argc, char** argv)
     bool wideMacro = false;
     bool alarmKinds = false;
     bool lampDialog = false;
+    bool stateDialogs = false;
     bool plcDialog = false;
     bool textShows = false;
     bool alarmDialogs = false;
@@ -471,6 +475,7 @@ int main(int argc, char** argv)
         wideMacro = wideMacro || QLatin1String(argv[i]) == QLatin1String("macro32");
         alarmKinds = alarmKinds || QLatin1String(argv[i]) == QLatin1String("alarms");
         lampDialog = lampDialog || QLatin1String(argv[i]) == QLatin1String("lamp");
+        stateDialogs = stateDialogs || QLatin1String(argv[i]) == QLatin1String("statedialogs");
         plcDialog = plcDialog || QLatin1String(argv[i]) == QLatin1String("plcdialog");
         textShows = textShows || QLatin1String(argv[i]) == QLatin1String("textshows");
         alarmDialogs = alarmDialogs || QLatin1String(argv[i]) == QLatin1String("alarmdialogs");
@@ -594,6 +599,10 @@ int main(int argc, char** argv)
         }
         if (lampDialog && !EndToEndProject::AddLampThroughItsDialog(root, EndToEndProject::Tcp)) {
             std::fprintf(stderr, "the bit lamp's dialog refuses the lamp\n");
+            return 1;
+        }
+        if (stateDialogs && !EndToEndProject::AddStatesThroughTheirDialogs(root, EndToEndProject::Tcp)) {
+            std::fprintf(stderr, "a multi-state or function button dialog refuses its object\n");
             return 1;
         }
         QString unswitched;
