@@ -6,6 +6,7 @@
 // (a value typed for another data type among them), and the way through the
 // main window's dispatcher with its undo step.
 #include "DialogTestKit.h"
+#include "HelpRecorder.h"
 #include "MultiLang.h"
 #include "PlcAddr.h"
 #include "RecordFields.h"
@@ -95,6 +96,13 @@ private Q_SLOTS:
         QCOMPARE(password->validator()->validate(typed, at), QValidator::Invalid);
         typed = QStringLiteral("aB3");
         QCOMPARE(password->validator()->validate(typed, at), QValidator::Acceptable);
+        // Help opens the button's own topic and leaves the dialog open.
+        HelpRecorder runner;
+        Child<QDialogButtonBox>(&dialog, "BtnBox")->button(QDialogButtonBox::Help)->click();
+        QCOMPARE(runner.arguments.size(), 1);
+        QVERIFY2(runner.arguments.value(0).value(0).endsWith("::/Controls/ButtonLight/FuncButton.htm"),
+                 qPrintable(runner.arguments.value(0).value(0)));
+        QCOMPARE(dialog.result(), 0);
     }
 
     void englishCaptions_data()

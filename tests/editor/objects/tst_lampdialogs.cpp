@@ -869,6 +869,21 @@ private Q_SLOTS:
         QVERIFY(AcceptDialog(dialog));
     }
 
+    // Help opens each multi-state object's own topic.
+    void multiStateHelpTopics()
+    {
+        HelpRecorder runner;
+        MStateButtonDlg button(Place(new MStateButton(QRectF(-50, -25, 100, 50))), Window());
+        Child<QDialogButtonBox>(&button, "BtnBox")->button(QDialogButtonBox::Help)->click();
+        MStateLightDlg lamp(Place(new MStateLight(QRectF(-50, -25, 100, 50))), Window());
+        Child<QDialogButtonBox>(&lamp, "BtnBox")->button(QDialogButtonBox::Help)->click();
+        QCOMPARE(runner.arguments.size(), 2);
+        QVERIFY2(runner.arguments.value(0).value(0).endsWith("::/Controls/ButtonLight/MStateButton.htm"),
+                 qPrintable(runner.arguments.value(0).value(0)));
+        QVERIFY2(runner.arguments.value(1).value(0).endsWith("::/Controls/ButtonLight/MStateLight.htm"),
+                 qPrintable(runner.arguments.value(1).value(0)));
+    }
+
     // Cancel after edits leaves the button and the change marks alone.
     void mStateButtonCancel()
     {
