@@ -154,8 +154,16 @@ public:
     // A stick left in at start waits for its full copy until the first
     // frame is up: the seconds committed meanwhile reach it with that copy,
     // not as a day file of their own under the copy's name (or appended to
-    // an older copy). Off again once a full copy has ended. GUI thread.
-    void SetFullCopyDue(bool due) { m_CopyDue = due; }
+    // an older copy). Off again once a full copy has ended. Off at start
+    // (no stick in, or it went before the first frame): the stick put in
+    // next waits for its own full copy, even before a pass has looked for
+    // one. GUI thread.
+    void SetFullCopyDue(bool due)
+    {
+        m_CopyDue = due;
+        if (!due)
+            NoteStickGone(m_FullCopies);
+    }
     // The host saw the stick go: the next one put in gets no second's rows
     // before its full copy has begun, even when it came back before a pass
     // looked. GUI thread.

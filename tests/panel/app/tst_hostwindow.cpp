@@ -834,8 +834,16 @@ private Q_SLOTS:
     // files are whole copies, each with the rows stored before it came and
     // no row twice, and no file of only the seconds of the hold stands
     // under the copy's name.
+    void aStickPutInWhileTheScreenIsHeldGetsWholeCopies_data()
+    {
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("after some seconds") << false;
+        // rows of an earlier run stored, no pass has looked for a stick yet
+        QTest::newRow("at once after the start") << true;
+    }
     void aStickPutInWhileTheScreenIsHeldGetsWholeCopies()
     {
+        QFETCH(bool, atOnce);
         constexpr quint16 Bit = 6 << 13;
         m_Host.reset();
         const auto restore = qScopeGuard([this] { Put(ProjectFile("Parameter"), PanelFiles::Parameter(Plain())); });
@@ -844,10 +852,31 @@ private Q_SLOTS:
         // a row every second
         QVERIFY(Put(ProjectFile("HsParam"), PanelFiles::HsParam(1)));
         const auto everyFive = qScopeGuard([this] { Put(ProjectFile("HsParam"), PanelFiles::HsParam()); });
+        if (atOnce) {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "earlier");
+                db.setDatabaseName(Path("db/HsData.db"));
+                QVERIFY(db.open());
+                QSqlQuery insert(db);
+                QVERIFY(insert.exec(HsDataSchema::CreateStatement(0, 2)));
+                QVERIFY(insert.prepare(HsDataSchema::InsertStatement(0, 2)));
+                const qint64 ms = QDateTime::currentMSecsSinceEpoch() - 60000;
+                for (int i = 0; i < 5; ++i) {
+                    const qint64 at = ms + i * 1000;
+                    for (const QVariant& value : {QVariant(at), QVariant(at), QVariant("7"), QVariant("8")})
+                        insert.addBindValue(value);
+                    QVERIFY(insert.exec());
+                }
+            }
+            QSqlDatabase::removeDatabase("earlier");
+        }
         StartHost();
-        m_Host->show();
-        QTRY_VERIFY_WITH_TIMEOUT(StoredHistoryRows() >= 5, 20000);
+        if (!atOnce) {
+            m_Host->show();
+            QTRY_VERIFY_WITH_TIMEOUT(StoredHistoryRows() >= 5, 20000);
+        }
         const qint64 before = StoredHistoryRows();
+        QVERIFY(before >= 5);
         QVERIFY(Put(Utility::s_UdiskFilePath, ""));
         const auto pulled = qScopeGuard([this] {
             QFile::remove(Utility::s_UdiskFilePath);

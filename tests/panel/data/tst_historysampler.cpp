@@ -792,6 +792,32 @@ private Q_SLOTS:
         QVERIFY(PanelFiles::FileBytes(Utility::s_DataBasePath + "/" + aside.first()).contains(QByteArray(4096, 0x5a)));
     }
 
+    // A stick put in so soon after a start without one that no pass has
+    // looked for one yet waits for its full copy as any stick put in while
+    // running (the host tells the sampler at start that none is in).
+    void aStickPutInBeforeTheFirstPassWaitsForItsCopy()
+    {
+        SetStickCopy(true);
+        Group g;
+        g.items = {{10, U16}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        sampler->SetFullCopyDue(false);
+        const QString folder = Utility::SystemPath("/mnt/usb/") + "hd/20240507";
+        PlugStick();
+        DataWrite<quint16>(10, 0, U16, 17);
+        Tick(*sampler);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+        sampler->SetSaveHistoryData(false);
+        sampler->SavaDataToUdisk();
+        sampler->SetSaveHistoryData(true);
+        Tick(*sampler);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"07-0.csv"});
+        QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(folder + "/07-0.csv")),
+                 QString("stime, etime, data0\n 2024-05-07 08:00:01, 2024-05-07 08:00:01, 17\n"
+                         " 2024-05-07 08:00:02, 2024-05-07 08:00:02, 17\n"));
+    }
+
     // A group of a local word and two registers of a device stores a row
     // only for a second in which the device delivered both since the last
     // one: a silent device leaves a gap (no row of the 0 or the old value
