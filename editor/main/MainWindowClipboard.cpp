@@ -4,7 +4,10 @@
 #include "AddShapesCommand.h"
 #include "EditorGlobals.h"
 #include "Frame.h"
+#include "FrameEditForm.h"
 #include "GraphicsItemGroup.h"
+#include "HMI.h"
+#include "PopupForm.h"
 #include "QNProject.h"
 #include "RemoveShapeCommand.h"
 #include "SelectionBatch.h"
@@ -31,10 +34,25 @@ QPointF PasteOffset(const QRectF& bounds, const QRectF& sceneRect)
     return QPointF(-10, -10);
 }
 
-// The clipboard content for the objects: copies and their records.
-ShapeMimeData* NewMimeData(const Frame* frame, const QList<QGraphicsItem*>& items)
+// System windows have numbers of their own, apart from the frames and
+// pop-up windows, which share theirs.
+bool IsSystemWindow(Frame* screen)
 {
-    auto* mime = new ShapeMimeData(items, frame->Number(), g_CurPrjPath);
+    auto* window = qobject_cast<PopupForm*>(screen);
+    return window && g_HMI && g_HMI->editForm && g_HMI->editForm->sysWindowList.contains(window);
+}
+
+// Whether the objects of `mime` are pasted into the screen they came from.
+bool FromScreen(const ShapeMimeData* mime, Frame* screen)
+{
+    return mime->GetProjectPath() == g_CurPrjPath && mime->GetFrameNumber() == screen->Number()
+           && mime->FromSystemWindow() == IsSystemWindow(screen);
+}
+
+// The clipboard content for the objects: copies and their records.
+ShapeMimeData* NewMimeData(Frame* frame, const QList<QGraphicsItem*>& items)
+{
+    auto* mime = new ShapeMimeData(items, frame->Number(), g_CurPrjPath, IsSystemWindow(frame));
     mime->setData(ShapeMimeData::Format, Frame::WriteItemRecords(items));
     return mime;
 }
@@ -81,7 +99,7 @@ void MainWindow::on_actPaste_triggered()
     const SelectionBatch batch(frame);
     if (const auto* mime = qobject_cast<const ShapeMimeData*>(data)) {
         frame->clearSelection();
-        const bool sameFrame = mime->GetProjectPath() == g_CurPrjPath && mime->GetFrameNumber() == frame->Number();
+        const bool sameFrame = MainWindowClipboard::FromScreen(mime, frame);
         for (QGraphicsItem* shape : mime->GetShapes()) {
             QGraphicsItem* copy = nullptr;
             WithShapeOps(shape, [&](auto* source) { copy = source->Duplicate(1); });

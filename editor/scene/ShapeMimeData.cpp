@@ -4,9 +4,11 @@
 
 const QString ShapeMimeData::Format = QStringLiteral("vx/hmidata");
 
-ShapeMimeData::ShapeMimeData(const QList<QGraphicsItem*>& items, int frameNumber, const QString& projectPath)
+ShapeMimeData::ShapeMimeData(const QList<QGraphicsItem*>& items, int frameNumber, const QString& projectPath,
+                             bool systemWindow)
     : m_FrameNumber(frameNumber)
     , m_ProjectPath(projectPath)
+    , m_SystemWindow(systemWindow)
 {
     for (QGraphicsItem* item : items) {
         QGraphicsItem* copy = nullptr;

@@ -6,9 +6,10 @@
 class QGraphicsItem;
 
 // What Copy and Cut put on the clipboard: copies of the objects for a paste
-// in this editor process, the number of the frame or window they came from
-// and the path of the project file then open (empty for a project never
-// saved). The objects' project records go alongside as the bytes of the
+// in this editor process, the number of the frame or window they came from,
+// whether that was a system window (numbered apart from the frames and
+// pop-up windows, so that its number alone does not name it) and the path
+// of the project file then open (empty for a project never saved). The objects' project records go alongside as the bytes of the
 // format "vx/hmidata" (set by the main window), for other editor instances.
 //
 // The copies are made at construction (each takes the smallest control
@@ -21,7 +22,8 @@ public:
     // The clipboard format of the objects' records.
     static const QString Format;
 
-    ShapeMimeData(const QList<QGraphicsItem*>& items, int frameNumber, const QString& projectPath);
+    ShapeMimeData(const QList<QGraphicsItem*>& items, int frameNumber, const QString& projectPath,
+                  bool systemWindow = false);
     ~ShapeMimeData() override;
 
     // The copies, in the order of the objects they were made from; a copy
@@ -29,9 +31,11 @@ public:
     const QList<QGraphicsItem*>& GetShapes() const { return m_Shapes; }
     int GetFrameNumber() const { return m_FrameNumber; }
     QString GetProjectPath() const { return m_ProjectPath; }
+    bool FromSystemWindow() const { return m_SystemWindow; }
 
 private:
     QList<QGraphicsItem*> m_Shapes;
     int m_FrameNumber;
     QString m_ProjectPath;
+    bool m_SystemWindow;
 };

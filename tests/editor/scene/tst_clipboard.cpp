@@ -10,6 +10,7 @@
 #include "HMI.h"
 #include "MainWindow.h"
 #include "OutputRows.h"
+#include "PopupForm.h"
 #include "ShapeMimeData.h"
 #include "SizeHandleRect.h"
 #include "StreamBytes.h"
@@ -171,6 +172,36 @@ private Q_SLOTS:
         QCOMPARE(selected.size(), 1);
         QVERIFY(selected.first() != source);
         QCOMPARE(selected.first()->pos(), pastedAt);
+    }
+
+    // System windows are numbered apart from frames and pop-up windows: one
+    // that has the frame's number is still another screen, and a paste
+    // there keeps the copied places, as it does the other way round; into
+    // the window the objects came from it shifts them.
+    void aSystemWindowOfTheFramesNumberIsAnotherScreen()
+    {
+        auto* window = new PopupForm(1, QStringLiteral("Login"), Editor());
+        window->setSceneRect(0, 0, 800, 480);
+        Editor()->sysWindowList << window;
+        RecordRect* onFrame = AddRect(m_Frame, QPointF(100, 100), QStringLiteral("f"), 0);
+        RecordRect* onWindow = AddRect(window, QPointF(300, 200), QStringLiteral("w"), 1);
+
+        SelectOnly(m_Frame, {onFrame});
+        Window()->on_actCopy_triggered();
+        Editor()->ShowPopupForm(window, true);
+        Window()->on_actPaste_triggered();
+        QCOMPARE(window->selectedItems().size(), 1);
+        QCOMPARE(window->selectedItems().first()->pos(), QPointF(100, 100));
+
+        SelectOnly(window, {onWindow});
+        Window()->on_actCopy_triggered();
+        Window()->on_actPaste_triggered();
+        QCOMPARE(window->selectedItems().size(), 1);
+        QCOMPARE(window->selectedItems().first()->pos(), QPointF(310, 210));
+        Editor()->ShowFrame(m_Frame);
+        Window()->on_actPaste_triggered();
+        QCOMPARE(m_Frame->selectedItems().size(), 1);
+        QCOMPARE(m_Frame->selectedItems().first()->pos(), QPointF(300, 200));
     }
 
     // Each paste makes new objects with the smallest free numbers; a cut
