@@ -31,6 +31,7 @@
 #include "MacroPropDlg.h"
 #include "OpenEncryptPrjDlg.h"
 #include "PLCControlDlg.h"
+#include "PopupForm.h"
 #include "PopupFormDlg.h"
 #include "StcBitSwFrame.h"
 #include "StcHisdataItem.h"
@@ -264,6 +265,20 @@ private Q_SLOTS:
         const QStringList cut = CutTexts(dialog.data());
         QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join("\n")));
     }
+
+    // The frame and window dialogs, the window's X and Y fields shown too.
+    void screenDialogsShowTheirTextsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<MakeDialog>("make");
+        for (const char* language : {"English", "Chinese"}) {
+            for (const auto& [name, make] : OtherDialogs()) {
+                if (name.startsWith("frame properties") || name.contains("window"))
+                    QTest::newRow(qPrintable(QString("%1, %2").arg(language, name))) << QString(language) << make;
+            }
+        }
+    }
+    void screenDialogsShowTheirTextsWhole() { dialogsShowTheirTextsWhole(); }
 
     // Every combo box of every dialog is as wide as its longest entry, in
     // both languages; the alarm dialog also with the entries of a word
@@ -668,6 +683,14 @@ private:
         dialogs.append({"frame properties",
                         [](DialogTestProject& p) -> QDialog* { return new FrameDlg(false, p.Editor()->frameList.first()); }});
         dialogs.append({"new window", [](DialogTestProject&) -> QDialog* { return new PopupFormDlg(true, nullptr); }});
+        // its X and Y fields shown beside "显示于"
+        dialogs.append({"window placed at X and Y", [](DialogTestProject& p) -> QDialog* {
+                            auto* window = new PopupForm(7, QStringLiteral("Placed"), p.Editor());
+                            window->IsDisplayCenter = false;
+                            window->FormTitle = QStringLiteral("Placed");
+                            p.Editor()->NewPopupForm(window);
+                            return new PopupFormDlg(false, window);
+                        }});
         return dialogs;
     }
 
