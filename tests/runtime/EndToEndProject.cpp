@@ -658,6 +658,7 @@ void EndToEndProject::AddFrameButtonChoices(HMI* root)
         if (target >= 0)
             button->targetNo = FrameButton::TargetNumberText(target, function);
         Place(root, screen, button);
+        return button;
     };
     // two windows, so that a window's list position is not its number
     for (int number : {10, 11}) {
@@ -669,6 +670,21 @@ void EndToEndProject::AddFrameButtonChoices(HMI* root)
     Frame* screens = root->editForm->NewFrame(8, QStringLiteral("Screens"));
     place(screens, QPointF(50, 300), FrameButton::OpenDialog, 11);
     place(screens, QPointF(210, 300), FrameButton::OpenPreFrame, -1);
+
+    // Two jumps for grade 2 only, as the touch page leaves them: the first
+    // asks for a login when the grade is missing, the second does not.
+    for (FrameButton* button : {place(screens, QPointF(370, 300), FrameButton::OpenFrame, 2),
+                                place(screens, QPointF(530, 300), FrameButton::OpenFrame, 1)}) {
+        button->conditions.touchGradeCtrl.enable = true;
+        button->conditions.touchGradeCtrl.userLevel = 0x02;
+        button->conditions.reloginOnLowLevel = button->pos().x() < 500;
+    }
+    // the fitter has grade 2, the operator logged in at start none
+    StcUserPsw& fitter = root->hmiConfig->hmiUserPsw.users[1];
+    fitter.enabled = 1;
+    fitter.name = QStringLiteral("Fitter");
+    fitter.password = QStringLiteral("1357");
+    fitter.grades[1] = 1;
 }
 
 void EndToEndProject::AddHistoryChart(HMI* root, Link link)

@@ -58,6 +58,7 @@
 #include "PublicFnc.h"
 #include "SpcData.h"
 #include "SysWarning.h"
+#include "UserRight.h"
 #include "Utility.h"
 #include "WinControl.h"
 #include "controls/SpcComboBox.h"
@@ -67,8 +68,11 @@
 #include "shapes/SpcDynamic.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
@@ -1483,6 +1487,40 @@ private Q_SLOTS:
         QCOMPARE(holds(), quint16(3));
     }
 
+    // The device refuses holding register 500: each touch of frame 7's
+    // add button reaches it once and is never sent again, its display goes
+    // back to the 8 the device holds, and the banner names the refused
+    // address.
+    void aRefusedStepIsNotShownAsDone()
+    {
+        constexpr int reg = 500;
+        FirstRun run;
+        Start(run, {{"hr", reg, {8}}}, {QStringLiteral("words")});
+        if (!run.host)
+            return;
+        QVERIFY(run.device.Refuse(QStringLiteral("hr"), reg));
+        Button* add = nullptr;
+        WordButtonOnDelivery(*run.host, 0, 8, add);
+        if (!add)
+            return;
+        Lamp* shown = ObjectAt<Lamp>(run.host->CurrentFrame(), QPoint(50, 100));
+        QVERIFY(shown && run.host->Banner());
+        const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
+        QVERIFY(number);
+        const auto bannerSays = [&run](const QString& line) { return run.host->Banner()->Lines().contains(line); };
+
+        for (long touches = 1; touches <= 2; ++touches) {
+            Touch(add);
+            QTRY_COMPARE_WITH_TIMEOUT(run.device.Writes(QStringLiteral("hr"), reg), touches, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text.trimmed(), QStringLiteral("8"), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(bannerSays(QStringLiteral("Write refused: word 500")), 5000);
+        }
+        QTest::qWait(1500);
+        QCOMPARE(run.device.Writes(QStringLiteral("hr"), reg), 2L);
+        QCOMPARE(run.device.Get(QStringLiteral("hr"), reg, 1), QList<quint16>{8});
+        QCOMPARE(number->Shown().text.trimmed(), QStringLiteral("8"));
+    }
+
     // Frame 8's frame buttons as the editor built them: the first opens
     // pop-up window 11, the second of the window list; the button in that
     // window closes it; the second opens the frame before frame 8 in the
@@ -1514,6 +1552,90 @@ private Q_SLOTS:
         Touch(back);
         // the frame before frame 8 in the list, frame 3 at position 3
         QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 3, 5000);
+    }
+
+    // Frame 8's jumps for grade 2, with the operator logged in, who has no
+    // grade: both show the touch-ban sign. The one that offers no login does nothing when
+    // touched; the other opens the login dialog and keeps the frame, and
+    // once the fitter logged in there on the keyboard, its waiting touch is
+    // taken up and frame 2 comes without a new one. A wrong password logs
+    // nobody in and jumps nowhere. Back on frame 8 the fitter's touch on the
+    // first one jumps to frame 1.
+    void theFrameButtonsForAGradeWaitForItsLogin()
+    {
+        constexpr int screensAt = 4;
+        FirstRun run;
+        Start(run, {}, {QStringLiteral("screens")});
+        if (!run.host)
+            return;
+        Button* asks = OnFrame<Button>(*run.host, screensAt, QPoint(370, 300));
+        QVERIFY(asks && asks->HasFunction());
+        Frame* screens = run.host->CurrentFrame();
+        Button* silent = ObjectAt(screens, QPoint(530, 300));
+        QVERIFY(silent && silent->HasFunction());
+        QCOMPARE(g_UserRight.GetCurUserName(), QStringLiteral("Operator"));
+        // the panel's touch-ban picture, which the panel reads as it paints
+        const QString banPath = Utility::s_BanTouchFilePath;
+        QVERIFY2(banPath.startsWith(run.folder.path() + '/'), qPrintable(banPath));
+        const QColor banBlue(10, 20, 250);
+        QImage ban(8, 8, QImage::Format_RGB32);
+        ban.fill(banBlue);
+        QVERIFY(QDir().mkpath(QFileInfo(banPath).path()) && ban.save(banPath));
+        const auto middle = [](QWidget* w) { return w->grab().toImage().pixelColor(w->rect().center()); };
+        asks->update();
+        silent->update();
+        QTRY_COMPARE_WITH_TIMEOUT(middle(asks), banBlue, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(middle(silent), banBlue, 5000);
+        const auto loginOf = [screens] { return screens->findChild<QWidget*>(QStringLiteral("Userlogin")); };
+
+        Touch(silent);
+        QTest::qWait(500);
+        QCOMPARE(g_WinControl.GetFrame(), screensAt);
+        QVERIFY(!loginOf());
+
+        // the login dialog, filled in as the operator does it
+        const auto logIn = [&](const QString& password) {
+            QTRY_VERIFY_WITH_TIMEOUT(loginOf(), 5000);
+            QWidget* login = loginOf();
+            auto* users = login->findChild<QComboBox*>(QStringLiteral("users"));
+            QVERIFY(users);
+            users->setCurrentIndex(users->findText(QStringLiteral("Fitter")));
+            QCOMPARE(users->currentText(), QStringLiteral("Fitter"));
+            Touch(login->findChild<QPushButton*>(QStringLiteral("password")));
+            QTRY_VERIFY_WITH_TIMEOUT(screens->findChild<ASCIIKey*>(), 5000);
+            QPointer<ASCIIKey> keyboard = screens->findChild<ASCIIKey*>();
+            QVERIFY(QTest::qWaitForWindowExposed(keyboard));
+            for (const QChar c : password + QChar('\n')) {
+                auto* key = keyboard->findChild<QAbstractButton*>(QStringLiteral("pushButton")
+                                                                  + (c == '\n' ? QStringLiteral("Enter") : QString(c)));
+                QVERIFY2(key, qPrintable(QString(c)));
+                Touch(key);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(keyboard.isNull(), 5000);
+            Touch(login->findChild<QPushButton*>(QStringLiteral("confirm")));
+        };
+
+        Touch(asks);
+        logIn(QStringLiteral("1358"));
+        if (QTest::currentTestFailed())
+            return;
+        QTest::qWait(500);
+        QCOMPARE(g_UserRight.GetCurUserName(), QStringLiteral("Operator"));
+        QCOMPARE(g_WinControl.GetFrame(), screensAt);
+        QVERIFY(loginOf());
+
+        logIn(QStringLiteral("1357"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 2, 5000);
+        QCOMPARE(g_UserRight.GetCurUserName(), QStringLiteral("Fitter"));
+
+        Button* now = OnFrame<Button>(*run.host, screensAt, QPoint(530, 300));
+        QVERIFY(now);
+        // no ban sign any more
+        QTRY_VERIFY_WITH_TIMEOUT(middle(now) != banBlue, 5000);
+        Touch(now);
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 1, 5000);
     }
 
     // The screens after the user made frames 12 "Spare" (blue), 13 and 15
