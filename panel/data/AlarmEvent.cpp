@@ -174,16 +174,22 @@ bool AlarmEvent::StartHistoryAnew(const QSqlError& error, const QList<quint16>& 
     if (open.isEmpty())
         return true;
     // the acknowledgements stayed in the damaged file: they are open again
+    QSqlQuery query(m_Db);
+    return InsertOpenRows(query, open, [this](quint16 number) { return m_Alarms.at(number).raiseTime; });
+}
+
+bool AlarmEvent::InsertOpenRows(QSqlQuery& query, const QList<quint16>& alarms,
+                                const std::function<quint32(quint16)>& raiseTime)
+{
     QVariantList stimes, numbers, acks;
     QVariantList data[AlarmData::MaxWatch];
-    for (quint16 number : qAsConst(open)) {
-        stimes << m_Alarms.at(number).raiseTime;
+    for (quint16 number : alarms) {
+        stimes << raiseTime(number);
         numbers << number;
         acks << 0;
         for (int i = 0; i < AlarmData::MaxWatch; ++i)
             data[i] << m_Alarms.at(number).GetWatchValue(i);
     }
-    QSqlQuery query(m_Db);
     query.prepare(QStringLiteral("insert into HsAlarm(stime,etime,alarm,ackType,data0,data1,data2,data3,data4,data5,"
                                  "data6,data7) values(?,NULL,?,?,?,?,?,?,?,?,?,?)"));
     query.addBindValue(stimes);
@@ -219,23 +225,7 @@ bool AlarmEvent::StoreRaises(const QList<quint16>& raised, quint32 now)
             return false;
         }
     }
-    QVariantList stimes, numbers, acks;
-    QVariantList data[AlarmData::MaxWatch];
-    for (quint16 number : raised) {
-        stimes << now;
-        numbers << number;
-        acks << 0;
-        for (int i = 0; i < AlarmData::MaxWatch; ++i)
-            data[i] << m_Alarms.at(number).GetWatchValue(i);
-    }
-    query.prepare(QStringLiteral("insert into HsAlarm(stime,etime,alarm,ackType,data0,data1,data2,data3,data4,data5,"
-                                 "data6,data7) values(?,NULL,?,?,?,?,?,?,?,?,?,?)"));
-    query.addBindValue(stimes);
-    query.addBindValue(numbers);
-    query.addBindValue(acks);
-    for (const QVariantList& values : data)
-        query.addBindValue(values);
-    if (query.execBatch())
+    if (InsertOpenRows(query, raised, [now](quint16) { return now; }))
         return true;
     m_StoreError = query.lastError();
     return false;

@@ -18,6 +18,8 @@
 #include <QSqlError>
 #include <functional>
 
+class QSqlQuery;
+
 class AlarmEvent : public ActiveAlarms
 {
 public:
@@ -102,6 +104,10 @@ private:
     // scan (less the raises still to be stored) and those it cleared.
     bool StartHistoryAnew(const QSqlError& error, const QList<quint16>& pendingRaises,
                           const QList<quint16>& cleared);
+    // Inserts an open row (unacknowledged, its watch values as they are)
+    // for each of `alarms`, raised at raiseTime(alarm), in one batch.
+    bool InsertOpenRows(QSqlQuery& query, const QList<quint16>& alarms,
+                        const std::function<quint32(quint16)>& raiseTime);
 
     bool m_Configured = false;
     bool m_PopupOn = false;
