@@ -9,7 +9,9 @@
 #include "HelpRecorder.h"
 #include "MultiLang.h"
 #include "ObjectTextAccess.h"
+#include "RecordFields.h"
 #include "StcTextLib.h"
+#include "StreamBytes.h"
 #include "TextLibSet.h"
 #include "common/DisplayConditionBox.h"
 #include "displays/DateShow.h"
@@ -28,7 +30,9 @@
 #include <QDialogButtonBox>
 #include <QGraphicsView>
 #include <QLCDNumber>
+#include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QUndoStack>
@@ -625,6 +629,99 @@ private Q_SLOTS:
         PressOk(&dialog);
         QVERIFY(d.marking.useTextLib);
         QCOMPARE(d.marking.textLibName, QString("Days"));
+    }
+
+    // What the time and weekday dialogs set comes back from the project
+    // file: the fields, the project record and the panel records of both
+    // record forms, byte for byte. The weekday's texts and styles are set
+    // in the second language and on Saturday, away from what a dialog
+    // shows first.
+    void clockAndDaysComeBackFromTheProjectFile()
+    {
+        UseLanguages(2);
+        // numbers 0, which the objects take again when they are read
+        auto* time = Add<TimeShow>(0);
+        auto* week = Add<WeekShow>(0);
+        m_Prj.Settle();
+        m_Prj.OnDialog<TimeShowDlg>([](TimeShowDlg* dialog) {
+            Combo(dialog, "cbShowFormat")->setCurrentText(QStringLiteral("hh-mm-ss"));
+            Combo(dialog, "cbBgStyle")->setCurrentIndex(5);
+            Combo(dialog, "cbFontSize")->setCurrentText(QStringLiteral("30"));
+            Check(dialog, "ckbFontItalic")->setChecked(true);
+            Child<QRadioButton>(dialog, "rdoTextTopRight")->click();
+            Combo(dialog, "cbFlashingState")->setCurrentIndex(1);
+            Check(dialog, "ckbEnControlFlashing")->setChecked(true);
+            Edit(dialog, "editControlFlashingAddr")->setText(QStringLiteral("HW_Bit3.1"));
+            PressOk(dialog);
+            return dialog->result();
+        });
+        QVERIFY(Window()->OpenPropertyDlg(time));
+        m_Prj.OnDialog<WeekShowDlg>([](WeekShowDlg* dialog) {
+            Combo(dialog, "cbCurState")->setCurrentIndex(5);
+            Combo(dialog, "cbBgStyle")->setCurrentIndex(16);
+            Combo(dialog, "cbFlashingState")->setCurrentIndex(3);
+            Check(dialog, "ckbEnControlFlashing")->setChecked(true);
+            Edit(dialog, "editControlFlashingAddr")->setText(QStringLiteral("HW_Bit6.2"));
+            // colour, bold and position are the first language's, for all
+            Check(dialog, "ckbFontBold")->setChecked(true);
+            Child<QRadioButton>(dialog, "rdoTextBottomLeft")->click();
+            Combo(dialog, "cbLang")->setCurrentIndex(1);
+            TextEdit(dialog, "editStateText")->setPlainText(QStringLiteral("Samstag"));
+            Combo(dialog, "cbFontSize")->setCurrentText(QStringLiteral("33"));
+            PressOk(dialog);
+            return dialog->result();
+        });
+        QVERIFY(Window()->OpenPropertyDlg(week));
+        QVERIFY(Messages().isEmpty());
+        const auto records = [](QGraphicsItem* item) {
+            // the time display stores the text it drew last: both sides
+            // draw the editor's clock first
+            QImage drawn(200, 100, QImage::Format_ARGB32);
+            QPainter painter(&drawn);
+            item->paint(&painter, nullptr, nullptr);
+            auto* shape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(item);
+            return QByteArrayList{StreamBytes([&](QDataStream& s) { shape->SaveToStream(s); }), Compile(item, "V109"),
+                                  Compile(item, "V106")};
+        };
+        const QByteArrayList timeBefore = records(time);
+        const QByteArrayList weekBefore = records(week);
+
+        QString failure;
+        QVERIFY2(m_Prj.SaveAndOpenAgain("clocks.tq", &failure), qPrintable(failure));
+        TimeShow* openedTime = nullptr;
+        WeekShow* openedWeek = nullptr;
+        for (Frame* frame : m_Prj.Editor()->frameList) {
+            for (QGraphicsItem* item : frame->items()) {
+                openedTime = openedTime ? openedTime : dynamic_cast<TimeShow*>(item);
+                openedWeek = openedWeek ? openedWeek : dynamic_cast<WeekShow*>(item);
+            }
+        }
+        QVERIFY(openedTime && openedWeek);
+        QCOMPARE(openedTime->showFormat, QStringLiteral("hh-mm-ss"));
+        QCOMPARE(int(openedTime->face.bgStyle), 5);
+        const StcTextStyle& timeStyle = openedTime->face.styles[0];
+        QVERIFY(timeStyle.font.pixelSize() == 30 && timeStyle.font.italic());
+        QCOMPARE(timeStyle.alignment, Utility::IndexToAlign(2));
+        QVERIFY(openedTime->flashing.mode == 1 && openedTime->flashing.bitUsed);
+        QCOMPARE(openedTime->flashing.bit.addrText, QStringLiteral("3.1"));
+        QCOMPARE(records(openedTime), timeBefore);
+
+        const WeekDayLook& saturday = openedWeek->days[5];
+        QCOMPARE(int(saturday.face.bgStyle), 16);
+        QVERIFY(saturday.flashing.mode == 3 && saturday.flashing.bitUsed);
+        QCOMPARE(saturday.flashing.bit.addrText, QStringLiteral("6.2"));
+        QCOMPARE(saturday.face.texts[1], QStringLiteral("Samstag"));
+        QCOMPARE(saturday.face.texts[0], QStringLiteral("Saturday"));
+        for (const StcTextStyle& style : saturday.face.styles) {
+            QCOMPARE(style.font.weight(), 75);
+            QCOMPARE(style.alignment, Utility::IndexToAlign(6));
+        }
+        // the size is the language's own; the other days keep their own
+        QCOMPARE(saturday.face.styles[1].font.pixelSize(), 33);
+        QCOMPARE(saturday.face.styles[0].font.pixelSize(), 25);
+        QCOMPARE(int(openedWeek->days[4].flashing.mode), 0);
+        QCOMPARE(int(openedWeek->days[4].face.bgStyle), 1);
+        QCOMPARE(records(openedWeek), weekBefore);
     }
 
     // ---- All four ----
