@@ -252,7 +252,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<MakeDialog>("make");
         for (const char* language : {"English", "Chinese"}) {
-            for (const auto& [name, make] : Dialogs())
+            for (const auto& [name, make] : Dialogs() + OtherDialogs())
                 QTest::newRow(qPrintable(QString("%1, %2").arg(language, name))) << QString(language) << make;
         }
     }
@@ -265,20 +265,6 @@ private Q_SLOTS:
         const QStringList cut = CutTexts(dialog.data());
         QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join("\n")));
     }
-
-    // The frame and window dialogs, the window's X and Y fields shown too.
-    void screenDialogsShowTheirTextsWhole_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<MakeDialog>("make");
-        for (const char* language : {"English", "Chinese"}) {
-            for (const auto& [name, make] : OtherDialogs()) {
-                if (name.startsWith("frame properties") || name.contains("window"))
-                    QTest::newRow(qPrintable(QString("%1, %2").arg(language, name))) << QString(language) << make;
-            }
-        }
-    }
-    void screenDialogsShowTheirTextsWhole() { dialogsShowTheirTextsWhole(); }
 
     // Every combo box of every dialog is as wide as its longest entry, in
     // both languages; the alarm dialog also with the entries of a word
