@@ -667,9 +667,15 @@ void EndToEndProject::AddFrameButtonChoices(HMI* root)
         if (number == 11)
             place(window, QPointF(20, 20), FrameButton::CloseDialog, -1);
     }
+    // a system window numbered as window 12 would be, closed by a button
+    // in it
+    auto* system = new PopupForm(12, QStringLiteral("System12"), root->editForm);
+    root->editForm->sysWindowList << system;
+    place(system, QPointF(20, 20), FrameButton::CloseSysDialog, -1);
     Frame* screens = root->editForm->NewFrame(8, QStringLiteral("Screens"));
     place(screens, QPointF(50, 300), FrameButton::OpenDialog, 11);
     place(screens, QPointF(210, 300), FrameButton::OpenPreFrame, -1);
+    place(screens, QPointF(50, 380), FrameButton::OpenSysDialog, 12);
 
     // Two jumps for grade 2 only, as the touch page leaves them: the first
     // asks for a login when the grade is missing, the second does not.

@@ -263,9 +263,11 @@ struct EndToEndProject
     // (32-bit float).
     void AddWordButtonChoices(HMI* root, Link link);
     // After Make: pop-up windows 10 and 11, the second holding a frame
-    // button at (20, 20) that closes it, and frame 8 of frame buttons: at
-    // (50, 300) one that opens window 11, at (210, 300) one that opens the
-    // frame before it in the frame list, at (370, 300) and (530, 300) two
+    // button at (20, 20) that closes it, system window 12 holding one that
+    // closes it, and frame 8 of frame buttons: at (50, 300) one that opens
+    // window 11, at (210, 300) one that opens the frame before it in the
+    // frame list, at (50, 380) one that opens system window 12, at
+    // (370, 300) and (530, 300) two
     // for grade 2 only that open frames 2 and 1, the first asking for a
     // login when the grade is missing; the project's user 2, "Fitter"
     // (password 1357), has grade 2, the operator logged in at start none.

@@ -1554,6 +1554,33 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 3, 5000);
     }
 
+    // Frame 8's button that opens system window 12 opens it, not pop-up
+    // window 12 or any other; the button in it closes it again and frame 8
+    // stays.
+    void theFrameButtonsOpenAndCloseASystemWindow()
+    {
+        FirstRun run;
+        Start(run, {}, {QStringLiteral("screens")});
+        if (!run.host)
+            return;
+        QCOMPARE(g_WinControl.GetMaxSysDialog(), 1);
+        Button* open = OnFrame<Button>(*run.host, 4, QPoint(50, 380));
+        QVERIFY(open && open->HasFunction());
+        Frame* screens = run.host->CurrentFrame();
+
+        Touch(open);
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetSysDialog(), quint64(1), 5000);
+        QCOMPARE(g_WinControl.GetDialog(), quint64(0));
+        QTRY_COMPARE_WITH_TIMEOUT(screens->findChildren<Dialog*>().size(), 1, 5000);
+        Button* close = screens->findChild<Dialog*>()->findChild<Button*>();
+        QVERIFY(close && close->HasFunction());
+        Touch(close);
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetSysDialog(), quint64(0), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(screens->findChildren<Dialog*>().isEmpty(), 5000);
+        QCOMPARE(run.host->CurrentFrame(), screens);
+        QCOMPARE(g_WinControl.GetFrame(), 4);
+    }
+
     // Frame 8's jumps for grade 2, with the operator logged in, who has no
     // grade: both show the touch-ban sign. The one that offers no login does nothing when
     // touched; the other opens the login dialog and keeps the frame, and

@@ -59,9 +59,9 @@
 // their dialog leaves them and a multi-function button that jumps on its
 // press, EndToEndProject::AddBitButtonChoices; "words": frame 7 of word
 // buttons as their dialog leaves them, EndToEndProject::AddWordButtonChoices;
-// "screens": pop-up windows 10 and 11 and frame 8 of frame buttons that open
-// and close them, open the frame before and, for grade 2 only, open frames
-// 2 and 1, EndToEndProject::AddFrameButtonChoices;
+// "screens": pop-up windows 10 and 11, system window 12 and frame 8 of
+// frame buttons that open and close them, open the frame before and, for
+// grade 2 only, open frames 2 and 1, EndToEndProject::AddFrameButtonChoices;
 // "reorder": with "bits" and "screens", new frames and a window made in
 // their dialogs, screens moved and deleted through the main window's
 // commands, ReorderedScreens;
