@@ -4,8 +4,8 @@
 // the date-time, weekday and static faces; at 2026-03-01 12:34:56, a
 // Sunday, the clocks show their formats and the weekday display Sunday's
 // text in the panel's language; a face repaints only when what it shows
-// changes; the label shows by its bit and blinks only while its flashing
-// bit is 1.
+// changes; the clocks switch their background and the label blinks only
+// while their flashing bit is 1, and the label shows by its bit.
 #include "DataAccess.h"
 #include "RegisterMemory.h"
 #include "FaceTesting.h"
@@ -173,6 +173,56 @@ private Q_SLOTS:
         m_Now = Now.addDays(1);
         QVERIFY(date->Face()->Refresh());
         QCOMPARE(static_cast<Lamp_DateTime*>(date->Face())->Text(), QString("2026-03-02"));
+    }
+
+    // The clocks switch their background (mode 3 of their records) only
+    // while their flashing bit LW9.15 is 1: the face's blue lines on white
+    // and a solid blue take turns, the red text stays in both; with the
+    // bit 0 again they show the steady face.
+    void clocksSwitchTheirBackgroundByTheirBit_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char* version : {"V107", "V109"}) {
+            const QString v = QLatin1String(version);
+            QTest::addRow("time %s", version) << "timeshow_" + v + ".bin";
+            QTest::addRow("date %s", version) << "dateshow_" + v + ".bin";
+        }
+    }
+
+    void clocksSwitchTheirBackgroundByTheirBit()
+    {
+        QFETCH(QString, file);
+        Lamp* lamp = Read(file);
+        QVERIFY(lamp);
+        BaseLampFnc* face = lamp->Face();
+        face->Refresh();
+        const QSize size(80, 40);
+        const QImage steady = Render(*face, size);
+        const QColor blue(0, 0, 255);
+        const int steadyBlue = Count(steady, blue);
+        QVERIFY(steadyBlue > 0 && Count(steady, Qt::red) > 10);
+        TurnPhase();
+        face->Refresh();
+        QCOMPARE(Render(*face, size), steady);
+
+        SetBit(9, 15, true);
+        QVERIFY(face->Refresh());
+        int solid = 0;
+        int lined = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            TurnPhase();
+            QVERIFY(face->Refresh());
+            const QImage phase = Render(*face, size);
+            QVERIFY2(Count(phase, Qt::red) > 10, "the text stays");
+            const int blues = Count(phase, blue);
+            (blues > 2 * steadyBlue ? solid : lined) += 1;
+        }
+        QCOMPARE(solid, 1);
+        QCOMPARE(lined, 1);
+
+        SetBit(9, 15, false);
+        QVERIFY(face->Refresh());
+        QCOMPARE(Render(*face, size), steady);
     }
 
     // The weekday display follows the day of the week: Monday is state 0.
