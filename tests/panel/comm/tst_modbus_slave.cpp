@@ -480,6 +480,10 @@ private Q_SLOTS:
         PacedLine line(baud);
         QVERIFY(line.Start());
         RestartSlave(line.NearEnd(), BaudIndex(baud));
+        // A slave left on a line that is gone opens its name again, which
+        // another program's new terminal may have by then: it would read
+        // and flush that program's bytes.
+        auto slaveFirst = qScopeGuard([this] { m_Slave.reset(); });   // before the line goes
         const QByteArray expected = WithCrc(Hex("01 03 02 0A 0B"));
         const bool broadcasts = !before.isEmpty() && before.first().at(0) == 0;
         // A busy machine can stretch a pause inside a frame past the

@@ -8,6 +8,11 @@ PluggableLine::PluggableLine(int baud)
 {
 }
 
+PluggableLine::~PluggableLine()
+{
+    Pull();
+}
+
 bool PluggableLine::Plug()
 {
     if (!m_Folder.isValid())
@@ -18,6 +23,10 @@ bool PluggableLine::Plug()
 
 bool PluggableLine::Pull()
 {
+    // The name goes first: a driver that opens it again while the line
+    // ends must find nothing, never a terminal of the same number that
+    // another program got once this one was freed.
+    const bool removed = QFile::remove(m_Device);
     m_Line.reset();
-    return QFile::remove(m_Device);
+    return removed;
 }

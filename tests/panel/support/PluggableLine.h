@@ -13,6 +13,7 @@ class PluggableLine
 {
 public:
     explicit PluggableLine(int baud);
+    ~PluggableLine();   // pulls it
 
     // false when the folder or the line could not be had, or the name not made
     bool Plug();
