@@ -252,7 +252,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<MakeDialog>("make");
         for (const char* language : {"English", "Chinese"}) {
-            for (const auto& [name, make] : Dialogs() + OtherDialogs())
+            for (const auto& [name, make] : Dialogs() + OtherDialogs() + ShownStates())
                 QTest::newRow(qPrintable(QString("%1, %2").arg(language, name))) << QString(language) << make;
         }
     }
@@ -273,47 +273,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<MakeDialog>("make");
-        QList<std::pair<QString, MakeDialog>> dialogs = Dialogs() + OtherDialogs();
-        dialogs.append({"out-of-range alarm", [](DialogTestProject&) -> QDialog* {
-                            static StcAlarmItem alarm;
-                            alarm.dataType = DataType_UInt16;
-                            alarm.alarmType = AlarmType_OutOfRange;
-                            return new AlarmItemDlg(&alarm, false);
-                        }});
-        // every watch register's row shown, each with its data type
-        dialogs.append({"eight watch addresses", [](DialogTestProject&) -> QDialog* {
-                            static QVector<StcAddr> addrs(8);
-                            static QVector<qint8> types(8, qint8(DataType_UInt16));
-                            return new WatchAddrDlg(&addrs, &types);
-                        }});
-        // the jump's list of frames shown
-        dialogs.append({"alarm with a jump", [](DialogTestProject&) -> QDialog* {
-                            static StcAlarmItem alarm;
-                            alarm.jump = true;
-                            return new AlarmItemDlg(&alarm, false);
-                        }});
-        // the dialogs the fields of other dialogs open
-        for (bool word : {false, true}) {
-            dialogs.append({QString("address input, %1").arg(word ? "word" : "bit"), [word](DialogTestProject&) -> QDialog* {
-                                static StcAddr addr;
-                                addr = StcAddr();
-                                addr.wordFlag = word;
-                                return new AddressInputDlg(&addr);
-                            }});
-        }
-        dialogs.append({"macro variable", [](DialogTestProject&) -> QDialog* {
-                            static StcMacroVar var;
-                            return new MacroVarDlg(&var, {}, -1);
-                        }});
-        dialogs.append({"scaling", [](DialogTestProject&) -> QDialog* {
-                            return new CalculateZoomDlg(DataType_Int16, QStringLiteral("1"), QStringLiteral("0"));
-                        }});
-        dialogs.append({"new alarm turned to a word", [](DialogTestProject&) -> QDialog* {
-                            static StcAlarmItem alarm;
-                            auto* dialog = new AlarmItemDlg(&alarm, true);
-                            Child<QComboBox>(dialog, "cbDataType")->setCurrentIndex(1);
-                            return dialog;
-                        }});
+        const QList<std::pair<QString, MakeDialog>> dialogs = Dialogs() + OtherDialogs() + ShownStates();
         for (const char* language : {"English", "Chinese"}) {
             for (const auto& [name, make] : dialogs)
                 QTest::newRow(qPrintable(QString("%1, %2").arg(language, name))) << QString(language) << make;
@@ -676,6 +636,53 @@ private:
                             window->FormTitle = QStringLiteral("Placed");
                             p.Editor()->NewPopupForm(window);
                             return new PopupFormDlg(false, window);
+                        }});
+        return dialogs;
+    }
+
+    // Dialogs in the states that show controls their first look hides, and
+    // the dialogs the fields of other dialogs open.
+    static QList<std::pair<QString, MakeDialog>> ShownStates()
+    {
+        QList<std::pair<QString, MakeDialog>> dialogs;
+        dialogs.append({"out-of-range alarm", [](DialogTestProject&) -> QDialog* {
+                            static StcAlarmItem alarm;
+                            alarm.dataType = DataType_UInt16;
+                            alarm.alarmType = AlarmType_OutOfRange;
+                            return new AlarmItemDlg(&alarm, false);
+                        }});
+        // every watch register's row shown, each with its data type
+        dialogs.append({"eight watch addresses", [](DialogTestProject&) -> QDialog* {
+                            static QVector<StcAddr> addrs(8);
+                            static QVector<qint8> types(8, qint8(DataType_UInt16));
+                            return new WatchAddrDlg(&addrs, &types);
+                        }});
+        // the jump's list of frames shown
+        dialogs.append({"alarm with a jump", [](DialogTestProject&) -> QDialog* {
+                            static StcAlarmItem alarm;
+                            alarm.jump = true;
+                            return new AlarmItemDlg(&alarm, false);
+                        }});
+        for (bool word : {false, true}) {
+            dialogs.append({QString("address input, %1").arg(word ? "word" : "bit"), [word](DialogTestProject&) -> QDialog* {
+                                static StcAddr addr;
+                                addr = StcAddr();
+                                addr.wordFlag = word;
+                                return new AddressInputDlg(&addr);
+                            }});
+        }
+        dialogs.append({"macro variable", [](DialogTestProject&) -> QDialog* {
+                            static StcMacroVar var;
+                            return new MacroVarDlg(&var, {}, -1);
+                        }});
+        dialogs.append({"scaling", [](DialogTestProject&) -> QDialog* {
+                            return new CalculateZoomDlg(DataType_Int16, QStringLiteral("1"), QStringLiteral("0"));
+                        }});
+        dialogs.append({"new alarm turned to a word", [](DialogTestProject&) -> QDialog* {
+                            static StcAlarmItem alarm;
+                            auto* dialog = new AlarmItemDlg(&alarm, true);
+                            Child<QComboBox>(dialog, "cbDataType")->setCurrentIndex(1);
+                            return dialog;
                         }});
         return dialogs;
     }
