@@ -631,6 +631,44 @@ private Q_SLOTS:
         QCOMPARE(d.marking.textLibName, QString("Days"));
     }
 
+    // After OK the weekday display is drawn in the tool bar's state, the
+    // last day (Sunday) for a state past it, and in the main window's
+    // language, whatever day and language the dialog showed last.
+    void weekTakesTheToolBarsStateAfterOk_data()
+    {
+        QTest::addColumn<int>("toolBarState");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("Thursday") << 3 << 3;
+        QTest::newRow("Sunday") << 6 << 6;
+        QTest::newRow("past Sunday") << 9 << 6;
+    }
+
+    void weekTakesTheToolBarsStateAfterOk()
+    {
+        QFETCH(int, toolBarState);
+        QFETCH(int, shown);
+        UseLanguages(3);
+        QComboBox* states = Window()->stateCombo;
+        QVERIFY(states->count() > toolBarState);
+        {
+            const QSignalBlocker quiet(states);
+            states->setCurrentIndex(toolBarState);
+        }
+        Window()->curLangCombo->setCurrentIndex(1);
+        auto* week = Add<WeekShow>();
+        m_Prj.OnDialog<WeekShowDlg>([](WeekShowDlg* dialog) {
+            Combo(dialog, "cbCurState")->setCurrentIndex(1);
+            Combo(dialog, "cbLang")->setCurrentIndex(2);
+            PressOk(dialog);
+            return dialog->result();
+        });
+        QVERIFY(Window()->OpenPropertyDlg(week));
+        QCOMPARE(int(week->curState), shown);
+        QCOMPARE(int(week->marking.displayLang), 1);
+        const QSignalBlocker quiet(states);
+        states->setCurrentIndex(0);
+    }
+
     // What the time and weekday dialogs set comes back from the project
     // file: the fields, the project record and the panel records of both
     // record forms, byte for byte. The weekday's texts and styles are set
