@@ -413,9 +413,19 @@ void HsDataSpl::Refresh()
                             group.triggerCondition == 1);
         // the count before this sample
         const qint64 count = m_RowCounts.at(g);
+        const bool full = count >= group.sampleCount;
+        const qint64 now = m_Clock().toMSecsSinceEpoch();
+        // The first change of a pair only opens the row's interval: no
+        // sample falls due, so it neither tells the notification bit nor
+        // makes room (a table at its limit would lose a row that no sample
+        // replaces while the trigger rests).
+        if (edges && !m_States[g].edgeStarted && !(full && group.stopWhenFull)) {
+            m_States[g].edgeStarted = true;
+            m_States[g].edgeStart = now;
+            continue;
+        }
         if (group.notify && count == group.notifyThreshold)
             DataWrite<bool>(group.notifyBit.address, group.notifyBit.sendCode, group.notifyBit.attribute, true);
-        const bool full = count >= group.sampleCount;
         if (!db.isOpen()) {
             // nothing to make room in
         } else if (full && !group.stopWhenFull) {
@@ -430,22 +440,17 @@ void HsDataSpl::Refresh()
         }
         if (full && group.stopWhenFull)
             continue;
-        const qint64 now = m_Clock().toMSecsSinceEpoch();
         qint64 stime = now;
         if (edges) {
-            GroupState& state = m_States[g];
-            if (!state.edgeStarted) {
-                state.edgeStarted = true;
-                state.edgeStart = now;
-                continue;
-            }
-            state.edgeStarted = false;
-            stime = state.edgeStart;
+            m_States[g].edgeStarted = false;
+            stime = m_States[g].edgeStart;
         }
         QStringList values;
         for (int item = 0; item < group.items.size(); ++item)
             values << ItemText(group, item);
-        AddSampleBuff(quint16(g), stime, m_Clock().toMSecsSinceEpoch(), values);
+        // A row of one sampling time starts and ends at that time, however
+        // long the reading took.
+        AddSampleBuff(quint16(g), stime, now, values);
     }
     if (m_Save)
         SampleBuffToDisk();

@@ -415,6 +415,66 @@ private Q_SLOTS:
         }
     }
 
+    // The first change of an edge pair opens the interval and nothing more:
+    // a table at its limit keeps its rows until the second change's row
+    // replaces the oldest, and the notification bit waits for that sample.
+    void anEdgeIntervalMakesRoomOnlyForItsRow()
+    {
+        Group g;
+        g.periodic = false;
+        g.mode = 2;
+        g.trigger = 3;
+        g.limit = 2;
+        g.notify = true;
+        g.notifyAt = 1;
+        g.items = {{10, U16}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        const QList<int> rows{0, 1, 1, 2, 2, 2};
+        const QList<bool> notified{false, false, false, true, true, true};
+        for (int n = 1; n <= rows.size(); ++n) {
+            DataWrite<quint16>(10, 0, U16, quint16(n));
+            SetBit900(3, n % 2 == 1);
+            Tick(*sampler);
+            QCOMPARE(Rows(*sampler, 0).size(), rows.at(n - 1));
+            QCOMPARE(DataRead<bool>(901, 0, BitType | 1), notified.at(n - 1));
+        }
+        QStringList stored;
+        for (const QStringList& row : Rows(*sampler, 0))
+            stored << row.at(2);
+        QCOMPARE(stored, (QStringList{"4", "6"}));
+    }
+
+    // A row of one sampling time (every period, a trigger's state) starts
+    // and ends at that time, though the clock moves on while the pass runs.
+    void aSampleHasOneTime_data()
+    {
+        QTest::addColumn<bool>("periodic");
+        QTest::newRow("period") << true;
+        QTest::newRow("trigger ON") << false;
+    }
+
+    void aSampleHasOneTime()
+    {
+        QFETCH(bool, periodic);
+        Group g;
+        g.periodic = periodic;
+        g.trigger = 3;
+        g.items = {{10, U16}, {11, F32, 2}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        sampler->SetClock([this] {
+            m_Now = m_Now.addMSecs(1);
+            return m_Now;
+        });
+        SetBit900(3, true);
+        Tick(*sampler, 2);
+        const QList<QStringList> rows = Rows(*sampler, 0);
+        QCOMPARE(rows.size(), 2);
+        for (const QStringList& row : rows)
+            QCOMPARE(row.at(1), row.at(0));
+    }
+
     void aFullPartitionMakesRoom()
     {
         Group g;
