@@ -23,7 +23,10 @@ QString CreateStatement(int group, int itemCount)
 {
     QString items;
     for (int i = 0; i < itemCount; ++i)
-        items += QStringLiteral(",%1 NONE").arg(ItemColumn(i));
+        // The sampler's texts stay as they are ("12.50", "3.0"): a column
+        // declared NONE takes numeric affinity in SQLite and would keep
+        // 12.5 and 3 instead.
+        items += QStringLiteral(",%1 TEXT").arg(ItemColumn(i));
     return QStringLiteral("create table if not exists %1(stime INT8, etime INT8%2)").arg(TableName(group), items);
 }
 

@@ -28,7 +28,7 @@ QString DatabaseFile();
 QString TableName(int group);
 // "data<item>".
 QString ItemColumn(int item);
-// "create table if not exists HsData<g>(stime INT8, etime INT8,data0 NONE,...)".
+// "create table if not exists HsData<g>(stime INT8, etime INT8,data0 TEXT,...)".
 QString CreateStatement(int group, int itemCount);
 // "INSERT INTO HsData<g> VALUES(?,?,?...)": the two times, then one value
 // per item.

@@ -1,6 +1,8 @@
 #include "EndToEndProject.h"
 
 #include "AlarmItemDlg.h"
+#include "HisdataItemDlg.h"
+#include "HisdataSampleDlg.h"
 #include "AlarmItemTable.h"
 #include "COMParam.h"
 #include "ClockSync.h"
@@ -854,6 +856,67 @@ bool EndToEndProject::AcceptThePlcControlDialog(HMI* root, QString& problem)
 {
     FakeUiService answers;
     return PressOk(new PLCControlDlg(root->plcControl), answers, problem);
+}
+
+bool EndToEndProject::AddHistoryGroupThroughItsDialogs(HMI* root, Link link, QString& problem)
+{
+    const auto text = [link](bool word, const char* number) {
+        return Utility::GetAddrText(PlcAddress(link, word, word ? "MW" : "MB", number));
+    };
+    struct Entry
+    {
+        const char* name;
+        quint8 dataType;
+        const char* reg;
+        int count, decimals;
+        bool zoom;
+    };
+    const Entry entries[] = {{"Temp", DataType_Int32, "760", 1, 2, false},
+                             {"Flow", DataType_Float, "762", 1, 2, false},
+                             {"Level", DataType_UInt16, "764", 2, 1, true}};
+    StcHisdataSample group;
+    FakeUiService answers;
+    QString refused;
+    QPointer<QDialog> dialog = new HisdataSampleDlg(&group, nullptr);
+    const auto find = [&dialog](const char* name) { return dialog->findChild<QWidget*>(QLatin1String(name)); };
+    for (const Entry& entry : entries) {
+        answers.onExec = [&](QDialog* opened) {
+            auto* item = qobject_cast<HisdataItemDlg*>(opened);
+            if (!item)
+                return int(QDialog::Rejected);
+            const auto in = [item](const char* name) { return item->findChild<QWidget*>(QLatin1String(name)); };
+            static_cast<QLineEdit*>(in("editHisdataName"))->setText(QLatin1String(entry.name));
+            static_cast<QComboBox*>(in("cbHisdataType"))->setCurrentIndex(entry.dataType);
+            static_cast<QLineEdit*>(in("editHisdataAddr"))->setText(text(true, entry.reg));
+            static_cast<QSpinBox*>(in("spinHisdataAddrCnt"))->setValue(entry.count);
+            static_cast<QSpinBox*>(in("spinHisdataFracDigits"))->setValue(entry.decimals);
+            static_cast<QCheckBox*>(in("ckbHisdataZoom"))->setChecked(entry.zoom);
+            static_cast<QLineEdit*>(in("editHisdataGain"))->setText(QStringLiteral("0.5"));
+            static_cast<QLineEdit*>(in("editHisdataOffset"))->setText(QStringLiteral("10"));
+            return PressOk(item, answers, refused) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        };
+        static_cast<QPushButton*>(find("btnNew"))->click();
+    }
+    answers.onExec = nullptr;
+    if (!refused.isEmpty()) {
+        problem = refused;
+        delete dialog;
+        return false;
+    }
+    static_cast<QLineEdit*>(find("editHisdataName"))->setText(QStringLiteral("Batch"));
+    static_cast<QSpinBox*>(find("spinSampleCnt"))->setValue(3);
+    static_cast<QRadioButton*>(find("rdoTriggerMode"))->click();
+    static_cast<QLineEdit*>(find("editTriggerAddr"))->setText(text(false, "84"));
+    static_cast<QComboBox*>(find("cbTriggerCondition"))->setCurrentIndex(0);
+    static_cast<QCheckBox*>(find("ckbAutoReset"))->setChecked(true);
+    static_cast<QCheckBox*>(find("ckbStopSample"))->setChecked(true);
+    static_cast<QCheckBox*>(find("ckbInform"))->setChecked(true);
+    static_cast<QLineEdit*>(find("editInformAddr"))->setText(text(false, "85"));
+    static_cast<QSpinBox*>(find("spinPercentInform"))->setValue(67);
+    if (!PressOk(dialog, answers, problem))
+        return false;
+    root->hisdataSampleSet->groups << group;
+    return true;
 }
 
 bool EndToEndProject::AddStatesThroughTheirDialogs(HMI* root, Link link)

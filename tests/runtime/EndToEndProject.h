@@ -330,6 +330,15 @@ struct EndToEndProject
     // The PLC control dialog opened on the project and left with OK; false
     // when it refused.
     static bool AcceptThePlcControlDialog(HMI* root, QString& problem);
+    // After Make: a history-data group "Batch" made through the group and
+    // item dialogs as a user fills them: sampled when coil 84 is ON, which
+    // the panel resets, 3 samples kept and then no more, coil 85 set when
+    // a sample finds 3 x 67 % - 1 = 1 row; its items "Temp" (signed 32-bit,
+    // holding registers 760 and 761, 2 decimals), "Flow" (float, 762 and
+    // 763, 2 decimals) and, added as two at once, "Level" and "Level_1"
+    // (unsigned 16-bit, 764 and 765, scaled by 0.5 plus 10, 1 decimal).
+    // False, with the refusal in `problem`, when a dialog refused OK.
+    static bool AddHistoryGroupThroughItsDialogs(HMI* root, Link link, QString& problem);
     // After Make: frame 13 holds, at (100, 100), a 120 x 60 multi-state
     // picture of holding register 720 whose six states show pictures
     // imported from files the function writes into `sources`: 0 a red

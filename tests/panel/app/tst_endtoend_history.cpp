@@ -505,6 +505,63 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase(QStringLiteral("e2e-history"));
     }
 
+    // A group made through the history-data dialogs, saved in the project
+    // file, opened again and built: coil 84 of the device releases one
+    // sample, which the panel acknowledges by resetting the coil; a row
+    // holds each item's value as its dialog set it (decimals, scaling, the
+    // two items made at once) and starts and ends at its sampling time; the
+    // sample that finds one row sets coil 85; three rows kept, no fourth.
+    void aGroupFromItsDialogsSamplesTheDevice()
+    {
+        FirstRun run;
+        // -12345 signed 32-bit (low word first), 12.5 float, 101 and 7
+        Start(run, {{"co", 84, {0, 0}}, {"hr", 760, {0xCFC7, 0xFFFF, 0x0000, 0x4148, 101, 7}}},
+              {QStringLiteral("hisdialogs")});
+        if (!run.host)
+            return;
+        const auto rows = [] {
+            QSqlDatabase db = QSqlDatabase::contains(QStringLiteral("e2e-batch"))
+                ? QSqlDatabase::database(QStringLiteral("e2e-batch"))
+                : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("e2e-batch"));
+            db.setDatabaseName(Utility::s_DataBasePath + QStringLiteral("/HsData.db"));
+            QList<QStringList> found;
+            QSqlQuery query(db);
+            if (db.open() && query.exec(QStringLiteral("select * from HsData1 order by rowid")))
+                while (query.next()) {
+                    QStringList row;
+                    for (int column = 0; column < 6; ++column)
+                        row << query.value(column).toString();
+                    found << row;
+                }
+            return found;
+        };
+        const auto coil = [&run](int number) { return run.device.Get(QStringLiteral("co"), number, 1).value(0, 9); };
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
+        QTest::qWait(1500);
+        QCOMPARE(rows().size(), 0);
+        for (int n = 1; n <= 4; ++n) {
+            QVERIFY(run.device.Set(QStringLiteral("co"), 84, {1}));
+            QTRY_COMPARE_WITH_TIMEOUT(coil(84), 0, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(rows().size(), qMin(n, 3), 10000);
+            // the bit goes to the device after the sample is stored
+            if (n >= 2)
+                QTRY_COMPARE_WITH_TIMEOUT(coil(85), 1, 10000);
+            else
+                QCOMPARE(coil(85), 0);
+        }
+        // the acknowledged request of a full group made no row
+        QTest::qWait(2500);
+        const QList<QStringList> stored = rows();
+        QCOMPARE(stored.size(), 3);
+        for (const QStringList& row : stored) {
+            QCOMPARE(row.mid(2).join(" "), QString("-123.45 12.50 6.1 1.4"));
+            QCOMPARE(row.at(1), row.at(0));
+            QVERIFY(row.at(0).toLongLong() >= run.began);
+        }
+        run.host.reset();
+        QSqlDatabase::removeDatabase(QStringLiteral("e2e-batch"));
+    }
+
     // The history stores only what the device sent, over Modbus TCP on
     // loopback and RTU on a pseudo-terminal pair: with no device no row is
     // stored (not a row of the image's 0 every second); rows come once the

@@ -280,20 +280,24 @@ private Q_SLOTS:
     }
 
     // Registers of each class, one scaled, reach the table as texts with
-    // the pass's times.
+    // the pass's times, trailing zeros of their decimals kept.
     void aPassStoresTheRegisters()
     {
         Group g;
-        g.items = {{10, U16, 2}, {11, S16, 0}, {12, F32, 1}, {14, U16, 0, true, 0.1f, 0}};
+        g.items = {{10, U16, 2}, {11, S16, 0}, {12, F32, 1}, {14, U16, 0, true, 0.1f, 0}, {15, U16, 1},
+                   {16, F32, 2}};
         auto sampler = Start({g});
         QVERIFY(sampler);
         DataWrite<quint16>(10, 0, U16, 3705);
         DataWrite<qint16>(11, 0, S16, -12);
         DataWrite<float>(12, 0, F32, 2.25f);
         DataWrite<quint16>(14, 0, U16, 25);
+        DataWrite<quint16>(15, 0, U16, 30);
+        DataWrite<float>(16, 0, F32, 12.5f);
         QSignalSpy changed(sampler.get(), &HsDataSpl::signalHsChange);
         Tick(*sampler);
-        QCOMPARE(Rows(*sampler, 0), (QList<QStringList>{{StartOf(m_Now), StartOf(m_Now), "37.05", "-12", "2.3", "3"}}));
+        QCOMPARE(Rows(*sampler, 0), (QList<QStringList>{{StartOf(m_Now), StartOf(m_Now), "37.05", "-12", "2.3", "3",
+                                                          "3.0", "12.50"}}));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(sampler->RowCount(0), 1);
     }

@@ -38,7 +38,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("statement");
         QTest::newRow("no item") << 0 << 0 << "create table if not exists HsData0(stime INT8, etime INT8)";
         QTest::newRow("two items") << 3 << 2
-                                   << "create table if not exists HsData3(stime INT8, etime INT8,data0 NONE,data1 NONE)";
+                                   << "create table if not exists HsData3(stime INT8, etime INT8,data0 TEXT,data1 TEXT)";
     }
 
     void createStatement()

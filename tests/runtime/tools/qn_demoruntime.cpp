@@ -97,6 +97,9 @@
 // "alarmdialogs": frame 3's alarm roll bar and history alarm table set
 // through their property dialogs,
 // EndToEndProject::SetTheAlarmDisplaysThroughTheirDialogs;
+// "hisdialogs": a history-data group made through its dialogs,
+// EndToEndProject::AddHistoryGroupThroughItsDialogs, the project then saved
+// as <folder>/History.tq and opened again from there before the build;
 // "textshows": frame 12 of text displays made through their property
 // dialog, EndToEndProject::AddTextShowsThroughTheirDialog; "inputrange": the
 // number input keeps to 10 to 100, set in its dialog, with "rangeregs" to
@@ -439,6 +442,7 @@ int main(int argc, char** argv)
     bool plcDialog = false;
     bool textShows = false;
     bool alarmDialogs = false;
+    bool historyDialogs = false;
     bool inputRange = false;
     bool rangeRegisters = false;
     bool shapes = false;
@@ -480,6 +484,7 @@ int main(int argc, char** argv)
         plcDialog = plcDialog || QLatin1String(argv[i]) == QLatin1String("plcdialog");
         textShows = textShows || QLatin1String(argv[i]) == QLatin1String("textshows");
         alarmDialogs = alarmDialogs || QLatin1String(argv[i]) == QLatin1String("alarmdialogs");
+        historyDialogs = historyDialogs || QLatin1String(argv[i]) == QLatin1String("hisdialogs");
         inputRange = inputRange || QLatin1String(argv[i]) == QLatin1String("inputrange");
         rangeRegisters = rangeRegisters || QLatin1String(argv[i]) == QLatin1String("rangeregs");
         shapes = shapes || QLatin1String(argv[i]) == QLatin1String("shapes");
@@ -619,6 +624,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "an alarm display's dialog refuses its settings\n");
             return 1;
         }
+        QString unsampled;
+        if (historyDialogs && !EndToEndProject::AddHistoryGroupThroughItsDialogs(root, EndToEndProject::Tcp, unsampled)) {
+            std::fprintf(stderr, "a history-data dialog refuses the group: %s\n", qPrintable(unsampled));
+            return 1;
+        }
         if (textShows && !EndToEndProject::AddTextShowsThroughTheirDialog(root, EndToEndProject::Tcp)) {
             std::fprintf(stderr, "a text display's dialog refuses the display\n");
             return 1;
@@ -658,6 +668,10 @@ int main(int argc, char** argv)
             project.slider->rangeMinValue = QStringLiteral("0");
             project.slider->rangeMaxValue = QStringLiteral("4294967295");
         }
+    }
+    if (historyDialogs && !SaveAndOpenAgain(root, folder + QStringLiteral("/History.tq"))) {
+        std::fprintf(stderr, "the project with its history group does not save and open again\n");
+        return 1;
     }
     if (importedPictures && !SaveAndOpenAgain(root, folder + QStringLiteral("/Pictures.tq"))) {
         std::fprintf(stderr, "the project with its pictures does not save and open again\n");
