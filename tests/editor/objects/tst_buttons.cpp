@@ -858,6 +858,39 @@ private Q_SLOTS:
         QCOMPARE(f->targetPos, quint16(299));
     }
 
+    // The panel's rectangle rounds the scene corner and the sizes with
+    // halves going up, also below zero, for every button kind.
+    void panelGeometryRoundsHalvesUp_data()
+    {
+        QTest::addColumn<QPointF>("corner");
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<QRect>("written");
+        QTest::newRow("-0.5 up to 0") << QPointF(-0.5, 3) << QSizeF(10, 10) << QRect(0, 3, 10, 10);
+        QTest::newRow("-1.5 up to -1") << QPointF(-1.5, -1.5) << QSizeF(10, 10) << QRect(-1, -1, 10, 10);
+        QTest::newRow("0.5 up to 1") << QPointF(0.5, 0.5) << QSizeF(10, 10) << QRect(1, 1, 10, 10);
+        QTest::newRow("half sizes up") << QPointF(20.25, 7.75) << QSizeF(10.5, 9.5) << QRect(20, 8, 11, 10);
+    }
+
+    void panelGeometryRoundsHalvesUp()
+    {
+        QFETCH(QPointF, corner);
+        QFETCH(QSizeF, size);
+        QFETCH(QRect, written);
+        const QRectF local(-size.width() / 2, -size.height() / 2, size.width(), size.height());
+        for (HButton* button : {static_cast<HButton*>(new BitButton(local)), static_cast<HButton*>(new WordButton(local)),
+                                static_cast<HButton*>(new FrameButton(local))}) {
+            // placed before it joins the frame, which would keep it inside
+            button->setPos(corner - local.topLeft());
+            m_Project.frame->addItem(button);
+            QDataStream in(Compile(button, "V109"));
+            qint8 marker = 0, kind = 0;
+            QRect rect;
+            in >> marker >> kind >> rect;
+            QCOMPARE(in.status(), QDataStream::Ok);
+            QCOMPARE(rect, written);
+        }
+    }
+
     // Press times beyond the old panels' byte are clamped to 2.55 s, and the
     // build's first pass says so.
     void pressTimeClamp_data()
