@@ -1073,6 +1073,11 @@ private Q_SLOTS:
         QTest::newRow("list shorter than count") << quint8(0) << quint8(0) << quint16(3) << 2;
         QTest::newRow("register type 112") << quint8(112) << quint8(0) << quint16(1) << 1;
         QTest::newRow("register type above 191") << quint8(192) << quint8(0) << quint16(1) << 1;
+        // The input tables take no write; a coil or holding write at their
+        // address would set another value of the device.
+        QTest::newRow("input registers (bit 7), one word") << quint8(128) << quint8(0) << quint16(1) << 1;
+        QTest::newRow("input registers (bit 7), two words") << quint8(160) << quint8(0) << quint16(2) << 2;
+        QTest::newRow("discrete inputs (bit 7), one bit") << quint8(191) << quint8(1) << quint16(1) << 1;
         QTest::newRow("128 registers") << quint8(0) << quint8(0) << quint16(128) << 128;
         QTest::newRow("no register") << quint8(0) << quint8(0) << quint16(0) << 0;
         QTest::newRow("two bits in one write") << quint8(0) << quint8(1) << quint16(2) << 2;
