@@ -52,8 +52,15 @@ bool WinControl::Init(QDataStream& stream)
     m_Dialogs.count = quint8(dialogs);
     m_SysDialogs.count = quint8(sysDialogs);
     m_MaxFrame = qMax<qint16>(frames, 0);
-    m_Frame = m_RequestedFrame = m_SavedFrame = quint16(start);
-    m_SaverFrame = quint16(saverFrame);
+    // A position outside the frame list (a project that keeps -1 for none
+    // writes it so) names no frame file: the panel would open on an error
+    // page, or the saver switch to one. The first frame stands in, as the
+    // editor puts a removed start or saver frame on it.
+    const auto inList = [this](qint16 position) {
+        return position >= 0 && position < m_MaxFrame ? quint16(position) : quint16(0);
+    };
+    m_Frame = m_RequestedFrame = m_SavedFrame = inList(start);
+    m_SaverFrame = inList(saverFrame);
     m_SaverEnabled = saverOn;
     if (flags & 1)
         m_FrameRegister.reset(new HMIPar(stream));

@@ -160,6 +160,44 @@ private Q_SLOTS:
         QCOMPARE(Word(SysReg::ScreenSaverShown), quint16(0));
     }
 
+    // Positions outside the frame list name no frame file: the first frame
+    // stands in for them, at start and as the saver.
+    void startAndSaverFramesStayInTheList_data()
+    {
+        QTest::addColumn<qint16>("start");
+        QTest::addColumn<qint16>("saverFrame");
+        QTest::addColumn<int>("shownAtStart");
+        QTest::addColumn<int>("shownAsSaver");
+        QTest::newRow("both in the list") << qint16(4) << qint16(3) << 4 << 3;
+        QTest::newRow("start -1") << qint16(-1) << qint16(3) << 0 << 3;
+        QTest::newRow("start 5 of 5 frames") << qint16(5) << qint16(3) << 0 << 3;
+        QTest::newRow("saver -1") << qint16(2) << qint16(-1) << 2 << 0;
+        QTest::newRow("saver 300") << qint16(2) << qint16(300) << 2 << 0;
+    }
+    void startAndSaverFramesStayInTheList()
+    {
+        QFETCH(qint16, start);
+        QFETCH(qint16, saverFrame);
+        QFETCH(int, shownAtStart);
+        QFETCH(int, shownAsSaver);
+        WinControl control;
+        Screens screens;
+        screens.start = start;
+        screens.saverFrame = saverFrame;
+        screens.saverOn = true;
+        QVERIFY(Load(control, screens));
+        QCOMPARE(control.GetFrame(), shownAtStart);
+        SpcData::Writer(SysReg::ScreenSaverTime, 1);
+        QVERIFY(!control.FrameRefresh());
+        QCOMPARE(Word(SysReg::CurrentFrame), quint16(shownAtStart));
+        int refreshes = 1;
+        while (!control.FrameRefresh() && refreshes < 1000)
+            ++refreshes;
+        QCOMPARE(control.GetFrame(), shownAsSaver);
+        QCOMPARE(Word(SysReg::CurrentFrame), quint16(shownAsSaver));
+        QCOMPARE(Word(SysReg::ScreenSaverShown), quint16(1));
+    }
+
     void aFrameChangeClosesEveryWindow()
     {
         WinControl control;
