@@ -128,7 +128,7 @@ quint32 StepStatesData::StateValue(int state, bool* ok) const
     case CustomValues: {
         bool number = false;
         const QString text = stateValues.value(state);
-        const quint32 value = dataType == 0 ? text.toUShort(&number) : text.toUInt(&number);
+        const quint32 value = TwoWords() ? text.toUInt(&number) : text.toUShort(&number);
         if (ok)
             *ok = number;
         return number ? value : 0;
@@ -222,10 +222,10 @@ void StepStatesData::CompileFunctionHead(QDataStream& s, qint8 functionCode, con
         s << triggerOnPress;
     s << qint8(stateType) << qint8(StateCount());
     // Step 1 between 0 and the last state.
-    if (dataType == 0)
-        s << qint16(1) << qint16(0) << qint16(StateCount() - 1);
-    else
+    if (TwoWords())
         s << qint32(1) << qint32(0) << qint32(StateCount() - 1);
+    else
+        s << qint16(1) << qint16(0) << qint16(StateCount() - 1);
     if (stateType == CustomValues)
         CompileCustomValues(s);
 }
@@ -235,9 +235,9 @@ void StepStatesData::CompileCustomValues(QDataStream& s) const
     s << quint32(StateCount());
     for (int state = 0; state < StateCount(); ++state) {
         const quint32 value = StateValue(state);
-        if (dataType == 0)
-            s << quint16(value);
-        else
+        if (TwoWords())
             s << value;
+        else
+            s << quint16(value);
     }
 }

@@ -95,8 +95,12 @@ struct StepStatesData
     // The value of state `state` in the width of the data type; a custom
     // value that is no unsigned number of that width gives 0 and `ok` false.
     quint32 StateValue(int state, bool* ok = nullptr) const;
+    // A value of two registers. Only 16-bit and 32-bit unsigned are offered;
+    // another stored type keeps its own width, so that the panel reads and
+    // writes as many words as the address check and the read blocks count.
+    bool TwoWords() const { return Utility::GetRegCount(dataType) == 2; }
     // The panel's value type: 0 (16-bit) or 2 (32-bit unsigned).
-    qint8 ValueType() const { return dataType == 0 ? 0 : 2; }
+    qint8 ValueType() const { return TwoWords() ? 2 : 0; }
 
     // ---- Project record pieces ----
     // Shown state, state count (2..32, else the stream is damaged), order

@@ -45,7 +45,7 @@ protected:
         m_Confirm = Need<QCheckBox>("ckbNeedConfirm");
         m_CloseTime = Need<QSpinBox>("spinAutoCloseTime");
 
-        m_DataType->setCurrentIndex(d.dataType == 0 ? 0 : 1);
+        m_DataType->setCurrentIndex(d.TwoWords() ? 1 : 0);
         this->LoadAddressFields();
         (d.triggerOnPress ? m_Press : Need<QRadioButton>("rdoBtnRelease"))->setChecked(true);
         m_Confirm->setChecked(d.needConfirm);

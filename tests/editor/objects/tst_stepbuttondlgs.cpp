@@ -339,6 +339,29 @@ private Q_SLOTS:
         QVERIFY(runner.arguments.value(1).value(0).endsWith("::/Controls/ButtonLight/StepButton.htm"));
     }
 
+    // A stored type the dialog does not offer shows, and is kept on OK as,
+    // the offered type of its width: a one-word register stays one word.
+    void aStoredTypeShowsByItsWidth_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("16-bit BCD") << 4 << 0;
+        QTest::newRow("16-bit signed") << 2 << 0;
+        QTest::newRow("32-bit BCD") << 5 << 1;
+        QTest::newRow("float") << 6 << 1;
+    }
+    void aStoredTypeShowsByItsWidth()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, shown);
+        auto* object = Place(new StepButton(QRectF(-60, -20, 120, 40)));
+        object->dataType = quint8(stored);
+        StepButtonDlg dialog(object);
+        QCOMPARE(Combo(&dialog, "cbDataType")->currentIndex(), shown);
+        QVERIFY(AcceptDialog(dialog));
+        QCOMPARE(int(dialog.Value().data.dataType), shown);
+    }
+
     // OK's checks: the two dialogs take the flashing bit and the
     // notification value in opposite orders.
     void buttonOk_data()

@@ -257,14 +257,20 @@ QList<quint32> CaseValues(const StepCase& c)
     return values;
 }
 
+// The data types of two registers; the others are one word on the panel.
+bool Wide(const StepCase& c)
+{
+    return c.dataType == 1 || c.dataType == 3 || c.dataType == 5 || c.dataType == 6;
+}
+
 void CustomValues(QDataStream& s, const StepCase& c)
 {
     s << quint32(c.count);
     for (quint32 v : CaseValues(c)) {
-        if (c.dataType == 0)
-            s << quint16(v);
-        else
+        if (Wide(c))
             s << v;
+        else
+            s << quint16(v);
     }
 }
 
@@ -273,8 +279,13 @@ QByteArray StepGolden(const QString& target, const StepCase& c)
     if (!AtLeast(target, "V105"))
         return QByteArray();
     const bool v107 = AtLeast(target, "V107");
-    const bool wide = c.dataType != 0;
+    const bool wide = Wide(c);
     const int valueClass = wide ? 2 : 0;
+    // The write register's own attribute: value class and number base of
+    // the data type (BCD types in BCD).
+    const int classes[] = {0, 2, 1, 3, 0, 2, 4};
+    const int tripleClass = c.dataType < 7 ? classes[c.dataType] : 0;
+    const int base = c.dataType == 4 || c.dataType == 5 ? 4 : 2;
     return StreamBytes([&](QDataStream& s) {
         s << qint8(0xAB) << qint8(1) << (c.radio ? QRect(50, 70, 300, 60) : QRect(41, 40, 120, 40));
         s << qint8(v107 ? c.pressTime : qMin(c.pressTime * 10, 255)) << qint8(0) << true << qint8(5);
@@ -284,7 +295,7 @@ QByteArray StepGolden(const QString& target, const StepCase& c)
         BitTriple(s, 4, 0);
         s << true;
         s << qint8(17) << qint8(valueClass);
-        WordTriple(s, valueClass, 2, 100);
+        WordTriple(s, tripleClass, base, 100);
         s << qint8(c.count) << qint8(c.stateType) << qint8((c.order >= 2 ? 16 : 0) + (c.order % 2))
           << QBrush(QColor(250, 250, 0)) << QColor(0, 0, 250);
         if (v107) {
@@ -302,7 +313,7 @@ QByteArray StepGolden(const QString& target, const StepCase& c)
             CustomValues(s, c);
         s << qint8(c.radio ? 4 : 0);                                            // cell spacing
         s << qint8(c.radio ? 42 : 37) << qint8(valueClass);
-        WordTriple(s, valueClass, 2, 100);
+        WordTriple(s, tripleClass, base, 100);
         if (v107)
             s << c.onPress;
         s << qint8(c.stateType) << qint8(c.count);
@@ -925,6 +936,33 @@ private Q_SLOTS:
                     CompareGolden("stepbuttons/" + name + "_" + target + ".bin", SliderGolden(c), written);
             }
         }
+    }
+
+    // A stored type the dialog does not offer (a project of another make,
+    // say) keeps its width: a 16-bit BCD register is read and written as
+    // one word, where it was taken as two and the next register with it.
+    void storedTypesKeepTheirWidth_data()
+    {
+        QTest::addColumn<bool>("radio");
+        QTest::addColumn<int>("dataType");
+        QTest::addColumn<quint8>("stateType");
+        QTest::newRow("step, 16-bit BCD, custom values") << false << 4 << quint8(StepStatesData::CustomValues);
+        QTest::newRow("step, 16-bit signed, powers of two") << false << 2 << quint8(StepStatesData::PowerOfTwo);
+        QTest::newRow("radio, 16-bit BCD, state numbers") << true << 4 << quint8(StepStatesData::StateNumber);
+        QTest::newRow("step, 32-bit BCD, custom values") << false << 5 << quint8(StepStatesData::CustomValues);
+    }
+    void storedTypesKeepTheirWidth()
+    {
+        QFETCH(bool, radio);
+        QFETCH(int, dataType);
+        QFETCH(quint8, stateType);
+        StepCase c = StepCases().at(radio ? 2 : 0);
+        c.dataType = quint8(dataType);
+        c.stateType = stateType;
+        if (stateType == StepStatesData::CustomValues)
+            c.values = QStringList{"10", "9999", "20", "300"};
+        QGraphicsItem* item = PanelStepButton(m_Project.frame, c);
+        QCOMPARE(Compile(item, "V109"), StepGolden("V109", c));
     }
 
     // The record computes its marks and fonts itself: painting changes none
