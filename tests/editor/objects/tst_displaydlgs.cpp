@@ -127,6 +127,12 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        // the main window outlives the test's project: its tool bar starts
+        // every test on the first state and language
+        for (QComboBox* selector : {Window()->stateCombo, Window()->curLangCombo}) {
+            const QSignalBlocker quiet(selector);
+            selector->setCurrentIndex(0);
+        }
         m_Clock.reset();
         m_Prj.Close();
     }
@@ -665,8 +671,6 @@ private Q_SLOTS:
         QVERIFY(Window()->OpenPropertyDlg(week));
         QCOMPARE(int(week->curState), shown);
         QCOMPARE(int(week->marking.displayLang), 1);
-        const QSignalBlocker quiet(states);
-        states->setCurrentIndex(0);
     }
 
     // What the time and weekday dialogs set comes back from the project
