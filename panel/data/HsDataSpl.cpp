@@ -253,7 +253,10 @@ qint64 HsDataSpl::RowCount(int group) const
 void HsDataSpl::DeleteOldest(QSqlDatabase& db, int group)
 {
     QSqlQuery query(db);
-    if (query.exec(QStringLiteral("delete from %1 where rowid = (select rowid from %1 limit 1)").arg(HsDataSchema::TableName(group)))
+    // The first row written, not the first by start time (the start-time
+    // index would give that one): after the clock is set back the rows of
+    // the earlier times are the newest.
+    if (query.exec(QStringLiteral("delete from %1 where rowid = (select min(rowid) from %1)").arg(HsDataSchema::TableName(group)))
         && query.numRowsAffected() > 0)
         m_RowCounts[group] = qMax<qint64>(0, m_RowCounts.at(group) - 1);
 }

@@ -479,6 +479,27 @@ private Q_SLOTS:
             QCOMPARE(row.at(1), row.at(0));
     }
 
+    // A clock set back makes the newest rows start before the older ones:
+    // the table at its limit still gives up its first-written row.
+    void theOldestRowGoesAfterTheClockWasSetBack()
+    {
+        Group g;
+        g.limit = 3;
+        g.items = {{10, U16}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        for (int n = 1; n <= 6; ++n) {
+            if (n == 3)
+                m_Now = m_Now.addSecs(-3600);
+            DataWrite<quint16>(10, 0, U16, quint16(n));
+            Tick(*sampler);
+        }
+        QStringList stored;
+        for (const QStringList& row : Rows(*sampler, 0))
+            stored << row.at(2);
+        QCOMPARE(stored, (QStringList{"4", "5", "6"}));
+    }
+
     void aFullPartitionMakesRoom()
     {
         Group g;
