@@ -621,6 +621,7 @@ void EndToEndProject::AddWordButtonChoices(HMI* root, Link link)
         {WordButton::ContinuousIncrease, DataType_UInt16, "1", "0", "3"},
         {WordButton::SetConstant, DataType_Int32, "-5", "0", "0"},
         {WordButton::SetConstant, DataType_Float, "1.5", "0", "0"},
+        {WordButton::InputValue, DataType_Int16, "1", "-50", "100"},
     };
     const int connection = Connection(link);
     Frame* words = root->editForm->NewFrame(7, QStringLiteral("Words"));
@@ -636,8 +637,10 @@ void EndToEndProject::AddWordButtonChoices(HMI* root, Link link)
         button->minValue = QString::fromLatin1(choice.minValue);
         button->maxValue = QString::fromLatin1(choice.maxValue);
         button->repeatInterval = 1;
-        // a function chosen in the dialog acts on press
-        button->actOnPress = true;
+        button->fracDigits = choice.function == WordButton::InputValue ? 1 : 0;
+        // a function chosen in the dialog acts on press, but a value entry
+        // on release
+        button->actOnPress = choice.function != WordButton::InputValue;
         button->writeAddr = reg;
         Place(root, words, button);
         if (i < 4) {

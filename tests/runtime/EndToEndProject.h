@@ -259,8 +259,9 @@ struct EndToEndProject
     // subtracts 3 from register 501 (16-bit signed, at least -2), adds 5 to
     // register 502 (16-bit BCD, at most 1300), increases register 503 by 1
     // every 100 ms while held (16-bit unsigned, at most 3), sets registers
-    // 504 and 505 to -5 (32-bit signed) and registers 506 and 507 to 1.5
-    // (32-bit float).
+    // 504 and 505 to -5 (32-bit signed), registers 506 and 507 to 1.5
+    // (32-bit float), and takes into register 508 a value typed on the
+    // keypad with one decimal place, from -50 to 100 (16-bit signed).
     void AddWordButtonChoices(HMI* root, Link link);
     // After Make: pop-up windows 10 and 11, the second holding a frame
     // button at (20, 20) that closes it, system window 12 holding one that

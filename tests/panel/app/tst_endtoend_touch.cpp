@@ -1487,6 +1487,51 @@ private Q_SLOTS:
         QCOMPARE(holds(), quint16(3));
     }
 
+    // Frame 7's value entry as its dialog leaves it (one decimal place,
+    // the register from -50 to 100, 16-bit signed, acting on release): its
+    // keypad names the limits as they read with the decimal place, -5.0 and
+    // 10.0, and refuses 10.1 and -5.1 without writing; -4.5 reaches the
+    // device once, as the register's -45.
+    void theWordButtonsEntryKeepsToItsLimits()
+    {
+        constexpr int reg = 508;
+        FirstRun run;
+        Start(run, {{"hr", reg, {0}}}, {QStringLiteral("words")});
+        if (!run.host)
+            return;
+        Button* entry = OnFrame<Button>(*run.host, 4, QPoint(370, 380));
+        QVERIFY(entry && entry->HasFunction());
+        Frame* words = run.host->CurrentFrame();
+        const auto label = [](NumberKey* keypad, const char* name) {
+            auto* shown = keypad->findChild<QLabel*>(QLatin1String(name));
+            return shown ? shown->text() : QStringLiteral("<no label>");
+        };
+        const auto tap = [](NumberKey* keypad, const QStringList& keys) {
+            for (const QString& key : keys) {
+                auto* button = keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + key);
+                QVERIFY2(button && button->isEnabled(), qPrintable(key));
+                Touch(button);
+            }
+        };
+
+        Touch(entry);
+        QTRY_VERIFY_WITH_TIMEOUT(words->findChild<NumberKey*>(), 10000);
+        QPointer<NumberKey> keypad = words->findChild<NumberKey*>();
+        QVERIFY(QTest::qWaitForWindowExposed(keypad));
+        QCOMPARE(label(keypad, "Minimum") + ' ' + label(keypad, "Maximum"), QStringLiteral("Min:-5.0 Max:10.0"));
+        for (const QStringList& refused : {QStringList{"1", "0", "Bit", "1"}, QStringList{"PM", "5", "Bit", "1"}}) {
+            tap(keypad, QStringList{"Clr"} + refused + QStringList{"Enter"});
+            QTest::qWait(500);
+            QVERIFY(keypad);
+            QCOMPARE(run.device.Writes(QStringLiteral("hr"), reg), 0L);
+        }
+        tap(keypad, {"Clr", "PM", "4", "Bit", "5", "Enter"});
+        QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), reg, 1), QList<quint16>{quint16(-45)}, 10000);
+        QTest::qWait(500);
+        QCOMPARE(run.device.Writes(QStringLiteral("hr"), reg), 1L);
+    }
+
     // The device refuses holding register 500: each touch of frame 7's
     // add button reaches it once and is never sent again, its display goes
     // back to the 8 the device holds, and the banner names the refused
