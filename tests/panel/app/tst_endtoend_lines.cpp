@@ -909,7 +909,12 @@ private Q_SLOTS:
                            "B:V10239.7 V 10239 7", "B:SM0.0 SM 0 0", "B:S5.2 S 5 2",       "W:VW200 VW 200",
                            "W:VW10236 VW 10236", "W:IW10 IW 10",     "W:QW4092 QW 4092",   "W:MW20 MW 20",
                            "W:SW30 SW 30",     "W:SMW40 SMW 40",     "W:AIW62 AIW 62",     "W:AQW0 AQW 0",
-                           "W:TW7 TW 7",       "W:CW255 CW 255",     "B:T5 T 5",           "B:C3 C 3"};
+                           "W:TW7 TW 7",       "W:CW255 CW 255",     "B:T5 T 5",           "B:C3 C 3",
+                           // Neighbouring analog words share a read, which
+                           // asks for more words than it shows: each must
+                           // still show its own.
+                           "W:AIW0 AIW 0",     "W:AIW2 AIW 2",       "W:AIW4 AIW 4",       "W:AQW2 AQW 2",
+                           "W:AQW4 AQW 4"};
         QTest::newRow("OMRON CS/CJ")
             << "OMRON" << "SYSMAC CS/CJ Series"
             << QStringList{"W:D0 D 0",         "W:D32767 D 32767",   "W:CIO3189 CIO 3189", "W:W6143 W 6143",
