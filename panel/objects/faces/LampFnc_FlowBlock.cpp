@@ -68,12 +68,11 @@ bool LampFnc_FlowBlock::Refresh()
     if (m_Running) {
         const int period = m_Pace.Period();
         if (period == 0) {
-            // stopped by its speed register: the blink waits as well
+            // stopped by its speed register, which stops the flow alone:
+            // a blinking pipe goes on blinking as it does standing
             m_Running = false;
             m_Counter = 0;
-            return false;
-        }
-        if (m_Counter < period) {
+        } else if (m_Counter < period) {
             ++m_Counter;
         } else {
             m_Phase = FlowPace::Stepped(m_Phase, Way());

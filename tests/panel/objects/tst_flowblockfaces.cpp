@@ -469,18 +469,24 @@ private Q_SLOTS:
     }
 
     // The whole flow block blinks in every mode but 0, only while its bit
-    // is 1 when blinking by bit.
+    // is 1 when blinking by bit; standing, running, or stopped by its speed
+    // register alike.
     void blink_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("byBit");
         QTest::addColumn<bool>("bit");
+        QTest::addColumn<bool>("run");
+        QTest::addColumn<int>("speedWord");
         QTest::addColumn<bool>("blinks");
-        QTest::newRow("steady") << 0 << false << false << false;
-        QTest::newRow("blinking") << 1 << false << false << true;
-        QTest::newRow("mode 2 blinks too") << 2 << false << false << true;
-        QTest::newRow("by bit, off") << 1 << true << false << false;
-        QTest::newRow("by bit, on") << 1 << true << true << true;
+        QTest::newRow("steady") << 0 << false << false << false << 0 << false;
+        QTest::newRow("blinking") << 1 << false << false << false << 0 << true;
+        QTest::newRow("mode 2 blinks too") << 2 << false << false << false << 0 << true;
+        QTest::newRow("by bit, off") << 1 << true << false << false << 0 << false;
+        QTest::newRow("by bit, on") << 1 << true << true << false << 0 << true;
+        QTest::newRow("blinking while flowing") << 1 << false << false << true << 5 << true;
+        QTest::newRow("blinking, stopped by its speed register") << 1 << false << false << true << 0 << true;
+        QTest::newRow("steady, stopped by its speed register") << 0 << false << false << true << 0 << false;
     }
 
     void blink()
@@ -488,12 +494,17 @@ private Q_SLOTS:
         QFETCH(int, mode);
         QFETCH(bool, byBit);
         QFETCH(bool, bit);
+        QFETCH(bool, run);
+        QFETCH(int, speedWord);
         QFETCH(bool, blinks);
         Flow f;
         f.blinkMode = qint8(mode);
         f.blinkByBit = byBit;
+        f.speed = 0;
         auto face = FaceOf<LampFnc_FlowBlock>(FlowRecord(f));
         SetBit(FlowBlinkBit, bit);
+        SetBit(RunBit, run);
+        DataWrite<unsigned short>(SpeedWord, 0, 0, quint16(speedWord));
         QList<bool> seen;
         for (int i = 0; i < 4; ++i) {
             TurnPhase();
