@@ -209,9 +209,16 @@ void HsDataSpl::CreateTable(QSqlDatabase& db, int group)
         wanted << HsDataSchema::ItemColumn(item);
     QSqlQuery query(db);
     QStringList present;
+    bool numericItems = false;
     query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
-    while (query.next())
+    while (query.next()) {
         present << query.value(1).toString();
+        if (present.size() > 2 && query.value(2).toString().compare(QLatin1String("TEXT"), Qt::CaseInsensitive) != 0)
+            numericItems = true;
+    }
+    query.finish();
+    if (present == wanted && numericItems)
+        TakeItemsAsText(db, group);
     if (!present.isEmpty() && present != wanted) {
         // Left from an earlier project: every insert of this group would
         // fail. Its rows are kept under another name.
@@ -242,6 +249,30 @@ void HsDataSpl::CreateTable(QSqlDatabase& db, int group)
     query.exec(QStringLiteral("create index if not exists %1_stime on %1(stime)").arg(table));
     if (query.exec(QStringLiteral("select count(*) from %1").arg(table)) && query.next())
         m_RowCounts[group] = query.value(0).toLongLong();
+}
+
+void HsDataSpl::TakeItemsAsText(QSqlDatabase& db, int group)
+{
+    // A table made before the item columns were text columns turns the
+    // texts of its rows into numbers (12.50 into 12.5): it is made again
+    // with text columns and keeps its rows, in their order. Done once, in
+    // one transaction: a failure (a full partition) leaves it as it was.
+    const QString table = HsDataSchema::TableName(group);
+    const QString made = table + QStringLiteral("_text");
+    QSqlQuery query(db);
+    const bool moved = db.transaction() && query.exec(QStringLiteral("drop table if exists %1").arg(made))
+        && query.exec(HsDataSchema::CreateStatement(group, m_Groups.at(group).items.size())
+                          .replace(QStringLiteral("exists %1(").arg(table), QStringLiteral("exists %1(").arg(made)))
+        && query.exec(QStringLiteral("insert into %1 select * from %2 order by rowid").arg(made, table))
+        && query.exec(QStringLiteral("drop table %1").arg(table))
+        && query.exec(QStringLiteral("alter table %1 rename to %2").arg(made, table)) && db.commit();
+    if (!moved) {
+        const QString problem = query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
+        db.rollback();
+        qCWarning(lcData).noquote() << QStringLiteral("history table %1 keeps its numeric columns (%2): its values "
+                                                      "may lose trailing zeros")
+                                           .arg(table, problem);
+    }
 }
 
 qint64 HsDataSpl::RowCount(int group) const

@@ -224,6 +224,7 @@ private:
     void CloseConnection() const;
     void OpenDatabase();
     void CreateTable(QSqlDatabase& db, int group);
+    void TakeItemsAsText(QSqlDatabase& db, int group);
     // Whether the group is due this second (a trigger edge's state moves).
     bool Due(int group);
     // Whether every item's device delivered its value since the group's

@@ -550,6 +550,37 @@ private Q_SLOTS:
 
     // A table of an earlier project with other columns is set aside, its
     // rows kept, and the group's rows go into a new table.
+    // A table of the group made when the item columns were numeric keeps
+    // its rows, in their order, and from then on stores the texts whole.
+    void anEarlierNumericTableKeepsItsRowsAndTakesTexts()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "old");
+            db.setDatabaseName(Utility::s_DataBasePath + "/HsData.db");
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("create table HsData0(stime INT8, etime INT8,data0 NONE)"));
+            QVERIFY(q.exec("create index HsData0_stime on HsData0(stime)"));
+            QVERIFY(q.exec("insert into HsData0 values(9, 9, '1.50')"));
+            QVERIFY(q.exec("insert into HsData0 values(5, 5, '2.25')"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("old");
+        Group g;
+        g.items = {{10, U16, 2}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        QCOMPARE(sampler->RowCount(0), 2);
+        DataWrite<quint16>(10, 0, U16, 250);
+        Tick(*sampler);
+        QCOMPARE(Rows(*sampler, 0), (QList<QStringList>{{"9", "9", "1.5"}, {"5", "5", "2.25"},
+                                                         {StartOf(m_Now), StartOf(m_Now), "2.50"}}));
+        QSqlQuery index(sampler->Database());
+        QVERIFY(index.exec("select count(*) from sqlite_master where type = 'index' and tbl_name = 'HsData0'"));
+        QVERIFY(index.next());
+        QCOMPARE(index.value(0).toInt(), 1);
+    }
+
     void aTableOfAnotherProjectIsSetAside()
     {
         {
