@@ -49,18 +49,11 @@ bool FillTable(QSqlDatabase& db, const QString& create, const QString& insert, c
     return query.execBatch();
 }
 
-// A history probe value as the number it stands for, bound as the panel
-// stores it, not as text; null for a code without one.
+// A history probe value as the panel stores it: the text its sampler
+// makes; null for a code without one.
 QVariant HistoryValue(const QStringList& values, int dataType)
 {
     const QString text = values.value(dataType);
-    bool ok = false;
-    const qlonglong whole = text.toLongLong(&ok);
-    if (ok)
-        return whole;
-    const double real = text.toDouble(&ok);
-    if (ok)
-        return real;
     return text.isNull() ? QVariant() : QVariant(text);
 }
 
@@ -175,13 +168,14 @@ void ProbeDataBase::BuildAlarm(qint64 rows, qint64& size, bool& ready)
 void ProbeDataBase::BuildHistory(const QList<StcHisdataSample>& groups, const QStringList& values, qint64& size,
                                  bool& ready)
 {
-    // One table per group, named by its list position, with one column per
-    // item named by the item's position.
+    // One table per group, named by its list position, with one text column
+    // per item named by the item's position, as the panel makes them: the
+    // panel keeps its values as texts, which take more room than numbers.
     const auto create = [&groups](QSqlDatabase& db) {
         for (int j = 0; j < groups.size(); ++j) {
             QString columns;
             for (int i = 0; i < groups.at(j).items.size(); ++i)
-                columns += QStringLiteral(",data%1 NONE").arg(i);
+                columns += QStringLiteral(",data%1 TEXT").arg(i);
             QSqlQuery query(db);
             if (!query.exec(QStringLiteral("create table if not exists HsData%1 (stime INT8, etime INT8 %2)")
                                 .arg(j)

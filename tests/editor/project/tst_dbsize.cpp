@@ -211,8 +211,9 @@ private Q_SLOTS:
         QCOMPARE(Value(path, "select min(stime) from HsAlarm").toLongLong(), 1653576348LL);
     }
 
-    // One table per group named by its position, one column per item, as
-    // many rows as samples, each with the longest value of the item's type.
+    // One table per group named by its position, one text column per item,
+    // as many rows as samples, each with the longest value of the item's
+    // type as the text the panel stores.
     void historyProbeTables()
     {
         QCOMPARE(DataBaseEstimate::HistoryProbeValues(),
@@ -230,10 +231,10 @@ private Q_SLOTS:
         for (const QVariantList& row : rows0) {
             QCOMPARE(row[0].toLongLong(), 2147483648LL);
             QCOMPARE(row[1].toLongLong(), 2147483648LL);
-            QCOMPARE(row[2].toDouble(), 999.999);
-            QCOMPARE(row[3].toLongLong(), 65535LL);
-            QCOMPARE(row[4].toString(), QString("real"));
-            QCOMPARE(row[5].toString(), QString("integer"));
+            QCOMPARE(row[2].toString(), QString("999.999"));
+            QCOMPARE(row[3].toString(), QString("65535"));
+            QCOMPARE(row[4].toString(), QString("text"));
+            QCOMPARE(row[5].toString(), QString("text"));
         }
         // a group without items has only the two times
         QCOMPARE(Rows(path, "select * from HsData1").size(), 2);
@@ -243,7 +244,10 @@ private Q_SLOTS:
         QCOMPARE(Value(path, "select count(*) from HsData2").toInt(), 0);
         const QList<QVariantList> rows3 = Rows(path, "select data0, data1, data2, data3 from HsData3");
         QCOMPARE(rows3.size(), 1);
-        QCOMPARE(rows3[0], (QVariantList{32767LL, 2147483647LL, 9999LL, 99999999LL}));
+        QCOMPARE(rows3[0], (QVariantList{"32767", "2147483647", "9999", "99999999"}));
+        QCOMPARE(Value(path, "select count(*) from HsData3 where typeof(data0) <> 'text' or typeof(data3) <> 'text'")
+                     .toInt(),
+                 0);
     }
 
     // The recipe probe sizes the recipe database from the worst-case
