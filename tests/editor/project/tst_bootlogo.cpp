@@ -30,6 +30,8 @@ public:
     };
     QList<Call> calls;
     QByteArray ppmSeen;
+    QString watched;                  // a file whose picture format the converter call notes
+    QByteArray watchedFormat;
     bool converterFinishes = true;
     bool converterWritesSource = true;
     qint64 compiledBytes = 389121;    // < 0: the compiler writes nothing
@@ -52,6 +54,8 @@ public:
             QFile ppm(arguments.value(6));
             if (ppm.open(QIODevice::ReadOnly))
                 ppmSeen = ppm.readAll();
+            if (!watched.isEmpty())
+                watchedFormat = QImageReader(watched).format();
             result.finished = converterFinishes;
             if (converterWritesSource)
                 WriteBytes(arguments.value(5), "const unsigned char logo_linux_clut224_data[] = {0};\n");
@@ -120,6 +124,14 @@ private:
         (stage == 1 ? start.stage1Copy : start.stage2Copy) = MakePicture(name, size, QString(), palette);
     }
 
+    // The project's screen size, a vertical panel's given in portrait.
+    void SetPanel(const QSize& size, int orientation)
+    {
+        m_Panel.width = size.width();
+        m_Panel.height = size.height();
+        m_Panel.orientation = quint8(orientation);
+    }
+
     static void RunThread(HMIStart& start)
     {
         start.start();
@@ -171,9 +183,7 @@ private Q_SLOTS:
         QFETCH(int, orientation);
         QFETCH(QSize, result);
         QFETCH(bool, palette);
-        m_Panel.width = panel.width();
-        m_Panel.height = panel.height();
-        m_Panel.orientation = quint8(orientation);
+        SetPanel(panel, orientation);
         HMIStart start;
         SetStage(start, 1, "ExtPic0.png", picture, fit, palette);
         QDir().mkpath(HMIStart::LogoDir());
@@ -364,6 +374,60 @@ private Q_SLOTS:
         };
         QVERIFY(channels(0, 0)[0] > 150 && channels(0, 0)[2] < 100);     // reddish left edge
         QVERIFY(channels(15, 9)[2] > 150 && channels(15, 9)[0] < 100);   // bluish right edge
+    }
+
+    // Every picture format the dialog offers goes through the temporary JPEG
+    // named after the picture's suffix; the colour reader must take that file
+    // by its contents, whatever the suffix says.
+    void secondStageOfEachFormat_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("fit");
+        QTest::addColumn<QSize>("panel");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("raster");
+        const QSize unused(800, 480);
+        QTest::newRow("png") << "ExtPic1.png" << QByteArray("png") << false << unused << 0 << QSize(16, 10);
+        QTest::newRow("jpg") << "ExtPic1.jpg" << QByteArray("jpeg") << false << unused << 0 << QSize(16, 10);
+        QTest::newRow("jpeg") << "ExtPic1.jpeg" << QByteArray("jpeg") << false << unused << 0 << QSize(16, 10);
+        QTest::newRow("bmp") << "ExtPic1.bmp" << QByteArray("bmp") << false << unused << 0 << QSize(16, 10);
+        QTest::newRow("ppm") << "ExtPic1.ppm" << QByteArray("ppm") << false << unused << 0 << QSize(16, 10);
+        // the project keeps a vertical panel's portrait size; the logo is landscape
+        QTest::newRow("vertical panel, fitted")
+            << "ExtPic1.png" << QByteArray("png") << true << QSize(480, 800) << 1 << QSize(800, 480);
+    }
+    void secondStageOfEachFormat()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QFETCH(bool, fit);
+        QFETCH(QSize, panel);
+        QFETCH(int, orientation);
+        QFETCH(QSize, raster);
+        SetPanel(panel, orientation);
+        FakeLogoTools tools;
+        ScopedRunner runner(&tools);
+        HMIStart start;
+        SetStage(start, 2, name, QSize(16, 10), fit);
+        QCOMPARE(QImageReader(start.stage2Copy).format(), format);
+        const QString tmp = ExtPiclib() + "/tmp_kernel_logo." + QFileInfo(name).suffix();
+        tools.watched = tmp;
+
+        RunThread(start);
+
+        QVERIFY(start.stage2Ready);
+        QCOMPARE(tools.watchedFormat, QByteArray("jpeg"));
+        QVERIFY(!QFileInfo::exists(tmp));
+        const QList<QByteArray> lines = tools.ppmSeen.split('\n');
+        QCOMPARE(lines.size(), 3 + raster.width() * raster.height() + 1);
+        QCOMPARE(lines[1], QByteArray::number(raster.width()) + ' ' + QByteArray::number(raster.height()));
+        QCOMPARE(lines.last(), QByteArray());
+        // the left half stays reddish and the right half bluish after the reduction
+        const QList<QByteArray> first = lines[3].split(' ');
+        const QList<QByteArray> last = lines[lines.size() - 2].split(' ');
+        QVERIFY2(first[0].toInt() > 150 && first[2].toInt() < 100, lines[3].constData());
+        QVERIFY2(last[2].toInt() > 150 && last[0].toInt() < 100, lines[lines.size() - 2].constData());
     }
 
     void secondStageFailsWithoutTools()
