@@ -15,7 +15,9 @@
 #include "FrameEditForm.h"
 #include "HConnect.h"
 #include "HMI.h"
+#include "HMIConfig.h"
 #include "HMIParam.h"
+#include "HMIStart.h"
 #include "MacroCheck.h"
 #include "MacroData.h"
 #include "MainWindow.h"
@@ -170,6 +172,49 @@ private Q_SLOTS:
         QCOMPARE(StepTexts(), before + passes + after);
         QCOMPARE(m_Progress, (QList<int> {0, 1, 5, 10, 15, 15, 40, 50, 60, 63, 66, 69, 72, 75, 78, 81, 84, 95, 95,
                                            100}));
+    }
+
+    // The project's own boot pictures: the build takes the converted files
+    // as they are, and a stage that did not convert fails the build with its
+    // code and is converted again next time.
+    void ownBootPictures_data()
+    {
+        QTest::addColumn<bool>("stage1Ready");
+        QTest::addColumn<bool>("stage2Ready");
+        QTest::addColumn<QStringList>("made");   // files the conversion left in its folder
+        QTest::addColumn<int>("code");
+        const QStringList both {"kernel_logo.out", "uboot_logo.bmp"};
+        QTest::newRow("both converted") << true << true << both << 0;
+        QTest::newRow("stage 1 not converted") << false << true << both << 36;
+        QTest::newRow("stage 2 not converted") << true << false << both << 37;
+        QTest::newRow("stage-1 file gone") << true << true << QStringList {"kernel_logo.out"} << 36;
+        QTest::newRow("stage-2 file gone") << true << true << QStringList {"uboot_logo.bmp"} << 37;
+    }
+    void ownBootPictures()
+    {
+        QFETCH(bool, stage1Ready);
+        QFETCH(bool, stage2Ready);
+        QFETCH(QStringList, made);
+        QFETCH(int, code);
+        HMIStart& start = m_Root->hmiConfig->hmiStart;
+        start.externalPictures = true;
+        start.stage1On = start.stage2On = true;
+        start.stage1Ready = stage1Ready;
+        start.stage2Ready = stage2Ready;
+        start.stage1Hash = "hash 1";
+        start.stage2Hash = "hash 2";
+        QDir().mkpath(HMIStart::LogoDir());
+        for (const QString& name : made)
+            WriteFileBytes(HMIStart::LogoDir() + "/" + name, "converted " + name.toLatin1());
+
+        QCOMPARE(Build(), code);
+
+        QCOMPARE(start.stage1Hash.isEmpty(), !stage1Ready);
+        QCOMPARE(start.stage2Hash.isEmpty(), stage1Ready && !stage2Ready);
+        if (code == 0) {
+            QCOMPARE(FolderFiles(RunTime() + "/Logo"), FolderFiles(HMIStart::LogoDir()));
+            QCOMPARE(start.stage1Hash, QString("hash 1"));
+        }
     }
 
     // The Build command builds the open project and is available again
