@@ -1,9 +1,9 @@
 #!/bin/sh
 # Times a clean configure, build and test run as CI makes it on a two-core
-# machine: a fresh build folder, two cores (taskset), ninja -j2, ctest -j6
-# (three times the cores, as run-tests.sh) and no ccache; the panel programs
-# for the panel's ARM processor are built in its folder "arm" (where the
-# cross compiler is installed) by the tests panel_arm_build_first and
+# machine: a fresh build folder, two cores (taskset), ninja -j2, as many
+# tests at once as run-tests.sh runs there (scripts/test-slots.sh) and no
+# ccache; the panel programs for the panel's ARM processor are built in its
+# folder "arm" (where the cross compiler is installed) by the tests panel_arm_build_first and
 # panel_arm_build beside the other tests, as in run-tests.sh, and the
 # panel's tests then run under qemu too.
 # Prints the minutes of each phase and where the build time went (ninja's
@@ -54,10 +54,11 @@ phase configure "$BUILD/ci-configure.log" \
 phase build "$BUILD/ci-build.log" taskset -c "$CPUS" ninja -C "$BUILD" -j2 \
   || { tail -50 "$BUILD/ci-build.log"; exit 1; }
 test_status=0
+slots=$(taskset -c "$CPUS" "$SRC/scripts/test-slots.sh")
 phase test "$BUILD/ci-test.log" env -C "$BUILD" QT_QPA_PLATFORM=offscreen \
-  taskset -c "$CPUS" ctest -j6 --output-on-failure --timeout 300 || test_status=$?
+  taskset -c "$CPUS" ctest -j "$slots" --output-on-failure --timeout 300 || test_status=$?
 
-echo "Clean run on cores $CPUS in $BUILD (minutes: wall, processor)"
+echo "Clean run on cores $CPUS in $BUILD, $slots tests at once (minutes: wall, processor)"
 awk '{ wall = ($3 - $2) / 60; cpu = ($4 + $5) / 60; tw += wall; tc += cpu
        printf "  %-10s %6.2f  %6.2f\n", $1, wall, cpu }
      END { printf "  %-10s %6.2f  %6.2f\n", "total", tw, tc }' "$TIMES"

@@ -8,10 +8,11 @@ cd "$(dirname "$0")/.."
 ./scripts/build.sh
 cd build
 # Most tests wait on peers, timers and windows longer than they compute:
-# three times as many tests as cores at once keep the cores busy (every test
-# must pass on a loaded machine anyway). The panel programs for the ARM
+# several tests a core at once keep the cores busy (every test must pass on
+# a loaded machine anyway; scripts/test-slots.sh gives how many). The panel
+# programs for the ARM
 # processor are built by the first tests, panel_arm_build_first (a few test
 # programs) and panel_arm_build (the rest), at the lowest priority beside
 # the others, in the time their waits leave; the panel's tests under qemu
 # start once their program is built.
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$((3 * $(nproc)))" --timeout 300
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(../scripts/test-slots.sh)" --timeout 300
