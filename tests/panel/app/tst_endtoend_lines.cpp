@@ -442,15 +442,19 @@ private Q_SLOTS:
         QCOMPARE(numbers.size(), cells.size());
         QTRY_COMPARE_WITH_TIMEOUT(ShownNumbers(numbers), values, 10000);
         // the reads go on, each answered: no failure in the status (0, the
-        // start, until a failure names a station; 1 once one was answered again)
+        // start, until a failure names a station; 1 once one was answered
+        // again) while four more are made. An exchange takes ~225 ms on the
+        // line; how many a second the panel makes beside it depends on how
+        // soon a busy machine runs its thread, which is not what is tested.
         const quint16 status = SysReg::Com1Base + SysReg::PortResultOffset;
         const long requests = device.Requests();
         QElapsedTimer watched;
         watched.start();
-        while (watched.elapsed() < 1500) {
+        while (device.Requests() - requests < 4 && watched.elapsed() < 10000) {
             QVERIFY2(SpcData::Read(status) <= 1, qPrintable(QString::number(SpcData::Read(status), 16)));
             QTest::qWait(50);
         }
+        QVERIFY2(SpcData::Read(status) <= 1, qPrintable(QString::number(SpcData::Read(status), 16)));
         QVERIFY2(device.Requests() - requests >= 4, qPrintable(QString::number(device.Requests() - requests)));
         host.reset();
     }
