@@ -64,6 +64,7 @@
 #include "xycurvesbars/BarChart.h"
 #include "xycurvesbars/DataGroup.h"
 #include "xycurvesbars/XYCurveChart.h"
+#include "dynamics/DynamicCircle.h"
 #include "dynamics/DynamicRectangle.h"
 #include "dynamics/AnimationShow.h"
 #include "dynamics/GraphicsMove.h"
@@ -1403,6 +1404,14 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port, int baud)
     dynamicRect->setPos(400, 300);
     dynamicRect->lineWidth = 0;
     dynamicRect->monitorAddr = register100;
+    // a circle whose centre and radius are three signed 32-bit values of
+    // holding registers 360 to 365, low word first
+    dynamicCircle = new DynamicCircle(QRectF(0, 0, 40, 40));
+    dynamicCircle->setPos(700, 440);
+    dynamicCircle->centreControlled = true;
+    dynamicCircle->radiusControlled = true;
+    dynamicCircle->dataType = 1;
+    dynamicCircle->monitorAddr = DeviceAddress(connection, true, "MW", "360");
     graphicsMove = new GraphicsMove(QRectF(0, 0, 40, 30));
     graphicsMove->setPos(20, 440);
     graphicsMove->readAddr = register100;
@@ -1412,7 +1421,8 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port, int baud)
     animation->pictureHeight = 20;
     animation->readAddr = DeviceAddress(connection, true, "MW", "101");
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{trend, xyTrend, history, log, dynamicRect,
-                                                                     graphicsMove, animation, xyCurve}) {
+                                                                     dynamicCircle, graphicsMove, animation,
+                                                                     xyCurve}) {
         Place(root, second, item);
     }
 

@@ -90,6 +90,7 @@ class WordButton;
 class TrendChart;
 class XYCurveChart;
 class XYTrendChart;
+class DynamicCircle;
 class DynamicRectangle;
 class GraphicsMove;
 class AnimationShow;
@@ -132,6 +133,7 @@ struct EndToEndProject
     BasicRect* rect = nullptr;
     FlowBlock* flow = nullptr;
     DynamicRectangle* dynamicRect = nullptr;
+    DynamicCircle* dynamicCircle = nullptr;
     AlarmShowTable* alarmTable = nullptr;
     RollAlarmBar* alarmBar = nullptr;
     HistoryAlarmTable* alarmHistory = nullptr;

@@ -103,7 +103,15 @@ bool SpcDynamic::ReadValues(QList<int>* values) const
     return true;
 }
 
-bool SpcDynamic::Place(const QList<int>& v, bool shown, const QRect& current, QRect* placed) const
+bool SpcDynamic::Place(const QList<int>& values, bool shown, const QRect& current, QRect* placed) const
+{
+    // A size no object may have (negative, or beyond any screen) is taken
+    // for none: the shape would be refused with its whole screen when that
+    // screen opens on such values, and a widget that large is drawn for nothing.
+    return Placed(values, shown, current, placed) && ObjectFactory::SizeFits(*placed);
+}
+
+bool SpcDynamic::Placed(const QList<int>& v, bool shown, const QRect& current, QRect* placed) const
 {
     using DynamicShape::Away;
     if (v.size() < ValueCount() || ValueCount() == 0)

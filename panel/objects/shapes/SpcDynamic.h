@@ -37,7 +37,8 @@ public:
 
     // The rectangle the registers give for the current visibility, from the
     // values read (as many as the control kind takes) and the current one;
-    // false where the shape mode names nothing that can be computed.
+    // false where the shape mode names nothing that can be computed, or
+    // where the values give a size no object may have.
     bool Place(const QList<int>& values, bool shown, const QRect& current, QRect* placed) const;
     // How many values the shape mode reads.
     int ValueCount() const;
@@ -54,6 +55,8 @@ protected:
 
 private:
     bool ReadValues(QList<int>* values) const;
+    // Place, whatever the size.
+    bool Placed(const QList<int>& values, bool shown, const QRect& current, QRect* placed) const;
     // Marks the widget opaque while it paints every pixel at this size.
     void FollowCover(const QSize& size);
 

@@ -10,6 +10,7 @@
 #include "RuntimeVersion.h"
 #include "SendCache.h"
 #include "faces/FaceClock.h"
+#include "shapes/SpcDynamic.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -279,6 +280,17 @@ Frame* EndToEndFixture::FrameAfterStart(const FirstRun& run)
 {
     const bool shown = QTest::qWaitFor([&run] { return run.start.isNull() && run.host->CurrentFrame(); }, 5000);
     return shown ? run.host->CurrentFrame() : nullptr;
+}
+
+SpcDynamic* EndToEndFixture::DynamicShapeOf(Frame* frame, bool rectangle)
+{
+    if (!frame)
+        return nullptr;
+    for (SpcDynamic* shape : frame->findChildren<SpcDynamic*>()) {
+        if (shape->IsRectangle() == rectangle)
+            return shape;
+    }
+    return nullptr;
 }
 
 void EndToEndFixture::NumberDisplayFollows(std::unique_ptr<BakWidget>& host, ModbusPeer& device, quint16 reg)

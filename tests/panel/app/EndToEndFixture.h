@@ -28,6 +28,8 @@
 #include <QWidget>
 #include <memory>
 
+class SpcDynamic;
+
 class EndToEndFixture
 {
 public:
@@ -195,6 +197,9 @@ public:
     // The frame the host shows once the start frame went (a touch changed
     // it); null where none came within five seconds.
     static Frame* FrameAfterStart(const FirstRun& run);
+    // The dynamic rectangle, or the dynamic circle, of a frame; null where
+    // it has none.
+    static SpcDynamic* DynamicShapeOf(Frame* frame, bool rectangle);
 
     // Shows frame (an index of the frame list) and gives the first Object
     // on it (the one at `at`, where given) once it is there; null where

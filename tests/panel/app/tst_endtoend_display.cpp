@@ -825,7 +825,7 @@ private Q_SLOTS:
             return;
         Touch(ObjectAt(run.start, FrameButtonAt));
         QVERIFY(FrameAfterStart(run));
-        auto* shape = run.host->CurrentFrame()->findChild<SpcDynamic*>();
+        SpcDynamic* shape = DynamicShapeOf(run.host->CurrentFrame(), true);
         QVERIFY(shape);
         QVERIFY(shape->IsRectangle());
         QCOMPARE(shape->size(), QSize(60, 30));
@@ -834,6 +834,57 @@ private Q_SLOTS:
         QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {250}));
         GoesStraightTo(shape, QPoint(151, 321), QPoint(251, 321));
         QCOMPARE(shape->size(), QSize(60, 30));
+    }
+
+    // Frame 1's dynamic circle is the square of side 2r around (x, y), of
+    // three signed 32-bit values the device holds in holding registers 360
+    // to 365, low word first; it follows a new radius and a centre below 0,
+    // and stays where it stood while the radius is larger than any screen.
+    void theDynamicCircleFollowsTheDevice()
+    {
+        const auto words = [](QList<int> values) {
+            QList<quint16> pairs;
+            for (int v : values)
+                pairs << quint16(quint32(v) & 0xFFFF) << quint16(quint32(v) >> 16);
+            return pairs;
+        };
+        FirstRun run;
+        Start(run, {{"hr", 360, words({300, 200, 25})}});
+        if (!run.host)
+            return;
+        Touch(ObjectAt(run.start, FrameButtonAt));
+        QVERIFY(FrameAfterStart(run));
+        SpcDynamic* circle = DynamicShapeOf(run.host->CurrentFrame(), false);
+        QVERIFY(circle);
+        QCOMPARE(circle->ControlKind(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(circle->geometry(), QRect(276, 176, 50, 50), 5000);
+        QVERIFY(circle->isVisible());
+
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 364, words({40})));
+        QTRY_COMPARE_WITH_TIMEOUT(circle->geometry(), QRect(261, 161, 80, 80), 5000);
+        // a centre of -10 needs the high word: 65526 is no place on the screen
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 360, words({-10, 70000})));
+        QTRY_COMPARE_WITH_TIMEOUT(circle->geometry(), QRect(-49, 70000 - 39, 80, 80), 5000);
+
+        // a radius no circle on a screen may have leaves it where it stood
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 364, words({1500})));
+        const long asked = run.device.Requests();
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > asked + 4, 10000);
+        QCOMPARE(circle->geometry(), QRect(-49, 70000 - 39, 80, 80));
+
+        // and does not keep its frame from opening again: the device's next
+        // values place it
+        const Frame* first = run.host->CurrentFrame();
+        g_WinControl.SetFrame(0);
+        QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame() && run.host->CurrentFrame() != first, 5000);
+        const Frame* start = run.host->CurrentFrame();
+        g_WinControl.SetFrame(1);
+        QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame() && run.host->CurrentFrame() != start, 5000);
+        QCOMPARE(g_WinControl.GetFrame(), 1);
+        circle = DynamicShapeOf(run.host->CurrentFrame(), false);
+        QVERIFY(circle);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 360, words({300, 200, 25})));
+        QTRY_COMPARE_WITH_TIMEOUT(circle->geometry(), QRect(276, 176, 50, 50), 5000);
     }
 
     // Frame 1's graphics move stands where holding register 101 puts its X

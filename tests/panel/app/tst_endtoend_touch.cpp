@@ -682,7 +682,7 @@ private Q_SLOTS:
         if (frame == 1) {
             Touch(ObjectAt(run.start, FrameButtonAt));
             QVERIFY(FrameAfterStart(run));
-            auto* shape = run.host->CurrentFrame()->findChild<SpcDynamic*>();
+            SpcDynamic* shape = DynamicShapeOf(run.host->CurrentFrame(), true);
             QVERIFY(shape);
             // the polls go unanswered meanwhile
             QTest::qWait(1500);

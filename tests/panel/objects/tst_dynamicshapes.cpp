@@ -286,6 +286,53 @@ private Q_SLOTS:
         QCOMPARE(shape->geometry(), QRect(-19, 1, 20, 10));
     }
 
+    // Values that give a size no object may have (negative, or wider than
+    // any screen) leave the shape where it stood: the screen it is on opens
+    // whatever its device holds, and the next values that fit place it.
+    void aSizeNoObjectHasLeavesTheShape_data()
+    {
+        QTest::addColumn<qint8>("mode");
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<QList<int>>("fitting");
+        QTest::addColumn<QRect>("placed");
+        using L = QList<int>;
+        QTest::newRow("circle, radius 1500") << qint8(2) << false << L{1500} << L{5} << QRect(56, 40, 10, 10);
+        QTest::newRow("circle, radius -5") << qint8(0) << false << L{100, 60, -5} << L{100, 60, 10}
+                                           << QRect(91, 51, 20, 20);
+        QTest::newRow("circle, 32-bit radius 70000") << qint8(0) << true << L{100, 60, 70000} << L{100, 60, 10}
+                                                     << QRect(91, 51, 20, 20);
+        QTest::newRow("rectangle, width 3000") << qint8(1) << false << L{10, 20, 3000, 40} << L{10, 20, 30, 40}
+                                               << QRect(10, 20, 30, 40);
+        QTest::newRow("rectangle, height -8") << qint8(0x03) << false << L{30, -8} << L{30, 8}
+                                              << QRect(60, 44, 30, 8);
+    }
+
+    void aSizeNoObjectHasLeavesTheShape()
+    {
+        QFETCH(qint8, mode);
+        QFETCH(bool, wide);
+        QFETCH(QList<int>, values);
+        QFETCH(QList<int>, fitting);
+        QFETCH(QRect, placed);
+        DynamicShape record;
+        record.mode = mode;
+        record.wide = wide;
+        record.valueClass = wide ? 3 : 1;
+        record.corners = mode & 1;
+        SetValues(values, wide);
+        QWidget page;
+        SpcDynamic* shape = Read(DynamicShapeList(record), &page);
+        QVERIFY(shape);
+        QCOMPARE(shape->geometry(), record.rect);
+        SetValues(fitting, wide);
+        shape->slotTimeUpdate();
+        QCOMPARE(shape->geometry(), placed);
+        SetValues(values, wide);
+        shape->slotTimeUpdate();
+        QCOMPARE(shape->geometry(), placed);
+    }
+
     // A read that does not fit its area leaves the shape where it was.
     void aFailedReadLeavesTheShape()
     {
