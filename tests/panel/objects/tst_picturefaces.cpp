@@ -61,6 +61,12 @@ void SetLocalBit(int word, int bit, bool value)
     DataWrite<bool>(quint16(word), 0, quint16(BitClass | bit), value);
 }
 
+// A face that draws none of its red text.
+bool NoRed(const QImage& image)
+{
+    return FaceTesting::Count(image, Red) == 0;
+}
+
 QString FixturePicture(const QString& name)
 {
     return QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/pictures/" + name;
@@ -204,6 +210,31 @@ class TestPictureFaces : public QObject
             QMetaObject::invokeMethod(object, "slotTimeUpdate", Qt::DirectConnection);
     }
 
+    // The face draws `steady` through two blink phases while LW`word` bit
+    // `bit` is 0; while it is 1 one phase of two is `hidden` and the other
+    // `steady`; once it is 0 again the face is steady at once.
+    static void BlinksOnlyWhileItsBit(BaseLampFnc& face, QSize size, const QImage& steady, int word, int bit,
+                                      const std::function<bool(const QImage&)>& hidden)
+    {
+        for (int turn = 0; turn < 2; ++turn) {
+            TurnPhase();
+            face.Refresh();
+            QCOMPARE(Render(face, size), steady);
+        }
+        SetLocalBit(word, bit, true);
+        QImage phases[2];
+        for (QImage& phase : phases) {
+            TurnPhase();
+            face.Refresh();
+            phase = Render(face, size);
+        }
+        QVERIFY(hidden(phases[0]) != hidden(phases[1]));
+        QCOMPARE(hidden(phases[0]) ? phases[1] : phases[0], steady);
+        SetLocalBit(word, bit, false);
+        face.Refresh();
+        QCOMPARE(Render(face, size), steady);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -298,23 +329,7 @@ private Q_SLOTS:
             QCOMPARE(steady.pixelColor(corner), Red);
         for (const QPoint& corner : {QPoint(96, 3), QPoint(96, 96)})
             QCOMPARE(steady.pixelColor(corner), Blue);
-        for (int turn = 0; turn < 2; ++turn) {
-            TurnPhase();
-            face->Refresh();
-            QCOMPARE(Render(*face, QSize(100, 100)), steady);
-        }
-        SetLocalBit(5, 5, true);
-        QImage phases[2];
-        for (QImage& phase : phases) {
-            TurnPhase();
-            face->Refresh();
-            phase = Render(*face, QSize(100, 100));
-        }
-        QVERIFY(Blank(phases[0]) != Blank(phases[1]));
-        QCOMPARE(Blank(phases[0]) ? phases[1] : phases[0], steady);
-        SetLocalBit(5, 5, false);
-        face->Refresh();
-        QCOMPARE(Render(*face, QSize(100, 100)), steady);
+        BlinksOnlyWhileItsBit(*face, QSize(100, 100), steady, 5, 5, [](const QImage& image) { return Blank(image); });
     }
 
     // The editor's GIF picture is shown while LW1 bit 2 is 0 and steps its
@@ -371,23 +386,9 @@ private Q_SLOTS:
         QVERIFY(Count(first.copy(0, 0, 30, 50), Red) > 0);
         QCOMPARE(Count(first.copy(30, 0, 70, 50), Red), 0);
 
-        for (int turn = 0; turn < 2; ++turn) {
-            TurnPhase();
-            face->Refresh();
-            QCOMPARE(Render(*face, QSize(100, 50)), first);
-        }
-        SetLocalBit(2, 2, true);
-        QImage phases[2];
-        for (QImage& phase : phases) {
-            TurnPhase();
-            face->Refresh();
-            phase = Render(*face, QSize(100, 50));
-        }
-        QVERIFY(phases[0] != phases[1]);
-        QVERIFY(Count(phases[0], Red) == 0 || Count(phases[1], Red) == 0);
-        SetLocalBit(2, 2, false);
-        face->Refresh();
-        QCOMPARE(Render(*face, QSize(100, 50)), first);
+        BlinksOnlyWhileItsBit(*face, QSize(100, 50), first, 2, 2, NoRed);
+        if (QTest::currentTestFailed())
+            return;
 
         SetPanelLanguage(1);
         QVERIFY(face->Refresh());
@@ -451,23 +452,9 @@ private Q_SLOTS:
         QVERIFY(Count(second.copy(30, 0, 30, 50), Red) > 0);
         QCOMPARE(Count(second.copy(60, 0, 40, 50), Red), 0);
 
-        for (int turn = 0; turn < 2; ++turn) {
-            TurnPhase();
-            face->Refresh();
-            QCOMPARE(Render(*face, QSize(100, 50)), second);
-        }
-        SetLocalBit(2, 2, true);
-        QImage phases[2];
-        for (QImage& phase : phases) {
-            TurnPhase();
-            face->Refresh();
-            phase = Render(*face, QSize(100, 50));
-        }
-        QVERIFY(Count(phases[0], Red) == 0 || Count(phases[1], Red) == 0);
-        QCOMPARE(Count(phases[0], Red) == 0 ? phases[1] : phases[0], second);
-        SetLocalBit(2, 2, false);
-        face->Refresh();
-        QCOMPARE(Render(*face, QSize(100, 50)), second);
+        BlinksOnlyWhileItsBit(*face, QSize(100, 50), second, 2, 2, NoRed);
+        if (QTest::currentTestFailed())
+            return;
 
         alarms.active = {1};
         alarms.SetAlarmChange(true);
