@@ -64,6 +64,16 @@ class TestEndToEndHistory : public QObject, public EndToEndFixture
         return threads;
     }
 
+    // The frame's alarm table of the history, or of the alarms now active.
+    static AlarmTable* AlarmTableOn(const QWidget& frame, bool history)
+    {
+        for (AlarmTable* found : frame.findChildren<AlarmTable*>()) {
+            if (found->IsHistory() == history)
+                return found;
+        }
+        return nullptr;
+    }
+
 private Q_SLOTS:
     void initTestCase() { SetUpProgram(); }
     void cleanupTestCase() { TearDownProgram(); }
@@ -94,10 +104,8 @@ private Q_SLOTS:
         QVERIFY(rows().isEmpty());
         QVERIFY(OnFrame<AlarmTable>(*run.host, 3));
         QPointer<Frame> alarmFrame = run.host->CurrentFrame();
-        AlarmTable* table = nullptr;
-        AlarmTable* historyTable = nullptr;
-        for (AlarmTable* found : alarmFrame->findChildren<AlarmTable*>())
-            (found->IsHistory() ? historyTable : table) = found;
+        AlarmTable* table = AlarmTableOn(*alarmFrame, false);
+        AlarmTable* historyTable = AlarmTableOn(*alarmFrame, true);
         QVERIFY(table && historyTable && table->isVisible() && historyTable->isVisible());
         const QAbstractItemModel& shown = *table->model();
         const QAbstractItemModel& history = *historyTable->model();
@@ -187,11 +195,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
         QVERIFY(OnFrame<AlarmTable>(*run.host, 3));
         QPointer<Frame> alarmFrame = run.host->CurrentFrame();
-        AlarmTable* history = nullptr;
-        for (AlarmTable* found : alarmFrame->findChildren<AlarmTable*>()) {
-            if (found->IsHistory())
-                history = found;
-        }
+        AlarmTable* history = AlarmTableOn(*alarmFrame, true);
         const QList<Lamp*> lamps = alarmFrame->findChildren<Lamp*>();
         QCOMPARE(lamps.size(), 1);
         const auto bar = dynamic_cast<const Lamp_TrotAlarm*>(lamps.first()->Face());
@@ -300,9 +304,7 @@ private Q_SLOTS:
         QCOMPARE(texts(), QStringList({"2 first", "3 first", "4 first", "5 first", "6 first", "7 first", "8 first",
                                        "9 first", "10 first 12.5"}));
         QVERIFY(OnFrame<AlarmTable>(*run.host, 3));
-        AlarmTable* table = nullptr;
-        for (AlarmTable* found : run.host->CurrentFrame()->findChildren<AlarmTable*>())
-            table = found->IsHistory() ? table : found;
+        AlarmTable* table = AlarmTableOn(*run.host->CurrentFrame(), false);
         QVERIFY(table);
         const QAbstractItemModel& model = *table->model();
         const auto tableTexts = [&model] {
@@ -355,11 +357,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
         QVERIFY(OnFrame<AlarmTable>(*run.host, 3));
         QPointer<Frame> alarmFrame = run.host->CurrentFrame();
-        AlarmTable* history = nullptr;
-        for (AlarmTable* found : alarmFrame->findChildren<AlarmTable*>()) {
-            if (found->IsHistory())
-                history = found;
-        }
+        AlarmTable* history = AlarmTableOn(*alarmFrame, true);
         Button* acknowledge = ObjectAt(alarmFrame, QPoint(600, 250));
         Button* remove = ObjectAt(alarmFrame, QPoint(600, 320));
         Button* clear = ObjectAt(alarmFrame, QPoint(600, 390));
