@@ -35,6 +35,10 @@ const QDateTime Day = QDateTime(QDate(2026, 3, 7), QTime(12, 0, 0));
 const quint32 Raise = quint32(QDateTime(QDate(2026, 3, 7), QTime(8, 30, 5)).toSecsSinceEpoch());
 const quint32 Clear = Raise + 65;
 const QString Blank20 = QString(20, ' ');
+// The alarm history's table as the panel makes it.
+const QString AlarmTable = QStringLiteral(
+    "create table HsAlarm(id INTEGER PRIMARY KEY autoincrement, stime INT8,etime INT8,alarm INT4 NOT NULL, "
+    "ackType INT4, data0 TEXT, data1 TEXT, data2 TEXT, data3 TEXT, data4 TEXT, data5 TEXT, data6 TEXT, data7 TEXT)");
 
 // What a stick of little room held after two full copies of one day's
 // history: the first of `before` rows, the second of all of them.
@@ -254,9 +258,7 @@ private Q_SLOTS:
             db.setDatabaseName(dbPath);
             QVERIFY(db.open());
             QSqlQuery query(db);
-            QVERIFY(query.exec("create table HsAlarm(id INTEGER PRIMARY KEY autoincrement, stime INT8,etime INT8,alarm "
-                               "INT4 NOT NULL, ackType INT4, data0 TEXT, data1 TEXT, data2 TEXT, data3 TEXT, data4 "
-                               "TEXT, data5 TEXT, data6 TEXT, data7 TEXT)"));
+            QVERIFY(query.exec(AlarmTable));
             query.prepare("insert into HsAlarm(stime,etime,alarm,ackType,data0) values(?,?,?,0,?)");
             const QList<QVariantList> rows = {{Raise, Clear, 0, "42"}, {Raise, QVariant(QVariant::LongLong), 1, ""},
                                               {Raise, Clear, 7, ""}};
@@ -306,9 +308,7 @@ private Q_SLOTS:
             db.setDatabaseName(dbPath);
             QVERIFY(db.open());
             QSqlQuery query(db);
-            QVERIFY(query.exec("create table HsAlarm(id INTEGER PRIMARY KEY autoincrement, stime INT8,etime INT8,alarm "
-                               "INT4 NOT NULL, ackType INT4, data0 TEXT, data1 TEXT, data2 TEXT, data3 TEXT, data4 "
-                               "TEXT, data5 TEXT, data6 TEXT, data7 TEXT)"));
+            QVERIFY(query.exec(AlarmTable));
             QVERIFY(db.transaction());
             query.prepare("insert into HsAlarm(stime,etime,alarm,ackType) values(?,?,0,0)");
             // enough rows for the history to take several pages

@@ -180,6 +180,23 @@ class TestHistorySampler : public QObject
         return sampler;
     }
 
+    // HsData.db as an earlier panel left it: made by these statements.
+    static bool EarlierDatabase(const QStringList& statements)
+    {
+        bool made = true;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "old");
+            db.setDatabaseName(Utility::s_DataBasePath + "/HsData.db");
+            made = db.open();
+            QSqlQuery q(db);
+            for (const QString& statement : statements)
+                made = made && q.exec(statement);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("old");
+        return made;
+    }
+
     // The stick's marker file: a stick is in.
     static void PlugStick()
     {
@@ -548,24 +565,14 @@ private Q_SLOTS:
         QCOMPARE(groups, signalled);
     }
 
-    // A table of an earlier project with other columns is set aside, its
-    // rows kept, and the group's rows go into a new table.
     // A table of the group made when the item columns were numeric keeps
     // its rows, in their order, and from then on stores the texts whole.
     void anEarlierNumericTableKeepsItsRowsAndTakesTexts()
     {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "old");
-            db.setDatabaseName(Utility::s_DataBasePath + "/HsData.db");
-            QVERIFY(db.open());
-            QSqlQuery q(db);
-            QVERIFY(q.exec("create table HsData0(stime INT8, etime INT8,data0 NONE)"));
-            QVERIFY(q.exec("create index HsData0_stime on HsData0(stime)"));
-            QVERIFY(q.exec("insert into HsData0 values(9, 9, '1.50')"));
-            QVERIFY(q.exec("insert into HsData0 values(5, 5, '2.25')"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("old");
+        QVERIFY(EarlierDatabase({"create table HsData0(stime INT8, etime INT8,data0 NONE)",
+                                 "create index HsData0_stime on HsData0(stime)",
+                                 "insert into HsData0 values(9, 9, '1.50')",
+                                 "insert into HsData0 values(5, 5, '2.25')"}));
         Group g;
         g.items = {{10, U16, 2}};
         auto sampler = Start({g});
@@ -581,18 +588,12 @@ private Q_SLOTS:
         QCOMPARE(index.value(0).toInt(), 1);
     }
 
+    // A table of an earlier project with other columns is set aside, its
+    // rows kept, and the group's rows go into a new table.
     void aTableOfAnotherProjectIsSetAside()
     {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "old");
-            db.setDatabaseName(Utility::s_DataBasePath + "/HsData.db");
-            QVERIFY(db.open());
-            QSqlQuery q(db);
-            QVERIFY(q.exec("create table HsData0(stime INT8, etime INT8, data0 NONE)"));
-            QVERIFY(q.exec("insert into HsData0 values(1, 2, 'old')"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("old");
+        QVERIFY(EarlierDatabase({"create table HsData0(stime INT8, etime INT8, data0 NONE)",
+                                 "insert into HsData0 values(1, 2, 'old')"}));
         Group g;
         g.items = {{10, U16}, {11, U16}};
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("history table HsData0 had the columns "
