@@ -18,6 +18,7 @@
 #include "HConnect.h"
 #include "HMI.h"
 #include "HMIConfig.h"
+#include "HMIConfigDlg.h"
 #include "HMIStatus.h"
 #include "HisdataSampleSet.h"
 #include "LogVarTable.h"
@@ -263,6 +264,15 @@ void EndToEndProject::FlashOnAlarms(HMI* root)
     HMIAlarm& alarm = root->hmiConfig->hmiAlarm;
     alarm.flashOnAlarm = true;
     alarm.alarmBgColor = QColor(255, 0, 255);
+}
+
+bool EndToEndProject::TurnUpright(HMI* root)
+{
+    HMIConfigDlg dialog(root->hmiConfig);
+    dialog.findChild<QComboBox*>(QStringLiteral("cbDisplayDirection"))->setCurrentIndex(1);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.findChild<QDialogButtonBox*>(QStringLiteral("BtnBox"))->button(QDialogButtonBox::Ok)->click();
+    return !finished.isEmpty() && finished.first().first().toInt() == QDialog::Accepted;
 }
 
 bool EndToEndProject::ReadTheClockFromTheDevice(HMI* root, Link link, QString& problem)

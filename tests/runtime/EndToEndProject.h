@@ -179,6 +179,9 @@ struct EndToEndProject
     // The panel flashes its frame in magenta (255, 0, 255) while an alarm
     // is active (the HMI configuration's "flash the frame on alarm").
     static void FlashOnAlarms(HMI* root);
+    // The user turns the panel upright: the HMI configuration's display
+    // direction on "vertical" and OK. False where the dialog refuses OK.
+    static bool TurnUpright(HMI* root);
     // After Make: the trend chart gets a second curve, of holding register
     // 130 in 16-bit BCD, and the data group reads its registers as 16-bit
     // BCD.

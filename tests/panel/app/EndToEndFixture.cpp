@@ -237,7 +237,7 @@ void EndToEndFixture::ShowHost(const QSize& size, std::unique_ptr<BakWidget>& ho
 {
     g_KeyBuff = KeyBuff();
     std::unique_ptr<BakWidget> started(new BakWidget);
-    started->resize(size);
+    started->resize(size.isValid() ? size : PanelMain::HostSize());
     started->show();
     QVERIFY(QTest::qWaitForWindowExposed(started.get()));
     QVERIFY(started->GetInitStatus());
@@ -248,7 +248,7 @@ void EndToEndFixture::StartPanel(const EmulatorArgs& emulator, const QString& fo
                                  std::unique_ptr<BakWidget>& host, const QProcessEnvironment& env)
 {
     PanelMain::SetUp(emulator, env, folder);
-    ShowHost(PanelMain::HostSize(), host);
+    ShowHost(QSize(), host);
 }
 
 void EndToEndFixture::Start(FirstRun& run, const QList<Held>& held, const QStringList& options, Device frozen)

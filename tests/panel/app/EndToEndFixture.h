@@ -143,7 +143,8 @@ public:
                              EmulatorArgs& emulator);
 
     // A fresh host window of the size, shown: host once it started without
-    // an error page, else null.
+    // an error page, else null. An invalid size is the program's, taken
+    // once the host has read the project, whose orientation may turn it.
     static void ShowHost(const QSize& size, std::unique_ptr<BakWidget>& host);
 
     // The panel on folder as QNPanel starts on the emulator's command line,

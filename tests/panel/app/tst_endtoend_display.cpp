@@ -614,6 +614,32 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(held(320, 7), (QList<quint16>{0x2026, 3, 1, 0x12, 0x34, 0x56, 7}), 10000);
     }
 
+    // A panel the user turned upright in the HMI configuration shows its
+    // frames in an upright window of their size and follows its device as
+    // the landscape panel does; the next panel, left landscape, is shown
+    // landscape again.
+    void thePanelsWindowTakesItsProjectsOrientation_data()
+    {
+        QTest::addColumn<bool>("upright");
+        QTest::newRow("upright") << true;
+        QTest::newRow("landscape after an upright one") << false;
+    }
+
+    void thePanelsWindowTakesItsProjectsOrientation()
+    {
+        QFETCH(bool, upright);
+        FirstRun run;
+        Start(run, {{"hr", 100, {4321}}}, upright ? QStringList{QStringLiteral("upright")} : QStringList{});
+        if (!run.host)
+            return;
+        QCOMPARE(g_PublicFnc.Ishorizontal(), !upright);
+        const QSize screen = g_PublicFnc.ScreenSize();
+        QCOMPARE(run.host->size(), upright ? screen.transposed() : screen);
+        QCOMPARE(run.host->height() > run.host->width(), upright);
+        QCOMPARE(run.start->geometry(), run.host->rect());
+        NumberDisplayFollows(run.host, run.device, 100);
+    }
+
     // With "flash the frame on alarm" in magenta, the start frame's page
     // takes turns of magenta and its own background while coil 2's alarm is
     // active, and keeps its own background once the alarm went.

@@ -44,7 +44,8 @@
 // sets its clock from the device's on the rise of a coil, as the clock
 // synchronisation dialog leaves it, EndToEndProject::ReadTheClockFromTheDevice;
 // "flash": the frame flashes while an alarm is active,
-// EndToEndProject::FlashOnAlarms;
+// EndToEndProject::FlashOnAlarms; "upright": the panel turned upright in
+// the HMI configuration dialog, EndToEndProject::TurnUpright;
 // "bcd": the trend
 // chart's second curve and the data group in BCD, EndToEndProject::ShowInBcd;
 // "cursor": the trend chart's second curve and its cursor line,
@@ -151,6 +152,7 @@
 #include "ToolboxFrame.h"
 #include "StationsProject.h"
 #include "TestRoot.h"
+#include "StartUp.h"
 #include "Utility.h"
 
 #include <QApplication>
@@ -413,6 +415,7 @@ int main(int argc, char** argv)
     bool control = false;
     bool clockRead = false;
     bool flash = false;
+    bool upright = false;
     bool bcd = false;
     bool trendCursor = false;
     bool trendSteer = false;
@@ -456,6 +459,7 @@ int main(int argc, char** argv)
         control = control || QLatin1String(argv[i]) == QLatin1String("control");
         clockRead = clockRead || QLatin1String(argv[i]) == QLatin1String("clockread");
         flash = flash || QLatin1String(argv[i]) == QLatin1String("flash");
+        upright = upright || QLatin1String(argv[i]) == QLatin1String("upright");
         bcd = bcd || QLatin1String(argv[i]) == QLatin1String("bcd");
         trendCursor = trendCursor || QLatin1String(argv[i]) == QLatin1String("cursor");
         trendSteer = trendSteer || QLatin1String(argv[i]) == QLatin1String("trendsteer");
@@ -501,6 +505,8 @@ int main(int argc, char** argv)
     QNProject::InitFolders(folder);
     QNProject::MakeWorkDirs();
     Utility::OpenVersionTable();
+    // the panel models the editor offers from its start on
+    g_PanelModels = StartUp::PanelModelTable();
     g_ShowMessageOn = false;
     HMI* root = OpenSettledRoot();
     // the project lives only here: nothing to save before the build
@@ -558,6 +564,10 @@ int main(int argc, char** argv)
             EndToEndProject::LetTheDeviceControl(root, EndToEndProject::Tcp);
         if (flash)
             EndToEndProject::FlashOnAlarms(root);
+        if (upright && !EndToEndProject::TurnUpright(root)) {
+            std::fprintf(stderr, "the HMI configuration dialog refuses the upright panel\n");
+            return 1;
+        }
         QString refused;
         if (clockRead && !EndToEndProject::ReadTheClockFromTheDevice(root, EndToEndProject::Tcp, refused)) {
             std::fprintf(stderr, "%s\n", qPrintable(refused));
