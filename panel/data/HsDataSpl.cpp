@@ -563,6 +563,8 @@ void HsDataSpl::SampleBuffToDisk()
                                 + QLatin1Char('\n');
         }
     }
+    if (!busy && m_Meeting)
+        m_Meeting(Meeting::PassWritten);
     if (!busy && !db.commit()) {
         busy = true;
         problem = db.lastError().text();
@@ -856,13 +858,35 @@ void HsDataSpl::FullCopyEnded()
     }
 }
 
+void HsDataSpl::BeginCopyRead(QSqlDatabase& db)
+{
+    // A pass that found saving still on and is under way commits its second
+    // first: committed after the copy began to read, that second would be
+    // in neither the copy nor the stick's file, since no second goes to a
+    // stick whose copy is yet to come. The passes after it find saving off
+    // and keep their rows until the copy has ended.
+    if (!m_WriteLock.tryLock()) {
+        if (m_Meeting)
+            m_Meeting(Meeting::CopyWaits);
+        m_WriteLock.lock();
+    }
+    ++m_FullCopies;
+    // A read transaction sees the tables as its first read finds them: the
+    // copy reads every table as it stands now.
+    if (db.isOpen() && db.transaction())
+        QSqlQuery(db).exec(QStringLiteral("select count(*) from sqlite_master"));
+    m_WriteLock.unlock();
+    if (m_Meeting)
+        m_Meeting(Meeting::CopyReads);
+}
+
 void HsDataSpl::SavaDataToUdisk()
 {
-    ++m_FullCopies;
     const QString folder = m_Groups.isEmpty() ? QString() : ExportFolder();
+    QSqlDatabase db = folder.isEmpty() ? QSqlDatabase() : Database();
+    BeginCopyRead(db);
     if (!folder.isEmpty()) {
         QTextCodec* gbk = QTextCodec::codecForName("GBK");
-        QSqlDatabase db = Database();
         LocalTimeText times;
         for (int g = 0; g < m_Groups.size(); ++g) {
             int number = 0;
@@ -917,6 +941,7 @@ void HsDataSpl::SavaDataToUdisk()
         }
         // No connection stays open on the file between copies: a damaged
         // one can be set aside without waiting for the next copy.
+        db.commit();
         db.close();
     }
     Sync();

@@ -187,6 +187,12 @@ public:
     void SetSteadyClock(std::function<qint64()> steady) { m_Steady = std::move(steady); }
     // The used share of the database partition in per cent (tests set it).
     void SetCapacity(std::function<int()> usedPercent) { m_UsedPercent = std::move(usedPercent); }
+    // Where a sampling pass and a full copy meet, told to tests that put
+    // them in an order: a pass has written its second and not committed it
+    // yet (on the pass's thread); a full copy waits for such a pass to end;
+    // a full copy has begun to read (on the copy's thread).
+    enum class Meeting { PassWritten, CopyWaits, CopyReads };
+    void SetMeetingHook(std::function<void(Meeting)> hook) { m_Meeting = std::move(hook); }
     // The export folder of the day, empty when the project's folder name
     // could leave the stick.
     QString ExportFolder() const;
@@ -250,6 +256,9 @@ private:
     // dropped past RetryMinutes.
     void KeepForRetry(const QString& problem);
     void FullCopyEnded();
+    // Begins the full copy's read of every table on `db` (when open) once
+    // no pass is under way, and counts the copy.
+    void BeginCopyRead(QSqlDatabase& db);
     // Whether the seconds' rows may be appended to the stick whose marker
     // is there: not to a stick put in since the last full copy began,
     // which that copy has yet to reach. Timer thread.
@@ -288,6 +297,7 @@ private:
     std::function<QDateTime()> m_Clock;
     std::function<qint64()> m_Steady;
     std::function<int()> m_UsedPercent;
+    std::function<void(Meeting)> m_Meeting;
     // The thread of the full copies, made at the first; its object runs them.
     QThread* m_CopyThread = nullptr;
     QObject* m_Copier = nullptr;

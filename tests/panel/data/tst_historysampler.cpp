@@ -24,6 +24,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QSemaphore>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QThread>
@@ -855,6 +856,64 @@ private Q_SLOTS:
         if (seenGoneByAPass)
             copied += line(6);
         QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(folder + "/07-0-1.csv")), copied + line(7) + line(8));
+    }
+
+    // A pass under way when the host's full copy begins (its second
+    // written, not yet committed) ends before the copy reads: that second
+    // reaches the stick in the copy, as the seconds before it do, and not
+    // in a day file of its own. The stick was left in at start (its copy
+    // due) or put in while running.
+    void aPassUnderWayWhenTheCopyBeginsReachesTheCopy_data()
+    {
+        QTest::addColumn<bool>("leftInAtStart");
+        QTest::newRow("left in at start") << true;
+        QTest::newRow("put in while running") << false;
+    }
+    void aPassUnderWayWhenTheCopyBeginsReachesTheCopy()
+    {
+        QFETCH(bool, leftInAtStart);
+        SetStickCopy(true);
+        Group g;
+        g.items = {{10, U16}};
+        // outlives the sampler, whose copy's thread tells it
+        QSemaphore copyMet;
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        if (leftInAtStart)
+            PlugStick();
+        sampler->SetFullCopyDue(leftInAtStart);
+        const auto tick = [&](int second) {
+            DataWrite<quint16>(10, 0, U16, quint16(second));
+            Tick(*sampler);
+        };
+        for (int second = 1; second <= 3; ++second)
+            tick(second);
+        if (!leftInAtStart)
+            PlugStick();
+        // Second 4's pass has written its row when the host starts the
+        // copy; the pass goes on once the copy reads or waits for it.
+        bool started = false;
+        bool met = false;
+        sampler->SetMeetingHook([&](HsDataSpl::Meeting meeting) {
+            if (meeting != HsDataSpl::Meeting::PassWritten) {
+                copyMet.release();
+            } else if (!started) {
+                started = true;
+                sampler->StartFullCopy();
+                met = copyMet.tryAcquire(1, 30000);
+            }
+        });
+        tick(4);
+        QVERIFY(started);
+        QVERIFY(met);
+        QTRY_VERIFY_WITH_TIMEOUT(!sampler->FullCopyRunning(), 30000);
+        tick(5);
+        const QString folder = Utility::SystemPath("/mnt/usb/") + "hd/20240507";
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"07-0.csv"});
+        QString lines = "stime, etime, data0\n";
+        for (int second = 1; second <= 5; ++second)
+            lines += QString(" 2024-05-07 08:00:0%1, 2024-05-07 08:00:0%1, %1\n").arg(second);
+        QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(folder + "/07-0.csv")), lines);
     }
 
     // Damage that arises in HsData.db while the panel runs (a page of the
