@@ -122,7 +122,8 @@ void AlarmEvent::OpenDatabase()
         m_Configured = false;
         return;
     }
-    DamagedDatabase::StartAnewIfDamaged(m_Db, PanelClock::Now());
+    const bool setAside = !DamagedDatabase::StartAnewIfDamaged(m_Db, PanelClock::Now()).isEmpty();
+    m_Export.HistoryStartedAnew(setAside ? quint32(PanelClock::Second()) : 0);
     CreateTable();
     QSqlQuery query(m_Db);
     // Every alarm starts cleared: a row left open when the panel went down
@@ -166,6 +167,7 @@ bool AlarmEvent::StartHistoryAnew(const QSqlError& error, const QList<quint16>& 
     m_NewestHistory.Forget();
     if (DamagedDatabase::StartAnew(m_Db, error.text(), PanelClock::Now()).isEmpty())
         return false;
+    m_Export.HistoryStartedAnew(quint32(PanelClock::Second()));
     CreateTable();
     QList<quint16> open = cleared;
     for (quint16 number : qAsConst(m_Active))
@@ -344,7 +346,7 @@ void AlarmEvent::EmptySql(quint16 number)
         // due, its condition gone meanwhile).
         m_ClearedAll = m_ClearedAll || !m_Active.isEmpty();
         m_Active.clear();
-        m_Export.Clear();
+        m_Export.HistoryEmptied();
         m_Emptied = true;
     } else if (number < m_Alarms.size()) {
         query.prepare(QStringLiteral("delete from HsAlarm where alarm = ?"));

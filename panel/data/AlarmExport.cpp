@@ -86,6 +86,61 @@ int WholeRows(const QByteArray& tail, bool atStart)
     return start;
 }
 
+// The whole rows of a day's file, line feeds included, without its header;
+// a half row that a power cut left at its end is none.
+QList<QByteArray> FileRows(const QByteArray& bytes)
+{
+    QList<QByteArray> rows;
+    int at = 0;
+    if (!RowAt(bytes, 0)) {
+        // the header line
+        at = bytes.indexOf('\n') + 1;
+        if (at == 0)
+            return rows;
+    }
+    while (at < bytes.size()) {
+        if (!RowAt(bytes, at)) {
+            const int next = bytes.indexOf('\n', at);
+            if (next < 0)
+                break;
+            at = next + 1;
+            continue;
+        }
+        bool quoted = false;
+        int end = -1;
+        for (int i = at; i < bytes.size() && end < 0; ++i) {
+            if (bytes.at(i) == '"')
+                quoted = !quoted;
+            else if (bytes.at(i) == '\n' && !quoted)
+                end = i;
+        }
+        if (end < 0)
+            break;
+        rows << bytes.mid(at, end + 1 - at);
+        at = end + 1;
+    }
+    return rows;
+}
+
+const char* const SelectRows = "select stime,etime,alarm,ackType,data0,data1,data2,data3,data4,data5,data6,data7 "
+                               "from HsAlarm";
+
+// The export row of the history row `query` stands on (SelectRows).
+StcAlarmItemText StoredRow(const QSqlQuery& query, const QList<AlarmData>& alarms)
+{
+    StcAlarmItemText row;
+    row.raiseTime = query.value(0).toUInt();
+    row.clearTime = query.value(1).isNull() ? 0 : query.value(1).toUInt();
+    row.alarm = query.value(2).toInt();
+    QStringList stored;
+    for (int i = 0; i < AlarmData::MaxWatch; ++i)
+        stored << query.value(4 + i).toString();
+    // a row of an alarm the project no longer has keeps an empty text
+    if (row.alarm >= 0 && row.alarm < alarms.size())
+        row.text = alarms.at(row.alarm).GetText(&stored);
+    return row;
+}
+
 } // namespace AlarmExportFile
 
 QString AlarmExport::AlarmItemCsv(const StcAlarmItemText& row)
@@ -159,8 +214,37 @@ void AlarmExport::WriteAllAgain()
     }
 }
 
+QList<QByteArray> AlarmExport::EarlierRows(const QString& path, QSqlDatabase db, const QList<AlarmData>& alarms) const
+{
+    using namespace AlarmExportFile;
+    QFile file;
+    if (m_StartedAnew == 0 || !db.isOpen() || !StickFiles::OpenPlainFile(file, path))
+        return {};
+    const QByteArray started = Encoded(TimeField(m_StartedAnew, nullptr));
+    QList<QByteArray> earlier;
+    for (const QByteArray& row : FileRows(file.readAll()))
+        if (row.left(TimeWidth) <= started)
+            earlier << row;
+    // The new history holds the rows of the alarms that were active when it
+    // began, and those raised in its first second.
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QLatin1String(SelectRows) + QStringLiteral(" where stime <= ?"));
+    query.addBindValue(m_StartedAnew);
+    for (bool read = query.exec(); read && query.next();) {
+        StcAlarmItemText held = StoredRow(query, alarms);
+        int at = earlier.indexOf(Encoded(AlarmItemCsv(held)));
+        held.clearTime = 0;
+        if (at < 0)
+            at = earlier.indexOf(Encoded(AlarmItemCsv(held)));
+        if (at >= 0)
+            earlier.removeAt(at);
+    }
+    return earlier;
+}
+
 bool AlarmExport::DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<AlarmData>& alarms,
-                                  const QList<quint16>& active, QString* readError)
+                                  const QList<quint16>& active, const QList<QByteArray>& earlier, QString* readError)
 {
     using namespace AlarmExportFile;
     const QList<StcAlarmItemText> before = m_Buffer;
@@ -173,23 +257,16 @@ bool AlarmExport::DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<Alar
     const bool open = file.isWritable();
     StickRows rows(file);
     LocalTimeText times;
-    if (open)
+    if (open) {
         rows.Add(Encoded(QStringLiteral("start time, end time, alarm\n")));
+        for (const QByteArray& row : earlier)
+            rows.Add(row);
+    }
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    bool read = query.exec(QStringLiteral("select stime,etime,alarm,ackType,data0,data1,data2,data3,data4,data5,"
-                                          "data6,data7 from HsAlarm"));
+    bool read = query.exec(QLatin1String(SelectRows));
     while (read && query.next()) {
-        StcAlarmItemText row;
-        row.raiseTime = query.value(0).toUInt();
-        row.clearTime = query.value(1).isNull() ? 0 : query.value(1).toUInt();
-        row.alarm = query.value(2).toInt();
-        QStringList stored;
-        for (int i = 0; i < AlarmData::MaxWatch; ++i)
-            stored << query.value(4 + i).toString();
-        // a row of an alarm the project no longer has keeps an empty text
-        if (row.alarm >= 0 && row.alarm < alarms.size())
-            row.text = alarms.at(row.alarm).GetText(&stored);
+        StcAlarmItemText row = StoredRow(query, alarms);
         if (open) {
             row.offset = rows.End();
             rows.Add(Encoded(AlarmItemCsv(row, &times)));
@@ -303,7 +380,8 @@ bool AlarmExport::SaveDataToUdisk(bool full, const QString& exportName, const QD
     bool written = false;
     QString readError;
     if (full) {
-        written = DatabaseToUdisk(whole.File(), db, alarms, active, &readError);
+        const QList<QByteArray> earlier = EarlierRows(path, db, alarms);
+        written = DatabaseToUdisk(whole.File(), db, alarms, active, earlier, &readError);
         if (!readError.isEmpty()) {
             // the day's file stays as it was, and the rows kept for it
             whole.Discard();
@@ -324,7 +402,7 @@ bool AlarmExport::SaveDataToUdisk(bool full, const QString& exportName, const QD
             && StickFiles::Open(inPlace, stick, parts,
                                 QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
             whole.Discard();
-            written = DatabaseToUdisk(inPlace, db, alarms, active);
+            written = DatabaseToUdisk(inPlace, db, alarms, active, earlier);
             if (!StickFiles::Finish(inPlace, path)) {
                 WriteAllAgain();
                 written = false;

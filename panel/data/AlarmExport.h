@@ -46,18 +46,29 @@ public:
     void Raised(int alarm, quint32 time, const QString& text);
     void Cleared(int alarm, quint32 raiseTime, quint32 clearTime);
     void Clear() { m_Buffer.clear(); }
+    // The history was started anew at `at` (its damaged file set aside):
+    // the rows raised until then are no longer in it, and the full copies
+    // keep them in the day's file on the stick, ahead of the history's
+    // rows. Emptying the whole history leaves none to keep.
+    void HistoryStartedAnew(quint32 at) { m_StartedAnew = at; }
+    void HistoryEmptied()
+    {
+        m_Buffer.clear();
+        m_StartedAnew = 0;
+    }
     const QList<StcAlarmItemText>& Buffer() const { return m_Buffer; }
 
-    // Writes every row of the history into `file` (a file made new, opened
-    // unbuffered for writing); the rows of alarms in `active` stay in the
-    // buffer for their clear. A file the stick does not take in full ends
+    // Writes `earlier` (whole rows, line feeds included) and every row of
+    // the history into `file` (a file made new, opened unbuffered for
+    // writing); the rows of alarms in `active` stay in the buffer for their
+    // clear. A file the stick does not take in full ends
     // after its last whole row, and the active rows then wait to be
     // appended. False then, and when the file is not open: nothing is
     // written and the active rows all wait to be appended.
     // A history that could not be read in full (its file damaged) leaves
     // the buffer as it was and says why in readError.
     bool DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<AlarmData>& alarms, const QList<quint16>& active,
-                         QString* readError = nullptr);
+                         const QList<QByteArray>& earlier = {}, QString* readError = nullptr);
     // Writes the changed rows of the buffer into `file` at `path` (opened
     // unbuffered for reading and writing; nothing when it is not open).
     // False when a row did not reach the stick: it stays changed for the
@@ -76,7 +87,13 @@ private:
     static bool HoldsRow(QFile& file, const StcAlarmItemText& row, int length);
     // Every kept row is appended again at the next export.
     void WriteAllAgain();
+    // The rows of the day's file at path raised until the history was
+    // started anew that the history does not hold: a history row of that
+    // time takes out the file's same row, or else its row of the same
+    // start and text still open there (the stick missed its clear).
+    QList<QByteArray> EarlierRows(const QString& path, QSqlDatabase db, const QList<AlarmData>& alarms) const;
 
     QList<StcAlarmItemText> m_Buffer;
     QString m_OffsetFile;   // the file the buffer's offsets are in
+    quint32 m_StartedAnew = 0;   // 0: not started anew
 };

@@ -1,8 +1,9 @@
 // The alarm engine on a real SQLite file with a clock and a disk-use figure
 // of the test's own: conditions at their edges, the scan interval, raises
 // and clears as history rows (and rows left open by a restart), the 10000
-// rows and the 94 % trim, acknowledging and deleting, emptying, and the
-// alarm texts with their placeholders.
+// rows and the 94 % trim, acknowledging and deleting, emptying, a history
+// damaged while running (and its rows on the stick), and the alarm texts
+// with their placeholders.
 #include "AlarmEvent.h"
 #include "DamagedPages.h"
 #include "DataAccess.h"
@@ -11,11 +12,13 @@
 #include "PanelClock.h"
 #include "PanelFiles.h"
 #include "PanelPaths.h"
+#include "PublicFnc.h"
 #include "RegisterAttributes.h"
 #include "RegisterMemory.h"
 #include "Utility.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -87,6 +90,18 @@ char* toString(const Row& r)
                                   .arg(r.etime.isNull() ? QString("open") : r.etime.toString())
                                   .arg(r.ack)
                                   .arg(r.data0)));
+}
+
+// The panel settings with the alarm history copied to the stick's folder
+// "alarms", or not.
+void CopyAlarmsToStick(bool on)
+{
+    const QByteArray settings = PanelFiles::Bytes([&](QDataStream& s) {
+        s << qint8(0) << qint8(0) << qint8(1) << QStringLiteral("English") << false << qint8(5) << false << false
+          << QColor(Qt::red) << false << qint8(3) << false << QString() << on << QStringLiteral("alarms");
+    });
+    QDataStream s(settings);
+    g_PublicFnc.Init(s);
 }
 
 } // namespace
@@ -452,6 +467,88 @@ private Q_SLOTS:
             QDir(Utility::s_DataBasePath).entryList(QStringList{"HsAlarm.db.damaged-*"}, QDir::Files);
         QCOMPARE(aside.size(), 1);
         QVERIFY(PanelFiles::FileBytes(Utility::s_DataBasePath + "/" + aside.first()).contains(QByteArray(4096, 0x5a)));
+    }
+
+    // The rows of a history set aside for damage while running stay in the
+    // day's file on the stick: the full copies after it keep them ahead of
+    // the new history's rows, each row once (the active alarm's row, in
+    // both, comes from the new history), and a clear after the copy lands
+    // on its own row, or comes with the copy when the stick was out.
+    void aHistorySetAsideKeepsItsRowsOnTheStick_data()
+    {
+        QTest::addColumn<bool>("outForTheClear");
+        QTest::newRow("the stick in for the clear") << false;
+        QTest::newRow("the stick out for the clear") << true;
+    }
+    void aHistorySetAsideKeepsItsRowsOnTheStick()
+    {
+        QFETCH(bool, outForTheClear);
+        CopyAlarmsToStick(true);
+        QDir().mkpath(QFileInfo(Utility::s_UdiskFilePath).path());
+        const auto plug = [] {
+            QFile marker(Utility::s_UdiskFilePath);
+            return marker.open(QIODevice::WriteOnly);
+        };
+        QVERIFY(plug());
+        const auto restore = qScopeGuard([] {
+            QFile::remove(Utility::s_UdiskFilePath);
+            CopyAlarmsToStick(false);
+        });
+        DataWrite<quint16>(21, 0, U16, 15);
+        g_AlarmEvent.Refresh();
+        QSqlQuery(g_AlarmEvent.GetAlarmDB()).exec("delete from HsAlarm");
+        const QDateTime day = QDateTime::fromSecsSinceEpoch(m_Now);
+        const QString dayFile = Utility::SystemPath("/mnt/usb/") + "alarms/" + day.toString("yyyyMMdd") + "/"
+            + day.toString("dd") + ".csv";
+        QFile::remove(dayFile);
+        const auto line = [](qint64 raise, qint64 clear) {
+            StcAlarmItemText row;
+            row.raiseTime = quint32(raise);
+            row.clearTime = quint32(clear);
+            row.text = "alarm";
+            return AlarmExport::AlarmItemCsv(row).toLatin1();
+        };
+        const QByteArray header = "start time, end time, alarm\n";
+
+        // the bit alarm and the alarm with watch registers, of one text
+        const qint64 raised = m_Now;
+        DataWrite<bool>(10, 0, BitType, true);
+        DataWrite<quint16>(30, 0, U16, 5);
+        QVERIFY(g_AlarmEvent.Refresh());
+        g_AlarmEvent.SaveDataToUdisk(true);
+        m_Now += 5;
+        DataWrite<bool>(10, 0, BitType, false);
+        QVERIFY(g_AlarmEvent.Refresh());
+        QCOMPARE(PanelFiles::FileBytes(dayFile), header + line(raised, raised + 5) + line(raised, 0));
+
+        const QString file = Utility::s_DataBasePath + "/HsAlarm.db";
+        QVERIFY(DamagedPages::Damage(file, "HsAlarm", DamagedPages::Page::First));
+        m_Now += 5;
+        DataWrite<quint16>(20, 0, U16, 15);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^database .* was damaged .*a new one started$"));
+        QVERIFY(g_AlarmEvent.Refresh());
+        QCOMPARE(g_AlarmEvent.GetAlarmIdList(), QList<quint16>({1, 3}));
+        g_AlarmEvent.SaveDataToUdisk(true);
+        QCOMPARE(PanelFiles::FileBytes(dayFile),
+                 header + line(raised, raised + 5) + line(raised, 0) + line(raised + 10, 0));
+
+        m_Now += 5;
+        if (outForTheClear)
+            QVERIFY(QFile::remove(Utility::s_UdiskFilePath));
+        DataWrite<quint16>(30, 0, U16, 0);
+        QVERIFY(g_AlarmEvent.Refresh());
+        const QByteArray cleared = header + line(raised, raised + 5) + line(raised, raised + 15) + line(raised + 10, 0);
+        if (outForTheClear)
+            QVERIFY(plug());
+        else
+            QCOMPARE(PanelFiles::FileBytes(dayFile), cleared);
+        g_AlarmEvent.SaveDataToUdisk(true);
+        QCOMPARE(PanelFiles::FileBytes(dayFile), cleared);
+
+        // emptied whole, the history's copy keeps nothing of it
+        g_AlarmEvent.EmptySql(AlarmEvent::AllAlarms);
+        g_AlarmEvent.SaveDataToUdisk(true);
+        QCOMPARE(PanelFiles::FileBytes(dayFile), header);
     }
 
     // A scan whose raises the history refuses while its clears go through
