@@ -222,7 +222,11 @@ void Utility::MakeRunTimePic(const QString& path, int width, int height)
         return;
     }
 
-    const bool asIs = suffix == QLatin1String("gif") || suffix == QLatin1String("svg");
+    // A GIF goes as it is whatever the case of its suffix ("FAN.GIF"): as a
+    // JPEG its animation would stand still on the panel. Other suffixes are
+    // taken as written: a "PNG" becomes a JPEG, as a bmp does.
+    const bool gif = suffix.compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0;
+    const bool asIs = gif || suffix == QLatin1String("svg");
     if (map->contains(path)) {
         if (asIs)
             return;
@@ -237,7 +241,7 @@ void Utility::MakeRunTimePic(const QString& path, int width, int height)
     }
 
     QDir().mkpath(folder);
-    const QString copySuffix = UtilityPicture::KeepsFormat(suffix) ? suffix : QStringLiteral("jpg");
+    const QString copySuffix = gif || UtilityPicture::KeepsFormat(suffix) ? suffix : QStringLiteral("jpg");
     const QString copy = folder + "/" + GetUniqueFileName(folder, baseName) + "." + copySuffix;
     PicturePaths::RemoveFile(copy);
     const bool written = asIs ? QFile::copy(path, copy)

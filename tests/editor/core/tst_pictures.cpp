@@ -674,6 +674,8 @@ private Q_SLOTS:
         QTest::newRow("large png stretched") << "a.png" << PngBytes(300, 50, Qt::red) << "MakeCustomPic0.png"
                                              << QByteArray("png") << QSize(100, 100);
         QTest::newRow("gif never scaled") << "a.gif" << s_Gif << "MakeCustomPic0.gif" << QByteArray() << QSize();
+        QTest::newRow("GIF in capitals stays a GIF") << "a.GIF" << s_Gif << "MakeCustomPic0.GIF" << QByteArray()
+                                                     << QSize();
         QTest::newRow("svg as it is") << "a.svg" << s_Svg << "MakeCustomPic0.svg" << QByteArray() << QSize();
         QTest::newRow("unreadable jpg copied unchanged") << "bad.jpg" << QByteArray("damaged") << "MakeCustomPic0.jpg"
                                                          << QByteArray() << QSize();
