@@ -24,10 +24,13 @@
 
 namespace MainWindowTextBar {
 
+// The text access of an object the bar acts on; null for one without texts
+// and for one that only shows a state (no control acts on it).
 const ObjectTextAccess* AccessOf(const QGraphicsItem* item)
 {
     const ObjectType* type = item ? ObjectTypeRegistry::Find(item->type()) : nullptr;
-    return type ? type->textAccess : nullptr;
+    const ObjectTextAccess* access = type ? type->textAccess : nullptr;
+    return access && access->Controls(item) != 0 ? access : nullptr;
 }
 
 QList<int> AllLanguages()

@@ -25,6 +25,8 @@
 //     language and text-library link) per language and from a text library,
 //     without it one style serves every language and no library feeds it;
 //     `ShownState()` and `ShowState(int)` when it has several states;
+//     `TextBarControls()` when not every control of the text tool bar acts
+//     on it (ObjectTextAccess::Control bits, 0 for none);
 //   - `FontTexts(FontTextSink&)`: what its panel face draws, where that is
 //     not its faces' texts;
 //   - `FollowReferences()`: it caches what it names of other screens;
@@ -61,6 +63,8 @@ struct Detect<T, Member, std::void_t<Member<T>>> : std::true_type
 template<typename T>
 using ShownStateMember = decltype(std::declval<const T&>().ShownState());
 template<typename T>
+using TextBarControlsMember = decltype(std::declval<const T&>().TextBarControls());
+template<typename T>
 using FollowReferencesMember = decltype(std::declval<T&>().FollowReferences());
 template<typename T>
 using DialogMember = typename T::Dialog;
@@ -79,6 +83,8 @@ using OwnOperationsMember = decltype(T::AddOwnOperations(std::declval<ObjectType
 
 template<typename T>
 inline constexpr bool HasStates = Detect<T, ShownStateMember>::value;
+template<typename T>
+inline constexpr bool HasTextBarControls = Detect<T, TextBarControlsMember>::value;
 template<typename T>
 inline constexpr bool FollowsReferences = Detect<T, FollowReferencesMember>::value;
 template<typename T>
@@ -129,6 +135,8 @@ ObjectTextAccess TextAccessOf()
         access.displayedState = [](const QGraphicsItem* item) { return static_cast<const T*>(item)->ShownState(); };
         access.showState = [](QGraphicsItem* item, int wanted) { static_cast<T*>(item)->ShowState(wanted); };
     }
+    if constexpr (HasTextBarControls<T>)
+        access.controls = [](const QGraphicsItem* item) { return static_cast<const T*>(item)->TextBarControls(); };
     return access;
 }
 

@@ -83,15 +83,13 @@ RecordLayout<T> RowFontsRecord(const char* oldChinese, const char* oldEnglish, c
 }
 
 // The text bar's access to an alarm table of type T: the title row's
-// family and size of the language drawn (its colour is one for every
-// language, set in the dialog).
+// style of the language drawn.
 template<typename T>
 const ObjectTextAccess& TitleTextAccess()
 {
     static const ObjectTextAccess access = [] {
         ObjectTextAccess text;
         text.layout = ObjectTextAccess::Layout::Language;
-        text.controls = [](const QGraphicsItem*) { return int(ObjectTextAccess::Family | ObjectTextAccess::Size); };
         text.style = [](QGraphicsItem* item, int, int lang) -> StcTextStyle* {
             return &static_cast<T*>(item)->columnTitleFont[Bounded(lang)];
         };

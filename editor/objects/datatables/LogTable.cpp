@@ -160,14 +160,12 @@ int LogTable::CompileToPanel(QDataStream& s, const RecordContext& context) const
 
 void LogTable::AddOwnOperations(ObjectType& operations)
 {
-    // The text bar edits the title row's font of the language drawn.
+    // The text bar sets the title row's colour and position; its font is
+    // the dialog's.
     static const ObjectTextAccess access = [] {
         ObjectTextAccess text;
         text.layout = ObjectTextAccess::Layout::Language;
-        text.controls = [](const QGraphicsItem*) {
-            return int(ObjectTextAccess::Family | ObjectTextAccess::Size | ObjectTextAccess::Bold
-                       | ObjectTextAccess::Italic | ObjectTextAccess::Underline);
-        };
+        text.controls = [](const QGraphicsItem*) { return int(ObjectTextAccess::Colour | ObjectTextAccess::Align); };
         text.style = [](QGraphicsItem* item, int, int lang) -> StcTextStyle* {
             return &static_cast<LogTable*>(item)->titleTextFont[LogTableRecord::Bounded(lang)];
         };

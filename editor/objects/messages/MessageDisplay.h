@@ -1,4 +1,5 @@
 #pragma once
+#include "ObjectTextAccess.h"
 #include "common/ObjectClass.h"
 #include "lamps/MultiStateData.h"
 
@@ -44,4 +45,7 @@ public:
 
     int ShownState() const { return curState; }
     void ShowState(int wanted) { curState = quint16(qBound(0, wanted, StateCount() - 1)); }
+    // Its message is placed by the object, not by the style: the text tool
+    // bar's positions leave it.
+    int TextBarControls() const { return ObjectTextAccess::AllControls & ~ObjectTextAccess::Align; }
 };

@@ -134,10 +134,14 @@ int RollAlarmBar::CompileToPanel(QDataStream& s, const RecordContext& context) c
 void RollAlarmBar::AddOwnOperations(ObjectType& operations)
 {
     using RollAlarmBarRecord::Bounded;
-    // The text bar edits the style of the language drawn.
+    // The text bar edits the style of the language drawn; the messages run
+    // through the bar, so its positions leave it.
     static const ObjectTextAccess access = [] {
         ObjectTextAccess text;
         text.layout = ObjectTextAccess::Layout::Language;
+        text.controls = [](const QGraphicsItem*) {
+            return int(ObjectTextAccess::AllControls & ~ObjectTextAccess::Align);
+        };
         text.style = [](QGraphicsItem* item, int, int lang) -> StcTextStyle* {
             return &static_cast<RollAlarmBar*>(item)->face.styles[Bounded(lang)];
         };

@@ -1,4 +1,5 @@
 #pragma once
+#include "ObjectTextAccess.h"
 #include "common/AddressTable.h"
 #include "common/FaceFlashing.h"
 #include "common/ObjectClass.h"
@@ -43,4 +44,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
+    // The text runs through the object: the text tool bar's positions
+    // leave it.
+    int TextBarControls() const { return ObjectTextAccess::AllControls & ~ObjectTextAccess::Align; }
 };

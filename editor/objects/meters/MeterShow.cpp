@@ -5,6 +5,8 @@
 #include "common/PanelRecord.h"
 #include "meters/DialLabels.h"
 #include "meters/DialRecord.h"
+#include "ObjectTextAccess.h"
+#include "ObjectTypeRegistry.h"
 #include "RecordContext.h"
 #include "Utility.h"
 #include "UtilityHMI.h"
@@ -257,6 +259,24 @@ int MeterShow::CompileToPanel(QDataStream& s, const RecordContext& context) cons
       << Utility::SetFontSimSun16ToSonti16(dialScale.Font()) << Utility::SetFontSimSun16ToSonti16(reservedFont)
       << dialScale.showScale << dialScale.scaleMark << pointerColor.color() << qint8(dialScale.scaleMarkFracDigits);
     return 0;
+}
+
+void MeterShow::AddOwnOperations(ObjectType& operations)
+{
+    static const ObjectTextAccess access = [] {
+        ObjectTextAccess text;
+        text.layout = ObjectTextAccess::Layout::TextSize;
+        text.controls = [](const QGraphicsItem*) { return int(ObjectTextAccess::Size); };
+        text.textSize = [](const QGraphicsItem* item) {
+            return int(static_cast<const MeterShow*>(item)->dialScale.scaleMarkFontSize);
+        };
+        // the size is kept in a byte, as the record stores it
+        text.setTextSize = [](QGraphicsItem* item, int size) {
+            static_cast<MeterShow*>(item)->dialScale.scaleMarkFontSize = quint8(size);
+        };
+        return text;
+    }();
+    operations.textAccess = &access;
 }
 
 void MeterShow::FontTexts(FontTextSink& sink) const

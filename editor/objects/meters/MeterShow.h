@@ -62,6 +62,9 @@ public:
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
     // The fonts the panel draws its numbers in, for the panel's fonts.
     void FontTexts(FontTextSink& sink) const;
+    // The text tool bar shows and sets the pixel size of the scale numbers
+    // alone.
+    static void AddOwnOperations(ObjectType& operations);
 
 private:
     struct Geometry;

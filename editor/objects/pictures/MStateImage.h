@@ -1,4 +1,5 @@
 #pragma once
+#include "ObjectTextAccess.h"
 #include "common/ObjectClass.h"
 #include "lamps/MultiStateData.h"
 
@@ -48,6 +49,8 @@ public:
 
     int ShownState() const { return curState; }
     void ShowState(int wanted) { curState = quint16(qBound(0, wanted, StateCount() - 1)); }
+    // It shows its state but no text: the text tool bar leaves it.
+    int TextBarControls() const { return 0; }
 
 private:
     // The face block of state `state`: its picture, no shape, no text.

@@ -204,12 +204,10 @@ void RecipeShowTable::AddOwnOperations(ObjectType& operations)
         table->BindRecipe(table->recipeGroup - 1);
         table->update();
     };
-    // The text bar edits the title row's family and size of the language
-    // drawn; its colour is one for every language, set in the dialog.
+    // The text bar edits the title row's style of the language drawn.
     static const ObjectTextAccess access = [] {
         ObjectTextAccess text;
         text.layout = ObjectTextAccess::Layout::Language;
-        text.controls = [](const QGraphicsItem*) { return int(ObjectTextAccess::Family | ObjectTextAccess::Size); };
         text.style = [](QGraphicsItem* item, int, int lang) -> StcTextStyle* {
             return &static_cast<RecipeShowTable*>(item)->titleStyles[RecipeShowTableRecord::Bounded(lang)];
         };

@@ -1,4 +1,5 @@
 #pragma once
+#include "ObjectTextAccess.h"
 #include "common/ObjectClass.h"
 #include "stepbuttons/StepStatesData.h"
 
@@ -30,4 +31,12 @@ public:
     // From V105 on: the button head, the states face (code 17) with the
     // spacing, and the radio function (code 42) with a touch area per state.
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
+    // Its states' texts have no weight, slant or underline of their own
+    // (its dialog offers none): the text tool bar's bold, italic and
+    // underline leave it.
+    int TextBarControls() const
+    {
+        return ObjectTextAccess::AllControls
+               & ~(ObjectTextAccess::Bold | ObjectTextAccess::Italic | ObjectTextAccess::Underline);
+    }
 };

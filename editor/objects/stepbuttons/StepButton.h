@@ -1,4 +1,5 @@
 #pragma once
+#include "ObjectTextAccess.h"
 #include "common/ObjectClass.h"
 #include "stepbuttons/StepStatesData.h"
 
@@ -28,4 +29,12 @@ public:
     // From V105 on: the button head, the states face (code 17) and the
     // stepping function (code 37).
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
+    // Its states' texts have no weight, slant or underline of their own
+    // (its dialog offers none): the text tool bar's bold, italic and
+    // underline leave it.
+    int TextBarControls() const
+    {
+        return ObjectTextAccess::AllControls
+               & ~(ObjectTextAccess::Bold | ObjectTextAccess::Italic | ObjectTextAccess::Underline);
+    }
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "ObjectTextAccess.h"
 #include "common/AddressTable.h"
 #include "common/FaceFlashing.h"
 #include "common/ObjectClass.h"
@@ -71,4 +72,12 @@ public:
     // The panel draws register texts and typed texts in the text style's
     // font, with the pinyin keyboard any character of its dictionary.
     void FontTexts(FontTextSink& sink) const;
+    // With the pinyin keyboard the font stays as its dialog set it (the
+    // panel's pinyin font): the text tool bar changes colour and position
+    // alone.
+    int TextBarControls() const
+    {
+        return keyboardKind == PinyinKeyboard ? int(ObjectTextAccess::Colour | ObjectTextAccess::Align)
+                                              : int(ObjectTextAccess::AllControls);
+    }
 };

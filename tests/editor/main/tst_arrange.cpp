@@ -16,6 +16,11 @@
 #include "HMI.h"
 #include "MainWindow.h"
 #include "MultiLang.h"
+#include "ObjectTextAccess.h"
+#include "ObjectTypeRegistry.h"
+#include "displays/TextLabel.h"
+#include "meters/MeterShow.h"
+#include "texts/CharInput.h"
 #include "PopupForm.h"
 #include "QNProject.h"
 #include "shapes/BasicLine.h"
@@ -791,7 +796,121 @@ private Q_SLOTS:
         QCOMPARE(Stack()->count(), 0);
     }
 
+
     // ---- Text tool bar ----
+
+    // Which of the bar's controls act on each class that has texts: each
+    // control sets one attribute of the style the object shows (its first
+    // state and language), and that attribute changes under exactly the
+    // controls of the class's row. An object the bar does not act on blanks
+    // the font boxes when it is selected alone.
+    void textBarControlsByClass_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("pinyin");
+        QTest::addColumn<int>("acting");
+        using A = ObjectTextAccess;
+        const int all = A::AllControls;
+        const int noAlign = all & ~A::Align;
+        const int noStyle = all & ~(A::Bold | A::Italic | A::Underline);
+        const QList<std::tuple<const char*, int, int>> rows{
+            {"text label", 65548, all},          {"bit button", 65556, all},
+            {"word button", 65557, all},         {"function button", 65559, all},
+            {"multi-state lamp", 65561, all},    {"number display", 65563, all},
+            {"text input", 65566, all},          {"weekday display", 65570, all},
+            {"alarm table", 65576, all},         {"history alarm table", 65577, all},
+            {"alarm roll bar", 65578, noAlign},  {"recipe table", 65580, all},
+            {"history data table", 65581, all},  {"log table", 65593, A::Colour | A::Align},
+            {"message display", 65597, noAlign}, {"step button", 65598, noStyle},
+            {"radio button", 65599, noStyle},    {"scrolling text", 65636, noAlign},
+            {"multi-state picture", 65572, 0},
+        };
+        for (const auto& [name, type, acting] : rows)
+            QTest::newRow(name) << type << false << acting;
+        QTest::newRow("text input, pinyin keyboard") << 65566 << true << int(A::Colour | A::Align);
+    }
+    void textBarControlsByClass()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, pinyin);
+        QFETCH(int, acting);
+        FakeUiService ui;
+        ui.colour = QColor(1, 2, 3);
+        QGraphicsItem* item = ObjectTypeRegistry::Create(type, QRectF(0, 0, 80, 40));
+        QVERIFY(item);
+        if (pinyin)
+            static_cast<CharInput*>(item)->keyboardKind = CharInput::PinyinKeyboard;
+        m_Frame->addItem(item);
+        const ObjectTextAccess* access = ObjectTypeRegistry::Find(type)->textAccess;
+        QVERIFY(access);
+        Window()->fontSizeCombo->setCurrentText("12");
+        SelectOnly(m_Frame, {item});
+        QCOMPARE(Window()->fontSizeCombo->currentIndex() == -1, acting == 0);
+        const StcTextStyle* style = access->style(item, 0, 0);
+        using A = ObjectTextAccess;
+        const QList<std::tuple<int, std::function<void()>, std::function<QVariant()>>> controls{
+            {A::Family, [] { Window()->cbFontTextChanged("QN Bar Family"); }, [&] { return style->font.family(); }},
+            {A::Size, [] { Window()->cbFontsizeTextChanged("77"); }, [&] { return style->font.pixelSize(); }},
+            {A::Bold, [] { Action("actBold")->setChecked(true); Window()->actBold_triggered(); },
+             [&] { return style->font.weight(); }},
+            {A::Italic, [] { Action("actItalic")->setChecked(true); Window()->actItalic_triggered(); },
+             [&] { return style->font.italic(); }},
+            {A::Underline, [] { Action("actUnderline")->setChecked(true); Window()->actUnderline_triggered(); },
+             [&] { return style->font.underline(); }},
+            {A::Colour, [] { Trigger("actTextColor"); }, [&] { return style->color; }},
+            {A::Align, [] { Window()->SetTextAlign(8); }, [&] { return style->alignment; }},
+        };
+        for (const auto& [control, apply, read] : controls) {
+            const QVariant before = read();
+            apply();
+            QVERIFY2((read() != before) == bool(acting & control), qPrintable(QString::number(control)));
+        }
+    }
+
+    // The meter has a text size alone: the bar shows it and the size box
+    // sets it; no other control reaches the meter.
+    void textBarSetsTheMetersTextSize()
+    {
+        auto* meter = new MeterShow(QRectF(0, 0, 100, 100));
+        meter->dialScale.scaleMarkFontSize = 20;
+        m_Frame->addItem(meter);
+        SelectOnly(m_Frame, {meter});
+        QCOMPARE(Window()->fontSizeCombo->currentText(), QStringLiteral("20"));
+        QCOMPARE(Window()->fontCombo->currentIndex(), -1);
+        Window()->cbFontTextChanged("QN Bar Family");
+        Action("actBold")->setChecked(true);
+        Window()->actBold_triggered();
+        Window()->SetTextAlign(0);
+        QCOMPARE(meter->dialScale.scaleMarkFontSize, quint8(20));
+        Window()->cbFontsizeTextChanged("33");
+        QCOMPARE(meter->dialScale.scaleMarkFontSize, quint8(33));
+    }
+
+    // Family and size follow the language scope; objects inside a
+    // selected group stay as they are.
+    void textBarFamilyScopeAndGroups()
+    {
+        auto* label = new TextLabel(QRectF(0, 0, 60, 30));
+        m_Frame->addItem(label);
+        auto* member = new TextLabel(QRectF(100, 0, 60, 30));
+        m_Frame->addItem(member);
+        RecordRect* plain = AddRect(QRectF(200, 0, 10, 10));
+        QGraphicsItem* group = m_Frame->CreateItemGroup({member, plain}, true);
+        QVERIFY(group);
+        const QString memberFamily = member->face.styles[1].font.family();
+        SelectOnly(m_Frame, {label, group});
+        Window()->textLangCombo->addItem("L1");
+        Window()->textLangCombo->addItem("L2");
+        auto removeLanguages = qScopeGuard([] {
+            Window()->textLangCombo->removeItem(2);
+            Window()->textLangCombo->removeItem(1);
+        });
+        Window()->textLangCombo->setCurrentIndex(2);
+        Window()->cbFontTextChanged("QN Bar Family");
+        for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang)
+            QCOMPARE(label->face.styles[lang].font.family() == "QN Bar Family", lang == 1);
+        QCOMPARE(member->face.styles[1].font.family(), memberFamily);
+    }
 
     void textColourMarksProjectChanged_data()
     {
