@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -455,6 +456,42 @@ private Q_SLOTS:
         QCOMPARE(d.marking.textLibName, QString());
         QCOMPARE(d.marking.textLibIndex, 0);
         QCOMPARE(d.face.texts[4], QString("S0L4"));
+    }
+
+    // The library dialog's OK finds the label's library again: the box
+    // selects it and the label takes its texts as the dialog left them.
+    void labelLibraryDialogAnswer()
+    {
+        UseLibrary(1);
+        StcTextLib other = m_Prj.Root()->textLibSet->libs.first();
+        other.name = QStringLiteral("Other");
+        m_Prj.Root()->textLibSet->libs.prepend(other);
+        auto* label = Add<TextLabel>();
+        label->marking.useTextLib = true;
+        label->marking.textLibIndex = 1;
+        label->marking.textLibName = QStringLiteral("Days");
+        TextLabelDlg dialog(label);
+        QCOMPARE(Combo(&dialog, "cbTextLib")->currentIndex(), 1);
+        m_Prj.Ui()->onExec = [&](QDialog* libraries) {
+            auto* tree = Child<QTreeWidget>(libraries, "treeWidgetText");
+            // the first library is deleted (the question answered Ok), the
+            // label's moves up and gets a new text
+            tree->setCurrentItem(tree->topLevelItem(0));
+            Child<QPushButton>(libraries, "btnDelete")->click();
+            tree->topLevelItem(0)->child(0)->setText(1, QStringLiteral("Neu"));
+            libraries->accept();
+            return libraries->result();
+        };
+        Child<QPushButton>(&dialog, "btnTextLib")->click();
+        QCOMPARE(Combo(&dialog, "cbTextLib")->count(), 1);
+        QCOMPARE(Combo(&dialog, "cbTextLib")->currentIndex(), 0);
+        QVERIFY(Check(&dialog, "ckbUseTextLib")->isChecked());
+        PressOk(&dialog);
+        const TextLabelData& d = dialog.Value().data;
+        QCOMPARE(d.marking.textLibIndex, 0);
+        QCOMPARE(d.marking.textLibName, QString("Days"));
+        QCOMPARE(d.face.texts[0], QString("Neu"));
+        QCOMPARE(d.face.texts[1], QString("S0L1"));
     }
 
     // The label's form: no face style, no border; the transparency becomes
