@@ -20,7 +20,11 @@ struct ObjectTextAccess
         Underline = 0x10,
         Colour = 0x20,
         Align = 0x40,
-        AllControls = 0x7F
+        AllControls = 0x7F,
+        // texts placed by the object itself (running or message texts)
+        AllButAlign = AllControls & ~Align,
+        // texts without a weight, slant or underline of their own
+        AllButFontStyle = AllControls & ~(Bold | Italic | Underline)
     };
     // How the styles are kept: one style, one per language, one per state
     // and language, or a pixel size only (no style).

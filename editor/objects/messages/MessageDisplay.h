@@ -47,5 +47,5 @@ public:
     void ShowState(int wanted) { curState = quint16(qBound(0, wanted, StateCount() - 1)); }
     // Its message is placed by the object, not by the style: the text tool
     // bar's positions leave it.
-    int TextBarControls() const { return ObjectTextAccess::AllControls & ~ObjectTextAccess::Align; }
+    int TextBarControls() const { return ObjectTextAccess::AllButAlign; }
 };

@@ -139,9 +139,7 @@ void RollAlarmBar::AddOwnOperations(ObjectType& operations)
     static const ObjectTextAccess access = [] {
         ObjectTextAccess text;
         text.layout = ObjectTextAccess::Layout::Language;
-        text.controls = [](const QGraphicsItem*) {
-            return int(ObjectTextAccess::AllControls & ~ObjectTextAccess::Align);
-        };
+        text.controls = [](const QGraphicsItem*) { return int(ObjectTextAccess::AllButAlign); };
         text.style = [](QGraphicsItem* item, int, int lang) -> StcTextStyle* {
             return &static_cast<RollAlarmBar*>(item)->face.styles[Bounded(lang)];
         };

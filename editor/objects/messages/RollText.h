@@ -46,5 +46,5 @@ public:
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
     // The text runs through the object: the text tool bar's positions
     // leave it.
-    int TextBarControls() const { return ObjectTextAccess::AllControls & ~ObjectTextAccess::Align; }
+    int TextBarControls() const { return ObjectTextAccess::AllButAlign; }
 };

@@ -32,9 +32,5 @@ public:
     // Its states' texts have no weight, slant or underline of their own
     // (its dialog offers none): the text tool bar's bold, italic and
     // underline leave it.
-    int TextBarControls() const
-    {
-        return ObjectTextAccess::AllControls
-               & ~(ObjectTextAccess::Bold | ObjectTextAccess::Italic | ObjectTextAccess::Underline);
-    }
+    int TextBarControls() const { return ObjectTextAccess::AllButFontStyle; }
 };
