@@ -891,13 +891,15 @@ private Q_SLOTS:
         if (!leftInAtStart)
             PlugStick();
         // Second 4's pass has written its row when the host starts the
-        // copy; the pass goes on once the copy reads or waits for it.
+        // copy; the pass goes on once the copy waits for it. A copy that
+        // does not wait has read its rows by the end of the bound (it does
+        // not wait for the pass either), without the pass's second.
         bool started = false;
         bool met = false;
         sampler->SetMeetingHook([&](HsDataSpl::Meeting meeting) {
-            if (meeting != HsDataSpl::Meeting::PassWritten) {
+            if (meeting == HsDataSpl::Meeting::CopyWaits) {
                 copyMet.release();
-            } else if (!started) {
+            } else if (meeting == HsDataSpl::Meeting::PassWritten && !started) {
                 started = true;
                 sampler->StartFullCopy();
                 met = copyMet.tryAcquire(1, 30000);
@@ -905,7 +907,6 @@ private Q_SLOTS:
         });
         tick(4);
         QVERIFY(started);
-        QVERIFY(met);
         QTRY_VERIFY_WITH_TIMEOUT(!sampler->FullCopyRunning(), 30000);
         tick(5);
         const QString folder = Utility::SystemPath("/mnt/usb/") + "hd/20240507";
@@ -914,6 +915,7 @@ private Q_SLOTS:
         for (int second = 1; second <= 5; ++second)
             lines += QString(" 2024-05-07 08:00:0%1, 2024-05-07 08:00:0%1, %1\n").arg(second);
         QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(folder + "/07-0.csv")), lines);
+        QVERIFY(met);
     }
 
     // Damage that arises in HsData.db while the panel runs (a page of the
