@@ -68,6 +68,30 @@ inline bool PressOk(QDialog* dialog)
     return !finished.isEmpty() && finished.first().first().toInt() == QDialog::Accepted;
 }
 
+// The project record an object writes (its SaveToStream).
+template<typename Object>
+QByteArray SavedRecord(Object& object)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    object.SaveToStream(s);
+    return bytes;
+}
+
+// The project record of a twin of `object` (its rectangle, place and
+// number) that takes `value`, what a dialog opened on the object ended
+// with: set against the object's own record it shows what the dialog
+// changed, a stored value it does not offer too.
+template<typename Object, typename Value>
+QByteArray RecordWithValue(const Object& object, const Value& value)
+{
+    Object twin(object.GetLocalRect());
+    twin.SetControlNo(object.GetControlNo());
+    twin.setPos(object.pos());
+    twin.SetProperties(value);
+    return SavedRecord(twin);
+}
+
 // Accepts the dialog as its OK does and says whether it closed accepted
 // (a refused input keeps it open, rejected).
 inline bool AcceptDialog(QDialog& dialog)

@@ -356,6 +356,47 @@ private Q_SLOTS:
         QCOMPARE(d.conditions.showBitCtrl.address, ParsedAddr(false, "HW_Bit4.1"));
     }
 
+    // OK without a change keeps every stored value of a table set apart
+    // from the defaults, the row order and the alarm range it does not
+    // offer too: its record stays byte for byte as it was.
+    void alarmTableOkKeepsItsRecord()
+    {
+        for (int i = 0; i < 5; ++i)
+            m_Prj.Root()->alarmItemTable->alarms << StcAlarmItem();
+        auto* object = Add<AlarmShowTable>(8);
+        AlarmShowTableData& d = *object;
+        d.borderColor = QColor(1, 2, 3);
+        d.timeSequence = true;
+        for (int lang = 0; lang < AlarmShowTableData::LangCount; ++lang) {
+            d.columnTitleFont[lang].font.setFamily(lang == 1 ? "Times New Roman" : "Arial");
+            d.columnTitleFont[lang].font.setPixelSize(18 + lang);
+            d.columnTitleFont[lang].color = QColor(9, 9, 9);
+            d.alarmMsgFont[lang].font.setFamily(lang == 0 ? "Times New Roman" : "Arial");
+            d.alarmMsgFont[lang].font.setPixelSize(14 + lang);
+            d.timeDateColumnTitle[lang] = QString("Raised %1").arg(lang);
+            d.alarmMsgColumnTitle[lang] = QString("Message %1").arg(lang);
+        }
+        d.columnTitleBgColor = QBrush(QColor(4, 5, 6));
+        d.enShowTimeDateColumn = false;
+        d.enFixedColumnWidth = true;
+        d.timeDateColumnWidth = 90;
+        d.alarmMsgColumnWidth = 230;
+        d.numVisibleAlarmRows = 11;
+        d.timeShowFormat = "hh:mm:ss";
+        d.dateShowFormat = "yyyy/MM/dd";
+        d.enShowAllAlarmMsg = false;
+        d.alarmMsgStartIndex = 2;
+        d.alarmMsgEndIndex = 3;
+        d.conditions.showGradeCtrl.enable = true;
+        d.conditions.showGradeCtrl.userLevel = 0x81;
+        object->SetBrushColor(QColor(13, 14, 15));
+        const QByteArray before = SavedRecord(*object);
+        AlarmShowTableDlg dialog(object);
+        QVERIFY(PressOk(&dialog));
+        const QByteArray written = RecordWithValue(*object, dialog.Value());
+        QVERIFY2(written == before, qPrintable(FirstDifference(written, before)));
+    }
+
     // ---- History alarm table ----
 
     // Both time columns with their titles, widths and formats, the state
@@ -450,17 +491,10 @@ private Q_SLOTS:
         d.conditions.showBitCtrl.activeState = false;
         d.conditions.showBitCtrl.address = ParsedAddr(false, "HW_Bit4.1");
         object->SetBrushColor(QColor(13, 14, 15));
-        const auto record = [](HistoryAlarmTable& table) {
-            return StreamBytes([&](QDataStream& s) { table.SaveToStream(s); });
-        };
-        const QByteArray before = record(*object);
+        const QByteArray before = SavedRecord(*object);
         HistoryAlarmTableDlg dialog(object);
         QVERIFY(PressOk(&dialog));
-        HistoryAlarmTable after(QRectF(-150, -50, 300, 100));
-        after.SetControlNo(6);
-        after.setPos(object->pos());
-        after.SetProperties(dialog.Value());
-        const QByteArray written = record(after);
+        const QByteArray written = RecordWithValue(*object, dialog.Value());
         QVERIFY2(written == before, qPrintable(FirstDifference(written, before)));
     }
 

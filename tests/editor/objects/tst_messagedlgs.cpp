@@ -522,20 +522,10 @@ private Q_SLOTS:
         bar->conditions.showBitCtrl.enable = true;
         bar->conditions.showBitCtrl.activeState = false;
         bar->conditions.showBitCtrl.address = ParsedAddr(false, "HW_Bit4.1");
-        const auto record = [](RollAlarmBar& object) {
-            QByteArray bytes;
-            QDataStream s(&bytes, QIODevice::WriteOnly);
-            object.SaveToStream(s);
-            return bytes;
-        };
-        const QByteArray before = record(*bar);
+        const QByteArray before = SavedRecord(*bar);
         RollAlarmBarDlg dialog(bar, Window());
         CheckOk(dialog, QString());
-        RollAlarmBar after(QRectF(-50, -25, 100, 50));
-        after.SetControlNo(bar->GetControlNo());
-        after.setPos(bar->pos());
-        after.SetProperties(dialog.Value());
-        QCOMPARE(record(after), before);
+        QCOMPARE(RecordWithValue(*bar, dialog.Value()), before);
     }
 
     // A bar drawn in the second language opens on it: its font shown, the
