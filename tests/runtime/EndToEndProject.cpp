@@ -38,6 +38,7 @@
 #include "buttons/FrameButton.h"
 #include "buttons/WordButton.h"
 #include "datatables/AlarmShowTable.h"
+#include "datatables/AlarmShowTableDlg.h"
 #include "datatables/HistoryAlarmTable.h"
 #include "datatables/HistoryAlarmTableDlg.h"
 #include "datatables/HistoryDataTable.h"
@@ -542,6 +543,89 @@ bool EndToEndProject::SetTheAlarmDisplaysThroughTheirDialogs()
     if (history.result() != QDialog::Accepted)
         return false;
     alarmHistory->SetProperties(history.Value());
+    return true;
+}
+
+bool EndToEndProject::AddCurrentAlarmTables(HMI* root, Link link)
+{
+    FakeUiService answers;
+    StcAlarmItem pump;
+    pump.addr = PlcAddress(link, false, "MB", "7");
+    {
+        QPointer<AlarmItemDlg> dialog = new AlarmItemDlg(&pump, true);
+        const auto find = [&dialog](const char* name) { return dialog->findChild<QWidget*>(QLatin1String(name)); };
+        auto* message = static_cast<QLineEdit*>(find("editAlarmMsg"));
+        message->setText(QStringLiteral("Pump 7 stopped"));
+        static_cast<QComboBox*>(find("cbLang"))->setCurrentIndex(1);
+        message->setText(QStringLiteral("泵7停止"));
+        answers.colour = QColor(0, 128, 0);
+        static_cast<QPushButton*>(find("btnAlarmTextColor"))->click();
+        static_cast<QCheckBox*>(find("ckbIsSkipFrame"))->setChecked(true);
+        auto* screens = static_cast<QComboBox*>(find("cbFrame"));
+        screens->setCurrentIndex(screens->findText(QStringLiteral("002:"), Qt::MatchStartsWith));
+        dialog->accept();
+        const bool accepted = dialog && dialog->result() == QDialog::Accepted;
+        delete dialog;
+        if (!accepted)
+            return false;
+        root->alarmItemTable->alarms << pump;
+    }
+
+    Frame* frame = root->editForm->NewFrame(19, QStringLiteral("Current"));
+    const auto table = [root, frame](QPointF at, QSizeF size) {
+        auto* made = new AlarmShowTable(QRectF(QPointF(0, 0), size));
+        made->setPos(at);
+        Place(root, frame, made);
+        return made;
+    };
+    // A colour button answered with `colour`.
+    const auto pick = [&answers](QDialog& dialog, const char* button, const QColor& colour) {
+        answers.colour = colour;
+        dialog.findChild<QPushButton*>(QLatin1String(button))->click();
+    };
+
+    AlarmShowTable* coloured = table({20, 20}, {460, 150});
+    {
+        QPointer<AlarmShowTableDlg> dialog = new AlarmShowTableDlg(coloured);
+        const auto find = [&dialog](const char* name) { return dialog->findChild<QWidget*>(QLatin1String(name)); };
+        pick(*dialog, "btnBorderColor", QColor(0, 0, 255));
+        pick(*dialog, "btnBgColor", QColor(255, 240, 200));
+        pick(*dialog, "btnColumnTitleBgColor", QColor(0, 128, 128));
+        pick(*dialog, "btnColumnTitleColor", QColor(255, 255, 255));
+        static_cast<QSpinBox*>(find("spinNumVisibleAlarmRows"))->setValue(4);
+        static_cast<QComboBox*>(find("cbTimeShowFormat"))->setCurrentText(QStringLiteral("hh:mm:ss"));
+        static_cast<QComboBox*>(find("cbDateShowFormat"))->setCurrentText(QStringLiteral("yyyy/MM/dd"));
+        static_cast<QComboBox*>(find("cbColumnTitleLang"))->setCurrentIndex(1);
+        static_cast<QLineEdit*>(find("editTimeDateColumn"))->setText(QStringLiteral("时间"));
+        static_cast<QLineEdit*>(find("editAlarmMsgColumn"))->setText(QStringLiteral("消息"));
+        static_cast<QComboBox*>(find("cbAlarmMsgFontSize"))->setCurrentText(QStringLiteral("20"));
+        if (!AcceptInto(dialog, coloured))
+            return false;
+    }
+
+    AlarmShowTable* messagesOnly = table({500, 20}, {280, 150});
+    {
+        QPointer<AlarmShowTableDlg> dialog = new AlarmShowTableDlg(messagesOnly);
+        static_cast<QCheckBox*>(dialog->findChild<QWidget*>(QStringLiteral("ckbEnShowTimeDateColumn")))->setChecked(false);
+        static_cast<QSpinBox*>(dialog->findChild<QWidget*>(QStringLiteral("spinNumVisibleAlarmRows")))->setValue(2);
+        if (!AcceptInto(dialog, messagesOnly))
+            return false;
+    }
+
+    AlarmShowTable* fixed = table({20, 200}, {500, 200});
+    {
+        QPointer<AlarmShowTableDlg> dialog = new AlarmShowTableDlg(fixed);
+        const auto find = [&dialog](const char* name) { return dialog->findChild<QWidget*>(QLatin1String(name)); };
+        static_cast<QCheckBox*>(find("ckbEnFixedColumnWidth"))->setChecked(true);
+        static_cast<QSpinBox*>(find("spinTimeDateColumnWidth"))->setValue(120);
+        static_cast<QSpinBox*>(find("spinAlarmMsgColumnWidth"))->setValue(200);
+        static_cast<QSpinBox*>(find("spinNumVisibleAlarmRows"))->setValue(3);
+        static_cast<QCheckBox*>(find("ckbShowBitCtrl"))->setChecked(true);
+        static_cast<QLineEdit*>(find("editShowBitCtrl"))
+            ->setText(Utility::GetAddrText(PlcAddress(link, false, "MB", "6")));
+        if (!AcceptInto(dialog, fixed))
+            return false;
+    }
     return true;
 }
 

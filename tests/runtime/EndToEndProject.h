@@ -241,6 +241,21 @@ struct EndToEndProject
     // as "hh:mm:ss yy/MM/dd", and the message column's title
     // "Meldung" in the second language. False when a dialog refused OK.
     bool SetTheAlarmDisplaysThroughTheirDialogs();
+    // After Make: the next alarm (alarm 2 where no other was added), made
+    // through the alarm dialog, while coil 7 is set: its text green, "Pump 7 stopped" in the first language and
+    // "泵7停止" in the second, a touch on its row in a current alarm table
+    // showing frame 2; and frame 19 "Current" (list position 4 where no
+    // other frame was added) with three current alarm tables made through
+    // their property dialog as a user fills them: at (20, 20) a 460 x 150
+    // table of four rows in a blue border on a light orange background,
+    // its title row white on teal, the times as "hh:mm:ss yyyy/MM/dd", the
+    // titles "时间" and "消息" and rows of 20 pixels in the second language;
+    // at (500, 20) a 280 x 150 table of two rows without the time/date
+    // column; at (20, 200) a 500 x 200 table of three rows with fixed widths
+    // (time/date 120, message 200, which the panel stretches to the table's
+    // right edge), shown only while coil 6 is set. False when a dialog
+    // refused OK.
+    static bool AddCurrentAlarmTables(HMI* root, Link link);
     // After Make: frame 2 gets, beside the multi-state button, a text input
     // of eight characters on holding registers 150 to 153.
     void AddTextInput(HMI* root, Link link);

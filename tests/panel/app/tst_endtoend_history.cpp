@@ -245,6 +245,141 @@ private Q_SLOTS:
                                   QString("Meldung"), 5000);
     }
 
+    // Frame 19's three current alarm tables as their dialog set them: the
+    // device raises the three alarms one after another and each table
+    // lists them newest first, in their own colours, with its own widths,
+    // row height and time format, the third table only while the device
+    // holds coil 6; in the second language the first table shows the
+    // titles and row size typed for it. A touch on a row acknowledges
+    // nothing: the row of an alarm without a screen stays selected, the
+    // pump alarm's row opens frame 2. An alarm the device ends leaves every
+    // table.
+    void theCurrentAlarmTablesShowWhatTheirDialogsChose()
+    {
+        FirstRun run;
+        Start(run, {{"co", 2, {0}}, {"co", 6, {0}}, {"co", 7, {0}}, {"hr", 100, {0}}},
+              {QStringLiteral("currentalarms")});
+        if (!run.host)
+            return;
+        QCOMPARE(g_AlarmEvent.Alarms().size(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
+        AlarmTable* coloured = OnFrame<AlarmTable>(*run.host, 4, QPoint(20, 20));
+        QVERIFY(coloured);
+        QPointer<Frame> frame = run.host->CurrentFrame();
+        AlarmTable* messagesOnly = ObjectAt<AlarmTable>(frame, QPoint(500, 20));
+        AlarmTable* fixed = ObjectAt<AlarmTable>(frame, QPoint(20, 200));
+        QVERIFY(messagesOnly && fixed);
+        const QList<AlarmTable*> tables{coloured, messagesOnly, fixed};
+        for (AlarmTable* table : tables)
+            QVERIFY(!table->IsHistory());
+        QVERIFY(coloured->isVisible() && messagesOnly->isVisible());
+        QVERIFY(!fixed->isVisible());
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 2, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList(), QList<quint16>{0}, 10000);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 100, {600}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList(), (QList<quint16>{1, 0}), 10000);
+        QVERIFY(run.device.Set(QStringLiteral("co"), 7, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList(), (QList<quint16>{2, 1, 0}), 10000);
+        QVERIFY(run.device.Set(QStringLiteral("co"), 6, {1}));
+        QTRY_VERIFY_WITH_TIMEOUT(fixed->isVisible(), 10000);
+
+        const auto column = [](const AlarmTable* table, int column) {
+            QStringList shown;
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                shown << table->model()->index(row, column).data().toString();
+            return shown;
+        };
+        const QStringList messages{"Pump 7 stopped", "Register 100 above 500", "Coil 2 set"};
+        for (AlarmTable* table : tables)
+            QTRY_COMPARE_WITH_TIMEOUT(column(table, 1), messages, 5000);
+        const auto raised = [](const char* format) {
+            QStringList times;
+            for (quint16 alarm : {2, 1, 0})
+                times << QDateTime::fromSecsSinceEpoch(g_AlarmEvent.Alarm(alarm)->raiseTime).toString(QLatin1String(format));
+            return times;
+        };
+        QCOMPARE(column(coloured, 0), raised("hh:mm:ss yyyy/MM/dd"));
+        QCOMPARE(column(fixed, 0), raised("hh:mm yy/MM/dd"));
+        for (AlarmTable* table : tables) {
+            QCOMPARE(table->model()->index(0, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 128, 0));
+            QCOMPARE(table->model()->index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+        }
+
+        // the widths as drawn (a cell shows one pixel less, its grid line),
+        // the message column two pixels inside the frame; rows of the
+        // height over the rows and the title row
+        const auto widths = [](const AlarmTable* table) {
+            QList<int> shown;
+            for (int column = 0; column < 2; ++column) {
+                const QRect cell = table->VisualRect(table->model()->index(0, column));
+                shown << (cell.isEmpty() ? 0 : cell.width() + 1);
+            }
+            return shown;
+        };
+        const auto rowStep = [](const AlarmTable* table) {
+            return table->VisualRect(table->model()->index(1, 1)).y() - table->VisualRect(table->model()->index(0, 1)).y();
+        };
+        QCOMPARE(widths(coloured), (QList<int>{115, 345 - 2}));
+        QCOMPARE(widths(messagesOnly), (QList<int>{0, 280 - 2}));
+        QCOMPARE(widths(fixed), (QList<int>{120, 500 - 120 - 2}));
+        QCOMPARE(rowStep(coloured), 150 / 5);
+        QCOMPARE(rowStep(messagesOnly), 150 / 3);
+        QCOMPARE(rowStep(fixed), 200 / 4);
+        // the first table's frame and, below its three rows, its background
+        const QImage look = coloured->grab().toImage();
+        QCOMPARE(look.pixelColor(0, look.height() / 2), QColor(0, 0, 255));
+        QCOMPARE(look.pixelColor(look.width() / 2, look.height() - 4), QColor(255, 240, 200));
+
+        // touches the row of `text` in `table`, on the drawn table until the
+        // first touch makes its view
+        const auto touch = [&](AlarmTable* table, const QString& text) {
+            const int row = column(table, 1).indexOf(text);
+            QVERIFY2(row >= 0, qPrintable(text));
+            const QPoint centre = table->VisualRect(table->model()->index(row, 1)).center();
+            QWidget* under = table->childAt(centre);
+            Touch(under ? under : table, under ? under->mapFrom(table, centre) : centre);
+        };
+        const auto acknowledged = [] {
+            QSqlQuery query(g_AlarmEvent.GetAlarmDB());
+            query.exec(QStringLiteral("select count(*) from HsAlarm where ackType <> 0"));
+            return query.next() ? query.value(0).toInt() : -1;
+        };
+        touch(coloured, QStringLiteral("Register 100 above 500"));
+        QTRY_VERIFY_WITH_TIMEOUT(coloured->View(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(coloured->View()->selectionModel()->selectedRows().size(), 1, 5000);
+        QCOMPARE(coloured->View()->selectionModel()->selectedRows().first().row(), 1);
+        QCOMPARE(run.host->CurrentFrame(), frame.data());
+
+        QCOMPARE(coloured->model()->headerData(0, Qt::Horizontal).toString(), QString("时间日期"));
+        QCOMPARE(coloured->model()->index(0, 1).data(Qt::FontRole).value<QFont>().pixelSize(), 25);
+        {
+            auto first = qScopeGuard([] { g_PublicFnc.SetLanguage(0); });
+            g_PublicFnc.SetLanguage(1);
+            QTRY_COMPARE_WITH_TIMEOUT(column(coloured, 1).value(0), QString("泵7停止"), 5000);
+            const QAbstractItemModel& model = *coloured->model();
+            QCOMPARE(model.headerData(0, Qt::Horizontal).toString() + model.headerData(1, Qt::Horizontal).toString(),
+                     QString("时间消息"));
+            QCOMPARE(model.index(0, 1).data(Qt::FontRole).value<QFont>().pixelSize(), 20);
+            QCOMPARE(messagesOnly->model()->headerData(1, Qt::Horizontal).toString(), QString("报警消息"));
+            QTRY_COMPARE_WITH_TIMEOUT(column(fixed, 1).value(0), QString("泵7停止"), 5000);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(column(coloured, 1), messages, 5000);
+
+        // the device ends the coil's alarm: it leaves every table
+        QVERIFY(run.device.Set(QStringLiteral("co"), 2, {0}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList(), (QList<quint16>{2, 1}), 10000);
+        for (AlarmTable* table : tables)
+            QTRY_COMPARE_WITH_TIMEOUT(column(table, 1), messages.mid(0, 2), 5000);
+        QVERIFY(run.device.Set(QStringLiteral("co"), 6, {0}));
+        QTRY_VERIFY_WITH_TIMEOUT(!fixed->isVisible(), 10000);
+
+        touch(messagesOnly, QStringLiteral("Pump 7 stopped"));
+        QTRY_VERIFY_WITH_TIMEOUT(frame.isNull() || run.host->CurrentFrame() != frame.data(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame() && run.host->CurrentFrame()->findChild<RecipeTable*>(), 5000);
+        QCOMPARE(acknowledged(), 0);
+    }
+
     // Alarms 2 to 10 of qn_demoruntime's "alarms", one of every data type
     // and condition of the alarm dialog, made through it: each comes while
     // the device's value meets its condition, at the limit too, and goes

@@ -98,6 +98,9 @@
 // "alarmdialogs": frame 3's alarm roll bar and history alarm table set
 // through their property dialogs,
 // EndToEndProject::SetTheAlarmDisplaysThroughTheirDialogs;
+// "currentalarms": an alarm that opens frame 2 and frame 19 of current alarm
+// tables made through their property dialog,
+// EndToEndProject::AddCurrentAlarmTables;
 // "hisdialogs": a history-data group made through its dialogs,
 // EndToEndProject::AddHistoryGroupThroughItsDialogs, the project then saved
 // as <folder>/History.tq and opened again from there before the build;
@@ -445,6 +448,7 @@ int main(int argc, char** argv)
     bool plcDialog = false;
     bool textShows = false;
     bool alarmDialogs = false;
+    bool currentAlarms = false;
     bool historyDialogs = false;
     bool inputRange = false;
     bool rangeRegisters = false;
@@ -488,6 +492,7 @@ int main(int argc, char** argv)
         plcDialog = plcDialog || QLatin1String(argv[i]) == QLatin1String("plcdialog");
         textShows = textShows || QLatin1String(argv[i]) == QLatin1String("textshows");
         alarmDialogs = alarmDialogs || QLatin1String(argv[i]) == QLatin1String("alarmdialogs");
+        currentAlarms = currentAlarms || QLatin1String(argv[i]) == QLatin1String("currentalarms");
         historyDialogs = historyDialogs || QLatin1String(argv[i]) == QLatin1String("hisdialogs");
         inputRange = inputRange || QLatin1String(argv[i]) == QLatin1String("inputrange");
         rangeRegisters = rangeRegisters || QLatin1String(argv[i]) == QLatin1String("rangeregs");
@@ -632,6 +637,10 @@ int main(int argc, char** argv)
         }
         if (alarmDialogs && !project.SetTheAlarmDisplaysThroughTheirDialogs()) {
             std::fprintf(stderr, "an alarm display's dialog refuses its settings\n");
+            return 1;
+        }
+        if (currentAlarms && !EndToEndProject::AddCurrentAlarmTables(root, EndToEndProject::Tcp)) {
+            std::fprintf(stderr, "the alarm dialog or a current alarm table's dialog refuses its settings\n");
             return 1;
         }
         QString unsampled;
