@@ -74,6 +74,51 @@ class TestDataTableDialogs : public QObject
         return m_Prj.Place(object);
     }
 
+    // The values the current and the history alarm table share, each set
+    // apart from its default.
+    template<typename Data>
+    static void SetSharedTableValues(Data& d)
+    {
+        d.borderColor = QColor(1, 2, 3);
+        d.timeSequence = true;
+        for (int lang = 0; lang < Data::LangCount; ++lang) {
+            d.columnTitleFont[lang].font.setFamily(lang == 1 ? "Times New Roman" : "Arial");
+            d.columnTitleFont[lang].font.setPixelSize(18 + lang);
+            d.columnTitleFont[lang].color = QColor(9, 9, 9);
+            d.alarmMsgFont[lang].font.setFamily(lang == 0 ? "Times New Roman" : "Arial");
+            d.alarmMsgFont[lang].font.setPixelSize(14 + lang);
+            d.timeDateColumnTitle[lang] = QString("Raised %1").arg(lang);
+            d.alarmMsgColumnTitle[lang] = QString("Message %1").arg(lang);
+        }
+        d.columnTitleBgColor = QBrush(QColor(4, 5, 6));
+        d.enShowTimeDateColumn = false;
+        d.enFixedColumnWidth = true;
+        d.timeDateColumnWidth = 90;
+        d.alarmMsgColumnWidth = 230;
+        d.numVisibleAlarmRows = 11;
+        d.timeShowFormat = "hh:mm:ss";
+        d.dateShowFormat = "yyyy/MM/dd";
+        d.enShowAllAlarmMsg = false;
+        d.alarmMsgStartIndex = 2;
+        d.alarmMsgEndIndex = 3;
+    }
+
+    // OK on the dialog of an alarm table, unchanged, in a project of five
+    // alarms (the alarm range stands within them): the record the dialog's
+    // value gives is the object's own, byte for byte.
+    template<typename Dialog, typename Table>
+    void OkKeepsTheRecord(Table* object)
+    {
+        for (int i = 0; i < 5; ++i)
+            m_Prj.Root()->alarmItemTable->alarms << StcAlarmItem();
+        object->SetBrushColor(QColor(13, 14, 15));
+        const QByteArray before = SavedRecord(*object);
+        Dialog dialog(object);
+        QVERIFY(PressOk(&dialog));
+        const QByteArray written = RecordWithValue(*object, dialog.Value());
+        QVERIFY2(written == before, qPrintable(FirstDifference(written, before)));
+    }
+
 private Q_SLOTS:
     void initTestCase() { m_Prj.Prepare(); }
     void init()
@@ -361,40 +406,12 @@ private Q_SLOTS:
     // offer too: its record stays byte for byte as it was.
     void alarmTableOkKeepsItsRecord()
     {
-        for (int i = 0; i < 5; ++i)
-            m_Prj.Root()->alarmItemTable->alarms << StcAlarmItem();
         auto* object = Add<AlarmShowTable>(8);
         AlarmShowTableData& d = *object;
-        d.borderColor = QColor(1, 2, 3);
-        d.timeSequence = true;
-        for (int lang = 0; lang < AlarmShowTableData::LangCount; ++lang) {
-            d.columnTitleFont[lang].font.setFamily(lang == 1 ? "Times New Roman" : "Arial");
-            d.columnTitleFont[lang].font.setPixelSize(18 + lang);
-            d.columnTitleFont[lang].color = QColor(9, 9, 9);
-            d.alarmMsgFont[lang].font.setFamily(lang == 0 ? "Times New Roman" : "Arial");
-            d.alarmMsgFont[lang].font.setPixelSize(14 + lang);
-            d.timeDateColumnTitle[lang] = QString("Raised %1").arg(lang);
-            d.alarmMsgColumnTitle[lang] = QString("Message %1").arg(lang);
-        }
-        d.columnTitleBgColor = QBrush(QColor(4, 5, 6));
-        d.enShowTimeDateColumn = false;
-        d.enFixedColumnWidth = true;
-        d.timeDateColumnWidth = 90;
-        d.alarmMsgColumnWidth = 230;
-        d.numVisibleAlarmRows = 11;
-        d.timeShowFormat = "hh:mm:ss";
-        d.dateShowFormat = "yyyy/MM/dd";
-        d.enShowAllAlarmMsg = false;
-        d.alarmMsgStartIndex = 2;
-        d.alarmMsgEndIndex = 3;
+        SetSharedTableValues(d);
         d.conditions.showGradeCtrl.enable = true;
         d.conditions.showGradeCtrl.userLevel = 0x81;
-        object->SetBrushColor(QColor(13, 14, 15));
-        const QByteArray before = SavedRecord(*object);
-        AlarmShowTableDlg dialog(object);
-        QVERIFY(PressOk(&dialog));
-        const QByteArray written = RecordWithValue(*object, dialog.Value());
-        QVERIFY2(written == before, qPrintable(FirstDifference(written, before)));
+        OkKeepsTheRecord<AlarmShowTableDlg>(object);
     }
 
     // ---- History alarm table ----
@@ -451,51 +468,24 @@ private Q_SLOTS:
     // stays byte for byte as it was.
     void historyAlarmTableOkKeepsItsRecord()
     {
-        for (int i = 0; i < 5; ++i)
-            m_Prj.Root()->alarmItemTable->alarms << StcAlarmItem();
         auto* object = Add<HistoryAlarmTable>(6);
         HistoryAlarmTableData& d = *object;
-        d.borderColor = QColor(1, 2, 3);
-        d.timeSequence = true;
+        SetSharedTableValues(d);
         d.enCtrlAddr = true;
         d.ctrlAddr = ParsedAddr(true, "HW300");
         d.enShowAlarmTotalTime = true;
         d.enShowSeqNumberCol = true;
-        for (int lang = 0; lang < HistoryAlarmTableData::LangCount; ++lang) {
-            d.columnTitleFont[lang].font.setFamily(lang == 1 ? "Times New Roman" : "Arial");
-            d.columnTitleFont[lang].font.setPixelSize(18 + lang);
-            d.columnTitleFont[lang].color = QColor(9, 9, 9);
-            d.alarmMsgFont[lang].font.setFamily(lang == 0 ? "Times New Roman" : "Arial");
-            d.alarmMsgFont[lang].font.setPixelSize(14 + lang);
-            d.timeDateColumnTitle[lang] = QString("Raised %1").arg(lang);
+        for (int lang = 0; lang < HistoryAlarmTableData::LangCount; ++lang)
             d.clearTimeDateColumnTitle[lang] = QString("Cleared %1").arg(lang);
-            d.alarmMsgColumnTitle[lang] = QString("Message %1").arg(lang);
-        }
-        d.columnTitleBgColor = QBrush(QColor(4, 5, 6));
-        d.enShowTimeDateColumn = false;
         d.enClearTimeDateColumn = true;
-        d.enFixedColumnWidth = true;
-        d.timeDateColumnWidth = 90;
         d.clearTimeDateColumnWidth = 110;
-        d.alarmMsgColumnWidth = 230;
-        d.numVisibleAlarmRows = 11;
-        d.timeShowFormat = "hh:mm:ss";
-        d.dateShowFormat = "yyyy/MM/dd";
         d.clearTimeShowFormat = "hh:mm:ss";
-        d.enShowAllAlarmMsg = false;
-        d.alarmMsgStartIndex = 2;
-        d.alarmMsgEndIndex = 3;
         d.alarmClearColor = QColor(7, 8, 9);
         d.confirmAlarmColor = QColor(10, 11, 12);
         d.conditions.showBitCtrl.enable = true;
         d.conditions.showBitCtrl.activeState = false;
         d.conditions.showBitCtrl.address = ParsedAddr(false, "HW_Bit4.1");
-        object->SetBrushColor(QColor(13, 14, 15));
-        const QByteArray before = SavedRecord(*object);
-        HistoryAlarmTableDlg dialog(object);
-        QVERIFY(PressOk(&dialog));
-        const QByteArray written = RecordWithValue(*object, dialog.Value());
-        QVERIFY2(written == before, qPrintable(FirstDifference(written, before)));
+        OkKeepsTheRecord<HistoryAlarmTableDlg>(object);
     }
 
     // ---- All ----
