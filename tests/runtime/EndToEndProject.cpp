@@ -1510,7 +1510,9 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port, int baud)
     graphicsMove->setPos(20, 440);
     graphicsMove->readAddr = register100;
     animation = new AnimationShow;
-    animation->SetPoints(QPolygonF(QVector<QPointF>{QPointF(50, 400), QPointF(100, 420), QPointF(150, 440)}));
+    // in the strip between the charts and the tables: on a table its face
+    // would hide the rows
+    animation->SetPoints(QPolygonF(QVector<QPointF>{QPointF(40, 260), QPointF(100, 260), QPointF(160, 260)}));
     animation->pictureWidth = 30;
     animation->pictureHeight = 20;
     animation->readAddr = DeviceAddress(connection, true, "MW", "101");

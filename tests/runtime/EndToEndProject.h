@@ -31,7 +31,7 @@
 // and a 60 x 30 dynamic rectangle whose top-left corner follows holding
 // registers 100 (X) and 101 (Y), and a 40 x 30 graphics move watching
 // holding register 100 whose X follows holding register 101, and a 30 x 20
-// animation on a track of three points (50, 400), (100, 420), (150, 440)
+// animation on a track of three points (40, 260), (100, 260), (160, 260)
 // whose point holding register 101 selects, and over the XY trend chart's
 // lower right an XY curve chart of two points, holding registers 111 to 114
 // (X and Y side by side), drawn when holding register 110 is 1; a bit

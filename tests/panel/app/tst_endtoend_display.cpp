@@ -12,6 +12,8 @@
 #include "faces/LampFnc_StatesShow.h"
 #include "moves/BaseMoveFnc.h"
 #include "moves/SpcMove.h"
+#include "datatables/HsDataTable.h"
+#include "datatables/LogVarTable.h"
 #include "charts/HistoryCurve.h"
 #include "charts/RealTimeCurve.h"
 #include "charts/RealTimeBar.h"
@@ -954,7 +956,8 @@ private Q_SLOTS:
 
     // Frame 1's animation stands on the point of its track that holding
     // register 101 selects and jumps when the device's value changes; a
-    // value beyond the track leaves it where it is.
+    // value beyond the track leaves it where it is. On no point does its
+    // face cover the history data or the log table.
     void theAnimationFollowsTheDevice()
     {
         FirstRun run;
@@ -970,14 +973,25 @@ private Q_SLOTS:
         }
         QVERIFY(animation);
         QCOMPARE(animation->size(), QSize(30, 20));
-        QTRY_COMPARE_WITH_TIMEOUT(animation->pos(), QPoint(150, 440), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(animation->pos(), QPoint(160, 260), 5000);
         QCOMPARE(int(animation->Move()->Status()), 2);
 
         QVERIFY(run.device.Set(QStringLiteral("hr"), 101, {7}));
         QTest::qWait(500);
-        QCOMPARE(animation->pos(), QPoint(150, 440));
+        QCOMPARE(animation->pos(), QPoint(160, 260));
         QVERIFY(run.device.Set(QStringLiteral("hr"), 101, {1}));
-        GoesStraightTo(animation, QPoint(150, 440), QPoint(100, 420));
+        GoesStraightTo(animation, QPoint(160, 260), QPoint(100, 260));
+
+        const Frame* frame = run.host->CurrentFrame();
+        const QList<QWidget*> tables{frame->findChild<HsDataTable*>(), frame->findChild<LogVarTable*>()};
+        for (QWidget* table : tables)
+            QVERIFY(table);
+        for (const QPoint corner : {QPoint(40, 260), QPoint(100, 260), QPoint(160, 260)}) {
+            for (QWidget* table : tables)
+                QVERIFY2(!table->geometry().intersects(QRect(corner, animation->size())),
+                         qPrintable(QStringLiteral("the face at (%1, %2) covers a table")
+                                        .arg(corner.x()).arg(corner.y())));
+        }
     }
 
     // Frame 6's timed animation stands on its first point, in its first
