@@ -21,6 +21,7 @@ LampFnc_StepStates<T>::LampFnc_StepStates(QDataStream& stream)
     stream >> m_Value >> count >> mode >> layout >> StreamRead::Checked(m_HighlightBrush)
         >> StreamRead::Checked(m_HighlightText) >> blinkMode >> m_ByBit >> m_Bit;
     StateLooks::Read(stream, quint8(count), m_Looks);
+    m_Digits = BcdDigits<T>(m_Value.attribute);
     m_Mode = quint8(mode);
     if (m_Mode == StateLooks::ByCustomValue)
         PanelStream::ReadValues(stream, m_Custom);
@@ -95,8 +96,11 @@ bool LampFnc_StepStates<T>::Refresh()
     bool changed = false;
     const bool came = m_Answer.Came<T>(m_Value);
     const T value = DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute);
-    if (came) {
-        SelectState(value, changed);
+    // A BCD register's state is chosen by the number its digits stand for,
+    // as its button writes them; a nibble above 9 stands for no number.
+    T number = 0;
+    if (came && m_Digits.Digits(value, &number)) {
+        SelectState(number, changed);
     } else {
         changed |= m_Current != NoState;
         m_Current = NoState;

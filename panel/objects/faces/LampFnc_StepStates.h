@@ -3,9 +3,11 @@
 // row or a column, in order or reversed, with the state a register value
 // chooses highlighted, like the steps of a process. A value that chooses no
 // state highlights none, nor does the image's 0 before the device's first
-// answer. The whole face or the current cell may blink. One template over
+// answer; the value of a BCD register is the number its digits stand for.
+// The whole face or the current cell may blink. One template over
 // the register's value type T: unsigned short, unsigned int.
 #include "BaseLampFnc.h"
+#include "BcdDigits.h"
 #include "FirstAnswer.h"
 #include "PaintLamp.h"
 #include "StcRegTriple.h"
@@ -39,6 +41,7 @@ private:
     void SelectState(T value, bool& changed);
 
     StcRegTriple m_Value;
+    BcdDigits<T> m_Digits;
     FirstAnswer m_Answer;
     quint8 m_Mode = 0;
     quint8 m_Layout = 0;

@@ -44,15 +44,19 @@ protected:
     template<typename T>
     bool ReadNumber(T& value)
     {
-        if (!Delivered<T>())
+        if (!Delivered<T>() || !TakesNumbers())
             return false;
         value = ReadRegister<T>();
-        if (!FncValue::IsBcd(m_Reg.attribute))
-            return true;
-        if (!FncValue::HasBcdWidth(m_Reg.attribute))
-            return false;
-        FncValue::FromBcd(m_Reg.attribute, value);
+        if (FncValue::IsBcd(m_Reg.attribute))
+            FncValue::FromBcd(m_Reg.attribute, value);
         return true;
+    }
+
+    // Whether the register holds numbers: a BCD register of a value class
+    // without a BCD form holds none, and is not written.
+    bool TakesNumbers() const
+    {
+        return !FncValue::IsBcd(m_Reg.attribute) || FncValue::HasBcdWidth(m_Reg.attribute);
     }
 
     // A number in the register's form: BCD digits with a BCD base.

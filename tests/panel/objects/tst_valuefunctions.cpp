@@ -5,6 +5,9 @@
 // the operation-log entries left behind.
 #include "ButtonFncRecords.h"
 #include "DataAccess.h"
+#include "FaceRecords.h"
+#include "FaceTesting.h"
+#include "faces/LampFnc_StepStates.h"
 #include "PanelPaths.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
@@ -144,6 +147,8 @@ private slots:
     void steps();
     void radio_data();
     void radio();
+    void stepRadioAndFaceAgreeOnABcdWord_data();
+    void stepRadioAndFaceAgreeOnABcdWord();
 
 private:
     QTemporaryDir m_Root;
@@ -392,6 +397,98 @@ void TestValueFunctions::radio_data()
     other.mode = 5;
     other.step = 44;
     QTest::newRow("other mode writes its value") << other << QPoint(5, 5) << quint16(0) << qint64(44) << 0;
+    StateRecord bcd = radio;
+    bcd.attribute = U16 | Bcd;
+    QTest::newRow("BCD, state 12") << bcd << QPoint(50, 50) << quint16(12) << qint64(0x12) << 12;
+    StateRecord bcdOther = other;
+    bcdOther.attribute = U16 | Bcd;
+    QTest::newRow("BCD, other mode writes its value in digits") << bcdOther << QPoint(5, 5) << quint16(0)
+                                                                << qint64(0x44) << 0;
+    // a signed word has no BCD digits: nothing is written
+    StateRecord signedBcd = radio;
+    signedBcd.attribute = S16 | Bcd;
+    QTest::newRow("BCD of a signed word") << signedBcd << QPoint(15, 5) << quint16(0) << qint64(99) << 1;
+}
+
+// A multi-state register in BCD: the radio function writes each state's
+// value in digits, the step function steps from it to the next state's
+// digits (the last back to the first), and the step face on the same word
+// shows that state. Plain numbers and digits differ from state 10 on, and
+// for custom values and powers of two from 10 on. Rows: value type and
+// attribute, mode, the value table (mode 2), and the register's value for
+// each state.
+void TestValueFunctions::stepRadioAndFaceAgreeOnABcdWord_data()
+{
+    QTest::addColumn<qint8>("valueType");
+    QTest::addColumn<quint16>("attribute");
+    QTest::addColumn<qint8>("mode");
+    QTest::addColumn<QList<double>>("table");
+    QTest::addColumn<QList<qint64>>("words");
+    const quint16 bcd16 = U16 | Bcd;
+    const quint16 bcd32 = U32 | Bcd;
+    QTest::newRow("16-bit, state numbers") << qint8(0) << bcd16 << qint8(0) << QList<double>{}
+                                           << QList<qint64>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0x10, 0x11, 0x12};
+    QTest::newRow("16-bit, powers of two") << qint8(0) << bcd16 << qint8(1) << QList<double>{}
+                                           << QList<qint64>{1, 2, 4, 8, 0x16, 0x32, 0x64, 0x128};
+    QTest::newRow("16-bit, custom values") << qint8(0) << bcd16 << qint8(2) << QList<double>{25, 7, 1234}
+                                           << QList<qint64>{0x25, 0x7, 0x1234};
+    QTest::newRow("32-bit, custom values") << qint8(2) << bcd32 << qint8(2)
+                                           << QList<double>{10, 123456, 99999999}
+                                           << QList<qint64>{0x10, 0x123456, 0x99999999};
+}
+
+void TestValueFunctions::stepRadioAndFaceAgreeOnABcdWord()
+{
+    QFETCH(qint8, valueType);
+    QFETCH(quint16, attribute);
+    QFETCH(qint8, mode);
+    QFETCH(QList<double>, table);
+    QFETCH(QList<qint64>, words);
+    const int n = words.size();
+
+    StateRecord step;
+    step.valueType = valueType;
+    step.attribute = attribute;
+    step.mode = mode;
+    step.stateCount = quint8(n);
+    step.maximum = n - 1;
+    step.table = table;
+    StateRecord radio = step;
+    radio.code = 42;
+    for (int k = 0; k < n; ++k)
+        radio.areas << QRectF(10 * k, 0, 10, 10);
+    const std::unique_ptr<BaseButtonFnc> stepFnc = Read(step.Bytes());
+    const std::unique_ptr<BaseButtonFnc> radioFnc = Read(radio.Bytes());
+    QVERIFY(stepFnc && radioFnc);
+
+    FaceRecords::Steps cells;
+    cells.valueType = valueType;
+    cells.value = {ValueReg, attribute};
+    cells.mode = mode;
+    for (int k = 0; k < n; ++k)
+        cells.looks << FaceRecords::Look();
+    for (double value : table)
+        cells.custom << quint32(value);
+    const std::unique_ptr<BaseLampFnc> built = FaceTesting::Face([&](QDataStream& s) { FaceRecords::WriteSteps(s, cells); });
+    QVERIFY(built);
+    const auto shown = [&built, valueType]() {
+        built->Refresh();
+        if (valueType == 0)
+            return static_cast<LampFnc_StepStates<unsigned short>&>(*built).CurrentState();
+        return static_cast<LampFnc_StepStates<unsigned int>&>(*built).CurrentState();
+    };
+
+    for (int k = 0; k < n; ++k) {
+        radioFnc->SetPressPoint(QPoint(10 * k + 5, 5));
+        Touch(*radioFnc);
+        QCOMPARE(qint64(RegValue(attribute)), words.at(k));
+        QCOMPARE(shown(), k);
+        // the step function goes on from the state the radio wrote
+        stepFnc->SetStateNum(quint16(k));
+        Touch(*stepFnc);
+        QCOMPARE(qint64(RegValue(attribute)), words.at((k + 1) % n));
+        QCOMPARE(shown(), (k + 1) % n);
+    }
 }
 
 void TestValueFunctions::radio()

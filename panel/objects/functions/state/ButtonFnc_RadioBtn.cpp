@@ -55,7 +55,11 @@ void ButtonFnc_RadioBtn<T>::ButtonFnc()
     default:
         break;
     }
-    this->WriteRegister(current);
+    // A BCD register takes the state's value in digits, as the step
+    // function and the set constant write it and the face reads it.
+    if (!this->TakesNumbers())
+        return;
+    this->WriteRegister(this->Coded(current));
 }
 
 template class ButtonFnc_RadioBtn<unsigned short>;
