@@ -31,6 +31,27 @@ bool IsReplaceable(int kind)
     return !(kind >= 1 && kind <= 7) && kind != 42 && kind != 50;
 }
 
+// A new object of `type` whose drawn rectangle, outline included, is
+// `drawn`, as the position fields show the object it replaces: built on
+// that rectangle it would paint its outline around it, and every
+// replacement would grow it by its outline.
+QGraphicsItem* CreateDrawnAt(const ObjectType& type, const QRectF& drawn)
+{
+    QGraphicsItem* object = type.create(drawn);
+    if (!object)
+        return nullptr;
+    QRectF local;
+    WithShapeOps(object, [&](auto* shape) { local = shape->GetLocalRect(); });
+    const QRectF outline = DrawnLocalRect(object);
+    const QRectF inner = drawn.adjusted(local.left() - outline.left(), local.top() - outline.top(),
+                                        local.right() - outline.right(), local.bottom() - outline.bottom());
+    // An outline wider than the rectangle leaves nothing inside it.
+    if (inner == drawn || inner.width() <= 0 || inner.height() <= 0)
+        return object;
+    delete object;
+    return type.create(inner);
+}
+
 } // namespace MainWindowDraw
 
 void MainWindow::onMnuDrawControlTriggered()
@@ -56,7 +77,7 @@ void MainWindow::onMnuDrawControlTriggered()
     // The new object takes the place and size the fields show.
     const QRectF rect(leftEdit->text().toFloat(), topEdit->text().toFloat(), widthEdit->text().toFloat(),
                       heightEdit->text().toFloat());
-    QGraphicsItem* object = type->create(rect);
+    QGraphicsItem* object = MainWindowDraw::CreateDrawnAt(*type, rect);
     if (!object)
         return;
     const int number = FrameEditForm::ControlNoForCopy(type->type, 1);
@@ -64,6 +85,9 @@ void MainWindow::onMnuDrawControlTriggered()
         shape->SetControlNo(static_cast<qint16>(number));
         shape->RecenterGeometry();
     });
+    // Listed at once: the lists are rebuilt from the screens only now and
+    // then, and a second replacement before that must see this number taken.
+    RegisterItem(object);
     object->setSelected(true);
     undoStack->push(new ModifyShapeCommand({selected.first(), object}, scene));
     QNProject::SetModified(0, true);

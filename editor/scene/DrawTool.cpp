@@ -124,4 +124,7 @@ void DrawTool::GiveFreeControlNumber(QGraphicsItem* item)
     if (!object)
         return;
     object->SetControlNo(static_cast<qint16>(FrameEditForm::ControlNoForCopy(item->type(), 1)));
+    // The lists are rebuilt from the screens only now and then: an object
+    // made before that must see this number taken.
+    FrameEditForm::RegisterCopy(item);
 }

@@ -71,7 +71,8 @@ protected:
     // The point limited to the scene rectangle.
     static QPointF Clamped(const QPointF& point, const QGraphicsScene* scene);
     // The object's smallest control number that no object of its type in
-    // the open project's editing area uses (10000 when all are used).
+    // the open project's editing area uses (10000 when all are used); the
+    // object is listed with it at once.
     static void GiveFreeControlNumber(QGraphicsItem* item);
 
     bool m_HoverOnHandle = false;   // the pointer rests on a mark of the single selected object

@@ -47,6 +47,19 @@ class TestDrawMenu : public QObject
         return rect;
     }
 
+    // Equal to a thousandth of a unit: an outline's width comes out of
+    // stroking a path.
+    static bool SameRect(const QRectF& a, const QRectF& b)
+    {
+        return qAbs(a.left() - b.left()) < 1e-3 && qAbs(a.top() - b.top()) < 1e-3
+               && qAbs(a.right() - b.right()) < 1e-3 && qAbs(a.bottom() - b.bottom()) < 1e-3;
+    }
+
+    static QString RectText(const QRectF& r)
+    {
+        return QStringLiteral("%1, %2, %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+
     // The rectangle the position fields show.
     static QRectF Fields()
     {
@@ -225,9 +238,10 @@ private Q_SLOTS:
             local = shape->GetLocalRect();
             number = shape->GetControlNo();
         });
-        // made at the fields' rectangle, its geometry centred on its origin
-        QCOMPARE(made->pos(), fields.center());
-        QCOMPARE(local, QRectF(-fields.width() / 2, -fields.height() / 2, fields.width(), fields.height()));
+        // made where the fields' rectangle lies, outline included, its
+        // geometry centred on its origin
+        QVERIFY2(SameRect(DrawnSceneRect(made), fields), qPrintable(RectText(DrawnSceneRect(made))));
+        QCOMPARE(local.center(), QPointF(0, 0));
         QCOMPARE(number, 0);
         QCOMPARE(Stack()->count(), 1);
         QVERIFY(QNProject::IsBackupModified(0));
@@ -239,7 +253,18 @@ private Q_SLOTS:
         Stack()->redo();
         QVERIFY(!old->scene());
         QCOMPARE(TopLevel(m_Frame), (QList<QGraphicsItem*>{made, above}));
-        QCOMPARE(made->pos(), fields.center());
+        QVERIFY(SameRect(DrawnSceneRect(made), fields));
+
+        // replaced by its own kind again, at once: the same drawn place, and
+        // a number of its own although the type lists were not rebuilt
+        Window()->UpdateEditActions();
+        action->trigger();
+        QCOMPARE(m_Frame->selectedItems().size(), 1);
+        QGraphicsItem* again = m_Frame->selectedItems().first();
+        QVERIFY(again != made);
+        QVERIFY2(SameRect(DrawnSceneRect(again), fields), qPrintable(RectText(DrawnSceneRect(again))));
+        WithShapeOps(again, [&](auto* shape) { number = shape->GetControlNo(); });
+        QCOMPARE(number, 1);
     }
 };
 

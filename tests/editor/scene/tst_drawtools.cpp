@@ -570,6 +570,17 @@ private Q_SLOTS:
         QCOMPARE(resized.at(0).at(2).toPointF(), factors);
         QCOMPARE(DrawTool::s_CurShapeKind, 0);
         QCOMPARE(DrawTool::s_DragMode, 0);
+
+        // a second one drawn at once, before the lists are rebuilt from the
+        // screens, sees the first one's number taken
+        DrawTool::s_CurShapeKind = kind;
+        Hover(QPointF(300, 300));
+        Press(QPointF(300, 300));
+        Release(QPointF(300, 300));
+        QCOMPARE(added.count(), 2);
+        auto* second = dynamic_cast<GraphicsRectItem*>(added.at(1).at(0).value<QGraphicsItem*>());
+        QVERIFY(second);
+        QCOMPARE(int(second->GetControlNo()), 4);
     }
 
     void startStateFollowsTheStateSelector_data()
