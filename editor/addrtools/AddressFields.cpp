@@ -1,10 +1,14 @@
 #include "AddressFields.h"
 
+#include "AddressConversion.h"
 #include "AddressInputDlg.h"
+#include "EditorGlobals.h"
+#include "HMI.h"
 #include "StcAddr.h"
 #include "UiService.h"
 #include "Utility.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QRegExpValidator>
@@ -39,5 +43,14 @@ bool AddressFields::Parse(bool wordAddr, QLineEdit* edit, StcAddr& addr, const Q
         return true;
     if (failure)
         *failure = error;
+    return false;
+}
+
+bool AddressFields::CheckWritable(const StcAddr& addr, const QString& label, QString* failure)
+{
+    if (!g_HMI || !g_HMI->commConnect || !AddressConversion::IsReadOnly(*g_HMI->commConnect, addr))
+        return true;
+    if (failure)
+        *failure = label + QCoreApplication::translate("Utility", "-该寄存器只读,不能写入!");
     return false;
 }

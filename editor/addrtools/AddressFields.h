@@ -29,4 +29,9 @@ public:
     // `failure` gets `label` followed by the parser's problem text.
     static bool Parse(bool wordAddr, QLineEdit* edit, StcAddr& addr, const QString& label, QString* failure,
                       const QList<ushort>* dataTypes = nullptr);
+    // Refuses an address the panel writes that lies in a register the
+    // panel's driver of its device only reads (an input of a Modbus
+    // device): each write there would be refused. On refusal `failure`
+    // gets `label` followed by the reason.
+    static bool CheckWritable(const StcAddr& addr, const QString& label, QString* failure);
 };

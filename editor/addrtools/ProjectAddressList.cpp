@@ -14,6 +14,6 @@ void ProjectAddressList::GetAllAddr(HMI& hmi, QList<StcAddrItem>& list)
                                                 QCoreApplication::translate("AddrListDlg", "系统窗口-")};
     ProjectAddressWalk::Project(hmi, AddressWalk(AddressWalk::List), prefixes, [&list](const AddressPlace& place) {
         if (place.inUse && place.address)
-            list << StcAddrItem{place.address, place.Location(), place.Words()};
+            list << StcAddrItem{place.address, place.Location(), place.Words(), place.uses.Written()};
     });
 }

@@ -40,7 +40,8 @@ QString Lead(const AddressWalk& walk, const char* full, const char* shortText, c
     }
 }
 
-// A walk of one kind: the collection gets the uses, the others only the
+// A walk of one kind: the collection and the project's list (for the
+// build's check of what the panel writes) get the uses, the others only the
 // record and whether it is in use; every address goes with the text that
 // names its setting.
 class Walker
@@ -79,7 +80,7 @@ public:
     void Visit(bool inUse, StcAddr& addr, const QList<AddressUse>& uses, const QString& place, int readOnly = 0)
     {
         AddressUses described;
-        if (Collecting())
+        if (Collecting() || m_Walk.walker == AddressWalk::List)
             described.uses = uses;
         m_Visit(inUse, &addr, place, readOnly, described);
     }

@@ -1,5 +1,6 @@
 #include "AddressCheck.h"
 
+#include "AddressConversion.h"
 #include "AreaMap.h"
 #include "CommConnect.h"
 #include "CommDevice.h"
@@ -121,7 +122,7 @@ bool AddressCheck::AddressNumber(const StcAddr& addr, int radix, quint32& number
     return true;
 }
 
-QStringList AddressCheck::Problems(const HMI& hmi, const StcAddr& addr, int words)
+QStringList AddressCheck::Problems(const HMI& hmi, const StcAddr& addr, int words, bool written)
 {
     using AddressCheckRules::Line;
     if (addr.addrText.isEmpty() || addr.regName.isEmpty())
@@ -160,6 +161,10 @@ QStringList AddressCheck::Problems(const HMI& hmi, const StcAddr& addr, int word
     // no address the panel could reach
     if (!known)
         problems << Line(QT_TRANSLATE_NOOP("AddrListDlg", " 设备无此寄存器"));
+    // the panel would refuse each write there, and the object would do
+    // nothing
+    else if (written && problems.isEmpty() && AddressConversion::IsReadOnly(*hmi.commConnect, addr))
+        problems << Line(QT_TRANSLATE_NOOP("AddrListDlg", " 只读寄存器不能写入"));
     return problems;
 }
 
@@ -169,7 +174,7 @@ bool AddressCheck::CheckAllAddr(HMI& hmi)
     ProjectAddressList::GetAllAddr(hmi, list);
     bool passed = true;
     for (const StcAddrItem& item : qAsConst(list)) {
-        for (const QString& problem : Problems(hmi, *item.address, item.words)) {
+        for (const QString& problem : Problems(hmi, *item.address, item.words, item.written)) {
             Utility::ShowMessage(AddressCheckRules::Line(QT_TRANSLATE_NOOP("AddrListDlg", "错误: ")) + item.location + problem, 2);
             ++g_BuildErrorCount;
             passed = false;

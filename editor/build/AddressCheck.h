@@ -28,11 +28,14 @@ public:
     static int CheckDataBindings(HMI& hmi);
 
     // What is wrong with one address of `words` words from its own on (a
-    // register of a double-word kind holding two of them), as the row's endings (" 格式有误", " 连接未启用", " 地址范围超限",
-    // " 设备无此寄存器"); empty when it passes. Each register type of the
+    // register of a double-word kind holding two of them), as the row's
+    // endings (" 格式有误", " 连接未启用", " 地址范围超限", " 设备无此寄存器",
+    // " 只读寄存器不能写入"); empty when it passes. Each register type of the
     // connection's table with the address's name is tested and may add its
     // own ending; a bit number after the point must be one the register has.
-    static QStringList Problems(const HMI& hmi, const StcAddr& addr, int words = 1);
+    // An address the panel writes (`written`) must lie in a register its
+    // driver writes.
+    static QStringList Problems(const HMI& hmi, const StcAddr& addr, int words = 1, bool written = false);
 
     // The number of an address in a register of `radix`: a word address
     // (and on a device connection any address without a point) as an

@@ -93,6 +93,26 @@ bool AddressConversion::ConvertAddr(const CommConnect& connects, StcAddr addr, q
     return false;
 }
 
+bool AddressConversion::IsReadOnly(const CommConnect& connects, const StcAddr& addr)
+{
+    // the area codes the panel's Modbus master takes no write to
+    constexpr quint8 ReadOnlyArea = 112;
+    constexpr quint8 InputTables = 0x80;
+    if (addr.connection < 1 || addr.connection >= connects.connects.size())
+        return false;
+    const HConnect& connection = *connects.connects.at(addr.connection);
+    const CommDevice* device = CommDevice::Find(connection.firm, connection.model);
+    // Only the devices of area tables name their registers by area codes;
+    // the plain Modbus entries carry function codes.
+    if (!device || device->converter != CommDevice::Areas
+        || (device->builder != CommDevice::ModbusBlocks && device->builder != CommDevice::ModbusAreaBlocks))
+        return false;
+    StcComMapEntry entry;
+    if (!ConvertAddr(connects, addr, 0, 1, StcComMapEntry::AlwaysList, 0, nullptr, entry))
+        return false;
+    return entry.RegCode == ReadOnlyArea || (entry.RegCode & InputTables);
+}
+
 bool AddressConversion::ConvertModbusAddr(const StcAddr& addr, const HConnect& connection, StcComMapEntry& entry)
 {
     SetStation(MultiDeviceStation, addr, connection, entry);

@@ -35,6 +35,14 @@ public:
     static bool ConvertAddr(const CommConnect& connects, StcAddr addr, quint8 access, quint8 words, quint8 listKind,
                             quint16 listPos, StcRegTriple* triple, StcComMapEntry& entry);
 
+    // Whether the panel's driver refuses every write to the register of
+    // `addr`: the Modbus master only reads a device's input tables
+    // (discrete inputs, input registers; area codes with bit 7) and its
+    // read-only area (code 112), and a write there would otherwise go out
+    // as one to another of the device's values. False for an address that
+    // does not convert.
+    static bool IsReadOnly(const CommConnect& connects, const StcAddr& addr);
+
     // The converters: each sets the station, register code, bit mode, bit
     // number and device address of an entry whose other fields are set.
     // The devices of the other makers are tables of areas (AreaMap,

@@ -66,4 +66,14 @@ struct AddressUses
 {
     QList<AddressUse> uses;
     bool strict = false;
+
+    // Whether the panel writes the address.
+    bool Written() const
+    {
+        for (const AddressUse& use : uses) {
+            if (use.access == AddressUse::Write)
+                return true;
+        }
+        return false;
+    }
 };

@@ -178,9 +178,11 @@ protected:
             StcAddr& addr = row.address(m_Value.data);
             if (row.InUse(choices, AddressWalk::Dialog)) {
                 const QList<ushort> dataTypes = row.FieldTypes(choices);
-                if (!AddressFields::Parse(row.word, edit, addr,
-                                                   QCoreApplication::translate("AddressRoles", row.fieldName),
-                                                   failure, row.word ? &dataTypes : nullptr))
+                const QString label = QCoreApplication::translate("AddressRoles", row.fieldName);
+                if (!AddressFields::Parse(row.word, edit, addr, label, failure, row.word ? &dataTypes : nullptr))
+                    return false;
+                if (row.Uses(choices, AddressWalk::Dialog).Written()
+                    && !AddressFields::CheckWritable(addr, label, failure))
                     return false;
             }
             Utility1::ClearHiddenAddr(edit, addr);

@@ -208,6 +208,10 @@
         <translation> Register unknown to the device</translation>
     </message>
     <message>
+        <source> 只读寄存器不能写入</source>
+        <translation> Read-only register cannot be written</translation>
+    </message>
+    <message>
         <source>位置: 工程管理器-时间同步-写入地址</source>
         <translation>Location: Project Manager-Time Synchronization-Write Address</translation>
     </message>

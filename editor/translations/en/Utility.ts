@@ -301,6 +301,10 @@
         <translation>-Input address is out of limit! The address input range is:0~31,100~179.</translation>
     </message>
     <message>
+        <source>-该寄存器只读,不能写入!</source>
+        <translation>-The register is read-only and cannot be written!</translation>
+    </message>
+    <message>
         <source>-地址超限!该寄存器的最小地址为: %1</source>
         <translation>-Address exceeded! The minimum address of this register is:%1</translation>
     </message>

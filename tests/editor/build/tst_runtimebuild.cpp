@@ -32,7 +32,12 @@
 #include "TestRoot.h"
 #include "Utility.h"
 
+#include "ClockSync.h"
+#include "HMIStatus.h"
+#include "PlcAddr.h"
 #include "buttons/BitButton.h"
+#include "buttons/WordButton.h"
+#include "lamps/BitLight.h"
 
 #include <QAction>
 #include <QtEndian>
@@ -431,6 +436,92 @@ private Q_SLOTS:
         com1.regTypes.clear();
         QVERIFY(DeviceRegTables::AppendDeviceTable(firm + QLatin1Char('_') + model, com1.regTypes));
         QCOMPARE(WordValueProblems(reg, text, words), fits ? QStringList() : QStringList{" 地址范围超限"});
+    }
+
+    // An address the panel writes must not lie in a register the Modbus
+    // master only reads (Haiwell: the inputs X and AI are input tables,
+    // the coils Y and the words V are written): the panel refuses every
+    // such write, so the object or setting would do nothing. Addresses the
+    // panel only reads may lie there, and another driver's area codes with
+    // bit 7 (OMRON's D is 0x82) are written as any other.
+    void writeRolesTakeNoReadOnlyRegister_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<StcAddr>("addr");
+        QTest::addColumn<bool>("refused");
+        const QString haiwell = QStringLiteral("Haiwell_H Series");
+        const StcAddr inputBit = PlcAddr(false, "X", "3");
+        const StcAddr coil = PlcAddr(false, "Y", "3");
+        const StcAddr inputWord = PlcAddr(true, "AI", "3");
+        const StcAddr word = PlcAddr(true, "V", "3");
+        QTest::newRow("bit button writes an input") << "bit button" << haiwell << inputBit << true;
+        QTest::newRow("bit button writes a coil") << "bit button" << haiwell << coil << false;
+        QTest::newRow("bit button watches an input") << "bit button monitor" << haiwell << inputBit << false;
+        QTest::newRow("bit lamp shows an input") << "bit lamp" << haiwell << inputBit << false;
+        QTest::newRow("word button writes an input register") << "word button" << haiwell << inputWord << true;
+        QTest::newRow("word button writes a word") << "word button" << haiwell << word << false;
+        QTest::newRow("clock written to input registers") << "clock write" << haiwell << inputWord << true;
+        QTest::newRow("clock read from input registers") << "clock read" << haiwell << inputWord << false;
+        QTest::newRow("current frame written to an input register") << "status" << haiwell << inputWord << true;
+        QTest::newRow("a trigger input that the panel resets") << "trigger reset" << haiwell << inputBit << true;
+        QTest::newRow("a trigger input only read") << "trigger" << haiwell << inputBit << false;
+        QTest::newRow("OMRON: a word button writes D") << "word button" << "OMRON_SYSMAC CS/CJ Series"
+                                                        << PlcAddr(true, "D", "3") << false;
+    }
+    void writeRolesTakeNoReadOnlyRegister()
+    {
+        QFETCH(QString, role);
+        QFETCH(QString, device);
+        QFETCH(StcAddr, addr);
+        QFETCH(bool, refused);
+        HConnect& com1 = *m_Root->commConnect->connects[1];
+        const int split = device.indexOf('_');
+        com1.firm = device.left(split);
+        com1.model = device.mid(split + 1);
+        com1.regTypes.clear();
+        QVERIFY(DeviceRegTables::AppendDeviceTable(device, com1.regTypes));
+        // the row's address alone
+        Frame* main = m_Root->editForm->frameList.first();
+        delete m_Button;
+        m_Button = nullptr;
+        ClockSync& sync = *m_Root->clockSync;
+        if (role == "bit button" || role == "bit button monitor") {
+            auto* button = new BitButton(QRectF(0, 0, 80, 40));
+            button->writeAddr = role == "bit button" ? addr : PlcAddr(false, "Y", "3");
+            button->monitorSameAsWrite = role == "bit button";
+            button->monitorAddr = role == "bit button" ? button->writeAddr : addr;
+            main->addItem(button);
+        } else if (role == "bit lamp") {
+            auto* lamp = new BitLight(QRectF(0, 0, 40, 40));
+            lamp->readAddr = addr;
+            main->addItem(lamp);
+        } else if (role == "word button") {
+            auto* button = new WordButton(QRectF(0, 0, 80, 40));
+            button->writeAddr = addr;
+            main->addItem(button);
+        } else if (role == "clock write" || role == "clock read") {
+            sync.writeTime = role == "clock write";
+            sync.readTime = !sync.writeTime;
+            (sync.writeTime ? sync.writeAddr : sync.readAddr) = addr;
+        } else if (role == "status") {
+            m_Root->hmiStatus->enCurFrameID = true;
+            m_Root->hmiStatus->addrCurFrameID = addr;
+        } else {
+            sync.readTime = true;
+            sync.readAddr = PlcAddr(true, "V", "100");
+            sync.readMode.triggerMode = true;
+            sync.readMode.autoReset = role == "trigger reset";
+            sync.readMode.triggerAddr = addr;
+        }
+
+        Utility::ClearMessages();
+        QCOMPARE(AddressCheck::CheckAllAddr(*m_Root), !refused);
+        const QStringList rows = OutputTexts();
+        QCOMPARE(rows.size(), refused ? 1 : 0);
+        if (refused)
+            QVERIFY2(rows.first().startsWith("错误: ") && rows.first().endsWith(" 只读寄存器不能写入"),
+                     qPrintable(rows.first()));
     }
 
     // A macro's trigger address counts only for a bit-trigger macro: the

@@ -4,7 +4,10 @@
 // undoable edit with the tool-bar state and language, and the dialog's own
 // rules (jog, state switch, transparency, monitor address, hidden and
 // never-shown addresses, texts and pictures between the states).
+#include "CommConnect.h"
+#include "DeviceRegTables.h"
 #include "DialogTestKit.h"
+#include "HConnect.h"
 #include "HelpRecorder.h"
 #include "MultiLang.h"
 #include "PlcAddr.h"
@@ -632,6 +635,45 @@ private Q_SLOTS:
         Check(&other, "ckbIsWRSameAddr")->setChecked(true);
         QCOMPARE(Edit(&other, "editReadAddr")->text(), Edit(&other, "editWriteAddr")->text());
         QCOMPARE(other.Preview()->monitorAddr, other.Preview()->writeAddr);
+    }
+
+    // OK refuses a write address in an input of a Modbus device, which the
+    // panel never writes; the monitor address may watch one.
+    void inputsAreNoWriteAddress_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("monitor");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("writes an input") << "X3" << "" << "写入地址-该寄存器只读,不能写入!";
+        QTest::newRow("writes a coil") << "Y3" << "" << "";
+        QTest::newRow("writes a coil, watches an input") << "Y3" << "X3" << "";
+    }
+    void inputsAreNoWriteAddress()
+    {
+        QFETCH(QString, write);
+        QFETCH(QString, monitor);
+        QFETCH(QString, message);
+        HConnect& com1 = *m_Prj.Root()->commConnect->connects[1];
+        com1.enabled = true;
+        com1.firm = QStringLiteral("Haiwell");
+        com1.model = QStringLiteral("H Series");
+        com1.regTypes.clear();
+        QVERIFY(DeviceRegTables::AppendDeviceTable(QStringLiteral("Haiwell_H Series"), com1.regTypes));
+        const auto text = [](const QString& bit) {
+            return Utility::GetAddrText(PlcAddr(false, bit.left(1), bit.mid(1)));
+        };
+        BitButtonDlg dialog(m_Button, Window());
+        Edit(&dialog, "editWriteAddr")->setText(text(write));
+        Check(&dialog, "ckbIsWRSameAddr")->setChecked(monitor.isEmpty());
+        if (!monitor.isEmpty())
+            Edit(&dialog, "editReadAddr")->setText(text(monitor));
+        QCOMPARE(PressOk(dialog), message.isEmpty());
+        if (message.isEmpty()) {
+            QCOMPARE(dialog.Preview()->writeAddr.regName, write.left(1));
+            return;
+        }
+        QCOMPARE(m_Prj.Ui()->messages.size(), 1);
+        QCOMPARE(m_Prj.Ui()->messages[0].text, message);
     }
 
     void writeAddressPicker_data()
