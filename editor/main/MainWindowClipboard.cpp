@@ -45,14 +45,14 @@ bool IsSystemWindow(Frame* screen)
 // Whether the objects of `mime` are pasted into the screen they came from.
 bool FromScreen(const ShapeMimeData* mime, Frame* screen)
 {
-    return mime->GetProjectPath() == g_CurPrjPath && mime->GetFrameNumber() == screen->Number()
+    return mime->FromOpenProject(g_HMI, g_CurPrjPath) && mime->GetFrameNumber() == screen->Number()
            && mime->FromSystemWindow() == IsSystemWindow(screen);
 }
 
 // The clipboard content for the objects: copies and their records.
 ShapeMimeData* NewMimeData(Frame* frame, const QList<QGraphicsItem*>& items)
 {
-    auto* mime = new ShapeMimeData(items, frame->Number(), g_CurPrjPath, IsSystemWindow(frame));
+    auto* mime = new ShapeMimeData(items, frame->Number(), g_CurPrjPath, IsSystemWindow(frame), g_HMI);
     mime->setData(ShapeMimeData::Format, Frame::WriteItemRecords(items));
     return mime;
 }

@@ -3,16 +3,21 @@
 #include "ScreenReferences.h"
 
 #include "EditShapeCommand.h"
+#include "EditorGlobals.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "HMI.h"
 #include "HMIConfig.h"
 #include "PLCControl.h"
 #include "ScreenDlgKit.h"
+#include "ShapeMimeData.h"
 #include "Utility.h"
 #include "buttons/FrameButton.h"
 #include "functions/MultiFuncButton.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QSet>
 #include <QUndoStack>
 
 namespace ScreenReferencesImpl {
@@ -80,13 +85,31 @@ void CollectEdits(const QUndoCommand* command, QList<EditShapeCommand*>& edits)
         CollectEdits(command->child(i), edits);
 }
 
-// Visits the stored properties (T's data) of every T outside the screens
-// and of every T's properties that an edit on `undoStack` keeps.
-template<typename T, typename Visit>
-void VisitKept(QUndoStack* undoStack, Visit visit)
+// The copies that the clipboard holds of another project's objects, the
+// members of groups included: they name that project's screens.
+QSet<const QGraphicsItem*> ForeignClipboardCopies(const HMI& hmi)
 {
+    QSet<const QGraphicsItem*> copies;
+    const auto* mime = qobject_cast<const ShapeMimeData*>(QApplication::clipboard()->mimeData());
+    if (!mime || mime->FromOpenProject(&hmi, g_CurPrjPath))
+        return copies;
+    QList<QGraphicsItem*> pending = mime->GetShapes();
+    while (!pending.isEmpty()) {
+        QGraphicsItem* item = pending.takeLast();
+        copies.insert(item);
+        pending << item->childItems();
+    }
+    return copies;
+}
+
+// Visits the stored properties (T's data) of every T of the project outside
+// the screens and of every T's properties that an edit on `undoStack` keeps.
+template<typename T, typename Visit>
+void VisitKept(const HMI& hmi, QUndoStack* undoStack, Visit visit)
+{
+    const QSet<const QGraphicsItem*> foreign = ForeignClipboardCopies(hmi);
     for (T* object : LiveInstances<T>::All()) {
-        if (!object->scene())
+        if (!object->scene() && !foreign.contains(object))
             visit(static_cast<typename T::DataType&>(*object));
     }
     if (!undoStack)
@@ -249,7 +272,7 @@ QList<MultiFuncButton*> ScreenReferences::MultiFuncButtons() const
 QList<StcMultiFunc*> ScreenReferences::KeptJumpSteps(bool window) const
 {
     QList<StcMultiFunc*> steps;
-    VisitKept<MultiFuncButton>(m_UndoStack, [&steps, window](MultiFuncButtonData& data) {
+    VisitKept<MultiFuncButton>(m_Hmi, m_UndoStack, [&steps, window](MultiFuncButtonData& data) {
         steps += MultiFuncButton::JumpSteps(data.steps, window);
     });
     return steps;
@@ -259,7 +282,7 @@ QList<FrameButtonData*> ScreenReferences::KeptFrameButtons(bool window) const
 {
     const quint8 function = window ? FrameButton::OpenDialog : FrameButton::OpenFrame;
     QList<FrameButtonData*> buttons;
-    VisitKept<FrameButton>(m_UndoStack, [&buttons, function](FrameButtonData& data) {
+    VisitKept<FrameButton>(m_Hmi, m_UndoStack, [&buttons, function](FrameButtonData& data) {
         if (data.function == function)
             buttons << &data;
     });

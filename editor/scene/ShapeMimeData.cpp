@@ -2,13 +2,16 @@
 
 #include "ShapeOps.h"
 
+#include <QFileInfo>
+
 const QString ShapeMimeData::Format = QStringLiteral("vx/hmidata");
 
 ShapeMimeData::ShapeMimeData(const QList<QGraphicsItem*>& items, int frameNumber, const QString& projectPath,
-                             bool systemWindow)
+                             bool systemWindow, const QObject* project)
     : m_FrameNumber(frameNumber)
     , m_ProjectPath(projectPath)
     , m_SystemWindow(systemWindow)
+    , m_Project(project)
 {
     for (QGraphicsItem* item : items) {
         QGraphicsItem* copy = nullptr;
@@ -21,4 +24,11 @@ ShapeMimeData::ShapeMimeData(const QList<QGraphicsItem*>& items, int frameNumber
 ShapeMimeData::~ShapeMimeData()
 {
     qDeleteAll(m_Shapes);
+}
+
+bool ShapeMimeData::FromOpenProject(const QObject* project, const QString& path) const
+{
+    if (m_ProjectPath != path)
+        return false;
+    return (project && m_Project == project) || (!path.isEmpty() && QFileInfo::exists(path));
 }

@@ -848,6 +848,48 @@ private Q_SLOTS:
         QCOMPARE(edited->function, after);
     }
 
+    // A frame button the clipboard holds follows the frames of the project
+    // it was copied in: one that opened a deleted frame opens the first
+    // frame. A deletion in another project opened since leaves it opening
+    // the frame of its own project.
+    void clipboardButtonsFollowTheirOwnProject_data()
+    {
+        QTest::addColumn<bool>("sameProject");
+        QTest::addColumn<QString>("pasted");   // the frame the pasted button opens
+        QTest::newRow("the project it was copied in") << true << "001";
+        QTest::newRow("another project never saved") << false << "003";
+    }
+    void clipboardButtonsFollowTheirOwnProject()
+    {
+        QFETCH(bool, sameProject);
+        QFETCH(QString, pasted);
+        g_CurPrjPath.clear();
+        AddScreens(3, 0);
+        FrameButton* toThird = AddButton(FrameButton::OpenFrame, 2, "003");
+        Frame* one = m_Project.FrameOne();
+        Editor()->ShowFrame(one);
+        SelectOnly(one, {toThird});
+        Window()->on_actCopy_triggered();
+        if (!sameProject) {
+            Tree()->ClearTree();
+            m_Project.Close();
+            m_Project.Open();
+            AddScreens(3, 0);
+        }
+        SelectRows(Tree()->itemFrames, {2});
+        Ui()->answers = {QMessageBox::Yes};
+        Window()->actDeleteFrame_triggered();
+        Frame* shown = m_Project.FrameOne();
+        Editor()->ShowFrame(shown);
+        shown->clearSelection();
+        Window()->on_actPaste_triggered();
+        const QList<QGraphicsItem*> selected = shown->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        auto* button = dynamic_cast<FrameButton*>(selected.first());
+        QVERIFY(button);
+        QCOMPARE(button->targetNo, pasted);
+    }
+
     // The menu command deletes what the editor shows the kind of.
     void deleteMenuCommandFollowsTheShownKind_data()
     {

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QMimeData>
 #include <QUndoStack>
 #include <QtTest>
@@ -172,6 +173,49 @@ private Q_SLOTS:
         QCOMPARE(selected.size(), 1);
         QVERIFY(selected.first() != source);
         QCOMPARE(selected.first()->pos(), pastedAt);
+    }
+
+    // A paste into the frame of the same number of a project opened after
+    // the copy shifts the copies only when that is the project they came
+    // from: its file opened again. Two projects never saved are two, also
+    // when both name the file they will be saved as.
+    void pasteAfterAnotherProjectOpened_data()
+    {
+        QTest::addColumn<QString>("path");       // "" never saved
+        QTest::addColumn<bool>("fileExists");
+        QTest::addColumn<bool>("sameProject");   // else another one is opened
+        QTest::addColumn<bool>("shifted");
+        QTest::newRow("the same project never saved") << "" << false << true << true;
+        QTest::newRow("another project never saved") << "" << false << false << false;
+        QTest::newRow("another new project naming the same file") << "new.tq" << false << false << false;
+        QTest::newRow("the same project file opened again") << "saved.tq" << true << false << true;
+    }
+    void pasteAfterAnotherProjectOpened()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, fileExists);
+        QFETCH(bool, sameProject);
+        QFETCH(bool, shifted);
+        const QString file = path.isEmpty() ? QString() : m_App->FilePath(path);
+        if (fileExists) {
+            QFile stored(file);
+            QVERIFY(stored.open(QIODevice::WriteOnly));
+            stored.write("project");
+        }
+        g_CurPrjPath = file;
+        SelectOnly(m_Frame, {AddRect(m_Frame, QPointF(100, 100), QStringLiteral("s"), 0)});
+        Window()->on_actCopy_triggered();
+        if (!sameProject) {
+            CloseTestRoot(m_Root);
+            m_Root = OpenSettledRoot();
+            m_Root->ShowEditForm();
+            m_Frame = Editor()->NewFrame(1, QStringLiteral("F1"));
+            g_CurPrjPath = file;
+        }
+        Window()->on_actPaste_triggered();
+        const QList<QGraphicsItem*> selected = m_Frame->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first()->pos(), shifted ? QPointF(110, 110) : QPointF(100, 100));
     }
 
     // System windows are numbered apart from frames and pop-up windows: one
