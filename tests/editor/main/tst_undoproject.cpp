@@ -14,6 +14,7 @@
 #include "ShapeMimeData.h"
 #include "buttons/BitButton.h"
 #include "buttons/WordButton.h"
+#include "shapes/BasicArc.h"
 #include "shapes/BasicLine.h"
 #include "shapes/BasicRect.h"
 
@@ -351,6 +352,58 @@ private Q_SLOTS:
         QVERIFY(opened);
         const QByteArray reopened = UndoProject::PanelFile(opened, m_Prj.App()->FilePath("frame_opened"));
         QVERIFY2(reopened == after.panel, qPrintable(UndoProject::Difference(reopened, after.panel)));
+    }
+
+    // An arc's start and end angles are part of its record: every copy of
+    // it keeps them, in this editor and through the clipboard's bytes in
+    // another one, alone or inside a group.
+    void anArcCopiedKeepsItsAngles_data()
+    {
+        QTest::addColumn<bool>("bytes");
+        QTest::addColumn<bool>("grouped");
+        QTest::addColumn<bool>("multiple");
+        QTest::newRow("copy and paste") << false << false << false;
+        QTest::newRow("paste from another editor") << true << false << false;
+        QTest::newRow("group pasted in another editor") << true << true << false;
+        QTest::newRow("multiple copy") << false << false << true;
+    }
+    void anArcCopiedKeepsItsAngles()
+    {
+        QFETCH(bool, bytes);
+        QFETCH(bool, grouped);
+        QFETCH(bool, multiple);
+        auto* arc = Drawn(new BasicArc(QRectF(-40, -20, 80, 40)), QPointF(500, 200));
+        arc->SetStartAngle(200);
+        arc->SetEndAngle(20);
+        QGraphicsItem* copied = arc;
+        if (grouped) {
+            SelectOnly(Shown(), {arc, m_Rect});
+            Window()->on_actGroup_triggered();
+            copied = arc->parentItem();
+            QVERIFY(copied);
+        }
+        SelectOnly(Shown(), {copied});
+        const QList<QGraphicsItem*> before = Shown()->items();
+        if (multiple) {
+            Window()->MultiCopy(1, 2, 10, 10, false, 0);
+        } else {
+            Window()->on_actCopy_triggered();
+            if (bytes) {
+                auto* foreign = new QMimeData;
+                foreign->setData(ShapeMimeData::Format,
+                                 QApplication::clipboard()->mimeData()->data(ShapeMimeData::Format));
+                QApplication::clipboard()->setMimeData(foreign);
+            }
+            Window()->on_actPaste_triggered();
+        }
+        QList<BasicArc*> arcs;
+        for (QGraphicsItem* item : Shown()->items()) {
+            if (!before.contains(item) && item->type() == BasicArc::Type)
+                arcs << static_cast<BasicArc*>(item);
+        }
+        QCOMPARE(arcs.size(), 1);
+        QCOMPARE(arcs.first()->GetStartAngle(), 200.0);
+        QCOMPARE(arcs.first()->GetEndAngle(), 20.0);
     }
 };
 
