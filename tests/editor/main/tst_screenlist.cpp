@@ -848,6 +848,44 @@ private Q_SLOTS:
         QCOMPARE(edited->function, after);
     }
 
+    // The steps a deleted frame leaves on the undo stack act on that frame
+    // alone, which stays out of the project: undone and redone among the
+    // steps of a frame that stays, they neither bring it back nor put its
+    // objects on another screen, and the other frame's step still undoes
+    // and redoes.
+    void stepsOfADeletedFrameStayWithIt()
+    {
+        AddScreens(3, 0);
+        Frame* one = m_Project.FrameOne();
+        Frame* two = Editor()->frameList.at(1);
+        FrameButton* onOne = AddButton(FrameButton::OpenFrame, 0, "001", one);
+        FrameButton* onTwo = AddButton(FrameButton::OpenFrame, 0, "001", two);
+        Editor()->ShowFrame(one);
+        DeleteObject(one, onOne);
+        Editor()->ShowFrame(two);
+        DeleteObject(two, onTwo);
+        SelectRows(Tree()->itemFrames, {1});
+        Ui()->answers = {QMessageBox::Yes};
+        Window()->actDeleteFrame_triggered();
+        QCOMPARE(Numbers(Editor()->frameList), (QList<int>{1, 3}));
+
+        QUndoStack* undo = Window()->UndoStack();
+        const auto onListedScreen = [&](QGraphicsItem* item) {
+            return item->scene() && Editor()->frameList.contains(static_cast<Frame*>(item->scene()));
+        };
+        for (int round = 0; round < 2; ++round) {
+            while (undo->canUndo())
+                undo->undo();
+            QCOMPARE(onOne->scene(), static_cast<QGraphicsScene*>(one));
+            QVERIFY(!onListedScreen(onTwo));
+            while (undo->canRedo())
+                undo->redo();
+            QVERIFY(!onOne->scene());
+            QVERIFY(!onListedScreen(onTwo));
+            QCOMPARE(Numbers(Editor()->frameList), (QList<int>{1, 3}));
+        }
+    }
+
     // A frame button the clipboard holds follows the frames of the project
     // it was copied in: one that opened a deleted frame opens the first
     // frame. A deletion in another project opened since leaves it opening
