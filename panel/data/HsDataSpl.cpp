@@ -416,7 +416,12 @@ void HsDataSpl::Refresh()
 {
     QMutexLocker lock(&m_WriteLock);
     // A damaged file waits to be set aside: the seconds are sampled and
-    // kept meanwhile, and no connection of this thread opens on it again.
+    // kept meanwhile, and no connection of this thread opens on it again
+    // (the one open when a clear found the damage is closed now).
+    if (m_Damaged && !m_PassesLetGo) {
+        CloseConnection();
+        m_PassesLetGo = true;
+    }
     QSqlDatabase db = m_Damaged ? QSqlDatabase() : Database();
     // A pass waits for another connection's transaction only briefly, so
     // that sampling keeps its second; what it could not write is kept and
@@ -575,6 +580,7 @@ void HsDataSpl::SampleBuffToDisk()
         if (damaged) {
             m_Damage = problem;
             db.close();
+            m_PassesLetGo = true;
             m_Damaged = true;
         }
         KeepForRetry(problem);
@@ -669,10 +675,19 @@ void HsDataSpl::EmptySql()
         return;
     s_EmptyNum = NoClear;
     QMutexLocker lock(&m_WriteLock);
-    QSqlDatabase db = Database();
+    QSqlDatabase db = m_Damaged ? QSqlDatabase() : Database();
     const auto clear = [&](int group) {
-        if (QSqlQuery(db).exec(QStringLiteral("delete from %1").arg(HsDataSchema::TableName(group))))
+        QSqlQuery query(db);
+        if (query.exec(QStringLiteral("delete from %1").arg(HsDataSchema::TableName(group)))) {
             m_RowCounts[group] = 0;
+        } else if (DamagedDatabase::IsDamage(query.lastError()) && !m_Damaged) {
+            // The rows would stay, in a file no write may ever meet the
+            // damage of: it is set aside as a pass's write would, and the
+            // new one holds no row of before.
+            m_Damage = query.lastError().text();
+            m_PassesLetGo = false;
+            m_Damaged = true;
+        }
         emit signalHsChange(quint16(group));
     };
     if (request >= 1 && request <= m_Groups.size()) {
@@ -692,6 +707,9 @@ void HsDataSpl::StartAnewIfDamaged()
     QMutexLocker lock(&m_WriteLock);
     // The passes closed theirs and a copy closes its own when it ends:
     // this thread's is the last open on the file.
+    if (!m_PassesLetGo)
+        return;
+    m_PassesLetGo = false;
     m_NewestRows.clear();
     CloseConnection();
     DamagedDatabase::SetAside(HsDataSchema::DatabaseFile(), m_Damage, m_Clock());

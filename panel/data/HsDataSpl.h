@@ -132,11 +132,12 @@ public:
     static quint16 PendingClear() { return s_EmptyNum; }
     void EmptySql();
 
-    // A database file found damaged by a pass (its rows or schema
-    // malformed, or no database at all) is set aside, as at Init, and a
-    // new one started, into which the rows that waited meanwhile go: the
-    // connections of every thread are closed on it first. Waits for a full
-    // copy under way. GUI thread, on the 100 ms tick.
+    // A database file found damaged by a pass or a clear (its rows or
+    // schema malformed, or no database at all) is set aside, as at Init,
+    // and a new one started, into which the rows that waited meanwhile go:
+    // the connections of every thread are closed on it first (the passes'
+    // at their next second). Waits for a full copy under way. GUI thread,
+    // on the 100 ms tick.
     void StartAnewIfDamaged();
     bool DamageFound() const { return m_Damaged; }
 
@@ -286,10 +287,12 @@ private:
     // Under m_WriteLock.
     bool m_Failing = false;
     qint64 m_FailingSince = 0;
-    // A pass found the file damaged: no connection opens on it until the
-    // GUI thread has set it aside. Why, under m_WriteLock.
+    // A pass or a clear found the file damaged: no connection opens on it
+    // until the GUI thread has set it aside. Why, and whether the passes'
+    // connection is closed on it, under m_WriteLock.
     std::atomic<bool> m_Damaged{false};
     QString m_Damage;
+    bool m_PassesLetGo = false;
     QString m_ConnectionPrefix;
     mutable QMutex m_ConnectionLock;
     mutable QStringList m_Connections;

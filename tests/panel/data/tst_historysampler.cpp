@@ -24,6 +24,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -196,6 +197,23 @@ class TestHistorySampler : public QObject
         }
         QSqlDatabase::removeDatabase("old");
         return made;
+    }
+
+    // The values of group 0's first item in HsData.db, oldest first, read
+    // by a connection of their own.
+    static QStringList StoredValues()
+    {
+        QStringList values;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "stored");
+            db.setDatabaseName(HsDataSchema::DatabaseFile());
+            QSqlQuery query(db);
+            if (db.open() && query.exec("select data0 from HsData0 order by rowid"))
+                while (query.next())
+                    values << query.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase("stored");
+        return values;
     }
 
     // The stick's marker file: a stick is in.
@@ -968,6 +986,68 @@ private Q_SLOTS:
         QCOMPARE(aside.size(), 1);
         // kept as it was: not mended, the page written over still there
         QVERIFY(PanelFiles::FileBytes(Utility::s_DataBasePath + "/" + aside.first()).contains(QByteArray(4096, 0x5a)));
+    }
+
+    // A clear that meets damage arisen while the panel runs (the page of
+    // the table's oldest rows written over, which the passes' writes do not
+    // meet) sets the file aside as a pass's write does, once the passes'
+    // thread has let go of it: the new file holds no row of before, as
+    // asked, and takes the seconds after it, none lost.
+    void aClearOfADamagedDatabaseStartsANewOne_data()
+    {
+        QTest::addColumn<int>("request");
+        QTest::newRow("its group") << 1;
+        QTest::newRow("every group") << int(HsDataSpl::ClearAll);
+    }
+    void aClearOfADamagedDatabaseStartsANewOne()
+    {
+        QFETCH(int, request);
+        Group g;
+        g.items = {{10, U16}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        // the passes on a thread of their own, as the timer's
+        QThread timer;
+        QObject worker;
+        worker.moveToThread(&timer);
+        timer.start();
+        const auto stop = qScopeGuard([&] {
+            timer.quit();
+            timer.wait();
+        });
+        const auto tick = [&](int value) {
+            DataWrite<quint16>(10, 0, U16, quint16(value));
+            QMetaObject::invokeMethod(&worker, [&] { Tick(*sampler); }, Qt::BlockingQueuedConnection);
+        };
+        for (int i = 1; i <= 300; ++i)
+            tick(i);
+        const QString file = HsDataSchema::DatabaseFile();
+        QVERIFY(DamagedPages::Damage(file, "HsData0", DamagedPages::Page::OldestRows));
+        const auto setAside = [] {
+            return QDir(Utility::s_DataBasePath).entryList(QStringList{"HsData.db.damaged-*"}, QDir::Files);
+        };
+        HsDataSpl::SetEmpty(quint16(request));
+        sampler->EmptySql();
+        // not while the passes' connection is open on it
+        sampler->StartAnewIfDamaged();
+        QCOMPARE(setAside(), QStringList());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("history rows could not be written .*malformed"));
+        tick(301);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^database .* was damaged .*a new one started$"));
+        sampler->StartAnewIfDamaged();
+        tick(302);
+        QStringList values;
+        for (const QStringList& row : Rows(*sampler, 0))
+            values << row.at(2);
+        QCOMPARE(values, (QStringList{"301", "302"}));
+        QCOMPARE(sampler->RowCount(0), 2);
+        // once the panel has ended too: no connection left on the file set
+        // aside took the new file's log with it
+        timer.quit();
+        timer.wait();
+        sampler.reset();
+        QCOMPARE(StoredValues(), (QStringList{"301", "302"}));
+        QCOMPARE(setAside().size(), 1);
     }
 
     // A stick put in so soon after a start without one that no pass has

@@ -54,14 +54,22 @@ bool Damage(const QString& file, const QString& table, Page page)
         QFile bytes(file);
         if (pages.root > 0 && pages.size > 0 && bytes.open(QIODevice::ReadWrite)) {
             qint64 number = pages.root;
-            if (page == Page::NewestRows) {
-                // an interior page of a table (0x05) names its last child
-                // at byte 8; page 1 has the file's header before its own
+            if (page != Page::First) {
+                // An interior page of a table (0x05) names its last child
+                // at byte 8 and its first in the cell that the pointer at
+                // byte 12 shows; page 1 has the file's header before its own.
+                const qint64 start = (number - 1) * pages.size;
                 const qint64 header = pages.root == 1 ? 100 : 0;
-                bytes.seek((number - 1) * pages.size + header);
-                const QByteArray head = bytes.read(12);
-                number = head.size() == 12 && quint8(head.at(0)) == 0x05 ? qFromBigEndian<quint32>(head.constData() + 8)
-                                                                        : 0;
+                bytes.seek(start + header);
+                const QByteArray head = bytes.read(14);
+                const bool interior = head.size() == 14 && quint8(head.at(0)) == 0x05;
+                number = 0;
+                if (interior && page == Page::NewestRows) {
+                    number = qFromBigEndian<quint32>(head.constData() + 8);
+                } else if (interior && bytes.seek(start + qFromBigEndian<quint16>(head.constData() + 12))) {
+                    const QByteArray cell = bytes.read(4);
+                    number = cell.size() == 4 ? qFromBigEndian<quint32>(cell.constData()) : 0;
+                }
             }
             damaged = number > 0 && bytes.seek((number - 1) * pages.size)
                 && bytes.write(QByteArray(pages.size, char(0x5a))) == pages.size;
