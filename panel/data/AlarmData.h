@@ -31,6 +31,7 @@ struct AlarmData
     quint16 skipped = 0;
     quint64 seen = 0;                // DeliveryMark() at the last check
     quint32 raiseTime = 0;           // seconds since 1970 of the last raise
+    qint64 rowId = -1;               // its open history row's id while raised; -1 none stored
     QVector<double> watchValues;     // taken at the last raise; NaN where its device never answered
 
     // Compares `value` (of the register's class) with the condition.

@@ -140,12 +140,12 @@ void AlarmEvent::CreateTable()
                                         "TEXT)"));
 }
 
-bool AlarmEvent::Kept(const std::function<bool()>& store, const QList<quint16>& pendingRaises,
+bool AlarmEvent::Kept(const std::function<bool(bool anew)>& store, const QList<quint16>& pendingRaises,
                       const QList<quint16>& cleared)
 {
     m_StoreError = QSqlError();
     m_Db.transaction();
-    if (store() && m_Db.commit())
+    if (store(false) && m_Db.commit())
         return true;
     const QSqlError error = m_StoreError.isValid() ? m_StoreError : m_Db.lastError();
     m_Db.rollback();
@@ -154,7 +154,7 @@ bool AlarmEvent::Kept(const std::function<bool()>& store, const QList<quint16>& 
     if (!DamagedDatabase::IsDamage(error) || !StartHistoryAnew(error, pendingRaises, cleared))
         return false;
     m_Db.transaction();
-    if (store() && m_Db.commit())
+    if (store(true) && m_Db.commit())
         return true;
     m_Db.rollback();
     return false;
@@ -198,7 +198,13 @@ bool AlarmEvent::InsertOpenRows(QSqlQuery& query, const QList<quint16>& alarms,
     query.addBindValue(acks);
     for (const QVariantList& values : data)
         query.addBindValue(values);
-    return query.execBatch();
+    if (!query.execBatch())
+        return false;
+    // the rows of one batch take the ids that follow each other
+    const qint64 last = query.lastInsertId().toLongLong();
+    for (int i = 0; i < alarms.size(); ++i)
+        m_Alarms[alarms.at(i)].rowId = last - (alarms.size() - 1) + i;
+    return true;
 }
 
 int AlarmEvent::UsedSpacePercent() const
@@ -282,8 +288,11 @@ bool AlarmEvent::Refresh()
         // oldest rows deleted to make room go back with raises that the disk
         // could not take, and clears it took are kept all the same (their
         // alarms are never cleared again).
-        bool stored = raised.isEmpty() || Kept([&] { return StoreRaises(raised, now); }, raised, cleared);
-        stored = (cleared.isEmpty() || Kept([&] { return StoreClears(cleared, now); }, {}, cleared)) && stored;
+        bool stored = raised.isEmpty() || Kept([&](bool) { return StoreRaises(raised, now); }, raised, cleared);
+        if (!stored)
+            for (quint16 number : qAsConst(raised))
+                m_Alarms[number].rowId = -1;
+        stored = (cleared.isEmpty() || Kept([&](bool) { return StoreClears(cleared, now); }, {}, cleared)) && stored;
         if (!stored) {
             WarnOnce(lcData(), QStringLiteral("alarm history not stored (the disk is full or failing): raises or "
                                               "clears of this scan are shown but missing from the history"));
@@ -305,14 +314,11 @@ bool AlarmEvent::Refresh()
     return changed;
 }
 
-bool AlarmEvent::UpdateAckAlarm(bool acknowledge)
+bool AlarmEvent::AckRows(bool acknowledge, const QList<int>& ids)
 {
-    if (!m_Configured)
-        return false;
-    m_Db.transaction();
-    QVariantList ids, ones;
-    for (int id : m_AckList) {
-        ids << id;
+    QVariantList bound, ones;
+    for (int id : ids) {
+        bound << id;
         ones << 1;
     }
     QSqlQuery query(m_Db);
@@ -324,19 +330,60 @@ bool AlarmEvent::UpdateAckAlarm(bool acknowledge)
         // only the rows of alarms that have cleared are deleted
         query.prepare(QStringLiteral("delete from HsAlarm where etime NOT NULL and  id = ? "));
     }
-    query.addBindValue(ids);
-    const bool done = query.execBatch();
-    m_Db.commit();
-    return done;
+    query.addBindValue(bound);
+    if (query.execBatch())
+        return true;
+    m_StoreError = query.lastError();
+    return false;
+}
+
+bool AlarmEvent::UpdateAckAlarm(bool acknowledge)
+{
+    if (!m_Configured)
+        return false;
+    // The open rows listed are those of active alarms, which a history
+    // started anew on damage holds again under ids of its own; the closed
+    // rows listed stay behind in the damaged file.
+    QList<quint16> listed;
+    for (quint16 number : qAsConst(m_Active))
+        if (m_Alarms.at(number).rowId >= 0 && m_AckList.contains(int(m_Alarms.at(number).rowId)))
+            listed << number;
+    return Kept(
+        [&](bool anew) {
+            if (!anew)
+                return AckRows(acknowledge, m_AckList);
+            if (!acknowledge)
+                return true;
+            QList<int> ids;
+            for (quint16 number : qAsConst(listed))
+                ids << int(m_Alarms.at(number).rowId);
+            return AckRows(true, ids);
+        },
+        {}, {});
 }
 
 void AlarmEvent::EmptySql(quint16 number)
 {
     if (!m_Db.isOpen())
         return;
-    QSqlQuery query(m_Db);
+    // A history found damaged is started anew, and emptied there: its rows
+    // would stay otherwise, in a file whose damage the next raise or clear
+    // need not meet.
+    const auto empty = [this](const QString& statement, const QVariant& alarm) {
+        Kept(
+            [&](bool) {
+                QSqlQuery query(m_Db);
+                query.prepare(statement);
+                if (alarm.isValid())
+                    query.addBindValue(alarm);
+                if (query.exec())
+                    return true;
+                m_StoreError = query.lastError();
+                return false;
+            },
+            {}, {});
+    };
     if (number == AllAlarms) {
-        query.exec(QStringLiteral("delete from HsAlarm"));
         for (AlarmData& alarm : m_Alarms)
             alarm.raised = false;
         // The buzzer, the pop-up window and the alarm bar follow the active
@@ -345,12 +392,13 @@ void AlarmEvent::EmptySql(quint16 number)
         // due, its condition gone meanwhile).
         m_ClearedAll = m_ClearedAll || !m_Active.isEmpty();
         m_Active.clear();
+        // no alarm is active: a history started anew holds no row, and
+        // the stick's copy keeps none of before either
+        empty(QStringLiteral("delete from HsAlarm"), QVariant());
         m_Export.HistoryEmptied();
         m_Emptied = true;
     } else if (number < m_Alarms.size()) {
-        query.prepare(QStringLiteral("delete from HsAlarm where alarm = ?"));
-        query.addBindValue(number);
-        query.exec();
+        empty(QStringLiteral("delete from HsAlarm where alarm = ?"), number);
         m_Emptied = true;
     }
 }

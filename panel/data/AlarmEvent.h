@@ -96,9 +96,11 @@ private:
     bool StoreRaises(const QList<quint16>& raised, quint32 now);
     bool StoreClears(const QList<quint16>& cleared, quint32 now);
     // Stores in one transaction; a history found damaged is started anew
-    // (StartHistoryAnew) and the store made there.
-    bool Kept(const std::function<bool()>& store, const QList<quint16>& pendingRaises,
+    // (StartHistoryAnew) and the store made there (told so by its argument).
+    bool Kept(const std::function<bool(bool anew)>& store, const QList<quint16>& pendingRaises,
               const QList<quint16>& cleared);
+    // Acknowledges or deletes the rows of these ids in one batch.
+    bool AckRows(bool acknowledge, const QList<int>& ids);
     void CreateTable();
     // Sets the damaged history aside, as at the start, and opens the
     // active alarms' rows in the new one, so that their ends and
@@ -107,7 +109,8 @@ private:
     bool StartHistoryAnew(const QSqlError& error, const QList<quint16>& pendingRaises,
                           const QList<quint16>& cleared);
     // Inserts an open row (unacknowledged, its watch values as they are)
-    // for each of `alarms`, raised at raiseTime(alarm), in one batch.
+    // for each of `alarms`, raised at raiseTime(alarm), in one batch, and
+    // notes each alarm's row id.
     bool InsertOpenRows(QSqlQuery& query, const QList<quint16>& alarms,
                         const std::function<quint32(quint16)>& raiseTime);
 

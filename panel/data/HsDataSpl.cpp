@@ -705,8 +705,9 @@ void HsDataSpl::StartAnewIfDamaged()
     if (!m_Damaged || m_Copying)
         return;
     QMutexLocker lock(&m_WriteLock);
-    // The passes closed theirs and a copy closes its own when it ends:
-    // this thread's is the last open on the file.
+    // The passes closed theirs (at their next second, when a clear found
+    // the damage) and a copy closes its own when it ends: this thread's is
+    // the last open on the file.
     if (!m_PassesLetGo)
         return;
     m_PassesLetGo = false;

@@ -106,9 +106,14 @@ void CopyAlarmsToStick(bool on)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Row)
+
 class TestAlarmEngine : public QObject
 {
     Q_OBJECT
+
+    // when the alarms of the actions on a damaged history are raised
+    static constexpr qint64 ActionTime = 1800000000;
 
     QTemporaryDir m_Root;
     qint64 m_Now = 1700000000;
@@ -595,6 +600,60 @@ private Q_SLOTS:
         QCOMPARE(rows.at(1).ack, 0);
         QVERIFY(g_AlarmEvent.UpdateAckAlarm(false));
         QCOMPARE(Ids(), QList<int>({ids.first()}));
+    }
+
+    // What the operator does to a history damaged while running (its first
+    // page written over) starts it anew as a raise or a clear would, and is
+    // done there: the listed open row acknowledged in the new history (the
+    // active alarms' rows open again there), the listed closed row gone
+    // with the damaged file, an alarm's rows or all of them emptied. The
+    // action is reported done.
+    void anActionOnADamagedHistoryIsDoneInANewOne_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QList<Row>>("after");
+        const qint64 t = ActionTime;
+        QTest::newRow("acknowledge") << "acknowledge"
+                                     << QList<Row>{{1, t + 5, QVariant(), 1, ""}, {0, t, QVariant(), 0, ""}};
+        QTest::newRow("delete") << "delete" << QList<Row>{{1, t + 5, QVariant(), 0, ""}, {0, t, QVariant(), 0, ""}};
+        QTest::newRow("empty one alarm") << "empty one" << QList<Row>{{0, t, QVariant(), 0, ""}};
+        QTest::newRow("empty all") << "empty all" << QList<Row>{};
+    }
+    void anActionOnADamagedHistoryIsDoneInANewOne()
+    {
+        QFETCH(QString, action);
+        QFETCH(QList<Row>, after);
+        m_Now = ActionTime;
+        DataWrite<quint16>(21, 0, U16, 15);
+        g_AlarmEvent.Refresh();
+        QSqlQuery(g_AlarmEvent.GetAlarmDB()).exec("delete from HsAlarm");
+        FillRows(300);
+        // the bit alarm raised, the word alarm raised and cleared, the range alarm raised
+        DataWrite<bool>(10, 0, BitType, true);
+        DataWrite<quint16>(30, 0, U16, 5);
+        QVERIFY(g_AlarmEvent.Refresh());
+        m_Now += 5;
+        DataWrite<quint16>(30, 0, U16, 0);
+        DataWrite<quint16>(20, 0, U16, 15);
+        QVERIFY(g_AlarmEvent.Refresh());
+        const QList<int> ids = Ids().mid(300);   // alarm 0 open, alarm 3 closed, alarm 1 open
+        QCOMPARE(ids.size(), 3);
+        const QString file = Utility::s_DataBasePath + "/HsAlarm.db";
+        QVERIFY(DamagedPages::Damage(file, "HsAlarm", DamagedPages::Page::First));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^database .* was damaged .*a new one started$"));
+        if (action == "acknowledge") {
+            g_AlarmEvent.SetAckAlarmList({ids.at(1), ids.at(2)});
+            QVERIFY(g_AlarmEvent.UpdateAckAlarm(true));
+        } else if (action == "delete") {
+            g_AlarmEvent.SetAckAlarmList({ids.at(1)});
+            QVERIFY(g_AlarmEvent.UpdateAckAlarm(false));
+        } else {
+            g_AlarmEvent.EmptySql(action == "empty all" ? AlarmEvent::AllAlarms : 1);
+            QVERIFY(g_AlarmEvent.ToEmpty());
+        }
+        QCOMPARE(Rows(), after);
+        QCOMPARE(QDir(Utility::s_DataBasePath).entryList(QStringList{"HsAlarm.db.damaged-*"}, QDir::Files).size(), 1);
     }
 
     // Emptying everything clears the alarms at once; those still true come
