@@ -190,7 +190,14 @@ QList<StepCase> StepCases()
     radio.stateType = StepStatesData::StateNumber;
     radio.order = 1;
     radio.showBan = true;
-    return {step, custom, radio};
+    // a stored 16-bit BCD type (a project of another make): its register
+    // takes the custom values in digits
+    StepCase bcdRadio = radio;
+    bcdRadio.name = "singlebutton_bcd16";
+    bcdRadio.dataType = 4;
+    bcdRadio.stateType = StepStatesData::CustomValues;
+    bcdRadio.values = QStringList{"10", "25", "99"};
+    return {step, custom, radio, bcdRadio};
 }
 
 template<typename T>

@@ -132,14 +132,14 @@ void HolderTicks(int n)
     }
 }
 
-void Press(Button* button)
+void Press(Button* button, QPoint point = QPoint(10, 10))
 {
-    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, point);
 }
 
-void Release(Button* button)
+void Release(Button* button, QPoint point = QPoint(10, 10))
 {
-    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, point);
 }
 
 QMessageBox* ConfirmBox(Button* button)
@@ -376,6 +376,50 @@ private Q_SLOTS:
             Ticks(button, 1);
             QCOMPARE(face->CurrentState(), next == 70000u ? 1 : next == 20u ? 2 : 0);
         }
+    }
+
+    // The editor's radio button of a stored 16-bit BCD type on LW100, of
+    // the custom values 10, 25 and 99 (state 0 the rightmost cell), for
+    // users of levels 2 and 3, acting on a press of 0.2 s once confirmed:
+    // each cell writes its value in digits and the face shows its state.
+    void theEditorsBcdRadioButtonWritesDigits_data()
+    {
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<uint>("word");
+        QTest::newRow("rightmost cell") << QPoint(250, 30) << 0 << 0x10u;
+        QTest::newRow("middle cell") << QPoint(150, 30) << 1 << 0x25u;
+        QTest::newRow("leftmost cell") << QPoint(45, 30) << 2 << 0x99u;
+    }
+
+    void theEditorsBcdRadioButtonWritesDigits()
+    {
+        QFETCH(QPoint, cell);
+        QFETCH(int, state);
+        QFETCH(uint, word);
+        TestRights = 0x02;
+        DataWrite<unsigned short>(100, 0, 0, 0x99);
+        QVERIFY(PanelFixtures::ReadOnto("stepbuttons/singlebutton_bcd16_V109.bin", &m_Page));
+        Button* button = m_Page.findChild<Button*>();
+        QVERIFY(button && button->RecordRead() && button->HasFunction());
+        auto* face = dynamic_cast<LampFnc_StepStates<unsigned short>*>(button->Face());
+        QVERIFY(face);
+        Ticks(button, 1);
+        QCOMPARE(face->CurrentState(), 2);
+        Press(button, cell);
+        Ticks(button, 41);
+        Release(button, cell);
+        Ticks(button, 1);
+        QPointer<QMessageBox> box = ConfirmBox(button);
+        QVERIFY(box);
+        for (QAbstractButton* b : box->buttons()) {
+            if (box->buttonRole(b) == QMessageBox::AcceptRole)
+                QTest::mouseClick(b, Qt::LeftButton);
+        }
+        QTRY_VERIFY(!box);
+        QCOMPARE(uint(DataRead<unsigned short>(100, 0, 0)), word);
+        Ticks(button, 1);
+        QCOMPARE(face->CurrentState(), state);
     }
 
     // ---- press and release ----
