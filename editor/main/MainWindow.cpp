@@ -11,6 +11,7 @@
 #include "HMI.h"
 #include "InfoOutForm.h"
 #include "ObjectTypeRegistry.h"
+#include "QNProject.h"
 #include "UiService.h"
 
 #include <QActionGroup>
@@ -157,6 +158,11 @@ void MainWindow::InitToolBars()
     redoAction->setObjectName("actRedo");
     redoAction->setIcon(QIcon(":/img/redo"));
     redoAction->setShortcuts(QKeySequence::Redo);
+    // An undone or redone step changes the screens as the step did: the
+    // project is to be saved again, or closing it would keep the file as it
+    // was before.
+    for (QAction* step : {undoAction, redoAction})
+        connect(step, &QAction::triggered, this, [] { QNProject::SetModified(0, true); });
     ui->mnuEdit->insertAction(ui->actCopy, undoAction);
     ui->mnuEdit->insertAction(ui->actCopy, redoAction);
     ui->mnuEdit->insertSeparator(ui->actCopy);

@@ -354,6 +354,25 @@ private Q_SLOTS:
         QVERIFY2(reopened == after.panel, qPrintable(UndoProject::Difference(reopened, after.panel)));
     }
 
+    // An undone or redone step leaves the project to be saved again, also
+    // after a save in between: closing it otherwise keeps the file as it was.
+    void undoAndRedoLeaveTheProjectToBeSaved()
+    {
+        Do(Command::MoveOne);
+        for (const char* name : {"actUndo", "actRedo"}) {
+            QNProject::ClearModified();
+            QString changes;
+            QVERIFY(!QNProject::GetChangeText(changes));
+            auto* action = Window()->findChild<QAction*>(QLatin1String(name));
+            QVERIFY(action);
+            Window()->UpdateEditActions();
+            QVERIFY2(action->isEnabled(), name);
+            action->trigger();
+            QVERIFY2(QNProject::GetChangeText(changes), name);
+            QCOMPARE(changes, QStringLiteral("1. 画面有改动;\n"));
+        }
+    }
+
     // An arc's start and end angles are part of its record: every copy of
     // it keeps them, in this editor and through the clipboard's bytes in
     // another one, alone or inside a group.
