@@ -191,9 +191,14 @@ public:
     // Where a sampling pass and a full copy meet, told to tests that put
     // them in an order: a pass has written its second and not committed it
     // yet (on the pass's thread); a full copy waits for such a pass to end;
-    // a full copy has begun to read (on the copy's thread).
+    // a full copy has begun to read (on the copy's thread). Set while no
+    // copy runs; the passes may.
     enum class Meeting { PassWritten, CopyWaits, CopyReads };
-    void SetMeetingHook(std::function<void(Meeting)> hook) { m_Meeting = std::move(hook); }
+    void SetMeetingHook(std::function<void(Meeting)> hook)
+    {
+        QMutexLocker lock(&m_WriteLock);
+        m_Meeting = std::move(hook);
+    }
     // The export folder of the day, empty when the project's folder name
     // could leave the stick.
     QString ExportFolder() const;

@@ -61,11 +61,13 @@
 #include <QTemporaryDir>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
 #include <dlfcn.h>
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -898,6 +900,71 @@ private Q_SLOTS:
             QVERIFY2(lines.size() > before + 1, qPrintable(QString("%1: %2 lines").arg(entry).arg(lines.size())));
             QCOMPARE(QSet<QString>(lines.begin(), lines.end()).size(), lines.size());
         }
+    }
+
+    // A stick put in while the timer's pass has written its second and not
+    // yet committed it: that second, as every other, reaches the stick
+    // once, in the host's copy or after it (the copy waits for the pass).
+    void aSecondUnderWayWhenAStickComesReachesIt()
+    {
+        constexpr quint16 Bit = 6 << 13;
+        m_Host.reset();
+        const auto restore = qScopeGuard([this] { Put(ProjectFile("Parameter"), PanelFiles::Parameter(Plain())); });
+        const QString stick = StoresToAnEmptyStick(Bit);
+        QVERIFY(!stick.isEmpty());
+        QVERIFY(Put(ProjectFile("HsParam"), PanelFiles::HsParam(1)));
+        const auto everyFive = qScopeGuard([this] { Put(ProjectFile("HsParam"), PanelFiles::HsParam()); });
+        QSemaphore written;
+        QSemaphore copyMet;
+        std::atomic<bool> armed{false};
+        StartHost();
+        // the timer's thread ends before what its pass is told of
+        const auto stopped = qScopeGuard([this] { m_Host.reset(); });
+        m_Host->show();
+        QTRY_VERIFY_WITH_TIMEOUT(StoredHistoryRows() >= 3, 20000);
+        auto* sampler = m_Host->findChild<HsDataSpl*>();
+        QVERIFY(sampler);
+        sampler->SetMeetingHook([&](HsDataSpl::Meeting meeting) {
+            if (meeting != HsDataSpl::Meeting::PassWritten) {
+                copyMet.release();
+            } else if (armed.exchange(false)) {
+                written.release();
+                copyMet.tryAcquire(1, 30000);
+            }
+        });
+        armed = true;
+        QVERIFY(written.tryAcquire(1, 20000));
+        QVERIFY(Put(Utility::s_UdiskFilePath, ""));
+        const auto pulled = qScopeGuard([] { QFile::remove(Utility::s_UdiskFilePath); });
+        m_Host->slotUdiskHandle();
+        QTRY_VERIFY(!HistoryCopyRunning());
+        const qint64 copied = StoredHistoryRows();
+        QTRY_VERIFY_WITH_TIMEOUT(StoredHistoryRows() >= copied + 2, 20000);
+        m_Host.reset();
+
+        QStringList stored;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "stored");
+            db.setDatabaseName(Path("db/HsData.db"));
+            QSqlQuery query(db);
+            QVERIFY(db.open() && query.exec("select * from HsData0"));
+            const auto time = [](const QVariant& ms) {
+                return QDateTime::fromMSecsSinceEpoch(ms.toLongLong()).toString("yyyy-MM-dd hh:mm:ss");
+            };
+            while (query.next())
+                stored << QStringList{" " + time(query.value(0)), time(query.value(1)), query.value(2).toString(),
+                                      query.value(3).toString()}
+                              .join(", ");
+        }
+        QSqlDatabase::removeDatabase("stored");
+        QStringList onStick;
+        for (const QString& entry : FilesWithSizes(stick + "/hd"))
+            for (const QString& line : QString::fromLatin1(Get(entry.section(' ', 0, -2))).split('\n', Qt::SkipEmptyParts))
+                if (line.startsWith(' '))
+                    onStick << line;
+        stored.sort();
+        onStick.sort();
+        QCOMPARE(onStick, stored);
     }
 
     // Damage that arises in HsData.db while QNPanel runs, its table read
