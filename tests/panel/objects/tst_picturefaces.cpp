@@ -242,6 +242,8 @@ private Q_SLOTS:
         Utility::s_HMIPath = m_Dir.filePath("hmi");
         QVERIFY(QDir().mkpath(Utility::s_HMIPath + "/RunTime/ExtPiclib"));
         QVERIFY(QFile::copy(FixturePicture("three_frames.gif"), Utility::s_HMIPath + "/RunTime/ExtPiclib/three.gif"));
+        QVERIFY(QFile::copy(FixturePicture("large_frames.gif"),
+                            Utility::s_HMIPath + "/RunTime/ExtPiclib/large_frames.gif"));
         // The name the editor's build gave the GIF picture of its record.
         QVERIFY(QFile::copy(FixturePicture("three_frames.gif"),
                             Utility::s_HMIPath + "/RunTime/ExtPiclib/MakeExtPic0.gif"));
@@ -541,10 +543,22 @@ private Q_SLOTS:
 
     // Run mode 0: frame 0 at tick 40, 1 at 80, 2 at 120, still 2 at 160 (the
     // index wraps) and 0 again at 200; the first refresh (its construction)
-    // showed the widget with frame 0 at once.
+    // showed the widget with frame 0 at once. The frames of a small picture
+    // are kept for the run; those of a picture too large to keep (2048 x 1024
+    // a frame) are decoded as the object steps, back to frame 0 at the wrap.
+    void gifStepsItsFrames_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("frames kept") << "./RunTime/ExtPiclib/three.gif";
+        QTest::newRow("frames decoded as it goes") << "./RunTime/ExtPiclib/large_frames.gif";
+    }
+
     void gifStepsItsFrames()
     {
-        QVERIFY(ReadList(GifRecord(SpcGif::AlwaysRuns)));
+        QFETCH(QString, picture);
+        if (picture.contains("large"))
+            QVERIFY(!MovieFrames::Of(Utility::s_HMIPath + picture.mid(1)));
+        QVERIFY(ReadList(GifRecord(SpcGif::AlwaysRuns, picture)));
         SpcGif* gif = Gif();
         QVERIFY(gif);
         QCOMPARE(gif->FrameCount(), 3);
