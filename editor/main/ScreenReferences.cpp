@@ -86,12 +86,14 @@ void CollectEdits(const QUndoCommand* command, QList<EditShapeCommand*>& edits)
 }
 
 // The copies that the clipboard holds of another project's objects, the
-// members of groups included: they name that project's screens.
+// members of groups included: they name that project's screens. Copies of
+// this project, also from before a save under another name, and of its
+// file opened again name this one's.
 QSet<const QGraphicsItem*> ForeignClipboardCopies(const HMI& hmi)
 {
     QSet<const QGraphicsItem*> copies;
     const auto* mime = qobject_cast<const ShapeMimeData*>(QApplication::clipboard()->mimeData());
-    if (!mime || mime->FromOpenProject(&hmi, g_CurPrjPath))
+    if (!mime || mime->CopiedIn(&hmi) || mime->FromOpenProject(&hmi, g_CurPrjPath))
         return copies;
     QList<QGraphicsItem*> pending = mime->GetShapes();
     while (!pending.isEmpty()) {

@@ -30,5 +30,5 @@ bool ShapeMimeData::FromOpenProject(const QObject* project, const QString& path)
 {
     if (m_ProjectPath != path)
         return false;
-    return (project && m_Project == project) || (!path.isEmpty() && QFileInfo::exists(path));
+    return CopiedIn(project) || (!path.isEmpty() && QFileInfo::exists(path));
 }

@@ -42,6 +42,10 @@ public:
     // never saved have none, and a new project names the file it will be
     // saved as, which another project never saved may have named too.
     bool FromOpenProject(const QObject* project, const QString& path) const;
+    // Whether the objects were copied in the project of root `project`,
+    // which has stayed open since (it may have been saved under another
+    // path).
+    bool CopiedIn(const QObject* project) const { return project && m_Project == project; }
 
 private:
     QList<QGraphicsItem*> m_Shapes;

@@ -893,13 +893,16 @@ private Q_SLOTS:
     void clipboardButtonsFollowTheirOwnProject_data()
     {
         QTest::addColumn<bool>("sameProject");
+        QTest::addColumn<bool>("savedAs");     // saved under a name after the copy
         QTest::addColumn<QString>("pasted");   // the frame the pasted button opens
-        QTest::newRow("the project it was copied in") << true << "001";
-        QTest::newRow("another project never saved") << false << "003";
+        QTest::newRow("the project it was copied in") << true << false << "001";
+        QTest::newRow("the same project saved under a name since") << true << true << "001";
+        QTest::newRow("another project never saved") << false << false << "003";
     }
     void clipboardButtonsFollowTheirOwnProject()
     {
         QFETCH(bool, sameProject);
+        QFETCH(bool, savedAs);
         QFETCH(QString, pasted);
         g_CurPrjPath.clear();
         AddScreens(3, 0);
@@ -908,6 +911,8 @@ private Q_SLOTS:
         Editor()->ShowFrame(one);
         SelectOnly(one, {toThird});
         Window()->on_actCopy_triggered();
+        if (savedAs)
+            g_CurPrjPath = m_Project.App()->FilePath("named.tq");
         if (!sameProject) {
             Tree()->ClearTree();
             m_Project.Close();
