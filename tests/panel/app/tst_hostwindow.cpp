@@ -924,10 +924,13 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(StoredHistoryRows() >= 3, 20000);
         auto* sampler = m_Host->findChild<HsDataSpl*>();
         QVERIFY(sampler);
+        // The pass goes on once the copy waits for it; a copy that does
+        // not wait has read its rows by the end of the bound, without the
+        // pass's second.
         sampler->SetMeetingHook([&](HsDataSpl::Meeting meeting) {
-            if (meeting != HsDataSpl::Meeting::PassWritten) {
+            if (meeting == HsDataSpl::Meeting::CopyWaits) {
                 copyMet.release();
-            } else if (armed.exchange(false)) {
+            } else if (meeting == HsDataSpl::Meeting::PassWritten && armed.exchange(false)) {
                 written.release();
                 copyMet.tryAcquire(1, 30000);
             }
