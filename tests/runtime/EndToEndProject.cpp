@@ -43,6 +43,7 @@
 #include "datatables/HistoryAlarmTableDlg.h"
 #include "datatables/HistoryDataTable.h"
 #include "datatables/LogTable.h"
+#include "datatables/LogTableDlg.h"
 #include "charts/HistoryChart.h"
 #include "charts/TrendChart.h"
 #include "charts/XYTrendChart.h"
@@ -626,6 +627,96 @@ bool EndToEndProject::AddCurrentAlarmTables(HMI* root, Link link)
         if (!AcceptInto(dialog, fixed))
             return false;
     }
+    return true;
+}
+
+bool EndToEndProject::AddLogTablesThroughTheirDialog(HMI* root, Link link)
+{
+    FakeUiService answers;
+    Frame* frame = root->editForm->NewFrame(20, QStringLiteral("Log"));
+    const auto table = [root, frame](QPointF at, QSizeF size) {
+        auto* made = new LogTable(QRectF(QPointF(0, 0), size));
+        made->setPos(at);
+        Place(root, frame, made);
+        return made;
+    };
+    const auto pick = [&answers](QDialog& dialog, const char* button, const QColor& colour) {
+        answers.colour = colour;
+        dialog.findChild<QPushButton*>(QLatin1String(button))->click();
+    };
+
+    LogTable* fixed = table({20, 20}, {500, 180});
+    {
+        QPointer<LogTableDlg> dialog = new LogTableDlg(fixed);
+        const auto find = [&dialog](const char* name) { return dialog->findChild<QWidget*>(QLatin1String(name)); };
+        pick(*dialog, "btnBorderColor", QColor(0, 0, 255));
+        pick(*dialog, "btnBgColor", QColor(255, 240, 200));
+        pick(*dialog, "btnTitleBgColor", QColor(0, 128, 128));
+        pick(*dialog, "btnTitleFontColor", QColor(255, 255, 255));
+        pick(*dialog, "btnFontColor", QColor(0, 0, 160));
+        static_cast<QCheckBox*>(find("ckbFixColumn"))->setChecked(true);
+        static_cast<QSpinBox*>(find("spinTimeWidth"))->setValue(140);
+        static_cast<QSpinBox*>(find("spinUserWidth"))->setValue(90);
+        static_cast<QSpinBox*>(find("spinContentWidth"))->setValue(150);
+        static_cast<QSpinBox*>(find("spinRowCount"))->setValue(4);
+        static_cast<QComboBox*>(find("cbLang"))->setCurrentIndex(1);
+        static_cast<QLineEdit*>(find("editTimeColumn"))->setText(QStringLiteral("Time"));
+        static_cast<QLineEdit*>(find("editUserColumn"))->setText(QStringLiteral("User"));
+        static_cast<QLineEdit*>(find("editContentColumn"))->setText(QStringLiteral("Operation"));
+        static_cast<QComboBox*>(find("cbLang"))->setCurrentIndex(0);
+        if (!AcceptInto(dialog, fixed))
+            return false;
+    }
+
+    LogTable* byCoil = table({540, 20}, {240, 180});
+    {
+        QPointer<LogTableDlg> dialog = new LogTableDlg(byCoil);
+        static_cast<QCheckBox*>(dialog->findChild<QWidget*>(QStringLiteral("ckbShowBitCtrl")))->setChecked(true);
+        static_cast<QLineEdit*>(dialog->findChild<QWidget*>(QStringLiteral("editShowBitCtrl")))
+            ->setText(Utility::GetAddrText(PlcAddress(link, false, "MB", "8")));
+        static_cast<QRadioButton*>(dialog->findChild<QWidget*>(QStringLiteral("rdoShowValidState1")))->setChecked(true);
+        if (!AcceptInto(dialog, byCoil))
+            return false;
+    }
+
+    LogTable* byGrade = table({20, 220}, {500, 150});
+    {
+        QPointer<LogTableDlg> dialog = new LogTableDlg(byGrade);
+        static_cast<QSpinBox*>(dialog->findChild<QWidget*>(QStringLiteral("spinRowCount")))->setValue(3);
+        static_cast<QCheckBox*>(dialog->findChild<QWidget*>(QStringLiteral("ckbShowGradeCtrl")))->setChecked(true);
+        static_cast<QCheckBox*>(dialog->findChild<QWidget*>(QStringLiteral("ckbShowGrade2")))->setChecked(true);
+        if (!AcceptInto(dialog, byGrade))
+            return false;
+    }
+
+    const StcAddr coil9 = PlcAddress(link, false, "MB", "9");
+    auto* pump = new BitButton(QRectF(0, 0, 120, 60));
+    pump->setPos(560, 220);
+    pump->function = BitButton::Alternate;
+    pump->writeAddr = coil9;
+    pump->monitorAddr = coil9;
+    Place(root, frame, pump);
+    StcLogVarItem variable;
+    variable.name = QStringLiteral("Pump");
+    variable.addrType = 0;
+    variable.addr = coil9;
+    root->logVarTable->variables << variable;
+
+    const auto userButton = [root, frame](quint8 function, int x, const char* chinese, const char* english) {
+        auto* button = new FuncButton(QRectF(0, 0, 100, 50));
+        button->setPos(x, 400);
+        button->function = function;
+        button->face.texts[0] = QString::fromUtf8(chinese);
+        button->face.texts[1] = QString::fromUtf8(english);
+        Place(root, frame, button);
+    };
+    userButton(0, 560, "登录", "Login");
+    userButton(1, 680, "注销", "Logout");
+    StcUserPsw& fitter = root->hmiConfig->hmiUserPsw.users[1];
+    fitter.enabled = 1;
+    fitter.name = QStringLiteral("Fitter");
+    fitter.password = QStringLiteral("1357");
+    fitter.grades[1] = 1;
     return true;
 }
 

@@ -256,6 +256,17 @@ struct EndToEndProject
     // right edge), shown only while coil 6 is set. False when a dialog
     // refused OK.
     static bool AddCurrentAlarmTables(HMI* root, Link link);
+    // After Make: frame 20 "Log" of operation-log tables set through their
+    // property dialog: at (20, 20) a 500 x 180 table of four rows, fixed
+    // widths 140, 90 and 150 (which the panel stretches to the table's
+    // right edge), its own colours and the second language's titles
+    // "Time", "User" and "Operation"; at (540, 20) a 240 x 180 table as the
+    // dialog offers it, shown only while coil 8 is set; at (20, 220) a
+    // 500 x 150 table of three rows shown only to grade 2. Beside them a bit
+    // button switching coil 9, the log variable "Pump", and a login and a
+    // logout button; the user Fitter (1357) has grade 2. False when a
+    // dialog refused OK.
+    static bool AddLogTablesThroughTheirDialog(HMI* root, Link link);
     // After Make: frame 2 gets, beside the multi-state button, a text input
     // of eight characters on holding registers 150 to 153.
     void AddTextInput(HMI* root, Link link);

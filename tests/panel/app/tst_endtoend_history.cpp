@@ -19,6 +19,8 @@
 #include "ComThread.h"
 #include "CoreWait.h"
 #include "AlarmEvent.h"
+#include "UserRight.h"
+#include "ASCIIKey.h"
 #include "NumberKey.h"
 #include "PtyPair.h"
 #include "PublicFnc.h"
@@ -40,6 +42,10 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -636,6 +642,111 @@ private Q_SLOTS:
         QCOMPARE(entries->data(entries->index(0, 1)).toString(), QString("Operator"));
         run.host.reset();
         QSqlDatabase::removeDatabase(QStringLiteral("e2e-history"));
+    }
+
+    // Frame 20's operation-log tables as their dialog set them: what the
+    // operator does by touch (the logged coil switched, a login and a
+    // logout) stands in each shown table newest first with its user and its
+    // text, the fixed-width table's content column reaching its right edge,
+    // its titles in both languages; the table for grade 2 shows only while
+    // the fitter is logged in, the one of coil 8 only while the device
+    // holds it; more entries than rows scroll.
+    void theLogTablesShowWhatTheOperatorDid()
+    {
+        constexpr int logAt = 4;
+        FirstRun run;
+        Start(run, {{"co", 8, {0, 0}}}, {QStringLiteral("logtables")});
+        if (!run.host)
+            return;
+        auto* fixed = OnFrame<LogVarTable>(*run.host, logAt, QPoint(20, 20));
+        QVERIFY(fixed);
+        Frame* frame = run.host->CurrentFrame();
+        auto* byCoil = ObjectAt<LogVarTable>(frame, QPoint(540, 20));
+        auto* byGrade = ObjectAt<LogVarTable>(frame, QPoint(20, 220));
+        Button* pump = ObjectAt(frame, QPoint(560, 220));
+        Button* login = ObjectAt(frame, QPoint(560, 400));
+        Button* logout = ObjectAt(frame, QPoint(680, 400));
+        QVERIFY(byCoil && byGrade && pump && login && logout);
+        QCOMPARE(g_UserRight.GetCurUserName(), QStringLiteral("Operator"));
+        QVERIFY(fixed->isVisible());
+        QVERIFY(!byCoil->isVisible());
+        QVERIFY(!byGrade->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
+
+        const auto rows = [](LogVarTable* table) {
+            QStringList shown;
+            LogVarModel* model = table->Model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                shown << model->index(row, 1).data().toString() + '|' + model->index(row, 2).data().toString();
+            return shown;
+        };
+        const auto coil9 = [&run] { return run.device.Get(QStringLiteral("co"), 9, 1).value(0, 9); };
+        Touch(pump);
+        QTRY_COMPARE_WITH_TIMEOUT(coil9(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(fixed), QStringList({"Operator|Pump 改变成 true"}), 5000);
+
+        // the login dialog, as the operator fills it in
+        Touch(login);
+        const auto dialog = [frame] { return frame->findChild<QWidget*>(QStringLiteral("Userlogin")); };
+        QTRY_VERIFY_WITH_TIMEOUT(dialog(), 5000);
+        auto* users = dialog()->findChild<QComboBox*>(QStringLiteral("users"));
+        QVERIFY(users);
+        users->setCurrentIndex(users->findText(QStringLiteral("Fitter")));
+        Touch(dialog()->findChild<QPushButton*>(QStringLiteral("password")));
+        QTRY_VERIFY_WITH_TIMEOUT(frame->findChild<ASCIIKey*>(), 5000);
+        QPointer<ASCIIKey> keyboard = frame->findChild<ASCIIKey*>();
+        QVERIFY(QTest::qWaitForWindowExposed(keyboard));
+        for (const QString& key : {"1", "3", "5", "7", "Enter"})
+            Touch(keyboard->findChild<QAbstractButton*>(QStringLiteral("pushButton") + key));
+        QTRY_VERIFY_WITH_TIMEOUT(keyboard.isNull(), 5000);
+        Touch(dialog()->findChild<QPushButton*>(QStringLiteral("confirm")));
+        QTRY_COMPARE_WITH_TIMEOUT(g_UserRight.GetCurUserName(), QStringLiteral("Fitter"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(byGrade->isVisible(), 5000);
+
+        Touch(pump);
+        QTRY_COMPARE_WITH_TIMEOUT(coil9(), 0, 10000);
+        Touch(logout);
+        const QStringList done{"|user logout", "Fitter|Pump 改变成 false", "Fitter|user login: Fitter",
+                               "Operator|Pump 改变成 true"};
+        QTRY_COMPARE_WITH_TIMEOUT(rows(fixed), done, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!byGrade->isVisible(), 5000);
+        QCOMPARE(rows(byGrade), done);
+
+        // the device shows the second table, which holds the same entries
+        QVERIFY(run.device.Set(QStringLiteral("co"), 8, {1}));
+        QTRY_VERIFY_WITH_TIMEOUT(byCoil->isVisible(), 10000);
+        QCOMPARE(rows(byCoil), done);
+        // the panel's clock stands still in these cases: entries of one
+        // second keep the order they were made in
+        LogVarModel* entries = fixed->Model();
+        for (int row = 0; row < entries->rowCount(); ++row)
+            QCOMPARE(entries->index(row, 0).data().toString(), QStringLiteral("2026/03/01 12:34:56"));
+
+        // titles per language; the content column to the table's right edge
+        QCOMPARE(entries->headerData(2, Qt::Horizontal).toString(), QStringLiteral("操作内容"));
+        {
+            auto first = qScopeGuard([] { g_PublicFnc.SetLanguage(0); });
+            g_PublicFnc.SetLanguage(1);
+            QTRY_COMPARE_WITH_TIMEOUT(entries->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Time"), 5000);
+            QCOMPARE(entries->headerData(1, Qt::Horizontal).toString(), QStringLiteral("User"));
+            QCOMPARE(entries->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Operation"));
+            QCOMPARE(byCoil->Model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("操作内容"));
+        }
+        QTest::mouseClick(fixed, Qt::LeftButton, Qt::NoModifier, QPoint(fixed->width() / 2, 3));
+        QTableView* view = fixed->View();
+        QVERIFY(view);
+        QCOMPARE((QList<int>{view->columnWidth(0), view->columnWidth(1), view->columnWidth(2)}),
+                 (QList<int>{140, 90, 268}));
+        QCOMPARE(view->verticalHeader()->defaultSectionSize(), 36);
+        // a fifth entry in four rows: the table scrolls further, down to
+        // the oldest
+        const int reach = view->verticalScrollBar()->maximum();
+        Touch(pump);
+        QTRY_COMPARE_WITH_TIMEOUT(entries->rowCount(), 5, 10000);
+        QCOMPARE(rows(fixed).first(), QStringLiteral("|Pump 改变成 true"));
+        QTRY_VERIFY_WITH_TIMEOUT(view->verticalScrollBar()->maximum() > reach, 5000);
+        view->scrollToBottom();
+        QCOMPARE(view->indexAt(QPoint(10, view->viewport()->height() - 5)).row(), 4);
     }
 
     // A group made through the history-data dialogs, saved in the project

@@ -101,6 +101,9 @@
 // "currentalarms": an alarm that opens frame 2 and frame 19 of current alarm
 // tables made through their property dialog,
 // EndToEndProject::AddCurrentAlarmTables;
+// "logtables": frame 20 of operation-log tables made through their property
+// dialog, a logged bit button and login and logout buttons,
+// EndToEndProject::AddLogTablesThroughTheirDialog;
 // "hisdialogs": a history-data group made through its dialogs,
 // EndToEndProject::AddHistoryGroupThroughItsDialogs, the project then saved
 // as <folder>/History.tq and opened again from there before the build;
@@ -449,6 +452,7 @@ int main(int argc, char** argv)
     bool textShows = false;
     bool alarmDialogs = false;
     bool currentAlarms = false;
+    bool logTables = false;
     bool historyDialogs = false;
     bool inputRange = false;
     bool rangeRegisters = false;
@@ -493,6 +497,7 @@ int main(int argc, char** argv)
         textShows = textShows || QLatin1String(argv[i]) == QLatin1String("textshows");
         alarmDialogs = alarmDialogs || QLatin1String(argv[i]) == QLatin1String("alarmdialogs");
         currentAlarms = currentAlarms || QLatin1String(argv[i]) == QLatin1String("currentalarms");
+        logTables = logTables || QLatin1String(argv[i]) == QLatin1String("logtables");
         historyDialogs = historyDialogs || QLatin1String(argv[i]) == QLatin1String("hisdialogs");
         inputRange = inputRange || QLatin1String(argv[i]) == QLatin1String("inputrange");
         rangeRegisters = rangeRegisters || QLatin1String(argv[i]) == QLatin1String("rangeregs");
@@ -641,6 +646,10 @@ int main(int argc, char** argv)
         }
         if (currentAlarms && !EndToEndProject::AddCurrentAlarmTables(root, EndToEndProject::Tcp)) {
             std::fprintf(stderr, "the alarm dialog or a current alarm table's dialog refuses its settings\n");
+            return 1;
+        }
+        if (logTables && !EndToEndProject::AddLogTablesThroughTheirDialog(root, EndToEndProject::Tcp)) {
+            std::fprintf(stderr, "an operation-log table's dialog refuses its settings\n");
             return 1;
         }
         QString unsampled;
