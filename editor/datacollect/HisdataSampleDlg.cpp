@@ -264,9 +264,11 @@ void HisdataSampleDlg::accept()
         return;
     }
     Utility1::ClearHiddenAddr(ui->editTriggerAddr, m_TriggerAddr);
+    // the panel sets the notification bit
     if (ui->ckbInform->isChecked()
-        && !AddressFields::Parse(m_InformAddr.wordFlag, ui->editInformAddr, m_InformAddr, tr("通知位地址"),
-                                 &failure)) {
+        && (!AddressFields::Parse(m_InformAddr.wordFlag, ui->editInformAddr, m_InformAddr, tr("通知位地址"),
+                                  &failure)
+            || !AddressFields::CheckWritable(m_InformAddr, tr("通知位地址"), &failure))) {
         DialogKit::Warn(this, failure);
         return;
     }

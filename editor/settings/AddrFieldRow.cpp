@@ -47,10 +47,12 @@ bool AddrFieldRow::PickShortAddr(QDialog* dialog, StcAddr* addr, QLineEdit* edit
     return true;
 }
 
-bool AddrFieldRow::Check(bool inUse)
+bool AddrFieldRow::Check(bool inUse, bool written)
 {
     QString failure;
-    if (inUse && !AddressFields::Parse(addr.wordFlag, m_Edit, addr, m_Label, &failure)) {
+    if (inUse
+        && (!AddressFields::Parse(addr.wordFlag, m_Edit, addr, m_Label, &failure)
+            || (written && !AddressFields::CheckWritable(addr, m_Label, &failure)))) {
         SettingsDialogKit::Warn(m_Dialog, failure);
         return false;
     }

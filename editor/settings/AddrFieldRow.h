@@ -23,10 +23,11 @@ public:
     // Field and button shown or hidden together; hiding keeps the text.
     void SetVisible(bool visible);
     // When `inUse`, parses the field into the copy as the copy's kind of
-    // address; a failure shows the label followed by the parser's problem
-    // and answers false. Then a hidden, non-empty field is emptied and its
-    // copy reset, so that an address switched off is not kept.
-    bool Check(bool inUse);
+    // address, and one the panel writes (`written`) must lie in a register
+    // the panel's driver writes; a failure shows the label followed by the
+    // problem and answers false. Then a hidden, non-empty field is emptied
+    // and its copy reset, so that an address switched off is not kept.
+    bool Check(bool inUse, bool written = false);
 
     // Runs the address dialog on `addr` without the station choice, which
     // the settings records do not keep; when confirmed `edit` shows the

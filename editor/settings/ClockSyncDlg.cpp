@@ -117,7 +117,8 @@ void ClockSyncDlg::DirectionChanged(const Direction& d, const Direction& other, 
 bool ClockSyncDlg::CheckDirection(const Direction& d)
 {
     const bool on = d.box->isChecked();
-    return d.addr->Check(on) && d.trigger->Check(on && d.mode->checkedId() == 1);
+    // the panel writes the time to the write address
+    return d.addr->Check(on, &d == &m_Write) && d.trigger->Check(on && d.mode->checkedId() == 1);
 }
 
 void ClockSyncDlg::accept()

@@ -66,7 +66,8 @@ void HMIStatusDlg::InitDialog()
 void HMIStatusDlg::accept()
 {
     for (const Row& row : qAsConst(m_Rows))
-        if (!row.field->Check(row.box->isChecked()))
+        // the panel writes each status word it is given
+        if (!row.field->Check(row.box->isChecked(), true))
             return;
     for (int i = 0; i < m_Rows.size(); ++i) {
         Enabled(i) = m_Rows.at(i).box->isChecked();

@@ -4,7 +4,10 @@
 // (which widgets each sampling mode shows, consecutive items from one
 // definition, the limit of 255 items, the refusals, what OK writes and
 // clears, Cancel).
+#include "CommConnect.h"
+#include "DeviceRegTables.h"
 #include "DialogTestKit.h"
+#include "HConnect.h"
 #include "DataTypes.h"
 #include "HisdataItemDlg.h"
 #include "HisdataSampleDlg.h"
@@ -256,6 +259,36 @@ private Q_SLOTS:
         QCOMPARE(group.items.size(), 1);
         QCOMPARE(group.items.first().addr, ParsedAddr(true, "HW100"));
         QVERIFY(QNProject::IsBackupModified(4));
+    }
+
+    // The panel sets the notification bit: OK refuses one in an input of a
+    // Modbus device (the Haiwell's X), which the panel never writes.
+    void notificationBitTakesNoInput_data()
+    {
+        QTest::addColumn<QString>("reg");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("an input") << "X" << true;
+        QTest::newRow("a coil") << "Y" << false;
+    }
+    void notificationBitTakesNoInput()
+    {
+        QFETCH(QString, reg);
+        QFETCH(bool, refused);
+        HConnect& com1 = *m_Project.Root()->commConnect->connects[1];
+        com1.enabled = true;
+        com1.firm = QStringLiteral("Haiwell");
+        com1.model = QStringLiteral("H Series");
+        com1.regTypes.clear();
+        QVERIFY(DeviceRegTables::AppendDeviceTable(QStringLiteral("Haiwell_H Series"), com1.regTypes));
+        StcHisdataSample group;
+        group.name = "G";
+        group.items = {Item("a", DataType_UInt16, "HW1")};
+        QPointer<HisdataSampleDlg> dialog = new HisdataSampleDlg(&group);
+        Child<QCheckBox>(dialog, "ckbInform")->setChecked(true);
+        Child<QLineEdit>(dialog, "editInformAddr")->setText(Utility::GetAddrText(PlcAddr(false, reg, "3")));
+        QCOMPARE(PressOk(dialog), !refused);
+        QCOMPARE(Ui()->MessageTexts(), refused ? QStringList{"通知位地址-该寄存器只读,不能写入!"} : QStringList());
+        QCOMPARE(group.inform, !refused);
     }
 
     // A group switched to timed sampling and without notification loses

@@ -5,6 +5,9 @@
 #include "AddressInputDlg.h"
 #include "ClockSync.h"
 #include "ClockSyncDlg.h"
+#include "CommConnect.h"
+#include "DeviceRegTables.h"
+#include "HConnect.h"
 #include "DialogTestKit.h"
 #include "PlcAddr.h"
 #include "HMIConfig.h"
@@ -309,6 +312,46 @@ private Q_SLOTS:
         QCOMPARE(Messages(), QStringList{message});
         QVERIFY(!Root()->clockSync->writeTime && !Root()->clockSync->readTime);
         QVERIFY(!Marked());
+    }
+
+    // OK refuses an address the panel writes (the time, a status word) in
+    // an input register of a Modbus device (the Haiwell's AI), which the
+    // panel never writes; the time may be read from one.
+    void writtenSettingsTakeNoInputRegister_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("reg");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("time written to AI") << "clock write" << "AI" << "写入地址-该寄存器只读,不能写入!";
+        QTest::newRow("time written to V") << "clock write" << "V" << "";
+        QTest::newRow("time read from AI") << "clock read" << "AI" << "";
+        QTest::newRow("current frame written to AI") << "status" << "AI" << "当前画面序号-该寄存器只读,不能写入!";
+        QTest::newRow("current frame written to V") << "status" << "V" << "";
+    }
+    void writtenSettingsTakeNoInputRegister()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, reg);
+        QFETCH(QString, message);
+        HConnect& com1 = *Root()->commConnect->connects[1];
+        com1.enabled = true;
+        com1.firm = QStringLiteral("Haiwell");
+        com1.model = QStringLiteral("H Series");
+        com1.regTypes.clear();
+        QVERIFY(DeviceRegTables::AppendDeviceTable(QStringLiteral("Haiwell_H Series"), com1.regTypes));
+        const QString text = Utility::GetAddrText(PlcAddr(true, reg, "3"));
+        if (setting == "status") {
+            m_Dlg = new HMIStatusDlg(Root()->hmiStatus);
+            W<QCheckBox>("ckbCurFrameID")->setChecked(true);
+            Type("editAddrCurFrameIDWR", text);
+        } else {
+            const QString side = setting == "clock read" ? "Read" : "Write";
+            m_Dlg = new ClockSyncDlg(Root()->clockSync);
+            W<QCheckBox>("ckb" + side + "Time")->setChecked(true);
+            Type("edit" + side + "Addr", text);
+        }
+        QCOMPARE(Ok(), message.isEmpty());
+        QCOMPARE(Messages(), message.isEmpty() ? QStringList() : QStringList{message});
     }
 
     void clockOkWrites()
