@@ -650,7 +650,8 @@ private Q_SLOTS:
     // text, the fixed-width table's content column reaching its right edge,
     // its titles in both languages; the table for grade 2 shows only while
     // the fitter is logged in, the one of coil 8 only while the device
-    // holds it; more entries than rows scroll.
+    // holds it; more entries than rows scroll; a write logged on another
+    // frame stands first when the operator comes back.
     void theLogTablesShowWhatTheOperatorDid()
     {
         constexpr int logAt = 4;
@@ -747,6 +748,21 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(view->verticalScrollBar()->maximum() > reach, 5000);
         view->scrollToBottom();
         QCOMPARE(view->indexAt(QPoint(10, view->viewport()->height() - 5)).row(), 4);
+
+        // a write logged on the start frame stands first when the operator
+        // comes back to the tables
+        Button* number = OnFrame<Button>(*run.host, 0, NumberEntryAt);
+        QVERIFY(number);
+        EnterOnKeypad(number, run.host->CurrentFrame(), {"7", "7", "Enter"});
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(Register100(run.device), quint16(77), 10000);
+        auto* again = OnFrame<LogVarTable>(*run.host, logAt, QPoint(20, 20));
+        QVERIFY(again);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(again).value(0), QStringLiteral("|Speed 改变成 77"), 5000);
+        QCOMPARE(rows(again).size(), 6);
+        QVERIFY(again->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!ObjectAt<LogVarTable>(run.host->CurrentFrame(), QPoint(20, 220))->isVisible(), 5000);
     }
 
     // A group made through the history-data dialogs, saved in the project
