@@ -273,7 +273,7 @@ bool BakWidget::RefreshAlarms()
         return false;
     Q_EMIT signalUpAlameTable();
     g_PublicFnc.AlarmBell();
-    g_AlarmEvent.CountAlarmChange();
+    g_AlarmEvent.SetAlarmChange(true);
     if (g_AlarmEvent.HasAlarmDialog())
         g_WinControl.SetDialog(quint16(g_AlarmEvent.AlarmDialog()) & 0xFF, !g_AlarmEvent.GetAlarmIdList().isEmpty());
     return true;

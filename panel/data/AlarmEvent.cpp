@@ -74,6 +74,7 @@ void AlarmEvent::Reset()
     m_Active.clear();
     m_PopupOn = false;
     m_PopupWindow = -1;
+    m_AlarmChange = false;
     m_Emptied = false;
     m_ClearedAll = false;
 }

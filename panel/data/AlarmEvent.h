@@ -67,12 +67,10 @@ public:
     const QList<AlarmData>& Alarms() const { return m_Alarms; }
     // The numbers of the active alarms, the newest first.
     QList<quint16> GetAlarmIdList() const override { return m_Active; }
-    // The count of changes of the set of active alarms: the scan's caller
-    // counts each change, and every scrolling alarm bar compares the count
-    // with the one it saw last, so that all bars of a screen move at once
-    // (a flag that the first bar cleared left the others a step behind).
-    quint32 AlarmChanges() const { return m_AlarmChanges; }
-    void CountAlarmChange() { ++m_AlarmChanges; }
+    // Whether the set of active alarms changed since a scrolling alarm bar
+    // last looked: the scan's caller sets it, the first bar to see it clears it.
+    bool GetAlarmChange() const { return m_AlarmChange; }
+    void SetAlarmChange(bool changed) { m_AlarmChange = changed; }
     // The alarm of that number; null for a number the project has not.
     const AlarmData* Alarm(quint16 number) const
     {
@@ -120,7 +118,7 @@ private:
     QList<AlarmData> m_Alarms;
     QList<quint16> m_Active;
     QList<int> m_AckList;
-    quint32 m_AlarmChanges = 0;
+    bool m_AlarmChange = false;
     bool m_NeedUpHsTable = false;
     bool m_Emptied = false;
     // EmptySql(AllAlarms) ended active alarms since the last scan

@@ -70,13 +70,15 @@ void Lamp_TrotAlarm::SkipTicks(int ticks)
 bool Lamp_TrotAlarm::RefreshAlarmBar()
 {
     using namespace TrotAlarmFace;
-    const bool alarmsChanged = m_Alarms && m_Alarms->AlarmChanges() != m_SeenChanges;
+    const bool alarmsChanged = m_Alarms && m_Alarms->GetAlarmChange();
     if (m_Ticks != StepTicks && !alarmsChanged)
         return false;
     m_Ticks = 0;
     bool changed = false;
-    if (m_Alarms)
-        m_SeenChanges = m_Alarms->AlarmChanges();
+    // The first bar to see the change takes it; the others catch up at
+    // their next step.
+    if (alarmsChanged)
+        m_Alarms->SetAlarmChange(false);
     const QList<quint16> active = m_Alarms ? m_Alarms->GetAlarmIdList() : QList<quint16>();
     const bool any = std::any_of(active.begin(), active.end(), [this](quint16 n) { return InRange(n); });
     if (any) {

@@ -55,8 +55,6 @@ private:
 
     quint16 m_Offset = 0;
     bool m_Scrolling = false;
-    // The alarm service's change count this bar last took.
-    quint32 m_SeenChanges = 0;
     quint8 m_Ticks = 0;
     ScrollingStrip::Last m_Copied;
 };
