@@ -293,6 +293,34 @@ private Q_SLOTS:
         QCOMPARE(Entries(), (QList<Entry>{{6000, "o'brien", "user login: o'brien\"); drop table HsLogTable;--"}}));
     }
 
+    // A log file that cannot be opened (a folder stands in its place):
+    // the panel starts, logging is off, and neither a logged write nor a
+    // login leaves an entry or tells the tables to re-read; once the file
+    // can be opened again, the next start logs as before.
+    void aLogThatCannotOpenStoresNothing()
+    {
+        const QString file = Utility::s_DataBasePath + "/HsLog.db";
+        g_LogVarEvent.GetLogDB().close();
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkpath(file));
+        auto restore = qScopeGuard([file] { QDir(file).removeRecursively(); });
+        QVERIFY(Start(LogParam()));
+        QVERIFY(!g_LogVarEvent.Enabled());
+        QVERIFY(!g_LogVarEvent.GetLogDB().isOpen());
+        g_LogVarEvent.CheckLog(10, 0, BitAttribute, "v");
+        g_LogVarEvent.LogUser(LogVarEvent::LoginId, "boss", "user login: boss");
+        QVERIFY(!g_LogVarEvent.UpdateLogSql({6001, 1, "", "user logout"}));
+        QVERIFY(!g_LogVarEvent.Refresh());
+        QVERIFY(QFileInfo(file).isDir());
+
+        restore.dismiss();
+        QVERIFY(QDir(file).removeRecursively());
+        QVERIFY(Start(LogParam()));
+        QVERIFY(g_LogVarEvent.Enabled());
+        g_LogVarEvent.CheckLog(10, 0, BitAttribute, "v");
+        QCOMPARE(Entries(), (QList<Entry>{{0, "", "v"}}));
+    }
+
     void aDamagedLogParamIsRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");

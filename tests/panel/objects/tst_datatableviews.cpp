@@ -1619,6 +1619,41 @@ private Q_SLOTS:
         QCOMPARE(Fetched(*first->Model(), 3), Fetched(now, 3));
     }
 
+    // A log file the panel cannot open (a folder in its place): the table
+    // shows its titles over no rows, reads again and draws without
+    // failing, and, opened again, shows the entries stored after.
+    void aLogThatCannotOpenShowsItsTitlesOnly()
+    {
+        QVERIFY(g_LogVarEvent.UpdateLogSql({0, 100, "boss", "1"}));
+        const QString file = g_LogVarEvent.GetLogDB().databaseName();
+        g_LogVarEvent.GetLogDB().close();
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkpath(file));
+        auto restore = qScopeGuard([file] {
+            QDir(file).removeRecursively();
+            g_LogVarEvent.Init();
+        });
+        QVERIFY(g_LogVarEvent.Init());
+        QVERIFY(!g_LogVarEvent.GetLogDB().isOpen());
+        QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
+        LogVarTable* table = Only<LogVarTable>();
+        QVERIFY(table);
+        QCOMPARE(table->Model()->rowCount(), 0);
+        QCOMPARE(Titles(*table->Model(), 3), (QStringList{"时间", "用户", "操作内容"}));
+        QVERIFY(!g_LogVarEvent.UpdateLogSql({6000, 200, "boss", "user login: boss"}));
+        table->slotLogUpdate();
+        QCOMPARE(table->Model()->rowCount(), 0);
+        QVERIFY(!table->grab().isNull());
+        QVERIFY(Reached(table));
+
+        QVERIFY(QDir(file).removeRecursively());
+        QVERIFY(g_LogVarEvent.Init());
+        QVERIFY(g_LogVarEvent.UpdateLogSql({0, 300, "boss", "2"}));
+        table->slotLogUpdate();
+        QCOMPARE(table->Model()->rowCount(), 1);
+        QCOMPARE(table->Model()->data(table->Model()->index(0, 2)).toString(), QString("Speed change to 2"));
+    }
+
     // The log's database opened again (a new project, a new database
     // folder): the tables read the entries of the database open now.
     void aReopenedLogIsReadAgain()
