@@ -93,7 +93,12 @@ bool CComPro_Modbus::IsOwedRefusal(const AnswerLook& look, quint8 function, int 
 quint16 CComPro_Modbus::Read(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
                              QList<unsigned short>& values)
 {
-    const quint8 function = ModbusPdu::ReadFunction(regType, access);
+    const bool inputTable = regType & RegInputTables;
+    quint8 function;
+    if (access == 1)
+        function = inputTable ? ModbusPdu::ReadDiscreteInputs : ModbusPdu::ReadCoils;
+    else
+        function = inputTable ? ModbusPdu::ReadInputRegisters : ModbusPdu::ReadHoldingRegisters;
 
     m_SendBuf[0] = char(station);
     const quint16 length = SealFrame(1 + ModbusPdu::BuildRead(m_SendBuf + 1, function, address, count));
@@ -123,7 +128,7 @@ quint16 CComPro_Modbus::Read(quint8 station, quint8 regType, quint8 access, quin
 quint16 CComPro_Modbus::Writer(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
                                QList<unsigned short>& values)
 {
-    if (values.size() != count || regType == RegReadOnly || ModbusPdu::IsInputTable(regType))
+    if (values.size() != count || regType == RegReadOnly || (regType & RegInputTables))
         return ResultBadRequest;
     // A 32-bit register takes one or two words; a bit write carries one bit.
     if (access != 1 && regType == RegDoubleWord && (count < 1 || count > 2))

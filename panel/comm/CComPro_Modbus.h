@@ -1,8 +1,9 @@
 #pragma once
 // Driver of a Modbus RTU line on which the panel is the master (protocol
 // codes 0 and 11). Register types with bit 7 set read the input tables
-// (discrete inputs, input registers) and are never written
-// (ModbusPdu::IsInputTable). Type 64 writes a pair of
+// (discrete inputs, input registers) and are never written: Modbus has no
+// write to those tables, and a coil or holding write at the same address
+// would change another of the device's values. Type 64 writes a pair of
 // registers in exchanged order, type 113 is a 32-bit register of two words,
 // and type 112 is not written.
 #include "BaseComProtocol.h"
@@ -21,6 +22,7 @@ public:
     static constexpr quint8 RegSwappedPair = 64;
     static constexpr quint8 RegReadOnly = 112;
     static constexpr quint8 RegDoubleWord = 113;
+    static constexpr quint8 RegInputTables = 0x80;   // a flag
 
     // Length of an RTU answer from its first bytes (Transport::AnswerLength).
     static int AnswerLength(const char* bytes, int received);

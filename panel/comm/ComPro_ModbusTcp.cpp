@@ -90,12 +90,12 @@ quint16 ComPro_ModbusTcp::Transact(quint16 requestLength, quint8 station, Judge&
     });
 }
 
-quint16 ComPro_ModbusTcp::Read(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
+quint16 ComPro_ModbusTcp::Read(quint8 station, quint8, quint8 access, quint16 address, quint16 count,
                                QList<unsigned short>& values)
 {
     if (station == 0)
         return ResultBadRequest;
-    const quint8 function = ModbusPdu::ReadFunction(regType, access);
+    const quint8 function = access == 1 ? ModbusPdu::ReadCoils : ModbusPdu::ReadHoldingRegisters;
     const int pduLength = ModbusPdu::BuildRead(m_SendBuf + HeaderSize, function, address, count);
     const quint16 length = BeginRequest(station, pduLength);
 
@@ -104,10 +104,10 @@ quint16 ComPro_ModbusTcp::Read(quint8 station, quint8 regType, quint8 access, qu
     });
 }
 
-quint16 ComPro_ModbusTcp::Writer(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
+quint16 ComPro_ModbusTcp::Writer(quint8 station, quint8, quint8 access, quint16 address, quint16 count,
                                  QList<unsigned short>& values)
 {
-    if (station == 0 || values.size() != count || ModbusPdu::IsInputTable(regType))
+    if (station == 0 || values.size() != count)
         return ResultBadRequest;
     const int pduLength = ModbusPdu::BuildWrite(m_SendBuf + HeaderSize, access, address, values);
     if (pduLength == 0)

@@ -1,10 +1,8 @@
 #pragma once
 // Driver of the Ethernet connection (protocol code 2): the panel is a Modbus
 // TCP client of one device. Bit accesses go to coils, word accesses to
-// holding registers; register types with bit 7 set read the input tables
-// (discrete inputs, input registers) instead and are never written
-// (ModbusPdu::IsInputTable). The station is the unit identifier and may
-// not be 0.
+// holding registers, whatever the register type; the station is the unit
+// identifier and may not be 0.
 //
 // Every request carries a transaction identifier of its own (counted up per
 // request, kept across the retries of one request). Input left over from an

@@ -15,14 +15,6 @@ void PutWord(char* bytes, quint16 value)
     bytes[1] = char(value & 0xFF);
 }
 
-quint8 ReadFunction(quint8 regType, quint8 access)
-{
-    const bool inputs = IsInputTable(regType);
-    if (access == 1)
-        return inputs ? ReadDiscreteInputs : ReadCoils;
-    return inputs ? ReadInputRegisters : ReadHoldingRegisters;
-}
-
 int BuildRead(char* pdu, quint8 function, quint16 address, quint16 count)
 {
     pdu[0] = char(function);

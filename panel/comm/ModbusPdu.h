@@ -28,20 +28,6 @@ constexpr int WriteAnswerLength = 5;
 // is a single byte.
 constexpr int MaxWriteRegisters = 127;
 
-// Register kinds with this bit set stand for the input tables (discrete
-// inputs, input registers) of a device. They are read with their own
-// functions and never written: Modbus has no write to them, and a coil or
-// holding write at the same address would change another of the device's
-// values.
-constexpr quint8 InputTablesFlag = 0x80;
-inline bool IsInputTable(quint8 regType)
-{
-    return regType & InputTablesFlag;
-}
-// The read function of an access kind (1 bits, else registers) on the
-// tables the register kind names.
-quint8 ReadFunction(quint8 regType, quint8 access);
-
 // Writes the read PDU (function, address, count; 5 bytes) to pdu.
 int BuildRead(char* pdu, quint8 function, quint16 address, quint16 count);
 

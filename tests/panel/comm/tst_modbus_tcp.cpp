@@ -188,11 +188,8 @@ private Q_SLOTS:
         QTest::newRow("1 holding register") << quint8(0) << quint8(0) << quint16(0) << quint16(1) << "hr";
         QTest::newRow("10 holding registers") << quint8(0) << quint8(0) << quint16(100) << quint16(10) << "hr";
         QTest::newRow("125 holding registers") << quint8(0) << quint8(0) << quint16(3000) << quint16(125) << "hr";
-        // The device's input tables hold other values than its holding
-        // registers and coils at the same addresses.
-        QTest::newRow("bit 7 set: input registers") << quint8(130) << quint8(0) << quint16(9) << quint16(4) << "ir";
-        QTest::newRow("bit 7 set: 33 discrete inputs") << quint8(128) << quint8(1) << quint16(11) << quint16(33)
-                                                       << "di";
+        QTest::newRow("bit 7 set: still holding registers") << quint8(130) << quint8(0) << quint16(9) << quint16(4)
+                                                            << "hr";
         QTest::newRow("5 coils") << quint8(0) << quint8(1) << quint16(16) << quint16(5) << "co";
         QTest::newRow("17 coils") << quint8(0) << quint8(1) << quint16(1) << quint16(17) << "co";
         QTest::newRow("2000 coils") << quint8(0) << quint8(1) << quint16(2000) << quint16(2000) << "co";
@@ -236,31 +233,6 @@ private Q_SLOTS:
         QCOMPARE(m_Server->device.Get(table, address, server.size()), server);
     }
 
-    // A write to an input table is refused unsent: the device's coil or
-    // holding register at that address keeps its value.
-    void inputTablesAreNeverWritten_data()
-    {
-        QTest::addColumn<quint8>("regType");
-        QTest::addColumn<quint8>("access");
-        QTest::addColumn<QString>("table");
-        QTest::newRow("input register") << quint8(128) << quint8(0) << "hr";
-        QTest::newRow("discrete input") << quint8(191) << quint8(1) << "co";
-    }
-    void inputTablesAreNeverWritten()
-    {
-        QFETCH(quint8, regType);
-        QFETCH(quint8, access);
-        QFETCH(QString, table);
-        const quint16 address = 70;
-        const QList<quint16> before = m_Server->device.Get(table, address, 1);
-        const long requests = m_Server->device.Requests();
-        const QList<quint16> values { quint16(before.value(0) ? 0 : 1) };
-        QCOMPARE(WriteFromImage(m_Server->driver, regType, access, address, values, TcpImageBase), quint16(3));
-        QCOMPARE(m_Server->device.Get(table, address, 1), before);
-        QCOMPARE(m_Server->device.Writes(table, address), 0L);
-        QCOMPARE(m_Server->device.Requests(), requests);
-    }
-
     void serverExceptionIsReported()
     {
         QList<unsigned short> values { 5 };
@@ -290,12 +262,9 @@ private Q_SLOTS:
         QTest::newRow("read 17 coils") << false << quint8(0) << quint8(1) << quint16(0) << quint16(17) << L{}
             << Hex("00 00 00 06 01 01 00 00 00 11") << Hex("00 00 00 00 00 06 01 01 03 01 80 01")
             << L{ 0x8001, 0x0001 };
-        QTest::newRow("register type 130: input registers") << false << quint8(130) << quint8(0) << quint16(7)
-            << quint16(1) << L{} << Hex("00 00 00 06 01 04 00 07 00 01") << Hex("00 00 00 00 00 05 01 04 02 00 09")
+        QTest::newRow("register type 130: function 3") << false << quint8(130) << quint8(0) << quint16(7)
+            << quint16(1) << L{} << Hex("00 00 00 06 01 03 00 07 00 01") << Hex("00 00 00 00 00 05 01 03 02 00 09")
             << L{ 9 };
-        QTest::newRow("register type 200: discrete inputs") << false << quint8(200) << quint8(1) << quint16(3)
-            << quint16(9) << L{} << Hex("00 00 00 06 01 02 00 03 00 09") << Hex("00 00 00 00 00 05 01 02 02 A5 01")
-            << L{ 0x01A5 };
         QTest::newRow("unit 17") << false << quint8(0) << quint8(0) << quint16(7) << quint16(1) << L{}
             << Hex("00 00 00 06 11 03 00 07 00 01") << Hex("00 00 00 00 00 05 11 03 02 00 09") << L{ 9 };
         QTest::newRow("write coil on") << true << quint8(0) << quint8(1) << quint16(16) << quint16(1) << L{ 1 }
@@ -565,26 +534,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("write");
         QTest::addColumn<quint8>("station");
-        QTest::addColumn<quint8>("regType");
         QTest::addColumn<quint8>("access");
         QTest::addColumn<quint16>("count");
         QTest::addColumn<int>("listSize");
-        QTest::newRow("read of station 0") << false << quint8(0) << quint8(0) << quint8(0) << quint16(1) << 0;
-        QTest::newRow("write to station 0") << true << quint8(0) << quint8(0) << quint8(0) << quint16(1) << 1;
-        QTest::newRow("list longer than count") << true << quint8(1) << quint8(0) << quint8(0) << quint16(1) << 2;
-        QTest::newRow("128 registers") << true << quint8(1) << quint8(0) << quint8(0) << quint16(128) << 128;
-        QTest::newRow("no register") << true << quint8(1) << quint8(0) << quint8(0) << quint16(0) << 0;
-        QTest::newRow("two bits in one write") << true << quint8(1) << quint8(0) << quint8(1) << quint16(2) << 2;
-        QTest::newRow("input registers, two words") << true << quint8(1) << quint8(160) << quint8(0) << quint16(2)
-                                                    << 2;
-        QTest::newRow("discrete inputs, one bit") << true << quint8(1) << quint8(255) << quint8(1) << quint16(1)
-                                                  << 1;
+        QTest::newRow("read of station 0") << false << quint8(0) << quint8(0) << quint16(1) << 0;
+        QTest::newRow("write to station 0") << true << quint8(0) << quint8(0) << quint16(1) << 1;
+        QTest::newRow("list longer than count") << true << quint8(1) << quint8(0) << quint16(1) << 2;
+        QTest::newRow("128 registers") << true << quint8(1) << quint8(0) << quint16(128) << 128;
+        QTest::newRow("no register") << true << quint8(1) << quint8(0) << quint16(0) << 0;
+        QTest::newRow("two bits in one write") << true << quint8(1) << quint8(1) << quint16(2) << 2;
     }
     void refusedRequestsSendNothing()
     {
         QFETCH(bool, write);
         QFETCH(quint8, station);
-        QFETCH(quint8, regType);
         QFETCH(quint8, access);
         QFETCH(quint16, count);
         QFETCH(int, listSize);
@@ -593,8 +556,8 @@ private Q_SLOTS:
         QList<unsigned short> values;
         for (int i = 0; i < listSize; ++i)
             values.append(quint16(i));
-        QCOMPARE(write ? rig.driver.Writer(station, regType, access, 0, count, values)
-                       : rig.driver.Read(station, regType, access, 0, count, values),
+        QCOMPARE(write ? rig.driver.Writer(station, 0, access, 0, count, values)
+                       : rig.driver.Read(station, 0, access, 0, count, values),
                  quint16(3));
         QTest::qSleep(100);
         QCOMPARE(rig.device.Requests().size(), 0);
