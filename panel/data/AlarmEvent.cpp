@@ -9,6 +9,7 @@
 #include "StreamValues.h"
 #include "Utility.h"
 
+#include <QDateTime>
 #include <QSqlQuery>
 #include <QVariantList>
 #include <sys/statvfs.h>
@@ -122,8 +123,12 @@ void AlarmEvent::OpenDatabase()
         m_Configured = false;
         return;
     }
-    const bool setAside = !DamagedDatabase::StartAnewIfDamaged(m_Db, PanelClock::Now()).isEmpty();
-    m_Export.HistoryStartedAnew(setAside ? quint32(PanelClock::Second()) : 0);
+    DamagedDatabase::StartAnewIfDamaged(m_Db, PanelClock::Now());
+    // The history lacks the rows raised until it was last started anew, at
+    // this start or while the panel ran before it: the full copies keep
+    // them from the stick's day file, after a restart too.
+    const QDateTime anew = DamagedDatabase::LastSetAside(m_Db.databaseName());
+    m_Export.HistoryStartedAnew(anew.isValid() ? quint32(anew.toSecsSinceEpoch()) : 0);
     CreateTable();
     QSqlQuery query(m_Db);
     // Every alarm starts cleared: a row left open when the panel went down

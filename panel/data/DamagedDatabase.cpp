@@ -3,7 +3,9 @@
 #include "PanelLog.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -32,9 +34,12 @@ bool Damaged(QSqlDatabase& db, QString* reason)
     return IsDamage(error);
 }
 
+const char* const AsideMark = ".damaged-";
+const char* const AsideTime = "yyyyMMddhhmmss";
+
 QString FreeName(const QString& file, const QDateTime& now)
 {
-    const QString stem = file + QStringLiteral(".damaged-") + now.toString(QStringLiteral("yyyyMMddhhmmss"));
+    const QString stem = file + QLatin1String(AsideMark) + now.toString(QLatin1String(AsideTime));
     QString name = stem;
     for (int n = 2; QFile::exists(name); ++n)
         name = stem + QStringLiteral("-%1").arg(n);
@@ -82,6 +87,21 @@ QString StartAnewIfDamaged(QSqlDatabase& db, const QDateTime& now)
     if (!db.isOpen() || !Damaged(db, &reason))
         return QString();
     return StartAnew(db, reason, now);
+}
+
+QDateTime LastSetAside(const QString& file)
+{
+    const QFileInfo info(file);
+    const QString prefix = info.fileName() + QLatin1String(AsideMark);
+    const int width = int(qstrlen(AsideTime));
+    QDateTime last;
+    // the journals set aside with a file carry its time too
+    for (const QString& name : info.dir().entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        const QDateTime at = QDateTime::fromString(name.mid(prefix.size(), width), QLatin1String(AsideTime));
+        if (at.isValid() && (!last.isValid() || at > last))
+            last = at;
+    }
+    return last;
 }
 
 } // namespace DamagedDatabase

@@ -37,4 +37,8 @@ QString StartAnew(QSqlDatabase& db, const QString& reason, const QDateTime& now)
 // or when it could not be set aside (reported too).
 QString StartAnewIfDamaged(QSqlDatabase& db, const QDateTime& now);
 
+// When the newest of the files set aside for `file` was set aside (the
+// time its dated name holds, to the second); invalid when none is there.
+QDateTime LastSetAside(const QString& file);
+
 } // namespace DamagedDatabase

@@ -477,8 +477,9 @@ private Q_SLOTS:
     // The rows of a history set aside for damage while running stay in the
     // day's file on the stick: the full copies after it keep them ahead of
     // the new history's rows, each row once (the active alarm's row, in
-    // both, comes from the new history), and a clear after the copy lands
-    // on its own row, or comes with the copy when the stick was out.
+    // both, comes from the new history), also after the panel started
+    // again, and a clear after the copy lands on its own row, or comes with
+    // the copy when the stick was out.
     void aHistorySetAsideKeepsItsRowsOnTheStick_data()
     {
         QTest::addColumn<bool>("outForTheClear");
@@ -549,6 +550,15 @@ private Q_SLOTS:
             QCOMPARE(PanelFiles::FileBytes(dayFile), cleared);
         g_AlarmEvent.SaveDataToUdisk(true);
         QCOMPARE(PanelFiles::FileBytes(dayFile), cleared);
+
+        // Started again the same day, the panel ends the rows left open
+        // (the coil alarm's of before is gone with the set-aside file) and
+        // its full copy still keeps the rows of before the damage.
+        m_Now += 5;
+        QVERIFY(Start(AlarmParam(Alarms)));
+        g_AlarmEvent.SaveDataToUdisk(true);
+        QCOMPARE(PanelFiles::FileBytes(dayFile),
+                 header + line(raised, raised + 5) + line(raised, raised + 15) + line(raised + 10, raised + 20));
 
         // emptied whole, the history's copy keeps nothing of it
         g_AlarmEvent.EmptySql(AlarmEvent::AllAlarms);
