@@ -762,7 +762,9 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(rows(again).value(0), QStringLiteral("|Speed 改变成 77"), 5000);
         QCOMPARE(rows(again).size(), 6);
         QVERIFY(again->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!ObjectAt<LogVarTable>(run.host->CurrentFrame(), QPoint(20, 220))->isVisible(), 5000);
+        auto* gradeAgain = ObjectAt<LogVarTable>(run.host->CurrentFrame(), QPoint(20, 220));
+        QVERIFY(gradeAgain);
+        QTRY_VERIFY_WITH_TIMEOUT(!gradeAgain->isVisible(), 5000);
     }
 
     // A group made through the history-data dialogs, saved in the project
