@@ -144,6 +144,24 @@ void Place(HMI* root, Frame* screen, QGraphicsItem* item)
     root->editForm->AddToControlList(item);
 }
 
+// A new object of `size` placed at `at` on `screen`.
+template<typename Object>
+Object* PlaceNew(HMI* root, Frame* screen, QPointF at, QSizeF size)
+{
+    auto* made = new Object(QRectF(QPointF(0, 0), size));
+    made->setPos(at);
+    Place(root, screen, made);
+    return made;
+}
+
+// A colour button of `dialog` clicked, the colour dialog answered with
+// `colour`.
+void PickColour(FakeUiService& answers, QDialog& dialog, const char* button, const QColor& colour)
+{
+    answers.colour = colour;
+    dialog.findChild<QPushButton*>(QLatin1String(button))->click();
+}
+
 // OK pressed on an object's dialog, which it closes; the object takes the
 // dialog's value when it accepted.
 template<typename Dialog, typename Object>
@@ -574,15 +592,10 @@ bool EndToEndProject::AddCurrentAlarmTables(HMI* root, Link link)
 
     Frame* frame = root->editForm->NewFrame(19, QStringLiteral("Current"));
     const auto table = [root, frame](QPointF at, QSizeF size) {
-        auto* made = new AlarmShowTable(QRectF(QPointF(0, 0), size));
-        made->setPos(at);
-        Place(root, frame, made);
-        return made;
+        return PlaceNew<AlarmShowTable>(root, frame, at, size);
     };
-    // A colour button answered with `colour`.
     const auto pick = [&answers](QDialog& dialog, const char* button, const QColor& colour) {
-        answers.colour = colour;
-        dialog.findChild<QPushButton*>(QLatin1String(button))->click();
+        PickColour(answers, dialog, button, colour);
     };
 
     AlarmShowTable* coloured = table({20, 20}, {460, 150});
@@ -634,15 +647,9 @@ bool EndToEndProject::AddLogTablesThroughTheirDialog(HMI* root, Link link)
 {
     FakeUiService answers;
     Frame* frame = root->editForm->NewFrame(20, QStringLiteral("Log"));
-    const auto table = [root, frame](QPointF at, QSizeF size) {
-        auto* made = new LogTable(QRectF(QPointF(0, 0), size));
-        made->setPos(at);
-        Place(root, frame, made);
-        return made;
-    };
+    const auto table = [root, frame](QPointF at, QSizeF size) { return PlaceNew<LogTable>(root, frame, at, size); };
     const auto pick = [&answers](QDialog& dialog, const char* button, const QColor& colour) {
-        answers.colour = colour;
-        dialog.findChild<QPushButton*>(QLatin1String(button))->click();
+        PickColour(answers, dialog, button, colour);
     };
 
     LogTable* fixed = table({20, 20}, {500, 180});
