@@ -67,6 +67,10 @@ PrjManagerForm::PrjManagerForm(QWidget* parent)
     // the fixed items with their texts and icons, expanded below.
     ui->setupUi(this);
 
+    // The form gives treePrj the same Base of its own: it makes the tree
+    // without a parent, and under the application's style sheet a widget
+    // keeps the palette it had when first polished, so the dock's palette
+    // would never reach the tree.
     QPalette pal;
     pal.setBrush(QPalette::All, QPalette::Base, QBrush(QColor(235, 235, 235)));
     setPalette(pal);

@@ -30,6 +30,7 @@
 
 #include <QClipboard>
 #include <QLayout>
+#include <QMainWindow>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -107,6 +108,7 @@ private Q_SLOTS:
     void cleanup();
 
     void treeForm();
+    void treeBackgroundUnderTheAppStyle();
     void treeRows_data();
     void treeRows();
     void treeOnlyInternalMemory();
@@ -236,6 +238,25 @@ void TestDocks::treeForm()
         QVERIFY2(!(*it)->icon(0).pixmap(16, 16).isNull(), qPrintable((*it)->text(0)));
     QCOMPARE(tree.itemTextLib->icon(0).pixmap(16, 16).toImage(),
              QIcon(QStringLiteral(":/miscellaneous/logvartable")).pixmap(16, 16).toImage());
+}
+
+// The grey background is what the user sees, under the program's own style
+// sheet too, which stops a dock's palette from reaching its children.
+void TestDocks::treeBackgroundUnderTheAppStyle()
+{
+    StartUp::ApplyAppearance();
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    // docked as the editor docks it
+    QMainWindow window;
+    auto* tree = new PrjManagerForm;
+    window.addDockWidget(Qt::LeftDockWidgetArea, tree);
+    tree->ClearTree();
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = tree->treePrj->viewport()->grab().toImage();
+    // below the collapsed root row nothing is drawn but the background
+    QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() - 10), QColor(235, 235, 235));
 }
 
 void TestDocks::treeRows_data()
