@@ -59,6 +59,8 @@ void CommonToolForm::InitForm()
     m_ToolBox = ui->toolBox;
     m_List = ui->listCommonTools;
 
+    // The form gives the list the same Base of its own: under the
+    // application's style sheet the dock's palette would never reach it.
     QPalette pal;
     pal.setBrush(QPalette::All, QPalette::Base, QBrush(QColor(245, 245, 245)));
     setPalette(pal);

@@ -45,6 +45,10 @@ void ToolBoxForm::InitToolBox()
 
     for (int page = 0; page < ShapeCatalogue::PageCount; ++page) {
         MyListWidget* list = new MyListWidget(toolBox);
+        // Under the application's style sheet a palette passes on to no
+        // widget made after its parent was polished, and a widget keeps the
+        // palette it had when first polished: each list gets it at once.
+        list->setPalette(pal);
         list->setObjectName(QStringLiteral("listToolBox%1").arg(page));
         list->setViewMode(QListView::IconMode);
         list->setIconSize(QSize(40, 40));

@@ -108,7 +108,8 @@ private Q_SLOTS:
     void cleanup();
 
     void treeForm();
-    void treeBackgroundUnderTheAppStyle();
+    void dockBackgroundsUnderTheAppStyle_data();
+    void dockBackgroundsUnderTheAppStyle();
     void treeRows_data();
     void treeRows();
     void treeOnlyInternalMemory();
@@ -241,22 +242,47 @@ void TestDocks::treeForm()
 }
 
 // The grey background is what the user sees, under the program's own style
-// sheet too, which stops a dock's palette from reaching its children.
-void TestDocks::treeBackgroundUnderTheAppStyle()
+// sheet too, which keeps a widget's palette from the moment it is first
+// polished: a palette set on the dock must still reach the lists.
+void TestDocks::dockBackgroundsUnderTheAppStyle_data()
 {
+    QTest::addColumn<QString>("dock");
+    QTest::addColumn<QColor>("base");
+    QTest::newRow("project tree") << "tree" << QColor(235, 235, 235);
+    QTest::newRow("toolbox") << "toolbox" << QColor(245, 245, 245);
+    QTest::newRow("common tools") << "common" << QColor(245, 245, 245);
+}
+
+void TestDocks::dockBackgroundsUnderTheAppStyle()
+{
+    QFETCH(QString, dock);
+    QFETCH(QColor, base);
     StartUp::ApplyAppearance();
     const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
     // docked as the editor docks it
     QMainWindow window;
-    auto* tree = new PrjManagerForm;
-    window.addDockWidget(Qt::LeftDockWidgetArea, tree);
-    tree->ClearTree();
-    window.resize(400, 300);
+    QDockWidget* form = nullptr;
+    QAbstractItemView* view = nullptr;
+    if (dock == "tree") {
+        auto* tree = new PrjManagerForm;
+        tree->ClearTree();
+        form = tree;
+        view = tree->treePrj;
+    } else if (dock == "toolbox") {
+        form = new ToolBoxForm;
+        view = form->findChild<QListWidget*>();
+    } else {
+        form = new CommonToolForm;
+        view = form->findChild<QListWidget*>();
+    }
+    QVERIFY(view);
+    window.addDockWidget(Qt::LeftDockWidgetArea, form);
+    window.resize(400, 500);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage shown = tree->treePrj->viewport()->grab().toImage();
-    // below the collapsed root row nothing is drawn but the background
-    QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() - 10), QColor(235, 235, 235));
+    const QImage shown = view->viewport()->grab().toImage();
+    // at the bottom of the view nothing is drawn but the background
+    QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() - 3), base);
 }
 
 void TestDocks::treeRows_data()
