@@ -439,6 +439,34 @@ private Q_SLOTS:
         QVERIFY(Global()->protocolMacros[0].source.contains("SLEEP(5);"));
     }
 
+    // Only the macro items show a macro or open the properties: the kind
+    // nodes and the user protocols' node and items leave everything as it is.
+    void nodesAndProtocolsOpenNothing()
+    {
+        SetSerialPort(1, true, "Other Protocol");
+        Global()->timerMacros = {Made(2, "A", StcMacro::Timer)};
+        Open(Global());
+        Click(Node("定时")->child(0));
+        auto* pages = Child<QTabWidget>(m_Form, "tabVarAndInfo");
+        pages->setCurrentIndex(1);
+        Ui()->execed.clear();
+        QTreeWidgetItem* protocols = Node("自定义协议");
+        for (QTreeWidgetItem* node : {Node("初始化"), Node("定时"), Node("位触发"), protocols})
+            Click(node);
+        QCOMPARE(Child<QLineEdit>(m_Form, "editCurMacro")->text(), QString("02:A"));
+        QCOMPARE(pages->currentIndex(), 1);
+        for (QTreeWidgetItem* item : {Node("初始化"), Node("定时"), protocols, protocols->child(0)})
+            Q_EMIT Tree()->itemDoubleClicked(item, 0);
+        QVERIFY(Ui()->execed.isEmpty());
+        QCOMPARE(RightClick(protocols), QStringList());
+        QCOMPARE(RightClick(protocols->child(0)), QStringList());
+        Tree()->clearSelection();
+        protocols->child(0)->setSelected(true);
+        Trigger("actNewMacro");
+        QVERIFY(Ui()->execed.isEmpty());
+        QCOMPARE(Global()->initMacros.size() + Global()->timerMacros.size() + Global()->protocolMacros.size(), 2);
+    }
+
     // ---- the save question ----
 
     void saveQuestion_data()
