@@ -85,8 +85,9 @@ bool BarsBuff::Init(QDataStream& stream)
     m_Buffers.clear();
     qint32 count = 0;
     stream >> count;
-    if (stream.status() != QDataStream::Ok || count < 0
-        || !StreamRead::CountFits(stream, quint64(count), BarsBuffFile::MinRecordBytes))
+    // a negative count is one beyond every bound
+    if (stream.status() != QDataStream::Ok
+        || !StreamRead::CountFits(stream, quint32(count), BarsBuffFile::MinRecordBytes))
         return false;
     for (qint32 i = 0; i < count; ++i) {
         StcBarData bar;

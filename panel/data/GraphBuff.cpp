@@ -29,6 +29,15 @@ bool StcGraphData::ReadTriple(QDataStream& stream, quint16 (&triple)[3])
     return stream.status() == QDataStream::Ok;
 }
 
+bool StcGraphData::CurveCountFits(QDataStream& stream) const
+{
+    // The start-up goes on to the next section whatever this one says: a
+    // record it cannot take must make the rest of the file fail too.
+    if (stream.status() == QDataStream::Ok && curveCount > MaxCurves)
+        stream.setStatus(QDataStream::ReadCorruptData);
+    return stream.status() == QDataStream::Ok;
+}
+
 void StcGraphData::ResetSamples()
 {
     samples = QVector<CurveSamples>(curveCount);
@@ -40,7 +49,7 @@ bool StcGraphData::ReadRealTimeCurve(QDataStream& stream)
     stream >> triggerAutoReset >> clearAutoReset >> curveCount >> recordCount >> triggerUsed >> clearUsed
         >> samplePeriod >> pattern;
     xPattern = pattern;
-    if (stream.status() != QDataStream::Ok || curveCount > MaxCurves)
+    if (!CurveCountFits(stream))
         return false;
     for (int i = 0; i < curveCount; ++i) {
         quint16 value[3];
@@ -62,8 +71,7 @@ bool StcGraphData::ReadXYTrend(QDataStream& stream)
 {
     stream >> samplePeriod >> curveCount >> recordCount >> triggerUsed >> clearUsed >> triggerAutoReset
         >> clearAutoReset;
-    if (stream.status() != QDataStream::Ok || curveCount > MaxCurves || !ReadTriple(stream, trigger)
-        || !ReadTriple(stream, clear))
+    if (!CurveCountFits(stream) || !ReadTriple(stream, trigger) || !ReadTriple(stream, clear))
         return false;
     xPattern = XRegister;
     for (int i = 0; i < curveCount; ++i) {
@@ -191,8 +199,9 @@ bool GraphBuff::Init(QDataStream& stream, EnumControlType kind)
 {
     qint32 count = 0;
     stream >> count;
-    if (stream.status() != QDataStream::Ok || count < 0
-        || !StreamRead::CountFits(stream, quint64(count), GraphBuffFile::MinRecordBytes))
+    // a negative count is one beyond every bound
+    if (stream.status() != QDataStream::Ok
+        || !StreamRead::CountFits(stream, quint32(count), GraphBuffFile::MinRecordBytes))
         return false;
     bool sound = true;
     for (qint32 i = 0; i < count && sound; ++i) {

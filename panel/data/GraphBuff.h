@@ -65,6 +65,8 @@ struct StcGraphData
 
 private:
     bool ReadTriple(QDataStream& stream, quint16 (&triple)[3]);
+    // False, the stream marked damaged, for more curves than a buffer holds.
+    bool CurveCountFits(QDataStream& stream) const;
     bool Delivered() const;
     void ResetSamples();
 };

@@ -99,6 +99,18 @@ class TestParamFiles : public QObject
     FakePlaces m_Places;
 
     RecordContext Context(int version) const { return RecordContext::ForPanel(version, &m_Places); }
+    // QN_WRITE_FIXTURES=1 writes the fixture anew from the written file.
+    static bool MatchesFixture(const QString& written, const QString& name)
+    {
+        const QString fixtures = QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/params/";
+        if (qEnvironmentVariableIntValue("QN_WRITE_FIXTURES") == 1) {
+            QDir().mkpath(fixtures);
+            QFile::remove(fixtures + name);
+            if (!QFile::copy(written, fixtures + name))
+                return false;
+        }
+        return FileBytesOrMissing(written) == FileBytesOrMissing(fixtures + name);
+    }
     QByteArray Written(int version, const QString& name) const
     {
         return FileBytesOrMissing(m_Root->GetParamDir(version) + "/" + name);
@@ -724,8 +736,7 @@ private Q_SLOTS:
 
     // The V109 files of a project that uses every section are fixtures that
     // the panel's own readers read (tests/panel/core/tst_paramfixtures):
-    // they must stay what the writers write. QN_WRITE_FIXTURES=1 writes
-    // them anew.
+    // they must stay what the writers write.
     void v109FilesAreThePanelFixtures()
     {
         SetUpParameterProject();
@@ -766,14 +777,21 @@ private Q_SLOTS:
         QVERIFY(AlarmParamFile::Write(*m_Root, context));
         QVERIFY(LogParamFile::Write(*m_Root, context));
         QVERIFY(RecipeParamFile::Write(*m_Root, context));
-        const QString fixtures = QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/params/";
-        for (const char* name : {"Parameter", "HsParam", "AlarmParam", "LogParam", "RecipeParam"}) {
-            if (qEnvironmentVariableIntValue("QN_WRITE_FIXTURES") == 1) {
-                QDir().mkpath(fixtures);
-                QFile::remove(fixtures + name);
-                QVERIFY(QFile::copy(m_Root->GetParamDir(109) + "/" + name, fixtures + name));
-            }
-            QVERIFY2(Written(109, name) == FileBytesOrMissing(fixtures + name), name);
+        for (const char* name : {"Parameter", "HsParam", "AlarmParam", "LogParam", "RecipeParam"})
+            QVERIFY2(MatchesFixture(m_Root->GetParamDir(109) + "/" + name, name), name);
+    }
+
+    // The Parameter files of older panels from the same project are
+    // fixtures too: the panel, which reads only its own layout, must refuse
+    // them rather than read them out of line.
+    void olderParameterFilesAreFixtures()
+    {
+        SetUpParameterProject();
+        AddChartBuffers();
+        for (int version : {102, 107}) {
+            QVERIFY(ParameterFile::Write(*m_Root, Context(version)));
+            const QString name = QString("Parameter_V%1").arg(version);
+            QVERIFY2(MatchesFixture(m_Root->GetParamDir(version) + "/Parameter", name), qPrintable(name));
         }
     }
 

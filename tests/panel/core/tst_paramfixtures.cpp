@@ -1,8 +1,10 @@
 // The panel's readers of its parameter files on the files the editor's
 // writers make (tests/fixtures/panel/params, kept equal to the writers'
 // V109 files by the editor's test tst_paramfiles): every section is read to
-// its end byte and holds what the editor's project said.
+// its end byte and holds what the editor's project said; the writers'
+// Parameter files for older panels and damaged files are refused.
 #include "AlarmEvent.h"
+#include "BakWidget.h"
 #include "BarsBuff.h"
 #include "DataSave.h"
 #include "GraphBuff.h"
@@ -11,6 +13,7 @@
 #include "ImageAnswers.h"
 #include "LocalRegisters.h"
 #include "LogVarEvent.h"
+#include "PanelFiles.h"
 #include "PanelFixtures.h"
 #include "PanelFormat.h"
 #include "PanelPaths.h"
@@ -37,6 +40,22 @@ bool ReadFixture(const QString& name, const std::function<bool(QDataStream&)>& r
     QDataStream stream(&file);
     PanelFormat::Pin(stream);
     return read(stream) && stream.atEnd();
+}
+
+// The whole Parameter file read as the start-up reads it, on a first start.
+bool StartUpReads(const QByteArray& bytes)
+{
+    QTemporaryDir root;
+    PanelPaths::Use(root.path());
+    AllocComWord(0x200);
+    QDataStream stream(bytes);
+    PanelFormat::Pin(stream);
+    return BakWidget::ReadParameterSections(stream);
+}
+
+QByteArray WithCount(QByteArray file, int at, qint32 count)
+{
+    return file.replace(at, 4, PanelFiles::Bytes([count](QDataStream& s) { s << count; }));
 }
 
 } // namespace
@@ -201,6 +220,52 @@ private Q_SLOTS:
         QVERIFY(g_BarsBuff.Refresh());
         QCOMPARE(g_BarsBuff.GetOneBarBuff(0), (QVector<QVector<double>>{{10, 11, 12}, {20, 21, 22}}));
         QVERIFY(!bit(560, 0));
+    }
+
+    // Damage anywhere in the file stops the start-up at the end byte, even
+    // where the bytes after a refused count happen to end in one: counts
+    // beyond their bounds (the file of the panel's test support has three
+    // empty buffer sections before its end byte), the files of older
+    // panels' layouts, and every file cut short.
+    void damagedParameterIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("accepted");
+        const QByteArray plain = PanelFiles::Parameter(PanelFiles::Project());
+        const int buffers = plain.size() - 13;
+        // after the system words, the start user and an empty password
+        const int users = 30 * 2 + 1 + 4;
+        QTest::newRow("whole") << plain << true;
+        QTest::newRow("nine users") << WithCount(plain, users, 9) << false;
+        QTest::newRow("negative curve-buffer count") << WithCount(plain, buffers, -1) << false;
+        QTest::newRow("negative XY-buffer count") << WithCount(plain, buffers + 4, -1) << false;
+        QTest::newRow("negative bar-buffer count") << WithCount(plain, buffers + 8, INT_MIN) << false;
+        // a curve buffer of seven curves whose registers are missing: the
+        // empty sections follow its head
+        QTest::newRow("seven curves") << plain.left(buffers) + PanelFiles::Bytes([](QDataStream& s) {
+            s << qint32(1) << false << false << qint8(7) << qint32(10) << false << false << qint32(1) << qint8(0)
+              << qint32(0) << qint32(0) << qint8(-51);
+        }) << false;
+        for (const char* older : {"Parameter_V102", "Parameter_V107"}) {
+            QFile file(PanelFixtures::Path(QString("params/") + older));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QTest::newRow(older) << file.readAll() << false;
+        }
+    }
+    void damagedParameterIsRefused()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, accepted);
+        QCOMPARE(StartUpReads(file), accepted);
+    }
+    void everyCutIsRefused()
+    {
+        QFile file(PanelFixtures::Path("params/Parameter"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray whole = file.readAll();
+        QVERIFY(StartUpReads(whole));
+        for (int size = 0; size < whole.size(); ++size)
+            QVERIFY2(!StartUpReads(whole.left(size)), qPrintable(QString::number(size)));
     }
 
     void historyData()
