@@ -422,13 +422,77 @@ private Q_SLOTS:
         m_Root->plcControl->wordSwFrame = true;
         m_Root->hmiConfig->hmiStart.screenSaver = false;
         m_Root->hmiConfig->hmiStart.screenSaverFrame = 4;  // not sent while the saver is off
+        m_Root->hmiConfig->hmiStart.screenSaverTime = 9;   // nor its minutes
         m_Root->hmiConfig->hmiStart.startFrame = 0;
         QVERIFY(ParameterFile::Write(*m_Root, Context(version)));
         const QByteArray bytes = Written(version, "Parameter");
+        QCOMPARE(bytes.left(2), QByteArray(2, '\0'));
         // section 1 (28 words below V105), then the users: nobody, no password, no users
         // (V104: eight empty records of 1 + 4 + 4 + 1 bytes), no flags
         const int users = version >= 104 ? 1 + 4 + 4 + 8 * 10 + 1 : 1 + 4 + 4 + 1;
         QCOMPARE(bytes.mid(28 * 2 + users, screens.size()), screens);
+    }
+
+    // The clock record takes the write settings while the panel writes its
+    // time, else the read settings; its trigger bit only when it is
+    // triggered. The file's tail from the panel settings on, field by field.
+    void clockRecord_data()
+    {
+        QTest::addColumn<bool>("writes");
+        QTest::addColumn<bool>("reads");
+        QTest::addColumn<bool>("triggered");
+        QTest::addColumn<QByteArray>("record");
+        QTest::newRow("off") << false << false << false << StreamBytes([](QDataStream& s) { s << false; });
+        QTest::newRow("read periodically") << false << true << false << StreamBytes([](QDataStream& s) {
+            s << true << true << false << qint8(15) << T(Word, 410);
+        });
+        QTest::newRow("read on the trigger bit") << false << true << true << StreamBytes([](QDataStream& s) {
+            s << true << true << true << qint8(15) << T(Word, 410) << T(Bit + 2, 411);
+        });
+        QTest::newRow("written periodically") << true << false << false << StreamBytes([](QDataStream& s) {
+            s << true << false << false << qint8(30) << T(Word, 400);
+        });
+    }
+    void clockRecord()
+    {
+        QFETCH(bool, writes);
+        QFETCH(bool, reads);
+        QFETCH(bool, triggered);
+        QFETCH(QByteArray, record);
+        HMIStart& start = m_Root->hmiConfig->hmiStart;
+        start.defaultLanguage = 0;
+        start.flashPeriod = 3;
+        start.systemMenu = true;
+        start.systemMenuPressTime = 5;
+        m_Root->hmiParam->orientation = 1;
+        m_Root->multiLang->count = 1;
+        m_Root->hmiStatus->enCurLang = false;
+        m_Root->hmiConfig->hmiAlarm.flashOnAlarm = false;
+        m_Root->hmiConfig->hmiAlarm.alarmBgColor = QColor(Qt::red);
+        HMIStorage& storage = m_Root->hmiConfig->hmiStorage;
+        storage.dataOnUsb = storage.alarmsOnUsb = 0;
+        storage.dataFileName = "D";
+        storage.alarmFileName = "A";
+        ClockSync& clock = *m_Root->clockSync;
+        clock.writeTime = writes;
+        clock.writeAddr = Local("HW", "400");
+        clock.writeMode.interval = 30;
+        clock.writeMode.triggerMode = triggered;
+        clock.writeMode.triggerAddr = Local("HW_Bit", "401.0", false);
+        clock.readTime = reads;
+        clock.readAddr = Local("HW", "410");
+        clock.readMode.interval = 15;
+        clock.readMode.triggerMode = triggered;
+        clock.readMode.triggerAddr = Local("HW_Bit", "411.2", false);
+        g_CurLang = "Chinese";
+        QVERIFY(ParameterFile::Write(*m_Root, Context(109)));
+        const QByteArray tail = StreamBytes([&](QDataStream& s) {
+            s << qint8(1) << qint8(0) << qint8(1) << QString("Chinese") << false << qint8(3);
+            s.writeRawData(record.constData(), record.size());
+            s << false << QColor(Qt::red) << true << qint8(5) << false << QString("D") << false << QString("A");
+            s << qint32(0) << qint32(0) << qint32(0) << qint8(-51);
+        });
+        QCOMPARE(Written(109, "Parameter").right(tail.size()), tail);
     }
 
     // Frame positions are kept in one byte: a position from 128 on reaches
