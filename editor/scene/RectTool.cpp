@@ -2,6 +2,7 @@
 
 #include "Frame.h"
 #include "GraphicsItem.h"
+#include "ObjectTextAccess.h"
 #include "ObjectTypeRegistry.h"
 #include "SelectTool.h"
 #include "ShownState.h"
@@ -54,12 +55,16 @@ QRectF RectTool::StartRect(int kind)
 
 void RectTool::SetStartState(GraphicsItem* object, int kind)
 {
+    const ObjectType* type = ObjectTypeRegistry::Find(object->type());
+    const ObjectTextAccess* access = type ? type->textAccess : nullptr;
+    if (!access || !access->showState)
+        return;
     for (const RectToolImpl::StartStateRow& row : RectToolImpl::kStartStates) {
         if (row.kind != kind)
             continue;
-        const int count = row.fixedCount ? row.fixedCount : object->property("stateCount").toInt();
+        const int count = row.fixedCount ? row.fixedCount : access->StateCount(object);
         const int index = ShownState::Instance()->StateIndex(count);
-        object->setProperty("displayedState", row.onOff ? (index != 0 ? 1 : 0) : index);
+        access->showState(object, row.onOff ? (index != 0 ? 1 : 0) : index);
         return;
     }
 }

@@ -13,9 +13,8 @@ class GraphicsItem;
 // selection tool's resize gesture (handle 5 about handle 1); the release
 // reports it through the frame's itemAdded and disarms the kind.
 //
-// Objects that show one of several states expose it as the Qt property
-// "displayedState" and, where their number of states varies, that number
-// as "stateCount".
+// The state a new object shows, and its number of states, are reached
+// through its type's text access (ObjectTextAccess).
 class RectTool : public DrawTool
 {
 public:

@@ -18,9 +18,11 @@
 #include "ListDialog.h"
 #include "MainWindow.h"
 #include "MyListWidget.h"
+#include "ObjectTextAccess.h"
 #include "ObjectTypeRegistry.h"
 #include "QNProject.h"
 #include "SelectTool.h"
+#include "StcTextStyle.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "WarningDlg.h"
@@ -67,18 +69,31 @@ private:
     int m_Type;
 };
 
-// An object showing one of several states, as the state-bearing classes
-// expose it to the rectangle tool.
+// An object showing one of several states; its type's text access reaches
+// them, as it does for the state-bearing classes.
 class StateRect : public TypedRect
 {
-    Q_OBJECT
-    Q_PROPERTY(int displayedState MEMBER displayedState)
-    Q_PROPERTY(int stateCount MEMBER stateCount)
 public:
     using TypedRect::TypedRect;
     int displayedState = -100;
     int stateCount = 4;
+    StcTextStyle style;
 };
+
+const ObjectTextAccess* StateRectAccess()
+{
+    static const ObjectTextAccess access = [] {
+        ObjectTextAccess a;
+        a.style = [](QGraphicsItem* item, int, int) { return &static_cast<StateRect*>(item)->style; };
+        a.stateCount = [](const QGraphicsItem* item) { return static_cast<const StateRect*>(item)->stateCount; };
+        a.displayedState = [](const QGraphicsItem* item) {
+            return static_cast<const StateRect*>(item)->displayedState;
+        };
+        a.showState = [](QGraphicsItem* item, int wanted) { static_cast<StateRect*>(item)->displayedState = wanted; };
+        return a;
+    }();
+    return &access;
+}
 
 class TypedPolygon : public GraphicsPolygonItem
 {
@@ -109,8 +124,10 @@ void RegisterStandIns()
         });
     // The stand-ins are not the real classes: the real types' text access
     // (the text tool bar reads it on every selection) must not reach them.
-    for (int type : {RectType, SliderType, BitButtonType, MStateLightType, LineType, PolylineType, PolygonType})
+    for (int type : {RectType, SliderType, LineType, PolylineType, PolygonType})
         ObjectTypeRegistry::RegisterTextAccess(type, nullptr);
+    for (int type : {BitButtonType, MStateLightType})
+        ObjectTypeRegistry::RegisterTextAccess(type, StateRectAccess());
 }
 
 QRectF SceneRectOf(GraphicsItem* object)
@@ -612,6 +629,45 @@ private Q_SLOTS:
         QVERIFY(object);
         QCOMPARE(object->displayedState, state);
         combo->setCurrentIndex(0);
+    }
+
+    // The object classes themselves: the new object shows the state its
+    // own class reports back.
+    void startStateOfTheRealClasses_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("selector");
+        QTest::addColumn<int>("state");
+        QTest::newRow("bit lamp, state 3 shows on") << 13 << 3 << 1;
+        QTest::newRow("bit lamp, state 0 shows off") << 13 << 0 << 0;
+        QTest::newRow("weekday display, state 9 shows Saturday") << 23 << 9 << 6;
+        QTest::newRow("weekday display, state 3") << 23 << 3 << 3;
+        QTest::newRow("multi-state button") << 15 << 1 << 1;
+        QTest::newRow("multi-state picture") << 25 << 1 << 1;
+        QTest::newRow("graphics move") << 40 << 1 << 1;
+        QTest::newRow("message display") << 52 << 1 << 1;
+        QTest::newRow("stepping button") << 53 << 1 << 1;
+        QTest::newRow("radio button") << 54 << 1 << 1;
+    }
+
+    void startStateOfTheRealClasses()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, selector);
+        QFETCH(int, state);
+        QComboBox* combo = MainWindow::GetInstance()->stateCombo;
+        combo->setCurrentIndex(selector);
+        DrawTool::s_CurShapeKind = kind;
+        QSignalSpy added(m_Frame, &Frame::itemAdded);
+
+        Gesture(QPointF(100, 100), QPointF(200, 160));
+        combo->setCurrentIndex(0);
+
+        QCOMPARE(added.count(), 1);
+        QGraphicsItem* object = added.at(0).at(0).value<QGraphicsItem*>();
+        const ObjectType* type = ObjectTypeRegistry::Find(object->type());
+        QVERIFY(type && type->textAccess && type->textAccess->displayedState);
+        QCOMPARE(type->textAccess->displayedState(object), state);
     }
 
     void kindWithoutConstructorCreatesNothing()
