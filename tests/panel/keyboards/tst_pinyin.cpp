@@ -400,7 +400,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("length");
         QTest::addColumn<bool>("english");
         QTest::addColumn<bool>("hidden");
-        QTest::addColumn<QString>("typed");   // letters, or pinyin choosing candidate 0
+        // letters, or pinyin choosing candidate 0, after the digits before a "|"
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QList<quint16>>("words");
         QTest::addColumn<QStringList>("logged");
         QTest::addColumn<QString>("emitted");
@@ -410,6 +411,10 @@ private Q_SLOTS:
                                     << "ab";
         QTest::newRow("chinese") << 6 << false << false << "ni" << QList<quint16>{0xE3C4, 0, 0}
                                  << QStringList{"你"} << "你";
+        // the cut splits the character: the device gets its first byte, the
+        // log no broken character
+        QTest::newRow("cut inside a character") << 2 << false << false << "1|ni" << QList<quint16>{0xC431}
+                                                << QStringList{"1"} << "1你";
         QTest::newRow("hidden") << 4 << true << true << "ab" << QList<quint16>{0x6261, 0} << QStringList() << "ab";
         QTest::newRow("hidden chinese") << 6 << false << true << "ni" << QList<quint16>{0xE3C4, 0, 0}
                                         << QStringList() << "你";
@@ -433,6 +438,12 @@ private Q_SLOTS:
         QSignalSpy input(keyboard.data(), &PyKeyBoard::InputString);
         if (english)
             Tap(KeyFor(keyboard, QString(), Qt::Key_Context1));
+        if (typed.contains('|')) {
+            TapCode(keyboard, Qt::Key_Mode_switch);
+            Type(keyboard, typed.section('|', 0, 0));
+            TapCode(keyboard, Qt::Key_Mode_switch);
+            typed = typed.section('|', 1);
+        }
         Type(keyboard, typed);
         if (!english)
             TapButton(keyboard, "candidate0");
