@@ -162,6 +162,21 @@ class TestHostWindow : public QObject, public HostWindowFixture
         return written ? stick : QString();
     }
 
+    // The same with a history row every second (the project's history
+    // parameters, and both files back as they were, once the case ends);
+    // stick is left empty when a file could not be written.
+    auto StoresEverySecondToAnEmptyStick(quint16 bit, QString& stick)
+    {
+        m_Host.reset();
+        stick = StoresToAnEmptyStick(bit);
+        if (!Put(ProjectFile("HsParam"), PanelFiles::HsParam(1)))
+            stick.clear();
+        return qScopeGuard([this] {
+            Put(ProjectFile("HsParam"), PanelFiles::HsParam());
+            Put(ProjectFile("Parameter"), PanelFiles::Parameter(Plain()));
+        });
+    }
+
     // The files under a folder, hidden ones too, each with its size.
     static QStringList FilesWithSizes(const QString& folder)
     {
@@ -847,13 +862,9 @@ private Q_SLOTS:
     {
         QFETCH(bool, atOnce);
         constexpr quint16 Bit = 6 << 13;
-        m_Host.reset();
-        const auto restore = qScopeGuard([this] { Put(ProjectFile("Parameter"), PanelFiles::Parameter(Plain())); });
-        const QString stick = StoresToAnEmptyStick(Bit);
+        QString stick;
+        const auto restore = StoresEverySecondToAnEmptyStick(Bit, stick);
         QVERIFY(!stick.isEmpty());
-        // a row every second
-        QVERIFY(Put(ProjectFile("HsParam"), PanelFiles::HsParam(1)));
-        const auto everyFive = qScopeGuard([this] { Put(ProjectFile("HsParam"), PanelFiles::HsParam()); });
         if (atOnce) {
             {
                 QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "earlier");
@@ -908,12 +919,9 @@ private Q_SLOTS:
     void aSecondUnderWayWhenAStickComesReachesIt()
     {
         constexpr quint16 Bit = 6 << 13;
-        m_Host.reset();
-        const auto restore = qScopeGuard([this] { Put(ProjectFile("Parameter"), PanelFiles::Parameter(Plain())); });
-        const QString stick = StoresToAnEmptyStick(Bit);
+        QString stick;
+        const auto restore = StoresEverySecondToAnEmptyStick(Bit, stick);
         QVERIFY(!stick.isEmpty());
-        QVERIFY(Put(ProjectFile("HsParam"), PanelFiles::HsParam(1)));
-        const auto everyFive = qScopeGuard([this] { Put(ProjectFile("HsParam"), PanelFiles::HsParam()); });
         QSemaphore written;
         QSemaphore copyMet;
         std::atomic<bool> armed{false};
@@ -978,12 +986,9 @@ private Q_SLOTS:
     void aHistoryDamagedWhileRunningGoesOnInANewFile()
     {
         constexpr quint16 Bit = 6 << 13;
-        m_Host.reset();
-        const auto restore = qScopeGuard([this] { Put(ProjectFile("Parameter"), PanelFiles::Parameter(Plain())); });
-        const QString stick = StoresToAnEmptyStick(Bit);
+        QString stick;
+        const auto restore = StoresEverySecondToAnEmptyStick(Bit, stick);
         QVERIFY(!stick.isEmpty());
-        QVERIFY(Put(ProjectFile("HsParam"), PanelFiles::HsParam(1)));
-        const auto everyFive = qScopeGuard([this] { Put(ProjectFile("HsParam"), PanelFiles::HsParam()); });
         const QString file = Path("db/HsData.db");
         const auto setAside = [&] { return QDir(Path("db")).entryList(QStringList{"HsData.db.damaged-*"}, QDir::Files); };
         for (const QString& name : setAside())
