@@ -23,7 +23,10 @@ MStateImageDlg::MStateImageDlg(const MStateImage* object, QWidget* parent)
     pictures.maxStates = MStateImageData::MaxStates;
     ui->states->Use(pictures);
     UseStatePages(ui->states, {tr("不闪烁"), tr("控件显隐")}, false);
-    UseConditions(&d.conditions);
+    // its own wording of the display bit's refusal
+    ConditionsPage::Labels labels = ConditionsPage::DefaultLabels();
+    labels.showBit = tr("显示选项卡-控制位地址");
+    UseConditions(&d.conditions, nullptr, labels);
 
     m_StateType->addButton(ui->rdoBitState, MStateImageData::BitState);
     m_StateType->addButton(ui->rdoWordState, MStateImageData::WordState);

@@ -91,5 +91,9 @@
         <source>监视地址</source>
         <translation>Monitor address</translation>
     </message>
+    <message>
+        <source>显示选项卡-控制位地址</source>
+        <translation>Display Tab - Control bit address</translation>
+    </message>
 </context>
 </TS>

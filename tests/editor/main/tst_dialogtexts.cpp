@@ -355,6 +355,40 @@ private Q_SLOTS:
         QVERIFY2(!HasChinese(shown), qPrintable(shown));
     }
 
+    // The multi-state picture's refusals in English, word for word: each
+    // names the field that failed as its own dialog words it.
+    void englishMultiStatePictureRefusals_data()
+    {
+        QTest::addColumn<QStringList>("checks");
+        QTest::addColumn<QStringList>("fields");  // name, text, name, text...
+        QTest::addColumn<QString>("message");
+        QTest::newRow("monitor address") << QStringList() << QStringList{"editReadAddr", ""}
+                                         << "Monitor address-input format error";
+        QTest::newRow("display control bit")
+            << QStringList{"ckbShowBitCtrl"} << QStringList{"editShowBitCtrl", ""}
+            << "Display Tab - Control bit address-input format error";
+        QTest::newRow("flash control bit") << QStringList{"ckbEnControlFlashing"}
+                                           << QStringList{"editControlFlashingAddr", ""}
+                                           << "Control flicker bit address-input format error";
+    }
+    void englishMultiStatePictureRefusals()
+    {
+        QFETCH(QStringList, checks);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, message);
+        QScopedPointer<QDialog> dialog(ShownIn(QStringLiteral("English"), DialogOfNew<MStateImage, MStateImageDlg>()));
+        // the flash bit is asked for only while the state blinks
+        Combo(dialog.data(), "cbFlashingState")->setCurrentIndex(1);
+        for (const QString& check : checks)
+            Check(dialog.data(), check)->setChecked(true);
+        for (int i = 0; i + 1 < fields.size(); i += 2)
+            Fill(dialog.data(), qPrintable(fields.at(i)), fields.at(i + 1));
+        m_Prj.Ui()->messages.clear();
+        dialog->accept();
+        QCOMPARE(m_Prj.Ui()->MessageTexts(), QStringList{message});
+        QCOMPARE(m_Prj.Ui()->messages.at(0).title, QStringLiteral("Warning"));
+    }
+
     // The file choosers the lists export through name their files in the
     // interface language.
     void englishFileChoosersShowNoChinese_data()
