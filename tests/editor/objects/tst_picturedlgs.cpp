@@ -666,12 +666,29 @@ private Q_SLOTS:
         QVERIFY(Window()->OpenPropertyDlg(picture));
         QCOMPARE(picture->StateCount(), 6);
         QCOMPARE(picture->readAddr.addrText, QStringLiteral("12"));
+        // drawn in the state the tool bar chose
+        QCOMPARE(picture->ShownState(), 2);
         Stack()->undo();
         QCOMPARE(picture->StateCount(), 3);
         QCOMPARE(picture->readAddr.addrText, QStringLiteral("0"));
         Stack()->redo();
         QCOMPARE(picture->StateCount(), 6);
         QCOMPARE(picture->imgList.paths.size(), 6);
+
+        // a tool-bar state beyond the states left shows the last of them
+        {
+            const QSignalBlocker quiet(Window()->stateCombo);
+            Window()->stateCombo->setCurrentIndex(4);
+        }
+        m_Prj.OnDialog<MStateImageDlg>([](MStateImageDlg* dialog) {
+            Child<QRadioButton>(dialog, "rdoBitState")->click();
+            Edit(dialog, "editReadAddr")->setText("HW_Bit2.2");
+            dialog->accept();
+            return dialog->result();
+        });
+        QVERIFY(Window()->OpenPropertyDlg(picture));
+        QCOMPARE(picture->StateCount(), 2);
+        QCOMPARE(picture->ShownState(), 1);
     }
 };
 
