@@ -38,7 +38,9 @@ QList<QGraphicsItem*> Overlapping(QGraphicsItem* item)
 }
 
 // Stacking: 0 bring forward, 1 send backward, 2 bring to front, 3 send to back.
-// Only the object's place among the objects it overlaps changes.
+// Only the object's place among the objects it overlaps changes. The order
+// is saved with the frame, so a changed order leaves the project to be saved
+// (a restack is not an undo step).
 void Restack(Frame* frame, int how)
 {
     QGraphicsItem* item = FirstSelected(frame);
@@ -48,24 +50,31 @@ void Restack(Frame* frame, int how)
     if (over.isEmpty())
         return;
     const int above = Utility::GetOverlapIndex(item);
+    bool moved = false;
     switch (how) {
     case 0:
-        if (above > 0)
+        moved = above > 0;
+        if (moved)
             over.at(above - 1)->stackBefore(item);
         break;
     case 1:
-        if (above < over.size())
+        moved = above < over.size();
+        if (moved)
             item->stackBefore(over.at(above));
         break;
     case 2:
+        moved = above > 0;
         for (int i = over.size() - 1; i >= 0; --i)
             over.at(i)->stackBefore(item);
         break;
     default:
+        moved = above < over.size();
         for (QGraphicsItem* other : over)
             item->stackBefore(other);
         break;
     }
+    if (moved)
+        QNProject::SetModified(0, true);
     frame->update();
 }
 

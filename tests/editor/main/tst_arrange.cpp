@@ -399,6 +399,9 @@ private Q_SLOTS:
             order += QChar('a' + items.indexOf(static_cast<RecordRect*>(item)));
         QCOMPARE(order, expected);
         QCOMPARE(Stack()->count(), 0);
+        // the order is saved with the frame: a changed one is left to save
+        QString changes;
+        QCOMPARE(QNProject::GetChangeText(changes), expected != QLatin1String("abcd"));
     }
 
     // ---- Mirror and zoom ----
