@@ -87,6 +87,7 @@
 #include "messages/RollAlarmBar.h"
 #include "messages/RollAlarmBarDlg.h"
 #include "messages/MessageDisplay.h"
+#include "messages/MessageDisplayDlg.h"
 #include "messages/RollText.h"
 #include "pictures/GIFImage.h"
 #include "pictures/MStateImage.h"
@@ -1301,6 +1302,69 @@ bool EndToEndProject::AddTextShowsThroughTheirDialog(HMI* root, Link link)
         if (dialog.result() != QDialog::Accepted)
             return false;
         text->SetProperties(dialog.Value());
+    }
+    return true;
+}
+
+bool EndToEndProject::AddMessagesThroughTheirDialog(HMI* root, Link link)
+{
+    struct State
+    {
+        const char* first;
+        const char* second;
+        int flashing;
+        const char* flashBit;
+        int displayWay;
+    };
+    struct Choice
+    {
+        int dataType;
+        bool word;
+        const char* address;
+        QList<State> states;
+    };
+    const Choice choices[] = {
+        {0, true, "780", {{"Idle", "空闲", 0, nullptr, 0}, {"Busy", "运行", 1, nullptr, 0}, {"Done", "完成", 3, "132", 0}}},
+        {2, false, "130", {{"Off", nullptr, 0, nullptr, 0}, {"On", nullptr, 0, nullptr, 0}}},
+        {1, true, "782", {{"Zero", nullptr, 0, nullptr, 0}, {"One", nullptr, 0, nullptr, 0}, {"Two", nullptr, 0, nullptr, 2}}},
+    };
+    Frame* frame = root->editForm->NewFrame(21, QStringLiteral("Messages"));
+    int top = 50;
+    for (const Choice& choice : choices) {
+        auto* message = new MessageDisplay(QRectF(0, 0, 300, 80));
+        message->setPos(50, top);
+        top += 150;
+        Place(root, frame, message);
+        MessageDisplayDlg dialog(message);
+        const auto find = [&dialog](const char* name) { return dialog.findChild<QWidget*>(QLatin1String(name)); };
+        auto* states = static_cast<QComboBox*>(find("cbCurState"));
+        auto* text = static_cast<QTextEdit*>(find("editStateText"));
+        auto* language = static_cast<QComboBox*>(find("cbLang"));
+        static_cast<QComboBox*>(find("cbDataType"))->setCurrentIndex(choice.dataType);
+        static_cast<QLineEdit*>(find("editReadAddr"))
+            ->setText(Utility::GetAddrText(PlcAddress(link, choice.word, choice.word ? "MW" : "MB", choice.address)));
+        static_cast<QSpinBox*>(find("spinNumState"))->setValue(choice.states.size());
+        for (int i = 0; i < choice.states.size(); ++i) {
+            const State& state = choice.states.at(i);
+            states->setCurrentIndex(i);
+            language->setCurrentIndex(0);
+            text->setPlainText(QString::fromUtf8(state.first));
+            static_cast<QComboBox*>(find("cbDisplayType"))->setCurrentIndex(state.displayWay);
+            static_cast<QComboBox*>(find("cbFlashingState"))->setCurrentIndex(state.flashing);
+            if (state.flashBit) {
+                static_cast<QCheckBox*>(find("ckbEnControlFlashing"))->setChecked(true);
+                static_cast<QLineEdit*>(find("editControlFlashingAddr"))
+                    ->setText(Utility::GetAddrText(PlcAddress(link, false, "MB", state.flashBit)));
+            }
+            if (state.second) {
+                language->setCurrentIndex(1);
+                text->setPlainText(QString::fromUtf8(state.second));
+            }
+        }
+        dialog.accept();
+        if (dialog.result() != QDialog::Accepted)
+            return false;
+        message->SetProperties(dialog.Value());
     }
     return true;
 }

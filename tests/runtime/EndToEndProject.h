@@ -385,6 +385,17 @@ struct EndToEndProject
     // masked from 620, one from 630, and the longest text of 64 characters,
     // swapped, from 640. False when a dialog refused one.
     static bool AddTextShowsThroughTheirDialog(HMI* root, Link link);
+    // After Make: frame 21 holds, one under the other at x 50, 300 x 80
+    // message displays made through their property dialog as a user fills
+    // them: at y 50 one of holding register 780 (16-bit) with three states,
+    // "Idle", "Busy" and "Done" in the first language and "空闲", "运行"
+    // and "完成" in the second, "Busy" blinking its text always and "Done"
+    // switching its background while coil 132 is set; at y 200 one of coil
+    // 130 (a bit) showing "Off" and "On"; at y 350 one of holding registers
+    // 782 and 783 (unsigned 32-bit) with the three states "Zero", "One"
+    // and "Two", "Two" scrolling to the left. False when a dialog refused
+    // one.
+    static bool AddMessagesThroughTheirDialog(HMI* root, Link link);
     // After Make: two global timer macros that run every 100 ms once the
     // device was polled. "Tally" has two variables it reads and writes:
     // holding register 400 ("Kept"), which its code leaves alone, and

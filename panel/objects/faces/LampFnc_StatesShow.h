@@ -41,6 +41,12 @@ public:
     static constexpr int NoState = -1;
     // NoState until a delivered value chooses a state, and while none does.
     int CurrentState() const { return m_Current; }
+    // The text the state shown shows in its language; null while no state
+    // is shown.
+    const QString* ShownText() const
+    {
+        return m_Current == NoState ? nullptr : (*m_Looks[size_t(m_Current)]).CurrentText();
+    }
 
 private:
     // Whether the face as it stands paints every pixel opaquely.

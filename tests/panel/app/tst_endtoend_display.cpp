@@ -1208,6 +1208,71 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!lamp->isVisible(), 10000);
     }
 
+    // Frame 21's message displays, made through their dialog, show the
+    // message their value picks, in the panel's language; a value past the
+    // last state shows none. "Busy" blinks its text always, "Done" switches
+    // its background only while coil 132 is set; the bit display follows
+    // its coil; the 32-bit display reads both its registers, so 65538 picks
+    // no state.
+    void theMessageDisplaysShowWhatTheDeviceChose()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 780, {0, 0, 0, 0}}, {"co", 130, {0, 0, 0}}}, {QStringLiteral("messages")});
+        if (!run.host)
+            return;
+        Lamp* words = OnFrame<Lamp>(*run.host, 4, QPoint(50, 50));
+        Lamp* bit = OnFrame<Lamp>(*run.host, 4, QPoint(50, 200));
+        Lamp* wide = OnFrame<Lamp>(*run.host, 4, QPoint(50, 350));
+        QVERIFY(words && bit && wide);
+        const auto* wordFace = dynamic_cast<const LampFnc_StatesShow<unsigned short>*>(words->Face());
+        const auto* bitFace = dynamic_cast<const LampFnc_StatesShow<bool>*>(bit->Face());
+        const auto* wideFace = dynamic_cast<const LampFnc_StatesShow<unsigned int>*>(wide->Face());
+        QVERIFY(wordFace && bitFace && wideFace);
+        const auto shown = [](const auto* face) {
+            const QString* text = face->ShownText();
+            return text ? *text : QStringLiteral("<none>");
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shown(wordFace), QStringLiteral("Idle"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(bitFace), QStringLiteral("Off"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(wideFace), QStringLiteral("Zero"), 10000);
+        QVERIFY(!Blinks(words, 1500));
+        QVERIFY(!Blinks(wide, 1500));
+
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 780, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(wordFace), QStringLiteral("Busy"), 10000);
+        QVERIFY(Blinks(words, 5000));
+
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 780, {2}));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(wordFace), QStringLiteral("Done"), 10000);
+        QVERIFY(!Blinks(words, 1500));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 132, {1}));
+        QVERIFY(Blinks(words, 5000));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 132, {0}));
+        QTRY_VERIFY_WITH_TIMEOUT(!Blinks(words, 1500), 10000);
+
+        // the second language's messages
+        {
+            auto first = qScopeGuard([] { g_PublicFnc.SetLanguage(0); });
+            g_PublicFnc.SetLanguage(1);
+            QTRY_COMPARE_WITH_TIMEOUT(shown(wordFace), QStringLiteral("完成"), 10000);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(shown(wordFace), QStringLiteral("Done"), 10000);
+
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 780, {3}));
+        QTRY_VERIFY_WITH_TIMEOUT(wordFace->CurrentState() == LampFnc_StatesShow<unsigned short>::NoState, 10000);
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 130, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(bitFace), QStringLiteral("On"), 10000);
+
+        // low word first: 65538 is past the states, 2 is "Two"
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 782, {2, 1}));
+        QTRY_VERIFY_WITH_TIMEOUT(wideFace->CurrentState() == LampFnc_StatesShow<unsigned int>::NoState, 10000);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 782, {2, 0}));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(wideFace), QStringLiteral("Two"), 10000);
+        // "Two" scrolls, where "Zero" stood still
+        QVERIFY(Blinks(wide, 5000));
+    }
+
     // Frame 13's multi-state picture shows, for each value of its register,
     // the picture its state took from a file: imported into the project,
     // saved into the project file and opened from it, copied for the panel

@@ -108,7 +108,9 @@
 // EndToEndProject::AddHistoryGroupThroughItsDialogs, the project then saved
 // as <folder>/History.tq and opened again from there before the build;
 // "textshows": frame 12 of text displays made through their property
-// dialog, EndToEndProject::AddTextShowsThroughTheirDialog; "inputrange": the
+// dialog, EndToEndProject::AddTextShowsThroughTheirDialog; "messages": frame
+// 21 of message displays made through their property dialog,
+// EndToEndProject::AddMessagesThroughTheirDialog; "inputrange": the
 // number input keeps to 10 to 100, set in its dialog, with "rangeregs" to
 // the limits holding registers 700 and 701 hold,
 // EndToEndProject::RestrictTheEntryThroughItsDialog; "shapes": frame 14 of the
@@ -450,6 +452,7 @@ int main(int argc, char** argv)
     bool stateDialogs = false;
     bool plcDialog = false;
     bool textShows = false;
+    bool messages = false;
     bool alarmDialogs = false;
     bool currentAlarms = false;
     bool logTables = false;
@@ -495,6 +498,7 @@ int main(int argc, char** argv)
         stateDialogs = stateDialogs || QLatin1String(argv[i]) == QLatin1String("statedialogs");
         plcDialog = plcDialog || QLatin1String(argv[i]) == QLatin1String("plcdialog");
         textShows = textShows || QLatin1String(argv[i]) == QLatin1String("textshows");
+        messages = messages || QLatin1String(argv[i]) == QLatin1String("messages");
         alarmDialogs = alarmDialogs || QLatin1String(argv[i]) == QLatin1String("alarmdialogs");
         currentAlarms = currentAlarms || QLatin1String(argv[i]) == QLatin1String("currentalarms");
         logTables = logTables || QLatin1String(argv[i]) == QLatin1String("logtables");
@@ -659,6 +663,10 @@ int main(int argc, char** argv)
         }
         if (textShows && !EndToEndProject::AddTextShowsThroughTheirDialog(root, EndToEndProject::Tcp)) {
             std::fprintf(stderr, "a text display's dialog refuses the display\n");
+            return 1;
+        }
+        if (messages && !EndToEndProject::AddMessagesThroughTheirDialog(root, EndToEndProject::Tcp)) {
+            std::fprintf(stderr, "a message display's dialog refuses the display\n");
             return 1;
         }
         QString unordered;
