@@ -26,6 +26,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 // Every per-state list of a message display holds one entry per state,
@@ -444,15 +446,30 @@ private Q_SLOTS:
         QCOMPARE(roll->face.texts[0], QStringLiteral("Hello"));
     }
 
-    void rollHelpTopic()
+    // Each dialog's Help opens its own class's topic.
+    void helpTopics_data()
     {
-        RollTextDlg dialog(Place(new RollText(QRectF(-50, -25, 100, 50))), Window());
+        QTest::addColumn<bool>("message");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("scrolling text") << false << "::/Controls/TextImage/RollText.htm";
+        QTest::newRow("message display") << true << "::/Controls/TextImage/MessageDisplay.htm";
+    }
+
+    void helpTopics()
+    {
+        QFETCH(bool, message);
+        QFETCH(QString, topic);
+        std::unique_ptr<QDialog> dialog;
+        if (message)
+            dialog = std::make_unique<MessageDisplayDlg>(Place(new MessageDisplay(QRectF(-50, -25, 100, 50))), Window());
+        else
+            dialog = std::make_unique<RollTextDlg>(Place(new RollText(QRectF(-50, -25, 100, 50))), Window());
         HelpRecorder runner;
-        Child<QDialogButtonBox>(&dialog, "BtnBox")->button(QDialogButtonBox::Help)->click();
+        Child<QDialogButtonBox>(dialog.get(), "BtnBox")->button(QDialogButtonBox::Help)->click();
         QCOMPARE(runner.arguments.size(), 1);
         QCOMPARE(runner.arguments.value(0).size(), 1);
         const QString argument = runner.arguments.value(0).value(0);
-        QVERIFY2(argument.endsWith("::/Controls/TextImage/RollText.htm"), qPrintable(argument));
+        QVERIFY2(argument.endsWith(topic), qPrintable(argument));
     }
 
     // ---- Alarm roll bar ----
