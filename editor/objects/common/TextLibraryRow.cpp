@@ -172,4 +172,7 @@ void TextLibraryRow::btnTextLibClicked()
     }
     connect(ui->cbTextLib, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TextLibraryRow::cbTextLibIndexChanged);
+    // The box was enabled for the new list alone: a page whose own rules
+    // lock it too applies them again.
+    emit changed();
 }

@@ -205,6 +205,7 @@ void MultiStatePages::Connect()
     connect(ui->language->SameTextBox(), &QCheckBox::stateChanged, this, &MultiStatePages::ApplyTextRules);
     connect(DialogKit::Need<QCheckBox>(ui->library, "ckbUseTextLib"), &QCheckBox::stateChanged, this,
             &MultiStatePages::ApplyTextRules);
+    connect(ui->library, &TextLibraryRow::changed, this, &MultiStatePages::ApplyTextRules);
 }
 
 // ---- Rules ----

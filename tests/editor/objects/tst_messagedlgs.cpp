@@ -285,6 +285,22 @@ private Q_SLOTS:
         QCOMPARE(d.faces[0].texts[0], QStringLiteral("0"));
     }
 
+    // The library dialog leaves the library box locked while every state
+    // uses state 0's text attributes, as it was before.
+    void messageLibraryKeepsTheSharedStylesLock()
+    {
+        m_Prj.Root()->textLibSet->libs = {Library("Lib", 3)};
+        MessageDisplay* display = Place(new MessageDisplay(QRectF(-50, -25, 100, 50)));
+        MessageDisplayDlg dialog(display, Window());
+        Check(&dialog, "ckbStateTextPropAllSame")->setChecked(true);
+        QVERIFY(!Check(&dialog, "ckbUseTextLib")->isEnabled());
+        m_Prj.OnDialog<QDialog>([](QDialog*) { return int(QDialog::Accepted); });
+        Child<QPushButton>(&dialog, "btnTextLib")->click();
+        QVERIFY(!Check(&dialog, "ckbUseTextLib")->isEnabled());
+        Check(&dialog, "ckbStateTextPropAllSame")->setChecked(false);
+        QVERIFY(Check(&dialog, "ckbUseTextLib")->isEnabled());
+    }
+
     // A family this computer lacks stays as stored while the pages go from
     // state to state and other fields of its style change.
     void messageKeepsAFontNotInstalled()
