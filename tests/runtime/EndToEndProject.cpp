@@ -57,6 +57,7 @@
 #include "lamps/BitLightDlg.h"
 #include "texts/CharShow.h"
 #include "texts/CharShowDlg.h"
+#include "shapes/CornerFlowBlockDlg.h"
 #include "lamps/MStateButton.h"
 #include "lamps/MStateButtonDlg.h"
 #include "lamps/MStateLight.h"
@@ -1439,6 +1440,50 @@ void EndToEndProject::AddMovingFaces(HMI* root, Link link)
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{timed, chosenPoint, placed, chosen}) {
         Place(root, moves, item);
     }
+    if (!AddCornerFlowBlocks(root, moves, link))
+        qWarning("A corner flow block's dialog refused its choices");
+}
+
+bool EndToEndProject::AddCornerFlowBlocks(HMI* root, Frame* frame, Link link)
+{
+    struct Choice
+    {
+        const char* direction;
+        const char* validState;
+    };
+    // the last one chooses backwards too: the bit decides alone
+    const Choice choices[] = {
+        {"rdoFlowLeft", nullptr}, {"rdoFlowRight", nullptr},
+        {"rdoFlowLeft", "rdoTouchValidState1"}, {"rdoFlowRight", "rdoTouchValidState0"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const qreal left = 20 + i * 190;
+        const qreal top = 420;
+        auto* corner = new CornerFlowBlock;
+        corner->SetPoints(QPolygonF(QVector<QPointF>{{left, top}, {left + 125, top + 3}, {left + 127, top + 47}}));
+        Place(root, frame, corner);
+        corner->RecenterGeometry();
+        CornerFlowBlockDlg dialog(corner);
+        const auto find = [&dialog](const char* name) { return dialog.findChild<QWidget*>(QLatin1String(name)); };
+        static_cast<QComboBox*>(find("cbPipeWidth"))->setCurrentText(QStringLiteral("20"));
+        static_cast<QLineEdit*>(find("editReadAddr"))
+            ->setText(Utility::GetAddrText(PlcAddress(link, false, "MB", "55")));
+        static_cast<QRadioButton*>(find(choices[i].direction))->click();
+        if (choices[i].validState) {
+            static_cast<QCheckBox*>(find("ckbDirectionTouchCtrl"))->setChecked(true);
+            static_cast<QLineEdit*>(find("editTouchCtrlAddr"))
+                ->setText(Utility::GetAddrText(PlcAddress(link, false, "MB", "56")));
+            static_cast<QRadioButton*>(find(choices[i].validState))->click();
+        }
+        static_cast<QRadioButton*>(find("rdoFlowSpeedDynamic"))->click();
+        static_cast<QLineEdit*>(find("editFlowSpeedDynamic"))
+            ->setText(Utility::GetAddrText(PlcAddress(link, true, "MW", "158")));
+        dialog.accept();
+        if (dialog.result() != QDialog::Accepted)
+            return false;
+        corner->SetProperties(dialog.Value());
+    }
+    return true;
 }
 
 void EndToEndProject::Make(HMI* root, Link link, quint16 port, int baud)

@@ -62,6 +62,7 @@ class CharInput;
 class FlowBlock;
 class DateShow;
 class HistoryAlarmTable;
+class Frame;
 class FrameButton;
 class FuncButton;
 class GIFImage;
@@ -329,8 +330,17 @@ struct EndToEndProject
     // place it, state 1 switching its background to magenta while coil 51
     // is set; and at (600, 300) a 100 x 60 multi-state picture of two
     // pictures that coil 52 chooses, picture 1 blinking while coil 53 is
-    // set.
+    // set; and the corner flow blocks of AddCornerFlowBlocks.
     void AddMovingFaces(HMI* root, Link link);
+    // Four corner flow blocks on `frame` made through their property
+    // dialog, with their corners at (20, 420), (210, 420), (400, 420) and
+    // (590, 420): each drawn off the cells from there through (125, 3) and
+    // (127, 47) further, so that its path is cut to 120 right and 40 down
+    // in cells of the 20 pixels chosen; running while coil 55 is set, at
+    // the speed holding register 158 gives; forwards, backwards, forwards
+    // while coil 56 is set, forwards while coil 56 is clear (its direction
+    // radio set to backwards).
+    bool AddCornerFlowBlocks(HMI* root, Frame* frame, Link link);
     // After Make: frame 9 holds, at (100, 100), a 200 x 100 bit lamp on
     // coil 80 made through its property dialog as a user fills it: no
     // pictures, the texts "Halt" and "Run" in the first language and

@@ -65,6 +65,9 @@ public:
     // line.
     static constexpr QPoint RectangleAt{643, 348};
     static constexpr QPoint FlowBlockAt{200, 206};
+    // Frame 6's four corner flow blocks, from left to right.
+    static constexpr QPoint CornerFlowBlocksAt{20, 420};
+    static constexpr int CornerFlowBlocksApart = 190;
     // No place: the first object of its kind, wherever it stands.
     static constexpr QPoint Anywhere{-1, -1};
     // Frame 6 of the project made with "moves", of faces that move or blink

@@ -7,6 +7,7 @@
 #include "Button.h"
 #include "Lamp.h"
 #include "faces/LampFnc_Bit.h"
+#include "faces/LampFnc_CornerFlowBlock.h"
 #include "faces/Lamp_ASCIIShow.h"
 #include "faces/LampFnc_Histogram.h"
 #include "faces/LampFnc_StatesShow.h"
@@ -1132,6 +1133,69 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!face->ShownValue(), 10000);
         QVERIFY(picture->grab().toImage() != one);
         QVERIFY(!Blinks(picture, 2000));
+    }
+
+    // Frame 6's corner flow blocks, made through their property dialog:
+    // each shows the path its dialog's pipe width cut the drawn points
+    // into, in the default colours with every third cell the pipe's; all
+    // stand still until coil 55 is set, then each runs in the direction
+    // its dialog chose at the speed holding register 158 gives, the two of
+    // the direction bit turning with coil 56 whatever their radio said;
+    // speed 0 stops them.
+    void theCornerFlowBlocksRunAsTheirDialogsSet()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 158, {1}}, {"co", 55, {0, 0}}}, {QStringLiteral("moves")});
+        if (!run.host)
+            return;
+        QList<const LampFnc_CornerFlowBlock*> faces;
+        for (int i = 0; i < 4; ++i) {
+            Lamp* lamp = OnFrame<Lamp>(*run.host, MovingFaces, CornerFlowBlocksAt + QPoint(i * CornerFlowBlocksApart, 0));
+            QVERIFY2(lamp, qPrintable(QString::number(i)));
+            QCOMPARE(lamp->size(), QSize(140, 60));
+            const auto face = dynamic_cast<const LampFnc_CornerFlowBlock*>(lamp->Face());
+            QVERIFY(face);
+            const QList<LampFnc_CornerFlowBlock::Placed> blocks = face->Blocks();
+            // six cells right, two down, the last one at the end
+            QCOMPARE(blocks.size(), 9);
+            QCOMPARE(blocks.at(5).corner, QPoint(100, 0));
+            QCOMPARE(blocks.at(6).corner, QPoint(120, 0));
+            QCOMPARE(blocks.last().corner, QPoint(120, 40));
+            const QImage shown = lamp->grab().toImage();
+            for (int b = 0; b < blocks.size(); ++b) {
+                const QColor want = b % 3 == 2 ? QColor(Qt::white) : QColor(112, 178, 227);
+                QCOMPARE(QColor(shown.pixel(blocks.at(b).corner + QPoint(10, 10))), want);
+            }
+            faces << face;
+        }
+        // F for a step towards the path's end, B towards its start, - for
+        // none within `ms`
+        const auto ways = [&faces](int ms) {
+            QVector<int> before, after(faces.size(), -1);
+            for (const LampFnc_CornerFlowBlock* face : faces)
+                before << face->Phase();
+            // what came within the time is the answer, all or not
+            (void)QTest::qWaitFor(
+                [&] {
+                    for (int i = 0; i < faces.size(); ++i) {
+                        if (after[i] < 0 && faces[i]->Phase() != before[i])
+                            after[i] = faces[i]->Phase();
+                    }
+                    return !after.contains(-1);
+                },
+                ms);
+            QString seen;
+            for (int i = 0; i < faces.size(); ++i)
+                seen += after[i] < 0 ? '-' : after[i] == (before[i] + 2) % 3 ? 'F' : 'B';
+            return seen;
+        };
+        QCOMPARE(ways(2500), QString("----"));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 55, {1}));
+        QCOMPARE(ways(10000), QString("FBBF"));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 56, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(ways(5000), QString("FBFB"), 20000);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 158, {0}));
+        QTRY_COMPARE_WITH_TIMEOUT(ways(2500), QString("----"), 20000);
     }
 
     // Frame 9's bit lamp, made through its property dialog, against the
