@@ -114,9 +114,10 @@ void DialogKit::Warn(QWidget* dialog, const QString& text, RefusalTitle title)
     UiService::Warning(dialog, title == NoteTitle ? tr("提示") : tr("警告"), text);
 }
 
-bool DialogKit::PickColour(QWidget* dialog, QWidget* button, QColor* chosen)
+bool DialogKit::PickColour(QWidget* dialog, QWidget* button, QColor* chosen, const QColor& start)
 {
-    const QColor colour = UiService::Instance()->GetColor(Utility::GetBtnColor(button), dialog, tr("选择颜色"));
+    const QColor colour = UiService::Instance()->GetColor(start.isValid() ? start : Utility::GetBtnColor(button),
+                                                          dialog, tr("选择颜色"));
     if (!colour.isValid())
         return false;
     Utility::SetBtnColor(button, colour);

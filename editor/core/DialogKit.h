@@ -61,10 +61,12 @@ public:
     };
     static void Warn(QWidget* dialog, const QString& text, RefusalTitle title = WarningTitle);
 
-    // Colour chooser titled "选择颜色" starting from the colour `button`
-    // shows; a chosen colour is shown on the button and returned through
-    // `chosen`. False when the user cancelled (nothing changes).
-    static bool PickColour(QWidget* dialog, QWidget* button, QColor* chosen = nullptr);
+    // Colour chooser titled "选择颜色" starting from `start`, or from the
+    // colour `button` shows when `start` is not valid; a chosen colour is
+    // shown on the button and returned through `chosen`. False when the
+    // user cancelled (nothing changes).
+    static bool PickColour(QWidget* dialog, QWidget* button, QColor* chosen = nullptr,
+                           const QColor& start = QColor());
     // Makes `text` the combo box's current entry, adding it at the end when
     // the list lacks it: a stored value the lists do not offer (a font
     // family not installed here, a size out of the list) stays as stored

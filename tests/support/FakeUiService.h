@@ -27,7 +27,11 @@ public:
         messages.append({icon, title, text});
         return answers.isEmpty() ? QMessageBox::Ok : answers.takeFirst();
     }
-    QColor GetColor(const QColor&, QWidget*, const QString&) override { return colour; }
+    QColor GetColor(const QColor& initial, QWidget*, const QString&) override
+    {
+        colourStart = initial;
+        return colour;
+    }
     QString GetOpenFileName(QWidget*, const QString&, const QString& dir, const QString&) override
     {
         openDir = dir;
@@ -73,6 +77,7 @@ public:
     Chooser saveChooser;
     QList<QMessageBox::StandardButton> answers;  // next answers to Message, Ok when empty
     QColor colour;                               // what GetColor returns (invalid = cancelled)
+    QColor colourStart;                          // the colour the last chooser opened on
     QString fileName;
     QStringList fileNames;                       // what GetOpenFileNames returns
     QString directory;

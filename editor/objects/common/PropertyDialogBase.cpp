@@ -65,7 +65,7 @@ void PropertyDialogBase::ColourButton(QPushButton* button, QColor* colour)
 {
     Utility::SetBtnColor(button, *colour);
     connect(button, &QPushButton::clicked, this, [this, button, colour] {
-        if (DialogKit::PickColour(this, button, colour))
+        if (DialogKit::PickColour(this, button, colour, m_ColourStart))
             Changed();
     });
 }
@@ -80,7 +80,7 @@ void PropertyDialogBase::ColourPicked(QPushButton* button, const std::function<v
 {
     connect(button, &QPushButton::clicked, this, [this, button, store] {
         QColor chosen;
-        if (!DialogKit::PickColour(this, button, &chosen))
+        if (!DialogKit::PickColour(this, button, &chosen, m_ColourStart))
             return;
         store(chosen);
         Changed();

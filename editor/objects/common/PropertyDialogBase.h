@@ -2,6 +2,7 @@
 #include "PagedDialog.h"
 #include "common/ConditionsPage.h"
 
+#include <QColor>
 #include <QString>
 
 #include <functional>
@@ -68,6 +69,9 @@ protected:
     // A click on `button` hands the chosen colour to `store` and repaints
     // the preview; cancelling the chooser changes nothing.
     void ColourPicked(QPushButton* button, const std::function<void(const QColor&)>& store);
+    // The colour the choosers of these buttons open on; by default the one
+    // the clicked button shows.
+    void SetColourChooserStart(const QColor& start) { m_ColourStart = start; }
 
     // OK's checks of the conditions, for the type's Check.
     bool CheckConditionAddresses(QString* failure);
@@ -94,6 +98,7 @@ private:
     void SetUpButtons(const QString& idText, const QString& helpFolder, const QString& helpTopic);
 
     QString m_IdText;
+    QColor m_ColourStart;
     QString m_HelpFolder;
     QString m_HelpTopic;
     ConditionsPage* m_Conditions = nullptr;

@@ -22,6 +22,8 @@ CornerFlowBlockDlg::CornerFlowBlockDlg(const CornerFlowBlock* object, QWidget* p
     LoadAddressFields();
     Finish();
 
+    // the pipe's three colours are chosen afresh each time, from white
+    SetColourChooserStart(Qt::white);
     ColourButton(ui->btnBgColor, &Edit().brush);
     ColourButton(ui->btnPipeBgColor, &d.pipeBrush);
     ColourButton(ui->btnBorderColor, &d.borderColor);

@@ -198,6 +198,48 @@ private Q_SLOTS:
         QCOMPARE(refused.Value().data.pipeWidth, qint16(18));
     }
 
+    // The corner's three colour choosers open on white whatever their
+    // button shows (the flow block's on the button's colour); a chosen
+    // colour reaches its own property, a cancelled choice none.
+    void cornerColourButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("flow-block colour") << "btnBgColor" << true;
+        QTest::newRow("pipe colour") << "btnPipeBgColor" << true;
+        QTest::newRow("border colour") << "btnBorderColor" << true;
+        QTest::newRow("cancelled") << "btnPipeBgColor" << false;
+    }
+
+    void cornerColourButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, chosen);
+        CornerFlowBlock* corner = AddCorner();
+        corner->pipeBrush = QBrush(Qt::darkGreen);
+        CornerFlowBlockDlg dialog(corner);
+        const QColor picked(10, 20, 30);
+        m_Prj.Ui()->colour = chosen ? picked : QColor();
+        m_Prj.Ui()->colourStart = QColor();
+        Child<QPushButton>(&dialog, qPrintable(button))->click();
+        QCOMPARE(m_Prj.Ui()->colourStart, QColor(Qt::white));
+        PressOk(&dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const CornerFlowBlockData& d = dialog.Value().data;
+        const auto want = [&](const char* name, const QColor& before) {
+            return chosen && button == QLatin1String(name) ? picked : before;
+        };
+        QCOMPARE(dialog.Value().brush.color(), want("btnBgColor", QColor(112, 178, 227)));
+        QCOMPARE(d.pipeBrush.color(), want("btnPipeBgColor", QColor(Qt::darkGreen)));
+        QCOMPARE(d.borderColor, want("btnBorderColor", QColor(Qt::black)));
+
+        FlowBlock* flow = AddFlowBlock();
+        flow->borderColor = Qt::darkRed;
+        FlowBlockDlg flowDialog(flow);
+        Child<QPushButton>(&flowDialog, "btnBorderColor")->click();
+        QCOMPARE(m_Prj.Ui()->colourStart, QColor(Qt::darkRed));
+    }
+
     // Through the main window: the accepted properties reach the object as
     // one undoable step, which takes them back.
     void dispatcherEdit()
