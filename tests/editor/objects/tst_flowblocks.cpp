@@ -584,6 +584,21 @@ private Q_SLOTS:
         QVERIFY(!o->FirstLegHorizontal());
     }
 
+    // A duplicate stands on the same cells with the same properties: its
+    // panel record is the original's, and it has a handle per point.
+    void cornerDuplicate()
+    {
+        CornerFlowBlock* o = CornerFixture(m_Project.frame);
+        o->RecenterGeometry();
+        QScopedPointer<QGraphicsItem> copy(o->Duplicate(0));
+        auto* corner = qgraphicsitem_cast<CornerFlowBlock*>(copy.data());
+        QVERIFY(corner);
+        QCOMPARE(corner->GetHandleCount(), o->GetHandleCount());
+        QCOMPARE(corner->mapToScene(corner->GetPoints()), o->mapToScene(o->GetPoints()));
+        m_Project.frame->addItem(copy.take());
+        QCOMPARE(Compile(corner, "V109"), Compile(o, "V109"));
+    }
+
     // A re-centring snaps the stored points to whole cells from the first.
     void recentringSnaps()
     {
