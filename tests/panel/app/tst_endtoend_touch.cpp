@@ -181,6 +181,23 @@ class TestEndToEndTouch : public QObject, public EndToEndFixture
 {
     Q_OBJECT
 
+    // The text of the keypad's label of that name.
+    static QString KeypadLabel(NumberKey* keypad, const char* name)
+    {
+        auto* shown = keypad->findChild<QLabel*>(QLatin1String(name));
+        return shown ? shown->text() : QStringLiteral("<no label>");
+    }
+
+    // Touches the keypad's keys in turn; each must be there and enabled.
+    static void TapKeys(NumberKey* keypad, const QStringList& keys)
+    {
+        for (const QString& key : keys) {
+            auto* button = keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + key);
+            QVERIFY2(button && button->isEnabled(), qPrintable(key));
+            Touch(button);
+        }
+    }
+
     // Word button i of frame 7 (the fifth of the list: there are no frames
     // 4 to 6); for the first four, once the display of its register shows
     // `delivered`, what the device sent (a step acts on that).
@@ -988,27 +1005,16 @@ private Q_SLOTS:
             } while (touching.elapsed() < 10000);
             return QPointer<NumberKey>();
         };
-        const auto label = [](NumberKey* keypad, const char* name) {
-            auto* shown = keypad->findChild<QLabel*>(QLatin1String(name));
-            return shown ? shown->text() : QStringLiteral("<no label>");
-        };
-        const auto tap = [](NumberKey* keypad, const QStringList& keys) {
-            for (const QString& key : keys) {
-                auto* button = keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + key);
-                QVERIFY2(button, qPrintable(key));
-                Touch(button);
-            }
-        };
 
         QPointer<NumberKey> keypad = opened();
         QVERIFY(keypad);
-        QCOMPARE(label(keypad, "Minimum") + ' ' + label(keypad, "Maximum"), limits);
-        tap(keypad, refused + QStringList{"Enter"});
+        QCOMPARE(KeypadLabel(keypad, "Minimum") + ' ' + KeypadLabel(keypad, "Maximum"), limits);
+        TapKeys(keypad, refused + QStringList{"Enter"});
         QTest::qWait(500);
         QVERIFY(keypad);
-        QVERIFY(label(keypad, "InputVal").size() == refused.size());
+        QVERIFY(KeypadLabel(keypad, "InputVal").size() == refused.size());
         QCOMPARE(run.device.Writes(QStringLiteral("hr"), 100), 0L);
-        tap(keypad, QStringList{"Clr"} + accepted + QStringList{"Enter"});
+        TapKeys(keypad, QStringList{"Clr"} + accepted + QStringList{"Enter"});
         QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(Register100(run.device), written, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString::number(written), 10000);
@@ -1024,8 +1030,8 @@ private Q_SLOTS:
             QTest::qWait(500);
             keypad = opened();
             QVERIFY(keypad);
-            later = label(keypad, "Minimum") + ' ' + label(keypad, "Maximum");
-            tap(keypad, {"Clr", "Esc"});
+            later = KeypadLabel(keypad, "Minimum") + ' ' + KeypadLabel(keypad, "Maximum");
+            TapKeys(keypad, {"Clr", "Esc"});
             QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
         } while (later != laterLimits && waited.elapsed() < 10000);
         QCOMPARE(later, laterLimits);
@@ -1502,30 +1508,19 @@ private Q_SLOTS:
         Button* entry = OnFrame<Button>(*run.host, 4, QPoint(370, 380));
         QVERIFY(entry && entry->HasFunction());
         Frame* words = run.host->CurrentFrame();
-        const auto label = [](NumberKey* keypad, const char* name) {
-            auto* shown = keypad->findChild<QLabel*>(QLatin1String(name));
-            return shown ? shown->text() : QStringLiteral("<no label>");
-        };
-        const auto tap = [](NumberKey* keypad, const QStringList& keys) {
-            for (const QString& key : keys) {
-                auto* button = keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + key);
-                QVERIFY2(button && button->isEnabled(), qPrintable(key));
-                Touch(button);
-            }
-        };
 
         Touch(entry);
         QTRY_VERIFY_WITH_TIMEOUT(words->findChild<NumberKey*>(), 10000);
         QPointer<NumberKey> keypad = words->findChild<NumberKey*>();
         QVERIFY(QTest::qWaitForWindowExposed(keypad));
-        QCOMPARE(label(keypad, "Minimum") + ' ' + label(keypad, "Maximum"), QStringLiteral("Min:-5.0 Max:10.0"));
+        QCOMPARE(KeypadLabel(keypad, "Minimum") + ' ' + KeypadLabel(keypad, "Maximum"), QStringLiteral("Min:-5.0 Max:10.0"));
         for (const QStringList& refused : {QStringList{"1", "0", "Bit", "1"}, QStringList{"PM", "5", "Bit", "1"}}) {
-            tap(keypad, QStringList{"Clr"} + refused + QStringList{"Enter"});
+            TapKeys(keypad, QStringList{"Clr"} + refused + QStringList{"Enter"});
             QTest::qWait(500);
             QVERIFY(keypad);
             QCOMPARE(run.device.Writes(QStringLiteral("hr"), reg), 0L);
         }
-        tap(keypad, {"Clr", "PM", "4", "Bit", "5", "Enter"});
+        TapKeys(keypad, {"Clr", "PM", "4", "Bit", "5", "Enter"});
         QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), reg, 1), QList<quint16>{quint16(-45)}, 10000);
         QTest::qWait(500);
