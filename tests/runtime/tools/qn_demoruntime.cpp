@@ -400,6 +400,13 @@ bool SaveAndReopenShapes(HMI*& root, const QString& folder)
     return shown.save(folder + QStringLiteral("/shapes.png"));
 }
 
+// Says why the project could not be made; the tool's exit status then.
+int Refused(const char* why)
+{
+    std::fprintf(stderr, "%s\n", why);
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -578,10 +585,8 @@ int main(int argc, char** argv)
             EndToEndProject::LetTheDeviceControl(root, EndToEndProject::Tcp);
         if (flash)
             EndToEndProject::FlashOnAlarms(root);
-        if (upright && !EndToEndProject::TurnUpright(root)) {
-            std::fprintf(stderr, "the HMI configuration dialog refuses the upright panel\n");
-            return 1;
-        }
+        if (upright && !EndToEndProject::TurnUpright(root))
+            return Refused("the HMI configuration dialog refuses the upright panel");
         QString refused;
         if (clockRead && !EndToEndProject::ReadTheClockFromTheDevice(root, EndToEndProject::Tcp, refused)) {
             std::fprintf(stderr, "%s\n", qPrintable(refused));
@@ -623,52 +628,34 @@ int main(int argc, char** argv)
             EndToEndProject::AddInitMacros(root, EndToEndProject::Tcp);
         if (wideMacro)
             EndToEndProject::AddWideMacro(root, EndToEndProject::Tcp);
-        if (alarmKinds && !EndToEndProject::AddAlarmsOfEveryKind(root, EndToEndProject::Tcp)) {
-            std::fprintf(stderr, "the alarm dialog refuses an alarm\n");
-            return 1;
-        }
-        if (lampDialog && !EndToEndProject::AddLampThroughItsDialog(root, EndToEndProject::Tcp)) {
-            std::fprintf(stderr, "the bit lamp's dialog refuses the lamp\n");
-            return 1;
-        }
-        if (stateDialogs && !EndToEndProject::AddStatesThroughTheirDialogs(root, EndToEndProject::Tcp)) {
-            std::fprintf(stderr, "a multi-state or function button dialog refuses its object\n");
-            return 1;
-        }
+        if (alarmKinds && !EndToEndProject::AddAlarmsOfEveryKind(root, EndToEndProject::Tcp))
+            return Refused("the alarm dialog refuses an alarm");
+        if (lampDialog && !EndToEndProject::AddLampThroughItsDialog(root, EndToEndProject::Tcp))
+            return Refused("the bit lamp's dialog refuses the lamp");
+        if (stateDialogs && !EndToEndProject::AddStatesThroughTheirDialogs(root, EndToEndProject::Tcp))
+            return Refused("a multi-state or function button dialog refuses its object");
         QString unswitched;
         if (plcDialog && !EndToEndProject::SwitchThroughThePlcControlDialog(root, EndToEndProject::Tcp, unswitched)) {
             std::fprintf(stderr, "the PLC control dialog refuses the switches: %s\n", qPrintable(unswitched));
             return 1;
         }
-        if (inputRange && !project.RestrictTheEntryThroughItsDialog(EndToEndProject::Tcp, rangeRegisters)) {
-            std::fprintf(stderr, "the number input's dialog refuses the range\n");
-            return 1;
-        }
-        if (alarmDialogs && !project.SetTheAlarmDisplaysThroughTheirDialogs()) {
-            std::fprintf(stderr, "an alarm display's dialog refuses its settings\n");
-            return 1;
-        }
-        if (currentAlarms && !EndToEndProject::AddCurrentAlarmTables(root, EndToEndProject::Tcp)) {
-            std::fprintf(stderr, "the alarm dialog or a current alarm table's dialog refuses its settings\n");
-            return 1;
-        }
-        if (logTables && !EndToEndProject::AddLogTablesThroughTheirDialog(root, EndToEndProject::Tcp)) {
-            std::fprintf(stderr, "an operation-log table's dialog refuses its settings\n");
-            return 1;
-        }
+        if (inputRange && !project.RestrictTheEntryThroughItsDialog(EndToEndProject::Tcp, rangeRegisters))
+            return Refused("the number input's dialog refuses the range");
+        if (alarmDialogs && !project.SetTheAlarmDisplaysThroughTheirDialogs())
+            return Refused("an alarm display's dialog refuses its settings");
+        if (currentAlarms && !EndToEndProject::AddCurrentAlarmTables(root, EndToEndProject::Tcp))
+            return Refused("the alarm dialog or a current alarm table's dialog refuses its settings");
+        if (logTables && !EndToEndProject::AddLogTablesThroughTheirDialog(root, EndToEndProject::Tcp))
+            return Refused("an operation-log table's dialog refuses its settings");
         QString unsampled;
         if (historyDialogs && !EndToEndProject::AddHistoryGroupThroughItsDialogs(root, EndToEndProject::Tcp, unsampled)) {
             std::fprintf(stderr, "a history-data dialog refuses the group: %s\n", qPrintable(unsampled));
             return 1;
         }
-        if (textShows && !EndToEndProject::AddTextShowsThroughTheirDialog(root, EndToEndProject::Tcp)) {
-            std::fprintf(stderr, "a text display's dialog refuses the display\n");
-            return 1;
-        }
-        if (messages && !EndToEndProject::AddMessagesThroughTheirDialog(root, EndToEndProject::Tcp)) {
-            std::fprintf(stderr, "a message display's dialog refuses the display\n");
-            return 1;
-        }
+        if (textShows && !EndToEndProject::AddTextShowsThroughTheirDialog(root, EndToEndProject::Tcp))
+            return Refused("a text display's dialog refuses the display");
+        if (messages && !EndToEndProject::AddMessagesThroughTheirDialog(root, EndToEndProject::Tcp))
+            return Refused("a message display's dialog refuses the display");
         QString unordered;
         if (reorder && !ReorderedScreens::Make(root, 3, folder, unordered)) {
             std::fprintf(stderr, "the screens are not reordered as a user reorders them: %s\n", qPrintable(unordered));
@@ -705,14 +692,10 @@ int main(int argc, char** argv)
             project.slider->rangeMaxValue = QStringLiteral("4294967295");
         }
     }
-    if (historyDialogs && !SaveAndOpenAgain(root, folder + QStringLiteral("/History.tq"))) {
-        std::fprintf(stderr, "the project with its history group does not save and open again\n");
-        return 1;
-    }
-    if (importedPictures && !SaveAndOpenAgain(root, folder + QStringLiteral("/Pictures.tq"))) {
-        std::fprintf(stderr, "the project with its pictures does not save and open again\n");
-        return 1;
-    }
+    if (historyDialogs && !SaveAndOpenAgain(root, folder + QStringLiteral("/History.tq")))
+        return Refused("the project with its history group does not save and open again");
+    if (importedPictures && !SaveAndOpenAgain(root, folder + QStringLiteral("/Pictures.tq")))
+        return Refused("the project with its pictures does not save and open again");
     QString reopened;
     if (plcDialog
         && (!SaveAndOpenAgain(root, folder + QStringLiteral("/Switching.tq"))
@@ -725,18 +708,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the device does not move to COM2: %s\n", qPrintable(unmoved));
         return 1;
     }
-    if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt"))) {
-        std::fprintf(stderr, "the address list does not change the number display's register\n");
-        return 1;
-    }
-    if (shapes && !SaveAndReopenShapes(root, folder)) {
-        std::fprintf(stderr, "the shapes frame does not come back from its file as the editor showed it\n");
-        return 1;
-    }
-    if (save && !QNProject::SavePrj(folder + QStringLiteral("/Demo.tq"), false)) {
-        std::fprintf(stderr, "the project cannot be saved\n");
-        return 1;
-    }
+    if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt")))
+        return Refused("the address list does not change the number display's register");
+    if (shapes && !SaveAndReopenShapes(root, folder))
+        return Refused("the shapes frame does not come back from its file as the editor showed it");
+    if (save && !QNProject::SavePrj(folder + QStringLiteral("/Demo.tq"), false))
+        return Refused("the project cannot be saved");
     if (toolbox
         && (!ToolboxFrame::WritePlaces(root, placed, folder + QStringLiteral("/toolbox.txt"))
             || !ShapesFrame::Shown(ToolboxFrame::Find(root)).save(folder + QStringLiteral("/toolbox.png")))) {
