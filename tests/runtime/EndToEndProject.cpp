@@ -53,6 +53,7 @@
 #include "displays/WeekShow.h"
 #include "functions/FuncButton.h"
 #include "functions/MultiFuncButton.h"
+#include "functions/MultiFuncButtonDlg.h"
 #include "lamps/BitLight.h"
 #include "lamps/BitLightDlg.h"
 #include "texts/CharShow.h"
@@ -85,6 +86,7 @@
 #include "stepbuttons/SingleButton.h"
 #include "stepbuttons/SliderSwitch.h"
 #include "stepbuttons/StepButton.h"
+#include "stepbuttons/StepButtonDlg.h"
 #include "messages/RollAlarmBar.h"
 #include "messages/RollAlarmBarDlg.h"
 #include "messages/MessageDisplay.h"
@@ -104,6 +106,9 @@
 #include <QImage>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <functional>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1368,6 +1373,153 @@ bool EndToEndProject::AddMessagesThroughTheirDialog(HMI* root, Link link)
         message->SetProperties(dialog.Value());
     }
     return true;
+}
+
+bool EndToEndProject::AddSteppingThroughTheirDialogs(HMI* root, Link link)
+{
+    FakeUiService answers;
+    // the only pop-up window: list position 0
+    root->editForm->NewPopupForm(new PopupForm(40, QStringLiteral("Stepped"), root->editForm));
+    Frame* frame = root->editForm->NewFrame(22, QStringLiteral("Stepping"));
+    const auto word = [link](int number) {
+        return Utility::GetAddrText(PlcAddress(link, true, "MW", QByteArray::number(number).constData()));
+    };
+    const auto coil = [link](int number) {
+        return Utility::GetAddrText(PlcAddress(link, false, "MB", QByteArray::number(number).constData()));
+    };
+    const auto find = [](QDialog& dialog, const char* name) { return dialog.findChild<QWidget*>(QLatin1String(name)); };
+    const auto click = [&find](QDialog& dialog, const char* name) {
+        static_cast<QAbstractButton*>(find(dialog, name))->click();
+    };
+    const auto text = [&find](QDialog& dialog, const char* name, const QString& typed) {
+        static_cast<QLineEdit*>(find(dialog, name))->setText(typed);
+    };
+    const auto index = [&find](QDialog& dialog, const char* name, int chosen) {
+        static_cast<QComboBox*>(find(dialog, name))->setCurrentIndex(chosen);
+    };
+
+    struct Stepping
+    {
+        int dataType;
+        const char* order;
+        const char* type;
+        int states;
+        QStringList values;  // the custom values typed in their dialog
+        bool onRelease;
+        int informCoil;      // 0: none
+    };
+    const Stepping steppings[] = {
+        {0, "rdoFromRightToLeft", "rdoStateNum", 4, {}, false, 0},
+        {1, "rdoFromLeftToRight", "rdoCustomState", 3, {"5", "70000", "9"}, true, 0},
+        {0, "rdoFromDownToUp", "rdoStateNumPower2", 5, {}, false, 0},
+        {0, "rdoFromUpToDown", "rdoCustomState", 3, {"65535", "0", "300"}, false, 610},
+    };
+    const int stepRegisters[] = {800, 802, 804, 806};
+    for (int i = 0; i < 4; ++i) {
+        const Stepping& choice = steppings[i];
+        auto* button = PlaceNew<StepButton>(root, frame, QPointF(20 + 180 * i, 20), QSizeF(160, 50));
+        StepButtonDlg dialog(button);
+        index(dialog, "cbDataType", choice.dataType);
+        text(dialog, "editWriteAddr", word(stepRegisters[i]));
+        click(dialog, choice.order);
+        click(dialog, choice.type);
+        static_cast<QSpinBox*>(find(dialog, "spinNumState"))->setValue(choice.states);
+        if (!choice.values.isEmpty()) {
+            answers.onExec = [&choice](QDialog* values) {
+                auto* table = values->findChild<QTableWidget*>(QStringLiteral("tableCustomState"));
+                for (int row = 0; table && row < table->rowCount() && row < choice.values.size(); ++row)
+                    table->item(row, 1)->setText(choice.values.at(row));
+                values->accept();
+                return values->result();
+            };
+            click(dialog, "btnCustomState");
+        }
+        if (choice.onRelease)
+            click(dialog, "rdoBtnRelease");
+        if (choice.informCoil) {
+            click(dialog, "ckbInformBit");
+            text(dialog, "editInformBitAddr", coil(choice.informCoil));
+            click(dialog, "rdoInformState1");
+        }
+        dialog.accept();
+        if (dialog.result() != QDialog::Accepted)
+            return false;
+        button->SetProperties(dialog.Value());
+    }
+
+    // A step of the offered kind added, then edited in its step dialog by
+    // `fill`, which ends on its OK.
+    using Fill = std::function<void(QDialog&)>;
+    struct Step
+    {
+        int kind;
+        Fill fill;
+    };
+    const auto coilStep = [&](int kind, int number, bool onRelease, int jogLevel) {
+        return Step{kind, [&, number, onRelease, jogLevel](QDialog& step) {
+                        text(step, "editFuncAddr", coil(number));
+                        if (jogLevel >= 0)
+                            index(step, "cbPointType", jogLevel);
+                        else
+                            click(step, onRelease ? "rdoBtnRelease" : "rdoBtnPress");
+                    }};
+    };
+    const auto dataStep = [&](int kind, int dataType, int number, const char* value, bool onRelease) {
+        return Step{kind, [&, dataType, number, value, onRelease](QDialog& step) {
+                        index(step, "cbDataType", dataType);
+                        text(step, "lineWriteAddr", word(number));
+                        if (value)
+                            text(step, "lineSetData", QString::fromLatin1(value));
+                        click(step, onRelease ? "rdoBtnRelease" : "rdoBtnPress");
+                    }};
+    };
+    const auto jumpStep = [&](const char* target, int position) {
+        return Step{StcMultiFunc::FrameJump, [&, target, position](QDialog& step) {
+                        click(step, target);
+                        index(step, "cbSelectFrame", position);
+                    }};
+    };
+    using K = StcMultiFunc;
+    const QList<QList<Step>> buttons = {
+        {coilStep(K::SetCoil, 600, false, -1), coilStep(K::ResetCoil, 601, false, -1),
+         coilStep(K::CoilToggle, 602, false, -1), dataStep(K::WriteData, 2, 810, "-5", false),
+         dataStep(K::WriteData, 5, 812, "12345678", false), dataStep(K::WriteData, 6, 814, "1.5", false),
+         dataStep(K::WriteData, 4, 816, "93", true), dataStep(K::WriteData, 3, 817, "-2147483648", false)},
+        {coilStep(K::CoilJog, 603, false, 1), coilStep(K::CoilJog, 604, false, 0),
+         dataStep(K::WriteData, 1, 820, "4294967295", false), dataStep(K::WriteData, 0, 822, "65535", false),
+         jumpStep("rdoFrontFrame", 0)},
+        {dataStep(K::UserInput, 2, 824, nullptr, false), coilStep(K::SetCoil, 605, false, -1)},
+        {dataStep(K::UserInput, 4, 825, nullptr, false)},
+        {coilStep(K::SetCoil, 606, false, -1), jumpStep("rdoScreenOrder", 0)},
+        {jumpStep("rdoFirstFrame", 0)},
+    };
+    for (int i = 0; i < buttons.size(); ++i) {
+        auto* button = PlaceNew<MultiFuncButton>(root, frame, QPointF(20 + 180 * (i % 4), 120 + 100 * (i / 4)),
+                                                 QSizeF(160, 60));
+        MultiFuncButtonDlg dialog(button);
+        auto* offered = static_cast<QListWidget*>(find(dialog, "listAlternativeFunc"));
+        auto* added = static_cast<QListWidget*>(find(dialog, "listAddFunc"));
+        for (const Step& step : buttons.at(i)) {
+            offered->setCurrentRow(step.kind);
+            click(dialog, "btnAddFunc");
+            added->setCurrentRow(added->count() - 1);
+            int result = QDialog::Rejected;
+            answers.onExec = [&step, &result](QDialog* edited) {
+                step.fill(*edited);
+                edited->accept();
+                result = edited->result();
+                return result;
+            };
+            click(dialog, "btnEditFunc");
+            if (result != QDialog::Accepted || !answers.messages.isEmpty())
+                return false;
+        }
+        dialog.accept();
+        if (dialog.result() != QDialog::Accepted)
+            return false;
+        button->SetProperties(dialog.Value());
+    }
+    return answers.messages.isEmpty();
 }
 
 void EndToEndProject::AddMovingFaces(HMI* root, Link link)

@@ -406,6 +406,31 @@ struct EndToEndProject
     // and "Two", "Two" scrolling to the left. False when a dialog refused
     // one.
     static bool AddMessagesThroughTheirDialog(HMI* root, Link link);
+    // After Make: frame 22 (the fifth of the list without frames 4 to 21)
+    // holds, each made through its property dialog (and the multi-function
+    // buttons' steps through their step dialogs) as a user fills it, in the
+    // top row 160 x 50 stepping buttons: at (20, 20) one of four states
+    // numbered 0 to 3 on holding register 800, laid out from the right; at
+    // (200, 20) one of the unsigned 32-bit holding registers 802 and 803
+    // whose custom states are 5, 70000 and 9, acting on release; at
+    // (380, 20) one of five states of the powers of two on holding register
+    // 804, laid out from the bottom; at (560, 20) one of the custom states
+    // 65535, 0 and 300 on holding register 806 that sets coil 610 each time
+    // it acts. In the second row, at y 120, 160 x 60 multi-function
+    // buttons: at x 20 one of eight steps that sets coil 600, resets coil
+    // 601, toggles coil 602, writes -5 into holding register 810 (16-bit
+    // signed), 12345678 into 812 and 813 (32-bit BCD), 1.5 into 814 and 815
+    // (float), 93 into 816 (16-bit BCD, on release) and -2147483648 into
+    // 817 and 818 (32-bit signed); at x 200 one that holds coil 603 set and
+    // coil 604 clear while pressed, writes 4294967295 into 820 and 821 and
+    // 65535 into 822, and then shows the frame before it in the list; at
+    // x 380 one that takes a 16-bit signed value typed on the keypad into
+    // holding register 824 and sets coil 605; at x 560 one that takes a
+    // 16-bit BCD value into holding register 825. In the third row, at
+    // (20, 220), one that sets coil 606 and opens pop-up window 40 (the only
+    // window: list position 0), and at (200, 220) one that shows the start
+    // frame. False when a dialog refused one.
+    static bool AddSteppingThroughTheirDialogs(HMI* root, Link link);
     // After Make: two global timer macros that run every 100 ms once the
     // device was polled. "Tally" has two variables it reads and writes:
     // holding register 400 ("Kept"), which its code leaves alone, and

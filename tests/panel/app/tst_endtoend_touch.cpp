@@ -1811,6 +1811,181 @@ private Q_SLOTS:
         QCOMPARE(run.device.Writes(QStringLiteral("co"), coil), 1L);
     }
 
+    // Frame 22's stepping buttons, set through their dialog, each touch
+    // writing the value of the next state into the register the device
+    // delivered and showing the state the device then holds: the state
+    // numbers round past 3, the custom 32-bit values (both words, the low
+    // one first) on release, the powers of two round past 16, and custom
+    // 16-bit values with the notification coil set at each touch. A value
+    // the device sets in between chooses the next state: past the states
+    // the first one, an unknown power the one after the last written, a
+    // custom value the state after its own.
+    void theSteppingButtonsStepAsTheirDialogsSet_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("reg");
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<quint32>("start");
+        QTest::addColumn<QList<quint32>>("written");   // after each touch
+        QTest::addColumn<QList<int>>("shown");         // the state shown then
+        QTest::addColumn<quint32>("deviceSets");
+        QTest::addColumn<quint32>("thenWritten");
+        QTest::addColumn<int>("informCoil");           // 0: none
+        QTest::newRow("state numbers") << QPoint(20, 20) << 800 << false << 0u << QList<quint32>{1, 2, 3, 0}
+                                       << QList<int>{1, 2, 3, 0} << 7u << 0u << 0;
+        QTest::newRow("custom 32-bit, on release")
+            << QPoint(200, 20) << 802 << true << 9u << QList<quint32>{5, 70000, 9, 5} << QList<int>{0, 1, 2, 0} << 9u
+            << 5u << 0;
+        QTest::newRow("powers of two") << QPoint(380, 20) << 804 << false << 1u << QList<quint32>{2, 4, 8, 16, 1}
+                                       << QList<int>{1, 2, 3, 4, 0} << 3u << 2u << 0;
+        QTest::newRow("custom 16-bit, notifying") << QPoint(560, 20) << 806 << false << 0u
+                                                  << QList<quint32>{300, 65535, 0} << QList<int>{2, 0, 1} << 65535u
+                                                  << 0u << 610;
+    }
+
+    void theSteppingButtonsStepAsTheirDialogsSet()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(int, reg);
+        QFETCH(bool, wide);
+        QFETCH(quint32, start);
+        QFETCH(QList<quint32>, written);
+        QFETCH(QList<int>, shown);
+        QFETCH(quint32, deviceSets);
+        QFETCH(quint32, thenWritten);
+        QFETCH(int, informCoil);
+        const auto words = [wide](quint32 value) {
+            return wide ? QList<quint16>{quint16(value), quint16(value >> 16)} : QList<quint16>{quint16(value)};
+        };
+        FirstRun run;
+        QList<Held> held{{"hr", reg, words(start)}};
+        if (informCoil)
+            held << Held{"co", informCoil, {0}};
+        Start(run, held, {QStringLiteral("stepdialogs")});
+        if (!run.host)
+            return;
+        Button* button = OnFrame<Button>(*run.host, 4, at);
+        QVERIFY(button && button->HasFunction());
+        const auto holds = [&] { return run.device.Get(QStringLiteral("hr"), reg, wide ? 2 : 1); };
+        const auto state = [button, wide] {
+            if (wide) {
+                const auto face = dynamic_cast<const LampFnc_StepStates<unsigned int>*>(button->Face());
+                return face ? face->CurrentState() : -1;
+            }
+            const auto face = dynamic_cast<const LampFnc_StepStates<unsigned short>*>(button->Face());
+            return face ? face->CurrentState() : -1;
+        };
+        // a touch acts on the value delivered: the face shows it first
+        QTRY_VERIFY_WITH_TIMEOUT(state() != LampFnc_StepStates<unsigned short>::NoState, 10000);
+        for (int i = 0; i < written.size(); ++i) {
+            Touch(button);
+            QTRY_COMPARE_WITH_TIMEOUT(holds(), words(written.at(i)), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(state(), shown.at(i), 10000);
+            QCOMPARE(run.device.Writes(QStringLiteral("hr"), reg), long(i + 1));
+        }
+        if (informCoil)
+            QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("co"), informCoil, 1), QList<quint16>{1}, 10000);
+
+        QVERIFY(run.device.Set(QStringLiteral("hr"), reg, words(deviceSets)));
+        const int touches = written.size() + 1;
+        // what the face shows says the device's value came
+        QTRY_VERIFY_WITH_TIMEOUT(state() != shown.last() || deviceSets == written.last(), 10000);
+        QTest::qWait(300);
+        Touch(button);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Writes(QStringLiteral("hr"), reg), long(touches), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(holds(), words(thenWritten), 10000);
+    }
+
+    // Frame 22's multi-function buttons, their steps set through the step
+    // dialogs: one touch of the first sets, resets and toggles its coils
+    // and writes its constants in their types (BCD digits, the float's and
+    // the 32-bit values' words low first), each once; the second holds one
+    // coil set and another clear while pressed, writes its two unsigned
+    // maxima and then shows the frame before it; the third and fourth take
+    // a value typed on the keypad (signed; BCD digits up to 9999); the
+    // fifth sets its coil and opens the only pop-up window, the sixth shows
+    // the start frame.
+    void theMultiFunctionButtonsDoTheirSteps()
+    {
+        FirstRun run;
+        Start(run,
+              {{"co", 600, {0, 1, 0, 0, 1, 0, 0}},
+               {"hr", 810, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+               {"hr", 824, {0, 0}}},
+              {QStringLiteral("stepdialogs")});
+        if (!run.host)
+            return;
+        const auto coils = [&run](int from, int count) { return run.device.Get(QStringLiteral("co"), from, count); };
+        const auto regs = [&run](int from, int count) { return run.device.Get(QStringLiteral("hr"), from, count); };
+        Button* writes = OnFrame<Button>(*run.host, 4, QPoint(20, 120));
+        QVERIFY(writes && writes->HasFunction());
+        Frame* stepping = run.host->CurrentFrame();
+        // the toggle acts on the coil its device delivered
+        QTRY_VERIFY_WITH_TIMEOUT(WritesDelivered(), 10000);
+        QTest::qWait(500);
+        Touch(writes);
+        QTRY_COMPARE_WITH_TIMEOUT(regs(817, 2), (QList<quint16>{0x0000, 0x8000}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(coils(600, 3), (QList<quint16>{1, 0, 1}), 10000);
+        QCOMPARE(regs(810, 1), QList<quint16>{0xFFFB});
+        QCOMPARE(regs(812, 2), (QList<quint16>{0x5678, 0x1234}));
+        QCOMPARE(regs(814, 2), (QList<quint16>{0x0000, 0x3FC0}));
+        QTRY_COMPARE_WITH_TIMEOUT(regs(816, 1), QList<quint16>{0x0093}, 10000);
+        QTest::qWait(300);
+        for (int reg : {810, 812, 814, 816, 817})
+            QCOMPARE(run.device.Writes(QStringLiteral("hr"), reg), 1L);
+        for (int coil : {600, 601, 602})
+            QCOMPARE(run.device.Writes(QStringLiteral("co"), coil), 1L);
+
+        Button* jogs = ObjectAt(stepping, QPoint(200, 120));
+        QVERIFY(jogs && jogs->HasFunction());
+        const QPoint centre = jogs->rect().center();
+        QTest::mousePress(jogs, Qt::LeftButton, Qt::NoModifier, centre);
+        QTRY_COMPARE_WITH_TIMEOUT(coils(603, 2), (QList<quint16>{1, 0}), 10000);
+        QCOMPARE(g_WinControl.GetFrame(), 4);
+        QTest::mouseRelease(jogs, Qt::LeftButton, Qt::NoModifier, centre);
+        QTRY_COMPARE_WITH_TIMEOUT(coils(603, 2), (QList<quint16>{0, 1}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(regs(820, 3), (QList<quint16>{0xFFFF, 0xFFFF, 0xFFFF}), 10000);
+        // the frame before frame 22 in the list: frame 3 at position 3
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 3, 5000);
+
+        Button* signedEntry = OnFrame<Button>(*run.host, 4, QPoint(380, 120));
+        QVERIFY(signedEntry && signedEntry->HasFunction());
+        stepping = run.host->CurrentFrame();
+        Touch(signedEntry);
+        QTRY_VERIFY_WITH_TIMEOUT(stepping->findChild<NumberKey*>(), 10000);
+        QPointer<NumberKey> keypad = stepping->findChild<NumberKey*>();
+        QVERIFY(QTest::qWaitForWindowExposed(keypad));
+        QCOMPARE(KeypadLabel(keypad, "Minimum") + ' ' + KeypadLabel(keypad, "Maximum"),
+                 QStringLiteral("Min:-32768 Max:32767"));
+        TapKeys(keypad, {"Clr", "PM", "4", "0", "Enter"});
+        QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(regs(824, 1), QList<quint16>{quint16(-40)}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(coils(605, 1), QList<quint16>{1}, 10000);
+
+        Button* bcdEntry = ObjectAt(stepping, QPoint(560, 120));
+        QVERIFY(bcdEntry && bcdEntry->HasFunction());
+        Touch(bcdEntry);
+        QTRY_VERIFY_WITH_TIMEOUT(stepping->findChild<NumberKey*>(), 10000);
+        keypad = stepping->findChild<NumberKey*>();
+        QVERIFY(QTest::qWaitForWindowExposed(keypad));
+        QCOMPARE(KeypadLabel(keypad, "Minimum") + ' ' + KeypadLabel(keypad, "Maximum"), QStringLiteral("Min:0 Max:9999"));
+        TapKeys(keypad, {"Clr", "1", "2", "3", "4", "Enter"});
+        QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(regs(825, 1), QList<quint16>{0x1234}, 10000);
+
+        Button* window = ObjectAt(stepping, QPoint(20, 220));
+        QVERIFY(window && window->HasFunction());
+        Touch(window);
+        QTRY_COMPARE_WITH_TIMEOUT(coils(606, 1), QList<quint16>{1}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetDialog(), quint64(1), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(stepping->findChildren<Dialog*>().size(), 1, 5000);
+
+        Button* home = ObjectAt(stepping, QPoint(200, 220));
+        QVERIFY(home && home->HasFunction());
+        Touch(home);
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 0, 5000);
+    }
+
     // Frame 4's alternate button acts after a press of 0.5 s. On a panel
     // whose loop is busy (every turn of it takes 40 ms, so the 5 ms ticks
     // come 40 ms apart) a touch held 1.5 s is still a touch held past the

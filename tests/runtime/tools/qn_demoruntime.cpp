@@ -110,7 +110,11 @@
 // "textshows": frame 12 of text displays made through their property
 // dialog, EndToEndProject::AddTextShowsThroughTheirDialog; "messages": frame
 // 21 of message displays made through their property dialog,
-// EndToEndProject::AddMessagesThroughTheirDialog; "inputrange": the
+// EndToEndProject::AddMessagesThroughTheirDialog; "stepdialogs": frame 22 of
+// stepping and multi-function buttons made through their property and step
+// dialogs, EndToEndProject::AddSteppingThroughTheirDialogs, the project then
+// saved as <folder>/Stepping.tq and opened again from there before the
+// build; "inputrange": the
 // number input keeps to 10 to 100, set in its dialog, with "rangeregs" to
 // the limits holding registers 700 and 701 hold,
 // EndToEndProject::RestrictTheEntryThroughItsDialog; "shapes": frame 14 of the
@@ -460,6 +464,7 @@ int main(int argc, char** argv)
     bool plcDialog = false;
     bool textShows = false;
     bool messages = false;
+    bool stepDialogs = false;
     bool alarmDialogs = false;
     bool currentAlarms = false;
     bool logTables = false;
@@ -506,6 +511,7 @@ int main(int argc, char** argv)
         plcDialog = plcDialog || QLatin1String(argv[i]) == QLatin1String("plcdialog");
         textShows = textShows || QLatin1String(argv[i]) == QLatin1String("textshows");
         messages = messages || QLatin1String(argv[i]) == QLatin1String("messages");
+        stepDialogs = stepDialogs || QLatin1String(argv[i]) == QLatin1String("stepdialogs");
         alarmDialogs = alarmDialogs || QLatin1String(argv[i]) == QLatin1String("alarmdialogs");
         currentAlarms = currentAlarms || QLatin1String(argv[i]) == QLatin1String("currentalarms");
         logTables = logTables || QLatin1String(argv[i]) == QLatin1String("logtables");
@@ -656,6 +662,8 @@ int main(int argc, char** argv)
             return Refused("a text display's dialog refuses the display");
         if (messages && !EndToEndProject::AddMessagesThroughTheirDialog(root, EndToEndProject::Tcp))
             return Refused("a message display's dialog refuses the display");
+        if (stepDialogs && !EndToEndProject::AddSteppingThroughTheirDialogs(root, EndToEndProject::Tcp))
+            return Refused("a stepping or multi-function button's dialog refuses its settings");
         QString unordered;
         if (reorder && !ReorderedScreens::Make(root, 3, folder, unordered)) {
             std::fprintf(stderr, "the screens are not reordered as a user reorders them: %s\n", qPrintable(unordered));
@@ -696,6 +704,8 @@ int main(int argc, char** argv)
         return Refused("the project with its history group does not save and open again");
     if (importedPictures && !SaveAndOpenAgain(root, folder + QStringLiteral("/Pictures.tq")))
         return Refused("the project with its pictures does not save and open again");
+    if (stepDialogs && !SaveAndOpenAgain(root, folder + QStringLiteral("/Stepping.tq")))
+        return Refused("the project with its stepping buttons does not save and open again");
     QString reopened;
     if (plcDialog
         && (!SaveAndOpenAgain(root, folder + QStringLiteral("/Switching.tq"))
