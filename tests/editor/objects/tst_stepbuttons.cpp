@@ -197,7 +197,14 @@ QList<StepCase> StepCases()
     bcdRadio.dataType = 4;
     bcdRadio.stateType = StepStatesData::CustomValues;
     bcdRadio.values = QStringList{"10", "25", "99"};
-    return {step, custom, radio, bcdRadio};
+    // the same for a stepping button of twelve state numbers: 10 and 11 in
+    // digits, round to 0
+    StepCase bcdStep = step;
+    bcdStep.name = "stepbutton_bcd16";
+    bcdStep.count = 12;
+    bcdStep.dataType = 4;
+    bcdStep.stateType = StepStatesData::StateNumber;
+    return {step, custom, radio, bcdRadio, bcdStep};
 }
 
 template<typename T>

@@ -422,6 +422,51 @@ private Q_SLOTS:
         QCOMPARE(face->CurrentState(), state);
     }
 
+    // The editor's stepping button of a stored 16-bit BCD type on LW100, of
+    // twelve state numbers, acting on a press of 0.2 s once confirmed: the
+    // face shows the state the digits stand for, and a touch writes the
+    // next state in digits, round to 0 past state 11.
+    void theEditorsBcdSteppingButtonStepsInDigits_data()
+    {
+        QTest::addColumn<uint>("held");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<uint>("written");
+        QTest::newRow("9 to 10") << 0x09u << 9 << 0x10u;
+        QTest::newRow("10 to 11") << 0x10u << 10 << 0x11u;
+        QTest::newRow("11 round to 0") << 0x11u << 11 << 0x00u;
+        QTest::newRow("past the states to 0") << 0x12u << int(LampFnc_StepStates<unsigned short>::NoState) << 0x00u;
+    }
+
+    void theEditorsBcdSteppingButtonStepsInDigits()
+    {
+        QFETCH(uint, held);
+        QFETCH(int, shown);
+        QFETCH(uint, written);
+        TestRights = 0x02;
+        DataWrite<unsigned short>(100, 0, 0, quint16(held));
+        QVERIFY(PanelFixtures::ReadOnto("stepbuttons/stepbutton_bcd16_V109.bin", &m_Page));
+        Button* button = m_Page.findChild<Button*>();
+        QVERIFY(button && button->RecordRead() && button->HasFunction());
+        auto* face = dynamic_cast<LampFnc_StepStates<unsigned short>*>(button->Face());
+        QVERIFY(face);
+        Ticks(button, 1);
+        QCOMPARE(face->CurrentState(), shown);
+        Press(button);
+        Ticks(button, 41);
+        Release(button);
+        Ticks(button, 1);
+        QPointer<QMessageBox> box = ConfirmBox(button);
+        QVERIFY(box);
+        for (QAbstractButton* b : box->buttons()) {
+            if (box->buttonRole(b) == QMessageBox::AcceptRole)
+                QTest::mouseClick(b, Qt::LeftButton);
+        }
+        QTRY_VERIFY(!box);
+        QCOMPARE(uint(DataRead<unsigned short>(100, 0, 0)), written);
+        Ticks(button, 1);
+        QCOMPARE(face->CurrentState(), written == 0x10u ? 10 : written == 0x11u ? 11 : 0);
+    }
+
     // ---- press and release ----
 
     void pressAndReleaseRules_data()
