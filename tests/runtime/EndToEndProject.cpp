@@ -1492,6 +1492,10 @@ bool EndToEndProject::AddSteppingThroughTheirDialogs(HMI* root, Link link)
         {dataStep(K::UserInput, 4, 825, nullptr, false)},
         {coilStep(K::SetCoil, 606, false, -1), jumpStep("rdoScreenOrder", 0)},
         {jumpStep("rdoFirstFrame", 0)},
+        {dataStep(K::UserInput, 6, 830, nullptr, false)},
+        {dataStep(K::UserInput, 1, 832, nullptr, false)},
+        {dataStep(K::UserInput, 5, 834, nullptr, false)},
+        {dataStep(K::UserInput, 3, 836, nullptr, false)},
     };
     for (int i = 0; i < buttons.size(); ++i) {
         auto* button = PlaceNew<MultiFuncButton>(root, frame, QPointF(20 + 180 * (i % 4), 120 + 100 * (i / 4)),

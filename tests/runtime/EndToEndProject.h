@@ -428,8 +428,12 @@ struct EndToEndProject
     // holding register 824 and sets coil 605; at x 560 one that takes a
     // 16-bit BCD value into holding register 825. In the third row, at
     // (20, 220), one that sets coil 606 and opens pop-up window 40 (the only
-    // window: list position 0), and at (200, 220) one that shows the start
-    // frame. False when a dialog refused one.
+    // window: list position 0), at (200, 220) one that shows the start
+    // frame, and, each taking a value typed on the keypad, at (380, 220)
+    // one of holding registers 830 and 831 (float), at (560, 220) one of
+    // 832 and 833 (32-bit unsigned), at (20, 320) one of 834 and 835
+    // (32-bit BCD) and at (200, 320) one of 836 and 837 (32-bit signed).
+    // False when a dialog refused one.
     static bool AddSteppingThroughTheirDialogs(HMI* root, Link link);
     // After Make: two global timer macros that run every 100 ms once the
     // device was polled. "Tally" has two variables it reads and writes:

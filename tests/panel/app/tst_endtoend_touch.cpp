@@ -1986,6 +1986,54 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 0, 5000);
     }
 
+    // Frame 22's multi-function buttons that take a 32-bit or float value
+    // typed on the keypad: the keypad shows the limits of the register's
+    // type, and the value reaches the device in both words, the low one
+    // first (BCD in digits).
+    void theMultiFunctionEntriesTakeTheirTypesRange_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("reg");
+        QTest::addColumn<QString>("limits");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QList<quint16>>("words");
+        QTest::newRow("float") << QPoint(380, 220) << 830 << "Min:-999999999.9999 Max:999999999.9999"
+                               << QStringList{"1", "Bit", "5"} << QList<quint16>{0x0000, 0x3FC0};
+        QTest::newRow("32-bit unsigned") << QPoint(560, 220) << 832 << "Min:0 Max:4294967295"
+                                         << QStringList{"7", "0", "0", "0", "0"} << QList<quint16>{0x1170, 0x0001};
+        QTest::newRow("32-bit BCD") << QPoint(20, 320) << 834 << "Min:0 Max:99999999"
+                                    << QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}
+                                    << QList<quint16>{0x5678, 0x1234};
+        QTest::newRow("32-bit signed") << QPoint(200, 320) << 836 << "Min:-2147483648 Max:2147483647"
+                                       << QStringList{"PM", "7", "0", "0", "0", "0"} << QList<quint16>{0xEE90, 0xFFFE};
+    }
+
+    void theMultiFunctionEntriesTakeTheirTypesRange()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(int, reg);
+        QFETCH(QString, limits);
+        QFETCH(QStringList, keys);
+        QFETCH(QList<quint16>, words);
+        FirstRun run;
+        Start(run, {{"hr", reg, {0, 0}}}, {QStringLiteral("stepdialogs")});
+        if (!run.host)
+            return;
+        Button* entry = OnFrame<Button>(*run.host, 4, at);
+        QVERIFY(entry && entry->HasFunction());
+        Frame* stepping = run.host->CurrentFrame();
+        Touch(entry);
+        QTRY_VERIFY_WITH_TIMEOUT(stepping->findChild<NumberKey*>(), 10000);
+        QPointer<NumberKey> keypad = stepping->findChild<NumberKey*>();
+        QVERIFY(QTest::qWaitForWindowExposed(keypad));
+        QCOMPARE(KeypadLabel(keypad, "Minimum") + ' ' + KeypadLabel(keypad, "Maximum"), limits);
+        TapKeys(keypad, QStringList{"Clr"} + keys + QStringList{"Enter"});
+        QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), reg, 2), words, 10000);
+        QTest::qWait(300);
+        QCOMPARE(run.device.Writes(QStringLiteral("hr"), reg), 1L);
+    }
+
     // Frame 4's alternate button acts after a press of 0.5 s. On a panel
     // whose loop is busy (every turn of it takes 40 ms, so the 5 ms ticks
     // come 40 ms apart) a touch held 1.5 s is still a touch held past the
