@@ -15,9 +15,10 @@
 #include "numbers/NumberShow.h"
 
 bool AddressTableProject::Make(HMI* root, const QString& firm, const QString& model, const QStringList& items,
-                               QString& problem, int baud)
+                               QString& problem, int baud, quint16 tcpPort)
 {
-    const int connection = EndToEndProject::SetUpDevice(root, EndToEndProject::Rtu, 0, baud);
+    const int connection = EndToEndProject::SetUpDevice(
+        root, tcpPort != 0 ? EndToEndProject::Tcp : EndToEndProject::Rtu, tcpPort, baud);
     HConnect& device = *root->commConnect->connects[connection];
     device.firm = firm;
     device.model = model;

@@ -6,7 +6,8 @@
 // lamp (at ButtonOffset) that sets it, for a word that is also written a
 // word button there that writes a constant; all of one device on COM1 (RS485,
 // 115200 baud unless said otherwise, 8 data bits, no parity, device
-// station 1).
+// station 1), or of a Modbus TCP server at 127.0.0.1 on the Ethernet
+// connection when a TCP port is given.
 // Each text goes through the editor's address check against the device's
 // register table; the objects stand in rows of CellsPerRow, cell i at
 // CellAt(i).
@@ -28,8 +29,9 @@ struct AddressTableProject
     // bit) or "S:" (a bit and its set button) and the address text after
     // the connection ("W:D100", "D:VD204", "B:X17", "S:Y7"), a word or
     // double word with "=" and a decimal constant after it also written
-    // ("D:VD204=305419896"), its line at baud. False, with the editor's
-    // message in `problem`, when the address check refuses a text.
+    // ("D:VD204=305419896"), its line at baud (or the server at tcpPort,
+    // when not 0). False, with the editor's message in `problem`, when the
+    // address check refuses a text.
     bool Make(HMI* root, const QString& firm, const QString& model, const QStringList& items, QString& problem,
-              int baud = 115200);
+              int baud = 115200, quint16 tcpPort = 0);
 };

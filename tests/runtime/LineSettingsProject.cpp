@@ -160,3 +160,21 @@ bool LineSettingsProject::MakeEthernet(HMI* root, quint16 port, QString& problem
     }
     return PressOk(dialog, problem);
 }
+
+bool LineSettingsProject::MakeBlocks(HMI* root, quint16 tcpPort, int blockGap, int readLength,
+                                     const QStringList& items, QString& problem)
+{
+    const bool tcp = tcpPort != 0;
+    if (!AddressTableProject().Make(root, QString::fromUtf8(tcp ? "Modbus TCP" : "Modbus"),
+                                    QString::fromUtf8(tcp ? "Modbus Master TCP/IP" : "Modbus RTU Master"), items,
+                                    problem, 115200, tcpPort))
+        return false;
+    auto* dialog = new ConnectDlg(root->commConnect);
+    dialog->SetCurrentTab(tcp ? 2 : 0);
+    if (!Enter(*dialog, tcp ? "spinNet1AddrBlockGap" : "spinCOM1AddrBlockGap", blockGap, problem)
+        || !Enter(*dialog, tcp ? "spinNet1ReadAddrLength" : "spinCOM1ReadAddrLength", readLength, problem)) {
+        delete dialog;
+        return false;
+    }
+    return PressOk(dialog, problem);
+}

@@ -20,7 +20,13 @@
 // the retries and the read length (NetStation, NetTimeoutMs, NetDelayMs,
 // NetRetries, ReadLength). One frame
 // shows a number display for each of the holding registers in Registers.
+//
+// MakeBlocks: the objects of AddressTableProject's items on a Modbus RTU
+// slave on COM1 (tcpPort 0) or a Modbus TCP server at 127.0.0.1 on the
+// Ethernet connection; the user sets that connection's address block gap
+// and read length.
 #include <QString>
+#include <QStringList>
 
 class HMI;
 
@@ -48,4 +54,6 @@ struct LineSettingsProject
     bool Make(HMI* root, QString& problem);
     bool MakeSlave(HMI* root, QString& problem);
     bool MakeEthernet(HMI* root, quint16 port, QString& problem);
+    bool MakeBlocks(HMI* root, quint16 tcpPort, int blockGap, int readLength, const QStringList& items,
+                    QString& problem);
 };

@@ -551,6 +551,113 @@ private Q_SLOTS:
         host.reset();
     }
 
+    // The read map on the wire: the editor lays one read-map record per
+    // register its objects read (a word inside a 32-bit value and a bit of a
+    // read register adding none), the panel joins the records that follow
+    // each other into one request while the next one starts less than the
+    // address block gap after the end of the one before (for coils, at most
+    // sixteen times the gap after its address) and the request stays within
+    // the read length (sixteen times as many coils); registers before coils.
+    // Every pass makes exactly the requests of the row, in that order.
+    void theReadMapsRequestsAreTheRequestsOnTheWire_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<int>("readLength");
+        QTest::addColumn<QStringList>("items");
+        // function:address:count of each request of a pass
+        QTest::addColumn<QStringList>("requests");
+        const QList<bool> links{false, true};
+        for (const bool tcp : links) {
+            const QByteArray link = tcp ? "TCP: " : "RTU: ";
+            QTest::newRow(link + "register 10 joins 0 within a gap of 10, 21 is one too far")
+                << tcp << 10 << 100 << QStringList{"W:MW0", "W:MW10", "W:MW21"}
+                << QStringList{"3:0:11", "3:21:1"};
+            QTest::newRow(link + "the read length ends a request")
+                << tcp << 100 << 100 << QStringList{"W:MW0", "W:MW99", "W:MW100"}
+                << QStringList{"3:0:100", "3:100:1"};
+            QTest::newRow(link + "a 32-bit value covers its second word; gap 0 keeps neighbours apart")
+                << tcp << 0 << 100 << QStringList{"D:MW100", "W:MW101", "W:MW200", "W:MW201"}
+                << QStringList{"3:100:2", "3:200:1", "3:201:1"};
+            QTest::newRow(link + "gap 1 joins neighbours only")
+                << tcp << 1 << 100 << QStringList{"W:MW200", "W:MW201", "W:MW203"}
+                << QStringList{"3:200:2", "3:203:1"};
+            QTest::newRow(link + "coils after the registers, their gap sixteen-fold")
+                << tcp << 2 << 100 << QStringList{"B:MB0", "B:MB1", "B:MB34", "B:MB70", "W:MW5"}
+                << QStringList{"3:5:1", "1:0:35", "1:70:1"};
+            QTest::newRow(link + "coils within sixteen times the read length")
+                << tcp << 100 << 1 << QStringList{"B:MB0", "B:MB15", "B:MB16"}
+                << QStringList{"1:0:16", "1:16:1"};
+            QTest::newRow(link + "a bit of a read register adds no request")
+                << tcp << 0 << 100 << QStringList{"B:MW_Bit300.3", "W:MW300", "B:MW_Bit301.15"}
+                << QStringList{"3:300:1", "3:301:1"};
+        }
+        // a request never reaches the last address: neither register 65535
+        // nor coil 65535 joins its neighbour
+        QTest::newRow("RTU: the last register and coil of the device stand alone")
+            << false << 10 << 100 << QStringList{"W:MW65534", "W:MW65535", "B:MB65534", "B:MB65535"}
+            << QStringList{"3:65534:1", "3:65535:1", "1:65534:1", "1:65535:1"};
+    }
+
+    void theReadMapsRequestsAreTheRequestsOnTheWire()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QFETCH(bool, tcp);
+        QFETCH(int, gap);
+        QFETCH(int, readLength);
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, requests);
+        PtyPair line;
+        ModbusPeer peer;
+        if (tcp) {
+            QVERIFY2(peer.StartTcpServer(), qPrintable(peer.Log()));
+        } else {
+            QVERIFY2(line.Start(), "socat made no pseudo-terminal pair");
+            QVERIFY2(peer.StartRtu(QStringLiteral("rtu-server"), line.Second(), 115200, 1, 65536),
+                     qPrintable(peer.Log()));
+        }
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        EmulatorArgs emulator;
+        MakeEmulated(folder.path(), QStringLiteral("blocks"),
+                     QStringList{tcp ? QString::number(peer.Port()) : QStringLiteral("rtu"), QString::number(gap),
+                                 QString::number(readLength)}
+                         + items,
+                     emulator);
+        if (!emulator.emulated)
+            return;
+        QProcessEnvironment env;
+        if (!tcp)
+            env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), line.First());
+        std::unique_ptr<BakWidget> host;
+        StartPanel(emulator, folder.path(), host, env);
+        if (!host)
+            return;
+        // four passes after the first request of a pass
+        QStringList heard;
+        QElapsedTimer watched;
+        watched.start();
+        while (watched.elapsed() < 20000
+               && heard.size() - qMax(0, heard.indexOf(requests.first())) < 4 * requests.size()) {
+            QTest::qWait(50);
+            heard += peer.Reads();
+        }
+        const int first = heard.indexOf(requests.first());
+        QVERIFY2(first >= 0, qPrintable(heard.join(' ')));
+        QStringList passes;
+        QStringList expected;
+        for (int i = 0; i < 4 * requests.size() && first + i < heard.size(); ++i) {
+            passes << heard.at(first + i);
+            expected << requests.at(i % requests.size());
+        }
+        QCOMPARE(passes.join(' '), expected.join(' '));
+        // and none before that of another kind
+        for (int i = 0; i < first; ++i)
+            QVERIFY2(requests.contains(heard.at(i)), qPrintable(heard.join(' ')));
+        host.reset();
+    }
+
     // The panel made the Modbus RTU slave of COM1 in the connection settings
     // dialog (qn_demoruntime "slave": 38400 baud, even parity, one stop bit,
     // the panel's station 5, a number display of HW100): the panel sets its

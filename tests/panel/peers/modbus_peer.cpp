@@ -18,6 +18,9 @@
 //                                                     answered or refused>
 //       order <co|hr>                          -> OK <first address of every write
 //                                                     request to the table, in order>
+//       reads                                  -> OK <function:address:count of every
+//                                                     read request since the last
+//                                                     "reads", in order>
 //   qnp_modbus_peer rtu-client <device> <baud> <station>
 //       station <n>                            -> OK
 //       timeout <ms>                           -> OK           (the wait for an answer;
@@ -94,6 +97,8 @@ struct WriteLog
     std::map<std::pair<std::string, int>, int> refused;   // exception code; -1 no answer at all
     std::map<std::pair<std::string, int>, long> writes;
     std::map<std::string, std::vector<int>> order;
+    // every read request as "function:address:count", until "reads" takes them
+    std::vector<std::string> reads;
 };
 
 // The table and the address range a write request reaches; false for any
@@ -130,6 +135,10 @@ void Answer(modbus_t* ctx, const uint8_t* query, int length, modbus_mapping_t* m
 {
     std::string table;
     int address = 0, count = 0;
+    const uint8_t* pdu = query + modbus_get_header_length(ctx);
+    if (pdu[0] >= 1 && pdu[0] <= 4)
+        log.reads.push_back(std::to_string(pdu[0]) + ":" + std::to_string((pdu[1] << 8) | pdu[2]) + ":"
+                            + std::to_string((pdu[3] << 8) | pdu[4]));
     if (WriteRange(query, modbus_get_header_length(ctx), table, address, count)) {
         log.order[table].push_back(address);
         for (int a = address; a < address + count; ++a)
@@ -156,6 +165,14 @@ bool ServerCommand(const std::string& line, modbus_mapping_t* map, long requests
         return false;
     if (verb == "requests") {
         Reply("OK " + std::to_string(requests));
+        return true;
+    }
+    if (verb == "reads") {
+        std::string out = "OK";
+        for (const std::string& read : log.reads)
+            out += " " + read;
+        log.reads.clear();
+        Reply(out);
         return true;
     }
     in >> table;

@@ -147,6 +147,14 @@ long ModbusPeer::Requests()
     return ok ? count : -1;
 }
 
+QStringList ModbusPeer::Reads()
+{
+    const QString answer = Command(QStringLiteral("reads"));
+    if (!answer.startsWith(QLatin1String("OK")))
+        return {QStringLiteral("(no answer: %1)").arg(answer)};
+    return answer.mid(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 bool ModbusPeer::Refuse(const QString& table, int address, int exception)
 {
     return Command(QStringLiteral("refuse %1 %2 %3").arg(table).arg(address).arg(exception)) == QLatin1String("OK");

@@ -60,6 +60,9 @@ public:
     // The first address of every write request to the table ("co" or
     // "hr"), in the order they came.
     QList<quint16> WriteOrder(const QString& table);
+    // The read requests the server was sent since the last call, in the
+    // order they came, each "function:address:count" ("3:100:2").
+    QStringList Reads();
 
     void Stop();
     // Freezes the peer's process (SIGSTOP) or lets it run on (SIGCONT): a
