@@ -674,6 +674,93 @@ private Q_SLOTS:
         QCOMPARE(QNProject::IsBackupModified(4), accepted);
     }
 
+    // A new model under the same firm is another device for the firms
+    // whose models speak other protocols: Schneider always, YASKAWA to or
+    // from Memobus, Modbus always; any other firm keeps the addresses.
+    void aNewModelOfTheSameFirm_data()
+    {
+        QTest::addColumn<QString>("firm");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("Schneider: Modicon to Twido") << "Schneider(施耐德)" << "Modicon Modbus RTU" << "Electric Twido"
+                                                     << true;
+        QTest::newRow("YASKAWA: NS600 to SERVOPACK") << "YASKAWA(安川)" << "NS600 Modbus" << "SERVOPACK SEGDM Modbus"
+                                                     << false;
+        QTest::newRow("YASKAWA: NS600 to Memobus") << "YASKAWA(安川)" << "NS600 Modbus" << "Memobus(MP Series)"
+                                                   << true;
+        QTest::newRow("YASKAWA: Memobus to NS600") << "YASKAWA(安川)" << "Memobus(MP Series)" << "NS600 Modbus"
+                                                   << true;
+        QTest::newRow("Modbus: the master to the FX names") << "Modbus" << "Modbus RTU Master"
+                                                           << "RTU Master(Vorlex_KZ00)" << true;
+        QTest::newRow("MITSUBISHI: FX3U to FX2N") << "MITSUBISHI(三菱)" << "FX3U" << "FX2N" << false;
+    }
+
+    void aNewModelOfTheSameFirm()
+    {
+        QFETCH(QString, firm);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, changed);
+        AddAddresses(1);
+        HConnect& com1 = Connection(1);
+        com1.enabled = true;
+        com1.firm = firm;
+        com1.model = from;
+        Open();
+        QCOMPARE(Combo("cbCOM1Model")->currentText(), from);
+        Choose("cbCOM1Model", to);
+        m_Ui->answers << QMessageBox::Yes;
+        QVERIFY(PressOk());
+        const QStringList question{"COM1的厂商型号发生了改变，引用该连接的地址将变为内部地址!\n是否继续？"};
+        const QStringList internal{"0:HW0@5", "0:HW_Bit0.0@3", "0:HW_Bit0.0@4"};
+        const QStringList kept{"1:D100@5", "1:Ctrl0@3", "1:M10@4"};
+        QCOMPARE(m_Ui->MessageTexts(), changed ? question : QStringList());
+        QCOMPARE(Addresses(), changed ? internal : kept);
+        QCOMPARE(com1.model, to);
+    }
+
+    // COM2 and Ethernet switched off: COM2's addresses move to COM1 when
+    // COM1 carries COM2's device, else they and Ethernet's become internal.
+    void theOtherPortsSwitchedOff_data()
+    {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("sameDevice");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("addresses");
+        QTest::newRow("COM2 off, COM1 on with the same device: moved")
+            << 2 << true << "COM2的厂商型号与已启用的COM1一致，COM2的地址将自动改为COM1的地址，确认不启用该端口？"
+            << QStringList{"1:D100@5", "1:Ctrl0@3", "1:M10@4"};
+        QTest::newRow("COM2 off, COM1 on another device: internal")
+            << 2 << false << "引用COM2的地址将自动改为内部地址，确认不启用该端口？"
+            << QStringList{"0:HW0@5", "0:HW_Bit0.0@3", "0:HW_Bit0.0@4"};
+        QTest::newRow("Ethernet off: internal")
+            << 3 << true << "引用Ethernet的地址将自动改为内部地址，确认不启用该端口？"
+            << QStringList{"0:HW0@5", "0:HW_Bit0.0@3", "0:HW_Bit0.0@4"};
+    }
+
+    void theOtherPortsSwitchedOff()
+    {
+        QFETCH(int, port);
+        QFETCH(bool, sameDevice);
+        QFETCH(QString, question);
+        QFETCH(QStringList, addresses);
+        AddAddresses(port);
+        for (int number : {1, 2, 3})
+            Connection(number).enabled = true;
+        Connection(1).firm = Connection(2).firm = "Vorlex";
+        // KZ00 and KZ10 share one register table, the drive has its own
+        Connection(1).model = sameDevice ? "KZ10" : "RD-MLK-A/N";
+        Connection(2).model = "KZ00";
+        Open();
+        m_Ui->answers << QMessageBox::Yes;
+        Check(port == 2 ? "ckbEnableCOM2" : "ckbEnableNet1")->setChecked(false);
+        QVERIFY(PressOk());
+        QCOMPARE(m_Ui->MessageTexts(), QStringList{question});
+        QCOMPARE(Addresses(), addresses);
+        QVERIFY(!Connection(port).enabled);
+    }
+
     // An older number input keeps offset registers beside its own: they
     // leave a switched-off port with the rest of its addresses.
     void anOlderNumberInputsOffsetsLeaveTheirPort()
