@@ -1436,6 +1436,22 @@ bool EndToEndProject::AddSteppingThroughTheirDialogs(HMI* root, Link link)
         }
         if (choice.onRelease)
             click(dialog, "rdoBtnRelease");
+        if (i == 0) {
+            // texts of their own in both languages; the current cell blinks
+            // while coil 611 is set
+            auto* states = static_cast<QComboBox*>(find(dialog, "cbCurState"));
+            for (int lang = 0; lang < 2; ++lang) {
+                index(dialog, "cbLang", lang);
+                for (int state = 0; state < choice.states; ++state) {
+                    states->setCurrentIndex(state);
+                    static_cast<QTextEdit*>(find(dialog, "editStateText"))
+                        ->setPlainText(QStringLiteral("%1%2").arg(QLatin1Char(lang ? 'B' : 'A')).arg(state));
+                }
+            }
+            index(dialog, "cbFlashingState", StepStatesData::CurrentFlashing);
+            click(dialog, "ckbEnControlFlashing");
+            text(dialog, "editControlFlashingAddr", coil(611));
+        }
         if (choice.informCoil) {
             click(dialog, "ckbInformBit");
             text(dialog, "editInformBitAddr", coil(choice.informCoil));

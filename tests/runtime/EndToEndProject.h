@@ -410,7 +410,9 @@ struct EndToEndProject
     // holds, each made through its property dialog (and the multi-function
     // buttons' steps through their step dialogs) as a user fills it, in the
     // top row 160 x 50 stepping buttons: at (20, 20) one of four states
-    // numbered 0 to 3 on holding register 800, laid out from the right; at
+    // numbered 0 to 3 on holding register 800, laid out from the right, its
+    // states reading "A0" to "A3" in the first language and "B0" to "B3"
+    // in the second, its current cell blinking while coil 611 is set; at
     // (200, 20) one of the unsigned 32-bit holding registers 802 and 803
     // whose custom states are 5, 70000 and 9, acting on release; at
     // (380, 20) one of five states of the powers of two on holding register

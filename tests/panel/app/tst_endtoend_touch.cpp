@@ -1896,6 +1896,37 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(holds(), words(thenWritten), 10000);
     }
 
+    // Frame 22's first stepping button shows its states' texts in the
+    // panel's language, its first or its second, and its current cell
+    // blinks only while coil 611 is set.
+    void aSteppingButtonShowsItsLanguageAndBlinksByItsBit()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 800, {2}}, {"co", 611, {0}}}, {QStringLiteral("stepdialogs")});
+        if (!run.host)
+            return;
+        Button* button = OnFrame<Button>(*run.host, 4, QPoint(20, 20));
+        QVERIFY(button && button->HasFunction());
+        const auto face = dynamic_cast<const LampFnc_StepStates<unsigned short>*>(button->Face());
+        QVERIFY(face);
+        QTRY_COMPARE_WITH_TIMEOUT(face->CurrentState(), 2, 10000);
+        QCOMPARE(int(face->ShownLanguage()), 0);
+        QVERIFY(!Blinks(button, 1500));
+        const QImage first = button->grab().toImage();
+        {
+            auto back = qScopeGuard([] { g_PublicFnc.SetLanguage(0); });
+            g_PublicFnc.SetLanguage(1);
+            QTRY_COMPARE_WITH_TIMEOUT(int(face->ShownLanguage()), 1, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(button->grab().toImage() != first, 10000);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(int(face->ShownLanguage()), 0, 10000);
+
+        QVERIFY(run.device.Set(QStringLiteral("co"), 611, {1}));
+        QVERIFY(Blinks(button, 5000));
+        QVERIFY(run.device.Set(QStringLiteral("co"), 611, {0}));
+        QTRY_VERIFY_WITH_TIMEOUT(!Blinks(button, 1500), 10000);
+    }
+
     // Frame 22's multi-function buttons, their steps set through the step
     // dialogs: one touch of the first sets, resets and toggles its coils
     // and writes its constants in their types (BCD digits, the float's and
