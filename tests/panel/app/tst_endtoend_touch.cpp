@@ -188,6 +188,23 @@ class TestEndToEndTouch : public QObject, public EndToEndFixture
         return shown ? shown->text() : QStringLiteral("<no label>");
     }
 
+    // Touches `object` and gives the keypad it opens on `page` once shown;
+    // null where none came within 10 s.
+    static QPointer<NumberKey> OpenKeypad(QWidget* object, QWidget* page)
+    {
+        Touch(object);
+        if (!QTest::qWaitFor([page] { return page->findChild<NumberKey*>() != nullptr; }, 10000))
+            return nullptr;
+        QPointer<NumberKey> keypad = page->findChild<NumberKey*>();
+        return QTest::qWaitForWindowExposed(keypad) ? keypad : nullptr;
+    }
+
+    // The limits the keypad shows, "Min:... Max:...".
+    static QString KeypadLimits(NumberKey* keypad)
+    {
+        return KeypadLabel(keypad, "Minimum") + ' ' + KeypadLabel(keypad, "Maximum");
+    }
+
     // Touches the keypad's keys in turn; each must be there and enabled.
     static void TapKeys(NumberKey* keypad, const QStringList& keys)
     {
@@ -1008,7 +1025,7 @@ private Q_SLOTS:
 
         QPointer<NumberKey> keypad = opened();
         QVERIFY(keypad);
-        QCOMPARE(KeypadLabel(keypad, "Minimum") + ' ' + KeypadLabel(keypad, "Maximum"), limits);
+        QCOMPARE(KeypadLimits(keypad), limits);
         TapKeys(keypad, refused + QStringList{"Enter"});
         QTest::qWait(500);
         QVERIFY(keypad);
@@ -1030,7 +1047,7 @@ private Q_SLOTS:
             QTest::qWait(500);
             keypad = opened();
             QVERIFY(keypad);
-            later = KeypadLabel(keypad, "Minimum") + ' ' + KeypadLabel(keypad, "Maximum");
+            later = KeypadLimits(keypad);
             TapKeys(keypad, {"Clr", "Esc"});
             QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
         } while (later != laterLimits && waited.elapsed() < 10000);
@@ -1509,11 +1526,9 @@ private Q_SLOTS:
         QVERIFY(entry && entry->HasFunction());
         Frame* words = run.host->CurrentFrame();
 
-        Touch(entry);
-        QTRY_VERIFY_WITH_TIMEOUT(words->findChild<NumberKey*>(), 10000);
-        QPointer<NumberKey> keypad = words->findChild<NumberKey*>();
-        QVERIFY(QTest::qWaitForWindowExposed(keypad));
-        QCOMPARE(KeypadLabel(keypad, "Minimum") + ' ' + KeypadLabel(keypad, "Maximum"), QStringLiteral("Min:-5.0 Max:10.0"));
+        QPointer<NumberKey> keypad = OpenKeypad(entry, words);
+        QVERIFY(keypad);
+        QCOMPARE(KeypadLimits(keypad), QStringLiteral("Min:-5.0 Max:10.0"));
         for (const QStringList& refused : {QStringList{"1", "0", "Bit", "1"}, QStringList{"PM", "5", "Bit", "1"}}) {
             TapKeys(keypad, QStringList{"Clr"} + refused + QStringList{"Enter"});
             QTest::qWait(500);
@@ -1982,12 +1997,9 @@ private Q_SLOTS:
         Button* signedEntry = OnFrame<Button>(*run.host, 4, QPoint(380, 120));
         QVERIFY(signedEntry && signedEntry->HasFunction());
         stepping = run.host->CurrentFrame();
-        Touch(signedEntry);
-        QTRY_VERIFY_WITH_TIMEOUT(stepping->findChild<NumberKey*>(), 10000);
-        QPointer<NumberKey> keypad = stepping->findChild<NumberKey*>();
-        QVERIFY(QTest::qWaitForWindowExposed(keypad));
-        QCOMPARE(KeypadLabel(keypad, "Minimum") + ' ' + KeypadLabel(keypad, "Maximum"),
-                 QStringLiteral("Min:-32768 Max:32767"));
+        QPointer<NumberKey> keypad = OpenKeypad(signedEntry, stepping);
+        QVERIFY(keypad);
+        QCOMPARE(KeypadLimits(keypad), QStringLiteral("Min:-32768 Max:32767"));
         TapKeys(keypad, {"Clr", "PM", "4", "0", "Enter"});
         QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(regs(824, 1), QList<quint16>{quint16(-40)}, 10000);
@@ -1995,11 +2007,9 @@ private Q_SLOTS:
 
         Button* bcdEntry = ObjectAt(stepping, QPoint(560, 120));
         QVERIFY(bcdEntry && bcdEntry->HasFunction());
-        Touch(bcdEntry);
-        QTRY_VERIFY_WITH_TIMEOUT(stepping->findChild<NumberKey*>(), 10000);
-        keypad = stepping->findChild<NumberKey*>();
-        QVERIFY(QTest::qWaitForWindowExposed(keypad));
-        QCOMPARE(KeypadLabel(keypad, "Minimum") + ' ' + KeypadLabel(keypad, "Maximum"), QStringLiteral("Min:0 Max:9999"));
+        keypad = OpenKeypad(bcdEntry, stepping);
+        QVERIFY(keypad);
+        QCOMPARE(KeypadLimits(keypad), QStringLiteral("Min:0 Max:9999"));
         TapKeys(keypad, {"Clr", "1", "2", "3", "4", "Enter"});
         QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(regs(825, 1), QList<quint16>{0x1234}, 10000);
@@ -2053,11 +2063,9 @@ private Q_SLOTS:
         Button* entry = OnFrame<Button>(*run.host, 4, at);
         QVERIFY(entry && entry->HasFunction());
         Frame* stepping = run.host->CurrentFrame();
-        Touch(entry);
-        QTRY_VERIFY_WITH_TIMEOUT(stepping->findChild<NumberKey*>(), 10000);
-        QPointer<NumberKey> keypad = stepping->findChild<NumberKey*>();
-        QVERIFY(QTest::qWaitForWindowExposed(keypad));
-        QCOMPARE(KeypadLabel(keypad, "Minimum") + ' ' + KeypadLabel(keypad, "Maximum"), limits);
+        QPointer<NumberKey> keypad = OpenKeypad(entry, stepping);
+        QVERIFY(keypad);
+        QCOMPARE(KeypadLimits(keypad), limits);
         TapKeys(keypad, QStringList{"Clr"} + keys + QStringList{"Enter"});
         QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), reg, 2), words, 10000);

@@ -147,6 +147,20 @@ QMessageBox* ConfirmBox(Button* button)
     return button->findChild<QMessageBox*>();
 }
 
+// Answers the button's confirmation box with its Yes; false where no box
+// stood open or it did not close.
+bool AnswerYes(Button* button)
+{
+    QPointer<QMessageBox> box = ConfirmBox(button);
+    if (!box)
+        return false;
+    for (QAbstractButton* b : box->buttons()) {
+        if (box->buttonRole(b) == QMessageBox::AcceptRole)
+            QTest::mouseClick(b, Qt::LeftButton);
+    }
+    return QTest::qWaitFor([&box] { return box.isNull(); }, 5000);
+}
+
 } // namespace
 
 class TestButton : public QObject
@@ -410,13 +424,7 @@ private Q_SLOTS:
         Ticks(button, 41);
         Release(button, cell);
         Ticks(button, 1);
-        QPointer<QMessageBox> box = ConfirmBox(button);
-        QVERIFY(box);
-        for (QAbstractButton* b : box->buttons()) {
-            if (box->buttonRole(b) == QMessageBox::AcceptRole)
-                QTest::mouseClick(b, Qt::LeftButton);
-        }
-        QTRY_VERIFY(!box);
+        QVERIFY(AnswerYes(button));
         QCOMPARE(uint(DataRead<unsigned short>(100, 0, 0)), word);
         Ticks(button, 1);
         QCOMPARE(face->CurrentState(), state);
@@ -455,13 +463,7 @@ private Q_SLOTS:
         Ticks(button, 41);
         Release(button);
         Ticks(button, 1);
-        QPointer<QMessageBox> box = ConfirmBox(button);
-        QVERIFY(box);
-        for (QAbstractButton* b : box->buttons()) {
-            if (box->buttonRole(b) == QMessageBox::AcceptRole)
-                QTest::mouseClick(b, Qt::LeftButton);
-        }
-        QTRY_VERIFY(!box);
+        QVERIFY(AnswerYes(button));
         QCOMPARE(uint(DataRead<unsigned short>(100, 0, 0)), written);
         Ticks(button, 1);
         QCOMPARE(face->CurrentState(), written == 0x10u ? 10 : written == 0x11u ? 11 : 0);
