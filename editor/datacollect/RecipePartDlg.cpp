@@ -145,6 +145,8 @@ void RecipePartDlg::ApplyDataType(int entry)
     DialogKit::SetVisible({ui->lbTotalDigits, ui->spinTotalDigits}, isFloat || isText);
     DialogKit::SetVisible({ui->lbFracDigits, ui->spinFracDigits}, isFloat);
     ui->lbTotalDigits->setText(isText ? tr("字符个数：") : tr("总位数："));
+    // the two captions differ in length: the label is fitted to the one shown
+    ui->lbTotalDigits->adjustSize();
     ui->cbPartShowType->clear();
     const TypeRules rules = RulesOf(dataType);
     for (quint8 format : rules.formats)

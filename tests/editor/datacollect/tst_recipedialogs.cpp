@@ -22,6 +22,7 @@
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
@@ -580,6 +581,21 @@ private Q_SLOTS:
         Edit(dialog, "editPartDataAddr")->setText("HW1");
         QVERIFY(PressOk(dialog));
         QCOMPARE(int(odd.dataType), int(DataType_UInt16));
+    }
+
+    // The digits label changes its text with the type ("字符个数：" for a
+    // text): it is fitted again each time, never cut.
+    void componentDialogDigitsLabelFitsItsText()
+    {
+        StcRecipePart part = Part("f", DataType_Float, "HW3", {"1"}, 7);
+        QPointer<RecipePartDlg> dialog = new RecipePartDlg(&part);
+        QLabel* label = Child<QLabel>(dialog, "lbTotalDigits");
+        for (int entry : {7, 6, 7}) {
+            Combo(dialog, "cbPartDataType")->setCurrentIndex(entry);
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        }
+        QCOMPARE(label->text(), QString("字符个数："));
+        delete dialog;
     }
 
     void componentDialogRefusals_data()
