@@ -17,12 +17,22 @@
 bool AddressTableProject::Make(HMI* root, const QString& firm, const QString& model, const QStringList& items,
                                QString& problem, int baud, quint16 tcpPort)
 {
+    return Add(root, SetUp(root, firm, model, baud, tcpPort), items, problem);
+}
+
+int AddressTableProject::SetUp(HMI* root, const QString& firm, const QString& model, int baud, quint16 tcpPort)
+{
     const int connection = EndToEndProject::SetUpDevice(
         root, tcpPort != 0 ? EndToEndProject::Tcp : EndToEndProject::Rtu, tcpPort, baud);
     HConnect& device = *root->commConnect->connects[connection];
     device.firm = firm;
     device.model = model;
     CommData::GetRegTypeList(device.firm, device.model, device.regTypes);
+    return connection;
+}
+
+bool AddressTableProject::Add(HMI* root, int connection, const QStringList& items, QString& problem)
+{
     if (items.size() > MaxCells) {
         problem = QStringLiteral("more addresses than the frame has cells");
         return false;

@@ -34,4 +34,9 @@ struct AddressTableProject
     // address check refuses a text.
     bool Make(HMI* root, const QString& firm, const QString& model, const QStringList& items, QString& problem,
               int baud = 115200, quint16 tcpPort = 0);
+    // Make in two steps, for a user who sets the connection up between
+    // them: the device's connection (its number returned), then the frame
+    // of the items on it.
+    static int SetUp(HMI* root, const QString& firm, const QString& model, int baud, quint16 tcpPort);
+    bool Add(HMI* root, int connection, const QStringList& items, QString& problem);
 };

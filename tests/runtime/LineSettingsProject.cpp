@@ -11,11 +11,13 @@
 #include "Utility.h"
 #include "numbers/NumberShow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 
@@ -165,16 +167,26 @@ bool LineSettingsProject::MakeBlocks(HMI* root, quint16 tcpPort, int blockGap, i
                                      const QStringList& items, QString& problem)
 {
     const bool tcp = tcpPort != 0;
-    if (!AddressTableProject().Make(root, QString::fromUtf8(tcp ? "Modbus TCP" : "Modbus"),
-                                    QString::fromUtf8(tcp ? "Modbus Master TCP/IP" : "Modbus RTU Master"), items,
-                                    problem, 115200, tcpPort))
-        return false;
+    const int connection =
+        AddressTableProject::SetUp(root, QString::fromUtf8(tcp ? "Modbus TCP" : "Modbus"),
+                                   QString::fromUtf8(tcp ? "Modbus Master TCP/IP" : "Modbus RTU Master"), 115200, tcpPort);
+    // an address that names its station ("W:2:MW0") needs the multi-station mode
+    static const QRegularExpression station(QStringLiteral("^[WDBS]:\\d+:"));
+    const bool stations = !items.filter(station).isEmpty();
     auto* dialog = new ConnectDlg(root->commConnect);
     dialog->SetCurrentTab(tcp ? 2 : 0);
+    auto* multiStation = dialog->findChild<QCheckBox*>(QString::fromLatin1(tcp ? "ckbNet1EnMultiMode" : "ckbCOM1EnMultiMode"));
+    if (stations && (!multiStation || !multiStation->isEnabled())) {
+        problem = QStringLiteral("the connection offers no multi-station mode");
+        delete dialog;
+        return false;
+    }
+    if (stations)
+        multiStation->setChecked(true);
     if (!Enter(*dialog, tcp ? "spinNet1AddrBlockGap" : "spinCOM1AddrBlockGap", blockGap, problem)
         || !Enter(*dialog, tcp ? "spinNet1ReadAddrLength" : "spinCOM1ReadAddrLength", readLength, problem)) {
         delete dialog;
         return false;
     }
-    return PressOk(dialog, problem);
+    return PressOk(dialog, problem) && AddressTableProject().Add(root, connection, items, problem);
 }

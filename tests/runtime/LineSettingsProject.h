@@ -24,7 +24,8 @@
 // MakeBlocks: the objects of AddressTableProject's items on a Modbus RTU
 // slave on COM1 (tcpPort 0) or a Modbus TCP server at 127.0.0.1 on the
 // Ethernet connection; the user sets that connection's address block gap
-// and read length.
+// and read length, and switches the multi-station mode on when an item
+// names its station ("W:2:MW0").
 #include <QString>
 #include <QStringList>
 

@@ -557,15 +557,17 @@ private Q_SLOTS:
     // each other into one request while the next one starts less than the
     // address block gap after the end of the one before (for coils, at most
     // sixteen times the gap after its address) and the request stays within
-    // the read length (sixteen times as many coils); registers before coils.
-    // Every pass makes exactly the requests of the row, in that order.
+    // the read length (sixteen times as many coils); registers before coils,
+    // stations one after the other. Every pass makes exactly the requests of
+    // the row, in that order.
     void theReadMapsRequestsAreTheRequestsOnTheWire_data()
     {
         QTest::addColumn<bool>("tcp");
         QTest::addColumn<int>("gap");
         QTest::addColumn<int>("readLength");
         QTest::addColumn<QStringList>("items");
-        // function:address:count of each request of a pass
+        // function:address:count of each request of a pass, and "@" and
+        // the station where it is not station 1
         QTest::addColumn<QStringList>("requests");
         const QList<bool> links{false, true};
         for (const bool tcp : links) {
@@ -592,6 +594,10 @@ private Q_SLOTS:
                 << tcp << 0 << 100 << QStringList{"B:MW_Bit300.3", "W:MW300", "B:MW_Bit301.15"}
                 << QStringList{"3:300:1", "3:301:1"};
         }
+        // the peer answers every unit on TCP
+        QTest::newRow("TCP: stations apart, one after the other")
+            << true << 10 << 100 << QStringList{"W:2:MW0", "W:1:MW0", "W:1:MW1", "W:2:MW5", "B:2:MB3"}
+            << QStringList{"3:0:2", "3:0:6@2", "1:3:1@2"};
         // a request never reaches the last address: neither register 65535
         // nor coil 65535 joins its neighbour
         QTest::newRow("RTU: the last register and coil of the device stand alone")
@@ -608,6 +614,10 @@ private Q_SLOTS:
         QFETCH(int, readLength);
         QFETCH(QStringList, items);
         QFETCH(QStringList, requests);
+        for (QString& request : requests) {
+            if (!request.contains(QLatin1Char('@')))
+                request += QStringLiteral("@1");
+        }
         PtyPair line;
         ModbusPeer peer;
         if (tcp) {

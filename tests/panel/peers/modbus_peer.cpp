@@ -18,8 +18,8 @@
 //                                                     answered or refused>
 //       order <co|hr>                          -> OK <first address of every write
 //                                                     request to the table, in order>
-//       reads                                  -> OK <function:address:count of every
-//                                                     read request since the last
+//       reads                                  -> OK <function:address:count@station of
+//                                                     every read request since the last
 //                                                     "reads", in order>
 //   qnp_modbus_peer rtu-client <device> <baud> <station>
 //       station <n>                            -> OK
@@ -97,7 +97,7 @@ struct WriteLog
     std::map<std::pair<std::string, int>, int> refused;   // exception code; -1 no answer at all
     std::map<std::pair<std::string, int>, long> writes;
     std::map<std::string, std::vector<int>> order;
-    // every read request as "function:address:count", until "reads" takes them
+    // every read request as "function:address:count@station", until "reads" takes them
     std::vector<std::string> reads;
 };
 
@@ -135,10 +135,12 @@ void Answer(modbus_t* ctx, const uint8_t* query, int length, modbus_mapping_t* m
 {
     std::string table;
     int address = 0, count = 0;
-    const uint8_t* pdu = query + modbus_get_header_length(ctx);
+    // the station (unit) is the header's last byte
+    const int header = modbus_get_header_length(ctx);
+    const uint8_t* pdu = query + header;
     if (pdu[0] >= 1 && pdu[0] <= 4)
         log.reads.push_back(std::to_string(pdu[0]) + ":" + std::to_string((pdu[1] << 8) | pdu[2]) + ":"
-                            + std::to_string((pdu[3] << 8) | pdu[4]));
+                            + std::to_string((pdu[3] << 8) | pdu[4]) + "@" + std::to_string(query[header - 1]));
     if (WriteRange(query, modbus_get_header_length(ctx), table, address, count)) {
         log.order[table].push_back(address);
         for (int a = address; a < address + count; ++a)

@@ -61,7 +61,7 @@ public:
     // "hr"), in the order they came.
     QList<quint16> WriteOrder(const QString& table);
     // The read requests the server was sent since the last call, in the
-    // order they came, each "function:address:count" ("3:100:2").
+    // order they came, each "function:address:count@station" ("3:100:2@1").
     QStringList Reads();
 
     void Stop();
