@@ -45,7 +45,9 @@
 #include "datatables/LogTable.h"
 #include "datatables/LogTableDlg.h"
 #include "charts/HistoryChart.h"
+#include "charts/HistoryChartDlg.h"
 #include "charts/TrendChart.h"
+#include "charts/TrendChartDlg.h"
 #include "charts/XYTrendChart.h"
 #include "displays/DateShow.h"
 #include "displays/TextLabel.h"
@@ -1308,6 +1310,123 @@ bool EndToEndProject::AddTextShowsThroughTheirDialog(HMI* root, Link link)
         if (dialog.result() != QDialog::Accepted)
             return false;
         text->SetProperties(dialog.Value());
+    }
+    return true;
+}
+
+namespace {
+
+// A chart's dialog as a user fills it: its widgets by name.
+template<typename Widget>
+Widget* Field(QDialog& dialog, const char* name)
+{
+    return dialog.findChild<Widget*>(QLatin1String(name));
+}
+
+// OK on a chart's dialog; the chart takes the dialog's value when it
+// accepted, else `problem` holds what the dialog said.
+template<typename Dialog, typename Chart>
+bool AcceptChart(Dialog& dialog, Chart* chart, const FakeUiService& answers, QString& problem)
+{
+    dialog.accept();
+    if (dialog.result() != QDialog::Accepted) {
+        problem = QStringLiteral("%1 refused OK: %2")
+                      .arg(dialog.objectName(), answers.MessageTexts().join(QLatin1Char('|')));
+        return false;
+    }
+    chart->SetProperties(dialog.Value());
+    return true;
+}
+
+} // namespace
+
+bool EndToEndProject::AddChartsThroughTheirDialogs(HMI* root, Link link, QString& problem)
+{
+    FakeUiService answers;
+    const auto reg = [link](int number) {
+        return Utility::GetAddrText(PlcAddress(link, true, "MW", QByteArray::number(number).constData()));
+    };
+    Frame* frame = root->editForm->NewFrame(15, QStringLiteral("Charts"));
+
+    auto* trend = PlaceNew<TrendChart>(root, frame, {20, 20}, {380, 260});
+    {
+        TrendChartDlg dialog(trend);
+        Field<QSpinBox>(dialog, "spinSamplePeriod")->setValue(5);
+        Field<QSpinBox>(dialog, "spinRecordCount")->setValue(200);
+        Field<QSpinBox>(dialog, "spinNumCurves")->setValue(3);
+        struct Curve
+        {
+            int dataType, address, lineType, style;
+        };
+        const Curve curves[] = {{0, 190, 6, 1}, {3, 191, 2, 0}, {2, 193, 3, 0}};
+        for (int n = 1; n <= 3; ++n) {
+            const Curve& c = curves[n - 1];
+            const auto named = [n](const char* pattern) { return QString::fromLatin1(pattern).arg(n).toLatin1(); };
+            Field<QComboBox>(dialog, named("cbCurve%1DataType").constData())->setCurrentIndex(c.dataType);
+            Field<QLineEdit>(dialog, named("editCurve%1Addr").constData())->setText(reg(c.address));
+            Field<QComboBox>(dialog, named("cbCurve%1LineType").constData())->setCurrentIndex(c.lineType);
+            Field<QComboBox>(dialog, named("cbCurve%1Style").constData())->setCurrentIndex(c.style);
+        }
+        PickColour(answers, dialog, "btnCurve1Color", QColor(0, 0, 255));
+        Field<QComboBox>(dialog, "cbXAxisPattern")->setCurrentIndex(1);
+        Field<QSpinBox>(dialog, "spinNumMajorScaleX")->setValue(3);
+        Field<QComboBox>(dialog, "cbTimeFormat")->setCurrentText(QStringLiteral("hh:mm:ss"));
+        Field<QComboBox>(dialog, "cbDateFormat")->setCurrentText(QStringLiteral("MM/dd/yy"));
+        Field<QLineEdit>(dialog, "editXAxisRange")->setText(QStringLiteral("60"));
+        Field<QSpinBox>(dialog, "spinNumMajorScaleY")->setValue(5);
+        Field<QSpinBox>(dialog, "spinNumMinorScaleY")->setValue(1);
+        Field<QSpinBox>(dialog, "spinYValueTotalDigits")->setValue(5);
+        Field<QSpinBox>(dialog, "spinYValueFracDigits")->setValue(1);
+        Field<QLineEdit>(dialog, "editUnit")->setText(QStringLiteral("kg"));
+        Field<QLineEdit>(dialog, "editYAxisMinValue")->setText(QStringLiteral("-100"));
+        Field<QLineEdit>(dialog, "editYAxisMaxValue")->setText(QStringLiteral("400"));
+        PickColour(answers, dialog, "btnGridColor", QColor(0, 128, 0));
+        PickColour(answers, dialog, "btnScaleColor", QColor(128, 0, 128));
+        Field<QSpinBox>(dialog, "spinBgTransparency")->setValue(128);
+        Field<QCheckBox>(dialog, "ckbEnShowGridX")->setChecked(true);
+        Field<QCheckBox>(dialog, "ckbEnShowGridY")->setChecked(true);
+        Field<QCheckBox>(dialog, "ckbDrawPointSign")->setChecked(true);
+        Field<QCheckBox>(dialog, "ckbEnShowHorizontalScrollBar")->setChecked(true);
+        if (!AcceptChart(dialog, trend, answers, problem))
+            return false;
+    }
+
+    StcHisdataSample looks;
+    looks.name = QStringLiteral("Looks");
+    looks.sampleCnt = 1000;
+    looks.interval = 1;
+    const std::tuple<const char*, const char*, qint8> items[] = {
+        {"A", "195", DataType_UInt16}, {"B", "196", DataType_Int32}, {"C", "198", DataType_Int16}};
+    for (const auto& [name, address, dataType] : items) {
+        StcHisdataItem item;
+        item.names[0] = QString::fromLatin1(name);
+        item.addr = PlcAddress(link, true, "MW", address);
+        item.dataType = dataType;
+        looks.items << item;
+    }
+    root->hisdataSampleSet->groups << looks;
+
+    auto* history = PlaceNew<HistoryChart>(root, frame, {420, 20}, {360, 260});
+    {
+        HistoryChartDlg dialog(history);
+        auto* groups = Field<QComboBox>(dialog, "cbHisDataSample");
+        groups->setCurrentIndex(groups->findText(looks.name));
+        Field<QSpinBox>(dialog, "spinNumCurves")->setValue(3);
+        const int sources[] = {2, 0, 1};
+        for (int n = 1; n <= 3; ++n) {
+            Field<QComboBox>(dialog, QString::fromLatin1("cbCurve%1DataSrc").arg(n).toLatin1().constData())
+                ->setCurrentIndex(sources[n - 1]);
+        }
+        PickColour(answers, dialog, "btnCurve1Color", QColor(255, 128, 0));
+        Field<QSpinBox>(dialog, "spinScaleXRangeMinute")->setValue(2);
+        Field<QSpinBox>(dialog, "spinNumMajorScaleY")->setValue(4);
+        Field<QLineEdit>(dialog, "editYAxisMinValue")->setText(QStringLiteral("-50"));
+        Field<QLineEdit>(dialog, "editYAxisMaxValue")->setText(QStringLiteral("150"));
+        Field<QCheckBox>(dialog, "ckbEnShowGridX")->setChecked(true);
+        Field<QCheckBox>(dialog, "ckbDrawPointSign")->setChecked(true);
+        Field<QCheckBox>(dialog, "ckbDrawConnectLine")->setChecked(false);
+        if (!AcceptChart(dialog, history, answers, problem))
+            return false;
     }
     return true;
 }

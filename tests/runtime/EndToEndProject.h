@@ -437,6 +437,30 @@ struct EndToEndProject
     // (32-bit BCD) and at (200, 320) one of 836 and 837 (32-bit signed).
     // False when a dialog refused one.
     static bool AddSteppingThroughTheirDialogs(HMI* root, Link link);
+    // After Make: frame 15, "Charts", holds a 380 x 260 trend chart at
+    // (20, 20) and a 360 x 260 history chart at (420, 20), both made
+    // through their property dialogs as a user fills them. The trend
+    // chart samples every 0.5 s three curves over an absolute-time X axis
+    // a minute wide (3 major marks, "hh:mm:ss" over "MM/dd/yy"): holding
+    // register 190 (16-bit unsigned) drawn filled, solid 2 px, in the blue
+    // (0, 0, 255) picked for it; holding registers 191 and 192 (32-bit
+    // signed) dashed in its default red; holding register 193 (16-bit
+    // signed) dotted in its default green (0, 169, 0); its Y axis runs
+    // from -100 to 400 with 5 major and 1 minor marks, one decimal and the
+    // unit "kg"; points are marked, both grids are drawn in the picked
+    // (0, 128, 0), the scales in the picked (128, 0, 128), the axis area
+    // at 128 of 255 opaque, with a scroll bar. The history chart shows
+    // a history-data group of its own, "Looks", added after the project's
+    // others, which samples every second holding register 195 (16-bit
+    // unsigned), holding registers 196 and 197 (32-bit signed) and holding
+    // register 198 (16-bit signed):
+    // its curves are, in this order, the group's third, first and second
+    // item, marked by points without lines, the first in the picked
+    // orange (255, 128, 0); its time axis is two minutes wide, its Y axis
+    // runs from -50 to 150 with 4 major marks, and its vertical grid is
+    // drawn. False, with the dialog's refusal in `problem`, when a dialog
+    // refused its settings.
+    static bool AddChartsThroughTheirDialogs(HMI* root, Link link, QString& problem);
     // After Make: two global timer macros that run every 100 ms once the
     // device was polled. "Tally" has two variables it reads and writes:
     // holding register 400 ("Kept"), which its code leaves alone, and

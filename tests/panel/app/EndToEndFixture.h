@@ -77,6 +77,9 @@ public:
     // Frame 14 of the project made with "shapes", also the fifth of the
     // list, and a point inside its polygon.
     static constexpr int ShapesFrameAt = 4;
+    // Frame 15 of the project made with "chartdialogs", the fifth of the
+    // list as well.
+    static constexpr int ChartDialogsAt = 4;
     static constexpr QPoint PolygonInside{460, 215};
 
     // A touch held long enough for the button's 5 ms refresh and the keys'

@@ -312,6 +312,143 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase(QStringLiteral("e2e-chart"));
     }
 
+    // The charts of frame 15 (qn_demoruntime's "chartdialogs") as their
+    // dialogs set them: the trend chart's pens, fill, point marks, grids
+    // and colours, its time axis, its Y labels with their decimal and unit
+    // and its scroll bar, drawing what the device holds; the history
+    // chart's curves of the items in the order chosen, marked by points
+    // without lines, over two minutes, drawing what the history store's
+    // file holds of its group, row by row, also when the frame is shown
+    // again after the device went.
+    void theChartsShowWhatTheirDialogsSet()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 190, {77, 0xFFFE, 0xFFFF, 0xFFF6}}, {"hr", 195, {33, 0x1170, 0x0001, 0xFFFB}}},
+              {QStringLiteral("chartdialogs")});
+        if (!run.host)
+            return;
+        auto* trend = OnFrame<RealTimeCurve>(*run.host, ChartDialogsAt);
+        QVERIFY(trend);
+        QCustomPlot* plot = trend->Plot();
+        QCOMPARE(plot->graphCount(), 3);
+        struct Look
+        {
+            QColor colour;
+            Qt::PenStyle style;
+            int width;
+            bool filled;
+        };
+        const Look looks[] = {{QColor(0, 0, 255), Qt::SolidLine, 2, true},
+                              {QColor(255, 0, 0), Qt::DashLine, 1, false},
+                              {QColor(0, 169, 0), Qt::DotLine, 1, false}};
+        for (int i = 0; i < 3; ++i) {
+            const QCPGraph* graph = plot->graph(i);
+            QCOMPARE(graph->pen().color(), looks[i].colour);
+            QCOMPARE(graph->pen().style(), looks[i].style);
+            QCOMPARE(graph->pen().width(), looks[i].width);
+            QCOMPARE(graph->brush().style(), looks[i].filled ? Qt::SolidPattern : Qt::NoBrush);
+            QCOMPARE(graph->scatterStyle().shape(), QCPScatterStyle::ssDisc);
+        }
+        // the axis area half covers the white frame, the grid area whole
+        const QImage drawn = run.host->CurrentFrame()->grab(trend->geometry()).toImage();
+        const QColor corner = drawn.pixelColor(1, 1);
+        QVERIFY2(corner.red() == 255 && corner.green() == 255 && qAbs(corner.blue() - 239) <= 2,
+                 qPrintable(corner.name()));
+        // between the grid lines, above the curves
+        const QRect area = plot->axisRect()->rect();
+        const int row = plot->mapTo(trend, QPoint(0, int(plot->yAxis->coordToPixel(250)))).y();
+        int grid = 0;
+        for (int x = area.left(); x <= area.right(); ++x)
+            grid += drawn.pixelColor(plot->mapTo(trend, QPoint(x, 0)).x(), row) == QColor(255, 255, 224) ? 1 : 0;
+        QVERIFY2(grid * 10 > area.width() * 8, qPrintable(QString::number(grid)));
+        QVERIFY(trend->ScrollBar());
+        for (const QCPAxis* axis : {plot->xAxis, plot->yAxis}) {
+            QCOMPARE(axis->basePen().color(), QColor(128, 0, 128));
+            QCOMPARE(axis->tickLabelColor(), QColor(128, 0, 128));
+            QVERIFY(axis->grid()->visible());
+            QCOMPARE(axis->grid()->pen().color(), QColor(0, 128, 0));
+        }
+        const auto times = qSharedPointerDynamicCast<QCPAxisTickerDateTime>(plot->xAxis->ticker());
+        QVERIFY(times);
+        QCOMPARE(times->dateTimeFormat(), QStringLiteral("hh:mm:ss\nMM/dd/yy"));
+        QCOMPARE(plot->xAxis->range().size(), 60.0);
+        const auto values = qSharedPointerDynamicCast<QCPAxisTickerText>(plot->yAxis->ticker());
+        QVERIFY(values);
+        QCOMPARE(values->ticks().values(),
+                 (QVector<QString>{"-10kg", "0kg", "10kg", "20kg", "30kg", "40kg"}).toList());
+        QCOMPARE(plot->yAxis->range().upper, 400.0);
+        const auto newest = [](const QCustomPlot* on, int curve) {
+            const auto data = on->graph(curve)->data();
+            return data->isEmpty() ? qQNaN() : (data->constEnd() - 1)->value;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(newest(plot, 0) == 77 && newest(plot, 1) == -2 && newest(plot, 2) == -10, 15000);
+
+        auto* history = run.host->CurrentFrame()->findChild<HistoryCurve*>();
+        QVERIFY(history);
+        QCOMPARE(history->DataSources(), (QVector<unsigned char>{2, 0, 1}));
+        QCustomPlot* past = history->Plot();
+        QCOMPARE(past->graphCount(), 3);
+        QCOMPARE(past->xAxis->range().size(), 120.0);
+        QCOMPARE(past->yAxis->range().upper, 150.0);
+        QVERIFY(past->xAxis->grid()->visible() && !past->yAxis->grid()->visible());
+        const QColor marks[] = {QColor(255, 128, 0), QColor(255, 0, 0), QColor(0, 169, 0)};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(past->graph(i)->pen().style(), Qt::NoPen);
+            QCOMPARE(past->graph(i)->scatterStyle().shape(), QCPScatterStyle::ssDisc);
+            QCOMPARE(past->graph(i)->scatterStyle().pen().color(), marks[i]);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(newest(past, 0) == -5 && newest(past, 1) == 33 && newest(past, 2) == 70000, 15000);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 195, {44}));
+        QTRY_VERIFY_WITH_TIMEOUT(newest(past, 1) == 44, 15000);
+
+        // the device goes and no row comes any more; the chart made anew
+        // shows the group's rows as the file holds them, curve by item
+        run.device.Stop();
+        const quint16 group = history->Group();
+        const auto rows = [group] {
+            QSqlDatabase db = QSqlDatabase::contains(QStringLiteral("e2e-looks"))
+                ? QSqlDatabase::database(QStringLiteral("e2e-looks"))
+                : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("e2e-looks"));
+            db.setDatabaseName(Utility::s_DataBasePath + QStringLiteral("/HsData.db"));
+            QList<QVector<double>> items{{}, {}, {}};
+            QSqlQuery query(db);
+            if (db.open() && query.exec(QStringLiteral("select data0, data1, data2 from HsData%1 order by rowid").arg(group))) {
+                while (query.next()) {
+                    for (int item = 0; item < 3; ++item)
+                        items[item] << query.value(item).toDouble();
+                }
+            }
+            return items;
+        };
+        int before = rows().first().size();
+        for (int quiet = 0, look = 0; quiet < 4 && look < 40; ++look) {
+            QTest::qWait(500);
+            const int count = rows().first().size();
+            quiet = count == before ? quiet + 1 : 0;
+            before = count;
+        }
+        const QList<QVector<double>> stored = rows();
+        QVERIFY(stored.first().contains(33) && stored.first().contains(44));
+        g_WinControl.SetFrame(0);
+        QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame() && !run.host->CurrentFrame()->findChild<HistoryCurve*>(),
+                                 5000);
+        QVERIFY(OnFrame<HistoryCurve>(*run.host, ChartDialogsAt));
+        QCustomPlot* again = run.host->CurrentFrame()->findChild<HistoryCurve*>()->Plot();
+        const auto shown = [again](int curve) {
+            QVector<double> points;
+            for (const QCPGraphData& point : *again->graph(curve)->data()) {
+                if (!qIsNaN(point.value))
+                    points << point.value;
+            }
+            return points;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shown(1), stored.at(0), 5000);
+        QCOMPARE(shown(0), stored.at(2));
+        QCOMPARE(shown(2), stored.at(1));
+        run.host.reset();
+        QSqlDatabase::removeDatabase(QStringLiteral("e2e-looks"));
+    }
+
     // A bar graph drawn as a tank (qn_demoruntime's "tank") shows the
     // build's copy of its tank picture around the level of register 100:
     // outside the liquid's window and the scale the lamp shows the picture.

@@ -108,6 +108,8 @@
 // "logtables": frame 20 of operation-log tables made through their property
 // dialog, a logged bit button and login and logout buttons,
 // EndToEndProject::AddLogTablesThroughTheirDialog;
+// "chartdialogs": frame 15 of a trend chart and a history chart made
+// through their dialogs, EndToEndProject::AddChartsThroughTheirDialogs;
 // "hisdialogs": a history-data group made through its dialogs,
 // EndToEndProject::AddHistoryGroupThroughItsDialogs, the project then saved
 // as <folder>/History.tq and opened again from there before the build;
@@ -473,6 +475,7 @@ int main(int argc, char** argv)
     bool currentAlarms = false;
     bool logTables = false;
     bool historyDialogs = false;
+    bool chartDialogs = false;
     bool inputRange = false;
     bool rangeRegisters = false;
     bool shapes = false;
@@ -520,6 +523,7 @@ int main(int argc, char** argv)
         currentAlarms = currentAlarms || QLatin1String(argv[i]) == QLatin1String("currentalarms");
         logTables = logTables || QLatin1String(argv[i]) == QLatin1String("logtables");
         historyDialogs = historyDialogs || QLatin1String(argv[i]) == QLatin1String("hisdialogs");
+        chartDialogs = chartDialogs || QLatin1String(argv[i]) == QLatin1String("chartdialogs");
         inputRange = inputRange || QLatin1String(argv[i]) == QLatin1String("inputrange");
         rangeRegisters = rangeRegisters || QLatin1String(argv[i]) == QLatin1String("rangeregs");
         shapes = shapes || QLatin1String(argv[i]) == QLatin1String("shapes");
@@ -672,6 +676,11 @@ int main(int argc, char** argv)
         QString unsampled;
         if (historyDialogs && !EndToEndProject::AddHistoryGroupThroughItsDialogs(root, EndToEndProject::Tcp, unsampled)) {
             std::fprintf(stderr, "a history-data dialog refuses the group: %s\n", qPrintable(unsampled));
+            return 1;
+        }
+        QString uncharted;
+        if (chartDialogs && !EndToEndProject::AddChartsThroughTheirDialogs(root, EndToEndProject::Tcp, uncharted)) {
+            std::fprintf(stderr, "a chart's dialog refuses its settings: %s\n", qPrintable(uncharted));
             return 1;
         }
         if (textShows && !EndToEndProject::AddTextShowsThroughTheirDialog(root, EndToEndProject::Tcp))
