@@ -382,6 +382,8 @@ private Q_SLOTS:
             return data->isEmpty() ? qQNaN() : (data->constEnd() - 1)->value;
         };
         QTRY_VERIFY_WITH_TIMEOUT(newest(plot, 0) == 77 && newest(plot, 1) == -2 && newest(plot, 2) == -10, 15000);
+        // 200 records a curve, sampled every 5 passes of 100 ms
+        QCOMPARE(g_GraphBuff.GetDataLen(trend->BufferPosition()), 200);
 
         auto* history = run.host->CurrentFrame()->findChild<HistoryCurve*>();
         QVERIFY(history);
