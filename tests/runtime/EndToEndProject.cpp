@@ -67,8 +67,10 @@
 #include "lamps/MStateLightDlg.h"
 #include "functions/FuncButtonDlg.h"
 #include "meters/MeterShow.h"
+#include "meters/MeterShowDlg.h"
 #include "meters/PieChart.h"
 #include "xycurvesbars/BarChart.h"
+#include "xycurvesbars/BarChartDlg.h"
 #include "xycurvesbars/DataGroup.h"
 #include "xycurvesbars/XYCurveChart.h"
 #include "dynamics/DynamicCircle.h"
@@ -1659,6 +1661,127 @@ bool EndToEndProject::AddSteppingThroughTheirDialogs(HMI* root, Link link)
         button->SetProperties(dialog.Value());
     }
     return answers.messages.isEmpty();
+}
+
+bool EndToEndProject::AddBarsAndMetersThroughTheirDialogs(HMI* root, Link link)
+{
+    struct Bar
+    {
+        QPointF at;
+        QSizeF size;
+        int style;
+        int dataType;   // the combo's row
+        const char* value;
+        const char* min;   // "@797": a register
+        const char* max;
+        const char* growth;
+        const char* scalePlace;
+        int fillStyle;
+        const char* lower;   // none: no limit colours
+        const char* upper;
+        const char* scaleMax;
+        int fracDigits;
+    };
+    const Bar bars[] = {
+        {{40, 20}, {100, 160}, 0, 0, "790", "0", "100", "rdoGrowUp", "rdoScalePosLeft", 1, "20", "80", nullptr, 0},
+        {{180, 20}, {100, 160}, 1, 2, "791", "-50", "50", "rdoGrowDown", "rdoScalePosRight", 17, nullptr, nullptr,
+         nullptr, 0},
+        {{320, 20}, {100, 160}, 1, 0, "796", "@797", "@798", "rdoGrowUp", "rdoScalePosLeft", 1, "@799", "@800",
+         nullptr, 0},
+        {{460, 20}, {100, 160}, 9, 1, "802", "0", "4000000000", "rdoGrowUp", "rdoScalePosLeft", 1, nullptr, nullptr,
+         nullptr, 0},
+        {{40, 200}, {200, 80}, 1, 3, "792", "-100000", "100000", "rdoGrowRight", "rdoScalePosUp", 1, nullptr,
+         nullptr, nullptr, 0},
+        {{280, 200}, {200, 80}, 1, 4, "794", "0", "1.5", "rdoGrowLeft", "rdoScalePosDown", 1, nullptr, nullptr, "15",
+         1},
+    };
+    const auto word = [link](const char* number) {
+        return Utility::GetAddrText(PlcAddress(link, true, "MW", number));
+    };
+    Frame* frame = root->editForm->NewFrame(23, QStringLiteral("Bars"));
+    for (const Bar& choice : bars) {
+        auto* bar = new BarChart(QRectF(QPointF(0, 0), choice.size));
+        bar->setPos(choice.at);
+        // the position is the centre, as the rectangle tool leaves it
+        bar->RecenterGeometry();
+        // the style as the shape picker left it
+        bar->shapeStyle = quint8(choice.style);
+        Place(root, frame, bar);
+        BarChartDlg dialog(bar);
+        const auto find = [&dialog](const char* name) { return dialog.findChild<QWidget*>(QLatin1String(name)); };
+        const auto setText = [&find](const char* name, const QString& text) {
+            static_cast<QLineEdit*>(find(name))->setText(text);
+        };
+        static_cast<QComboBox*>(find("cbDateType"))->setCurrentIndex(choice.dataType);
+        setText("editReadAddr", word(choice.value));
+        if (choice.min[0] == '@') {
+            static_cast<QCheckBox*>(find("ckbValueRangeVariable"))->setChecked(true);
+            setText("editMinValue", word(choice.min + 1));
+            setText("editMaxValue", word(choice.max + 1));
+        } else {
+            setText("editMinValue", QString::fromLatin1(choice.min));
+            setText("editMaxValue", QString::fromLatin1(choice.max));
+        }
+        static_cast<QRadioButton*>(find(choice.growth))->click();
+        static_cast<QRadioButton*>(find(choice.scalePlace))->click();
+        static_cast<QComboBox*>(find("cbBarStyle"))->setCurrentIndex(choice.fillStyle);
+        if (choice.scaleMax) {
+            static_cast<QSpinBox*>(find("spScaleMarkFracDigits"))->setValue(choice.fracDigits);
+            setText("editScaleMaxValue", QString::fromLatin1(choice.scaleMax));
+        }
+        if (choice.lower) {
+            static_cast<QCheckBox*>(find("ckbOverRangeColor"))->setChecked(true);
+            if (choice.lower[0] == '@') {
+                static_cast<QCheckBox*>(find("ckbIsThresholdVariable"))->setChecked(true);
+                setText("editLowerLimitValue", word(choice.lower + 1));
+                setText("editUpperLimitValue", word(choice.upper + 1));
+            } else {
+                setText("editLowerLimitValue", QString::fromLatin1(choice.lower));
+                setText("editUpperLimitValue", QString::fromLatin1(choice.upper));
+            }
+        }
+        dialog.accept();
+        if (dialog.result() != QDialog::Accepted)
+            return false;
+        bar->SetProperties(dialog.Value());
+    }
+
+    struct Meter
+    {
+        int style;
+        int dataType;
+        const char* value;
+        const char* min;
+        const char* max;
+        bool clockwise;
+    };
+    const Meter meters[] = {
+        {3, 0, "806", "0", "100", true},
+        {0, 2, "807", "-100", "100", false},
+        {1, 4, "808", "-1", "1", true},
+    };
+    double left = 40;
+    for (const Meter& choice : meters) {
+        auto* meter = new MeterShow(QRectF(0, 0, 160, 160));
+        meter->setPos(left, 300);
+        meter->RecenterGeometry();
+        left += 200;
+        // the dial as the style picker left it
+        meter->meterShape = quint8(choice.style);
+        Place(root, frame, meter);
+        MeterShowDlg dialog(meter);
+        const auto find = [&dialog](const char* name) { return dialog.findChild<QWidget*>(QLatin1String(name)); };
+        static_cast<QComboBox*>(find("cbDataType"))->setCurrentIndex(choice.dataType);
+        static_cast<QLineEdit*>(find("editReadAddr"))->setText(word(choice.value));
+        static_cast<QLineEdit*>(find("editRangeMinValue"))->setText(QString::fromLatin1(choice.min));
+        static_cast<QLineEdit*>(find("editRangeMaxValue"))->setText(QString::fromLatin1(choice.max));
+        static_cast<QRadioButton*>(find(choice.clockwise ? "rdoClockwise" : "rdoAntiClockwise"))->click();
+        dialog.accept();
+        if (dialog.result() != QDialog::Accepted)
+            return false;
+        meter->SetProperties(dialog.Value());
+    }
+    return true;
 }
 
 void EndToEndProject::AddMovingFaces(HMI* root, Link link)

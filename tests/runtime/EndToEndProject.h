@@ -461,6 +461,25 @@ struct EndToEndProject
     // drawn. False, with the dialog's refusal in `problem`, when a dialog
     // refused its settings.
     static bool AddChartsThroughTheirDialogs(HMI* root, Link link, QString& problem);
+    // After Make: frame 23 "Bars" (the fifth of the list without frames 4
+    // to 22) of bar graphs and meters made through
+    // their property dialogs as a user fills them. In the top row, 100 x 160
+    // bars from x 40, 140 apart: a framed bar of holding register 790
+    // (16-bit unsigned) over 0 to 100 growing up, its limits 20 and 80 in
+    // the dialog's limit colours; a bar of 791 (16-bit signed) over -50 to
+    // 50 growing down, its scale on the right, filled by a vertical
+    // gradient; a bar of 796 whose minimum and maximum are holding
+    // registers 797 and 798 and whose limits are 799 and 800; an upright
+    // tank (style 9) of 802 and 803 (32-bit unsigned) over 0 to 4000000000.
+    // In the middle row, 200 x 80 bars: at (40, 200) one of 792 and 793
+    // (32-bit signed) over -100000 to 100000 growing right, its scale on
+    // top; at (280, 200) one of 794 and 795 (float) over 0 to 1.5 growing
+    // left, its scale below with one decimal over 0 to 15. At y 300,
+    // 160 x 160 meters from x 40, 200 apart: of 806 (16-bit unsigned)
+    // over 0 to 100; of 807 (16-bit signed) over -100 to 100 as an
+    // anticlockwise half dial; of 808 and 809 (float) over -1 to 1 as a
+    // full dial. False when a dialog refused one.
+    static bool AddBarsAndMetersThroughTheirDialogs(HMI* root, Link link);
     // After Make: two global timer macros that run every 100 ms once the
     // device was polled. "Tally" has two variables it reads and writes:
     // holding register 400 ("Kept"), which its code leaves alone, and

@@ -10,6 +10,7 @@
 #include "faces/LampFnc_CornerFlowBlock.h"
 #include "faces/Lamp_ASCIIShow.h"
 #include "faces/LampFnc_Histogram.h"
+#include "faces/LampFnc_PointerMeter.h"
 #include "faces/LampFnc_StatesShow.h"
 #include "moves/BaseMoveFnc.h"
 #include "moves/SpcMove.h"
@@ -1474,6 +1475,97 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(shown(wideFace), QStringLiteral("Two"), 10000);
         // "Two" scrolls, where "Zero" stood still
         QVERIFY(Blinks(wide, 5000));
+    }
+
+    // Frame 23's bar graphs and meters, made through their dialogs, follow
+    // the words the device holds: each of its value types, a range and
+    // limits of registers, values at, below and above the limits and
+    // beyond both ends of the range.
+    void theBarGraphsAndMetersFollowTheDevicesWords()
+    {
+        // holding registers 790 to 809, as the project reads them: 32-bit
+        // values low word first
+        struct Step
+        {
+            const char* name;
+            QVector<quint16> words;
+            // framed 16-bit, signed, registers' range, tank, 32-bit signed, float
+            QVector<float> ratios;
+            int framedLimit;
+            int registersLimit;
+            // meters: 16-bit, signed anticlockwise, float; the needle's share
+            // of the value's range, from its minimum
+            QVector<double> needles;
+        };
+        using Bars = LampFnc_Histogram<unsigned short>;
+        const Step steps[] = {
+            {"half way", {50, 0, 0, 0, 0, 16192, 75, 50, 100, 20, 80, 0, 37888, 30517, 0, 0, 50, 0, 0, 0},
+             {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, Bars::Normal, Bars::Normal, {0.5, 0.5, 0.5}},
+            {"below the lower limits and the range",
+             {10, 65486, 31072, 65534, 0, 49024, 55, 50, 100, 60, 80, 0, 0, 0, 0, 0, 0, 65436, 0, 49024},
+             {0.1f, 0.f, 0.1f, 0.f, 0.f, 0.f}, Bars::Below, Bars::Below, {0, 0, 0}},
+            {"at the lower limits", {20, 0, 0, 0, 0, 16192, 60, 50, 100, 60, 80, 0, 37888, 30517, 0, 0, 50, 0, 0, 0},
+             {0.2f, 0.5f, 0.2f, 0.5f, 0.5f, 0.5f}, Bars::Normal, Bars::Normal, {0.5, 0.5, 0.5}},
+            {"at the upper limits", {80, 0, 0, 0, 0, 16192, 80, 50, 100, 60, 80, 0, 37888, 30517, 0, 0, 50, 0, 0, 0},
+             {0.8f, 0.5f, 0.6f, 0.5f, 0.5f, 0.5f}, Bars::Normal, Bars::Normal, {0.5, 0.5, 0.5}},
+            {"above the upper limits and the range",
+             {65535, 50, 65535, 32767, 0, 16384, 150, 50, 100, 60, 80, 0, 65535, 65535, 0, 0, 65535, 32767, 0, 16544},
+             {1.f, 1.f, 1.f, 1.f, 1.f, 1.f}, Bars::Above, Bars::Above, {1, 1, 1}},
+            {"a range and limits moved by their registers",
+             {50, 0, 0, 0, 0, 16192, 100, 0, 200, 0, 40, 0, 37888, 30517, 0, 0, 50, 0, 0, 0},
+             {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, Bars::Normal, Bars::Above, {0.5, 0.5, 0.5}},
+        };
+        FirstRun run;
+        Start(run, {{"hr", 790, QVector<quint16>(20, 0).toList()}}, {QStringLiteral("bars")});
+        if (!run.host)
+            return;
+        const QPoint barsAt[] = {{40, 20}, {180, 20}, {320, 20}, {460, 20}, {40, 200}, {280, 200}};
+        const QPoint metersAt[] = {{40, 300}, {240, 300}, {440, 300}};
+        QVector<BaseLampFnc*> bars;
+        QVector<BaseLampFnc*> meters;
+        for (const QPoint& at : barsAt) {
+            Lamp* lamp = OnFrame<Lamp>(*run.host, 4, at);
+            QVERIFY(lamp && lamp->HasFace());
+            bars << lamp->Face();
+        }
+        for (const QPoint& at : metersAt) {
+            Lamp* lamp = OnFrame<Lamp>(*run.host, 4, at);
+            QVERIFY(lamp && lamp->HasFace());
+            meters << lamp->Face();
+        }
+        // each bar of its own value type
+        const auto* framed = dynamic_cast<const Bars*>(bars[0]);
+        const auto* signedBar = dynamic_cast<const LampFnc_Histogram<short>*>(bars[1]);
+        const auto* registers = dynamic_cast<const Bars*>(bars[2]);
+        const auto* tank = dynamic_cast<const LampFnc_Histogram<unsigned int>*>(bars[3]);
+        const auto* wide = dynamic_cast<const LampFnc_Histogram<int>*>(bars[4]);
+        const auto* real = dynamic_cast<const LampFnc_Histogram<float>*>(bars[5]);
+        QVERIFY(framed && signedBar && registers && tank && wide && real);
+        QCOMPARE(int(tank->Style()), 9);
+        const auto* meter = dynamic_cast<const LampFnc_PointerMeter<unsigned short>*>(meters[0]);
+        const auto* signedMeter = dynamic_cast<const LampFnc_PointerMeter<short>*>(meters[1]);
+        const auto* realMeter = dynamic_cast<const LampFnc_PointerMeter<float>*>(meters[2]);
+        QVERIFY(meter && signedMeter && realMeter);
+        const auto shown = [&] {
+            QStringList values;
+            for (float ratio : {framed->Ratio(), signedBar->Ratio(), registers->Ratio(), tank->Ratio(), wide->Ratio(),
+                                real->Ratio()})
+                values << QString::number(ratio, 'f', 3);
+            values << QString::number(framed->Limit()) << QString::number(registers->Limit());
+            for (double needle : {meter->Fraction(), signedMeter->Fraction(), realMeter->Fraction()})
+                values << QString::number(needle, 'f', 3);
+            return values.join(QLatin1Char(' '));
+        };
+        for (const Step& step : steps) {
+            QStringList expected;
+            for (float ratio : step.ratios)
+                expected << QString::number(ratio, 'f', 3);
+            expected << QString::number(step.framedLimit) << QString::number(step.registersLimit);
+            for (double needle : step.needles)
+                expected << QString::number(needle, 'f', 3);
+            QVERIFY2(run.device.Set(QStringLiteral("hr"), 790, step.words.toList()), step.name);
+            QTRY_COMPARE_WITH_TIMEOUT(shown(), expected.join(QLatin1Char(' ')), 10000);
+        }
     }
 
     // Frame 13's multi-state picture shows, for each value of its register,

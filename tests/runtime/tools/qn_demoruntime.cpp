@@ -120,7 +120,9 @@
 // stepping and multi-function buttons made through their property and step
 // dialogs, EndToEndProject::AddSteppingThroughTheirDialogs, the project then
 // saved as <folder>/Stepping.tq and opened again from there before the
-// build; "inputrange": the
+// build; "bars": frame 23 of bar graphs and meters made through their
+// property dialogs, EndToEndProject::AddBarsAndMetersThroughTheirDialogs;
+// "inputrange": the
 // number input keeps to 10 to 100, set in its dialog, with "rangeregs" to
 // the limits holding registers 700 and 701 hold,
 // EndToEndProject::RestrictTheEntryThroughItsDialog; "shapes": frame 14 of the
@@ -471,6 +473,7 @@ int main(int argc, char** argv)
     bool textShows = false;
     bool messages = false;
     bool stepDialogs = false;
+    bool barsAndMeters = false;
     bool alarmDialogs = false;
     bool currentAlarms = false;
     bool logTables = false;
@@ -519,6 +522,7 @@ int main(int argc, char** argv)
         textShows = textShows || QLatin1String(argv[i]) == QLatin1String("textshows");
         messages = messages || QLatin1String(argv[i]) == QLatin1String("messages");
         stepDialogs = stepDialogs || QLatin1String(argv[i]) == QLatin1String("stepdialogs");
+        barsAndMeters = barsAndMeters || QLatin1String(argv[i]) == QLatin1String("bars");
         alarmDialogs = alarmDialogs || QLatin1String(argv[i]) == QLatin1String("alarmdialogs");
         currentAlarms = currentAlarms || QLatin1String(argv[i]) == QLatin1String("currentalarms");
         logTables = logTables || QLatin1String(argv[i]) == QLatin1String("logtables");
@@ -689,6 +693,8 @@ int main(int argc, char** argv)
             return Refused("a message display's dialog refuses the display");
         if (stepDialogs && !EndToEndProject::AddSteppingThroughTheirDialogs(root, EndToEndProject::Tcp))
             return Refused("a stepping or multi-function button's dialog refuses its settings");
+        if (barsAndMeters && !EndToEndProject::AddBarsAndMetersThroughTheirDialogs(root, EndToEndProject::Tcp))
+            return Refused("a bar graph's or a meter's dialog refuses it");
         QString unordered;
         if (reorder && !ReorderedScreens::Make(root, 3, folder, unordered)) {
             std::fprintf(stderr, "the screens are not reordered as a user reorders them: %s\n", qPrintable(unordered));
