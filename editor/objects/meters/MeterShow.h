@@ -50,6 +50,10 @@ public:
 
     explicit MeterShow(const QRectF& rect, QGraphicsItem* parent = nullptr);
 
+    // Its dialog previews it over the whole of its view (167 x 150) less
+    // 10: the dial then shows its numbers at a readable size.
+    static QRectF PreviewRect() { return QRectF(10, 10, 157, 140); }
+
     static const AddressTable<MeterShowData>& Addresses();
     // The project record after the type number, field by field.
     static const RecordLayout<MeterShow>& Record();

@@ -86,6 +86,9 @@ private Q_SLOTS:
         QCOMPARE(Spin(&meter, "spinScaleMarkFracDigits")->maximum(), 2);
         QCOMPARE(Combo(&meter, "cbScaleMarkFontSize")->currentText(), QStringLiteral("12"));
         QVERIFY(Child<QWidget>(&meter, "ckbEnControlFlashing")->isHidden());
+        // the preview fills its view but for 10 pixels
+        const QWidget* view = Child<QWidget>(&meter, "gvPreview");
+        QCOMPARE(meter.Preview()->GetLocalRect(), QRectF(10, 10, view->width() - 10, view->height() - 10));
 
         SectorDiagramDlg sector(Add<SectorDiagram>());
         QCOMPARE(sector.size(), QSize(660, 470));
