@@ -92,6 +92,29 @@ class TestEndToEndLines : public QObject, public EndToEndFixture
         std::function<QList<quint16>(const QString& table, int address)> get;
     };
 
+    // Where the typed-address project puts the object of address i: six
+    // cells to a row, a button 64 pixels right of its lamp.
+    static QPoint Cell(int i) { return QPoint(130 * (i % 6), 70 * (i / 6)); }
+
+    // What the face of a number display or bit lamp shows, as a number
+    // ("0" or "1" for a lamp); a display's text as it stands when it is no
+    // number.
+    static QString ShownValue(const BaseLampFnc* face)
+    {
+        QString text;
+        if (const auto* word = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(face))
+            text = word->Shown().text;
+        else if (const auto* doubleWord = dynamic_cast<const Lamp_NumberShow<unsigned int>*>(face))
+            text = doubleWord->Shown().text;
+        else if (const auto* lamp = dynamic_cast<const LampFnc_Bit*>(face))
+            return QString::number(lamp->ShownValue() ? 1 : 0);
+        else
+            return QString();
+        bool ok = false;
+        const uint v = text.trimmed().toUInt(&ok);
+        return ok ? QString::number(v) : text;
+    }
+
     // The typed-address cases: the project of the rows' addresses on the
     // device of firm and model, made by the editor's code ("addresses", or
     // "addresses" and the line's speed), run by the panel on COM1 (the
@@ -176,35 +199,16 @@ class TestEndToEndLines : public QObject, public EndToEndFixture
             return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
-        // the cells as the project lays them out, six to a row, a button
-        // 64 pixels right of its lamp
         QList<const BaseLampFnc*> faces;
         for (int i = 0; i < targets.size(); ++i) {
-            Lamp* object = ObjectAt<Lamp>(start, QPoint(130 * (i % 6), 70 * (i / 6)));
+            Lamp* object = ObjectAt<Lamp>(start, Cell(i));
             QVERIFY2(object && object->Face(), qPrintable(targets.at(i).text));
             faces << object->Face();
         }
         const auto shown = [&] {
             QStringList texts;
-            for (int i = 0; i < targets.size(); ++i) {
-                QString value;
-                QString text;
-                bool number = true;
-                if (const auto* word = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(faces.at(i)))
-                    text = word->Shown().text;
-                else if (const auto* doubleWord = dynamic_cast<const Lamp_NumberShow<unsigned int>*>(faces.at(i)))
-                    text = doubleWord->Shown().text;
-                else
-                    number = false;
-                if (number) {
-                    bool ok = false;
-                    const uint v = text.trimmed().toUInt(&ok);
-                    value = ok ? QString::number(v) : text;
-                }
-                else if (const auto* lamp = dynamic_cast<const LampFnc_Bit*>(faces.at(i)))
-                    value = QString::number(lamp->ShownValue() ? 1 : 0);
-                texts << targets.at(i).text + QLatin1Char('=') + value;
-            }
+            for (int i = 0; i < targets.size(); ++i)
+                texts << targets.at(i).text + QLatin1Char('=') + ShownValue(faces.at(i));
             return texts;
         };
         QTRY_COMPARE_WITH_TIMEOUT(shown(), expected(1), 10000);
@@ -238,7 +242,7 @@ class TestEndToEndLines : public QObject, public EndToEndFixture
         for (int i = 0; i < targets.size(); ++i) {
             if (!items.at(i).startsWith(QLatin1Char('S')) && targets.at(i).constant.isEmpty())
                 continue;
-            Button* button = ObjectAt(start, QPoint(130 * (i % 6), 70 * (i / 6)) + QPoint(64, 0));
+            Button* button = ObjectAt(start, Cell(i) + QPoint(64, 0));
             QVERIFY2(button, qPrintable(targets.at(i).text));
             // One press each, held for the button's refresh: a write queued
             // late on a busy machine is waited for, a press the panel lost
@@ -665,6 +669,39 @@ private Q_SLOTS:
         // and none before that of another kind
         for (int i = 0; i < first; ++i)
             QVERIFY2(requests.contains(heard.at(i)), qPrintable(heard.join(' ')));
+
+        // Every word and bit shows what its register or coil holds, through
+        // the image place the editor gave it, in two rounds that change
+        // every bit (one station's table serves all units).
+        static const QRegularExpression item(QStringLiteral("^([WB]):(?:\\d+:)?(MW|MB|MW_Bit)(\\d+)(?:\\.(\\d+))?$"));
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        const auto values = [&](int round, bool set) {
+            QStringList shown;
+            for (int i = 0; i < items.size(); ++i) {
+                const QRegularExpressionMatch m = item.match(items.at(i));
+                if (!m.hasMatch())
+                    continue;   // a 32-bit value: its word order is not what is watched here
+                const int address = m.captured(3).toInt();
+                const bool coil = m.captured(2) == QLatin1String("MB");
+                const quint16 word = quint16(round == 1 ? 0x5A5A ^ address : ~(0x5A5A ^ address));
+                const quint16 value = coil ? quint16((i + round) % 2) : word;
+                if (set && !peer.Set(coil ? QStringLiteral("co") : QStringLiteral("hr"), address, {value}))
+                    return QStringList{QStringLiteral("%1 not set").arg(items.at(i))};
+                const int bit = m.captured(4).isEmpty() ? -1 : m.captured(4).toInt();
+                QString text = QString::number(bit < 0 ? value : (value >> bit) & 1);
+                if (!set) {
+                    const Lamp* object = ObjectAt<Lamp>(start, Cell(i));
+                    text = object && object->Face() ? ShownValue(object->Face()) : QStringLiteral("(none)");
+                }
+                shown << items.at(i) + QLatin1Char('=') + text;
+            }
+            return shown;
+        };
+        for (int round : {1, 2}) {
+            const QStringList expected = values(round, true);
+            QTRY_COMPARE_WITH_TIMEOUT(values(round, false), expected, 10000);
+        }
         host.reset();
     }
 
