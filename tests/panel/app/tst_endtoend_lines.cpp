@@ -594,6 +594,11 @@ private Q_SLOTS:
             QTest::newRow(link + "coils within sixteen times the read length")
                 << tcp << 100 << 1 << QStringList{"B:MB0", "B:MB15", "B:MB16"}
                 << QStringList{"1:0:16", "1:16:1"};
+            QStringList seventeen;
+            for (int coil = 0; coil < 17; ++coil)
+                seventeen << QStringLiteral("B:MB%1").arg(coil);
+            QTest::newRow(link + "seventeen coils fill one image word and a bit of the next, beside a register")
+                << tcp << 1 << 100 << seventeen + QStringList{"W:MW7"} << QStringList{"3:7:1", "1:0:17"};
             QTest::newRow(link + "a bit of a read register adds no request")
                 << tcp << 0 << 100 << QStringList{"B:MW_Bit300.3", "W:MW300", "B:MW_Bit301.15"}
                 << QStringList{"3:300:1", "3:301:1"};
