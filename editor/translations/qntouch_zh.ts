@@ -257,6 +257,13 @@
     </message>
 </context>
 <context>
+    <name>BarChartDlg</name>
+    <message>
+        <source>监视地址：</source>
+        <translation>状态监视：</translation>
+    </message>
+</context>
+<context>
     <name>BitButtonDlg</name>
     <message>
         <source>外 形</source>

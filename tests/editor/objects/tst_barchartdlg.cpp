@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -481,6 +482,33 @@ private Q_SLOTS:
         QCOMPARE(runner.arguments.size(), 1);
         const QString argument = runner.arguments.value(0).value(0);
         QVERIFY2(argument.endsWith(QStringLiteral("::/Controls/MeterAnimation/BarChart.htm")), qPrintable(argument));
+    }
+
+    // The captions in each interface language; the Chinese catalogue names
+    // the monitored address "状态监视：".
+    void interfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QStringList>("texts");   // title, the four tabs, address and minimum labels
+        QTest::newRow("English") << QStringLiteral(":/lang/English")
+                                 << QStringList{"Bar Graph", "Basic", "Appearance", "Range", "Display",
+                                                "Monitor Address:", "Minimum:"};
+        QTest::newRow("Chinese") << QStringLiteral(":/lang/Chinese")
+                                 << QStringList{"柱状图", "基本", " 外观", "范围", "显示", "状态监视：", "最小值："};
+    }
+
+    void interfaceLanguage()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QStringList, texts);
+        ScopedTranslation translation(catalogue);
+        QVERIFY(translation.Loaded());
+        BarChartDlg dialog(Add());
+        translation.Remove();
+        auto* pages = Child<QTabWidget>(&dialog, "tabControlSetting");
+        const QStringList shown{dialog.windowTitle(), pages->tabText(0), pages->tabText(1), pages->tabText(2),
+                                pages->tabText(3), Caption(&dialog, "lbReadAddr"), Caption(&dialog, "lbMinValue")};
+        QCOMPARE(shown, texts);
     }
 
     // Through the dispatcher: OK gives one undo step that keeps the number
