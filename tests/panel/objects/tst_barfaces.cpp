@@ -55,6 +55,9 @@ bool RatioOf(BaseLampFnc* face, float* ratio, int* limit)
     } else if (auto* f = dynamic_cast<LampFnc_Histogram<int>*>(face)) {
         *ratio = f->Ratio();
         *limit = f->Limit();
+    } else if (auto* f = dynamic_cast<LampFnc_Histogram<unsigned int>*>(face)) {
+        *ratio = f->Ratio();
+        *limit = f->Limit();
     } else {
         return false;
     }
@@ -177,6 +180,27 @@ QByteArray TankOnThePlc()
     return record;
 }
 
+// The tank of tank_V109.bin read as unsigned 32-bit: its value-type byte
+// and its five registers' value class; empty where the record is not the
+// one this expects.
+QByteArray UnsignedTank()
+{
+    QByteArray record = Fixture("bars/tank_V109.bin");
+    // the value type stands just before the style: signed 32-bit
+    constexpr int TypeAt = StyleAt - 1;
+    if (record.size() <= TypeAt || record.at(TypeAt - 1) != 10 || record.at(TypeAt) != 3)
+        return QByteArray();
+    record[TypeAt] = 2;
+    for (const char address : {100, 10, 12, 14, 16}) {
+        const QByteArray wide = QByteArray::fromRawData("\x68\x00\x00", 3) + address;
+        const int at = record.indexOf(wide);
+        if (at < 0)
+            return QByteArray();
+        record[at] = char(0x48);   // value class 2, decimal
+    }
+    return record;
+}
+
 // The rows of a test over the editor's bar graphs of the newest version.
 void FixtureRows()
 {
@@ -277,6 +301,47 @@ private Q_SLOTS:
         QVERIFY(RatioOf(face, &shown, &state));
         QVERIFY2(qAbs(shown - ratio) < 1e-5f, qPrintable(QString::number(shown)));
         QCOMPARE(state, limit);
+    }
+
+    // A range from registers whose minimum lies above its maximum: the
+    // unsigned 32-bit bar forms its span in unsigned arithmetic and shows
+    // full, the signed one empty; equal ends show empty for both.
+    void aRangeTurnedRound_data()
+    {
+        QTest::addColumn<bool>("unsignedTank");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<float>("ratio");
+        QTest::newRow("signed, minimum above maximum") << false << 100 << 50 << 0.f;
+        QTest::newRow("unsigned, minimum above maximum") << true << 100 << 50 << 1.f;
+        QTest::newRow("signed, equal ends") << false << 50 << 50 << 0.f;
+        QTest::newRow("unsigned, equal ends") << true << 50 << 50 << 0.f;
+        QTest::newRow("unsigned, in order") << true << 0 << 200 << 0.35f;
+    }
+
+    void aRangeTurnedRound()
+    {
+        QFETCH(bool, unsignedTank);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(float, ratio);
+        const QByteArray record = unsignedTank ? UnsignedTank() : Fixture("bars/tank_V109.bin");
+        QVERIFY(!record.isEmpty());
+        QWidget page;
+        QVERIFY(ReadOnto(record + char(PanelFormat::EndMarker), &page));
+        BaseLampFnc* face = page.findChild<Lamp*>()->Face();
+        QVERIFY(face);
+        QCOMPARE(dynamic_cast<LampFnc_Histogram<unsigned int>*>(face) != nullptr, unsignedTank);
+        // value, minimum, maximum, and limits out of the way
+        const int values[] = {70, minimum, maximum, 0, 1000};
+        const int addresses[] = {100, 10, 12, 14, 16};
+        for (int i = 0; i < 5; ++i)
+            DataWrite<int>(quint16(addresses[i]), 0, 0, values[i]);
+        face->Refresh();
+        float shown = -1;
+        int state = -1;
+        QVERIFY(RatioOf(face, &shown, &state));
+        QVERIFY2(qAbs(shown - ratio) < 1e-5f, qPrintable(QString::number(shown)));
     }
 
     // A bar graph on PLC registers shows no bar, in its normal colours, until
