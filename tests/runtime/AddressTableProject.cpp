@@ -57,7 +57,9 @@ bool AddressTableProject::Add(HMI* root, int connection, const QStringList& item
             return false;
         }
         address.truncate(equals < 0 ? address.size() : equals);
-        const QString text = QString::number(connection) + QLatin1Char('\\') + address;
+        // an address may name its own connection ("3\\MW0")
+        const QString text =
+            address.contains(QLatin1Char('\\')) ? address : QString::number(connection) + QLatin1Char('\\') + address;
         if (!Utility::ParseAddrText(word, text, addr, error)) {
             problem = text + QLatin1Char(' ') + error;
             return false;

@@ -27,7 +27,8 @@ struct AddressTableProject
     // Fills the open project root with the device of `firm` and `model`
     // and one object per item, "W:" (a word), "D:" (a double word), "B:" (a
     // bit) or "S:" (a bit and its set button) and the address text after
-    // the connection ("W:D100", "D:VD204", "B:X17", "S:Y7"), a word or
+    // the connection ("W:D100", "D:VD204", "B:X17", "S:Y7"; or with its own
+    // connection, "W:3\MW0"), a word or
     // double word with "=" and a decimal constant after it also written
     // ("D:VD204=305419896"), its line at baud (or the server at tcpPort,
     // when not 0). False, with the editor's message in `problem`, when the

@@ -163,30 +163,44 @@ bool LineSettingsProject::MakeEthernet(HMI* root, quint16 port, QString& problem
     return PressOk(dialog, problem);
 }
 
-bool LineSettingsProject::MakeBlocks(HMI* root, quint16 tcpPort, int blockGap, int readLength,
+bool LineSettingsProject::MakeBlocks(HMI* root, bool com1, quint16 tcpPort, int blockGap, int readLength,
                                      const QStringList& items, QString& problem)
 {
-    const bool tcp = tcpPort != 0;
-    const int connection =
-        AddressTableProject::SetUp(root, QString::fromUtf8(tcp ? "Modbus TCP" : "Modbus"),
-                                   QString::fromUtf8(tcp ? "Modbus Master TCP/IP" : "Modbus RTU Master"), 115200, tcpPort);
     // an address that names its station ("W:2:MW0") needs the multi-station mode
     static const QRegularExpression station(QStringLiteral("^[WDBS]:\\d+:"));
     const bool stations = !items.filter(station).isEmpty();
-    auto* dialog = new ConnectDlg(root->commConnect);
-    dialog->SetCurrentTab(tcp ? 2 : 0);
-    auto* multiStation = dialog->findChild<QCheckBox*>(QString::fromLatin1(tcp ? "ckbNet1EnMultiMode" : "ckbCOM1EnMultiMode"));
-    if (stations && (!multiStation || !multiStation->isEnabled())) {
-        problem = QStringLiteral("the connection offers no multi-station mode");
-        delete dialog;
-        return false;
+    struct Page
+    {
+        const char* multiStation;
+        const char* blockGap;
+        const char* readLength;
+    };
+    QList<Page> pages;
+    int connection = 0;
+    if (tcpPort != 0) {
+        connection = AddressTableProject::SetUp(root, QStringLiteral("Modbus TCP"), QStringLiteral("Modbus Master TCP/IP"),
+                                                115200, tcpPort);
+        pages << Page{"ckbNet1EnMultiMode", "spinNet1AddrBlockGap", "spinNet1ReadAddrLength"};
     }
-    if (stations)
-        multiStation->setChecked(true);
-    if (!Enter(*dialog, tcp ? "spinNet1AddrBlockGap" : "spinCOM1AddrBlockGap", blockGap, problem)
-        || !Enter(*dialog, tcp ? "spinNet1ReadAddrLength" : "spinCOM1ReadAddrLength", readLength, problem)) {
-        delete dialog;
-        return false;
+    if (com1) {
+        connection = AddressTableProject::SetUp(root, QStringLiteral("Modbus"), QStringLiteral("Modbus RTU Master"),
+                                                115200, 0);
+        pages << Page{"ckbCOM1EnMultiMode", "spinCOM1AddrBlockGap", "spinCOM1ReadAddrLength"};
+    }
+    auto* dialog = new ConnectDlg(root->commConnect);
+    for (const Page& page : pages) {
+        auto* multiStation = dialog->findChild<QCheckBox*>(QString::fromLatin1(page.multiStation));
+        if (stations && (!multiStation || !multiStation->isEnabled())) {
+            problem = QStringLiteral("the connection offers no multi-station mode");
+            delete dialog;
+            return false;
+        }
+        if (stations)
+            multiStation->setChecked(true);
+        if (!Enter(*dialog, page.blockGap, blockGap, problem) || !Enter(*dialog, page.readLength, readLength, problem)) {
+            delete dialog;
+            return false;
+        }
     }
     return PressOk(dialog, problem) && AddressTableProject().Add(root, connection, items, problem);
 }

@@ -22,10 +22,11 @@
 // shows a number display for each of the holding registers in Registers.
 //
 // MakeBlocks: the objects of AddressTableProject's items on a Modbus RTU
-// slave on COM1 (tcpPort 0) or a Modbus TCP server at 127.0.0.1 on the
-// Ethernet connection; the user sets that connection's address block gap
-// and read length, and switches the multi-station mode on when an item
-// names its station ("W:2:MW0").
+// slave on COM1 (com1), a Modbus TCP server at 127.0.0.1 on the Ethernet
+// connection (tcpPort not 0) or both (then each item names its connection,
+// "W:3\MW0"); the user sets each connection's address block gap and read
+// length, and switches its multi-station mode on when an item names its
+// station ("W:2:MW0").
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,6 @@ struct LineSettingsProject
     bool Make(HMI* root, QString& problem);
     bool MakeSlave(HMI* root, QString& problem);
     bool MakeEthernet(HMI* root, quint16 port, QString& problem);
-    bool MakeBlocks(HMI* root, quint16 tcpPort, int blockGap, int readLength, const QStringList& items,
+    bool MakeBlocks(HMI* root, bool com1, quint16 tcpPort, int blockGap, int readLength, const QStringList& items,
                     QString& problem);
 };

@@ -115,6 +115,75 @@ class TestEndToEndLines : public QObject, public EndToEndFixture
         return ok ? QString::number(v) : text;
     }
 
+    // Four passes of the panel's reads heard by the peer, each exactly the
+    // requests given ("function:address:count", "@" and the station where it
+    // is not station 1), in that order, and none of another kind before them.
+    static void CheckPasses(ModbusPeer& peer, QStringList requests)
+    {
+        for (QString& request : requests) {
+            if (!request.contains(QLatin1Char('@')))
+                request += QStringLiteral("@1");
+        }
+        QStringList heard;
+        QElapsedTimer watched;
+        watched.start();
+        while (watched.elapsed() < 20000
+               && heard.size() - qMax(0, heard.indexOf(requests.first())) < 4 * requests.size()) {
+            QTest::qWait(50);
+            heard += peer.Reads();
+        }
+        const int first = heard.indexOf(requests.first());
+        QVERIFY2(first >= 0, qPrintable(heard.join(' ')));
+        QStringList passes;
+        QStringList expected;
+        for (int i = 0; i < 4 * requests.size() && first + i < heard.size(); ++i) {
+            passes << heard.at(first + i);
+            expected << requests.at(i % requests.size());
+        }
+        QCOMPARE(passes.join(' '), expected.join(' '));
+        for (int i = 0; i < first; ++i)
+            QVERIFY2(requests.contains(heard.at(i)), qPrintable(heard.join(' ')));
+    }
+
+    // Every word and bit of the typed-address items ("W:MW0", "B:3\MB5",
+    // "B:MW_Bit300.3") shows what its register or coil holds on the peer of
+    // its item, through the image place the editor gave it, in two rounds
+    // that change every bit (one station's table serves all units). A
+    // 32-bit value is left out: its word order is not what is watched here.
+    static void CheckShownValues(BakWidget& host, const QStringList& items, const QVector<ModbusPeer*>& peers)
+    {
+        static const QRegularExpression item(
+            QStringLiteral("^([WB]):(?:\\d+\\\\)?(?:\\d+:)?(MW|MB|MW_Bit)(\\d+)(?:\\.(\\d+))?$"));
+        QPointer<Frame> start = host.CurrentFrame();
+        QVERIFY(start);
+        const auto values = [&](int round, bool set) {
+            QStringList shown;
+            for (int i = 0; i < items.size(); ++i) {
+                const QRegularExpressionMatch m = item.match(items.at(i));
+                if (!m.hasMatch())
+                    continue;
+                const int address = m.captured(3).toInt();
+                const bool coil = m.captured(2) == QLatin1String("MB");
+                const quint16 word = quint16(round == 1 ? 0x5A5A ^ address : ~(0x5A5A ^ address));
+                const quint16 value = coil ? quint16((i + round) % 2) : word;
+                if (set && !peers.at(i)->Set(coil ? QStringLiteral("co") : QStringLiteral("hr"), address, {value}))
+                    return QStringList{QStringLiteral("%1 not set").arg(items.at(i))};
+                const int bit = m.captured(4).isEmpty() ? -1 : m.captured(4).toInt();
+                QString text = QString::number(bit < 0 ? value : (value >> bit) & 1);
+                if (!set) {
+                    const Lamp* object = ObjectAt<Lamp>(start, Cell(i));
+                    text = object && object->Face() ? ShownValue(object->Face()) : QStringLiteral("(none)");
+                }
+                shown << items.at(i) + QLatin1Char('=') + text;
+            }
+            return shown;
+        };
+        for (int round : {1, 2}) {
+            const QStringList expected = values(round, true);
+            QTRY_COMPARE_WITH_TIMEOUT(values(round, false), expected, 10000);
+        }
+    }
+
     // The typed-address cases: the project of the rows' addresses on the
     // device of firm and model, made by the editor's code ("addresses", or
     // "addresses" and the line's speed), run by the panel on COM1 (the
@@ -623,10 +692,6 @@ private Q_SLOTS:
         QFETCH(int, readLength);
         QFETCH(QStringList, items);
         QFETCH(QStringList, requests);
-        for (QString& request : requests) {
-            if (!request.contains(QLatin1Char('@')))
-                request += QStringLiteral("@1");
-        }
         PtyPair line;
         ModbusPeer peer;
         if (tcp) {
@@ -653,60 +718,47 @@ private Q_SLOTS:
         StartPanel(emulator, folder.path(), host, env);
         if (!host)
             return;
-        // four passes after the first request of a pass
-        QStringList heard;
-        QElapsedTimer watched;
-        watched.start();
-        while (watched.elapsed() < 20000
-               && heard.size() - qMax(0, heard.indexOf(requests.first())) < 4 * requests.size()) {
-            QTest::qWait(50);
-            heard += peer.Reads();
-        }
-        const int first = heard.indexOf(requests.first());
-        QVERIFY2(first >= 0, qPrintable(heard.join(' ')));
-        QStringList passes;
-        QStringList expected;
-        for (int i = 0; i < 4 * requests.size() && first + i < heard.size(); ++i) {
-            passes << heard.at(first + i);
-            expected << requests.at(i % requests.size());
-        }
-        QCOMPARE(passes.join(' '), expected.join(' '));
-        // and none before that of another kind
-        for (int i = 0; i < first; ++i)
-            QVERIFY2(requests.contains(heard.at(i)), qPrintable(heard.join(' ')));
+        CheckPasses(peer, requests);
+        if (QTest::currentTestFailed())
+            return;
+        CheckShownValues(*host, items, QVector<ModbusPeer*>(items.size(), &peer));
+        host.reset();
+    }
 
-        // Every word and bit shows what its register or coil holds, through
-        // the image place the editor gave it, in two rounds that change
-        // every bit (one station's table serves all units).
-        static const QRegularExpression item(QStringLiteral("^([WB]):(?:\\d+:)?(MW|MB|MW_Bit)(\\d+)(?:\\.(\\d+))?$"));
-        QPointer<Frame> start = host->CurrentFrame();
-        QVERIFY(start);
-        const auto values = [&](int round, bool set) {
-            QStringList shown;
-            for (int i = 0; i < items.size(); ++i) {
-                const QRegularExpressionMatch m = item.match(items.at(i));
-                if (!m.hasMatch())
-                    continue;   // a 32-bit value: its word order is not what is watched here
-                const int address = m.captured(3).toInt();
-                const bool coil = m.captured(2) == QLatin1String("MB");
-                const quint16 word = quint16(round == 1 ? 0x5A5A ^ address : ~(0x5A5A ^ address));
-                const quint16 value = coil ? quint16((i + round) % 2) : word;
-                if (set && !peer.Set(coil ? QStringLiteral("co") : QStringLiteral("hr"), address, {value}))
-                    return QStringList{QStringLiteral("%1 not set").arg(items.at(i))};
-                const int bit = m.captured(4).isEmpty() ? -1 : m.captured(4).toInt();
-                QString text = QString::number(bit < 0 ? value : (value >> bit) & 1);
-                if (!set) {
-                    const Lamp* object = ObjectAt<Lamp>(start, Cell(i));
-                    text = object && object->Face() ? ShownValue(object->Face()) : QStringLiteral("(none)");
-                }
-                shown << items.at(i) + QLatin1Char('=') + text;
-            }
-            return shown;
-        };
-        for (int round : {1, 2}) {
-            const QStringList expected = values(round, true);
-            QTRY_COMPARE_WITH_TIMEOUT(values(round, false), expected, 10000);
-        }
+    // COM1 and Ethernet polled at once: Ethernet's share of the PLC image
+    // begins where COM1's ends (after COM1's partly filled bit word), so
+    // that neither connection's values land on the other's places.
+    void bothConnectionsShareTheImage()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        PtyPair line;
+        QVERIFY2(line.Start(), "socat made no pseudo-terminal pair");
+        ModbusPeer rtu;
+        QVERIFY2(rtu.StartRtu(QStringLiteral("rtu-server"), line.Second(), 115200, 1), qPrintable(rtu.Log()));
+        ModbusPeer tcp;
+        QVERIFY2(tcp.StartTcpServer(), qPrintable(tcp.Log()));
+        const QStringList items{"B:1\\MB0", "B:1\\MB1", "B:1\\MB2", "W:1\\MW10", "W:3\\MW0", "W:3\\MW1", "B:3\\MB5"};
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        EmulatorArgs emulator;
+        MakeEmulated(folder.path(), QStringLiteral("blocks"),
+                     QStringList{QStringLiteral("rtu+%1").arg(tcp.Port()), QStringLiteral("10"), QStringLiteral("100")}
+                         + items,
+                     emulator);
+        if (!emulator.emulated)
+            return;
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), line.First());
+        std::unique_ptr<BakWidget> host;
+        StartPanel(emulator, folder.path(), host, env);
+        if (!host)
+            return;
+        CheckPasses(rtu, {"3:10:1", "1:0:3"});
+        CheckPasses(tcp, {"3:0:2", "1:5:1"});
+        if (QTest::currentTestFailed())
+            return;
+        CheckShownValues(*host, items, {&rtu, &rtu, &rtu, &rtu, &tcp, &tcp, &tcp});
         host.reset();
     }
 

@@ -5,7 +5,7 @@
 //
 // usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600 | stations9600 | dialogstations115200 | line | slave | net<port>> [English] [retarget] [stick] [EnglishPanel] [save]
 //        qn_demoruntime <folder> addresses[<baud>] <firm> <model> <W:|D:|B:|S: address>... [save]
-//        qn_demoruntime <folder> blocks <rtu | TCP device port> <block gap> <read length> <W:|D:|B: address>...
+//        qn_demoruntime <folder> blocks <rtu | TCP device port | rtu+TCP device port> <block gap> <read length> <W:|D:|B: address>...
 // ("rtu": the device is a Modbus RTU slave on COM1, at 115200 baud, "rtu9600"
 // the same at 9600 baud; "block9600": the project
 // is ReadBlockProject instead, its slave on COM1 at 9600 baud; "stations9600":
@@ -17,8 +17,8 @@
 // panel as the line's slave; "net<port>": LineSettingsProject, its
 // Ethernet connection set there, to the device at that TCP port;
 // "blocks": LineSettingsProject::MakeBlocks, the addresses on a Modbus
-// device on COM1 or at the TCP port, its address block gap and read length
-// set in the connection settings dialog;
+// device on COM1, at the TCP port or both, the address block gap and read
+// length set in the connection settings dialog;
 // "addresses": AddressTableProject of the device, one
 // object per address text ("W:D100" a word, "D:VD204" a double word,
 // "B:X17" a bit, "S:Y7" a bit and a button that sets it, "W:D100=7" a
@@ -571,9 +571,11 @@ int main(int argc, char** argv)
         for (int i = 6; i < argc; ++i)
             items << QString::fromLocal8Bit(argv[i]);
         QString problem;
-        const quint16 port = argc > 3 ? quint16(QString::fromLocal8Bit(argv[3]).toUInt()) : 0;
+        const QString link = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+        const bool com1 = link.startsWith(QLatin1String("rtu"));
+        const quint16 port = quint16(link.mid(com1 ? 4 : 0).toUInt());
         if (argc < 6
-            || !LineSettingsProject().MakeBlocks(root, port, QString::fromLocal8Bit(argv[4]).toInt(),
+            || !LineSettingsProject().MakeBlocks(root, com1, port, QString::fromLocal8Bit(argv[4]).toInt(),
                                                  QString::fromLocal8Bit(argv[5]).toInt(), items, problem)) {
             std::fprintf(stderr, "the read blocks' project is not made: %s\n", qPrintable(problem));
             return 1;
