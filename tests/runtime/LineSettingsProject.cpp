@@ -174,18 +174,19 @@ bool LineSettingsProject::MakeBlocks(HMI* root, bool com1, quint16 tcpPort, int 
         const char* multiStation;
         const char* blockGap;
         const char* readLength;
+        const char* timeout;
     };
     QList<Page> pages;
     int connection = 0;
     if (tcpPort != 0) {
         connection = AddressTableProject::SetUp(root, QStringLiteral("Modbus TCP"), QStringLiteral("Modbus Master TCP/IP"),
                                                 115200, tcpPort);
-        pages << Page{"ckbNet1EnMultiMode", "spinNet1AddrBlockGap", "spinNet1ReadAddrLength"};
+        pages << Page{"ckbNet1EnMultiMode", "spinNet1AddrBlockGap", "spinNet1ReadAddrLength", "spinNet1Timeout"};
     }
     if (com1) {
         connection = AddressTableProject::SetUp(root, QStringLiteral("Modbus"), QStringLiteral("Modbus RTU Master"),
                                                 115200, 0);
-        pages << Page{"ckbCOM1EnMultiMode", "spinCOM1AddrBlockGap", "spinCOM1ReadAddrLength"};
+        pages << Page{"ckbCOM1EnMultiMode", "spinCOM1AddrBlockGap", "spinCOM1ReadAddrLength", "spinCOM1Timeout"};
     }
     auto* dialog = new ConnectDlg(root->commConnect);
     for (const Page& page : pages) {
@@ -197,7 +198,9 @@ bool LineSettingsProject::MakeBlocks(HMI* root, bool com1, quint16 tcpPort, int 
         }
         if (stations)
             multiStation->setChecked(true);
-        if (!Enter(*dialog, page.blockGap, blockGap, problem) || !Enter(*dialog, page.readLength, readLength, problem)) {
+        // a slow answer on a busy machine is waited for, not asked again
+        if (!Enter(*dialog, page.blockGap, blockGap, problem) || !Enter(*dialog, page.readLength, readLength, problem)
+            || !Enter(*dialog, page.timeout, BlocksTimeoutMs, problem)) {
             delete dialog;
             return false;
         }

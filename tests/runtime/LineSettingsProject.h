@@ -25,8 +25,8 @@
 // slave on COM1 (com1), a Modbus TCP server at 127.0.0.1 on the Ethernet
 // connection (tcpPort not 0) or both (then each item names its connection,
 // "W:3\MW0"); the user sets each connection's address block gap and read
-// length, and switches its multi-station mode on when an item names its
-// station ("W:2:MW0").
+// length (and a time-out of BlocksTimeoutMs), and switches its
+// multi-station mode on when an item names its station ("W:2:MW0").
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +50,8 @@ struct LineSettingsProject
     static constexpr int NetTimeoutMs = 600;
     static constexpr int NetDelayMs = 250;
     static constexpr int NetRetries = 1;
+
+    static constexpr int BlocksTimeoutMs = 3000;
 
     // False, with what went wrong in `problem`, when an address is refused
     // or the dialog does not take the settings.
