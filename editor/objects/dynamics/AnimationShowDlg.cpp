@@ -27,7 +27,10 @@ AnimationShowDlg::AnimationShowDlg(const AnimationShow* object, QWidget* parent)
     options.maxStates = AnimationShowData::MaxStates;
     ui->states->Use(options);
     UseStatePages(ui->states, MultiStatePages::FlashingModes(), false, &Data().faceStyle);
-    UseConditions(&Data().conditions);
+    // its own wording of the display bit's refusal
+    ConditionsPage::Labels labels = ConditionsPage::DefaultLabels();
+    labels.showBit = tr("显示选项卡-控制位地址");
+    UseConditions(&Data().conditions, nullptr, labels);
 
     const AnimationShowData& d = Data();
     m_PosMode->addButton(ui->rdoRegisterPosition, 0);

@@ -135,5 +135,9 @@
         <source>高度：</source>
         <translation>Height:</translation>
     </message>
+    <message>
+        <source>显示选项卡-控制位地址</source>
+        <translation>Show tab-Control bit address</translation>
+    </message>
 </context>
 </TS>

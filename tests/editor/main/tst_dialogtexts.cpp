@@ -355,30 +355,54 @@ private Q_SLOTS:
         QVERIFY2(!HasChinese(shown), qPrintable(shown));
     }
 
-    // The multi-state picture's refusals in English, word for word: each
-    // names the field that failed as its own dialog words it.
+    // The refusals of the multi-state picture and of the two moving
+    // graphics in English, word for word: each names the field that failed
+    // as its own dialog words it.
     void englishMultiStatePictureRefusals_data()
     {
+        QTest::addColumn<MakeDialog>("make");
         QTest::addColumn<QStringList>("checks");
         QTest::addColumn<QStringList>("fields");  // name, text, name, text...
         QTest::addColumn<QString>("message");
-        QTest::newRow("monitor address") << QStringList() << QStringList{"editReadAddr", ""}
+        const MakeDialog picture = DialogOfNew<MStateImage, MStateImageDlg>();
+        QTest::newRow("monitor address") << picture << QStringList() << QStringList{"editReadAddr", ""}
                                          << "Monitor address-input format error";
         QTest::newRow("display control bit")
-            << QStringList{"ckbShowBitCtrl"} << QStringList{"editShowBitCtrl", ""}
+            << picture << QStringList{"ckbShowBitCtrl"} << QStringList{"editShowBitCtrl", ""}
             << "Display Tab - Control bit address-input format error";
-        QTest::newRow("flash control bit") << QStringList{"ckbEnControlFlashing"}
+        QTest::newRow("flash control bit") << picture << QStringList{"ckbEnControlFlashing"}
                                            << QStringList{"editControlFlashingAddr", ""}
                                            << "Control flicker bit address-input format error";
+        const MakeDialog move = DialogOfNew<GraphicsMove, GraphicsMoveDlg>();
+        QTest::newRow("graphics move, monitor address") << move << QStringList() << QStringList{"editMontorAddr", ""}
+                                                        << "Basic tab-monitoring address-input format error";
+        QTest::newRow("graphics move, display control bit")
+            << move << QStringList{"ckbShowBitCtrl"} << QStringList{"editShowBitCtrl", ""}
+            << "Display Tab-Control Bit address-input format error";
+        const MakeDialog animation = [](DialogTestProject& project) -> QDialog* {
+            auto* object = new AnimationShow;
+            object->SetPoints(QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(50, 50)}));
+            return new AnimationShowDlg(project.Place(object));
+        };
+        QTest::newRow("animation, start bit") << animation << QStringList{"ckbBitTrigger"}
+                                              << QStringList{"editTriggerAddr", ""}
+                                              << "Trigger bit Address-input format error";
+        QTest::newRow("animation, control address") << animation << QStringList() << QStringList{"editCtrlAddr", ""}
+                                                    << "Control address-input format error";
+        QTest::newRow("animation, display control bit")
+            << animation << QStringList{"ckbShowBitCtrl"} << QStringList{"editShowBitCtrl", ""}
+            << "Show tab-Control bit address-input format error";
     }
     void englishMultiStatePictureRefusals()
     {
+        QFETCH(MakeDialog, make);
         QFETCH(QStringList, checks);
         QFETCH(QStringList, fields);
         QFETCH(QString, message);
-        QScopedPointer<QDialog> dialog(ShownIn(QStringLiteral("English"), DialogOfNew<MStateImage, MStateImageDlg>()));
-        // the flash bit is asked for only while the state blinks
-        Combo(dialog.data(), "cbFlashingState")->setCurrentIndex(1);
+        QScopedPointer<QDialog> dialog(ShownIn(QStringLiteral("English"), make));
+        // a flash bit is asked for only while the state blinks
+        if (auto* flashing = dialog->findChild<QComboBox*>(QStringLiteral("cbFlashingState")))
+            flashing->setCurrentIndex(1);
         for (const QString& check : checks)
             Check(dialog.data(), check)->setChecked(true);
         for (int i = 0; i + 1 < fields.size(); i += 2)
