@@ -1633,6 +1633,7 @@ bool EndToEndProject::AddSteppingThroughTheirDialogs(HMI* root, Link link)
         {dataStep(K::UserInput, 1, 832, nullptr, false)},
         {dataStep(K::UserInput, 5, 834, nullptr, false)},
         {dataStep(K::UserInput, 3, 836, nullptr, false)},
+        {dataStep(K::UserInput, 0, 838, nullptr, false), jumpStep("rdoFrameOrder", 1)},
     };
     for (int i = 0; i < buttons.size(); ++i) {
         auto* button = PlaceNew<MultiFuncButton>(root, frame, QPointF(20 + 180 * (i % 4), 120 + 100 * (i / 4)),

@@ -434,8 +434,9 @@ struct EndToEndProject
     // frame, and, each taking a value typed on the keypad, at (380, 220)
     // one of holding registers 830 and 831 (float), at (560, 220) one of
     // 832 and 833 (32-bit unsigned), at (20, 320) one of 834 and 835
-    // (32-bit BCD) and at (200, 320) one of 836 and 837 (32-bit signed).
-    // False when a dialog refused one.
+    // (32-bit BCD), at (200, 320) one of 836 and 837 (32-bit signed) and
+    // at (380, 320) one of holding register 838 (16-bit unsigned) that then
+    // shows frame 1. False when a dialog refused one.
     static bool AddSteppingThroughTheirDialogs(HMI* root, Link link);
     // After Make: frame 15, "Charts", holds a 380 x 260 trend chart at
     // (20, 20) and a 360 x 260 history chart at (420, 20), both made

@@ -1911,6 +1911,30 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(holds(), words(thenWritten), 10000);
     }
 
+    // Frame 22's multi-function button that takes a value typed on the
+    // keypad and then shows frame 1: the frame changes, the keypad opens on
+    // frame 1, and the value typed there reaches the device once.
+    void aMultiFunctionEntryBeforeAJumpIsTypedOnTheNextFrame()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 838, {7}}}, {QStringLiteral("stepdialogs")});
+        if (!run.host)
+            return;
+        Button* entry = OnFrame<Button>(*run.host, 4, QPoint(380, 320));
+        QVERIFY(entry && entry->HasFunction());
+        Touch(entry);
+        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame() && run.host->CurrentFrame()->findChild<NumberKey*>(), 10000);
+        QPointer<NumberKey> keypad = run.host->CurrentFrame()->findChild<NumberKey*>();
+        QVERIFY(QTest::qWaitForWindowExposed(keypad));
+        TapKeys(keypad, {"Clr", "5", "Enter"});
+        QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 838, 1), QList<quint16>{5}, 10000);
+        QTest::qWait(300);
+        QCOMPARE(run.device.Writes(QStringLiteral("hr"), 838), 1L);
+        QCOMPARE(g_WinControl.GetFrame(), 1);
+    }
+
     // Frame 22's first stepping button shows its states' texts in the
     // panel's language, its first or its second, and its current cell
     // blinks only while coil 611 is set.
