@@ -92,6 +92,7 @@ Button::Button(QDataStream& stream, const ObjectContext& context)
     m_State = 0;
     if (m_Face)
         m_Face->Refresh();
+    FollowCover();
     DisplayCondition::Apply(this, m_Display.get());
     m_LongPress = false;
     UpdateDemand();
@@ -265,6 +266,8 @@ void Button::slotTimeUpdate()
         bool faceChanged = false;
         if (m_Face)
             faceChanged = m_Face->Refresh();
+        if (faceChanged)
+            FollowCover();
         if (m_Fnc)
             m_Fnc->SetStateNum(m_Face ? m_Face->GetState() : 0);
         if (isHidden())
@@ -422,6 +425,15 @@ void Button::slotConfirmExec()
 }
 
 // ---- painting ----
+
+void Button::FollowCover()
+{
+    // the looks of its states are drawn over the face, within it: a face
+    // that paints every pixel opaquely covers the button in every state
+    const bool covers = m_Face && !m_Face->ShowsNoState() && m_Face->Covers();
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != covers)
+        setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
 
 QPixmap Button::ShownPicture() const
 {

@@ -67,6 +67,9 @@ private:
     enum StateBit : quint8 { Touched = 1, Acted = 2, Barred = 4, PressedLook = 8 };
 
     bool ActsOnPress() const;
+    // Whether the button spares the repaint of what lies under it: where
+    // its face, as it stands, paints every pixel opaquely.
+    void FollowCover();
     void ConfirmExecutionDlg();
     // The main action just ran: the notification, and the function's state
     // to the face.

@@ -24,6 +24,7 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    bool Covers() const override { return Opaque(); }
     bool NamePicture(QByteArray& name, bool& opaque) const override;
     bool PaintsNothing() const override { return !m_Answer.Known(); }
     bool ShowsNoState() const override { return !m_Answer.Known(); }

@@ -34,6 +34,7 @@ public:
     int TicksToNextMove() const override;
     void SkipTicks(int ticks) override { m_Ticks = quint8(m_Ticks + ticks); }
     void Draw(QPainter* painter, QRectF rect) override;
+    bool Covers() const override { return Opaque(); }
     bool NamePicture(QByteArray& name, bool& opaque) const override;
     bool PaintsNothing() const override { return m_Current == NoState; }
     bool ShowsNoState() const override { return m_Current == NoState; }

@@ -26,6 +26,7 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    bool Covers() const override { return Opaque(); }
     bool NamePicture(QByteArray& name, bool& opaque) const override;
 
     // Reads the registers into the buffer; true when the text shown changed.

@@ -41,7 +41,7 @@ void Lamp_DateTime::Draw(QPainter* painter, QRectF rect)
 
 bool Lamp_DateTime::NamePicture(QByteArray& name, bool& opaque) const
 {
-    opaque = m_Blink.Covers(*m_Look, m_Shape);
+    opaque = Covers();
     name.append('D');
     const bool settled = m_Blink.PictureName(*m_Look, m_Shape, name);
     // the clock's text, counted: it ends the name

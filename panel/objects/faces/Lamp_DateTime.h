@@ -19,6 +19,7 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    bool Covers() const override { return m_Blink.Covers(*m_Look, m_Shape); }
     bool NamePicture(QByteArray& name, bool& opaque) const override;
 
     QString Text() const { return m_Text; }

@@ -40,6 +40,7 @@ public:
     void Draw(QPainter* painter, QRectF rect) override;
     void HideValue() override;
     // A number beyond its limits paints itself.
+    bool Covers() const override { return Opaque(); }
     bool NamePicture(QByteArray& name, bool& opaque) const override;
 
     // The text and range of the value last read.

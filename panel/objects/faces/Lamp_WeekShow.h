@@ -22,6 +22,7 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    bool Covers() const override { return Opaque(); }
     bool NamePicture(QByteArray& name, bool& opaque) const override;
 
     int Day() const { return m_Day; }

@@ -1092,6 +1092,73 @@ private Q_SLOTS:
         QCOMPARE(FacePicture::PutDown() - released, 2);
     }
 
+    // A lamp or button whose face paints every pixel of its rectangle
+    // opaquely spares the repaint of the page under it; once its face lets
+    // the page through (the look of the other value has no fill), the page
+    // shows under it again rather than what the object showed before.
+    void anObjectShowsThePageOnceItsFaceLetsItThrough_data()
+    {
+        QTest::addColumn<bool>("button");
+        QTest::newRow("lamp") << false;
+        QTest::newRow("button") << true;
+    }
+    void anObjectShowsThePageOnceItsFaceLetsItThrough()
+    {
+        QFETCH(bool, button);
+        const QColor page(40, 160, 200);
+        QWidget host;
+        host.resize(300, 200);
+        const QByteArray header = Bytes([&page](QDataStream& s) { s << true << QBrush(page); });
+        QDataStream headerStream(header);
+        PanelFormat::Pin(headerStream);
+        Frame frame(headerStream, &host);
+        // a frame colour of its own: no picture of it kept by another
+        // test is put down over the page's colour
+        Look bare = Filled(Red);
+        bare.fill = QBrush();
+        bare.frame = button ? QColor(1, 2, 3) : QColor(3, 2, 1);
+        const QByteArray face = Bytes([&](QDataStream& s) { WriteBitFace(s, 1, Second, {}, {}, Filled(Red), bare); });
+        const QRect rect(40, 30, 120, 70);
+        SetBit(Second, true);
+        QWidget* object = nullptr;
+        std::function<void()> refresh;
+        if (button) {
+            ButtonRecord record;
+            record.rect = rect;
+            record.face = face;
+            Button* made = Make(record, &frame);
+            object = made;
+            refresh = [made] { Ticks(made, 1); };
+        } else {
+            const QByteArray bytes = Bytes([&](QDataStream& s) {
+                s << rect << qint8(0);
+                s.writeRawData(face.constData(), face.size());
+            });
+            QDataStream s(bytes);
+            PanelFormat::Pin(s);
+            Lamp* made = new Lamp(s, &frame);
+            object = made;
+            refresh = [made] { made->slotTimeUpdate(); };
+        }
+        QVERIFY(object);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const QPoint centre = rect.center();
+        const auto shown = [&] {
+            QApplication::processEvents();
+            return host.screen()->grabWindow(host.winId()).toImage().pixelColor(centre);
+        };
+        QVERIFY(object->testAttribute(Qt::WA_OpaquePaintEvent));
+        QTRY_COMPARE(shown(), QColor(Red));
+        SetBit(Second, false);
+        refresh();
+        QTRY_COMPARE(shown(), page);
+        SetBit(Second, true);
+        refresh();
+        QVERIFY(object->testAttribute(Qt::WA_OpaquePaintEvent));
+        QTRY_COMPARE(shown(), QColor(Red));
+    }
+
     // ---- hiding while held ----
 
     void aMomentaryOutputIsLetGoWhenTheButtonHides()

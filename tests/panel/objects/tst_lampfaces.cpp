@@ -1735,9 +1735,11 @@ private Q_SLOTS:
         lampOn(*frame);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        const auto shows = [&host, &frame](int times) {
+        // (a lamp that covers its rectangle is not repainted with its page)
+        const auto shows = [&host, &frame, &lamp](int times) {
             for (int i = 0; i < times; ++i) {
                 frame->update();
+                lamp->update();
                 QApplication::processEvents();
             }
             const QImage shown =

@@ -1381,9 +1381,7 @@ private Q_SLOTS:
         second->Refresh();
         QByteArray name;
         QVERIFY(first->PictureName(name));
-        // an opaque lamp would make every repaint of its window work out what
-        // it hides: the face names its picture without claiming to cover
-        QVERIFY(!first->Covers());
+        QVERIFY(first->Covers());
         const auto paint = [](BaseLampFnc& face, bool picture, QPoint at, QSizeF size = QSizeF(90, 40)) {
             QImage image(200, 120, QImage::Format_RGB32);
             image.fill(White);
@@ -1437,12 +1435,100 @@ private Q_SLOTS:
         clear->Refresh();
         QByteArray none;
         QVERIFY(!clear->PictureName(none));
+        QVERIFY(!clear->Covers());
         // its text's edges blend with what lies under it: tried once, its
         // picture is not kept, and it paints itself from then on
         QCOMPARE(paint(*clear, true, at), paint(*clear, false, at));
         QCOMPARE(paint(*clear, true, at), paint(*clear, false, at));
         QCOMPARE(paint(*clear, true, at), paint(*clear, false, at));
         QCOMPARE(FacePicture::Renders() - renders, 5);
+    }
+
+    // A value face claims to cover its owner's rectangle (its lamp or button
+    // then spares the repaint of what lies under it) only in the blink
+    // phases in which it paints every pixel opaquely; what it claims is
+    // checked by drawing it over two colours.
+    void aValueFaceCoversOnlyWhereItPaintsEveryPixel_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QBrush>("fill");
+        QTest::addColumn<int>("blinkMode");
+        QTest::addColumn<int>("phasesCovered");
+        const QList<std::pair<int, const char*>> faces = {{1, "bit lamp"},          {2, "multi-state"},
+                                                          {5, "number display"},    {6, "character display"},
+                                                          {7, "date-time display"}, {8, "weekday display"}};
+        for (const auto& face : faces) {
+            const int code = face.first;
+            const auto row = [&face](const char* look) -> QTestData& {
+                return QTest::addRow("%s, %s", face.second, look);
+            };
+            row("a solid fill") << code << 1 << QBrush(White) << 0 << 2;
+            row("a see-through fill") << code << 1 << QBrush(QColor(0, 0, 255, 120)) << 0 << 0;
+            row("no fill") << code << 1 << QBrush() << 0 << 0;
+            row("rounded corners") << code << 2 << QBrush(White) << 0 << 0;
+            row("the whole face blinks") << code << 1 << QBrush(White) << 2 << 1;
+        }
+    }
+    void aValueFaceCoversOnlyWhereItPaintsEveryPixel()
+    {
+        QFETCH(int, code);
+        QFETCH(int, shape);
+        QFETCH(QBrush, fill);
+        QFETCH(int, blinkMode);
+        QFETCH(int, phasesCovered);
+        PutWords({0x4241, 0});
+        m_Now = At(2026, 12, 16, 8, 0, 0);
+        Blink blink;
+        blink.mode = qint8(blinkMode);
+        Look look = Lettered(Green);
+        look.fill = fill;
+        const auto face = Face([&](QDataStream& s) {
+            if (code == 1) {
+                WriteBitFace(s, qint8(shape), {FaceValueWord, 0}, blink, blink, look, look);
+            } else if (code == 2) {
+                States states;
+                states.shape = qint8(shape);
+                states.value = {FaceValueWord, 0};
+                states.states = {State{blink, 0, 0, look}, State{blink, 0, 0, look}};
+                WriteStates(s, states);
+            } else if (code == 5) {
+                Number number;
+                number.shape = qint8(shape);
+                number.value = {300, U16 | Decimal};
+                number.blink = blink;
+                number.look = look;
+                WriteNumber(s, number);
+            } else if (code == 6) {
+                WriteCharacters(s, qint8(shape), blink, {300, 0}, 0x01, 2, look);
+            } else if (code == 7) {
+                WriteDateTime(s, qint8(shape), blink, QStringLiteral("hh:mm"), look);
+            } else {
+                QList<Day> days;
+                for (const char* day : {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"})
+                    days << Day{blink, QStringList{QString::fromLatin1(day)}, look};
+                WriteWeek(s, qint8(shape), days);
+            }
+        });
+        QVERIFY(face);
+        const auto over = [&](const QColor& background) {
+            QImage image(90, 40, QImage::Format_ARGB32_Premultiplied);
+            image.fill(background);
+            QPainter painter(&image);
+            face->Draw(&painter, QRectF(0, 0, 90, 40));
+            return image;
+        };
+        int covered = 0;
+        for (int phase = 0; phase < 2; ++phase) {
+            if (phase == 1)
+                TurnPhase();
+            face->Refresh();
+            if (!face->Covers())
+                continue;
+            ++covered;
+            QCOMPARE(over(Red), over(Blue));
+        }
+        QCOMPARE(covered, phasesCovered);
     }
 
     // ---- the multi-state faces ----
