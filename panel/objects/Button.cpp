@@ -430,9 +430,7 @@ void Button::FollowCover()
 {
     // the looks of its states are drawn over the face, within it: a face
     // that paints every pixel opaquely covers the button in every state
-    const bool covers = m_Face && !m_Face->ShowsNoState() && m_Face->Covers();
-    if (testAttribute(Qt::WA_OpaquePaintEvent) != covers)
-        setAttribute(Qt::WA_OpaquePaintEvent, covers);
+    FacePicture::FollowCover(*this, m_Face && !m_Face->ShowsNoState() && m_Face->Covers());
 }
 
 QPixmap Button::ShownPicture() const

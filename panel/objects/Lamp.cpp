@@ -72,11 +72,7 @@ void Lamp::HoldForFace()
 
 void Lamp::FollowCover()
 {
-    // a face that paints every pixel opaquely spares the repaint of the
-    // page and of the objects under it
-    const bool covers = m_Face && m_Face->Covers();
-    if (testAttribute(Qt::WA_OpaquePaintEvent) != covers)
-        setAttribute(Qt::WA_OpaquePaintEvent, covers);
+    FacePicture::FollowCover(*this, m_Face && m_Face->Covers());
 }
 
 QPixmap Lamp::ShownPicture() const

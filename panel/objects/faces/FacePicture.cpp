@@ -371,6 +371,12 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face,
     Pictures().insert(name, kept, qMax(1, kept->picture.width() * kept->picture.height()));
 }
 
+void FacePicture::FollowCover(QWidget& owner, bool covers)
+{
+    if (owner.testAttribute(Qt::WA_OpaquePaintEvent) != covers)
+        owner.setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
 QPixmap FacePicture::AsShown(const QPixmap& shown, const QWidget& owner)
 {
     if (shown.isNull() || shown.devicePixelRatio() != 1 || shown.size() != owner.size())

@@ -43,6 +43,11 @@ void Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face, const QWidge
 bool Put(QPaintDevice* device, const QPoint& origin, const QWidget& owner, const QRegion& region, BaseLampFnc& face,
          QPixmap* shown = nullptr);
 
+// Marks owner as painting every pixel of its rectangle opaquely where
+// covers, as its face does as it stands: Qt then spares the repaint of what
+// lies under it, and may carry its pixels along when it only moves.
+void FollowCover(QWidget& owner, bool covers);
+
 // What an owner whose last paint put down shown and nothing else shows
 // under a face above it: shown where it covers owner at one pixel a pixel,
 // else null.

@@ -101,6 +101,8 @@ void SpcMove::slotTimeUpdate()
         if (!changed)
             changed = m_Face->Refresh(m_Move->Status());
     }
+    // the drawing in the move's state goes over the face's own, within it
+    FacePicture::FollowCover(*this, m_Face && !m_Face->PaintsNothing() && m_Face->Covers());
     if (isHidden()) {
         show();
         Step();

@@ -667,6 +667,57 @@ private Q_SLOTS:
             TurnPhase();
     }
 
+    // A graphic whose face paints every pixel of its rectangle opaquely
+    // spares the repaint of the page under it: moved, the page shows where
+    // it was, and once its face lets the page through (its other state's
+    // look has no fill), the page shows under it.
+    void aGraphicThatCoversItsRectangleLeavesThePageAsItMoves()
+    {
+        constexpr quint16 StateWord = 320;
+        const QColor pageColour(40, 160, 200);
+        const QColor solid(210, 40, 60);
+        DataWrite<unsigned short>(StateWord, 0, 0, 0);
+        SetWord(MoveWord, 0);
+        // a frame colour of this test alone: no picture of it kept by
+        // another is put down over the page's colour
+        Look bare = Filled(solid);
+        bare.fill = QBrush();
+        bare.frame = QColor(5, 6, 7);
+        States states;
+        states.value = {StateWord, 0};
+        states.states = {State{Blink(), 0, 0, Filled(solid)}, State{Blink(), 0, 0, bare}};
+        Move graphic;
+        graphic.rect = QRect(30, 20, 140, 80);
+        graphic.face = Bytes([&](QDataStream& s) { WriteStates(s, states); });
+        graphic.body = DataBody(1, {QPoint(30, 20), QPoint(200, 120)});
+        QWidget host;
+        host.resize(500, 360);
+        const QByteArray header = Bytes([&](QDataStream& s) { s << true << QBrush(pageColour); });
+        QDataStream headerStream(header);
+        PanelFormat::Pin(headerStream);
+        Frame frame(headerStream, &host);
+        SpcMove* move = Read(List(graphic), &frame);
+        QVERIFY(move);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const auto shown = [&host](const QPoint& at) {
+            QApplication::processEvents();
+            return host.screen()->grabWindow(host.winId()).toImage().pixelColor(at);
+        };
+        const QPoint first = move->geometry().center();
+        QVERIFY(move->testAttribute(Qt::WA_OpaquePaintEvent));
+        QTRY_COMPARE(shown(first), solid);
+        SetWord(MoveWord, 1);
+        move->slotTimeUpdate();
+        const QPoint second = move->geometry().center();
+        QVERIFY(second != first);
+        QTRY_COMPARE(shown(first), pageColour);
+        QTRY_COMPARE(shown(second), solid);
+        DataWrite<unsigned short>(StateWord, 0, 0, 1);
+        move->slotTimeUpdate();
+        QTRY_COMPARE(shown(second), pageColour);
+    }
+
     // Held still until the start bit is first seen on; the bit is then
     // written off, and turning it off later does not stop the object.
     void theStartBitStartsItOnce()
