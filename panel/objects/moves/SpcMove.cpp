@@ -109,9 +109,11 @@ void SpcMove::slotTimeUpdate()
         return;
     }
     // a move may carry the old pixels along: a changed face is repainted
-    // whether it moved or not
+    // whether it moved or not; a face in the move's state has changed with
+    // that state, also where the track names the same place twice
+    const quint16 state = m_Move->Status();
     Step();
-    if (changed)
+    if (changed || (m_StateFromMove && m_Move->Status() != state))
         update();
 }
 

@@ -556,6 +556,9 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("page");
         QTest::newRow("rounded, in its first state") << true << 3 << QString() << QColor(60, 30, 120);
         QTest::newRow("rounded, then in another state") << true << 3 << "state" << QColor(60, 40, 120);
+        // a track that names one place twice: the state changes, the place not
+        QTest::newRow("rounded, then in another state in its place")
+            << true << 3 << "state in place" << QColor(60, 100, 120);
         QTest::newRow("bevelled, then in the other language") << true << 8 << "language" << QColor(60, 50, 120);
         QTest::newRow("rounded, then in the text's other phase") << true << 3 << "phase" << QColor(60, 60, 120);
         QTest::newRow("bevelled, then beside one of its looks rounded") << true << 8 << "shape" << QColor(60, 70, 120);
@@ -594,7 +597,7 @@ private Q_SLOTS:
                 else
                     WriteStatic(s, qint8(shapeOf), Blink(), looks.first());
             });
-            move.body = DataBody(1, {QPoint(30, 20), QPoint(200, 120)});
+            move.body = DataBody(1, {QPoint(30, 20), change == "state in place" ? QPoint(30, 20) : QPoint(200, 120)});
             return List(move);
         };
         QWidget host;
@@ -637,7 +640,7 @@ private Q_SLOTS:
         QVERIFY(FacePicture::Copied() > copied);
         const QImage before = drawn(*move, pageColour);
         SpcMove* other = move;
-        if (change == "state") {
+        if (change.startsWith("state")) {
             SetWord(MoveWord, 1);
         } else if (change == "language") {
             ShowLanguage(1);
@@ -655,9 +658,12 @@ private Q_SLOTS:
         }
         move->slotTimeUpdate();
         move->slotTimeUpdate();
-        QVERIFY(move->Move()->Status() == (change == "state" ? 1 : 0));
-        // the change shows
+        QVERIFY(move->Move()->Status() == (change.startsWith("state") ? 1 : 0));
+        // the change shows, by the graphic's own repaint, and after the
+        // page's
         QCOMPARE(drawn(*move, pageColour) != before, !change.isEmpty() && change != "shape");
+        QApplication::processEvents();
+        QVERIFY(shows(*move, 0));
         for (int times : {1, 1, 2}) {
             QVERIFY(shows(*move, times));
             QVERIFY(shows(*other, 0));
