@@ -72,7 +72,8 @@ void Lamp::HoldForFace()
 
 void Lamp::FollowCover()
 {
-    FacePicture::FollowCover(*this, m_Face && m_Face->Covers());
+    // a face that paints nothing yet (no value delivered) lets the page show
+    FacePicture::FollowCover(*this, m_Face && !m_Face->PaintsNothing() && m_Face->Covers());
 }
 
 QPixmap Lamp::ShownPicture() const

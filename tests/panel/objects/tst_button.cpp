@@ -1159,6 +1159,71 @@ private Q_SLOTS:
         QTRY_COMPARE(shown(), QColor(Red));
     }
 
+    // A lamp or button whose bit its device has not delivered yet shows no
+    // value: it paints nothing there, so the page must be painted under it,
+    // whatever its face would cover once the bit came. After a frame
+    // change the window still holds the frame before at its place.
+    void anObjectShowingNoValueYetShowsItsPage_data()
+    {
+        QTest::addColumn<bool>("button");
+        QTest::newRow("lamp") << false;
+        QTest::newRow("button") << true;
+    }
+    void anObjectShowingNoValueYetShowsItsPage()
+    {
+        QFETCH(bool, button);
+        AllocComWord(64);
+        const auto empty = qScopeGuard([] { AllocComWord(0); });
+        const Bit undelivered{20, ImageAnswers::Plc};
+        const auto page = [](const QColor& colour, QWidget* host) {
+            const QByteArray header = Bytes([&colour](QDataStream& s) { s << true << QBrush(colour); });
+            QDataStream stream(header);
+            PanelFormat::Pin(stream);
+            return new Frame(stream, host);
+        };
+        QWidget host;
+        host.resize(300, 200);
+        Frame* before = page(Red, &host);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const QRect rect(40, 30, 120, 70);
+        const auto shown = [&host, &rect] {
+            QApplication::processEvents();
+            return host.screen()->grabWindow(host.winId()).toImage().pixelColor(rect.center());
+        };
+        QTRY_COMPARE(shown(), QColor(Red));
+
+        delete before;
+        const QColor colour(40, 160, 200);
+        Frame* frame = page(colour, &host);
+        const QByteArray face =
+            Bytes([&](QDataStream& s) { WriteBitFace(s, 1, undelivered, {}, {}, Filled(Blue), Filled(Blue)); });
+        QWidget* object = nullptr;
+        if (button) {
+            ButtonRecord record;
+            record.rect = rect;
+            record.face = face;
+            Button* made = Make(record, frame);
+            Ticks(made, 1);
+            object = made;
+        } else {
+            const QByteArray bytes = Bytes([&](QDataStream& s) {
+                s << rect << qint8(0);
+                s.writeRawData(face.constData(), face.size());
+            });
+            QDataStream s(bytes);
+            PanelFormat::Pin(s);
+            Lamp* made = new Lamp(s, frame);
+            made->slotTimeUpdate();
+            object = made;
+        }
+        QVERIFY(object);
+        frame->show();
+        QTRY_COMPARE(shown(), colour);
+        QTest::qWait(50);
+        QCOMPARE(shown(), colour);
+    }
+
     // ---- hiding while held ----
 
     void aMomentaryOutputIsLetGoWhenTheButtonHides()
