@@ -124,6 +124,40 @@ void Ticks(Button* button, int n)
     }
 }
 
+// A page of one colour in host, as a frame file's header gives it.
+Frame* PageOf(const QColor& colour, QWidget* host)
+{
+    const QByteArray header = Bytes([&colour](QDataStream& s) { s << true << QBrush(colour); });
+    QDataStream stream(header);
+    PanelFormat::Pin(stream);
+    return new Frame(stream, host);
+}
+
+// A lamp or a button at rect on page, of the face record, and its refresh.
+struct Faced
+{
+    QWidget* object = nullptr;
+    std::function<void()> refresh;
+};
+Faced PlaceFaced(bool button, const QRect& rect, const QByteArray& face, QWidget* page)
+{
+    if (button) {
+        ButtonRecord record;
+        record.rect = rect;
+        record.face = face;
+        Button* made = Make(record, page);
+        return {made, [made] { Ticks(made, 1); }};
+    }
+    const QByteArray bytes = Bytes([&](QDataStream& s) {
+        s << rect << qint8(0);
+        s.writeRawData(face.constData(), face.size());
+    });
+    QDataStream s(bytes);
+    PanelFormat::Pin(s);
+    Lamp* made = new Lamp(s, page);
+    return {made, [made] { made->slotTimeUpdate(); }};
+}
+
 void HolderTicks(int n)
 {
     for (int i = 0; i < n; ++i) {
@@ -1108,10 +1142,7 @@ private Q_SLOTS:
         const QColor page(40, 160, 200);
         QWidget host;
         host.resize(300, 200);
-        const QByteArray header = Bytes([&page](QDataStream& s) { s << true << QBrush(page); });
-        QDataStream headerStream(header);
-        PanelFormat::Pin(headerStream);
-        Frame frame(headerStream, &host);
+        Frame* frame = PageOf(page, &host);
         // a frame colour of its own: no picture of it kept by another
         // test is put down over the page's colour
         Look bare = Filled(Red);
@@ -1120,26 +1151,9 @@ private Q_SLOTS:
         const QByteArray face = Bytes([&](QDataStream& s) { WriteBitFace(s, 1, Second, {}, {}, Filled(Red), bare); });
         const QRect rect(40, 30, 120, 70);
         SetBit(Second, true);
-        QWidget* object = nullptr;
-        std::function<void()> refresh;
-        if (button) {
-            ButtonRecord record;
-            record.rect = rect;
-            record.face = face;
-            Button* made = Make(record, &frame);
-            object = made;
-            refresh = [made] { Ticks(made, 1); };
-        } else {
-            const QByteArray bytes = Bytes([&](QDataStream& s) {
-                s << rect << qint8(0);
-                s.writeRawData(face.constData(), face.size());
-            });
-            QDataStream s(bytes);
-            PanelFormat::Pin(s);
-            Lamp* made = new Lamp(s, &frame);
-            object = made;
-            refresh = [made] { made->slotTimeUpdate(); };
-        }
+        const Faced placed = PlaceFaced(button, rect, face, frame);
+        QWidget* object = placed.object;
+        const std::function<void()>& refresh = placed.refresh;
         QVERIFY(object);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
@@ -1175,15 +1189,9 @@ private Q_SLOTS:
         AllocComWord(64);
         const auto empty = qScopeGuard([] { AllocComWord(0); });
         const Bit undelivered{20, ImageAnswers::Plc};
-        const auto page = [](const QColor& colour, QWidget* host) {
-            const QByteArray header = Bytes([&colour](QDataStream& s) { s << true << QBrush(colour); });
-            QDataStream stream(header);
-            PanelFormat::Pin(stream);
-            return new Frame(stream, host);
-        };
         QWidget host;
         host.resize(300, 200);
-        Frame* before = page(Red, &host);
+        Frame* before = PageOf(Red, &host);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         const QRect rect(40, 30, 120, 70);
@@ -1195,29 +1203,12 @@ private Q_SLOTS:
 
         delete before;
         const QColor colour(40, 160, 200);
-        Frame* frame = page(colour, &host);
+        Frame* frame = PageOf(colour, &host);
         const QByteArray face =
             Bytes([&](QDataStream& s) { WriteBitFace(s, 1, undelivered, {}, {}, Filled(Blue), Filled(Blue)); });
-        QWidget* object = nullptr;
-        if (button) {
-            ButtonRecord record;
-            record.rect = rect;
-            record.face = face;
-            Button* made = Make(record, frame);
-            Ticks(made, 1);
-            object = made;
-        } else {
-            const QByteArray bytes = Bytes([&](QDataStream& s) {
-                s << rect << qint8(0);
-                s.writeRawData(face.constData(), face.size());
-            });
-            QDataStream s(bytes);
-            PanelFormat::Pin(s);
-            Lamp* made = new Lamp(s, frame);
-            made->slotTimeUpdate();
-            object = made;
-        }
-        QVERIFY(object);
+        const Faced placed = PlaceFaced(button, rect, face, frame);
+        QVERIFY(placed.object);
+        placed.refresh();
         frame->show();
         QTRY_COMPARE(shown(), colour);
         QTest::qWait(50);
