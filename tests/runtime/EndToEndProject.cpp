@@ -66,9 +66,14 @@
 #include "lamps/MStateLight.h"
 #include "lamps/MStateLightDlg.h"
 #include "functions/FuncButtonDlg.h"
+#include "meters/BasicScale.h"
+#include "meters/BasicScaleDlg.h"
 #include "meters/MeterShow.h"
 #include "meters/MeterShowDlg.h"
 #include "meters/PieChart.h"
+#include "meters/PieChartDlg.h"
+#include "meters/SectorDiagram.h"
+#include "meters/SectorDiagramDlg.h"
 #include "xycurvesbars/BarChart.h"
 #include "xycurvesbars/BarChartDlg.h"
 #include "xycurvesbars/DataGroup.h"
@@ -1428,6 +1433,106 @@ bool EndToEndProject::AddChartsThroughTheirDialogs(HMI* root, Link link, QString
         Field<QCheckBox>(dialog, "ckbDrawPointSign")->setChecked(true);
         Field<QCheckBox>(dialog, "ckbDrawConnectLine")->setChecked(false);
         if (!AcceptChart(dialog, history, answers, problem))
+            return false;
+    }
+    return true;
+}
+
+bool EndToEndProject::AddMetersThroughTheirDialogs(HMI* root, Link link, QString& problem)
+{
+    FakeUiService answers;
+    const auto reg = [link](int number) {
+        return Utility::GetAddrText(PlcAddress(link, true, "MW", QByteArray::number(number).constData()));
+    };
+    // a line edit typed into and left, as a user does
+    const auto type = [](QDialog& dialog, const char* name, const QString& text) {
+        auto* edit = Field<QLineEdit>(dialog, name);
+        edit->setText(text);
+        emit edit->editingFinished();
+    };
+    Frame* frame = root->editForm->NewFrame(24, QStringLiteral("Meters"));
+
+    // a sector diagram at (x, 20) of a register's type and range, the rest
+    // as `more` fills its dialog
+    const auto sector = [&](int x, int typeIndex, int address, const char* low, const char* high,
+                            const std::function<void(SectorDiagramDlg&)>& more) {
+        auto* diagram = PlaceNew<SectorDiagram>(root, frame, QPointF(x, 20), {180, 180});
+        SectorDiagramDlg dialog(diagram);
+        Field<QComboBox>(dialog, "cbDataType")->setCurrentIndex(typeIndex);
+        Field<QLineEdit>(dialog, "editReadAddr")->setText(reg(address));
+        type(dialog, "editRangeMinValue", QString::fromLatin1(low));
+        type(dialog, "editRangeMaxValue", QString::fromLatin1(high));
+        more(dialog);
+        return AcceptChart(dialog, diagram, answers, problem);
+    };
+    const bool sectors =
+        sector(20, 0, 900, "10", "110",
+               [&](SectorDiagramDlg& dialog) {
+                   Field<QCheckBox>(dialog, "ckbOverRangeColor")->setChecked(true);
+                   type(dialog, "editLowerLimitValue", QStringLiteral("30"));
+                   type(dialog, "editUpperLimitValue", QStringLiteral("90"));
+                   PickColour(answers, dialog, "btnLowerStyleColor", QColor(0, 0, 255));
+               })
+        && sector(220, 2, 901, "-100", "100",
+                  [&](SectorDiagramDlg& dialog) {
+                      Field<QRadioButton>(dialog, "rdoAntiClockwise")->click();
+                      Field<QSpinBox>(dialog, "spinAngle")->setValue(270);
+                      Field<QSpinBox>(dialog, "spinNumMajorScale")->setValue(5);
+                      Field<QSpinBox>(dialog, "spinNumMinorScale")->setValue(2);
+                      type(dialog, "editScaleMarkMinValue", QStringLiteral("-1000"));
+                      type(dialog, "editScaleMarkMaxValue", QStringLiteral("1000"));
+                      Field<QSpinBox>(dialog, "spinScaleMarkTotalDigits")->setValue(4);
+                      Field<QSpinBox>(dialog, "spinScaleMarkFracDigits")->setValue(1);
+                      PickColour(answers, dialog, "btnPieBgStyleColor", QColor(255, 128, 0));
+                  })
+        && sector(420, 3, 902, "-100000", "100000", [&](SectorDiagramDlg& dialog) {
+               Field<QSpinBox>(dialog, "spinStartAngle")->setValue(0);
+               Field<QSpinBox>(dialog, "spinAngle")->setValue(360);
+               Field<QCheckBox>(dialog, "ckbShowScale")->setChecked(false);
+           });
+    if (!sectors)
+        return false;
+
+    const auto pie = [&](QPointF at, int slices, int dataType, int address) -> PieChart* {
+        auto* chart = PlaceNew<PieChart>(root, frame, at, {160, 160});
+        PieChartDlg dialog(chart);
+        Field<QComboBox>(dialog, "cbTotalDigital")->setCurrentIndex(slices - 1);
+        Field<QComboBox>(dialog, "cbDataType")->setCurrentIndex(dataType);
+        Field<QLineEdit>(dialog, "editControlAddr")->setText(reg(address));
+        if (slices >= 2)
+            PickColour(answers, dialog, "btnDigital2", QColor(255, 128, 0));
+        return AcceptChart(dialog, chart, answers, problem) ? chart : nullptr;
+    };
+    if (!pie({20, 240}, 3, 0, 910) || !pie({200, 240}, 4, 1, 914) || !pie({380, 240}, 5, 0, 924))
+        return false;
+
+    auto* upright = PlaceNew<BasicScale>(root, frame, {620, 20}, {60, 200});
+    {
+        BasicScaleDlg dialog(upright);
+        if (!AcceptChart(dialog, upright, answers, problem))
+            return false;
+    }
+    auto* lying = PlaceNew<BasicScale>(root, frame, {580, 280}, {200, 60});
+    {
+        BasicScaleDlg dialog(lying);
+        Field<QRadioButton>(dialog, "rdoScalePosUp")->click();
+        Field<QRadioButton>(dialog, "rdoScaleDirectionLeft")->click();
+        Field<QSpinBox>(dialog, "spinNumMajorScale")->setValue(4);
+        Field<QSpinBox>(dialog, "spinNumMinorScale")->setValue(2);
+        Field<QSpinBox>(dialog, "spinScaleMarkFracDigits")->setValue(1);
+        PickColour(answers, dialog, "btnScaleColor", QColor(0, 128, 0));
+        if (!AcceptChart(dialog, lying, answers, problem))
+            return false;
+    }
+    auto* blinking = PlaceNew<BasicScale>(root, frame, {700, 20}, {80, 200});
+    {
+        BasicScaleDlg dialog(blinking);
+        Field<QRadioButton>(dialog, "rdoScalePosLeft")->click();
+        Field<QComboBox>(dialog, "cbScaleMarkFontSize")->setCurrentText(QStringLiteral("10"));
+        type(dialog, "editScaleMarkMinValue", QStringLiteral("-50"));
+        type(dialog, "editScaleMarkMaxValue", QStringLiteral("50"));
+        Field<QComboBox>(dialog, "cbFlashingState")->setCurrentIndex(1);
+        if (!AcceptChart(dialog, blinking, answers, problem))
             return false;
     }
     return true;

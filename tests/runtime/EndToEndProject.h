@@ -481,6 +481,28 @@ struct EndToEndProject
     // anticlockwise half dial; of 808 and 809 (float) over -1 to 1 as a
     // full dial. False when a dialog refused one.
     static bool AddBarsAndMetersThroughTheirDialogs(HMI* root, Link link);
+    // After Make: frame 24, "Meters" (the fifth of the list without frames 4
+    // to 23), holds sector diagrams, pie charts and
+    // scales made through their property dialogs as a user fills them.
+    // Three 180 x 180 sector diagrams at y 20: at x 20 one of holding
+    // register 900 (16-bit unsigned) over 10 to 110 with its limit colours
+    // on at 30 and 90, the part below in the picked blue (0, 0, 255); at
+    // x 220 one of holding register 901 (16-bit signed) over -100 to 100,
+    // counter-clockwise from 3 o'clock over 270 degrees, in the picked
+    // orange (255, 128, 0), 5 major and 2 minor ticks numbered -100.0 to
+    // 100.0 (-1000 to 1000 with one decimal); at x 420 one of holding
+    // registers 902 and 903 (32-bit signed) over -100000 to 100000, a full
+    // circle from 6 o'clock clockwise, without ticks. Three 160 x 160 pie
+    // charts at y 240, slice 2 in the picked orange: at x 20 three slices
+    // of holding registers 910 to 912 (16-bit), at x 200 four of 914 to 921
+    // (32-bit), at x 380 five of 924 to 928 (16-bit). Scales: a 60 x 200
+    // one at (620, 20) as it is made; a 200 x 60 one at (580, 280) with its
+    // ticks upwards, its values growing to the left, 4 x 2 divisions
+    // labelled 0.0 to 10.0 (one decimal), in the picked green (0, 128, 0);
+    // an 80 x 200 one at (700, 20) with its ticks to the left, labelled
+    // -50 to 50 at 10 pixels, shown and hidden by turns. False, with the
+    // dialog's refusal in `problem`, when a dialog refused its settings.
+    static bool AddMetersThroughTheirDialogs(HMI* root, Link link, QString& problem);
     // After Make: two global timer macros that run every 100 ms once the
     // device was polled. "Tally" has two variables it reads and writes:
     // holding register 400 ("Kept"), which its code leaves alone, and

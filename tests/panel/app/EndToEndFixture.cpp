@@ -21,6 +21,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QtMath>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -134,6 +136,19 @@ void EndToEndFixture::TearDownProgram()
     FaceClock::SetSource({});
     g_AlarmEvent.SetUsedSpaceSource({});
     ProcessRunner::SetInstance(nullptr);
+}
+
+QColor EndToEndFixture::Towards(QWidget* widget, double degrees, double radius)
+{
+    const double a = qDegreesToRadians(degrees);
+    const QImage image = widget->grab().toImage();
+    return image.pixelColor(int(std::lround(image.width() / 2.0 + radius * std::cos(a))),
+                            int(std::lround(image.height() / 2.0 - radius * std::sin(a))));
+}
+
+QColor EndToEndFixture::SliceColour(QWidget* pie, double degrees)
+{
+    return Towards(pie, degrees, pie->width() / 4.0);
 }
 
 void EndToEndFixture::Touch(QWidget* widget, QPoint centre)

@@ -16,6 +16,7 @@
 #include "TestDefinitions.h"
 #include "WinControl.h"
 
+#include <QColor>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -80,6 +81,9 @@ public:
     // Frame 15 of the project made with "chartdialogs", the fifth of the
     // list as well.
     static constexpr int ChartDialogsAt = 4;
+    // Frame 24 of the project made with "meterdialogs", the fifth of the
+    // list as well.
+    static constexpr int MeterDialogsAt = 4;
     static constexpr QPoint PolygonInside{460, 215};
 
     // A touch held long enough for the button's 5 ms refresh and the keys'
@@ -99,6 +103,12 @@ protected:
     void TearDownProgram();
 
 public:
+    // The colour of `widget` at `radius` from its middle in the direction of
+    // `degrees` (counter-clockwise from 3 o'clock).
+    static QColor Towards(QWidget* widget, double degrees, double radius);
+    // A pie's colour half way out from its middle towards `degrees`.
+    static QColor SliceColour(QWidget* pie, double degrees);
+
     // A button that changes the frame on its press is gone before the
     // finger lifts: the release then lands on what the window shows there.
     static void Touch(QWidget* widget, QPoint centre = QPoint(-1, -1));

@@ -6,11 +6,13 @@
 #include "EndToEndFixture.h"
 #include "Button.h"
 #include "Lamp.h"
+#include "faces/LampFnc_ArchMeter.h"
 #include "faces/LampFnc_Bit.h"
 #include "faces/LampFnc_CornerFlowBlock.h"
 #include "faces/Lamp_ASCIIShow.h"
 #include "faces/LampFnc_Histogram.h"
 #include "faces/LampFnc_PointerMeter.h"
+#include "faces/LampFnc_Pie.h"
 #include "faces/LampFnc_StatesShow.h"
 #include "moves/BaseMoveFnc.h"
 #include "moves/SpcMove.h"
@@ -450,6 +452,128 @@ private Q_SLOTS:
         QCOMPARE(shown(2), stored.at(1));
         run.host.reset();
         QSqlDatabase::removeDatabase(QStringLiteral("e2e-looks"));
+    }
+
+    // The sector diagrams, pie charts and scales of frame 24
+    // (qn_demoruntime's "meterdialogs") as their dialogs set them, against
+    // the words of the device: values inside, at, below and above each
+    // range, signed and 32-bit ones, all of them zero; the scales as the
+    // pictures the build recorded, one of them shown and hidden by turns.
+    void theMetersShowWhatTheirDialogsSet()
+    {
+        FirstRun run;
+        Start(run,
+              {{"hr", 900, {60, 0xFFCE, 0x3CB0, 0xFFFF}},
+               {"hr", 910, {1, 1, 2}},
+               {"hr", 914, {0x1170, 1, 0, 0, 0x1170, 1, 0x22E0, 2}},
+               {"hr", 924, {0, 0, 0, 0, 0}}},
+              {QStringLiteral("meterdialogs")});
+        if (!run.host)
+            return;
+        // the upright scale's place holds nothing on the start frame
+        QVERIFY(OnFrame<SpcStaticShape>(*run.host, MeterDialogsAt, {620, 20}));
+        Frame* frame = run.host->CurrentFrame();
+        const auto lampAt = [frame](QPoint at) { return ObjectAt<Lamp>(frame, at); };
+        Lamp* bands = lampAt({20, 20});
+        Lamp* signedSector = lampAt({220, 20});
+        Lamp* circle = lampAt({420, 20});
+        QVERIFY(bands && signedSector && circle);
+        const auto* unsignedFace = dynamic_cast<const LampFnc_ArchMeter<unsigned short>*>(bands->Face());
+        const auto* signedFace = dynamic_cast<const LampFnc_ArchMeter<short>*>(signedSector->Face());
+        const auto* wideFace = dynamic_cast<const LampFnc_ArchMeter<int>*>(circle->Face());
+        QVERIFY(unsignedFace && signedFace && wideFace);
+        // the degrees each sector's value uncovers, as text to show what
+        // differs
+        const auto angles = [&] {
+            return QStringLiteral("%1 %2 %3")
+                .arg(unsignedFace->ValueAngle())
+                .arg(signedFace->ValueAngle())
+                .arg(wideFace->ValueAngle());
+        };
+        // 60 of 10..110 over 180 degrees, -50 of
+        // -100..100 over 270, -50000 of -100000..100000 over a full circle
+        // (a quarter)
+        QTRY_COMPARE_WITH_TIMEOUT(angles(), QStringLiteral("90 67.5 90"), 5000);
+        // the band below the lower limit 30 (36 degrees from 9 o'clock,
+        // clockwise) in the picked blue, the part the value has not reached
+        // grey, the counter-clockwise sector orange where its value stands
+        const QColor low = Towards(bands, 162, 0.51 * 90);
+        QVERIFY2(low.blue() > 200 && low.red() < 60 && low.green() < 60, qPrintable(low.name()));
+        const QColor beyond = Towards(bands, 45, 0.51 * 90);
+        QVERIFY2(qAbs(beyond.red() - beyond.green()) < 20 && qAbs(beyond.green() - beyond.blue()) < 20,
+                 qPrintable(beyond.name()));
+        const QColor reached = Towards(signedSector, 30, 0.51 * 90);
+        QVERIFY2(reached.red() > 200 && qAbs(reached.green() - 128) < 40 && reached.blue() < 60,
+                 qPrintable(reached.name()));
+
+        // at the ends of the ranges, and beyond them
+        struct Words
+        {
+            QList<quint16> words;
+            QString angles;
+        };
+        const Words ends[] = {
+            {{10, 0x8000, 0x0000, 0x8000}, QStringLiteral("0 0 0")},
+            {{110, 0x7FFF, 0xFFFF, 0x7FFF}, QStringLiteral("180 270 360")},
+            {{5, 0xFF9C, 0x7960, 0xFFFE}, QStringLiteral("0 0 0")},           // 5, -100, -100000
+            {{0xFFFF, 0x0064, 0x86A0, 0x0001}, QStringLiteral("180 270 360")}, // 65535, 100, 100000
+        };
+        for (const Words& end : ends) {
+            QVERIFY(run.device.Set(QStringLiteral("hr"), 900, end.words));
+            QTRY_COMPARE_WITH_TIMEOUT(angles(), end.angles, 5000);
+        }
+
+        const auto pieAt = [&](QPoint at) {
+            Lamp* lamp = lampAt(at);
+            return lamp ? lamp->Face() : nullptr;
+        };
+        const auto* threeSlices = dynamic_cast<const LampFnc_Pie<unsigned short>*>(pieAt({20, 240}));
+        const auto* wideSlices = dynamic_cast<const LampFnc_Pie<unsigned int>*>(pieAt({200, 240}));
+        const auto* fiveSlices = dynamic_cast<const LampFnc_Pie<unsigned short>*>(pieAt({380, 240}));
+        QVERIFY(threeSlices && wideSlices && fiveSlices);
+        QTRY_COMPARE_WITH_TIMEOUT(threeSlices->Angles(), (QList<double>{90, 90, 180}), 5000);
+        QCOMPARE(wideSlices->Angles(), (QList<double>{90, 0, 90, 180}));
+        QCOMPARE(wideSlices->Values(), (QList<unsigned int>{70000, 0, 70000, 140000}));
+        // all zero: equal slices
+        QCOMPARE(fiveSlices->Angles(), (QList<double>{72, 72, 72, 72, 72}));
+        // slice 2 (90 to 180 degrees) in the picked orange, slice 3 red
+        QCOMPARE(SliceColour(lampAt({20, 240}), 135), QColor(255, 128, 0));
+        QCOMPARE(SliceColour(lampAt({20, 240}), 270), QColor(255, 0, 0));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 924, {0, 0, 0, 0, 7}));
+        QTRY_COMPARE_WITH_TIMEOUT(fiveSlices->Angles(), (QList<double>{0, 0, 0, 0, 360}), 5000);
+
+        // every word zero: the sectors at the start of their range or
+        // within it, the pies equal
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 900, {0, 0, 0, 0}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 910, {0, 0, 0}));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 914, {0, 0, 0, 0, 0, 0, 0, 0}));
+        QTRY_COMPARE_WITH_TIMEOUT(angles(), QStringLiteral("0 135 180"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(threeSlices->Angles(), (QList<double>{120, 120, 120}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(wideSlices->Angles(), (QList<double>{90, 90, 90, 90}), 5000);
+
+        // the scales: their base lines and major ticks where the editor
+        // drew them, in their colours
+        const auto shapeAt = [frame](QPoint at) { return ObjectAt<SpcStaticShape>(frame, at); };
+        SpcStaticShape* upright = shapeAt({620, 20});
+        SpcStaticShape* lying = shapeAt({580, 280});
+        QVERIFY(upright && lying);
+        QCOMPARE(upright->size(), QSize(60, 200));
+        const QImage up = upright->grab().toImage();
+        // the base line 1 pixel in from the left edge, from 5 % to 95 % of
+        // the height; the top major tick 30 % of the width long
+        QCOMPARE(up.pixelColor(1, 100), QColor(255, 0, 0));
+        QCOMPARE(up.pixelColor(15, 10), QColor(255, 0, 0));
+        const QImage flat = lying->grab().toImage();
+        QCOMPARE(flat.pixelColor(100, 59), QColor(0, 128, 0));
+        QCOMPARE(flat.pixelColor(10, 40), QColor(0, 128, 0));
+        const auto blinking = [frame] {
+            SpcStaticShape* shape = ObjectAt<SpcStaticShape>(frame, {700, 20});
+            return shape ? shape->isVisible() : false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(blinking(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!blinking(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(blinking(), 5000);
+        QVERIFY(upright->isVisible() && lying->isVisible());
     }
 
     // A bar graph drawn as a tank (qn_demoruntime's "tank") shows the

@@ -134,27 +134,12 @@ bool PhaseMoves(const LampFnc_FlowBlock& face, int ms)
     return false;
 }
 
-// The colour of `widget` at `radius` from its middle in the direction of
-// `degrees` (counter-clockwise from 3 o'clock).
-QColor Towards(QWidget* widget, double degrees, double radius)
-{
-    const double a = qDegreesToRadians(degrees);
-    const QImage image = widget->grab().toImage();
-    return image.pixelColor(int(std::lround(image.width() / 2.0 + radius * std::cos(a))),
-                            int(std::lround(image.height() / 2.0 - radius * std::sin(a))));
-}
-
 // The meter's red needle points in the direction of `degrees`.
 bool NeedleAt(QWidget* meter, double degrees)
 {
     // near the hub, where the needle is widest
-    const QColor c = Towards(meter, degrees, 0.22 * qMin(meter->width(), meter->height()) / 2);
+    const QColor c = EndToEndFixture::Towards(meter, degrees, 0.22 * qMin(meter->width(), meter->height()) / 2);
     return c.red() > 200 && c.green() < 80 && c.blue() < 80;
-}
-
-QColor SliceColour(QWidget* pie, double degrees)
-{
-    return Towards(pie, degrees, pie->width() / 4.0);
 }
 
 // A face's background below its centred text.

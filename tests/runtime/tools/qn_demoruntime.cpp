@@ -110,6 +110,8 @@
 // EndToEndProject::AddLogTablesThroughTheirDialog;
 // "chartdialogs": frame 15 of a trend chart and a history chart made
 // through their dialogs, EndToEndProject::AddChartsThroughTheirDialogs;
+// "meterdialogs": frame 24 of sector diagrams, pie charts and scales made
+// through their dialogs, EndToEndProject::AddMetersThroughTheirDialogs;
 // "hisdialogs": a history-data group made through its dialogs,
 // EndToEndProject::AddHistoryGroupThroughItsDialogs, the project then saved
 // as <folder>/History.tq and opened again from there before the build;
@@ -479,6 +481,7 @@ int main(int argc, char** argv)
     bool logTables = false;
     bool historyDialogs = false;
     bool chartDialogs = false;
+    bool meterDialogs = false;
     bool inputRange = false;
     bool rangeRegisters = false;
     bool shapes = false;
@@ -528,6 +531,7 @@ int main(int argc, char** argv)
         logTables = logTables || QLatin1String(argv[i]) == QLatin1String("logtables");
         historyDialogs = historyDialogs || QLatin1String(argv[i]) == QLatin1String("hisdialogs");
         chartDialogs = chartDialogs || QLatin1String(argv[i]) == QLatin1String("chartdialogs");
+        meterDialogs = meterDialogs || QLatin1String(argv[i]) == QLatin1String("meterdialogs");
         inputRange = inputRange || QLatin1String(argv[i]) == QLatin1String("inputrange");
         rangeRegisters = rangeRegisters || QLatin1String(argv[i]) == QLatin1String("rangeregs");
         shapes = shapes || QLatin1String(argv[i]) == QLatin1String("shapes");
@@ -687,6 +691,10 @@ int main(int argc, char** argv)
         QString uncharted;
         if (chartDialogs && !EndToEndProject::AddChartsThroughTheirDialogs(root, EndToEndProject::Tcp, uncharted)) {
             std::fprintf(stderr, "a chart's dialog refuses its settings: %s\n", qPrintable(uncharted));
+            return 1;
+        }
+        if (meterDialogs && !EndToEndProject::AddMetersThroughTheirDialogs(root, EndToEndProject::Tcp, uncharted)) {
+            std::fprintf(stderr, "a meter's dialog refuses its settings: %s\n", qPrintable(uncharted));
             return 1;
         }
         if (textShows && !EndToEndProject::AddTextShowsThroughTheirDialog(root, EndToEndProject::Tcp))
