@@ -80,7 +80,7 @@ Button::Button(QDataStream& stream, const ObjectContext& context)
     if (stream.status() == QDataStream::Ok && m_RecordRead)
         NewButtonFnc(stream, fnc, context);
     context.recordOpen = !m_RecordRead;
-    m_Display.reset(display);
+    m_Display = DisplayCondition::Kept(display);
     m_Touch.reset(touch);
     m_Inform.reset(inform);
     m_Face.reset(face);

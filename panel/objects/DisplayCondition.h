@@ -5,8 +5,21 @@
 #include "ExDisplayFnc.h"
 
 #include <QWidget>
+#include <memory>
+#include <typeinfo>
 
 namespace DisplayCondition {
+
+// The condition an object keeps of the one read: none for one that always
+// holds. Asked at every refresh, it would cost the object a look at memory
+// of its own (the condition, then its class) for a plain yes.
+inline std::unique_ptr<BaseExDisplayFnc> Kept(BaseExDisplayFnc* read)
+{
+    std::unique_ptr<BaseExDisplayFnc> kept(read);
+    if (kept && typeid(*kept) == typeid(BaseExDisplayFnc))
+        kept.reset();
+    return kept;
+}
 
 // Whether an object with this condition (none: always) is shown now.
 inline bool Holds(BaseExDisplayFnc* display)

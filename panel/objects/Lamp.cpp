@@ -24,7 +24,7 @@ Lamp::Lamp(QDataStream& stream, const ObjectContext& context)
     setGeometry(rect);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
-    m_Display.reset(display);
+    m_Display = DisplayCondition::Kept(display);
     if (stream.status() == QDataStream::Ok) {
         BaseLampFnc* face = nullptr;
         m_RecordRead = NewLampFnc(stream, face, context) != FaceRecord::NotBuilt;

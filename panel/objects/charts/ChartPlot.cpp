@@ -57,7 +57,7 @@ bool ChartPlot::ReadDisplayCondition(QDataStream& stream)
 {
     BaseExDisplayFnc* display = nullptr;
     const bool read = NewExDisplayFnc(stream, display);
-    m_Display.reset(display);
+    m_Display = DisplayCondition::Kept(display);
     return read;
 }
 

@@ -105,7 +105,7 @@ RealTimeBar::RealTimeBar(QDataStream& stream, const ObjectContext& context)
     m_Plot->layer(QString::fromLatin1(ChartPlot::CurvesLayer()))->setMode(QCPLayer::lmBuffered);
     BaseExDisplayFnc* display = nullptr;
     const bool conditionRead = NewExDisplayFnc(stream, display);
-    m_Display.reset(display);
+    m_Display = DisplayCondition::Kept(display);
     if (!conditionRead || stream.status() != QDataStream::Ok)
         return;
     QColor chart, plotArea, axisColour, gridColour;
@@ -149,7 +149,7 @@ void RealTimeBar::Reuse(QDataStream& stream, const ObjectContext& context)
     RealTimeBarLook::ReadRect(stream);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
-    m_Display.reset(display);
+    m_Display = DisplayCondition::Kept(display);
     m_Kept.SkipRest(stream, start);
     m_Plot->TakenAgain();
     // the values the buffer holds now, as a new chart takes them

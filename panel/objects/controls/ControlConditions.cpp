@@ -1,5 +1,6 @@
 #include "controls/ControlConditions.h"
 
+#include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "ExInform.h"
 #include "ExTouchFnc.h"
@@ -16,7 +17,7 @@ void ControlConditions::Read(QDataStream& stream)
     BaseExInform* informed = nullptr;
     if (NewExDisplayFnc(stream, shown) && NewExTouchFnc(stream, touched))
         NewExInform(stream, informed);
-    display.reset(shown);
+    display = DisplayCondition::Kept(shown);
     touch.reset(touched);
     inform.reset(informed);
 }

@@ -556,7 +556,9 @@ void SpcComboBox::slotTimeUpdate()
     bool changeLevel = false, picture = false;
     const bool banned = m_Conditions.Banned(&changeLevel, &picture);
     MyLabel::Follow(m_Overlay, this, this, m_Keyboards, banned, picture);
-    emit signalUpdateLabel(banned, changeLevel);
+    // the overlay, made at the first bar, is the one that listens
+    if (m_Overlay)
+        emit signalUpdateLabel(banned, changeLevel);
 
     // the entry of the register's value, else the error entry; shown only
     const StcRegTriple reg {m_Record.attribute, m_Record.address, m_Record.sendCode};

@@ -236,7 +236,7 @@ void SpcSlider::ReadConditions(QDataStream& stream)
     BaseExInform* inform = nullptr;
     if (NewExDisplayFnc(stream, display) && NewExTouchFnc(stream, touch))
         NewExInform(stream, inform);
-    m_Display.reset(display);
+    m_Display = DisplayCondition::Kept(display);
     m_Touch.reset(touch);
     m_Inform.reset(inform);
     if (stream.status() == QDataStream::Ok)
@@ -320,7 +320,9 @@ void SpcSlider::slotTimeUpdate()
     const bool banned = m_Touch && m_Touch->BanTouch();
     MyLabel::Follow(m_Overlay, this, m_Slider, m_Keyboards, banned, m_Touch && m_Touch->IsDrawBanPic());
     m_Banned = banned;
-    emit signalUpdateLabel(banned, m_Touch && m_Touch->UsChangeLeve());
+    // the overlay, made at the first bar, is the one that listens
+    if (m_Overlay)
+        emit signalUpdateLabel(banned, m_Touch && m_Touch->UsChangeLeve());
     if (m_Slider->isSliderDown())
         return;
     // the image's 0 is no value a device sent: no knob stands for it, and a

@@ -97,7 +97,7 @@ AlarmTable::AlarmTable(QDataStream& stream, const ObjectContext& context)
     ObjectFactory::TakePlace(this, stream, rect);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
-    m_Display.reset(display);
+    m_Display = DisplayCondition::Kept(display);
     m_Language = g_PublicFnc.GetLanguage();
     bool history = false;
     stream >> history;

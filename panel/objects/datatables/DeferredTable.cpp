@@ -3,6 +3,7 @@
 #include "datatables/TablePictures.h"
 
 #include "DirectFill.h"
+#include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "WholePixels.h"
 
@@ -274,7 +275,7 @@ void DeferredTable::ReadRecordAgain(QDataStream& stream, std::unique_ptr<BaseExD
     stream >> place;
     BaseExDisplayFnc* read = nullptr;
     NewExDisplayFnc(stream, read);
-    display.reset(read);
+    display = DisplayCondition::Kept(read);
     const qint64 rest = m_Record.size() - (ScreenFile::Position(stream) - start);
     if (stream.status() != QDataStream::Ok || rest < 0 || stream.skipRawData(int(rest)) != rest)
         stream.setStatus(QDataStream::ReadCorruptData);

@@ -29,7 +29,7 @@ HsDataTable::HsDataTable(QDataStream& stream, const ObjectContext& context)
     ObjectFactory::TakePlace(this, stream, rect);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
-    m_Display.reset(display);
+    m_Display = DisplayCondition::Kept(display);
     if (stream.status() != QDataStream::Ok)
         return;
     HsDataSpl* sampler = context.services->history;

@@ -76,7 +76,7 @@ LogVarTable::LogVarTable(QDataStream& stream, const ObjectContext& context)
     ObjectFactory::TakePlace(this, stream, rect);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
-    m_Display.reset(display);
+    m_Display = DisplayCondition::Kept(display);
     if (stream.status() != QDataStream::Ok)
         return;
     m_Model = new LogVarModel(stream, m_Log, this);

@@ -73,7 +73,7 @@ LocusChart::LocusChart(QDataStream& stream, const ObjectContext& context)
     ObjectFactory::TakePlace(this, stream, rect);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
-    m_Display.reset(display);
+    m_Display = DisplayCondition::Kept(display);
     stream >> Checked(m_Background) >> Checked(m_SlotColour) >> m_HeightReg >> m_WidthReg >> m_MarkFinished
         >> Checked(m_FinishColour) >> m_FinishReg >> m_NextBlink >> m_NextReg >> m_Group >> m_Ratio
         >> m_FromRegisters >> m_StartElement >> m_ControlEnabled >> m_ControlReg;

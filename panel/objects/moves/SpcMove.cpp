@@ -26,7 +26,7 @@ SpcMove::SpcMove(QDataStream& stream, const ObjectContext& context)
     setGeometry(rect);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
-    m_Display.reset(display);
+    m_Display = DisplayCondition::Kept(display);
     if (stream.status() != QDataStream::Ok)
         return;
     BaseLampFnc* face = nullptr;

@@ -3,6 +3,7 @@
 #include "pictures/MovieFrames.h"
 
 #include "DataAccess.h"
+#include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "ObjectContext.h"
 #include "ObjectFactory.h"
@@ -48,7 +49,7 @@ SpcGif::SpcGif(QDataStream& stream, const ObjectContext& context)
     setGeometry(rect);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
-    m_Display.reset(display);
+    m_Display = DisplayCondition::Kept(display);
     QString recorded;
     stream >> recorded >> m_RunMode >> m_RunBit;
     if (stream.status() != QDataStream::Ok)

@@ -102,7 +102,9 @@ void RecipeSelBox::slotTimeUpdate()
     bool changeLevel = false, picture = false;
     const bool banned = m_Conditions.Banned(&changeLevel, &picture);
     MyLabel::Follow(m_Overlay, this, this, m_Keyboards, banned, picture);
-    emit signalUpdateLabel(banned, changeLevel);
+    // the overlay, made at the first bar, is the one that listens
+    if (m_Overlay)
+        emit signalUpdateLabel(banned, changeLevel);
 
     const quint8 language = g_PublicFnc.GetLanguage();
     // the box offers as many ratios as the store's group has, by the

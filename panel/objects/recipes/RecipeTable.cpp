@@ -29,7 +29,7 @@ RecipeTable::RecipeTable(QDataStream& stream, const ObjectContext& context)
     ObjectFactory::TakePlace(this, stream, rect);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
-    m_Display.reset(display);
+    m_Display = DisplayCondition::Kept(display);
     m_Model = new ReSqlModel(stream, m_Store, this);
     setModel(m_Model);
     qint16 rowHeight = 0, columns = 0;

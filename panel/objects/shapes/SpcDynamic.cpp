@@ -34,7 +34,7 @@ SpcDynamic::SpcDynamic(QDataStream& stream, const ObjectContext& context)
     ObjectFactory::TakePlace(this, stream, rect);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
-    m_Display.reset(display);
+    m_Display = DisplayCondition::Kept(display);
     qint8 valueType = 0;
     StreamRead::ReadFields(stream, valueType, m_ShapeMode);
     m_WideValues = valueType != 0;
@@ -86,14 +86,20 @@ void SpcDynamic::FollowCover(const QSize& size)
         setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
-bool SpcDynamic::ReadValues(QList<int>* values) const
+bool SpcDynamic::ReadValues(Values* values) const
 {
     const int count = ValueCount();
     if (count == 0)
         return false;
-    if (m_WideValues)
-        return DataListRead<int>(m_Monitor.address, m_Monitor.attribute, count, *values);
     // at most four values: a rectangle's place and size
+    if (m_WideValues) {
+        int wide[4];
+        const int read = DataListRead<int>(m_Monitor.address, m_Monitor.attribute, count, wide);
+        if (read < 0)
+            return false;
+        values->append(wide, read);
+        return true;
+    }
     short words[4];
     const int read = DataListRead<short>(m_Monitor.address, m_Monitor.attribute, count, words);
     if (read < 0)
@@ -103,7 +109,7 @@ bool SpcDynamic::ReadValues(QList<int>* values) const
     return true;
 }
 
-bool SpcDynamic::Place(const QList<int>& values, bool shown, const QRect& current, QRect* placed) const
+bool SpcDynamic::Place(const Values& values, bool shown, const QRect& current, QRect* placed) const
 {
     // A size no object may have (negative, or beyond any screen) is taken
     // for none: the shape would be refused with its whole screen when that
@@ -111,7 +117,7 @@ bool SpcDynamic::Place(const QList<int>& values, bool shown, const QRect& curren
     return Placed(values, shown, current, placed) && ObjectFactory::SizeFits(*placed);
 }
 
-bool SpcDynamic::Placed(const QList<int>& v, bool shown, const QRect& current, QRect* placed) const
+bool SpcDynamic::Placed(const Values& v, bool shown, const QRect& current, QRect* placed) const
 {
     using DynamicShape::Away;
     if (v.size() < ValueCount() || ValueCount() == 0)
@@ -161,7 +167,7 @@ void SpcDynamic::slotTimeUpdate()
     if (DisplayCondition::HidesObject(this, m_Display.get()))
         return;
     const bool came = m_Answer.Came({{m_Monitor, (m_WideValues ? 2 : 1) * ValueCount()}});
-    QList<int> values;
+    Values values;
     const bool read = ReadValues(&values);
     if (!came) {
         // the image's 0 is no place or size a device gave

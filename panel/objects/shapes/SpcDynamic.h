@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QVarLengthArray>
 #include <QWidget>
 #include <memory>
 
@@ -35,11 +36,15 @@ public:
     qint8 CornerStyle() const { return m_CornerStyle; }
     QPoint Reference() const { return m_Reference; }
 
+    // The values a refresh reads, at most four: kept off the heap, as a
+    // shape reads them at every refresh.
+    using Values = QVarLengthArray<int, 4>;
+
     // The rectangle the registers give for the current visibility, from the
     // values read (as many as the control kind takes) and the current one;
     // false where the shape mode names nothing that can be computed, or
     // where the values give a size no object may have.
-    bool Place(const QList<int>& values, bool shown, const QRect& current, QRect* placed) const;
+    bool Place(const Values& values, bool shown, const QRect& current, QRect* placed) const;
     // How many values the shape mode reads.
     int ValueCount() const;
     // Whether the shape drawn at this size sets every pixel of its widget
@@ -54,9 +59,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool ReadValues(QList<int>* values) const;
+    bool ReadValues(Values* values) const;
     // Place, whatever the size.
-    bool Placed(const QList<int>& values, bool shown, const QRect& current, QRect* placed) const;
+    bool Placed(const Values& values, bool shown, const QRect& current, QRect* placed) const;
     // Marks the widget opaque while it paints every pixel at this size.
     void FollowCover(const QSize& size);
 

@@ -104,7 +104,7 @@ SpcStaticShape::SpcStaticShape(QDataStream& stream, const ObjectContext& context
         return;
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
-    m_Display.reset(display);
+    m_Display = DisplayCondition::Kept(display);
     StreamRead::ReadFields(stream, m_FlickerMode, m_FlickerByBit, m_FlickerBit.attribute, m_FlickerBit.address,
                            m_FlickerBit.sendCode);
     if (stream.status() == QDataStream::Ok)

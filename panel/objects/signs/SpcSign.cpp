@@ -21,7 +21,7 @@ SpcSign::SpcSign(QDataStream& stream, const ObjectContext& context)
     setGeometry(rect);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
-    m_Display.reset(display);
+    m_Display = DisplayCondition::Kept(display);
     BaseExTouchFnc* touch = nullptr;
     if (stream.status() == QDataStream::Ok)
         NewExTouchFnc(stream, touch);
