@@ -16,6 +16,7 @@
 #include "functions/NewButtonFnc.h"
 #include "StreamFields.h"
 #include "StreamRead.h"
+#include "ScreenRefresh.h"
 
 #include <QDataStream>
 #include <QMessageBox>
@@ -478,3 +479,11 @@ void Button::paintEvent(QPaintEvent* event)
         painter.drawLine(0, h - 1, w - 1, h - 1);
     }
 }
+
+void Button::RefreshAhead(const QObject* object)
+{
+    const auto* self = static_cast<const Button*>(object);
+    ScreenRefresh::Ask(self->m_Display.get(), self->m_Touch.get(), self->m_Face.get(), self->m_Fnc.get());
+}
+
+[[maybe_unused]] static const bool s_ButtonAhead = ScreenRefresh::AskAhead(&Button::staticMetaObject, &Button::RefreshAhead);

@@ -7,6 +7,7 @@
 #include "faces/LampFncFactory.h"
 #include "ObjectFactory.h"
 #include "StreamRead.h"
+#include "ScreenRefresh.h"
 
 #include <QDataStream>
 #include <QPaintEvent>
@@ -94,3 +95,11 @@ void Lamp::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     FacePicture::Draw(&painter, QRectF(0, 0, width(), height()), *m_Face, this, &m_Shown);
 }
+
+void Lamp::RefreshAhead(const QObject* object)
+{
+    const auto* self = static_cast<const Lamp*>(object);
+    ScreenRefresh::Ask(self->m_Display.get(), self->m_Face.get());
+}
+
+[[maybe_unused]] static const bool s_LampAhead = ScreenRefresh::AskAhead(&Lamp::staticMetaObject, &Lamp::RefreshAhead);

@@ -32,6 +32,10 @@ public:
     // else.
     QPixmap ShownPicture() const override;
 
+    // What its refresh reads first of its own parts, asked for ahead of
+    // its turn (ScreenRefresh::Ahead).
+    static void RefreshAhead(const QObject* object);
+
 public Q_SLOTS:
     // One refresh tick of the host window.
     void slotTimeUpdate();

@@ -69,6 +69,31 @@ ScreenRefresh::Slot Find(const QMetaObject* meta, int method)
 
 } // namespace ScreenRefreshSlots
 
+namespace ScreenRefreshAhead {
+
+struct Registered
+{
+    const QMetaObject* meta;
+    ScreenRefresh::Ahead ahead;
+};
+
+std::vector<Registered>& Calls()
+{
+    static std::vector<Registered> calls;
+    return calls;
+}
+
+ScreenRefresh::Ahead Of(const QMetaObject* meta)
+{
+    for (const Registered& registered : Calls()) {
+        if (registered.meta == meta)
+            return registered.ahead;
+    }
+    return nullptr;
+}
+
+} // namespace ScreenRefreshAhead
+
 namespace ScreenRefreshFollowing {
 
 // The index of the slot of no arguments that SLOT() names in meta, -1 where
@@ -310,9 +335,19 @@ ScreenRefresh::Slot ScreenRefresh::RefreshSlotCall(const QObject* object)
     static Known known[Places];
     const QMetaObject* meta = object->metaObject();
     Known& place = known[(reinterpret_cast<quintptr>(meta) >> 4) % Places];
-    if (place.meta != meta)
-        place = {meta, ScreenRefreshSlots::Find(meta, NamedConnection::MethodIndex(meta, SLOT(slotTimeUpdate())))};
+    if (place.meta != meta) {
+        Slot slot = ScreenRefreshSlots::Find(meta, NamedConnection::MethodIndex(meta, SLOT(slotTimeUpdate())));
+        slot.ahead = ScreenRefreshAhead::Of(meta);
+        slot.widget = meta->inherits(&QWidget::staticMetaObject) ? 1 : 0;
+        place = {meta, slot};
+    }
     return place.slot;
+}
+
+bool ScreenRefresh::AskAhead(const QMetaObject* meta, Ahead ahead)
+{
+    ScreenRefreshAhead::Calls().push_back({meta, ahead});
+    return true;
 }
 
 bool ScreenRefresh::Refresh(int i, const QPointer<ScreenRefresh>& alive)
@@ -359,6 +394,19 @@ void ScreenRefresh::Prefetch(int i) const
     __builtin_prefetch(entry.reads.get());
 }
 
+void ScreenRefresh::PrefetchParts(int i) const
+{
+    if (i >= m_Objects.size())
+        return;
+    const Entry& entry = m_Objects.at(i);
+    if (!entry.object)
+        return;
+    if (entry.slot.widget)
+        __builtin_prefetch(qt_qwidget_data(static_cast<QWidget*>(entry.object)));
+    if (entry.slot.ahead)
+        entry.slot.ahead(entry.object);
+}
+
 void ScreenRefresh::slotTimeUpdate()
 {
     const QPointer<ScreenRefresh> alive(this);
@@ -390,8 +438,15 @@ void ScreenRefresh::slotInputsUpdate(quint8 inputs)
         const QVarLengthArray<DueObject, 64> due(m_DueList.begin(), m_DueList.end());
         for (const DueObject& object : due)
             PrefetchEntry(object.object);
+        // each object is asked for two turns ahead and its parts one turn
+        // ahead; past the list come those added during the round
+        const auto dueAt = [&due, marked](int k) { return k < due.size() ? due[k].object : marked + k - int(due.size()); };
+        Prefetch(dueAt(0));
+        Prefetch(dueAt(1));
+        PrefetchParts(dueAt(0));
         for (int k = 0; k < due.size(); ++k) {
-            Prefetch(k + 1 < due.size() ? due[k + 1].object : marked);
+            Prefetch(dueAt(k + 2));
+            PrefetchParts(dueAt(k + 1));
             if (!RefreshIfMoved(due[k].object, due[k].due == DueToAsk ? inputs : 0, alive))
                 return;
         }

@@ -61,6 +61,25 @@ public:
     // object's and the declaring one: memory the refresh of a due object
     // would not touch otherwise, at every refresh of every object.
     using SlotCall = void (*)(QObject*, QMetaObject::Call, int, void**);
+
+    // What the refresh of an object of one class reads first of the
+    // object's own parts (its face, its conditions), asked of the memory
+    // while the object before it refreshes: a due object's parts lie apart
+    // on the heap, and reached in turn each one is waited for. The call
+    // gets the object, whose own memory was asked for a turn earlier, and
+    // asks for its parts with Ask; it reads nothing else of them.
+    using Ahead = void (*)(const QObject*);
+    // Sets the call of the class (exactly that class) for the program's
+    // time; true, for a registration at start-up.
+    static bool AskAhead(const QMetaObject* meta, Ahead ahead);
+    // Asks the memory for the parts (null ones, or ones that went, do no
+    // harm: asking reads nothing).
+    template<typename... Parts>
+    static void Ask(const Parts*... parts)
+    {
+        (__builtin_prefetch(parts), ...);
+    }
+
     struct Slot
     {
         SlotCall call = nullptr;
@@ -68,6 +87,10 @@ public:
         int method = -1;
         // within the object's class, as QMetaObject numbers it
         int index = -1;
+        Ahead ahead = nullptr;
+        // the class is a widget's, whose data its refresh reads (shown,
+        // hidden, its place): 1, else 0
+        int widget = 0;
     };
     // The slot of the object's class; of no call where it has none.
     static Slot RefreshSlotCall(const QObject* object);
@@ -120,6 +143,9 @@ private:
     // each of them in turn costs more than the rest of the dispatch.
     void Prefetch(int i) const;
     void PrefetchEntry(int i) const;
+    // Asks for the parts of the i-th object (its widget's data and what
+    // its class's Ahead names), a turn after Prefetch asked for the object.
+    void PrefetchParts(int i) const;
     // The places of the objects that read the blink phase or the clock,
     // and of those not refreshed yet, made anew when a record took one of
     // these inputs or an object was added.

@@ -15,6 +15,7 @@
 #include "StreamValues.h"
 #include "Utility.h"
 #include "VariantData.h"
+#include "ScreenRefresh.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -636,3 +637,11 @@ void SpcComboBox::focusOutEvent(QFocusEvent* event)
     clearFocus();
     QComboBox::focusOutEvent(event);
 }
+
+void SpcComboBox::RefreshAhead(const QObject* object)
+{
+    const auto* self = static_cast<const SpcComboBox*>(object);
+    ScreenRefresh::Ask(self->m_Conditions.display.get(), self->m_Conditions.touch.get());
+}
+
+[[maybe_unused]] static const bool s_SpcComboBoxAhead = ScreenRefresh::AskAhead(&SpcComboBox::staticMetaObject, &SpcComboBox::RefreshAhead);

@@ -70,6 +70,11 @@ public:
 Q_SIGNALS:
     void signalUpdateLabel(bool TempIsBan, bool TempChangeLevel);
 
+public:
+    // What its refresh reads first of its own parts, asked for ahead of
+    // its turn (ScreenRefresh::Ahead).
+    static void RefreshAhead(const QObject* object);
+
 public Q_SLOTS:
     // One refresh tick of the host window.
     void slotTimeUpdate();

@@ -19,6 +19,7 @@
 #include "StreamFields.h"
 #include "StreamRead.h"
 #include "Utility.h"
+#include "ScreenRefresh.h"
 
 #include <QDataStream>
 #include <QHash>
@@ -471,3 +472,11 @@ void SpcSlider::DrawScale(QPainter* painter) const
         painter->drawText(box, alignment, text);
     }
 }
+
+void SpcSlider::RefreshAhead(const QObject* object)
+{
+    const auto* self = static_cast<const SpcSlider*>(object);
+    ScreenRefresh::Ask(self->m_Display.get(), self->m_Touch.get(), self->m_Data.get(), self->m_Slider);
+}
+
+[[maybe_unused]] static const bool s_SpcSliderAhead = ScreenRefresh::AskAhead(&SpcSlider::staticMetaObject, &SpcSlider::RefreshAhead);

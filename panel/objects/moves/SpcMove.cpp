@@ -10,6 +10,7 @@
 #include "faces/LampFncFactory.h"
 #include "moves/BaseMoveFnc.h"
 #include "StreamRead.h"
+#include "ScreenRefresh.h"
 
 #include <QDataStream>
 #include <QPainter>
@@ -168,3 +169,11 @@ void SpcMove::paintEvent(QPaintEvent* event)
     // it does not matter
     FacePicture::Draw(&painter, r, second, first ? nullptr : this);
 }
+
+void SpcMove::RefreshAhead(const QObject* object)
+{
+    const auto* self = static_cast<const SpcMove*>(object);
+    ScreenRefresh::Ask(self->m_Display.get(), self->m_Face.get(), self->m_Move.get());
+}
+
+[[maybe_unused]] static const bool s_SpcMoveAhead = ScreenRefresh::AskAhead(&SpcMove::staticMetaObject, &SpcMove::RefreshAhead);

@@ -41,6 +41,10 @@ public:
     bool ResetStartBit() const { return m_ResetStartBit; }
     bool Running() const { return m_Running; }
 
+    // What its refresh reads first of its own parts, asked for ahead of
+    // its turn (ScreenRefresh::Ahead).
+    static void RefreshAhead(const QObject* object);
+
 public Q_SLOTS:
     // One refresh tick of the host window.
     void slotTimeUpdate();
