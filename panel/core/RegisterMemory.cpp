@@ -67,11 +67,6 @@ void Take(const QList<quint16>& entry, quint16& start, quint16& end)
         end = 0;
     }
 }
-
-bool Contains(quint16 start, quint16 end, quint16 address)
-{
-    return start != end && start <= address && address <= end;
-}
 } // namespace RegisterMemoryRange
 
 void GetSiemensRange()
@@ -81,12 +76,6 @@ void GetSiemensRange()
         return;
     RegisterMemoryRange::Take(ranges.at(0), g_Com1Start, g_Com1End);
     RegisterMemoryRange::Take(ranges.at(1), g_Com2Start, g_Com2End);
-}
-
-bool InSiemensRange(quint16 address)
-{
-    return RegisterMemoryRange::Contains(g_Com1Start, g_Com1End, address)
-        || RegisterMemoryRange::Contains(g_Com2Start, g_Com2End, address);
 }
 
 bool ComImageHasBytes(int firstByte, int count)

@@ -135,8 +135,16 @@ void AllocComWord(quint16 count);
 // of fewer than two elements makes its range empty.
 void GetSiemensRange();
 
-// True when address lies in a non-empty byte-addressed range.
-bool InSiemensRange(quint16 address);
+// True when address lies in a non-empty byte-addressed range. Asked at
+// every read and write of the image, by every object at every refresh:
+// inline, it costs a few compares rather than two calls.
+inline bool InSiemensRange(quint16 address)
+{
+    const auto within = [address](quint16 start, quint16 end) {
+        return start != end && start <= address && address <= end;
+    };
+    return within(g_Com1Start, g_Com1End) || within(g_Com2Start, g_Com2End);
+}
 
 // Byte view of the PLC image in the panel's memory order: byte 2k is the low
 // byte of word k and byte 2k+1 its high byte. The caller holds g_ComDateLock
