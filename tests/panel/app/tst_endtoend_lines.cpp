@@ -663,6 +663,9 @@ private Q_SLOTS:
             QTest::newRow(link + "coils within sixteen times the read length")
                 << tcp << 100 << 1 << QStringList{"B:MB0", "B:MB15", "B:MB16"}
                 << QStringList{"1:0:16", "1:16:1"};
+            // the largest coil read Modbus allows, within 128 x 16 coils
+            QTest::newRow(link + "a read length of 128 takes 2000 coils in one request")
+                << tcp << 100 << 128 << QStringList{"B:MB0", "B:MB1600", "B:MB1999"} << QStringList{"1:0:2000"};
             QStringList seventeen;
             for (int coil = 0; coil < 17; ++coil)
                 seventeen << QStringLiteral("B:MB%1").arg(coil);
