@@ -1452,11 +1452,11 @@ bool EndToEndProject::AddMetersThroughTheirDialogs(HMI* root, Link link, QString
     };
     Frame* frame = root->editForm->NewFrame(24, QStringLiteral("Meters"));
 
-    // a sector diagram at (x, 20) of a register's type and range, the rest
-    // as `more` fills its dialog
-    const auto sector = [&](int x, int typeIndex, int address, const char* low, const char* high,
+    // a square sector diagram of a register's type and range, the rest as
+    // `more` fills its dialog
+    const auto sector = [&](QPointF at, double side, int typeIndex, int address, const char* low, const char* high,
                             const std::function<void(SectorDiagramDlg&)>& more) {
-        auto* diagram = PlaceNew<SectorDiagram>(root, frame, QPointF(x, 20), {180, 180});
+        auto* diagram = PlaceNew<SectorDiagram>(root, frame, at, {side, side});
         SectorDiagramDlg dialog(diagram);
         Field<QComboBox>(dialog, "cbDataType")->setCurrentIndex(typeIndex);
         Field<QLineEdit>(dialog, "editReadAddr")->setText(reg(address));
@@ -1466,14 +1466,14 @@ bool EndToEndProject::AddMetersThroughTheirDialogs(HMI* root, Link link, QString
         return AcceptChart(dialog, diagram, answers, problem);
     };
     const bool sectors =
-        sector(20, 0, 900, "10", "110",
+        sector({20, 20}, 180, 0, 900, "10", "110",
                [&](SectorDiagramDlg& dialog) {
                    Field<QCheckBox>(dialog, "ckbOverRangeColor")->setChecked(true);
                    type(dialog, "editLowerLimitValue", QStringLiteral("30"));
                    type(dialog, "editUpperLimitValue", QStringLiteral("90"));
                    PickColour(answers, dialog, "btnLowerStyleColor", QColor(0, 0, 255));
                })
-        && sector(220, 2, 901, "-100", "100",
+        && sector({220, 20}, 180, 2, 901, "-100", "100",
                   [&](SectorDiagramDlg& dialog) {
                       Field<QRadioButton>(dialog, "rdoAntiClockwise")->click();
                       Field<QSpinBox>(dialog, "spinAngle")->setValue(270);
@@ -1485,11 +1485,13 @@ bool EndToEndProject::AddMetersThroughTheirDialogs(HMI* root, Link link, QString
                       Field<QSpinBox>(dialog, "spinScaleMarkFracDigits")->setValue(1);
                       PickColour(answers, dialog, "btnPieBgStyleColor", QColor(255, 128, 0));
                   })
-        && sector(420, 3, 902, "-100000", "100000", [&](SectorDiagramDlg& dialog) {
-               Field<QSpinBox>(dialog, "spinStartAngle")->setValue(0);
-               Field<QSpinBox>(dialog, "spinAngle")->setValue(360);
-               Field<QCheckBox>(dialog, "ckbShowScale")->setChecked(false);
-           });
+        && sector({420, 20}, 180, 3, 902, "-100000", "100000",
+                  [&](SectorDiagramDlg& dialog) {
+                      Field<QSpinBox>(dialog, "spinStartAngle")->setValue(0);
+                      Field<QSpinBox>(dialog, "spinAngle")->setValue(360);
+                      Field<QCheckBox>(dialog, "ckbShowScale")->setChecked(false);
+                  })
+        && sector({600, 350}, 120, 4, 930, "-1.5", "1.5", [](SectorDiagramDlg&) {});
     if (!sectors)
         return false;
 

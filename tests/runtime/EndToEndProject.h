@@ -492,7 +492,9 @@ struct EndToEndProject
     // orange (255, 128, 0), 5 major and 2 minor ticks numbered -100.0 to
     // 100.0 (-1000 to 1000 with one decimal); at x 420 one of holding
     // registers 902 and 903 (32-bit signed) over -100000 to 100000, a full
-    // circle from 6 o'clock clockwise, without ticks. Three 160 x 160 pie
+    // circle from 6 o'clock clockwise, without ticks; and a 120 x 120 one
+    // at (600, 350) of holding registers 930 and 931 (float) over -1.5 to
+    // 1.5, as it is made otherwise. Three 160 x 160 pie
     // charts at y 240, slice 2 in the picked orange: at x 20 three slices
     // of holding registers 910 to 912 (16-bit), at x 200 four of 914 to 921
     // (32-bit), at x 380 five of 924 to 928 (16-bit). Scales: a 60 x 200

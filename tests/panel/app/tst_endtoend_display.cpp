@@ -523,6 +523,22 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(angles(), end.angles, 5000);
         }
 
+        // a float's value placed on the half circle, clamped at both ends
+        Lamp* floating = lampAt({600, 350});
+        QVERIFY(floating);
+        const auto* floatFace = dynamic_cast<const LampFnc_ArchMeter<float>*>(floating->Face());
+        QVERIFY(floatFace);
+        const QList<QPair<QList<quint16>, double>> floats = {
+            {{0x0000, 0x3F40}, 135}, // 0.75
+            {{0x0000, 0xBFC0}, 0},   // -1.5
+            {{0x0000, 0xC000}, 0},   // -2
+            {{0x0000, 0x4000}, 180}, // 2
+        };
+        for (const auto& [words, degrees] : floats) {
+            QVERIFY(run.device.Set(QStringLiteral("hr"), 930, words));
+            QTRY_COMPARE_WITH_TIMEOUT(floatFace->ValueAngle(), degrees, 5000);
+        }
+
         const auto pieAt = [&](QPoint at) {
             Lamp* lamp = lampAt(at);
             return lamp ? lamp->Face() : nullptr;
