@@ -119,6 +119,7 @@ void CopyAxis(const QCPAxis& from, QCPAxis& to)
     grid.setPen(from.grid()->pen());
     grid.setSubGridVisible(from.grid()->subGridVisible());
     grid.setSubGridPen(from.grid()->subGridPen());
+    grid.setZeroLinePen(from.grid()->zeroLinePen());
 }
 
 // The axis keeps whether its margin is to be measured again in a

@@ -307,6 +307,8 @@ void ChartPlot::SetAxisStyle(QCPAxis* axis, bool ticks, bool labels, const QColo
     axis->grid()->setVisible(grid);
     if (grid)
         axis->grid()->setPen(AxisPen(gridColour, 1));
+    // no zero line of its own: the line at 0 is a grid line like the others
+    axis->grid()->setZeroLinePen(Qt::NoPen);
     axis->grid()->setSubGridVisible(false);
 }
 

@@ -50,6 +50,7 @@ struct CurveRecord
     // rangeAttribute, from words 60 and 61 of the image)
     bool xFromRegisters = false;
     qint32 xMax = 100;
+    qint32 yMin = 0;
     quint16 rangeAttribute = U16;
 
     QByteArray Bytes() const
@@ -65,7 +66,7 @@ struct CurveRecord
             }
             s << qint8(5) << qint8(1) << true << true << QFont() << qint32(0) << xMax << xFromRegisters
               << LocalTriple(60, rangeAttribute) << LocalTriple(61, rangeAttribute);
-            s << qint8(4) << qint8(1) << true << true << QFont() << QString() << qint8(4) << qint8(0) << qint32(0)
+            s << qint8(4) << qint8(1) << true << true << QFont() << QString() << qint8(4) << qint8(0) << yMin
               << qint32(100) << false << RegisterTriple() << RegisterTriple();
             s << QColor(Qt::white) << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::gray) << true << true
               << true << true;
@@ -196,6 +197,31 @@ private Q_SLOTS:
         QCOMPARE(Points(chart->Curves().at(0)).at(1), QPointF(10, 6));
         Tick(chart);
         QCOMPARE(Points(chart->Curves().at(0)).at(1), QPointF(10, 60));
+    }
+
+    // Every grid line has the chart's grid colour, the one at the value 0
+    // of a range that spans it too (the plot library's own light grey
+    // zero line is not the chart's).
+    void theGridLineAtZeroHasTheGridColour()
+    {
+        CurveRecord record;
+        record.yMin = -100;
+        XYCurveChart* chart = Read(record.Bytes());
+        QVERIFY(chart);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        chart->Plot()->replot(QCustomPlot::rpImmediateRefresh);
+        const QImage image = chart->Plot()->grab().toImage();
+        // between two vertical grid lines (X from 0 to 100 in five steps)
+        const int x = int(chart->Plot()->xAxis->coordToPixel(10));
+        const int zero = int(chart->Plot()->yAxis->coordToPixel(0));
+        QList<QColor> across;
+        for (int y = zero - 2; y <= zero + 2; ++y)
+            across << image.pixelColor(x, y);
+        QVERIFY2(across.contains(QColor(Qt::gray)) && !across.contains(QColor(200, 200, 200)),
+                 qPrintable(QString("at %1, %2: %3, %4, %5, %6, %7").arg(x).arg(zero)
+                                .arg(across.at(0).name(), across.at(1).name(), across.at(2).name(),
+                                     across.at(3).name(), across.at(4).name())));
     }
 
     // A shown chart paints again only when its points changed: not at the
