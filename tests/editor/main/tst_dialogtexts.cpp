@@ -815,6 +815,13 @@ private:
                                 return new XYCurveChartDlg(chart);
                             }});
         }
+        // both ranges from registers: their data types shown
+        dialogs.append({"XY curve chart, ranges from registers", [](DialogTestProject& p) -> QDialog* {
+                            auto* chart = p.Place(new XYCurveChart(QRectF(-100, -60, 200, 120)));
+                            chart->xAxis.adjustRange = true;
+                            chart->yAxis.adjustRange = true;
+                            return new XYCurveChartDlg(chart);
+                        }});
         dialogs.append({"data group", DialogOfNew<DataGroup, DataGroupDlg>()});
         dialogs.append({"dynamic circle", DialogOfNew<DynamicCircle, DynamicCircleDlg>()});
         dialogs.append({"dynamic rectangle", DialogOfNew<DynamicRectangle, DynamicRectangleDlg>()});
