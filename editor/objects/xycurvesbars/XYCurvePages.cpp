@@ -144,6 +144,9 @@ bool XYCurvePages::LayOut(int index, QString* failure)
     // again so that a block past the register's end fails where it leaves
     const int step = two ? words : 2 * words;
     for (int j = 0; j < curve.points; ++j) {
+        // words, also where a chart stored its points as bits
+        curve.xAddrs[size_t(j)].wordFlag = true;
+        curve.yAddrs[size_t(j)].wordFlag = true;
         QString xError = xLabel;
         if (!Utility::ParseAddrText(true, xText, curve.xAddrs[size_t(j)], xError, &types)) {
             *failure = xError;

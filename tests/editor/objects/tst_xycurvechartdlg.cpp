@@ -152,6 +152,39 @@ private Q_SLOTS:
         QCOMPARE(curve.diffAddr, two);
     }
 
+    // Points added by raising a curve's count are words as the others:
+    // the build reads them as registers, not as coils. A chart stored with
+    // such points as bits has them words again after OK.
+    void addedPointsAreWords_data()
+    {
+        QTest::addColumn<bool>("storedAsBits");
+        QTest::newRow("raised in the dialog") << false;
+        QTest::newRow("stored as bits") << true;
+    }
+    void addedPointsAreWords()
+    {
+        QFETCH(bool, storedAsBits);
+        XYCurveChart* object = Add();
+        if (storedAsBits) {
+            object->curves[0].xAddrs[9].wordFlag = false;
+            object->curves[0].yAddrs[9].wordFlag = false;
+        }
+        XYCurveChartDlg dialog(object);
+        Spin(&dialog, "spinCurve1Points")->setValue(12);
+        Type(&dialog, "editCurve1XAddr", QStringLiteral("HW100"));
+        QVERIFY(m_Prj.Accept(dialog, QString()));
+        const StcXYCurve& curve = dialog.Value().data.curves[0];
+        QCOMPARE(Texts(curve.yAddrs).last(), QStringLiteral("HW123"));
+        QStringList bits;
+        for (size_t j = 0; j < curve.xAddrs.size(); ++j) {
+            if (!curve.xAddrs[j].wordFlag)
+                bits << QString("X%1").arg(j);
+            if (!curve.yAddrs[j].wordFlag)
+                bits << QString("Y%1").arg(j);
+        }
+        QCOMPARE(bits, QStringList());
+    }
+
     void acceptChecks_data()
     {
         QTest::addColumn<QString>("ctrl");
