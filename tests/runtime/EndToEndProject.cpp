@@ -1491,7 +1491,8 @@ bool EndToEndProject::AddMetersThroughTheirDialogs(HMI* root, Link link, QString
                       Field<QSpinBox>(dialog, "spinAngle")->setValue(360);
                       Field<QCheckBox>(dialog, "ckbShowScale")->setChecked(false);
                   })
-        && sector({600, 350}, 120, 4, 930, "-1.5", "1.5", [](SectorDiagramDlg&) {});
+        && sector({600, 350}, 120, 4, 930, "-1.5", "1.5", [](SectorDiagramDlg&) {})
+        && sector({720, 360}, 80, 1, 932, "0", "4294967295", [](SectorDiagramDlg&) {});
     if (!sectors)
         return false;
 

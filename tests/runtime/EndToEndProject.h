@@ -494,7 +494,9 @@ struct EndToEndProject
     // registers 902 and 903 (32-bit signed) over -100000 to 100000, a full
     // circle from 6 o'clock clockwise, without ticks; and a 120 x 120 one
     // at (600, 350) of holding registers 930 and 931 (float) over -1.5 to
-    // 1.5, as it is made otherwise. Three 160 x 160 pie
+    // 1.5, and an 80 x 80 one at (720, 360) of holding registers 932 and 933
+    // (32-bit unsigned) over its whole span, both as made otherwise. Three
+    // 160 x 160 pie
     // charts at y 240, slice 2 in the picked orange: at x 20 three slices
     // of holding registers 910 to 912 (16-bit), at x 200 four of 914 to 921
     // (32-bit), at x 380 five of 924 to 928 (16-bit). Scales: a 60 x 200

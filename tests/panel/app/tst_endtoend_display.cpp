@@ -51,6 +51,7 @@
 #include <qcustomplot.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -537,6 +538,20 @@ private Q_SLOTS:
         for (const auto& [words, degrees] : floats) {
             QVERIFY(run.device.Set(QStringLiteral("hr"), 930, words));
             QTRY_COMPARE_WITH_TIMEOUT(floatFace->ValueAngle(), degrees, 5000);
+        }
+        // and a 32-bit unsigned one over its whole span
+        Lamp* wide = lampAt({720, 360});
+        QVERIFY(wide);
+        const auto* unsignedWide = dynamic_cast<const LampFnc_ArchMeter<unsigned int>*>(wide->Face());
+        QVERIFY(unsignedWide);
+        const QList<QPair<QList<quint16>, double>> unsignedWords = {
+            {{0x0000, 0x8000}, 90}, // 2147483648
+            {{0xFFFF, 0xFFFF}, 180},
+            {{0x0000, 0x0000}, 0},
+        };
+        for (const auto& [words, degrees] : unsignedWords) {
+            QVERIFY(run.device.Set(QStringLiteral("hr"), 932, words));
+            QTRY_VERIFY_WITH_TIMEOUT(std::abs(unsignedWide->ValueAngle() - degrees) < 1e-6, 5000);
         }
 
         const auto pieAt = [&](QPoint at) {
