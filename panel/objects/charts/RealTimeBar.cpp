@@ -113,6 +113,9 @@ RealTimeBar::RealTimeBar(QDataStream& stream, const ObjectContext& context)
     if (stream.status() != QDataStream::Ok)
         return;
     m_Plot->setBackground(QBrush(chart));
+    // the plot claims to cover its place; a see-through colour lets the
+    // screen under the chart show, so Qt must paint that first
+    m_Plot->setAttribute(Qt::WA_OpaquePaintEvent, chart.alpha() == 255);
     m_Plot->xAxis->axisRect()->setBackground(QBrush(plotArea));
     if (!ReadValueAxis(stream, axisColour, gridColour) || !ReadCategoryAxis(stream, axisColour, gridColour)
         || !ReadBars(stream))

@@ -35,6 +35,7 @@ struct BarRecord
 {
     QRect rect{10, 10, 400, 300};
     qint16 buffer = 0;
+    QColor chart = Qt::gray;
     bool valueAxis = true;
     qint8 values = 5;
     qint8 groups = 3;
@@ -49,7 +50,7 @@ struct BarRecord
             s << qint8(PanelFormat::ObjectMarker) << qint8(15) << rect;
             s.writeRawData(display.constData(), display.size());
             s << buffer;
-            s << QColor(Qt::gray) << QColor(Qt::yellow) << QColor(Qt::black) << QColor(Qt::green) << valueAxis;
+            s << chart << QColor(Qt::yellow) << QColor(Qt::black) << QColor(Qt::green) << valueAxis;
             if (valueAxis) {
                 s << QVector<double>{0, 50, 100} << QVector<QString>{"0", "5.0", "10"} << qint8(2) << qint8(1)
                   << true << QFont() << true << QString("mm") << true << grid << 0.0 << 100.0;
@@ -535,6 +536,40 @@ private Q_SLOTS:
         chart->Plot()->replot(QCustomPlot::rpImmediateRefresh);
         QCOMPARE(onDevices(), pictures);
         QCOMPARE(ChartCanvas::PutDownWhole() - put, whole ? 2 : 0);
+    }
+
+    // A chart of a see-through colour shows the screen under it through
+    // its background, on every paint alike: it must not claim to cover
+    // what lies under it.
+    void aSeeThroughBackgroundShowsTheScreenUnderIt_data()
+    {
+        QTest::addColumn<int>("alpha");
+        QTest::newRow("opaque") << 255;
+        QTest::newRow("half") << 128;
+        QTest::newRow("clear") << 0;
+    }
+    void aSeeThroughBackgroundShowsTheScreenUnderIt()
+    {
+        QFETCH(int, alpha);
+        m_Page->setAutoFillBackground(true);
+        QPalette palette = m_Page->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        m_Page->setPalette(palette);
+        BarRecord record;
+        record.chart = QColor(192, 192, 192, alpha);
+        RealTimeBar* chart = Read(record.Bytes());
+        QVERIFY(chart);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        QImage screen(m_Page->size(), QImage::Format_RGB32);
+        // what lay on the device before: it must not show through
+        screen.fill(Qt::green);
+        m_Page->render(&screen);
+        // the chart's corner, outside its plot area
+        const QColor corner = screen.pixelColor(chart->geometry().topLeft() + QPoint(2, 2));
+        const int grey = (192 * alpha + 255 * (255 - alpha) + 127) / 255;
+        QVERIFY2(qAbs(corner.red() - grey) <= 1 && qAbs(corner.green() - grey) <= 1 && qAbs(corner.blue() - grey) <= 1,
+                 qPrintable(corner.name()));
     }
 
     void damagedRecordsStopTheList_data()
