@@ -23,12 +23,7 @@ bool StcXYCurves::SetPointCount(int index, int n)
         return false;
     StcXYCurve& curve = curves[size_t(index)];
     curve.points = qint16(n);
-    // every point is a register: a new one is a word as the others
-    for (std::vector<StcAddr>* list : {&curve.xAddrs, &curve.yAddrs}) {
-        const size_t before = list->size();
-        list->resize(size_t(n));
-        for (size_t j = before; j < list->size(); ++j)
-            (*list)[j].wordFlag = true;
-    }
+    curve.xAddrs.resize(size_t(n));
+    curve.yAddrs.resize(size_t(n));
     return true;
 }

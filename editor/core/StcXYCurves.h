@@ -40,7 +40,7 @@ struct StcXYCurves
     // of that length.
     bool IsCurveValid(int index) const;
     // Gives both lists of curve `index` n entries (new ones are default
-    // word records) and the count n; false and nothing changed for n outside
+    // records) and the count n; false and nothing changed for n outside
     // 1..1000 or an index outside 0..5.
     bool SetPointCount(int index, int n);
 };

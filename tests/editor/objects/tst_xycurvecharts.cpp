@@ -202,9 +202,6 @@ private Q_SLOTS:
             QCOMPARE(int(x.curves[size_t(curve)].xAddrs.size()), expected);
             QCOMPARE(int(x.curves[size_t(curve)].yAddrs.size()), expected);
             QVERIFY(x.IsCurveValid(curve));
-            // added points are registers as the others, not bits
-            const StcXYCurve& c = x.curves[size_t(curve)];
-            QVERIFY(c.xAddrs.back().wordFlag && c.yAddrs.back().wordFlag);
         }
     }
 
