@@ -162,9 +162,6 @@ const AddressTable<DataGroupData>& DataGroup::Addresses()
                               [](const Data&, int, const AddressWalk& walk) { return DataGroupRecord::Collected(walk); },
                               BarSlot};
     bars.readOf = [](const Data& d, int) { return WordRead(d.dataType); };
-    // a bar's register is what its typed text names, parsed again at the
-    // dialog's OK: an edit of the register alone would be undone there
-    bars.readOnlyInTable = true;
     // every value of the run the panel reads from the start register
     bars.usesOf = [](const Data& d, int, const AddressWalk&) {
         return ChartAddressRows::AlwaysRead(quint8(d.Values() * Utility::GetRegCount(d.dataType)));

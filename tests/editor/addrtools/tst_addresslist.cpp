@@ -35,7 +35,6 @@
 #include "DialogTestKit.h"
 #include "lamps/BitLight.h"
 #include "meters/BasicScale.h"
-#include "xycurvesbars/DataGroup.h"
 #include "xycurvesbars/XYCurveChart.h"
 
 #include <QCheckBox>
@@ -482,10 +481,6 @@ private Q_SLOTS:
         QTest::newRow("trend curve") << "趋势图0004-曲线1 读取地址" << true;
         QTest::newRow("XY point") << "xy曲线图0006-曲线1 Y轴读取地址" << false;
         QTest::newRow("XY control word") << "xy曲线图0006-控制地址" << true;
-        // a data-group bar's register is the text typed in its dialog,
-        // which the dialog's OK parses again: an edit here would be undone
-        QTest::newRow("data-group bar") << "数据群组显示0008-读取地址0" << false;
-        QTest::newRow("data-group trigger") << "数据群组显示0008-读取触发位" << true;
     }
     void anObjectsReadOnlyRowWarns()
     {
@@ -500,9 +495,6 @@ private Q_SLOTS:
         xy->autoUpdate = false;
         xy->SetPointCount(0, 1);
         m_Button->scene()->addItem(xy);
-        auto* group = new DataGroup(QRectF(0, 0, 100, 80));
-        group->SetControlNo(8);
-        m_Button->scene()->addItem(group);
         m_Ui->onExec = [](QDialog*) { return int(QDialog::Rejected); };
         AddrListDlg dialog;
         auto* table = dialog.findChild<QTableWidget*>("tableAddrList");

@@ -520,17 +520,11 @@ private Q_SLOTS:
         row("XY curve chart, curve 2 without points", SearchAndList, xyCurves.mid(0, 2) + Display,
             "the curves after it not visited");
         row("roll text", All, Display + Flash);
-        row("data-group display", SearchAndList,
-            Roles({"-读取触发位", "-读取地址0", "-读取地址1", "-清除触发位"}) + Display,
+        row("data-group display", All, Roles({"-读取触发位", "-读取地址0", "-读取地址1", "-清除触发位"}) + Display,
             "the bars between the triggers, numbered from 0");
-        row("data-group display", TableOnly,
-            Roles({"-读取触发位", "-读取地址0 #", "-读取地址1 #", "-清除触发位"}) + Display,
-            "the bars are their dialog's typed texts: read-only");
-        row("data-group display with the kept axis range", SearchAndList,
+        row("data-group display with the kept axis range", All,
             Roles({"-读取触发位", "-读取地址0", "-清除触发位", "-坐标轴-值范围"}) + Display,
             "an old project's axis range, never polled");
-        row("data-group display with the kept axis range", TableOnly,
-            Roles({"-读取触发位", "-读取地址0 #", "-清除触发位", "-坐标轴-值范围"}) + Display);
         row("data-group display with the kept axis range", Walkers{AddressWalk::Collection},
             Roles({"-读取触发位", "-清除触发位", "-显示-控制位", "-读取地址0"}),
             "the panel never reads the axis range; the bars last, as the build lists them");
