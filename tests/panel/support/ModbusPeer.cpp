@@ -6,7 +6,9 @@
 #include <QProcessEnvironment>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/types.h>
 
 ModbusPeer::~ModbusPeer()
@@ -136,7 +138,24 @@ bool ModbusPeer::Set(const QString& table, int address, const QList<quint16>& va
 bool ModbusPeer::Freeze(bool frozen)
 {
     const qint64 pid = m_Process.processId();
-    return pid > 0 && ::kill(pid_t(pid), frozen ? SIGSTOP : SIGCONT) == 0;
+    if (pid > 0 && ::kill(pid_t(pid), frozen ? SIGSTOP : SIGCONT) == 0)
+        return true;
+    const int error = errno;
+    // the callers only check the result: say here why the peer could not be
+    // reached, with what it wrote before it went
+    m_Log += QString::fromLocal8Bit(m_Process.readAllStandardError());
+    const QString why = QStringLiteral("the Modbus peer (process %1) could not be %2: %3; process state %4, "
+                                       "exit status %5, exit code %6, error \"%7\"; its log:\n%8")
+                            .arg(pid)
+                            .arg(frozen ? QStringLiteral("frozen") : QStringLiteral("thawed"))
+                            .arg(pid > 0 ? QString::fromLocal8Bit(std::strerror(error))
+                                         : QStringLiteral("it does not run"))
+                            .arg(int(m_Process.state()))
+                            .arg(int(m_Process.exitStatus()))
+                            .arg(m_Process.exitCode())
+                            .arg(m_Process.errorString(), m_Log);
+    qWarning("%s", qPrintable(why));
+    return false;
 }
 
 long ModbusPeer::Requests()
