@@ -178,6 +178,18 @@ void PickColour(FakeUiService& answers, QDialog& dialog, const char* button, con
     dialog.findChild<QPushButton*>(QLatin1String(button))->click();
 }
 
+// OK pressed on an object's dialog held by the caller; the object takes the
+// dialog's value, as the edit command does, when it accepted.
+template<typename Dialog, typename Object>
+bool OkInto(Dialog& dialog, Object* object)
+{
+    dialog.accept();
+    if (dialog.result() != QDialog::Accepted)
+        return false;
+    object->SetProperties(dialog.Value());
+    return true;
+}
+
 // OK pressed on an object's dialog, which it closes; the object takes the
 // dialog's value when it accepted.
 template<typename Dialog, typename Object>
@@ -540,10 +552,8 @@ bool EndToEndProject::RestrictTheEntryThroughItsDialog(Link link, bool fromRegis
     };
     static_cast<QLineEdit*>(find("editInputMinValue"))->setText(limit("701", "10"));
     static_cast<QLineEdit*>(find("editInputMaxValue"))->setText(limit("700", "100"));
-    dialog.accept();
-    if (dialog.result() != QDialog::Accepted)
+    if (!OkInto(dialog, input))
         return false;
-    input->SetProperties(dialog.Value());
     return true;
 }
 
@@ -556,10 +566,8 @@ bool EndToEndProject::SetTheAlarmDisplaysThroughTheirDialogs()
     static_cast<QSpinBox*>(inBar("spinAlarmMsgStartIndex"))->setValue(1);
     static_cast<QSpinBox*>(inBar("spinRollSpeed"))->setValue(5);
     static_cast<QRadioButton*>(inBar("rdoRollToRight"))->setChecked(true);
-    bar.accept();
-    if (bar.result() != QDialog::Accepted)
+    if (!OkInto(bar, alarmBar))
         return false;
-    alarmBar->SetProperties(bar.Value());
 
     HistoryAlarmTableDlg history(alarmHistory);
     const auto inTable = [&history](const char* name) { return history.findChild<QWidget*>(QLatin1String(name)); };
@@ -574,10 +582,8 @@ bool EndToEndProject::SetTheAlarmDisplaysThroughTheirDialogs()
     static_cast<QComboBox*>(inTable("cbClearAlarmTimeFormat"))->setCurrentText(QStringLiteral("hh:mm:ss"));
     static_cast<QComboBox*>(inTable("cbColumnTitleLang"))->setCurrentIndex(1);
     static_cast<QLineEdit*>(inTable("editAlarmMsgColumnTitle"))->setText(QStringLiteral("Meldung"));
-    history.accept();
-    if (history.result() != QDialog::Accepted)
+    if (!OkInto(history, alarmHistory))
         return false;
-    alarmHistory->SetProperties(history.Value());
     return true;
 }
 
@@ -970,11 +976,9 @@ bool EndToEndProject::AddLampThroughItsDialog(HMI* root, Link link)
     static_cast<QTextEdit*>(find("editTextState1"))->setPlainText(QStringLiteral("Lauf"));
     static_cast<QCheckBox*>(find("ckbShowBitCtrl"))->setChecked(true);
     static_cast<QLineEdit*>(find("editShowBitCtrl"))->setText(coil("82"));
-    dialog.accept();
-    if (dialog.result() != QDialog::Accepted)
-        return false;
     // as the edit command takes the dialog's value, the editor showing state 0
-    lamp->SetProperties(dialog.Value());
+    if (!OkInto(dialog, lamp))
+        return false;
     lamp->ShowState(0);
     return true;
 }
@@ -1139,14 +1143,6 @@ bool EndToEndProject::AddStatesThroughTheirDialogs(HMI* root, Link link)
     const auto find = [](QDialog& dialog, const char* name) {
         return dialog.findChild<QWidget*>(QLatin1String(name));
     };
-    // OK pressed, and what the dialog accepted taken as the edit command does
-    const auto taken = [](auto& dialog, auto* object) {
-        dialog.accept();
-        if (dialog.result() != QDialog::Accepted)
-            return false;
-        object->SetProperties(dialog.Value());
-        return true;
-    };
     const auto texts = [&find](QDialog& dialog, const QStringList& perState) {
         auto* states = static_cast<QComboBox*>(find(dialog, "cbCurState"));
         for (int state = 0; state < perState.size(); ++state) {
@@ -1170,7 +1166,7 @@ bool EndToEndProject::AddStatesThroughTheirDialogs(HMI* root, Link link)
         static_cast<QPushButton*>(find(dialog, "btnDeleteImg"))->click();
         static_cast<QComboBox*>(find(dialog, "cbLang"))->setCurrentIndex(1);
         texts(dialog, {QStringLiteral("T0"), QStringLiteral("T1"), QStringLiteral("T2")});
-        if (!taken(dialog, stepping))
+        if (!OkInto(dialog, stepping))
             return false;
     }
 
@@ -1184,7 +1180,7 @@ bool EndToEndProject::AddStatesThroughTheirDialogs(HMI* root, Link link)
         static_cast<QRadioButton*>(find(dialog, "rdoBtnRelease"))->setChecked(true);
         static_cast<QLineEdit*>(find(dialog, "editWriteAddr"))->setText(word("162"));
         static_cast<QCheckBox*>(find(dialog, "ckbNeedConfirm"))->setChecked(true);
-        if (!taken(dialog, constant))
+        if (!OkInto(dialog, constant))
             return false;
     }
 
@@ -1199,7 +1195,7 @@ bool EndToEndProject::AddStatesThroughTheirDialogs(HMI* root, Link link)
         static_cast<QComboBox*>(find(dialog, "cbDataType"))->setCurrentIndex(1);
         static_cast<QRadioButton*>(find(dialog, "rdoCustomState"))->click();
         texts(dialog, {QStringLiteral("Five"), QStringLiteral("Many"), QStringLiteral("Nine")});
-        if (!taken(dialog, lamp))
+        if (!OkInto(dialog, lamp))
             return false;
     }
 
@@ -1215,7 +1211,7 @@ bool EndToEndProject::AddStatesThroughTheirDialogs(HMI* root, Link link)
         static_cast<QCheckBox*>(find(dialog, "ckbInformBit"))->setChecked(true);
         static_cast<QLineEdit*>(find(dialog, "editInformBitAddr"))->setText(coil("90"));
         static_cast<QRadioButton*>(find(dialog, "rdoInformState1"))->setChecked(true);
-        if (!taken(dialog, language))
+        if (!OkInto(dialog, language))
             return false;
     }
     // as the editor shows them after the edit commands, state 0
@@ -1313,10 +1309,8 @@ bool EndToEndProject::AddTextShowsThroughTheirDialog(HMI* root, Link link)
         static_cast<QSpinBox*>(find("spinNumChar"))->setValue(choice.count);
         static_cast<QCheckBox*>(find("ckbSwapByte"))->setChecked(choice.swapped);
         static_cast<QCheckBox*>(find("ckbPswShowMode"))->setChecked(choice.masked);
-        dialog.accept();
-        if (dialog.result() != QDialog::Accepted)
+        if (!OkInto(dialog, text))
             return false;
-        text->SetProperties(dialog.Value());
     }
     return true;
 }
@@ -1596,10 +1590,8 @@ bool EndToEndProject::AddMessagesThroughTheirDialog(HMI* root, Link link)
                 text->setPlainText(QString::fromUtf8(state.second));
             }
         }
-        dialog.accept();
-        if (dialog.result() != QDialog::Accepted)
+        if (!OkInto(dialog, message))
             return false;
-        message->SetProperties(dialog.Value());
     }
     return true;
 }
@@ -1686,10 +1678,8 @@ bool EndToEndProject::AddSteppingThroughTheirDialogs(HMI* root, Link link)
             text(dialog, "editInformBitAddr", coil(choice.informCoil));
             click(dialog, "rdoInformState1");
         }
-        dialog.accept();
-        if (dialog.result() != QDialog::Accepted)
+        if (!OkInto(dialog, button))
             return false;
-        button->SetProperties(dialog.Value());
     }
 
     // A step of the offered kind added, then edited in its step dialog by
@@ -1764,10 +1754,8 @@ bool EndToEndProject::AddSteppingThroughTheirDialogs(HMI* root, Link link)
             if (result != QDialog::Accepted || !answers.messages.isEmpty())
                 return false;
         }
-        dialog.accept();
-        if (dialog.result() != QDialog::Accepted)
+        if (!OkInto(dialog, button))
             return false;
-        button->SetProperties(dialog.Value());
     }
     return answers.messages.isEmpty();
 }
@@ -1849,10 +1837,8 @@ bool EndToEndProject::AddBarsAndMetersThroughTheirDialogs(HMI* root, Link link)
                 setText("editUpperLimitValue", QString::fromLatin1(choice.upper));
             }
         }
-        dialog.accept();
-        if (dialog.result() != QDialog::Accepted)
+        if (!OkInto(dialog, bar))
             return false;
-        bar->SetProperties(dialog.Value());
     }
 
     struct Meter
@@ -1885,10 +1871,8 @@ bool EndToEndProject::AddBarsAndMetersThroughTheirDialogs(HMI* root, Link link)
         static_cast<QLineEdit*>(find("editRangeMinValue"))->setText(QString::fromLatin1(choice.min));
         static_cast<QLineEdit*>(find("editRangeMaxValue"))->setText(QString::fromLatin1(choice.max));
         static_cast<QRadioButton*>(find(choice.clockwise ? "rdoClockwise" : "rdoAntiClockwise"))->click();
-        dialog.accept();
-        if (dialog.result() != QDialog::Accepted)
+        if (!OkInto(dialog, meter))
             return false;
-        meter->SetProperties(dialog.Value());
     }
     return true;
 }
@@ -2001,10 +1985,8 @@ bool EndToEndProject::AddCornerFlowBlocks(HMI* root, Frame* frame, Link link)
         static_cast<QRadioButton*>(find("rdoFlowSpeedDynamic"))->click();
         static_cast<QLineEdit*>(find("editFlowSpeedDynamic"))
             ->setText(Utility::GetAddrText(PlcAddress(link, true, "MW", "158")));
-        dialog.accept();
-        if (dialog.result() != QDialog::Accepted)
+        if (!OkInto(dialog, corner))
             return false;
-        corner->SetProperties(dialog.Value());
     }
     return true;
 }
