@@ -91,6 +91,7 @@
 #include "numbers/NumberInput.h"
 #include "numbers/NumberInputDlg.h"
 #include "texts/CharInput.h"
+#include "texts/CharInputDlg.h"
 #include "numbers/NumberShow.h"
 #include "stepbuttons/SingleButton.h"
 #include "stepbuttons/SliderSwitch.h"
@@ -2380,4 +2381,107 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port, int baud)
                                                                      recipeSelect}) {
         Place(root, start, item);
     }
+}
+
+bool EndToEndProject::AddEntriesThroughTheirDialogs(HMI* root, Link link)
+{
+    Frame* frame = root->editForm->NewFrame(25, QStringLiteral("Entries"));
+    const auto word = [link](int number) {
+        return Utility::GetAddrText(PlcAddress(link, true, "MW", QByteArray::number(number).constData()));
+    };
+    const auto coil = [link](int number) {
+        return Utility::GetAddrText(PlcAddress(link, false, "MB", QByteArray::number(number).constData()));
+    };
+    const auto at = [](int cell) { return QPointF(20 + 155 * (cell % 5), 20 + 75 * (cell / 5)); };
+
+    struct Number
+    {
+        int dataType;
+        int reg;
+        int format;           // in the type's list of formats: 0 decimal, 1 hexadecimal, 2 octal
+        int fraction;
+        const char* minimum;  // "" for no range of its own
+        const char* maximum;
+        const char* gain;     // "" for no scaling
+        bool showValue;
+        bool password;
+        int informCoil;       // 0: no notification
+    };
+    const Number numbers[] = {
+        {DataType_UInt16, 1000, 0, 2, "0", "10000", "", false, false, 0},
+        {DataType_UInt16, 1001, 1, 0, "", "", "", true, false, 0},
+        {DataType_Int16, 1002, 0, 0, "-100", "100", "0.1", true, false, 0},
+        {DataType_UInt32, 1004, 2, 0, "", "", "", false, false, 0},
+        {DataType_Int32, 1006, 0, 0, "", "", "", true, false, 0},
+        {DataType_Bcd16, 1008, 0, 0, "", "", "", true, false, 0},
+        {DataType_Bcd32, 1010, 0, 0, "", "", "", false, false, 0},
+        {DataType_Float, 1012, 0, 2, "-50", "50", "", true, false, 0},
+        {DataType_UInt16, 1014, 0, 0, "", "", "", false, true, 1000},
+    };
+    int cell = 0;
+    for (const Number& choice : numbers) {
+        auto* input = PlaceNew<NumberInput>(root, frame, at(cell++), {135, 55});
+        NumberInputDlg dialog(input);
+        Field<QComboBox>(dialog, "cbDateType")->setCurrentIndex(choice.dataType);
+        Field<QComboBox>(dialog, "cbShowType")->setCurrentIndex(choice.format);
+        Field<QSpinBox>(dialog, "spinTotalDigits")->setValue(8);
+        Field<QSpinBox>(dialog, "spinFracDigits")->setValue(choice.fraction);
+        Field<QLineEdit>(dialog, "editWriteAddr")->setText(word(choice.reg));
+        Field<QCheckBox>(dialog, "ckbWRSameAddr")->setChecked(true);
+        if (*choice.minimum) {
+            Field<QCheckBox>(dialog, "ckbInputRangeCheck")->setChecked(true);
+            Field<QLineEdit>(dialog, "editInputMinValue")->setText(QLatin1String(choice.minimum));
+            Field<QLineEdit>(dialog, "editInputMaxValue")->setText(QLatin1String(choice.maximum));
+        }
+        if (*choice.gain) {
+            Field<QCheckBox>(dialog, "ckbZoom")->setChecked(true);
+            Field<QLineEdit>(dialog, "editGain")->setText(QLatin1String(choice.gain));
+            Field<QLineEdit>(dialog, "editOffset")->setText(QStringLiteral("0"));
+        }
+        Field<QCheckBox>(dialog, "ckbKBShowValue")->setChecked(choice.showValue);
+        Field<QCheckBox>(dialog, "ckbPswInputMode")->setChecked(choice.password);
+        if (choice.informCoil) {
+            Field<QCheckBox>(dialog, "ckbInformBit")->setChecked(true);
+            Field<QLineEdit>(dialog, "editInformBitAddr")->setText(coil(choice.informCoil));
+            Field<QRadioButton>(dialog, "rdoInformState1")->setChecked(true);
+        }
+        if (!OkInto(dialog, input))
+            return false;
+    }
+
+    struct Text
+    {
+        int reg;
+        int characters;
+        int keyboard;  // 0 ASCII, 1 pinyin
+        bool swapBytes;
+        bool password;
+    };
+    const Text texts[] = {
+        {1020, 8, 0, false, false},
+        {1024, 5, 0, true, false},
+        {1028, 8, 1, false, false},
+        {1032, 6, 0, false, true},
+    };
+    for (const Text& choice : texts) {
+        auto* input = PlaceNew<CharInput>(root, frame, at(cell++), {135, 55});
+        CharInputDlg dialog(input);
+        Field<QLineEdit>(dialog, "editWriteAddr")->setText(word(choice.reg));
+        Field<QCheckBox>(dialog, "ckbEnRead")->setChecked(true);
+        Field<QCheckBox>(dialog, "ckbWRAddrSame")->setChecked(true);
+        Field<QSpinBox>(dialog, "spinNumChar")->setValue(choice.characters);
+        Field<QComboBox>(dialog, "cbKeyBoard")->setCurrentIndex(choice.keyboard);
+        Field<QCheckBox>(dialog, "ckbInputSwapByte")->setChecked(choice.swapBytes);
+        Field<QCheckBox>(dialog, "ckbShowSwapByte")->setChecked(choice.swapBytes);
+        Field<QCheckBox>(dialog, "ckbPswShowMode")->setChecked(choice.password);
+        if (!OkInto(dialog, input))
+            return false;
+    }
+
+    auto* clock = PlaceNew<FuncButton>(root, frame, at(cell++), {135, 55});
+    FuncButtonDlg dialog(clock);
+    auto* functions = Field<QComboBox>(dialog, "cbFunc");
+    // the function stored as 6: set the date and time
+    functions->setCurrentIndex(functions->findData(6));
+    return OkInto(dialog, clock);
 }

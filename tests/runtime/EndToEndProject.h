@@ -438,6 +438,21 @@ struct EndToEndProject
     // at (380, 320) one of holding register 838 (16-bit unsigned) that then
     // shows frame 1. False when a dialog refused one.
     static bool AddSteppingThroughTheirDialogs(HMI* root, Link link);
+    // After Make: frame 25 "Entries" of 135 x 55 objects made through their
+    // property dialogs, five to a row from (20, 20), 155 apart and 75 rows
+    // apart. Number inputs, each on holding registers of its own, read
+    // where they write: 1000 (16-bit unsigned, two decimals, 0 to 10000),
+    // 1001 (16-bit unsigned shown hexadecimal, the keypad opening on the
+    // value), 1002 (16-bit signed scaled by 0.1, -100 to 100, on the
+    // value), 1004 and 1005 (32-bit unsigned shown octal), 1006 and 1007
+    // (32-bit signed, on the value), 1008 (16-bit BCD, on the value), 1010
+    // and 1011 (32-bit BCD), 1012 and 1013 (float, two decimals, -50 to 50,
+    // on the value), 1014 (16-bit unsigned, a password that sets coil 1000
+    // once entered); text inputs on 1020 (8 characters), 1024 (5
+    // characters, bytes swapped), 1028 (8 characters on the pinyin
+    // keyboard) and 1032 (6 characters, a password); and a function button
+    // that opens the date and time dialog. False when a dialog refused one.
+    static bool AddEntriesThroughTheirDialogs(HMI* root, Link link);
     // After Make: frame 15, "Charts", holds a 380 x 260 trend chart at
     // (20, 20) and a 360 x 260 history chart at (420, 20), both made
     // through their property dialogs as a user fills them. The trend

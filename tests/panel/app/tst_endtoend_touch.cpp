@@ -54,6 +54,7 @@
 #include "NumberKey.h"
 #include "PKeyButton.h"
 #include "PyKeyBoard.h"
+#include "SetDateTime.h"
 #include "PtyPair.h"
 #include "PublicFnc.h"
 #include "SpcData.h"
@@ -69,6 +70,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QElapsedTimer>
@@ -199,6 +201,26 @@ class TestEndToEndTouch : public QObject, public EndToEndFixture
             Touch(button);
         }
     }
+
+    // The text a number face of any value type shows; "" for another face.
+    static QString NumberFaceText(const Button* object)
+    {
+        const BaseLampFnc* face = object->Face();
+        if (const auto* u16 = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(face))
+            return u16->Shown().text;
+        if (const auto* s16 = dynamic_cast<const Lamp_NumberShow<short>*>(face))
+            return s16->Shown().text;
+        if (const auto* u32 = dynamic_cast<const Lamp_NumberShow<unsigned int>*>(face))
+            return u32->Shown().text;
+        if (const auto* s32 = dynamic_cast<const Lamp_NumberShow<int>*>(face))
+            return s32->Shown().text;
+        if (const auto* real = dynamic_cast<const Lamp_NumberShow<float>*>(face))
+            return real->Shown().text;
+        return QString();
+    }
+
+    // The top-left corner of frame 25's object `cell` (five to a row).
+    static QPoint EntryAt(int cell) { return QPoint(20 + 155 * (cell % 5), 20 + 75 * (cell / 5)); }
 
     // Word button i of frame 7 (the fifth of the list: there are no frames
     // 4 to 6); for the first four, once the display of its register shows
@@ -2080,6 +2102,153 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), reg, 2), words, 10000);
         QTest::qWait(300);
         QCOMPARE(run.device.Writes(QStringLiteral("hr"), reg), 1L);
+    }
+
+    // Frame 25's number inputs, each made through its dialog: the data
+    // type, format, decimals, range and scaling chosen there reach the
+    // keypad (its limits, the value it opens on) and what it writes.
+    void theNumberInputsEnterAsTheirDialogsChose_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("reg");
+        QTest::addColumn<QList<quint16>>("held");
+        QTest::addColumn<QString>("limits");
+        QTest::addColumn<QString>("opensOn");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QList<quint16>>("words");
+        QTest::newRow("two decimals") << 0 << 1000 << QList<quint16>{0, 0} << "Min:0 Max:100.00" << ""
+                                      << QStringList{"1", "2", "Bit", "5"} << QList<quint16>{1250, 0};
+        QTest::newRow("hexadecimal") << 1 << 1001 << QList<quint16>{0xFF, 0} << "Min:0 Max:FFFF" << "FF"
+                                     << QStringList{"A", "B", "C"} << QList<quint16>{0x0ABC, 0};
+        QTest::newRow("scaled by 0.1") << 2 << 1002 << QList<quint16>{50, 0} << "Min:-10 Max:10" << "5"
+                                       << QStringList{"PM", "7"} << QList<quint16>{0xFFBA, 0};
+        QTest::newRow("32-bit octal") << 3 << 1004 << QList<quint16>{0, 0} << "Min:0 Max:37777777777" << ""
+                                      << QStringList{"7", "7", "7"} << QList<quint16>{0x01FF, 0};
+        QTest::newRow("16-bit BCD") << 5 << 1008 << QList<quint16>{0x1234, 0} << "Min:0 Max:9999" << "1234"
+                                    << QStringList{"9", "8", "7"} << QList<quint16>{0x0987, 0};
+        QTest::newRow("float") << 7 << 1012 << QList<quint16>{0, 0} << "Min:-50.00 Max:50.00" << "0.00"
+                               << QStringList{"PM", "3", "Bit", "1", "4"} << QList<quint16>{0xF5C3, 0xC048};
+    }
+
+    void theNumberInputsEnterAsTheirDialogsChose()
+    {
+        QFETCH(int, cell);
+        QFETCH(int, reg);
+        QFETCH(QList<quint16>, held);
+        QFETCH(QString, limits);
+        QFETCH(QString, opensOn);
+        QFETCH(QStringList, keys);
+        QFETCH(QList<quint16>, words);
+        FirstRun run;
+        Start(run, {{"hr", reg, held}}, {QStringLiteral("entries")});
+        if (!run.host)
+            return;
+        Button* entry = OnFrame<Button>(*run.host, 4, EntryAt(cell));
+        QVERIFY(entry && entry->HasFunction());
+        Frame* entries = run.host->CurrentFrame();
+        // the keypad opens on the value only once the device delivered it
+        if (!opensOn.isEmpty())
+            QTRY_VERIFY_WITH_TIMEOUT(!NumberFaceText(entry).isEmpty(), 10000);
+        QPointer<NumberKey> keypad = OpenKeypad(entry, entries);
+        QVERIFY(keypad);
+        QCOMPARE(KeypadLimits(keypad), limits);
+        QCOMPARE(KeypadLabel(keypad, "InputVal"), opensOn);
+        TapKeys(keypad, keys + QStringList{"Enter"});
+        QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), reg, 2), words, 10000);
+        QTest::qWait(300);
+        QCOMPARE(run.device.Writes(QStringLiteral("hr"), reg), 1L);
+    }
+
+    // Frame 25's text inputs, made through their dialog: the keyboard
+    // takes as many characters as the dialog's count, and the bytes go two
+    // a register, the first in the low byte or, with the bytes swapped, in
+    // the high byte, a blank filling the odd one.
+    void theTextInputsWriteAsTheirDialogsChose_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("reg");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QList<quint16>>("words");
+        QTest::newRow("letters of two pages") << 9 << 1020 << QStringList{"ABC", "a", "lower", "B", "Num", "&"}
+                                              << "aB&" << QList<quint16>{0x4261, 0x2026, 0, 0};
+        QTest::newRow("bytes swapped, five characters")
+            << 10 << 1024 << QStringList{"1", "2", "3", "4", "5", "6"} << "12345"
+            << QList<quint16>{0x3132, 0x3334, 0x3520, 0};
+    }
+
+    void theTextInputsWriteAsTheirDialogsChose()
+    {
+        QFETCH(int, cell);
+        QFETCH(int, reg);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, shown);
+        QFETCH(QList<quint16>, words);
+        FirstRun run;
+        Start(run, {{"hr", reg, {0, 0, 0, 0}}}, {QStringLiteral("entries")});
+        if (!run.host)
+            return;
+        Button* input = OnFrame<Button>(*run.host, 4, EntryAt(cell));
+        QVERIFY(input && input->HasFunction());
+        Frame* entries = run.host->CurrentFrame();
+        Touch(input);
+        QTRY_VERIFY_WITH_TIMEOUT(entries->findChild<ASCIIKey*>(), 5000);
+        QPointer<ASCIIKey> keyboard = entries->findChild<ASCIIKey*>();
+        QVERIFY(QTest::qWaitForWindowExposed(keyboard));
+        for (const QString& key : keys) {
+            auto* button = keyboard->findChild<QAbstractButton*>(QStringLiteral("pushButton") + key);
+            QVERIFY2(button && button->isVisible(), qPrintable(key));
+            Touch(button);
+        }
+        auto* entry = keyboard->findChild<QLabel*>(QStringLiteral("InputVal"));
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), shown);
+        Touch(keyboard->findChild<QAbstractButton*>(QStringLiteral("pushButtonEnter")));
+        QTRY_VERIFY_WITH_TIMEOUT(keyboard.isNull(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), reg, 4), words, 10000);
+    }
+
+    // Frame 25's function button chosen in its dialog to set the date and
+    // time opens the panel's dialog for it; exit sets nothing, confirm sets
+    // the clock to the date and time the dialog shows.
+    void theDateAndTimeButtonSetsTheClockShown()
+    {
+        FirstRun run;
+        Start(run, {}, {QStringLiteral("entries")});
+        if (!run.host)
+            return;
+        Button* clock = OnFrame<Button>(*run.host, 4, EntryAt(13));
+        QVERIFY(clock && clock->HasFunction());
+        Frame* entries = run.host->CurrentFrame();
+        const auto opened = [clock, entries] {
+            Touch(clock);
+            if (!QTest::qWaitFor([entries] { return entries->findChild<SetDateTime*>() != nullptr; }, 5000))
+                return QPointer<SetDateTime>();
+            QPointer<SetDateTime> dialog = entries->findChild<SetDateTime*>();
+            return QTest::qWaitForWindowExposed(dialog) ? dialog : QPointer<SetDateTime>();
+        };
+        const auto dates = [this] { return m_Commands.Lines().filter(QRegularExpression(QStringLiteral("^date "))); };
+        m_Commands.Clear();
+
+        QPointer<SetDateTime> dialog = opened();
+        QVERIFY(dialog);
+        Touch(dialog->findChild<QPushButton*>(QStringLiteral("exit")));
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 5000);
+        QTest::qWait(300);
+        QCOMPARE(dates(), QStringList());
+
+        dialog = opened();
+        QVERIFY(dialog);
+        auto* date = dialog->findChild<QDateEdit*>(QStringLiteral("date"));
+        auto* time = dialog->findChild<QDateTimeEdit*>(QStringLiteral("time"));
+        QVERIFY(date && time);
+        date->setDate(QDate(2031, 5, 6));
+        const QString shown = date->date().toString(QStringLiteral("yyyy-MM-dd ")) +
+                              time->time().toString(QStringLiteral("hh:mm:ss"));
+        Touch(dialog->findChild<QPushButton*>(QStringLiteral("confirm")));
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(dates(), QStringList{QStringLiteral("date -s ") + shown}, 5000);
     }
 
     // Frame 4's alternate button acts after a press of 0.5 s. On a panel

@@ -122,7 +122,10 @@
 // stepping and multi-function buttons made through their property and step
 // dialogs, EndToEndProject::AddSteppingThroughTheirDialogs, the project then
 // saved as <folder>/Stepping.tq and opened again from there before the
-// build; "bars": frame 23 of bar graphs and meters made through their
+// build; "entries": frame 25 of number and text inputs and a date and
+// time button made through their property dialogs,
+// EndToEndProject::AddEntriesThroughTheirDialogs, the project then saved as
+// <folder>/Entries.tq and opened again from there before the build; "bars": frame 23 of bar graphs and meters made through their
 // property dialogs, EndToEndProject::AddBarsAndMetersThroughTheirDialogs;
 // "inputrange": the
 // number input keeps to 10 to 100, set in its dialog, with "rangeregs" to
@@ -475,6 +478,7 @@ int main(int argc, char** argv)
     bool textShows = false;
     bool messages = false;
     bool stepDialogs = false;
+    bool entries = false;
     bool barsAndMeters = false;
     bool alarmDialogs = false;
     bool currentAlarms = false;
@@ -525,6 +529,7 @@ int main(int argc, char** argv)
         textShows = textShows || QLatin1String(argv[i]) == QLatin1String("textshows");
         messages = messages || QLatin1String(argv[i]) == QLatin1String("messages");
         stepDialogs = stepDialogs || QLatin1String(argv[i]) == QLatin1String("stepdialogs");
+        entries = entries || QLatin1String(argv[i]) == QLatin1String("entries");
         barsAndMeters = barsAndMeters || QLatin1String(argv[i]) == QLatin1String("bars");
         alarmDialogs = alarmDialogs || QLatin1String(argv[i]) == QLatin1String("alarmdialogs");
         currentAlarms = currentAlarms || QLatin1String(argv[i]) == QLatin1String("currentalarms");
@@ -703,6 +708,8 @@ int main(int argc, char** argv)
             return Refused("a message display's dialog refuses the display");
         if (stepDialogs && !EndToEndProject::AddSteppingThroughTheirDialogs(root, EndToEndProject::Tcp))
             return Refused("a stepping or multi-function button's dialog refuses its settings");
+        if (entries && !EndToEndProject::AddEntriesThroughTheirDialogs(root, EndToEndProject::Tcp))
+            return Refused("a number input's, text input's or function button's dialog refuses its settings");
         if (barsAndMeters && !EndToEndProject::AddBarsAndMetersThroughTheirDialogs(root, EndToEndProject::Tcp))
             return Refused("a bar graph's or a meter's dialog refuses it");
         QString unordered;
@@ -747,6 +754,8 @@ int main(int argc, char** argv)
         return Refused("the project with its pictures does not save and open again");
     if (stepDialogs && !SaveAndOpenAgain(root, folder + QStringLiteral("/Stepping.tq")))
         return Refused("the project with its stepping buttons does not save and open again");
+    if (entries && !SaveAndOpenAgain(root, folder + QStringLiteral("/Entries.tq")))
+        return Refused("the project with its entries does not save and open again");
     QString reopened;
     if (plcDialog
         && (!SaveAndOpenAgain(root, folder + QStringLiteral("/Switching.tq"))
