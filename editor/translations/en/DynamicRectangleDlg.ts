@@ -139,5 +139,9 @@
         <source>预览</source>
         <translation>Preview</translation>
     </message>
+    <message>
+        <source>显示选项卡-控制位地址</source>
+        <translation>Show tab-control bit address</translation>
+    </message>
 </context>
 </TS>

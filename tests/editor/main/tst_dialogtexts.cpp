@@ -355,9 +355,9 @@ private Q_SLOTS:
         QVERIFY2(!HasChinese(shown), qPrintable(shown));
     }
 
-    // The refusals of the multi-state picture and of the two moving
-    // graphics in English, word for word: each names the field that failed
-    // as its own dialog words it.
+    // The refusals of the multi-state picture, of the two moving graphics
+    // and of the dynamic shapes in English, word for word: each names the
+    // field that failed as its own dialog words it.
     void englishMultiStatePictureRefusals_data()
     {
         QTest::addColumn<MakeDialog>("make");
@@ -392,6 +392,23 @@ private Q_SLOTS:
         QTest::newRow("animation, display control bit")
             << animation << QStringList{"ckbShowBitCtrl"} << QStringList{"editShowBitCtrl", ""}
             << "Show tab-Control bit address-input format error";
+        const MakeDialog circle = DialogOfNew<DynamicCircle, DynamicCircleDlg>();
+        QTest::newRow("dynamic circle, monitor address") << circle << QStringList()
+                                                         << QStringList{"editMonitorAddr", ""}
+                                                         << "Basic tab-monitoring address-input format error";
+        QTest::newRow("dynamic circle, display control bit")
+            << circle << QStringList{"ckbShowBitCtrl"} << QStringList{"editShowBitCtrl", ""}
+            << "Show tab-control bit address-input format error";
+        QTest::newRow("dynamic circle, flash control bit")
+            << circle << QStringList{"ckbEnControlFlashing"} << QStringList{"editControlFlashingAddr", ""}
+            << "Control flicker bit address-input format error";
+        const MakeDialog rectangle = DialogOfNew<DynamicRectangle, DynamicRectangleDlg>();
+        QTest::newRow("dynamic rectangle, monitor address") << rectangle << QStringList()
+                                                            << QStringList{"editReadAddr", ""}
+                                                            << "Monitoring address-input format error";
+        QTest::newRow("dynamic rectangle, display control bit")
+            << rectangle << QStringList{"ckbShowBitCtrl"} << QStringList{"editShowBitCtrl", ""}
+            << "Show tab-control bit address-input format error";
     }
     void englishMultiStatePictureRefusals()
     {
