@@ -152,4 +152,7 @@ void DynamicRectangleDlg::WriteOwn()
     d.positionControlled = ui->ckbControlPos->isChecked();
     d.sizeControlled = ui->ckbControlSize->isChecked();
     d.cornerStyle = quint8(qMax(0, ui->cbBorderType->currentIndex()));
+    // as shown: a stored radius beyond half the panel stands at the limit
+    d.xRadius = quint16(ui->spinXCurveRadius->value());
+    d.yRadius = quint16(ui->spinYCurveRadius->value());
 }

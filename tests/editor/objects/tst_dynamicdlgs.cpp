@@ -2,8 +2,9 @@
 // on real objects of a test project: filling from the object, the rules
 // between their widgets (colour rows with their switches, the fixed corner
 // only while the size alone is controlled, the radii only for cut or
-// rounded corners and at most half the panel), the transparency kept in
-// the rectangle's colours, the checks at OK as a table (the whole run of
+// rounded corners and at most half the panel, a wider stored one kept as
+// shown), the transparency kept in the rectangle's colours, the checks at
+// OK as a table (the whole run of
 // registers the panel reads, at least one control choice), a stored data
 // type the list does not offer kept through OK with the panel record it
 // writes, the help topics of the four dynamic dialogs and the way through
@@ -144,6 +145,22 @@ private Q_SLOTS:
         QVERIFY(r.Value().data.sizeControlled && !r.Value().data.positionControlled);
         QCOMPARE(r.Value().data.cornerStyle, quint8(0));
         QVERIFY(!r.Value().data.borderShown);
+    }
+
+    // A radius stored beyond half the panel (a project made for a larger
+    // panel) is shown at the spin box's limit, and OK keeps what it shows.
+    void aRadiusBeyondThePanelIsKeptAsShown()
+    {
+        DynamicRectangle* rectangle = Add<DynamicRectangle>();
+        rectangle->cornerStyle = DynamicRectangleData::Rounded;
+        rectangle->xRadius = 300;
+        rectangle->yRadius = 250;
+        DynamicRectangleDlg r(rectangle);
+        QCOMPARE(Spin(&r, "spinXCurveRadius")->value(), 300);
+        QCOMPARE(Spin(&r, "spinYCurveRadius")->value(), 240);
+        QVERIFY(m_Prj.Accept(r, QString()));
+        QCOMPARE(r.Value().data.xRadius, quint16(300));
+        QCOMPARE(r.Value().data.yRadius, quint16(240));
     }
 
     // OK checks the first address for the whole run the panel reads (three
