@@ -11,6 +11,8 @@ SingleButtonDlg::SingleButtonDlg(const SingleButton* object, QWidget* parent)
     // the radio button shares the cells' backgrounds alone
     DialogKit::Need<QCheckBox>(ui->states, QStringLiteral("ckbStateFaceAllSame"))
         ->setText(tr("所有状态使用状态0的文本底色"));
+    // its lines divide buttons that stand apart
+    DialogKit::Need<QLabel>(ui->states, QStringLiteral("lbSeparatorColor"))->setText(tr("分割线颜色："));
 }
 
 SingleButtonDlg::~SingleButtonDlg()

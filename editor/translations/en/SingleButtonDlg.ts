@@ -32,6 +32,10 @@
         <translation>All states use the state 0 text base color</translation>
     </message>
     <message>
+        <source>分割线颜色：</source>
+        <translation>Divide line color:</translation>
+    </message>
+    <message>
         <source>功能</source>
         <translation>Function</translation>
     </message>

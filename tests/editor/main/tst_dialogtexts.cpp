@@ -159,9 +159,11 @@
 #include "StcTextStyle.h"
 #include "Utility.h"
 
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -571,6 +573,28 @@ private Q_SLOTS:
                                 .arg(inView.bottom())
                                 .arg(view->viewport()->width())
                                 .arg(view->viewport()->height())));
+    }
+
+    // The stepping and radio buttons share their state pages, and the
+    // radio button calls two of its rows otherwise in English.
+    void theStatePagesNameTheirButtonsRows_data()
+    {
+        QTest::addColumn<MakeDialog>("make");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("sameFace");
+        QTest::newRow("stepping button") << DialogOfNew<StepButton, StepButtonDlg>() << "Device line color:"
+                                         << "Use the Appearance Setting of State 0 for All States";
+        QTest::newRow("radio button") << DialogOfNew<SingleButton, SingleButtonDlg>() << "Divide line color:"
+                                      << "All states use the state 0 text base color";
+    }
+    void theStatePagesNameTheirButtonsRows()
+    {
+        QFETCH(MakeDialog, make);
+        QFETCH(QString, separator);
+        QFETCH(QString, sameFace);
+        QScopedPointer<QDialog> dialog(ShownIn(QStringLiteral("English"), make));
+        QCOMPARE(Child<QLabel>(dialog.data(), "lbSeparatorColor")->text(), separator);
+        QCOMPARE(Child<QCheckBox>(dialog.data(), "ckbStateFaceAllSame")->text(), sameFace);
     }
 
 private:
