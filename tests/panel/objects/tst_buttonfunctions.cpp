@@ -563,8 +563,9 @@ void TestButtonFunctions::writesFromAValueOnlyOnceItsDeviceDeliveredIt_data()
         << value(6, 2, PlcU32, {5, 0, 100}) << W{0} << W{0} << W{0, 0} << W{5, 0} << QPoint();
     QTest::newRow("step, index") << state(37, 0) << W{} << W{1} << W{0, 0} << W{2, 0} << QPoint();
     QTest::newRow("step, bits") << state(37, 1) << W{} << W{2} << W{0, 0} << W{4, 0} << QPoint();
-    // Outside every option area the radio writes the state its face
-    // shows, which no delivered value chose yet; inside one, its state.
+    // Outside every option area the radio writes the state it holds, and
+    // only once the register's device delivered a value; inside one, its
+    // state.
     QTest::newRow("radio, outside the areas") << state(42, 1) << W{} << W{0} << W{0, 0} << W{1, 0}
                                               << QPoint(50, 5);
     QTest::newRow("radio, in the second area") << state(42, 0) << W{} << W{0} << W{1, 0} << W{1, 0}

@@ -1,8 +1,11 @@
 #pragma once
 // Writes the state whose option area of the Button was touched and hands
-// its index to the face. A touch outside every area writes the state the
-// face shows again, which only a value the register's device delivered
-// can have chosen: until then such a touch writes nothing. A BCD register
+// its index to the face. A touch outside every area (a gap between the
+// buttons) writes again the state the function holds, which the Button
+// takes from the face at every refresh: the state whose custom value the
+// register matched last, else the state this button wrote last (state 0
+// at first), not necessarily the one the face shows. Until the register's
+// device has delivered a value such a touch writes nothing. A BCD register
 // takes the value in digits (nothing for one of a value class without
 // them).
 //
