@@ -2405,18 +2405,19 @@ bool EndToEndProject::AddEntriesThroughTheirDialogs(HMI* root, Link link)
         const char* gain;     // "" for no scaling
         bool showValue;
         bool password;
-        int informCoil;       // 0: no notification
+        int informCoil;       // 0: no notification of a coil
+        int informReg;        // 0: no notification of a register (16-bit unsigned 1)
     };
     const Number numbers[] = {
-        {DataType_UInt16, 1000, 0, 2, "0", "10000", "", false, false, 0},
-        {DataType_UInt16, 1001, 1, 0, "", "", "", true, false, 0},
-        {DataType_Int16, 1002, 0, 0, "-100", "100", "0.1", true, false, 0},
-        {DataType_UInt32, 1004, 2, 0, "", "", "", false, false, 0},
-        {DataType_Int32, 1006, 0, 0, "", "", "", true, false, 0},
-        {DataType_Bcd16, 1008, 0, 0, "", "", "", true, false, 0},
-        {DataType_Bcd32, 1010, 0, 0, "", "", "", false, false, 0},
-        {DataType_Float, 1012, 0, 2, "-50", "50", "", true, false, 0},
-        {DataType_UInt16, 1014, 0, 0, "", "", "", false, true, 1000},
+        {DataType_UInt16, 1000, 0, 2, "0", "10000", "", false, false, 0, 1016},
+        {DataType_UInt16, 1001, 1, 0, "", "", "", true, false, 0, 0},
+        {DataType_Int16, 1002, 0, 0, "-100", "100", "0.1", true, false, 0, 0},
+        {DataType_UInt32, 1004, 2, 0, "", "", "", false, false, 0, 0},
+        {DataType_Int32, 1006, 0, 0, "", "", "", true, false, 0, 0},
+        {DataType_Bcd16, 1008, 0, 0, "", "", "", true, false, 0, 0},
+        {DataType_Bcd32, 1010, 0, 0, "", "", "", false, false, 0, 0},
+        {DataType_Float, 1012, 0, 2, "-50", "50", "", true, false, 0, 0},
+        {DataType_UInt16, 1014, 0, 0, "", "", "", false, true, 1000, 0},
     };
     int cell = 0;
     for (const Number& choice : numbers) {
@@ -2444,6 +2445,12 @@ bool EndToEndProject::AddEntriesThroughTheirDialogs(HMI* root, Link link)
             Field<QCheckBox>(dialog, "ckbInformBit")->setChecked(true);
             Field<QLineEdit>(dialog, "editInformBitAddr")->setText(coil(choice.informCoil));
             Field<QRadioButton>(dialog, "rdoInformState1")->setChecked(true);
+        }
+        if (choice.informReg) {
+            Field<QCheckBox>(dialog, "ckbInformReg")->setChecked(true);
+            Field<QLineEdit>(dialog, "editInformRegAddr")->setText(word(choice.informReg));
+            Field<QComboBox>(dialog, "cbInformDataType")->setCurrentIndex(DataType_UInt16);
+            Field<QLineEdit>(dialog, "editInformValue")->setText(QStringLiteral("1"));
         }
         if (!OkInto(dialog, input))
             return false;

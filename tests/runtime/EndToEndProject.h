@@ -441,7 +441,8 @@ struct EndToEndProject
     // After Make: frame 25 "Entries" of 135 x 55 objects made through their
     // property dialogs, five to a row from (20, 20), 155 apart and 75 rows
     // apart. Number inputs, each on holding registers of its own, read
-    // where they write: 1000 (16-bit unsigned, two decimals, 0 to 10000),
+    // where they write: 1000 (16-bit unsigned, two decimals, 0 to 10000,
+    // setting holding register 1016 to 1 once entered),
     // 1001 (16-bit unsigned shown hexadecimal, the keypad opening on the
     // value), 1002 (16-bit signed scaled by 0.1, -100 to 100, on the
     // value), 1004 and 1005 (32-bit unsigned shown octal), 1006 and 1007

@@ -2106,7 +2106,9 @@ private Q_SLOTS:
 
     // Frame 25's number inputs, each made through its dialog: the data
     // type, format, decimals, range and scaling chosen there reach the
-    // keypad (its limits, the value it opens on) and what it writes.
+    // keypad (its limits, the value it opens on) and what it writes; a
+    // notification reaches the device after the value, and neither reaches
+    // it from an entry cancelled.
     void theNumberInputsEnterAsTheirDialogsChose_data()
     {
         QTest::addColumn<int>("cell");
@@ -2116,18 +2118,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("opensOn");
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QList<quint16>>("words");
+        QTest::addColumn<QList<quint16>>("writes");  // the write order to the holding registers
         QTest::newRow("two decimals") << 0 << 1000 << QList<quint16>{0, 0} << "Min:0 Max:100.00" << ""
-                                      << QStringList{"1", "2", "Bit", "5"} << QList<quint16>{1250, 0};
+                                      << QStringList{"1", "2", "Bit", "5"} << QList<quint16>{1250, 0}
+                                      << QList<quint16>{1000, 1016};
         QTest::newRow("hexadecimal") << 1 << 1001 << QList<quint16>{0xFF, 0} << "Min:0 Max:FFFF" << "FF"
-                                     << QStringList{"A", "B", "C"} << QList<quint16>{0x0ABC, 0};
+                                     << QStringList{"A", "B", "C"} << QList<quint16>{0x0ABC, 0}
+            << QList<quint16>{1001};
         QTest::newRow("scaled by 0.1") << 2 << 1002 << QList<quint16>{50, 0} << "Min:-10 Max:10" << "5"
-                                       << QStringList{"PM", "7"} << QList<quint16>{0xFFBA, 0};
+                                       << QStringList{"PM", "7"} << QList<quint16>{0xFFBA, 0}
+            << QList<quint16>{1002};
         QTest::newRow("32-bit octal") << 3 << 1004 << QList<quint16>{0, 0} << "Min:0 Max:37777777777" << ""
-                                      << QStringList{"7", "7", "7"} << QList<quint16>{0x01FF, 0};
+                                      << QStringList{"7", "7", "7"} << QList<quint16>{0x01FF, 0}
+            << QList<quint16>{1004};
         QTest::newRow("16-bit BCD") << 5 << 1008 << QList<quint16>{0x1234, 0} << "Min:0 Max:9999" << "1234"
-                                    << QStringList{"9", "8", "7"} << QList<quint16>{0x0987, 0};
+                                    << QStringList{"9", "8", "7"} << QList<quint16>{0x0987, 0}
+            << QList<quint16>{1008};
         QTest::newRow("float") << 7 << 1012 << QList<quint16>{0, 0} << "Min:-50.00 Max:50.00" << "0.00"
-                               << QStringList{"PM", "3", "Bit", "1", "4"} << QList<quint16>{0xF5C3, 0xC048};
+                               << QStringList{"PM", "3", "Bit", "1", "4"} << QList<quint16>{0xF5C3, 0xC048}
+            << QList<quint16>{1012};
     }
 
     void theNumberInputsEnterAsTheirDialogsChose()
@@ -2139,8 +2148,9 @@ private Q_SLOTS:
         QFETCH(QString, opensOn);
         QFETCH(QStringList, keys);
         QFETCH(QList<quint16>, words);
+        QFETCH(QList<quint16>, writes);
         FirstRun run;
-        Start(run, {{"hr", reg, held}}, {QStringLiteral("entries")});
+        Start(run, {{"hr", reg, held}, {"hr", 1016, {0}}}, {QStringLiteral("entries")});
         if (!run.host)
             return;
         Button* entry = OnFrame<Button>(*run.host, 4, EntryAt(cell));
@@ -2149,15 +2159,21 @@ private Q_SLOTS:
         // the keypad opens on the value only once the device delivered it
         if (!opensOn.isEmpty())
             QTRY_VERIFY_WITH_TIMEOUT(!NumberFaceText(entry).isEmpty(), 10000);
+        // an entry cancelled writes nothing, the notification neither
         QPointer<NumberKey> keypad = OpenKeypad(entry, entries);
+        QVERIFY(keypad);
+        TapKeys(keypad, keys + QStringList{"Esc"});
+        QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+        keypad = OpenKeypad(entry, entries);
         QVERIFY(keypad);
         QCOMPARE(KeypadLimits(keypad), limits);
         QCOMPARE(KeypadLabel(keypad, "InputVal"), opensOn);
         TapKeys(keypad, keys + QStringList{"Enter"});
         QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), reg, 2), words, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.WriteOrder(QStringLiteral("hr")), writes, 5000);
         QTest::qWait(300);
-        QCOMPARE(run.device.Writes(QStringLiteral("hr"), reg), 1L);
+        QCOMPARE(run.device.WriteOrder(QStringLiteral("hr")), writes);
     }
 
     // Frame 25's text inputs, made through their dialog: the keyboard
