@@ -7,6 +7,7 @@
 #include "PublicFnc.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -86,6 +87,13 @@ int DigitsAfterPoint(const QString& text)
 {
     const int point = text.indexOf(QLatin1Char('.'), 1);
     return point < 0 ? -1 : text.size() - point - 1;
+}
+
+// Whether text holds a digit of any radix the keypad types in.
+bool HasDigit(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.isDigit() || (c >= QLatin1Char('A') && c <= QLatin1Char('F')); });
 }
 
 QString Masked(const QString& text)
@@ -349,6 +357,12 @@ void NumberKey::ButtonEnterFun()
     const bool scaled = (g_KeyBuff.options & KeyBuff::ApplyScaling) && g_KeyBuff.gain != 0;
 
     if (valueClass <= 3) {
+        // a lone minus sign is no number, also once the zeros of the
+        // decimals would follow it
+        if (!HasDigit(m_Text)) {
+            MarkError(kept);
+            return;
+        }
         // the register holds the entry without its point: exactly d digits
         // follow the point's place, further ones are dropped, not rounded
         if (d > 0) {

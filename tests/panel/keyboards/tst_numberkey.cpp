@@ -121,6 +121,9 @@ private Q_SLOTS:
         QTest::newRow("gain without the option") << unscaled << QStringList{"2", "5", "Enter"} << quint16(25)
                                                  << quint16(0) << true;
         QTest::newRow("lone minus") << unscaled << QStringList{"PM", "Enter"} << quint16(0) << quint16(0) << false;
+        // the decimals' zeros make no number of a minus sign either
+        QTest::newRow("lone minus with decimals") << Request{S16, 2, -100, 100} << QStringList{"PM", "Enter"}
+                                                  << quint16(0) << quint16(0) << false;
 
         QTest::newRow("bit index") << Request{U16, 0, 0, 15, 1, 0, KeyBuff::BitIndexEntry}
                                    << QStringList{"4", "Enter"} << quint16(16) << quint16(0) << true;
