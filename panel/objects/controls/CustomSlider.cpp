@@ -142,6 +142,46 @@ void CustomSlider::Renew()
     m_ShownPosition = 0;
     m_ShownInputs = {};
     m_ShownUpsideDown = false;
+    m_Kept = false;
+}
+
+void CustomSlider::Follow(int value)
+{
+    const int bounded = qBound(minimum(), value, maximum());
+    if (bounded == QSlider::value() && bounded == QSlider::sliderPosition()) {
+        m_Kept = false;
+        return;
+    }
+    if (ShownLookHolds() && ShownAlong(bounded) == ShownAlong(m_ShownPosition)) {
+        m_Kept = true;
+        m_KeptValue = bounded;
+        return;
+    }
+    m_Kept = false;
+    const QSignalBlocker quiet(this);
+    QSlider::setValue(bounded);
+}
+
+void CustomSlider::setValue(int value)
+{
+    m_Kept = false;
+    QSlider::setValue(value);
+}
+
+void CustomSlider::HandOver()
+{
+    if (!m_Kept)
+        return;
+    m_Kept = false;
+    const QSignalBlocker quiet(this);
+    QSlider::setValue(m_KeptValue);
+}
+
+bool CustomSlider::event(QEvent* event)
+{
+    // whatever Qt's slider does for an event may read its value
+    HandOver();
+    return QSlider::event(event);
 }
 
 void CustomSlider::SetReference(const QPointF& first, const QPointF& last)
@@ -314,6 +354,16 @@ CustomSlider::LookInputs CustomSlider::Inputs() const
             qint64(tickPosition()), tickInterval(), invertedAppearance(), singleStep(), pageStep()};
 }
 
+bool CustomSlider::ShownLookHolds() const
+{
+    return m_ShownTravel >= 0 && !m_ShownKnob.isEmpty() && Inputs() == m_ShownInputs && SheetLooks::LookOf(style());
+}
+
+int CustomSlider::ShownAlong(int position) const
+{
+    return QStyle::sliderPositionFromValue(minimum(), maximum(), position, m_ShownTravel, m_ShownUpsideDown);
+}
+
 void CustomSlider::sliderChange(SliderChange change)
 {
     // A slider at rest draws its value as the place of its knob: the
@@ -326,12 +376,8 @@ void CustomSlider::sliderChange(SliderChange change)
     // option, costs more than the rest of the refresh: a slider whose
     // option would be filled as for its last paint, but for the value,
     // compares the knob's places without it.
-    const auto along = [this](int position) {
-        return QStyle::sliderPositionFromValue(minimum(), maximum(), position, m_ShownTravel, m_ShownUpsideDown);
-    };
-    if (change == SliderValueChange && m_ShownTravel >= 0 && !m_ShownKnob.isEmpty() && Inputs() == m_ShownInputs
-        && SheetLooks::LookOf(style())) {
-        if (along(sliderPosition()) == along(m_ShownPosition))
+    if (change == SliderValueChange && ShownLookHolds()) {
+        if (ShownAlong(QSlider::sliderPosition()) == ShownAlong(m_ShownPosition))
             return;
         QSlider::sliderChange(change);
         return;
@@ -339,7 +385,7 @@ void CustomSlider::sliderChange(SliderChange change)
     QStyleOptionSlider option;
     if (change == SliderValueChange && !m_ShownKnob.isEmpty() && AtRest(&option)) {
         if (m_ShownTravel >= 0 && RestPicture(option, QRect(), false) == m_ShownLook) {
-            if (along(option.sliderPosition) == along(m_ShownPosition))
+            if (ShownAlong(option.sliderPosition) == ShownAlong(m_ShownPosition))
                 return;
         } else if (RestPicture(option, Knob(option)) == m_ShownKnob) {
             return;

@@ -45,6 +45,20 @@ public:
     void SetKnobShown(bool shown);
     bool KnobShown() const { return m_KnobShown; }
 
+    // Shows `value`, bounded into the range, at rest, as setValue with the
+    // slider's signals blocked does. Qt's slider tells the accessibility
+    // layer of every new value, which costs a refresh more than the rest of
+    // it: a value whose knob stands where the shown one stands shows no
+    // other pixel, so it is kept here, and handed to Qt's slider as the
+    // slider's next event comes (a paint, a touch), before Qt reads it.
+    void Follow(int value);
+    // The value and the knob's position, the one kept here included (Qt's
+    // own are the last one handed over).
+    int value() const { return m_Kept ? m_KeptValue : QSlider::value(); }
+    int sliderPosition() const { return m_Kept ? m_KeptValue : QSlider::sliderPosition(); }
+    // A value set drops the one kept here.
+    void setValue(int value);
+
     // The scale's first and last tick, in this slider's coordinates.
     void SetReference(const QPointF& first, const QPointF& last);
     // The value of the slider's range a press at `point` stands for; false
@@ -58,6 +72,7 @@ Q_SIGNALS:
     void signalSliderReleasedAt(int value);
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -75,6 +90,13 @@ private:
     // share.
     QByteArray RestPicture(const QStyleOptionSlider& option, const QRect& knob, bool withValue = true) const;
     QRect Knob(const QStyleOptionSlider& option) const;
+    // Whether the slider would be painted at rest as at its last paint but
+    // for the value, its knob placed by the look's travel: then only the
+    // knob's place along that travel tells pictures apart.
+    bool ShownLookHolds() const;
+    int ShownAlong(int position) const;
+    // Hands the value kept here to Qt's slider.
+    void HandOver();
     // How far the knob of this look travels from one end of the range to
     // the other, when the style places it by QStyle::sliderPositionFromValue
     // over that distance (measured once a look); -1 when it does not.
@@ -106,4 +128,7 @@ private:
     int m_ShownPosition = 0;
     LookInputs m_ShownInputs{};
     bool m_ShownUpsideDown = false;
+    // a value shown but not handed to Qt's slider yet
+    bool m_Kept = false;
+    int m_KeptValue = 0;
 };

@@ -336,8 +336,7 @@ void SpcSlider::slotTimeUpdate()
     if (!came)
         return;
     // The register's value, clamped, is shown and not written back.
-    const QSignalBlocker quiet(m_Slider);
-    m_Slider->setValue(value);
+    m_Slider->Follow(value);
 }
 
 void SpcSlider::slotRelease(int value)

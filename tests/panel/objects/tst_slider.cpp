@@ -1044,6 +1044,58 @@ private Q_SLOTS:
         QCOMPARE(after != before, moves);
     }
 
+    // The control holds a value whose knob stays in place until its next
+    // event, so that Qt's slider does not tell the accessibility layer of
+    // every step; by that event Qt's own slider stands at the value, so
+    // that what it paints and what a touch starts from are the value's.
+    // A value that moves the knob reaches Qt's slider at once.
+    void aValueReachesQtsOwnSliderByTheControlsNextEvent_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("a step within one place of the knob") << 1330 << 1331 << false;
+        QTest::newRow("steps within one place of the knob") << 1000 << 1330 << false;
+        QTest::newRow("across the range") << 1000 << 40000 << true;
+    }
+
+    void aValueReachesQtsOwnSliderByTheControlsNextEvent()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, moves);
+        Slider record;
+        record.valueType = 0;
+        record.max = 65535.0;
+        SpcSlider* slider = Make(record);
+        QVERIFY(slider);
+        QVERIFY(Shows());
+        CustomSlider* control = slider->Slider();
+        const QAbstractSlider& qtSlider = *control;
+        const auto show = [&](int value) {
+            DataWrite<unsigned short>(SliderValueWord, 0, 0, quint16(value));
+            slider->slotTimeUpdate();
+        };
+        show(from);
+        QVERIFY(!OnScreen(slider).isNull());
+        show(to);
+        QCOMPARE(control->value(), to);
+        QCOMPARE(control->sliderPosition(), to);
+        QCOMPARE(qtSlider.value() == to, moves);
+        // the screen shows what a paint of the value shows, which hands it
+        // over
+        const QImage shown = OnScreen(slider);
+        QCOMPARE(shown, Repainted(slider));
+        QCOMPARE(qtSlider.value(), to);
+        QCOMPARE(qtSlider.sliderPosition(), to);
+        // away and back, as Qt's slider stands or as the screen shows
+        show(from);
+        show(to);
+        QCOMPARE(control->value(), to);
+        QCOMPARE(OnScreen(slider), Repainted(slider));
+        QCOMPARE(qtSlider.value(), to);
+    }
+
     // Stepping through values one after the other, across many places of
     // the knob, the screen shows at every value what a full repaint of the
     // slider shows: a value is painted again exactly when its knob moves,
