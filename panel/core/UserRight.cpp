@@ -104,10 +104,17 @@ bool UserRight::Init(QDataStream& stream)
     else
         SpcData::SetUserSelectRegister(SpcData::NoUserSelectRegister);
 
+    m_CurrentName.clear();
+    m_CurrentPassword.clear();
     m_IdleTicks = 0;
     for (int i = 0; i < m_Users.size() && i < UserCount; ++i) {
-        if (m_Users.at(i).enabled)
-            WriteUser(i, m_Users.at(i));
+        if (!m_Users.at(i).enabled)
+            continue;
+        WriteUser(i, m_Users.at(i));
+        if (m_CurrentUser == i + 1) {
+            m_CurrentName = m_Users.at(i).name;
+            m_CurrentPassword = m_Users.at(i).password;
+        }
     }
     RebuildEnabled();
 
@@ -181,6 +188,8 @@ bool UserRight::CheckPassword(quint8 position)
     if (m_PendingPassword != user.password && !master)
         return false;
     m_CurrentUser = qint8(m_EnabledIndexes.at(position) + 1);
+    m_CurrentName = user.name;
+    m_CurrentPassword = user.password;
     return true;
 }
 
@@ -218,8 +227,11 @@ void UserRight::ParRefresh()
         }
     }
     unsigned short selected = 0;
-    if (m_UserSelectRegister && m_UserSelectRegister->Read(selected) && selected <= UserCount)
+    if (m_UserSelectRegister && m_UserSelectRegister->Read(selected) && selected <= UserCount) {
         m_CurrentUser = qint8(selected);
+        if (const StcUser* user = LoggedIn())
+            m_CurrentName = user->name;
+    }
     if (m_CurrentUser != 0 && (SpcData::Read(SysReg::LogoutRequest) == 1 || !LoggedIn())) {
         m_CurrentUser = 0;
         SpcData::Writer(SysReg::LogoutRequest, 0);
@@ -227,10 +239,9 @@ void UserRight::ParRefresh()
     }
     // one write of the whole field: cleared and written again, the name
     // would be missing for a moment to the other threads and count as a
-    // change at every duty. The name is the table's as it is now: the
-    // retained table or the user registers taken back may have renamed
-    // the user since the login.
-    WriteText(SysReg::CurrentUserName, NameBytes, Gbk()->fromUnicode(GetCurUserName()));
+    // change at every duty
+    WriteText(SysReg::CurrentUserName, NameBytes,
+              m_CurrentUser != 0 ? Gbk()->fromUnicode(m_CurrentName) : QByteArray());
     SpcData::Writer(SysReg::CurrentUser, quint16(m_CurrentUser));
     if (m_CurrentUserRegister)
         m_CurrentUserRegister->Writer(quint8(m_CurrentUser));

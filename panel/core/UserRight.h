@@ -79,6 +79,8 @@ private:
     void RebuildEnabled();
 
     qint8 m_CurrentUser = 0;
+    QString m_CurrentName;
+    QString m_CurrentPassword;
     QString m_MasterPassword;
     QList<StcUser> m_Users;
     QList<StcUser> m_EnabledUsers;

@@ -324,41 +324,6 @@ private Q_SLOTS:
         QVERIFY(restarted.CheckPassword(2));
     }
 
-    // The current-name words show the logged-in user's name as the table
-    // holds it now: renamed on the panel and retained over a restart, or
-    // renamed and taken back from the registers while logged in.
-    void theCurrentNameFollowsTheTable_data()
-    {
-        QTest::addColumn<bool>("restart");
-        QTest::newRow("start user renamed before the restart") << true;
-        QTest::newRow("logged-in user renamed and saved") << false;
-    }
-
-    void theCurrentNameFollowsTheTable()
-    {
-        QFETCH(bool, restart);
-        Users section = EightUsers();
-        section.start = 2;
-        std::unique_ptr<UserRight> users(new UserRight);
-        Start(*users, section, true);
-        users->ParRefresh();
-        QCOMPARE(RegisterBytes(64550, 20), QByteArray("user1").leftJustified(20, '\0'));
-        QList<quint16> renamed = QVector<quint16>(10, 0).toList();
-        renamed[0] = quint16('o' | ('p' << 8));
-        SpcData::DataListWriter(quint16(64560 + 10), renamed);
-        QVERIFY(users->SaveToGlobal());
-        if (restart) {
-            g_DataSave.SaveParam();
-            ClearLocalWords();
-            users.reset(new UserRight);
-            Start(*users, section, false);
-        }
-        users->ParRefresh();
-        QCOMPARE(users->CurrentUser(), qint8(2));
-        QCOMPARE(users->GetCurUserName(), QString("op"));
-        QCOMPARE(RegisterBytes(64550, 20), QByteArray("op").leftJustified(20, '\0'));
-    }
-
     // A page object shown only to grade 2 appears while user1 (grade 2) is
     // logged in and goes with the logout.
     void theLoggedInUsersRightsDecideTheConditions()
