@@ -7,6 +7,7 @@
 #include "UsbPackage.h"
 #include "Utility.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -221,15 +222,34 @@ void UDiskWidget::slotDownloadFile()
     if (QFileInfo(Utility::s_ParamPath).isDir()) {
         if (!Stage(source, UDiskPaths::StickStaging(), staged))
             return;
+        m_Installing = true;
         QFile::remove(Utility::s_UdiskFilePath);
         WaitForShutdownMarker();
         ProcessRunner::Instance()->StartDetached(UDiskPaths::UpdateScript(), {QStringLiteral("udisk")});
-        ShowMessage(Text("Downloading please wait......", "下载中, 请等待......"), false);
+        QMessageBox* wait = ShowMessage(Text("Downloading please wait......", "下载中, 请等待......"), false);
+        connect(wait, &QMessageBox::finished, this, [this] {
+            m_Installing = false;
+            close();
+        });
         return;
     }
     if (!Stage(source, UDiskPaths::PanelStaging(), staged))
         return;
     ShowMessage(Text("Download successfully,Do you want to update the project?", "下载成功，是否更新工程？"), true);
+}
+
+void UDiskWidget::closeEvent(QCloseEvent* event)
+{
+    // Starting the update deletes the stick marker, so the host takes the
+    // stick for gone and closes this window, even while the update still
+    // waits for the counters to be saved: the window only hides then, and
+    // goes once the operator has answered the box that asks him to wait.
+    if (m_Installing) {
+        event->ignore();
+        hide();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void UDiskWidget::slotUpdateAnswered(int button)

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QCloseEvent;
 class QMessageBox;
 class QPushButton;
 class QTableWidget;
@@ -35,6 +36,9 @@ public Q_SLOTS:
     void slotSetWindowTop();
     void slotDownloadFile();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private Q_SLOTS:
     void slotUpdateAnswered(int button);
 
@@ -52,4 +56,7 @@ private:
     QPushButton* m_Close;
     QStringList m_Packages;
     QMessageBox* m_Message = nullptr;
+    // The update from the stick's staging folder has begun: the window
+    // stays until the operator answers the box that asks him to wait.
+    bool m_Installing = false;
 };

@@ -311,6 +311,43 @@ private Q_SLOTS:
         delete window;
     }
 
+    // Starting the update deletes the stick marker, so the host's stick
+    // handler closes the update window as for a stick taken out: while the
+    // update still waits for the counters to be saved (the wait runs the
+    // event loop) or once the box asking the operator to wait is up. The
+    // box stays until he presses Yes, and the window goes with it.
+    void theWaitBoxOutlastsTheClosedWindow_data()
+    {
+        QTest::addColumn<bool>("duringTheWait");
+        QTest::newRow("closed during the wait") << true;
+        QTest::newRow("closed with the box up") << false;
+    }
+
+    void theWaitBoxOutlastsTheClosedWindow()
+    {
+        QFETCH(bool, duringTheWait);
+        QWidget host;
+        QPointer<UDiskWidget> window = Window(Package(PackageEntries()), true);
+        window->setParent(&host, window->windowFlags());
+        host.show();
+        window->show();
+        if (duringTheWait)
+            QTimer::singleShot(200, window, &QWidget::close);
+        window->slotDownloadFile();
+        QCOMPARE(m_Runner.Lines(), QStringList{Utility::SystemPath("/etc/HMI/replace.sh") + " udisk &"});
+        if (!duringTheWait)
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window);
+        QVERIFY(!window->isVisible());
+        QPointer<QMessageBox> box = window->OpenMessage();
+        QVERIFY(box && box->isVisible());
+        box->button(QMessageBox::Yes)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!box);
+        QVERIFY(!window);
+    }
+
     // A stick may hold links where the update stages its package, or a
     // link where the chosen package stood when it was listed: staging
     // empties or writes no folder they point to, and stages no file from
