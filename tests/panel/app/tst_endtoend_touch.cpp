@@ -2176,6 +2176,53 @@ private Q_SLOTS:
         QCOMPARE(run.device.WriteOrder(QStringLiteral("hr")), writes);
     }
 
+    // A device that falls silent while a keypad is open: the keypad stays,
+    // the entry confirmed meanwhile is dropped and named, the face keeps
+    // what the device holds, and the device gets nothing once it answers
+    // again.
+    void anEntryMadeWhileTheDeviceIsSilentIsDropped()
+    {
+        FirstRun run;
+        Start(run, {{"hr", 1000, {1234}}}, {QStringLiteral("entries")});
+        if (!run.host)
+            return;
+        Button* entry = OnFrame<Button>(*run.host, 4, EntryAt(0));
+        QVERIFY(entry && entry->HasFunction() && run.host->Banner());
+        Frame* entries = run.host->CurrentFrame();
+        QTRY_COMPARE_WITH_TIMEOUT(NumberFaceText(entry), QStringLiteral("12.34"), 10000);
+        QPointer<NumberKey> keypad = OpenKeypad(entry, entries);
+        QVERIFY(keypad);
+        QVERIFY(run.device.Freeze(true));
+        TapKeys(keypad, {"5", "0"});
+        // Enter once the panel has found the device silent: a request sent
+        // before that would wait in the frozen device's socket and be
+        // served when it runs on, as any device on a link does
+        const auto linkErrorShown = [&run] {
+            const QStringList lines = run.host->Banner()->Lines();
+            return !lines.isEmpty() && lines.first().startsWith(QLatin1String("Net Err"));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(linkErrorShown(), 20000);
+        QVERIFY(!keypad.isNull());
+        TapKeys(keypad, {"Enter"});
+        QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+        // the banner names the channel's last dropped write: the entry's
+        // register or its notification's, dropped after it
+        const auto dropShown = [&run] {
+            const QStringList lines = run.host->Banner()->Lines();
+            return lines.contains(QStringLiteral("Write dropped: word 1000"))
+                   || lines.contains(QStringLiteral("Write dropped: word 1016"));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(dropShown(), 20000);
+        QCOMPARE(NumberFaceText(entry), QStringLiteral("12.34"));
+
+        QVERIFY(run.device.Freeze(false));
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 1000, {4321}));
+        QTRY_COMPARE_WITH_TIMEOUT(NumberFaceText(entry), QStringLiteral("43.21"), 15000);
+        QTest::qWait(1000);
+        QCOMPARE(run.device.WriteOrder(QStringLiteral("hr")), QList<quint16>());
+        QCOMPARE(run.device.Get(QStringLiteral("hr"), 1000, 1), QList<quint16>{4321});
+    }
+
     // Frame 25's text inputs, made through their dialog: the keyboard
     // takes as many characters as the dialog's count, and the bytes go two
     // a register, the first in the low byte or, with the bytes swapped, in
