@@ -214,6 +214,10 @@ void UDiskWidget::WaitForShutdownMarker()
 
 void UDiskWidget::slotDownloadFile()
 {
+    // The wait for the counters runs the event loop, where OK can be
+    // tapped again: one update at a time.
+    if (m_Installing)
+        return;
     const QList<QTableWidgetItem*> selected = m_Table->selectedItems();
     if (selected.isEmpty() || selected.first()->row() >= m_Packages.size())
         return;

@@ -348,6 +348,23 @@ private Q_SLOTS:
         QVERIFY(!window);
     }
 
+    // The wait for the counters runs the event loop with the window still
+    // up: a second tap on OK then is not a second update (two update
+    // scripts at once on one staged package).
+    void aSecondOkDuringTheWaitStartsNoSecondUpdate()
+    {
+        const QByteArray package = Package(PackageEntries());
+        UDiskWidget* window = Window(package, true);
+        window->show();
+        QTimer::singleShot(200, window, &UDiskWidget::slotDownloadFile);
+        window->slotDownloadFile();
+        QCoreApplication::processEvents();
+        QCOMPARE(m_Runner.Lines(), QStringList{Utility::SystemPath("/etc/HMI/replace.sh") + " udisk &"});
+        QCOMPARE(ReadFile(Stick() + "/QNS1Temp/new.uq"), package);
+        QCOMPARE(window->findChildren<QMessageBox*>().size(), 1);
+        delete window;
+    }
+
     // A stick may hold links where the update stages its package, or a
     // link where the chosen package stood when it was listed: staging
     // empties or writes no folder they point to, and stages no file from
