@@ -7,9 +7,10 @@
 // runs two init or close macros in the one call, as a built library does:
 // the first copies the word plus one and sets local word 104, the second
 // writes 5 into the image word after the copy's; each first reads the
-// mark of a run's start unless the marks are turned off. Its user protocols send "UP1" on COM1 and
-// "UP2" on COM2, then pause. The test reaches the record through the C
-// functions at the end.
+// mark of a run's start unless the marks are turned off. Its user protocol
+// on COM1 sends "UP1" and pauses; the one on COM2 asks "Q2", waits for the
+// answer and sends it back as "A<length>:<answer>", then pauses. The test
+// reaches the record through the C functions at the end.
 #include "macro.h"
 
 #include <atomic>
@@ -23,6 +24,8 @@ PRBool pRbool;
 PRU16  pRu16;
 PWU16  pWu16;
 PPUTS pputs;
+PGETS pgets;
+PCLEAR pclear;
 PSLEEP psleep;
 
 namespace {
@@ -168,9 +171,11 @@ void MyMacro::SwitchMacro(unsigned char Type, unsigned short Num)
     pWu16((unsigned short)(s_CopyTo + 1), NeverSent, PlcWord, 5);
 }
 
-void UserDefineProtocol::SetFncPtr(PPUTS putchars, PGETS, PCLEAR, PSLEEP sleep)
+void UserDefineProtocol::SetFncPtr(PPUTS putchars, PGETS getchars, PCLEAR clearbuffer, PSLEEP sleep)
 {
     pputs = putchars;
+    pgets = getchars;
+    pclear = clearbuffer;
     psleep = sleep;
 }
 
@@ -183,7 +188,14 @@ void UserDefineProtocol::RunProtoclCOM1()
 
 void UserDefineProtocol::RunProtoclCOM2()
 {
-    char frame[] = "UP2";
-    pputs(1, frame, 3);
+    char request[] = "Q2";
+    char answer[1024];
+    pclear(1);
+    pputs(1, request, 2);
+    const int received = pgets(1, answer);
+    if (received > 0) {
+        const std::string echo = "A" + std::to_string(received) + ":" + std::string(answer, size_t(received));
+        pputs(1, const_cast<char*>(echo.data()), int(echo.size()));
+    }
     psleep(50);
 }
