@@ -30,11 +30,12 @@ QString PanelStaging() { return Utility::SystemPath(QStringLiteral("/usr/HMI/upd
 QString ShutdownMarker() { return Utility::SystemPath(QStringLiteral("/usr/param/System/shutdown")); }
 QString UpdateScript() { return Utility::SystemPath(QStringLiteral("/etc/HMI/replace.sh")); }
 constexpr int ShutdownWaitMs = 2000;
+constexpr int TableRows = 5;
 } // namespace UDiskPaths
 
 UDiskWidget::UDiskWidget(QWidget* parent)
     : QWidget(parent)
-    , m_Table(new QTableWidget(5, 1, this))
+    , m_Table(new QTableWidget(UDiskPaths::TableRows, 1, this))
     , m_Ok(new QPushButton(this))
     , m_Close(new QPushButton(this))
 {
@@ -70,12 +71,15 @@ UDiskWidget::UDiskWidget(QWidget* parent)
 void UDiskWidget::SetPackages(const QStringList& names)
 {
     m_Packages = names;
-    for (int row = 0; row < names.size(); ++row) {
-        if (row >= m_Table->rowCount()) {
-            m_Table->insertRow(row);
-            m_Table->setRowHeight(row, 40);
-        }
-        m_Table->setItem(row, 0, new QTableWidgetItem(names.at(row)));
+    // A stick put in again may hold fewer packages than the one before:
+    // none of its names stays behind.
+    m_Table->setRowCount(qMax(int(UDiskPaths::TableRows), int(names.size())));
+    for (int row = 0; row < m_Table->rowCount(); ++row) {
+        m_Table->setRowHeight(row, 40);
+        if (row < names.size())
+            m_Table->setItem(row, 0, new QTableWidgetItem(names.at(row)));
+        else
+            delete m_Table->takeItem(row, 0);
     }
     m_Table->selectRow(0);
 }

@@ -630,6 +630,27 @@ private Q_SLOTS:
         delete window;
     }
 
+    // The window stays up when the stick is put in again: the table then
+    // shows the new stick's packages and none of the earlier ones.
+    void theListOfTheStickPutInAgainReplacesTheOneBefore()
+    {
+        UDiskWidget window;
+        const auto shown = [&window] {
+            QStringList names;
+            for (int row = 0; row < window.Table()->rowCount(); ++row) {
+                const QTableWidgetItem* item = window.Table()->item(row, 0);
+                names << (item ? item->text() : QString());
+            }
+            return names;
+        };
+        window.SetPackages({"1.uq", "2.uq", "3.uq", "4.uq", "5.uq", "6.uq", "7.uq"});
+        QCOMPARE(shown(), (QStringList{"1.uq", "2.uq", "3.uq", "4.uq", "5.uq", "6.uq", "7.uq"}));
+        window.SetPackages({"new.uq"});
+        QCOMPARE(shown(), (QStringList{"new.uq", "", "", "", ""}));
+        QCOMPARE(window.Table()->rowHeight(4), 40);
+        QCOMPARE(window.Packages(), QStringList{"new.uq"});
+    }
+
     void noSelectedRowDoesNothing()
     {
         UDiskWidget* window = Window(Package(PackageEntries()), true);
