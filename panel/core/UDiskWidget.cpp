@@ -92,6 +92,9 @@ void UDiskWidget::slotCloseWidget()
 
 void UDiskWidget::slotSetWindowTop()
 {
+    // closed by the host while the update runs, it is gone for the operator
+    if (m_Installing && isHidden())
+        return;
     show();
     raise();
     activateWindow();

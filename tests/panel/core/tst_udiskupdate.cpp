@@ -340,6 +340,9 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window);
         QVERIFY(!window->isVisible());
+        // a new frame brings the update window to the front, but not this one
+        window->slotSetWindowTop();
+        QVERIFY(!window->isVisible());
         QPointer<QMessageBox> box = window->OpenMessage();
         QVERIFY(box && box->isVisible());
         box->button(QMessageBox::Yes)->click();
