@@ -40,7 +40,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <netinet/in.h>
 #include <sstream>
@@ -379,10 +381,73 @@ int RunClient(modbus_t* ctx)
     return 0;
 }
 
+// Nothing in the tests hangs up a peer, yet one was found ended by SIGHUP
+// while it was stopped: the peer says who sent it (a process number, and
+// that process's name while it still runs), then ends as the signal ends it.
+// Only calls that are safe in a signal handler.
+void Append(char* line, size_t& used, size_t room, const char* text, size_t length)
+{
+    for (size_t i = 0; i < length && used + 1 < room; ++i)
+        line[used++] = text[i];
+}
+
+void AppendNumber(char* line, size_t& used, size_t room, long value)
+{
+    char digits[24];
+    size_t n = 0;
+    unsigned long rest = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    do {
+        digits[n++] = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest && n < sizeof digits);
+    if (value < 0)
+        Append(line, used, room, "-", 1);
+    while (n)
+        Append(line, used, room, &digits[--n], 1);
+}
+
+void SayWhoHungUp(int signal, siginfo_t* info, void*)
+{
+    char line[256];
+    size_t used = 0;
+    const char head[] = "qnp_modbus_peer: SIGHUP from process ";
+    Append(line, used, sizeof line, head, sizeof head - 1);
+    AppendNumber(line, used, sizeof line, info ? long(info->si_pid) : -1);
+    const char code[] = " (code ";
+    Append(line, used, sizeof line, code, sizeof code - 1);
+    AppendNumber(line, used, sizeof line, info ? long(info->si_code) : 0);
+    Append(line, used, sizeof line, ") ", 2);
+    if (info && info->si_pid > 0) {
+        char path[40];
+        size_t p = 0;
+        Append(path, p, sizeof path, "/proc/", 6);
+        AppendNumber(path, p, sizeof path, long(info->si_pid));
+        Append(path, p, sizeof path, "/comm", 5);
+        path[p] = '\0';
+        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            const ssize_t n = ::read(fd, line + used, sizeof line - used - 2);
+            if (n > 0)
+                used += size_t(n) - (line[used + size_t(n) - 1] == '\n' ? 1 : 0);
+            ::close(fd);
+        }
+    }
+    Append(line, used, sizeof line, "\n", 1);
+    ssize_t written = ::write(STDERR_FILENO, line, used);
+    (void)written;
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    struct sigaction hangUp {};
+    hangUp.sa_sigaction = SayWhoHungUp;
+    hangUp.sa_flags = SA_SIGINFO;
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, nullptr);
     if (argc < 2) {
         std::fprintf(stderr, "usage: qnp_modbus_peer rtu-server|rtu-client <device> <baud> <station> | tcp-server [port]\n");
         return 2;
