@@ -1135,8 +1135,10 @@ private Q_SLOTS:
         DataWrite<bool>(301, SendCode(link, 1), AttrPlc | 3, true);
         QTRY_COMPARE(m_Server.Writes(QStringLiteral("co"), 60), 1L);
         QTRY_COMPARE(ImageWords(301, 1), QList<quint16>{ 0 });
+        // The device counts the write before it answers: the refusal is
+        // reported once the channel has read that answer.
         WriteFaults::Fault fault;
-        QVERIFY(g_WriteFaults.Current(quint8(SlotOf(link)), fault));
+        QTRY_VERIFY(g_WriteFaults.Current(quint8(SlotOf(link)), fault) && fault.Where() == QLatin1String("bit 60"));
         const qint64 reported = TestSteadyMs();
         QVERIFY(!fault.dropped);
         QCOMPARE(fault.code, quint16(0x202));
