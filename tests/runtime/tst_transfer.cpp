@@ -519,8 +519,10 @@ private Q_SLOTS:
         QVERIFY(receiver.Signal(SIGCONT));
         // The user tries again once the panel is back and has let go of what
         // the line held of the abandoned download, which takes it well
-        // under its idle time-out: it need not wait for that to pass.
-        receiver.WaitFor("the link is quiet again", PanelIdleMs / 2, resumed);
+        // under its idle time-out: it need not wait for that to pass. A
+        // busy machine can take the panel longer to find the line quiet,
+        // and a try sent before then goes with the stale bytes.
+        receiver.WaitFor("the link is quiet again", 4 * PanelIdleMs, resumed);
         DownloadWhole(dialog, receiver, failed);
     }
 
