@@ -12,6 +12,13 @@ ConditionsPage::Labels ConditionsPage::DefaultLabels()
             tr("显示选项卡-控制位地址"), tr("触摸选项卡-通知寄存器-设置值 不能为空!"), tr("触摸选项卡-通知寄存器-设置值")};
 }
 
+ConditionsPage::Labels ConditionsPage::DefaultLabelsShowingBitAs(const QString& showBit)
+{
+    Labels labels = DefaultLabels();
+    labels.showBit = showBit;
+    return labels;
+}
+
 ConditionsPage::ConditionsPage(QWidget* dialog)
     : QObject(dialog)
     , m_Labels(DefaultLabels())

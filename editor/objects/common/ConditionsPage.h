@@ -45,6 +45,9 @@ public:
         QString informValueName;   // "触摸选项卡-通知寄存器-设置值", before a value's refusal
     };
     static Labels DefaultLabels();
+    // The default labels but the display bit's, which a dialog words as its
+    // own (translated in its own context).
+    static Labels DefaultLabelsShowingBitAs(const QString& showBit);
 
     explicit ConditionsPage(QWidget* dialog);
 

@@ -28,9 +28,7 @@ AnimationShowDlg::AnimationShowDlg(const AnimationShow* object, QWidget* parent)
     ui->states->Use(options);
     UseStatePages(ui->states, MultiStatePages::FlashingModes(), false, &Data().faceStyle);
     // its own wording of the display bit's refusal
-    ConditionsPage::Labels labels = ConditionsPage::DefaultLabels();
-    labels.showBit = tr("显示选项卡-控制位地址");
-    UseConditions(&Data().conditions, nullptr, labels);
+    UseConditions(&Data().conditions, nullptr, ConditionsPage::DefaultLabelsShowingBitAs(tr("显示选项卡-控制位地址")));
 
     const AnimationShowData& d = Data();
     m_PosMode->addButton(ui->rdoRegisterPosition, 0);

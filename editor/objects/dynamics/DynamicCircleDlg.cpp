@@ -13,9 +13,7 @@ DynamicCircleDlg::DynamicCircleDlg(const DynamicCircle* object, QWidget* parent)
     DynamicCircleData& d = Data();
     AddPage(ui->flashing, QStringList{tr("不闪烁"), tr("控件显隐")})->Bind(&d.flashing);
     // its own wording of the display bit's refusal
-    ConditionsPage::Labels labels = ConditionsPage::DefaultLabels();
-    labels.showBit = tr("显示选项卡-控制位地址");
-    UseConditions(&d.conditions, nullptr, labels);
+    UseConditions(&d.conditions, nullptr, ConditionsPage::DefaultLabelsShowingBitAs(tr("显示选项卡-控制位地址")));
 
     ui->cbDataType->addItems({Utility::GetDataTypeName(DataType_UInt16), Utility::GetDataTypeName(DataType_UInt32)});
     // a stored type the list does not offer (a BCD or signed one) is shown

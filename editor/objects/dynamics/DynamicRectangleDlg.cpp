@@ -19,9 +19,7 @@ DynamicRectangleDlg::DynamicRectangleDlg(const DynamicRectangle* object, QWidget
     DynamicRectangleData& d = Data();
     AddPage(ui->flashing, QStringList{tr("不闪烁"), tr("控件显隐")})->Bind(&d.flashing);
     // its own wording of the display bit's refusal
-    ConditionsPage::Labels labels = ConditionsPage::DefaultLabels();
-    labels.showBit = tr("显示选项卡-控制位地址");
-    UseConditions(&d.conditions, nullptr, labels);
+    UseConditions(&d.conditions, nullptr, ConditionsPage::DefaultLabelsShowingBitAs(tr("显示选项卡-控制位地址")));
 
     m_Corner->addButton(ui->rdoStationaryTopLeft, DynamicRectangleData::TopLeft);
     m_Corner->addButton(ui->rdoStationaryTopRight, DynamicRectangleData::TopRight);

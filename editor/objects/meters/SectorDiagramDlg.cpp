@@ -32,9 +32,7 @@ SectorDiagramDlg::SectorDiagramDlg(const SectorDiagram* object, QWidget* parent)
                tr("刻度选项卡-最大值不能小于或等于最小值!"), tr("刻度选项卡-刻度最小值与最大值不能相等!")}));
     m_Scale->Bind(&d.dialScale);
     AddPage(ui->flashing, QStringList{tr("不闪烁"), tr("控件显隐")})->Bind(&d.flashing);
-    ConditionsPage::Labels labels = ConditionsPage::DefaultLabels();
-    labels.showBit = tr("显示选项卡-控制位地址-");
-    UseConditions(&d.conditions, nullptr, labels);
+    UseConditions(&d.conditions, nullptr, ConditionsPage::DefaultLabelsShowingBitAs(tr("显示选项卡-控制位地址-")));
 
     m_Direction = new QButtonGroup(this);
     m_Direction->addButton(ui->rdoAntiClockwise, 0);

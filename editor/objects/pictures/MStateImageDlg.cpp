@@ -24,9 +24,7 @@ MStateImageDlg::MStateImageDlg(const MStateImage* object, QWidget* parent)
     ui->states->Use(pictures);
     UseStatePages(ui->states, {tr("不闪烁"), tr("控件显隐")}, false);
     // its own wording of the display bit's refusal
-    ConditionsPage::Labels labels = ConditionsPage::DefaultLabels();
-    labels.showBit = tr("显示选项卡-控制位地址");
-    UseConditions(&d.conditions, nullptr, labels);
+    UseConditions(&d.conditions, nullptr, ConditionsPage::DefaultLabelsShowingBitAs(tr("显示选项卡-控制位地址")));
 
     m_StateType->addButton(ui->rdoBitState, MStateImageData::BitState);
     m_StateType->addButton(ui->rdoWordState, MStateImageData::WordState);
