@@ -48,14 +48,15 @@ const AddressTable<NumberInputData>& NumberInput::Addresses()
         {Row{QT_TRANSLATE_NOOP("AddressRoles", "-写入地址"), [](Data& d) -> StcAddr& { return d.writeAddr; }, true,
              valueRead, nullptr, always, WriteSlot, "editWriteAddr", QT_TRANSLATE_NOOP("AddressRoles", "写入地址-"),
              [](const Data& d, const AddressWalk&) { return Write(quint8(Utility::GetRegCount(d.dataType))); }},
-         // The shown register stands for itself in the address list only
-         // when it is not the written one (the address list dialog shows it
-         // beside it and edits the two together); the panel polls it always.
+         // The shown register is an address of its own to every walker, also
+         // when it is the written one (the address list dialog shows it
+         // beside it and edits the two together), and the panel polls it
+         // always; only the dialog, whose field for it is then not its own,
+         // leaves it to the write address.
          LinkedTo<Data>(Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"), [](Data& d) -> StcAddr& { return d.readAddr; },
                             true, valueRead,
                             [](const Data& d, const AddressWalk& walk) {
-                                return !d.wrSameAddr || walk.walker == AddressWalk::Collection
-                                       || walk.walker == AddressWalk::Table;
+                                return !d.wrSameAddr || walk.walker != AddressWalk::Dialog;
                             },
                             always, ReadSlot, "editReadAddr", QT_TRANSLATE_NOOP("AddressRoles", "监视地址-")},
                         0, [](const Data& d) { return bool(d.wrSameAddr); }),

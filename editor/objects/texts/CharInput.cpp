@@ -72,16 +72,17 @@ const AddressTable<CharInputData>& CharInput::Addresses()
              false, TextField},
          OffsetRow<CharInputData, &CharInputData::writeOffsetAddr, &CharInputData::useWriteOffset>(
              QT_TRANSLATE_NOOP("AddressRoles", "-写入地址偏移")),
-         // the address list dialog shows it beside the write address and
-         // edits the two together
+         // While the input monitors, its monitor address is one of its own
+         // to every walker, also when it is the write address (the address
+         // list dialog shows it beside the write address and edits the two
+         // together); only the dialog, whose field for it is then not its
+         // own, leaves it to the write address.
          LinkedTo<CharInputData>(
              Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"),
                  [](CharInputData& d) -> StcAddr& { return d.readAddr; }, true,
                  [](const CharInputData&) { return WordRead(DataType_UInt16); },
                  [](const CharInputData& d, const AddressWalk& walk) {
-                     return d.readEnabled
-                            && (!d.readSameAsWrite || walk.walker == AddressWalk::Collection
-                                || walk.walker == AddressWalk::Table);
+                     return d.readEnabled && (!d.readSameAsWrite || walk.walker != AddressWalk::Dialog);
                  },
                  [](const CharInputData& d) { return d.readEnabled; }, ReadSlot, "editReadAddr",
                  QT_TRANSLATE_NOOP("AddressRoles", "监视地址"),

@@ -192,6 +192,11 @@ const QMap<QString, Kind>& Kinds()
              n.inputRangeCheck = n.inputRangeVariable = true;
              n.wrSameAddr = false;
          })},
+        {"number input, monitor is the write address", Plain<NumberInput>()},
+        {"text input, monitor is the write address", With<CharInput>([](CharInput& t) {
+             t.readEnabled = true;
+             t.readSameAsWrite = true;
+         })},
         {"text display", With<CharShow>([](CharShow& t) { t.useReadOffset = true; })},
         {"text input", With<CharInput>([](CharInput& t) {
              t.useWriteOffset = t.useReadOffset = t.readEnabled = true;
@@ -420,6 +425,11 @@ private Q_SLOTS:
         row("number display with an older offset", All, Roles({"-监视地址", "-监视地址偏移"}) + Display + Flash);
         row("number input with older offsets", All,
             Roles({"-写入地址", "-写入地址偏移", "-监视地址", "-监视地址偏移"}) + Touch + Display + Flash);
+        // a monitor that is the write address is still its own address to every walker
+        row("number input, monitor is the write address", All,
+            Roles({"-写入地址", "-监视地址"}) + Touch + Display + Flash);
+        row("text input, monitor is the write address", All,
+            Roles({"-写入地址", "-监视地址"}) + Touch + Display + Flash);
         row("text display", All, Roles({"-监视地址", "-监视地址偏移"}) + Display + Flash);
         row("text input", All,
             Roles({"-写入地址", "-写入地址偏移", "-监视地址", "-监视地址偏移"}) + Touch + Display + Flash);

@@ -23,6 +23,7 @@
 #include "TestRoot.h"
 #include "ObjectTypeRegistry.h"
 #include "buttons/BitButton.h"
+#include "lamps/MStateButton.h"
 #include "numbers/NumberInput.h"
 #include "numbers/NumberShow.h"
 #include "buttons/WordButton.h"
@@ -490,6 +491,40 @@ private Q_SLOTS:
         QCOMPARE(Registered(*m_Places), registered);
         if (monitor && sameAsWrite)
             QCOMPARE(m_Places->PlaceOf(bit->monitorAddr).address, m_Places->PlaceOf(bit->writeAddr).address);
+    }
+
+    // A multi-state button shows the state its device's word holds: the
+    // watched word is polled also when it is the written one (then the two
+    // share one place), whether or not the button steps from it.
+    void multiStateButtonMonitor_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("sameAsWrite");
+        QTest::addColumn<QStringList>("registered");
+        QTest::newRow("keypad, same as write")
+            << int(MStateButtonData::KeyboardInput) << true << QStringList{"W1 D140 k1p0", "R1 D140 k1p0"};
+        QTest::newRow("keypad, own word")
+            << int(MStateButtonData::KeyboardInput) << false << QStringList{"W1 D140 k1p0", "R1 D141 k1p0"};
+        QTest::newRow("stepping, same as write")
+            << int(MStateButtonData::LoopIncrease) << true
+            << QStringList{"R1 D140 k1p0", "W1 D140 k1p0", "R1 D140 k1p0"};
+    }
+
+    void multiStateButtonMonitor()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, sameAsWrite);
+        QFETCH(QStringList, registered);
+        auto* button = new MStateButton(QRectF(-40, -20, 80, 40));
+        AddFrame(0)->addItem(button);
+        button->switchMode = quint8(mode);
+        button->writeAddr = Word("140");
+        button->readSameAsWrite = sameAsWrite;
+        button->readAddr = sameAsWrite ? button->writeAddr : Word("141");
+        QVERIFY(Make(109));
+        QCOMPARE(Registered(*m_Places), registered);
+        if (sameAsWrite)
+            QCOMPARE(m_Places->PlaceOf(button->readAddr).address, m_Places->PlaceOf(button->writeAddr).address);
     }
 
     // A text takes (count + 1) / 2 words: the display reads them from its
