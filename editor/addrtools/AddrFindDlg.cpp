@@ -72,6 +72,11 @@ bool AddrFindDlg::IsSameAddr(bool inUse, const StcAddr& addr, const QString& sou
     return Utility::GetAddrShortText(addr).compare(sought, cs) == 0;
 }
 
+QStringList AddrFindDlg::ScreenPrefixes()
+{
+    return {tr("位置: 画面-"), tr("位置: 窗口-"), tr("位置: 系统窗口-")};
+}
+
 void AddrFindDlg::accept()
 {
     m_CaseSensitive = ckbCaseSensitive->isChecked() ? 1 : 0;
@@ -79,7 +84,8 @@ void AddrFindDlg::accept()
     Utility::ClearMessages();
     Utility::ShowMessage(tr("查找地址 ") + m_Sought + QStringLiteral("..."), 0);
     if (g_HMI) {
-        const ProjectAddressWalk::Prefixes prefixes{tr("位置: 画面-"), tr("位置: 窗口-"), tr("位置: 系统窗口-")};
+        const QStringList screens = ScreenPrefixes();
+        const ProjectAddressWalk::Prefixes prefixes{screens.at(0), screens.at(1), screens.at(2)};
         ProjectAddressWalk::Project(*g_HMI, AddressWalk(AddressWalk::Search), prefixes,
                                     [this](const AddressPlace& place) {
                                         if (place.address

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QStringList>
 
 class QCheckBox;
 class QDialogButtonBox;
@@ -23,6 +24,10 @@ public:
     // Whether an address in use reads `sought` (its register name and
     // address text), under `caseSensitive` (Qt's case sensitivity).
     static bool IsSameAddr(bool inUse, const StcAddr& addr, const QString& sought, int caseSensitive);
+    // The texts a row of the search begins with, in the interface
+    // language: the frame's, the pop-up window's and the system window's
+    // ("位置: 画面-" ...). The output window finds a row's screen by them.
+    static QStringList ScreenPrefixes();
 
 public Q_SLOTS:
     // Runs the search, then closes the dialog.

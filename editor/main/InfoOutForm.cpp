@@ -1,6 +1,7 @@
 #include "InfoOutForm.h"
 
 #include "AbstractShapeType.h"
+#include "AddrFindDlg.h"
 #include "EditorGlobals.h"
 #include "EditorResources.h"
 #include "Frame.h"
@@ -39,10 +40,10 @@ QList<Prefix> PrefixesOf(int mode)
     switch (mode) {
     case 0:  // macro search
         return {{FrameScreen, InfoOutForm::tr("位置: 画面-")}, {PopupScreen, InfoOutForm::tr("位置: 窗口-")}};
-    case 1:  // address search
-        return {{FrameScreen, InfoOutForm::tr("位置: 画面-")},
-                {PopupScreen, InfoOutForm::tr("位置: 窗口-")},
-                {SystemScreen, InfoOutForm::tr("位置: 系统窗口-")}};
+    case 1: {  // address search: its rows name a place in words of their own
+        const QStringList search = AddrFindDlg::ScreenPrefixes();
+        return {{FrameScreen, search.at(0)}, {PopupScreen, search.at(1)}, {SystemScreen, search.at(2)}};
+    }
     default:  // build's address check
         return {{FrameScreen, InfoOutForm::tr("错误:画面-")},
                 {PopupScreen, InfoOutForm::tr("错误:窗口-")},

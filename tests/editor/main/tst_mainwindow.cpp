@@ -1,12 +1,14 @@
 // The main window's form and shell, the output window and the about box,
 // in Chinese (the source texts) and English (the embedded translation).
 #include "AboutDlg.h"
+#include "AddrFindDlg.h"
 #include "AlarmTableDlg.h"
 #include "ChineseTexts.h"
 #include "CommandAvailability.h"
 #include "CommConnect.h"
 #include "CommonToolForm.h"
 #include "ConnectDlg.h"
+#include "buttons/BitButton.h"
 #include "EditingHelpers.h"
 #include "HMIConfigDlg.h"
 #include "EditorGlobals.h"
@@ -1401,6 +1403,48 @@ private Q_SLOTS:
         const QList<QTreeWidgetItem*> expected = shown.isEmpty() ? QList<QTreeWidgetItem*>() : QList{rows.value(shown)};
         QCOMPARE(tree->treePrj->selectedItems(), expected);
         tree->ClearTree();
+    }
+
+    // A row the address search wrote, in either interface language, opens
+    // its screen and selects its object: the window reads the texts the
+    // search writes.
+    void theAddressSearchsRowLocatesItsObject_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Chinese") << "Chinese";
+        QTest::newRow("English") << "English";
+    }
+    void theAddressSearchsRowLocatesItsObject()
+    {
+        QFETCH(QString, language);
+        m_Root = OpenSettledRoot();
+        FrameEditForm* form = m_Root->editForm;
+        form->NewFrame(1, "F1");
+        Frame* second = form->NewFrame(2, "F2");
+        auto* button = new BitButton(QRectF(0, 0, 40, 20));
+        second->addItem(button);
+        button->SetControlNo(7);
+        button->writeAddr.regName = "M";
+        button->writeAddr.addrText = "17";
+        form->ShowFrame(form->frameList.first());
+        SwitchTo(language);
+        auto chinese = qScopeGuard([] { SwitchTo("Chinese"); });
+        const bool messagesOn = g_ShowMessageOn;
+        g_ShowMessageOn = true;
+        auto messages = qScopeGuard([messagesOn] { g_ShowMessageOn = messagesOn; });
+        auto* search = new AddrFindDlg(Window());
+        search->findChild<QLineEdit*>("editFindAddr")->setText("M17");
+        search->accept();
+        const QTableWidget* rows = InfoOutForm::GetInstance()->MessageTable();
+        int found = -1;
+        for (int row = 1; row < rows->rowCount() && found < 0; ++row) {
+            if (rows->item(row, 0)->text().contains("0007"))
+                found = row;
+        }
+        QVERIFY2(found > 0, "the search wrote no row for the button");
+        InfoOutForm::GetInstance()->tableOutInfoDoubleClicked(found, 0);
+        QCOMPARE(form->view->scene(), static_cast<QGraphicsScene*>(second));
+        QVERIFY2(button->isSelected(), qPrintable(rows->item(found, 0)->text()));
     }
 
     void locatingUsesTheEnglishTexts()
