@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -594,6 +595,33 @@ private Q_SLOTS:
                 answer == QDialog::Accepted ? QStringList{"0", "7", "2"} : QStringList{"0", "1", "2"};
             QCOMPARE(dialog.Preview()->customValues, expected);
         }
+    }
+
+    // A value cell opens its editor on a double-click only: a key typed on
+    // the current cell, or the edit key, leaves the value alone, and one
+    // cell is selected at a time.
+    void customValueEditsOnDoubleClickOnly()
+    {
+        QStringList values{"0", "1", "2"};
+        QPointer<CustomStateDlg> dialog = new CustomStateDlg(&values, Utility::GetDataTypeName(0), Window());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto* table = Child<QTableWidget>(dialog, "tableCustomState");
+        const auto editing = [table] { return table->findChild<QLineEdit*>() != nullptr; };
+        table->setFocus();
+        table->setCurrentCell(1, 1);
+        QTest::keyClick(table, Qt::Key_7);
+        QTest::keyClick(table, Qt::Key_F2);
+        QVERIFY(!editing());
+        table->setCurrentCell(2, 1, QItemSelectionModel::SelectCurrent);
+        QCOMPARE(table->selectedItems(), QList<QTableWidgetItem*>{table->item(2, 1)});
+        const QPoint cell = table->visualItemRect(table->item(1, 1)).center();
+        // a real double-click: a click, then the second press as a double-click
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
+        QTRY_VERIFY_WITH_TIMEOUT(editing(), 10000);
+        dialog->reject();
+        QCOMPARE(values, (QStringList{"0", "1", "2"}));
     }
 
     // ---- Multi-state button ----
