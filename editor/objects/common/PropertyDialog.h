@@ -178,7 +178,7 @@ protected:
             StcAddr& addr = row.address(m_Value.data);
             if (row.InUse(choices, AddressWalk::Dialog)) {
                 const QList<ushort> dataTypes = row.FieldTypes(choices);
-                const QString label = QCoreApplication::translate("AddressRoles", row.fieldName);
+                const QString label = FieldName(row);
                 if (!AddressFields::Parse(row.word, edit, addr, label, failure, row.word ? &dataTypes : nullptr))
                     return false;
                 if (row.Uses(choices, AddressWalk::Dialog).Written()
@@ -194,6 +194,12 @@ protected:
     // and how they read, written into `data` (OK's write-back does so into
     // the value).
     virtual void ReadChoices(DataType& data) const { Q_UNUSED(data) }
+    // The field's name in refusals: the row's, unless the type's dialog
+    // words it its own way.
+    virtual QString FieldName(const AddressRow<DataType>& row) const
+    {
+        return QCoreApplication::translate("AddressRoles", row.fieldName);
+    }
     // A refusal of a field's text before it is parsed, where the type has
     // one of its own.
     virtual bool CheckFieldText(const AddressRow<DataType>& row, QLineEdit* edit, QString* failure)

@@ -143,6 +143,14 @@ void MStateButtonDlg::ReadChoices(MStateButtonData& data) const
     data.readSameAsWrite = ui->ckbIsWRSameAddr->isChecked();
 }
 
+QString MStateButtonDlg::FieldName(const AddressRow<MStateButtonData>& row) const
+{
+    // the watched word is named as this dialog's own label reads
+    if (qstrcmp(row.field, "editReadAddr") == 0)
+        return tr("监视地址");
+    return MultiStateDialog::FieldName(row);
+}
+
 bool MStateButtonDlg::Check(QString* failure)
 {
     return CheckAddressFields(failure) && CheckConditionAddresses(failure) && CheckNotificationValue(failure)

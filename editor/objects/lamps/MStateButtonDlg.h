@@ -31,6 +31,7 @@ protected:
     bool Check(QString* failure) override;
     void WriteOwn() override;
     void ReadChoices(MStateButtonData& data) const override;
+    QString FieldName(const AddressRow<MStateButtonData>& row) const override;
 
 private:
     void ShowSwitchMode(int mode);

@@ -11,7 +11,7 @@ MStateLightDlg::MStateLightDlg(const MStateLight* object, QWidget* parent)
     ui->setupUi(this);
     SetUpFrame();
     UseStatePages(ui->states);
-    UseConditions(&Data().conditions);
+    UseConditions(&Data().conditions, nullptr, ConditionsPage::DefaultLabelsShowingBitAs(tr("显示选项卡-控制位地址")));
     LoadAddressFields();
     FinishStates();
     connect(ui->btnReadAddr, &QPushButton::clicked, this, &MStateLightDlg::btnReadAddrClicked);
@@ -30,6 +30,14 @@ void MStateLightDlg::btnReadAddrClicked()
 void MStateLightDlg::ReadChoices(MStateLightData& data) const
 {
     data.dataType = Values()->ChosenType();
+}
+
+QString MStateLightDlg::FieldName(const AddressRow<MStateLightData>& row) const
+{
+    // the watched word is named as this dialog's own label reads
+    if (qstrcmp(row.field, "editReadAddr") == 0)
+        return tr("监视地址");
+    return MultiStateDialog::FieldName(row);
 }
 
 bool MStateLightDlg::Check(QString* failure)

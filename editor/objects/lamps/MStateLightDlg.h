@@ -24,6 +24,7 @@ protected:
     bool Check(QString* failure) override;
     void WriteOwn() override;
     void ReadChoices(MStateLightData& data) const override;
+    QString FieldName(const AddressRow<MStateLightData>& row) const override;
 
 private:
     Ui::MStateLightDlg* ui;

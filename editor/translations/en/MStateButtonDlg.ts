@@ -135,5 +135,9 @@
         <source>循环递减</source>
         <translation>Loopback decrease</translation>
     </message>
+    <message>
+        <source>监视地址</source>
+        <translation>Monitor address</translation>
+    </message>
 </context>
 </TS>

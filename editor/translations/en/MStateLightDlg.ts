@@ -67,5 +67,13 @@
         <source>显示</source>
         <translation>Display</translation>
     </message>
+    <message>
+        <source>监视地址</source>
+        <translation>Monitor address</translation>
+    </message>
+    <message>
+        <source>显示选项卡-控制位地址</source>
+        <translation>Display Tab-Control Bit Address</translation>
+    </message>
 </context>
 </TS>

@@ -357,8 +357,8 @@ private Q_SLOTS:
         QVERIFY2(!HasChinese(shown), qPrintable(shown));
     }
 
-    // The refusals of the multi-state picture, of the two moving graphics
-    // and of the dynamic shapes in English, word for word: each names the
+    // The refusals of the multi-state picture, lamp and button, of the two
+    // moving graphics and of the dynamic shapes in English, word for word: each names the
     // field that failed as its own dialog words it.
     void englishMultiStatePictureRefusals_data()
     {
@@ -375,6 +375,37 @@ private Q_SLOTS:
         QTest::newRow("flash control bit") << picture << QStringList{"ckbEnControlFlashing"}
                                            << QStringList{"editControlFlashingAddr", ""}
                                            << "Control flicker bit address-input format error";
+        const MakeDialog lamp = DialogOfNew<MStateLight, MStateLightDlg>();
+        QTest::newRow("multi-state lamp, monitor address") << lamp << QStringList() << QStringList{"editReadAddr", ""}
+                                                           << "Monitor address-input format error";
+        QTest::newRow("multi-state lamp, display control bit")
+            << lamp << QStringList{"ckbShowBitCtrl"} << QStringList{"editShowBitCtrl", ""}
+            << "Display Tab-Control Bit Address-input format error";
+        QTest::newRow("multi-state lamp, flash control bit")
+            << lamp << QStringList{"ckbEnControlFlashing"} << QStringList{"editControlFlashingAddr", ""}
+            << "Control flicker bit address-input format error";
+        const MakeDialog button = DialogOfNew<MStateButton, MStateButtonDlg>();
+        QTest::newRow("multi-state button, write address") << button << QStringList()
+                                                           << QStringList{"editWriteAddr", ""}
+                                                           << "Write address-input format error";
+        QTest::newRow("multi-state button, monitor address")
+            << button << QStringList{"!ckbIsWRSameAddr"} << QStringList{"editWriteAddr", "HW10", "editReadAddr", ""}
+            << "Monitor address-input format error";
+        QTest::newRow("multi-state button, display control bit")
+            << button << QStringList{"ckbShowBitCtrl"} << QStringList{"editShowBitCtrl", ""}
+            << "Display Tab-Control Bit address-input format error";
+        QTest::newRow("multi-state button, touch control bit")
+            << button << QStringList{"ckbTouchBitCtrl"} << QStringList{"editTouchBitCtrl", ""}
+            << "Touch Tab-Control Bit address-input format error";
+        QTest::newRow("multi-state button, notification bit")
+            << button << QStringList{"ckbInformBit"} << QStringList{"editInformBitAddr", ""}
+            << "Touch Tab-Notification Bit address-input format error";
+        QTest::newRow("multi-state button, notification register")
+            << button << QStringList{"ckbInformReg"} << QStringList{"editInformRegAddr", ""}
+            << "Touch Tab-Notification Register address-input format error";
+        QTest::newRow("multi-state button, notification value")
+            << button << QStringList{"ckbInformReg"} << QStringList{"editInformRegAddr", "HW10", "editInformValue", ""}
+            << "Touch Tab-Notification Register address-setting value can't be empty!";
         const MakeDialog move = DialogOfNew<GraphicsMove, GraphicsMoveDlg>();
         QTest::newRow("graphics move, monitor address") << move << QStringList() << QStringList{"editMontorAddr", ""}
                                                         << "Basic tab-monitoring address-input format error";
@@ -422,8 +453,9 @@ private Q_SLOTS:
         // a flash bit is asked for only while the state blinks
         if (auto* flashing = dialog->findChild<QComboBox*>(QStringLiteral("cbFlashingState")))
             flashing->setCurrentIndex(1);
+        // "!name" unchecks the box
         for (const QString& check : checks)
-            Check(dialog.data(), check)->setChecked(true);
+            Check(dialog.data(), QString(check).remove(QLatin1Char('!')))->setChecked(!check.startsWith('!'));
         for (int i = 0; i + 1 < fields.size(); i += 2)
             Fill(dialog.data(), qPrintable(fields.at(i)), fields.at(i + 1));
         m_Prj.Ui()->messages.clear();
