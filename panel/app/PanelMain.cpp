@@ -12,12 +12,14 @@
 #include "PowerDown.h"
 #include "PublicFnc.h"
 #include "RuntimeVersion.h"
+#include "SingleRun.h"
 #include "TermSignal.h"
 #include "TouchInput.h"
 #include "UserLog.h"
 #include "UserRight.h"
 #include "Utility.h"
 
+#include <QDebug>
 #include <QDir>
 
 void PanelMain::InstallServices()
@@ -56,6 +58,13 @@ int PanelMain::Run(int argc, char** argv)
     const EmulatorArgs emulator = EmulatorArgs::Parse(app.arguments().mid(1));
     SetUp(emulator, QProcessEnvironment::systemEnvironment(), QDir::currentPath(), argc > 1 ? argv[1] : nullptr);
     InstallServices();
+    const SingleRun single(Utility::s_DataBasePath);
+    if (!single.Claimed()) {
+        qCritical().noquote() << QStringLiteral("QNPanel already runs on %1 (process %2): this start ends")
+                                     .arg(QDir::toNativeSeparators(Utility::s_DataBasePath))
+                                     .arg(single.Holder());
+        return 1;
+    }
 
     BakWidget host;
     host.resize(HostSize());

@@ -3,7 +3,8 @@
 // environment, the local 8-bit codec and the default font, the screen model
 // of the first argument, the host window (whose construction loads the
 // project), the report of the parameter-error flag file, and the event loop
-// until SIGTERM. The power-fail watcher runs from a completed start-up on.
+// until SIGTERM. A start on the databases of a panel that runs ends at
+// once (SingleRun). The power-fail watcher runs from a completed start-up on.
 // Whole-program tests touch the screen through the named pipe that
 // QNPANEL_TOUCH_INPUT names (TouchInput).
 struct EmulatorArgs;

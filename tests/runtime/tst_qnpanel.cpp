@@ -4,7 +4,8 @@
 // TCP, sends a macro's queued write to it, shows the communication-error
 // banner while the server is gone and clears it when it is back, serves
 // a Modbus master on a pseudo-terminal as slave, shows the error page of a
-// damaged or missing file, and quits cleanly on SIGTERM.
+// damaged or missing file, refuses a second start on its databases, and
+// quits cleanly on SIGTERM.
 #include "ComDataBytes.h"
 #include "FolderFiles.h"
 #include "HMI.h"
@@ -152,6 +153,44 @@ private Q_SLOTS:
         QTest::qWait(300);
         QVERIFY(panel.Running());
         QVERIFY2(panel.Terminate(), qPrintable(panel.Report()));
+    }
+
+    // A second start on the databases of a running panel ends by itself
+    // and leaves the first one showing its frame; once the first has gone,
+    // also when it was killed and left its claim behind, a start runs.
+    void aSecondStartOnTheSameDatabasesEnds_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("first ended") << false;
+        QTest::newRow("first killed") << true;
+    }
+
+    void aSecondStartOnTheSameDatabasesEnds()
+    {
+        QFETCH(bool, killed);
+        RuntimeFolder folder(m_Root);
+        QVERIFY(folder.Write(RuntimeFolder::Project()));
+        PanelProcess first;
+        QVERIFY(first.Start(folder));
+        QVERIFY2(first.WaitFor(QStringLiteral("frame 0 shown")), qPrintable(first.Report()));
+
+        PanelProcess second;
+        QVERIFY(second.Start(folder));
+        QVERIFY2(second.WaitFor(QStringLiteral("already runs")), qPrintable(second.Report()));
+        QTRY_VERIFY_WITH_TIMEOUT(!second.Running(), 10000);
+        QCOMPARE(second.Count(QStringLiteral("frame 0 shown|error page")), 0);
+        QVERIFY(first.Running());
+        QCOMPARE(first.Count(QStringLiteral("error page")), 0);
+
+        if (killed)
+            QVERIFY(first.Kill());
+        else
+            QVERIFY2(first.Terminate(), qPrintable(first.Report()));
+        PanelProcess third;
+        QVERIFY(third.Start(folder));
+        QVERIFY2(third.WaitFor(QStringLiteral("frame 0 shown")), qPrintable(third.Report()));
+        QCOMPARE(third.Count(QStringLiteral("already runs")), 0);
+        QVERIFY2(third.Terminate(), qPrintable(third.Report()));
     }
 
     void pollsAServerSendsAMacrosWriteAndShowsTheBannerWhileTheServerIsGone()

@@ -1,0 +1,28 @@
+#pragma once
+// One runtime per set of panel databases. A second QNPanel on the same
+// databases (a start while the panel runs, the emulator started twice from
+// one application folder) would poll the devices beside the first and write
+// every history sample, alarm and log row a second time; it ends at its
+// start instead. The claim is a lock file in the database folder, which the
+// lock's owner holds as long as it runs; a claim whose process no longer
+// runs (a power cut, a crash) is taken over.
+#include <QLockFile>
+#include <QString>
+
+class SingleRun
+{
+public:
+    // Claims the database folder, creating it when it is missing; waits up
+    // to waitMs for a runtime that is ending (a restart right after a stop).
+    explicit SingleRun(const QString& databaseFolder, int waitMs = 5000);
+
+    bool Claimed() const { return m_Claimed; }
+    // The process number of the runtime that holds the claim, 0 when
+    // unknown or when this one holds it.
+    qint64 Holder() const { return m_Holder; }
+
+private:
+    QLockFile m_Lock;
+    bool m_Claimed = false;
+    qint64 m_Holder = 0;
+};
