@@ -130,6 +130,27 @@ private Q_SLOTS:
         QCOMPARE(item.addr, ParsedAddr(true, "HW10"));
     }
 
+    // The form sets no tab order, so the order it makes its widgets in is
+    // the keyboard's: from the name on to the buttons, then the rest.
+    void itemFormFocusOrder()
+    {
+        StcHisdataItem item;
+        QPointer<HisdataItemDlg> dialog = new HisdataItemDlg(&item, true);
+        const QStringList formOrder{
+            "editHisdataName", "BtnBox", "editHisdataGain", "cbHisdataType", "spinHisdataTotalDigits",
+            "ckbHisdataZoom", "lbHisdataTotalDigits", "cbHisdataLangType", "btnHisdataAddr", "lbHisdataGain",
+            "editHisdataAddr", "lbHisdataName", "spinHisdataFracDigits", "lbHisdataFracDigits", "editHisdataOffset",
+            "lbHisdataType", "lbHisdataOffset", "cbHisdataShowType", "lbHisdataShowType", "lbHisdataLangType",
+            "lbHisdataAddr", "lbAlarmAddrCnt", "spinHisdataAddrCnt", "btnCalculateZoom"};
+        QStringList chain;
+        for (QWidget* w = dialog->nextInFocusChain(); w && w != dialog; w = w->nextInFocusChain()) {
+            if (formOrder.contains(w->objectName()) && !chain.contains(w->objectName()))
+                chain << w->objectName();
+        }
+        QCOMPARE(chain, formOrder);
+        delete dialog;
+    }
+
     // A narrower data type lowers the digits it allows; the display format
     // becomes its own.
     void dataTypeNarrowsTheDigits()
