@@ -25,6 +25,8 @@ public:
                                         QMessageBox::StandardButton) override
     {
         messages.append({icon, title, text});
+        if (onMessage)
+            onMessage();
         return answers.isEmpty() ? QMessageBox::Ok : answers.takeFirst();
     }
     QColor GetColor(const QColor& initial, QWidget*, const QString&) override
@@ -83,4 +85,5 @@ public:
     QString directory;
     QList<QDialog*> execed;
     std::function<int(QDialog*)> onExec;         // drives a nested dialog; returns its result
+    std::function<void()> onMessage;             // looks at the dialogs while a message is up
 };

@@ -247,27 +247,28 @@ void MultiStatePages::ShowState(int state)
     m_Changed();
 }
 
-bool MultiStatePages::LeaveState()
+bool MultiStatePages::LeaveState(QString* failure)
 {
     const int left = m_Data->curState;
     // A state that the count has just removed is not checked.
     if (left >= ui->spinNumState->value() || left >= m_Data->StateCount())
         return true;
-    QString failure;
-    if (ui->flashing->CheckFlashing(&failure))
-        return true;
-    ui->flashing->AddressEdit()->setFocus();
-    DialogKit::Warn(window(), failure);
-    return false;
+    return ui->flashing->CheckFlashing(failure);
 }
 
 void MultiStatePages::cbCurStateIndexChanged(int index)
 {
     if (index < 0 || index >= m_Data->StateCount())
         return;
-    if (!LeaveState()) {
-        const QSignalBlocker block(ui->cbCurState);
-        ui->cbCurState->setCurrentIndex(m_Data->curState);
+    QString failure;
+    if (!LeaveState(&failure)) {
+        // the warning comes up over the state that stays shown
+        {
+            const QSignalBlocker block(ui->cbCurState);
+            ui->cbCurState->setCurrentIndex(m_Data->curState);
+        }
+        ui->flashing->AddressEdit()->setFocus();
+        DialogKit::Warn(window(), failure);
         return;
     }
     ShowState(index);

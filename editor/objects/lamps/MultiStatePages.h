@@ -108,9 +108,9 @@ private:
     void ApplyTextRules();
     // State 0's face and flashing for every other state.
     void CopyFaceToAll();
-    // The state being left keeps a flashing bit that parses; false (and a
-    // warning) when it does not.
-    bool LeaveState();
+    // The state being left keeps a flashing bit that parses; false with the
+    // refusal's text when it does not.
+    bool LeaveState(QString* failure);
     void AddStates(int count);
     void RemoveStates(int count);
     // The display way and speed of the state shown, running none of their slots.

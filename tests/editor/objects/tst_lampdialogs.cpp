@@ -440,7 +440,12 @@ private Q_SLOTS:
         MStateLightDlg dialog(lamp, Window());
         Combo(&dialog, "cbCurState")->setCurrentIndex(1);
         FlashingBit(QStringLiteral("abc"))(&dialog);
+        // the state shown is back before the warning comes up
+        int shownDuringWarning = -1;
+        m_Prj.Ui()->onMessage = [&] { shownDuringWarning = Combo(&dialog, "cbCurState")->currentIndex(); };
         Combo(&dialog, "cbCurState")->setCurrentIndex(2);
+        m_Prj.Ui()->onMessage = nullptr;
+        QCOMPARE(shownDuringWarning, 1);
         QCOMPARE(Combo(&dialog, "cbCurState")->currentIndex(), 1);
         QCOMPARE(int(dialog.Preview()->curState), 1);
         QCOMPARE(m_Prj.Ui()->MessageTexts(), QStringList{AddressFailure("位控制闪烁地址", false, "abc")});
