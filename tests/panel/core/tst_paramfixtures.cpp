@@ -277,25 +277,80 @@ private Q_SLOTS:
         QVERIFY(!sampler.Groups().first().periodic);
     }
 
+    // Every field of each alarm of tst_paramfiles' SetUpAlarmsOn on frames
+    // 1 to 3 and windows 1 and 2: a bit ON alarm jumping to frame 002 with
+    // two watch words, a 16-bit fixed value whose jump finds no window, a
+    // float range, a 32-bit BCD range outside of which it alarms, a bit OFF
+    // alarm; the pop-up window 002 at its list position.
+    void alarms_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("condition");
+        QTest::addColumn<int>("scanTime");
+        QTest::addColumn<QList<int>>("alarmRegister");
+        QTest::addColumn<QVariant>("first");
+        QTest::addColumn<QVariant>("second");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QList<int>>("jump");
+        QTest::addColumn<QList<int>>("watches");
+        const QStringList none {QString(), QString()};
+        // attribute words: value class x 0x2000 + decimal base 0x800, BCD 0x1000 (+ bit number)
+        QTest::newRow("bit ON") << 0 << 0 << 3 << QList<int>{0xC801, 5} << QVariant(true) << QVariant(true)
+                                << QColor(1, 2, 3) << QStringList{"one", "eins"} << QList<int>{1, 0, 1}
+                                << QList<int>{0x2800, 10, 0x5000, 11};
+        QTest::newRow("fixed value") << 1 << 0 << 1 << QList<int>{0x2800, 50} << QVariant(int(-5)) << QVariant(int(0))
+                                     << QColor(Qt::black) << none << QList<int>{1, 1, -1} << QList<int>{};
+        QTest::newRow("within") << 2 << 1 << 1 << QList<int>{0x8800, 60} << QVariant(10.5f) << QVariant(2.0f)
+                                << QColor(Qt::black) << none << QList<int>{0, 0, -1} << QList<int>{};
+        QTest::newRow("outside") << 3 << 2 << 1 << QList<int>{0x5000, 70} << QVariant(4000000000u) << QVariant(0u)
+                                 << QColor(Qt::black) << none << QList<int>{0, 0, -1} << QList<int>{};
+        QTest::newRow("bit OFF") << 4 << 0 << 1 << QList<int>{0xC800, 6} << QVariant(false) << QVariant(false)
+                                 << QColor(Qt::black) << none << QList<int>{0, 0, -1} << QList<int>{};
+    }
     void alarms()
     {
+        QFETCH(int, index);
+        QFETCH(int, condition);
+        QFETCH(int, scanTime);
+        QFETCH(QList<int>, alarmRegister);
+        QFETCH(QVariant, first);
+        QFETCH(QVariant, second);
+        QFETCH(QColor, colour);
+        QFETCH(QStringList, messages);
+        QFETCH(QList<int>, jump);
+        QFETCH(QList<int>, watches);
         QVERIFY(ReadFixture("AlarmParam", [](QDataStream& s) { return g_AlarmEvent.Init(s); }));
+        QVERIFY(g_AlarmEvent.Configured());
         QCOMPARE(g_AlarmEvent.Alarms().size(), 5);
         QVERIFY(g_AlarmEvent.HasAlarmDialog());
         QCOMPARE(g_AlarmEvent.AlarmDialog(), qint16(1));
-        const AlarmData& first = g_AlarmEvent.Alarms().first();
-        QCOMPARE(first.messages, QStringList({"one", "eins"}));
-        QCOMPARE(first.jumpTarget, qint16(1));
-        QCOMPARE(first.watchRegisters.size(), 2);
-        QCOMPARE(g_AlarmEvent.Alarms().at(2).firstValue, QVariant(10.5f));
+        const AlarmData& alarm = g_AlarmEvent.Alarms().at(index);
+        QCOMPARE(int(alarm.condition), condition);
+        QCOMPARE(int(alarm.scanTime), scanTime);
+        QCOMPARE((QList<int>{alarm.alarmRegister.attribute, alarm.alarmRegister.address}), alarmRegister);
+        QCOMPARE(alarm.firstValue, first);
+        QCOMPARE(alarm.secondValue, second);
+        QCOMPARE(alarm.textColour, colour);
+        QCOMPARE(alarm.messages, messages);
+        QCOMPARE((QList<int>{alarm.jump, alarm.jumpKind, alarm.jumpTarget}), jump);
+        QList<int> watched;
+        for (const StcRegTriple& watch : alarm.watchRegisters)
+            watched << watch.attribute << watch.address;
+        QCOMPARE(watched, watches);
     }
 
     void logVariables()
     {
         QVERIFY(ReadFixture("LogParam", [](QDataStream& s) { return g_LogVarEvent.Init(s); }));
+        QVERIFY(g_LogVarEvent.Enabled());
         QCOMPARE(g_LogVarEvent.Variables().size(), 1);
-        QCOMPARE(g_LogVarEvent.Variables().first().name, QString("speed"));
-        QVERIFY(g_LogVarEvent.Variables().first().word);
+        const StcLogVariable& variable = g_LogVarEvent.Variables().first();
+        QCOMPARE(variable.name, QString("speed"));
+        QVERIFY(variable.word);
+        // a word variable: 16-bit unsigned, decimal
+        QCOMPARE(variable.variable.attribute, quint16(0x0800));
+        QCOMPARE(variable.variable.address, quint16(77));
     }
 
     // The data ratio after ratio, each element at its word offset in a ratio.
