@@ -285,9 +285,13 @@ void EndToEndProject::LetTheDeviceControl(HMI* root, Link link)
     status.addrCurLang = DeviceAddress(connection, true, "MW", "301");
     status.enCurUserGrade = true;
     status.addrCurUserGrade = DeviceAddress(connection, true, "MW", "302");
+    status.enCurRecipeID = true;
+    status.addrCurRecipeID = DeviceAddress(connection, true, "MW", "304");
     PLCControl& control = *root->plcControl;
     control.ctrlCurGrade = true;
     control.addrCtrlCurGrade = DeviceAddress(connection, true, "MW", "303");
+    control.ctrlChangeRecipe = true;
+    control.addrChangeRecipe = DeviceAddress(connection, true, "MW", "305");
     control.wordSwFrame = true;
     StcWordSwFrame word;
     word.addr = DeviceAddress(connection, true, "MW", "310");

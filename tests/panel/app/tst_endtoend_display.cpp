@@ -29,6 +29,7 @@
 #include "GraphBuff.h"
 #include "AlarmEvent.h"
 #include "PublicFnc.h"
+#include "Recipe.h"
 #include "SpcData.h"
 #include "UserRight.h"
 #include "SysWarning.h"
@@ -852,9 +853,10 @@ private Q_SLOTS:
 
     // The project's settings tie the panel to its device (qn_demoruntime's
     // "control"): the device's registers 300 to 302 follow the frame shown,
-    // the language and the user logged in; register 310 and coil 20 switch
-    // the frame and are reset once taken, register 303 picks the user, and
-    // a rise of coil 21, and nothing before it, brings the panel's time.
+    // the language and the user logged in, 304 the recipe's ratio; register
+    // 310 and coil 20 switch the frame and are reset once taken, register
+    // 303 picks the user, 305 the ratio, and a rise of coil 21, and nothing
+    // before it, brings the panel's time.
     // While the device has answered nothing yet, the panel keeps its start
     // frame (1) and its user, and frame 1's trend chart draws no point: the
     // image's zeros are no frame, user or value the device chose.
@@ -864,7 +866,7 @@ private Q_SLOTS:
         FirstRun run;
         // a device that takes the connection but answers nothing for now
         Start(run,
-              {{"hr", 300, {0x7777, 0x7777, 0x7777, 0x7777}}, {"hr", 310, {0xFFFF}}, {"hr", 320, noTime},
+              {{"hr", 300, {0x7777, 0x7777, 0x7777, 0x7777, 0x7777}}, {"hr", 310, {0xFFFF}}, {"hr", 320, noTime},
                {"co", 20, {0, 0}}, {"hr", 100, {77}}},
               {QStringLiteral("control")}, Device::Frozen);
         if (!run.host)
@@ -905,6 +907,14 @@ private Q_SLOTS:
         QCOMPARE(int(g_UserRight.CurrentUser()), 0);
         QVERIFY(run.device.Set(QStringLiteral("hr"), 303, {1}));
         QTRY_COMPARE_WITH_TIMEOUT(held(302), QList<quint16>{1}, 10000);
+
+        // the recipe's first ratio from the start, the second once the
+        // device picks it
+        QTRY_COMPARE_WITH_TIMEOUT(held(304), QList<quint16>{0}, 10000);
+        QCOMPARE(int(g_Recipe.CurrentRatio()), 0);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 305, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(int(g_Recipe.CurrentRatio()), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(held(304), QList<quint16>{1}, 10000);
 
         // the panel's clock stands at 2026-03-01 12:34:56, a Sunday
         QCOMPARE(held(320, 7), noTime);
