@@ -1,5 +1,6 @@
 #include "SingleRun.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 SingleRun::SingleRun(const QString& databaseFolder, int waitMs)
@@ -10,9 +11,24 @@ SingleRun::SingleRun(const QString& databaseFolder, int waitMs)
     // has gone counts as left behind, never one that is merely old.
     m_Lock.setStaleLockTime(0);
     m_Claimed = m_Lock.tryLock(waitMs);
+    // A panel starts its programs in the same order at every power-on, so
+    // the runtime often gets the process number it had before a power cut:
+    // the claim it left then names a process that runs (this one) under the
+    // right name. Nothing else in this process claims the folder first, so
+    // such a claim is left behind; the lock's own file lock still keeps one
+    // that is really held.
+    if (!m_Claimed && LeftByThisProcessNumber() && m_Lock.removeStaleLockFile())
+        m_Claimed = m_Lock.tryLock(0);
     if (!m_Claimed) {
         QString host, program;
         if (!m_Lock.getLockInfo(&m_Holder, &host, &program))
             m_Holder = 0;
     }
+}
+
+bool SingleRun::LeftByThisProcessNumber() const
+{
+    qint64 pid = 0;
+    QString host, program;
+    return m_Lock.getLockInfo(&pid, &host, &program) && pid == QCoreApplication::applicationPid();
 }

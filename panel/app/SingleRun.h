@@ -5,7 +5,8 @@
 // every history sample, alarm and log row a second time; it ends at its
 // start instead. The claim is a lock file in the database folder, which the
 // lock's owner holds as long as it runs; a claim whose process no longer
-// runs (a power cut, a crash) is taken over.
+// runs (a power cut, a crash) is taken over, also when it names the process
+// number this start was given.
 #include <QLockFile>
 #include <QString>
 
@@ -22,6 +23,8 @@ public:
     qint64 Holder() const { return m_Holder; }
 
 private:
+    bool LeftByThisProcessNumber() const;
+
     QLockFile m_Lock;
     bool m_Claimed = false;
     qint64 m_Holder = 0;
