@@ -144,6 +144,9 @@ private slots:
 
 private:
     void StartRecipes();
+    // The start-up of the retained data: system words 0, the parameter and
+    // retained tables made anew or read back.
+    static void StartDataSave();
 
     QTemporaryDir m_Root;
     CommandRecorder m_Commands;
@@ -441,15 +444,19 @@ void TestServiceFunctions::saveParameters_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("icon");
     QTest::addColumn<bool>("stored");
+    // the parameter database cannot be written (a folder stands in its place)
+    QTest::addColumn<bool>("storeFails");
 
     QTest::newRow("saved") << false << quint16(1) << "Prompt" << "Save successfully" << int(QMessageBox::Information)
-                           << true;
+                           << true << false;
     QTest::newRow("saved, Chinese") << false << quint16(0) << "提示" << "保存成功" << int(QMessageBox::Information)
-                                    << true;
+                                    << true << false;
     QTest::newRow("enabled user without name") << true << quint16(1) << "Prompt" << "Save failed"
-                                               << int(QMessageBox::Critical) << false;
+                                               << int(QMessageBox::Critical) << false << false;
     QTest::newRow("failed, Chinese") << true << quint16(0) << "提示" << "保存失败" << int(QMessageBox::Critical)
-                                     << false;
+                                     << false << false;
+    QTest::newRow("the store fails") << false << quint16(1) << "Prompt" << "Save failed"
+                                     << int(QMessageBox::Critical) << false << true;
 }
 
 void TestServiceFunctions::saveParameters()
@@ -460,9 +467,23 @@ void TestServiceFunctions::saveParameters()
     QFETCH(QString, text);
     QFETCH(int, icon);
     QFETCH(bool, stored);
+    QFETCH(bool, storeFails);
 
     const QString saved = Utility::s_DataBasePath + "/SaveParam.db";
     QFile::remove(saved);
+    if (storeFails) {
+        QVERIFY(QDir().mkpath(saved));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^parameters not stored in "));
+    } else {
+        StartDataSave();
+    }
+    const auto removeFolder = qScopeGuard([&] { QDir(saved).removeRecursively(); });
+    // a value the save must take; the stored blob begins with it
+    SpcData::Writer(SysReg::ScreenSaverTime, 7);
+    const auto storedSaverTime = [] {
+        const QByteArray blob = g_DataSave.StoredParam();
+        return blob.isEmpty() ? 0 : int(quint8(blob.at(0)));
+    };
     SpcData::Writer(SysReg::SystemLanguage, systemLanguage);
     SpcData::Writer(SysReg::UserEnabled, enabledWithoutName ? 1 : 0);
     const std::unique_ptr<BaseButtonFnc> fnc = Read(PlainRecord(33));
@@ -475,13 +496,13 @@ void TestServiceFunctions::saveParameters()
     QCOMPARE(box->text(), text);
     QCOMPARE(int(box->icon()), icon);
     QCOMPARE(box->button(QMessageBox::Ok)->text(), systemLanguage ? QString("OK") : QString("确定"));
-    QCOMPARE(QFile::exists(saved), stored);
+    QCOMPARE(storedSaverTime(), stored ? 7 : 0);
 
     // A second touch while the box shows does nothing.
-    QFile::remove(saved);
+    SpcData::Writer(SysReg::ScreenSaverTime, 9);
     Touch(*fnc);
     QCOMPARE(ButtonFnc_SaveParam::Box(), box.data());
-    QVERIFY(!QFile::exists(saved));
+    QCOMPARE(storedSaverTime(), stored ? 7 : 0);
 
     // Ok closes the box and frees the function.
     box->button(QMessageBox::Ok)->click();
@@ -489,19 +510,22 @@ void TestServiceFunctions::saveParameters()
     QVERIFY(!*g_DataSave.SaveParamBusy());
 }
 
+void TestServiceFunctions::StartDataSave()
+{
+    const QByteArray systemWords = PanelFiles::Bytes([](QDataStream& s) {
+        for (int i = 0; i < 30; ++i)
+            s << qint16(0);
+    });
+    QDataStream words(systemWords);
+    PanelFormat::Pin(words);
+    ClearLocalWords();
+    g_DataSave.Init(words);
+}
+
 void TestServiceFunctions::saveData()
 {
     // The start-up that creates the retained table, later the next one.
-    const auto start = [] {
-        const QByteArray systemWords = PanelFiles::Bytes([](QDataStream& s) {
-            for (int i = 0; i < 30; ++i)
-                s << qint16(0);
-        });
-        QDataStream words(systemWords);
-        PanelFormat::Pin(words);
-        ClearLocalWords();
-        g_DataSave.Init(words);
-    };
+    const auto start = [] { StartDataSave(); };
     start();
     DataWrite<unsigned short>(60005, 0, 0, 4321);
     const std::unique_ptr<BaseButtonFnc> fnc = Read(PlainRecord(32));

@@ -21,9 +21,9 @@ void ButtonFnc_SaveParam::ButtonFnc()
     *busy = true;
     MyMsgBox* box = new MyMsgBox(busy);
     s_Box = box;
-    const bool ok = g_UserRight.SaveToGlobal();
-    if (ok)
-        g_DataSave.SaveParam();
+    // A store that fails (a full or failing storage) is no saved parameter:
+    // the box says so rather than that the save succeeded.
+    const bool ok = g_UserRight.SaveToGlobal() && g_DataSave.SaveParam();
     const bool english = PublicFnc::GetSysLanguage() == QLatin1String("English");
     box->setWindowTitle(english ? QStringLiteral("Prompt") : QStringLiteral("提示"));
     if (ok)
