@@ -332,6 +332,9 @@ void BakWidget::Tick100ms()
     }
 
     if (g_PublicFnc.GetCalibrate()) {
+        // The box takes the touch that asked for it: the pressed button
+        // lets go now, or it would take its next touch for that release.
+        Q_EMIT signalOpenDialog();
         QMessageBox question(QMessageBox::Question, QString(),
                              PublicFnc::GetSysLanguage() == QLatin1String("English")
                                  ? QStringLiteral("Do you want to calibrate screen? Need to<br> restart after "

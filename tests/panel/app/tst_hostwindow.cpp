@@ -524,8 +524,11 @@ private Q_SLOTS:
         QFile::remove(Path("cal/backup/pointercal_0"));
         Answered answered;
         AnswerNextBox(QMessageBox::StandardButton(answer), answered);
+        // opening the box lets a pressed button go, as every window does
+        QSignalSpy opened(m_Host.get(), &BakWidget::signalOpenDialog);
         g_PublicFnc.SetCalibrate();
         QTRY_VERIFY(!answered.text.isEmpty());
+        QVERIFY(!opened.isEmpty());
         QTRY_COMPARE(m_Commands.Lines(), commands);
         QVERIFY(answered.text.startsWith(QStringLiteral("Do you want to calibrate screen?")));
         QCOMPARE(answered.buttons, QMessageBox::Yes | QMessageBox::No);
