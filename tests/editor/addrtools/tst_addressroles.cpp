@@ -99,31 +99,34 @@ struct HasTwoFlashings : std::false_type {};
 template<typename T>
 struct HasTwoFlashings<T, std::void_t<decltype(std::declval<T&>().onFlashing)>> : std::true_type {};
 
-void On(FaceFlashing& flashing)
+// A flashing face; by bit when `byBit`.
+void On(FaceFlashing& flashing, bool byBit = true)
 {
     flashing.mode = 1;
-    flashing.bitUsed = true;
+    flashing.bitUsed = byBit;
 }
 
-// A new object of T from the registry, with the display and touch
-// conditions, the notifications and every flashing by bit switched on.
+// A new object of T from the registry, with every flashing on and, when
+// `switchedOn`, the display and touch conditions, the notifications and
+// the flashing by bit switched on (else all of them off, the flashing not
+// by bit).
 template<typename T>
-T* Make()
+T* Make(bool switchedOn = true)
 {
     auto* object = static_cast<T*>(ObjectTypeRegistry::Find(T::Type)->create(QRectF(0, 0, 80, 40)));
     if constexpr (HasConditions<T>::value) {
         ObjectConditions& c = object->conditions;
-        c.showBitCtrl.enable = c.touchBitCtrl.enable = c.informBit.enable = c.informWord.enable = true;
+        c.showBitCtrl.enable = c.touchBitCtrl.enable = c.informBit.enable = c.informWord.enable = switchedOn;
     }
     if constexpr (HasFlashing<T>::value)
-        On(object->flashing);
+        On(object->flashing, switchedOn);
     if constexpr (HasStateFlashings<T>::value) {
         for (FaceFlashing& flashing : object->flashings)
-            On(flashing);
+            On(flashing, switchedOn);
     }
     if constexpr (HasTwoFlashings<T>::value) {
-        On(object->onFlashing);
-        On(object->offFlashing);
+        On(object->onFlashing, switchedOn);
+        On(object->offFlashing, switchedOn);
     }
     return object;
 }
@@ -131,26 +134,31 @@ T* Make()
 using Fixture = std::function<QGraphicsItem*()>;
 
 // The fixtures by name; `type` of each is what the registry check counts.
+// `bare`: a new object of the type with the shared options off (its own
+// left as a new object has them).
 struct Kind
 {
     int type;
     Fixture make;
+    Fixture bare;
 };
 
 template<typename T>
 Kind Plain()
 {
-    return {T::Type, [] { return Make<T>(); }};
+    return {T::Type, [] { return Make<T>(); }, [] { return Make<T>(false); }};
 }
 
 template<typename T>
 Kind With(void (*options)(T&))
 {
-    return {T::Type, [options] {
+    return {T::Type,
+            [options] {
                 T* object = Make<T>();
                 options(*object);
                 return object;
-            }};
+            },
+            [] { return Make<T>(false); }};
 }
 
 const QMap<QString, Kind>& Kinds()
@@ -578,6 +586,62 @@ private Q_SLOTS:
             QVERIFY2(seen == roles, qPrintable(QString("walker %1 saw %2").arg(walker).arg(seen.join(", "))));
             // each entry a field of its own
             QCOMPARE(texts.size(), seen.size());
+        }
+    }
+
+    // A new object with the display and touch conditions, the
+    // notifications and the flashing by bit off (its flashing on, not by
+    // bit), every field filled: only the addresses it always uses count.
+    void aNewObjectUsesOnlyItsOwnAddresses_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<Walkers>("walkers");
+        QTest::addColumn<QStringList>("roles");
+        const auto row = [](int type, const Walkers& walkers, const QStringList& roles) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(type).arg(ObjectTypeRegistry::DisplayName(type))))
+                << type << walkers << roles;
+        };
+        const QStringList none;
+        for (int type : std::initializer_list<int>{BasicLine::Type, BasicArc::Type, BasicPolyline::Type, BasicRect::Type, BasicEllipse::Type,
+                         BasicPolygon::Type, TextLabel::Type, BasicTable::Type, BasicRegularPolygon::Type,
+                         FrameButton::Type, FuncButton::Type, TimeShow::Type, DateShow::Type, WeekShow::Type,
+                         StaticImage::Type, GIFImage::Type, HistoryChart::Type, AlarmShowTable::Type,
+                         HistoryAlarmTable::Type, RollAlarmBar::Type, RecipeSelectBox::Type, RecipeShowTable::Type,
+                         HistoryDataTable::Type})
+            row(type, All, none);
+        const QStringList write = Roles({"-写入地址"});
+        const QStringList monitor = Roles({"-监视地址"});
+        for (int type : std::initializer_list<int>{BitButton::Type, MStateButton::Type, NumberInput::Type, CharInput::Type})
+            row(type, All, write + monitor);
+        row(WordButton::Type, All, write);
+        for (int type : std::initializer_list<int>{BitLight::Type, MStateLight::Type, NumberShow::Type, CharShow::Type, BarChart::Type,
+                         MStateImage::Type})
+            row(type, All, monitor);
+        row(TrendChart::Type, SearchAndTable, Roles({"-曲线1 读取地址"}));
+        row(TrendChart::Type, ListOnly, Roles({"-读取地址"}));
+    }
+    void aNewObjectUsesOnlyItsOwnAddresses()
+    {
+        QFETCH(int, type);
+        QFETCH(Walkers, walkers);
+        QFETCH(QStringList, roles);
+        const auto kind = std::find_if(Kinds().cbegin(), Kinds().cend(), [type](const Kind& k) { return k.type == type; });
+        QVERIFY(kind != Kinds().cend());
+        QScopedPointer<QGraphicsItem> object(kind->bare());
+        const ObjectType* objectType = ObjectTypeRegistry::Find(type);
+        int n = 0;
+        objectType->addressRoles(object.data(), AddressWalk::Collection,
+                                 [&n](bool, StcAddr* addr, const QString&, int, const AddressUses&) {
+                                     addr->addrText = QString::number(100 + n++);
+                                 });
+        for (int walker : walkers) {
+            QStringList seen;
+            objectType->addressRoles(object.data(), walker,
+                                     [&seen](bool inUse, StcAddr*, const QString& role, int, const AddressUses&) {
+                                         if (inUse)
+                                             seen << role;
+                                     });
+            QVERIFY2(seen == roles, qPrintable(QString("walker %1 saw %2").arg(walker).arg(seen.join(", "))));
         }
     }
 
