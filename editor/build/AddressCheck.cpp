@@ -168,6 +168,11 @@ QStringList AddressCheck::Problems(const HMI& hmi, const StcAddr& addr, int word
     return problems;
 }
 
+QString AddressCheck::Title()
+{
+    return HMI::tr("检查地址合法性...");
+}
+
 bool AddressCheck::CheckAllAddr(HMI& hmi)
 {
     QList<StcAddrItem> list;

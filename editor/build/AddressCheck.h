@@ -19,6 +19,9 @@ public:
 
     // True when every address passes.
     static bool CheckAllAddr(HMI& hmi);
+    // The row the build writes before the check, in the interface language
+    // ("检查地址合法性..."): the output window knows the check's rows by it.
+    static QString Title();
 
     // Every object that shows a history-data group or a recipe must find
     // it in the project: each one that does not is an error row naming it

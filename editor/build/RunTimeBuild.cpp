@@ -124,7 +124,7 @@ int RunTimeBuild::MakeFolders()
 int RunTimeBuild::CheckAddresses(HMI& hmi)
 {
     ProjectShell::SetProgress(1);
-    RunTimeBuildSteps::Show(HMI::tr("检查地址合法性..."));
+    RunTimeBuildSteps::Show(AddressCheck::Title());
     return AddressCheck::CheckAllAddr(hmi) ? 0 : 30;
 }
 

@@ -2,6 +2,7 @@
 
 #include "AbstractShapeType.h"
 #include "AddrFindDlg.h"
+#include "AddressCheck.h"
 #include "EditorGlobals.h"
 #include "EditorResources.h"
 #include "Frame.h"
@@ -78,6 +79,9 @@ int ModeOf(const QString& title)
         if (anchored.match(title).hasMatch())
             return mode;
     }
+    // the build words its check's row its own way in English
+    if (title.startsWith(AddressCheck::Title()))
+        return 2;
     return -1;
 }
 

@@ -2,6 +2,7 @@
 // in Chinese (the source texts) and English (the embedded translation).
 #include "AboutDlg.h"
 #include "AddrFindDlg.h"
+#include "AddressCheck.h"
 #include "AlarmTableDlg.h"
 #include "ChineseTexts.h"
 #include "CommandAvailability.h"
@@ -1405,18 +1406,22 @@ private Q_SLOTS:
         tree->ClearTree();
     }
 
-    // A row the address search wrote, in either interface language, opens
-    // its screen and selects its object: the window reads the texts the
-    // search writes.
-    void theAddressSearchsRowLocatesItsObject_data()
+    // A row the address search or the build's address check wrote, in
+    // either interface language, opens its screen and selects its object:
+    // the window reads the texts those write.
+    void aWrittenRowLocatesItsObject_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("Chinese") << "Chinese";
-        QTest::newRow("English") << "English";
+        QTest::addColumn<bool>("search");   // else the build's check
+        for (const char* language : {"Chinese", "English"}) {
+            QTest::newRow(qPrintable(QString("search, %1").arg(language))) << language << true;
+            QTest::newRow(qPrintable(QString("address check, %1").arg(language))) << language << false;
+        }
     }
-    void theAddressSearchsRowLocatesItsObject()
+    void aWrittenRowLocatesItsObject()
     {
         QFETCH(QString, language);
+        QFETCH(bool, search);
         m_Root = OpenSettledRoot();
         FrameEditForm* form = m_Root->editForm;
         form->NewFrame(1, "F1");
@@ -1426,22 +1431,31 @@ private Q_SLOTS:
         button->SetControlNo(7);
         button->writeAddr.regName = "M";
         button->writeAddr.addrText = "17";
+        // a connection the project does not use: the check refuses it
+        button->writeAddr.connection = 2;
         form->ShowFrame(form->frameList.first());
         SwitchTo(language);
         auto chinese = qScopeGuard([] { SwitchTo("Chinese"); });
         const bool messagesOn = g_ShowMessageOn;
         g_ShowMessageOn = true;
         auto messages = qScopeGuard([messagesOn] { g_ShowMessageOn = messagesOn; });
-        auto* search = new AddrFindDlg(Window());
-        search->findChild<QLineEdit*>("editFindAddr")->setText("M17");
-        search->accept();
+        if (search) {
+            auto* dialog = new AddrFindDlg(Window());
+            dialog->findChild<QLineEdit*>("editFindAddr")->setText("M17");
+            dialog->accept();
+        } else {
+            // as the build writes them
+            Utility::ClearMessages();
+            Utility::ShowMessage(AddressCheck::Title(), 0);
+            QVERIFY(!AddressCheck::CheckAllAddr(*m_Root));
+        }
         const QTableWidget* rows = InfoOutForm::GetInstance()->MessageTable();
         int found = -1;
         for (int row = 1; row < rows->rowCount() && found < 0; ++row) {
             if (rows->item(row, 0)->text().contains("0007"))
                 found = row;
         }
-        QVERIFY2(found > 0, "the search wrote no row for the button");
+        QVERIFY2(found > 0, "no row names the button");
         InfoOutForm::GetInstance()->tableOutInfoDoubleClicked(found, 0);
         QCOMPARE(form->view->scene(), static_cast<QGraphicsScene*>(second));
         QVERIFY2(button->isSelected(), qPrintable(rows->item(found, 0)->text()));
