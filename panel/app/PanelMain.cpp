@@ -59,12 +59,16 @@ int PanelMain::Run(int argc, char** argv)
     SetUp(emulator, QProcessEnvironment::systemEnvironment(), QDir::currentPath(), argc > 1 ? argv[1] : nullptr);
     InstallServices();
     const SingleRun single(Utility::s_DataBasePath);
-    if (!single.Claimed()) {
+    if (single.HeldElsewhere()) {
         qCritical().noquote() << QStringLiteral("QNPanel already runs on %1 (process %2): this start ends")
                                      .arg(QDir::toNativeSeparators(Utility::s_DataBasePath))
                                      .arg(single.Holder());
         return 1;
     }
+    if (!single.Claimed())
+        qWarning().noquote() << QStringLiteral("the claim on %1 cannot be written (a full or read-only disk?): "
+                                               "this start runs without it")
+                                    .arg(QDir::toNativeSeparators(Utility::s_DataBasePath));
 
     BakWidget host;
     host.resize(HostSize());

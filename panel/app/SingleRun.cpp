@@ -19,7 +19,10 @@ SingleRun::SingleRun(const QString& databaseFolder, int waitMs)
     // that is really held.
     if (!m_Claimed && LeftByThisProcessNumber() && m_Lock.removeStaleLockFile())
         m_Claimed = m_Lock.tryLock(0);
-    if (!m_Claimed) {
+    // Only a lock file that stands and is held says that a runtime runs;
+    // one that could not be made or written says nothing of the kind.
+    m_HeldElsewhere = !m_Claimed && m_Lock.error() == QLockFile::LockFailedError;
+    if (m_HeldElsewhere) {
         QString host, program;
         if (!m_Lock.getLockInfo(&m_Holder, &host, &program))
             m_Holder = 0;

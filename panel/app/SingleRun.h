@@ -6,7 +6,9 @@
 // start instead. The claim is a lock file in the database folder, which the
 // lock's owner holds as long as it runs; a claim whose process no longer
 // runs (a power cut, a crash) is taken over, also when it names the process
-// number this start was given.
+// number this start was given. A claim that cannot be written at all (a
+// full or read-only disk) keeps nobody out: the start runs without it, as a
+// panel whose databases filled its flash must still run its machine.
 #include <QLockFile>
 #include <QString>
 
@@ -18,6 +20,8 @@ public:
     explicit SingleRun(const QString& databaseFolder, int waitMs = 5000);
 
     bool Claimed() const { return m_Claimed; }
+    // Another runtime that runs holds the claim: this start ends.
+    bool HeldElsewhere() const { return m_HeldElsewhere; }
     // The process number of the runtime that holds the claim, 0 when
     // unknown or when this one holds it.
     qint64 Holder() const { return m_Holder; }
@@ -27,5 +31,6 @@ private:
 
     QLockFile m_Lock;
     bool m_Claimed = false;
+    bool m_HeldElsewhere = false;
     qint64 m_Holder = 0;
 };

@@ -4,8 +4,8 @@
 // TCP, sends a macro's queued write to it, shows the communication-error
 // banner while the server is gone and clears it when it is back, serves
 // a Modbus master on a pseudo-terminal as slave, shows the error page of a
-// damaged or missing file, refuses a second start on its databases, and
-// quits cleanly on SIGTERM.
+// damaged or missing file, refuses a second start on its databases (and
+// runs where no claim on them can be written), and quits cleanly on SIGTERM.
 #include "ComDataBytes.h"
 #include "FolderFiles.h"
 #include "HMI.h"
@@ -191,6 +191,26 @@ private Q_SLOTS:
         QVERIFY2(third.WaitFor(QStringLiteral("frame 0 shown")), qPrintable(third.Report()));
         QCOMPARE(third.Count(QStringLiteral("already runs")), 0);
         QVERIFY2(third.Terminate(), qPrintable(third.Report()));
+    }
+
+    // A database folder where no claim can be written (here one under a
+    // file; a full or read-only disk alike) keeps no start out: the panel
+    // runs and says that it runs without the claim.
+    void aStartWhoseClaimCannotBeWrittenRuns()
+    {
+        RuntimeFolder folder(m_Root);
+        QVERIFY(folder.Write(RuntimeFolder::Project()));
+        QFile blocker(folder.Root() + QStringLiteral("/blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QProcessEnvironment env = folder.Environment();
+        env.insert(QStringLiteral("HMI_DATABASE_DIR"), blocker.fileName() + QStringLiteral("/db"));
+        PanelProcess panel;
+        QVERIFY(panel.Start({QStringLiteral("QN07000")}, env));
+        QVERIFY2(panel.WaitFor(QStringLiteral("frame 0 shown")), qPrintable(panel.Report()));
+        QCOMPARE(panel.Count(QStringLiteral("already runs")), 0);
+        QCOMPARE(panel.Count(QStringLiteral("runs without it")), 1);
+        QVERIFY2(panel.Terminate(), qPrintable(panel.Report()));
     }
 
     void pollsAServerSendsAMacrosWriteAndShowsTheBannerWhileTheServerIsGone()

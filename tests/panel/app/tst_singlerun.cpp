@@ -1,6 +1,7 @@
 // The claim on the panel's databases: held against a second claim, and
 // taken over when it was left behind, also by a process that had the
-// number this one has now (a power cut, then the same start order).
+// number this one has now (a power cut, then the same start order); a claim
+// that cannot be written keeps nobody out.
 #include "SingleRun.h"
 
 #include <QCoreApplication>
@@ -44,7 +45,22 @@ private Q_SLOTS:
         QVERIFY(WriteLeftClaim(dir.path(), pid, QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
         const SingleRun claim(dir.path(), 0);
         QVERIFY(claim.Claimed());
+        QVERIFY(!claim.HeldElsewhere());
         QCOMPARE(claim.Holder(), qint64(0));
+    }
+
+    // A claim that cannot be written (a folder under a file here; a full or
+    // read-only disk alike) is nobody's: it keeps no start out.
+    void aClaimThatCannotBeWrittenIsHeldByNobody()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile file(dir.filePath(QStringLiteral("file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const SingleRun claim(file.fileName() + QStringLiteral("/db"), 0);
+        QVERIFY(!claim.Claimed());
+        QVERIFY(!claim.HeldElsewhere());
     }
 
     void aHeldClaimIsNotTakenOverInTheSameProcess()
@@ -55,6 +71,7 @@ private Q_SLOTS:
         QVERIFY(first.Claimed());
         const SingleRun second(dir.path(), 0);
         QVERIFY(!second.Claimed());
+        QVERIFY(second.HeldElsewhere());
         QCOMPARE(second.Holder(), QCoreApplication::applicationPid());
     }
 };
