@@ -8,7 +8,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 PanelProcess::~PanelProcess()
 {
@@ -35,6 +37,19 @@ bool PanelProcess::StartProgram(const QString& program, const QStringList& argum
         m_Process.setWorkingDirectory(workingDir);
     m_Process.start(program, arguments);
     return m_Process.waitForStarted(5000);
+}
+
+bool PanelProcess::Touch(const QString& pipe, const QByteArray& kind, const QPoint& at, int timeoutMs)
+{
+    const QByteArray line = kind + ' ' + QByteArray::number(at.x()) + ' ' + QByteArray::number(at.y()) + '\n';
+    // the runtime opens the pipe once its window is up
+    int fd = -1;
+    if (!QTest::qWaitFor([&] { return (fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK)) >= 0; },
+                         timeoutMs))
+        return false;
+    const bool written = ::write(fd, line.constData(), size_t(line.size())) == ssize_t(line.size());
+    ::close(fd);
+    return written;
 }
 
 QProcessEnvironment PanelProcess::Environment(const QString& root)

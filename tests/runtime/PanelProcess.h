@@ -6,6 +6,7 @@
 #include "GroupProcess.h"
 
 #include <QProcess>
+#include <QPoint>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,9 @@ public:
     // A port of the loopback address that nothing listened on a moment ago,
     // for a panel-side listener.
     static quint16 FreePort();
+    // Writes one line "press X Y" or "release X Y" into the touch pipe of
+    // QNPANEL_TOUCH_INPUT, once the runtime has opened it (up to timeoutMs).
+    static bool Touch(const QString& pipe, const QByteArray& kind, const QPoint& at, int timeoutMs = 10000);
 
     QString Report();
     // Waits until a report line matches; the lines since `from` are searched.

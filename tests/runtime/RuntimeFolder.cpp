@@ -3,6 +3,7 @@
 #include "PanelProcess.h"
 
 #include "buttons/BitButton.h"
+#include "functions/FuncButton.h"
 #include "EditorGlobals.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
@@ -16,6 +17,9 @@
 #include <QtTest>
 
 namespace {
+
+// The function list's index of switching the backlight off.
+constexpr quint8 BacklightOffFunction = 3;
 
 bool Put(const QString& path, const QByteArray& bytes)
 {
@@ -93,6 +97,12 @@ bool RuntimeFolder::WriteScreens(const Project& project)
             auto* button = new BitButton(QRectF(0, 0, 80, 40));
             frame->addItem(button);
             button->setPos(100, 100);
+        }
+        if (i == 0 && project.backlightButton) {
+            auto* button = new FuncButton(QRectF(0, 0, 80, 40));
+            button->function = BacklightOffFunction;
+            frame->addItem(button);
+            button->setPos(300, 100);
         }
         if (frame->CompileToFile(ProjectFile(QStringLiteral("frame_%1").arg(i)), context) != 0)
             return false;

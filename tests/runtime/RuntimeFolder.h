@@ -21,8 +21,12 @@ public:
     // What the project holds.
     struct Project : PanelFiles::Project
     {
-        // frame 0 carries a bit button
+        // frame 0 carries a bit button (100, 100, 80 x 40) that sets bit 0
+        // of local word 0
         bool bitButtonOnStartFrame = true;
+        // and a function button (300, 100, 80 x 40) that switches the
+        // backlight off
+        bool backlightButton = false;
         QString version = QStringLiteral("V109");
     };
 

@@ -29,9 +29,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QtTest>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -93,15 +91,7 @@ class TestArmPanel : public QObject
 
     void Touch(const QByteArray& kind, QPoint at)
     {
-        const QByteArray line = kind + ' ' + QByteArray::number(at.x()) + ' ' + QByteArray::number(at.y()) + '\n';
-        // the runtime opens the pipe once its window is up
-        int fd = -1;
-        QVERIFY2(QTest::qWaitFor(
-                     [&] { return (fd = ::open(QFile::encodeName(TouchPipe()).constData(), O_WRONLY | O_NONBLOCK)) >= 0; },
-                     ArmWaitMs),
-                 "the runtime does not read its touch pipe");
-        QCOMPARE(::write(fd, line.constData(), size_t(line.size())), ssize_t(line.size()));
-        ::close(fd);
+        QVERIFY2(PanelProcess::Touch(TouchPipe(), kind, at, ArmWaitMs), "the runtime does not read its touch pipe");
     }
 
 private Q_SLOTS:

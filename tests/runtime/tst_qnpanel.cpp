@@ -19,6 +19,7 @@
 
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -210,6 +211,56 @@ private Q_SLOTS:
         QVERIFY2(panel.WaitFor(QStringLiteral("frame 0 shown")), qPrintable(panel.Report()));
         QCOMPARE(panel.Count(QStringLiteral("already runs")), 0);
         QCOMPARE(panel.Count(QStringLiteral("runs without it")), 1);
+        QVERIFY2(panel.Terminate(), qPrintable(panel.Report()));
+    }
+
+    // The touch that wakes the backlight a button switched off brings the
+    // light back and operates nothing, not even the button under the
+    // finger; the next touch on that button sets its bit (read through the
+    // Modbus slave on COM1).
+    void theTouchThatWakesTheBacklightOperatesNothing()
+    {
+        PtyPair line;
+        QVERIFY2(line.Start(), "socat could not make a pseudo-terminal pair");
+        RuntimeFolder::Project project;
+        project.com1Slave = true;
+        project.backlightButton = true;
+        RuntimeFolder folder(m_Root);
+        QVERIFY(folder.Write(project));
+        const QString touches = folder.Root() + QStringLiteral("/touches");
+        QCOMPARE(::mkfifo(QFile::encodeName(touches).constData(), 0600), 0);
+        const QString light = folder.Root() + QStringLiteral("/sys/class/backlight/pwm-backlight/brightness");
+        QVERIFY(QDir().mkpath(QFileInfo(light).path()));
+        PutBytes(light, "80");
+        PutBytes(folder.Root() + QStringLiteral("/hmi/brightness"), "80");
+        QProcessEnvironment env = folder.Environment(line.First());
+        env.insert(QStringLiteral("QNPANEL_TOUCH_INPUT"), touches);
+        PanelProcess panel;
+        QVERIFY(panel.Start({QStringLiteral("QN07000")}, env));
+        QVERIFY2(panel.WaitFor(QStringLiteral("frame 0 shown")), qPrintable(panel.Report()));
+        ModbusPeer master;
+        QVERIFY2(master.StartRtu(QStringLiteral("rtu-client"), line.Second(), 115200, 1), qPrintable(master.Log()));
+        const auto touch = [&](const QPoint& at) {
+            const int from = panel.Report().size();
+            return PanelProcess::Touch(touches, "press", at)
+                && panel.WaitFor(QStringLiteral("touch press"), 10000, from)
+                && PanelProcess::Touch(touches, "release", at)
+                && panel.WaitFor(QStringLiteral("touch release"), 10000, from);
+        };
+        const QPoint backlight(340, 120);
+        const QPoint bit(140, 120);
+
+        QVERIFY2(touch(backlight), qPrintable(panel.Report()));
+        QTRY_COMPARE_WITH_TIMEOUT(FileBytes(light), QByteArray("0"), 10000);
+        QVERIFY2(touch(bit), qPrintable(panel.Report()));
+        // the saved brightness goes back to the light
+        QTRY_COMPARE_WITH_TIMEOUT(FileBytes(light), QByteArray("080"), 10000);
+        // a few refresh ticks for a press that was let through
+        QTest::qWait(1000);
+        QCOMPARE(master.Command(QStringLiteral("read hr 0 1")), QStringLiteral("OK 0"));
+
+        QVERIFY2(touch(bit), qPrintable(panel.Report()));
+        QTRY_COMPARE_WITH_TIMEOUT(master.Command(QStringLiteral("read hr 0 1")), QStringLiteral("OK 1"), 10000);
         QVERIFY2(panel.Terminate(), qPrintable(panel.Report()));
     }
 
