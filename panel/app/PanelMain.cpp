@@ -58,7 +58,13 @@ int PanelMain::Run(int argc, char** argv)
     const EmulatorArgs emulator = EmulatorArgs::Parse(app.arguments().mid(1));
     SetUp(emulator, QProcessEnvironment::systemEnvironment(), QDir::currentPath(), argc > 1 ? argv[1] : nullptr);
     InstallServices();
-    const SingleRun single(Utility::s_DataBasePath);
+    SingleRun single(Utility::s_DataBasePath);
+    if (single.HeldElsewhere() && emulator.emulated) {
+        qInfo().noquote() << QStringLiteral("the emulator that runs on %1 (process %2) ends for this start")
+                                 .arg(QDir::toNativeSeparators(Utility::s_DataBasePath))
+                                 .arg(single.Holder());
+        single.TakeOver(15000);
+    }
     if (single.HeldElsewhere()) {
         qCritical().noquote() << QStringLiteral("QNPanel already runs on %1 (process %2): this start ends")
                                      .arg(QDir::toNativeSeparators(Utility::s_DataBasePath))

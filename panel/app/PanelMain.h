@@ -4,7 +4,8 @@
 // of the first argument, the host window (whose construction loads the
 // project), the report of the parameter-error flag file, and the event loop
 // until SIGTERM. A start on the databases of a panel that runs ends at
-// once (SingleRun). The power-fail watcher runs from a completed start-up on.
+// once (SingleRun); an emulator started again ends the one that runs and
+// takes its place, as the editor's new build is meant to be shown. The power-fail watcher runs from a completed start-up on.
 // Whole-program tests touch the screen through the named pipe that
 // QNPANEL_TOUCH_INPUT names (TouchInput).
 struct EmulatorArgs;

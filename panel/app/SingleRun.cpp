@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <signal.h>
+
 SingleRun::SingleRun(const QString& databaseFolder, int waitMs)
     : m_Lock(databaseFolder + QStringLiteral("/QNPanel.lock"))
 {
@@ -19,9 +21,24 @@ SingleRun::SingleRun(const QString& databaseFolder, int waitMs)
     // that is really held.
     if (!m_Claimed && LeftByThisProcessNumber() && m_Lock.removeStaleLockFile())
         m_Claimed = m_Lock.tryLock(0);
+    NoteHolder();
+}
+
+bool SingleRun::TakeOver(int waitMs)
+{
+    if (!m_HeldElsewhere || m_Holder <= 0 || ::kill(pid_t(m_Holder), SIGTERM) != 0)
+        return false;
+    m_Claimed = m_Lock.tryLock(waitMs);
+    NoteHolder();
+    return m_Claimed;
+}
+
+void SingleRun::NoteHolder()
+{
     // Only a lock file that stands and is held says that a runtime runs;
     // one that could not be made or written says nothing of the kind.
     m_HeldElsewhere = !m_Claimed && m_Lock.error() == QLockFile::LockFailedError;
+    m_Holder = 0;
     if (m_HeldElsewhere) {
         QString host, program;
         if (!m_Lock.getLockInfo(&m_Holder, &host, &program))

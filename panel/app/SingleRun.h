@@ -3,7 +3,7 @@
 // databases (a start while the panel runs, the emulator started twice from
 // one application folder) would poll the devices beside the first and write
 // every history sample, alarm and log row a second time; it ends at its
-// start instead. The claim is a lock file in the database folder, which the
+// start instead, or, as an emulator, ends the first (TakeOver). The claim is a lock file in the database folder, which the
 // lock's owner holds as long as it runs; a claim whose process no longer
 // runs (a power cut, a crash) is taken over, also when it names the process
 // number this start was given. A claim that cannot be written at all (a
@@ -26,8 +26,15 @@ public:
     // unknown or when this one holds it.
     qint64 Holder() const { return m_Holder; }
 
+    // Asks the runtime that holds the claim to end, as a stop does, and
+    // waits up to waitMs for its claim. For an emulator started again by
+    // the editor, whose new build is meant to replace the window showing
+    // the old one; a panel never takes a running panel's claim.
+    bool TakeOver(int waitMs);
+
 private:
     bool LeftByThisProcessNumber() const;
+    void NoteHolder();
 
     QLockFile m_Lock;
     bool m_Claimed = false;

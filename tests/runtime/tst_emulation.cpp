@@ -125,6 +125,35 @@ private Q_SLOTS:
         QVERIFY2(panel.Terminate(), qPrintable(panel.Report()));
     }
 
+    // Emulating again while the emulator shows the last build: the new
+    // emulator ends the old one and shows the new build, rather than ending
+    // itself and leaving the old window up on a folder unpacked anew.
+    void anEmulationStartedAgainReplacesTheRunningEmulator()
+    {
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        EndToEndProject().Make(m_Root, EndToEndProject::Tcp, device.Port());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_LOGGING_RULES", "qnpanel.*.debug=true;qt.qpa.*=false");
+        env.insert("QNPANEL_COMMAND_LOG", m_App->Path() + "/commands.log");
+
+        Emulate();
+        QCOMPARE(m_Runner->starts.size(), 1);
+        PanelProcess first;
+        QVERIFY(first.Start(m_Runner->starts.last().arguments, env, m_Runner->starts.last().workingDir));
+        QVERIFY2(first.WaitFor("frame 0 shown"), qPrintable(first.Report()));
+
+        Emulate();
+        QCOMPARE(m_Runner->starts.size(), 2);
+        PanelProcess second;
+        QVERIFY(second.Start(m_Runner->starts.last().arguments, env, m_Runner->starts.last().workingDir));
+        QVERIFY2(second.WaitFor("frame 0 shown", 40000), qPrintable(second.Report() + first.Report()));
+        QTRY_VERIFY_WITH_TIMEOUT(!first.Running(), 20000);
+        QCOMPARE(second.Count("already runs"), 0);
+        QVERIFY2(second.Terminate(), qPrintable(second.Report()));
+    }
+
     void onlineEmulation_data()
     {
         QTest::addColumn<bool>("run");
