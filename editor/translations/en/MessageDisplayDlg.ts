@@ -32,7 +32,7 @@
         <translation>Function</translation>
     </message>
     <message>
-        <source>数据类型:</source>
+        <source>数据类型：</source>
         <translation>Data Type:</translation>
     </message>
     <message>

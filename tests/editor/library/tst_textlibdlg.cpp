@@ -26,6 +26,18 @@
 #include "buttons/BitButton.h"
 #include "buttons/FrameButton.h"
 #include "buttons/WordButton.h"
+#include "displays/WeekShow.h"
+#include "dynamics/AnimationShow.h"
+#include "dynamics/GraphicsMove.h"
+#include "functions/FuncButton.h"
+#include "functions/MultiFuncButton.h"
+#include "lamps/BitLight.h"
+#include "lamps/MStateButton.h"
+#include "lamps/MStateLight.h"
+#include "messages/MessageDisplay.h"
+#include "recipes/DropDownBox.h"
+#include "stepbuttons/SingleButton.h"
+#include "stepbuttons/StepButton.h"
 #include "displays/TextLabel.h"
 #include "messages/RollText.h"
 
@@ -105,6 +117,97 @@ bool operator==(const StcTextLib& a, const StcTextLib& b)
 
 } // namespace
 
+// How the test reaches the link, the texts and the state count of each
+// object kind that takes its texts from a library.
+namespace LinkedKinds {
+
+struct Access
+{
+    std::function<TextMarking&(QGraphicsItem*)> marking;
+    // languages 1 and 6 of every state the object has
+    std::function<QList<QStringList>(QGraphicsItem*)> texts;
+    std::function<void(QGraphicsItem*, const QString&)> fill;
+    std::function<void(QGraphicsItem*, int)> resize;
+};
+
+template<typename T>
+Access OfFaces()
+{
+    Access a;
+    a.marking = [](QGraphicsItem* item) -> TextMarking& { return static_cast<T*>(item)->marking; };
+    a.texts = [](QGraphicsItem* item) {
+        QList<QStringList> out;
+        for (StateFace* face : static_cast<T*>(item)->Faces())
+            out << QStringList{face->texts[0], face->texts[5]};
+        return out;
+    };
+    a.fill = [](QGraphicsItem* item, const QString& text) {
+        for (StateFace* face : static_cast<T*>(item)->Faces()) {
+            for (QString& t : face->texts)
+                t = text;
+        }
+    };
+    return a;
+}
+
+template<typename T>
+Access OfStates()
+{
+    Access a = OfFaces<T>();
+    a.resize = [](QGraphicsItem* item, int n) { static_cast<T*>(item)->ResizeStates(n); };
+    return a;
+}
+
+Access OfDropDownBox()
+{
+    Access a;
+    a.marking = [](QGraphicsItem* item) -> TextMarking& { return static_cast<DropDownBox*>(item)->marking; };
+    a.texts = [](QGraphicsItem* item) {
+        const auto* box = static_cast<DropDownBox*>(item);
+        QList<QStringList> out;
+        const int rows = qMax(box->texts[0].size(), box->texts[5].size());
+        for (int row = 0; row < rows; ++row)
+            out << QStringList{box->texts[0].value(row, "-"), box->texts[5].value(row, "-")};
+        return out;
+    };
+    a.fill = [](QGraphicsItem* item, const QString& text) {
+        auto* box = static_cast<DropDownBox*>(item);
+        for (QStringList& list : box->texts) {
+            list.clear();
+            for (int row = 0; row < box->RowCount(); ++row)
+                list << text;
+        }
+    };
+    a.resize = [](QGraphicsItem* item, int n) { static_cast<DropDownBox*>(item)->optionIndex = quint8(n - 2); };
+    return a;
+}
+
+Access Of(int type)
+{
+    static const QMap<int, Access> kinds = {
+        {BitButton::Type, OfFaces<BitButton>()},
+        {WordButton::Type, OfFaces<WordButton>()},
+        {FrameButton::Type, OfFaces<FrameButton>()},
+        {FuncButton::Type, OfFaces<FuncButton>()},
+        {MStateButton::Type, OfStates<MStateButton>()},
+        {StepButton::Type, OfStates<StepButton>()},
+        {SingleButton::Type, OfStates<SingleButton>()},
+        {MultiFuncButton::Type, OfFaces<MultiFuncButton>()},
+        {BitLight::Type, OfFaces<BitLight>()},
+        {MStateLight::Type, OfStates<MStateLight>()},
+        {WeekShow::Type, OfFaces<WeekShow>()},
+        {TextLabel::Type, OfFaces<TextLabel>()},
+        {RollText::Type, OfFaces<RollText>()},
+        {MessageDisplay::Type, OfStates<MessageDisplay>()},
+        {DropDownBox::Type, OfDropDownBox()},
+        {GraphicsMove::Type, OfStates<GraphicsMove>()},
+        {AnimationShow::Type, OfStates<AnimationShow>()},
+    };
+    return kinds.value(type);
+}
+
+} // namespace LinkedKinds
+
 class TestTextLibDlg : public QObject
 {
     Q_OBJECT
@@ -139,6 +242,8 @@ private slots:
     void csvImportMerges();
     void linkedObjectsFollow_data();
     void linkedObjectsFollow();
+    void everyKindTakesItsStates_data();
+    void everyKindTakesItsStates();
 
 private:
     void SetLanguages(const QList<bool>& used);
@@ -990,6 +1095,85 @@ void TestTextLibDlg::linkedObjectsFollow()
         QCOMPARE(QStringList({faces[1]->texts[0], faces[1]->texts[5]}), state1);
 
     delete popup;
+    delete frame;
+}
+
+// Every kind of object that can take its texts from a library takes the
+// library's texts for each of its own states, empty texts where the library
+// has fewer states, and never more states than it has.
+void TestTextLibDlg::everyKindTakesItsStates_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("states");     // the object's state count set before (0: its own)
+    QTest::addColumn<int>("libStates");  // the library's
+    QTest::addColumn<int>("expected");   // states the object has afterwards
+    QTest::newRow("bit button, one-state library") << int(BitButton::Type) << 0 << 1 << 2;
+    QTest::newRow("word button") << int(WordButton::Type) << 0 << 3 << 1;
+    QTest::newRow("frame button") << int(FrameButton::Type) << 0 << 3 << 1;
+    QTest::newRow("function button") << int(FuncButton::Type) << 0 << 3 << 1;
+    QTest::newRow("multi-state button, fewer library states") << int(MStateButton::Type) << 4 << 2 << 4;
+    QTest::newRow("multi-state button, more library states") << int(MStateButton::Type) << 4 << 6 << 4;
+    QTest::newRow("stepping button") << int(StepButton::Type) << 5 << 3 << 5;
+    QTest::newRow("single button") << int(SingleButton::Type) << 2 << 3 << 2;
+    QTest::newRow("multi-function button") << int(MultiFuncButton::Type) << 0 << 2 << 1;
+    QTest::newRow("bit lamp") << int(BitLight::Type) << 0 << 3 << 2;
+    QTest::newRow("multi-state lamp") << int(MStateLight::Type) << 5 << 3 << 5;
+    QTest::newRow("weekday display, three states") << int(WeekShow::Type) << 0 << 3 << 7;
+    QTest::newRow("weekday display, nine states") << int(WeekShow::Type) << 0 << 9 << 7;
+    QTest::newRow("text label") << int(TextLabel::Type) << 0 << 2 << 1;
+    QTest::newRow("scrolling text") << int(RollText::Type) << 0 << 2 << 1;
+    QTest::newRow("message display") << int(MessageDisplay::Type) << 4 << 3 << 4;
+    QTest::newRow("drop-down box, index 1") << int(DropDownBox::Type) << 3 << 5 << 3;
+    QTest::newRow("drop-down box, short library") << int(DropDownBox::Type) << 4 << 2 << 4;
+    QTest::newRow("moving picture") << int(GraphicsMove::Type) << 3 << 2 << 3;
+    QTest::newRow("animation") << int(AnimationShow::Type) << 4 << 5 << 4;
+}
+
+void TestTextLibDlg::everyKindTakesItsStates()
+{
+    QFETCH(int, type);
+    QFETCH(int, states);
+    QFETCH(int, libStates);
+    QFETCH(int, expected);
+    QStringList first, second;
+    for (int s = 0; s < libStates; ++s) {
+        first << QString("s%1").arg(s);
+        second << QString("t%1").arg(s);
+    }
+    ProjectLibs() = {Lib("B", {"b0"}), Lib("L", first, second)};
+
+    FrameEditForm* form = m_Root->editForm;
+    auto* frame = new Frame(0, "F0", StcFrameProp(), form);
+    frame->setSceneRect(0, 0, 800, 480);
+    form->frameList.append(frame);
+    QGraphicsItem* item = ObjectTypeRegistry::Create(type, QRectF(10, 10, 100, 50));
+    QVERIFY(item);
+    frame->addItem(item);
+    const LinkedKinds::Access access = LinkedKinds::Of(type);
+    QVERIFY(access.marking);
+    if (states)
+        access.resize(item, states);
+    access.fill(item, "orig");
+    TextMarking& marking = access.marking(item);
+    marking.useTextLib = true;
+    marking.textLibName = "L";
+    marking.textLibIndex = 1;
+
+    Open();
+    Run("delete:0");   // the library moves up to place 0
+    Ok();
+
+    QVERIFY(marking.useTextLib);
+    QCOMPARE(marking.textLibName, QString("L"));
+    QCOMPARE(int(marking.textLibIndex), 0);
+    QList<QStringList> want;
+    for (int s = 0; s < expected; ++s) {
+        if (s < libStates)
+            want << QStringList{QString("s%1").arg(s), QString("L-5-%1").arg(s)};
+        else
+            want << QStringList{QString(), QString()};
+    }
+    QCOMPARE(access.texts(item), want);
     delete frame;
 }
 

@@ -115,6 +115,7 @@ private Q_SLOTS:
         MessageDisplayDlg dialog(message, Window());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("消息显示"));
         QCOMPARE(Edit(&dialog, "editControlID")->text(), QStringLiteral("MD0007"));
+        QCOMPARE(Child<QLabel>(&dialog, "lbDataType")->text(), QStringLiteral("数据类型："));
         QCOMPARE(Combo(&dialog, "cbDataType")->count(), 3);
         QCOMPARE(Combo(&dialog, "cbDataType")->itemText(2), QStringLiteral("位"));
         QCOMPARE(Edit(&dialog, "editReadAddr")->text(), QStringLiteral("HW0"));
