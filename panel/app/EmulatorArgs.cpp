@@ -32,6 +32,10 @@ QProcessEnvironment EmulatorArgs::Environment(const QProcessEnvironment& env, co
         result.insert(QStringLiteral("QNPANEL_ROOT"), workingDir + QStringLiteral("/Emulator"));
     if (!result.contains(QStringLiteral("HMI_DIR")))
         result.insert(QStringLiteral("HMI_DIR"), workingDir);
+    // The panel's outside programs (reboot, date and hwclock, mount) would
+    // act on the computer: the emulated panel records them instead.
+    if (!result.contains(QStringLiteral("QNPANEL_COMMAND_LOG")))
+        result.insert(QStringLiteral("QNPANEL_COMMAND_LOG"), workingDir + QStringLiteral("/Emulator/commands.log"));
     if (!online)
         return result;
     // The PC's ports stand in for the panel's device files: COM1 is ttyO1

@@ -5,9 +5,10 @@
 // "800*480" and "English" or "Chinese". An emulated panel loads the runtime
 // folder of its working folder, where the editor unpacked the build, and
 // keeps its databases, settings and other fixed folders in the working
-// folder's "Emulator" folder. Online, the PC's serial ports given for COM1
-// and COM2 are its serial device files. Settings in the environment still
-// win.
+// folder's "Emulator" folder, where it also records the outside programs the
+// panel would run (restart, clock, mounting) instead of running them on the
+// computer. Online, the PC's serial ports given for COM1 and COM2 are its
+// serial device files. Settings in the environment still win.
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QString>

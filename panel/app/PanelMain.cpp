@@ -54,8 +54,9 @@ int PanelMain::Run(int argc, char** argv)
     MyApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(RuntimeVersion::Text).left(4));
     TermSignal term;
-    CommandRecorder::InstallFromEnvironment();
     const EmulatorArgs emulator = EmulatorArgs::Parse(app.arguments().mid(1));
+    CommandRecorder::InstallFromEnvironment(
+        emulator.Environment(QProcessEnvironment::systemEnvironment(), QDir::currentPath()));
     SetUp(emulator, QProcessEnvironment::systemEnvironment(), QDir::currentPath(), argc > 1 ? argv[1] : nullptr);
     InstallServices();
     SingleRun single(Utility::s_DataBasePath);

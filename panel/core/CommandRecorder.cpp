@@ -24,9 +24,9 @@ bool CommandRecorder::StartDetached(const QString& program, const QStringList& a
     return true;
 }
 
-void CommandRecorder::InstallFromEnvironment()
+void CommandRecorder::InstallFromEnvironment(const QProcessEnvironment& env)
 {
-    const QString log = QProcessEnvironment::systemEnvironment().value(QStringLiteral("QNPANEL_COMMAND_LOG"));
+    const QString log = env.value(QStringLiteral("QNPANEL_COMMAND_LOG"));
     if (log.isEmpty())
         return;
     static CommandRecorder recorder(log);

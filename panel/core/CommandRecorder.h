@@ -7,6 +7,7 @@
 #include "ProcessRunner.h"
 
 #include <QMutex>
+#include <QProcessEnvironment>
 
 class CommandRecorder : public ProcessRunner
 {
@@ -18,10 +19,10 @@ public:
     bool StartDetached(const QString& program, const QStringList& arguments,
                        const QString& workingDir = QString()) override;
 
-    // A process started by a test runs nothing either: when the environment
-    // variable QNPANEL_COMMAND_LOG names a file, a recorder appending to it
-    // is installed for the whole run.
-    static void InstallFromEnvironment();
+    // A process started by a test, or an emulated panel, runs nothing either:
+    // when `env`'s variable QNPANEL_COMMAND_LOG names a file, a recorder
+    // appending to it is installed for the whole run.
+    static void InstallFromEnvironment(const QProcessEnvironment& env);
 
     QStringList Lines() const;
     void Clear();

@@ -66,7 +66,7 @@ int PanelReceiver::Run(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(RuntimeVersion::Text).left(4));
     TermSignal term;
-    CommandRecorder::InstallFromEnvironment();
+    CommandRecorder::InstallFromEnvironment(QProcessEnvironment::systemEnvironment());
     ReceiverOptions options;
     QString error;
     if (!ReceiverOptions::Parse(app.arguments().mid(1), QProcessEnvironment::systemEnvironment(), &options,

@@ -1445,6 +1445,8 @@ private Q_SLOTS:
         QCOMPARE(paths.value("HMI_DIR"), emulated ? QString("/work/app") : QString());
         QCOMPARE(paths.value("QNPANEL_ROOT"), emulated ? QString("/work/app/Emulator") : QString());
         QCOMPARE(paths.value("HMI_DATABASE_DIR"), QString("/elsewhere"));
+        // the emulator runs none of the panel's outside programs on the computer
+        QCOMPARE(paths.value("QNPANEL_COMMAND_LOG"), emulated ? QString("/work/app/Emulator/commands.log") : QString());
         // a port not given leaves the panel's own device file
         const QStringList variables{"QNPANEL_DEV_TTYO1", "QNPANEL_DEV_TTYO0", "QNPANEL_DEV_TTYO3"};
         for (int i = 0; i < variables.size(); ++i) {
