@@ -1123,6 +1123,38 @@ private Q_SLOTS:
             CompareGolden("meters/" + name + "_" + target + ".bin", golden, written);
     }
 
+    // The record's rectangle rounds the scene corner and the size to whole
+    // pixels with halves upwards, also where the corner lies left of or
+    // above the frame: rounding halves away from zero would shift such an
+    // object by a pixel on the panel.
+    void theRecordsRectangleRoundsHalvesUpwards_data()
+    {
+        QTest::addColumn<QPointF>("corner");
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<QRect>("written");
+        QTest::newRow("above the frame") << QPointF(10.5, -2.5) << QSizeF(100.4, 80) << QRect(11, -2, 100, 80);
+        QTest::newRow("fractions below and at a half") << QPointF(10.5, 20.4) << QSizeF(300.6, 199.5)
+                                                       << QRect(QPoint(11, 20), QPoint(311, 219));
+        QTest::newRow("left of the frame") << QPointF(-0.5, -10.5) << QSizeF(20.5, 20.5) << QRect(0, -10, 21, 21);
+    }
+    void theRecordsRectangleRoundsHalvesUpwards()
+    {
+        QFETCH(QPointF, corner);
+        QFETCH(QSizeF, size);
+        QFETCH(QRect, written);
+        auto* m = new MeterShow(QRectF(QPointF(-20, -10), size));
+        m_Project.frame->addItem(m);
+        // as a pop-up window's build places it, not kept inside the frame
+        m->SetNoClamp(true);
+        m->setPos(corner - QPointF(-20, -10));
+        QDataStream s(Compile(m, "V109"));
+        qint8 marker = 0, kind = -1;
+        QRect rect;
+        s >> marker >> kind >> rect;
+        QCOMPARE(kind, qint8(0));
+        QCOMPARE(rect, written);
+    }
+
     // A scale turned by 0, 90, 180 and 270 degrees is recorded with its
     // turn inside the picture and the whole pixels of the turned scale
     // as its place. The records and what the editor's scene shows of the
