@@ -1,11 +1,21 @@
 // The command channel of the libmodbus peer the panel's tests drive: an
 // answer that comes after its command was given up (the peer held by the
 // machine past the wait) must not be read as the answer of the next command,
-// which would shift every later answer by one.
+// which would shift every later answer by one. A stopped peer outlives its
+// test run's process group losing its last tie to the session.
 #include "ModbusPeer.h"
+#include "OwnProgram.h"
 #include "PtyPair.h"
+#include "../../support/TestChild.h"
 
+#include <QProcess>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 class TestModbusPeer : public QObject
 {
@@ -65,7 +75,88 @@ private Q_SLOTS:
         QCOMPARE(peer.Ask(QStringLiteral("requests")), std::optional<QString>());
         QVERIFY(clock.elapsed() < 1000);
     }
+
+    // A run started in the background whose shell has gone leaves its
+    // process group orphaned; when a member of it is stopped then, the
+    // kernel hangs the whole group up (SIGHUP, then SIGCONT). A frozen peer
+    // must neither end nor be let go by that: the child below leads a group
+    // whose one tie to the session it cuts while its holder's peer is frozen.
+    void aFrozenPeerOutlivesItsGroupBeingOrphaned()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString result = dir.filePath(QStringLiteral("result"));
+        QProcess link;
+        link.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        OwnProgram::Start(link, QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("--child"), QStringLiteral("PeerHolderInAGroupOfItsOwn"), result});
+        QVERIFY(link.waitForFinished(30000));
+        QCOMPARE(link.exitCode(), 0);
+        QFile answer(result);
+        QTRY_VERIFY_WITH_TIMEOUT(answer.exists(), 30000);
+        QVERIFY(answer.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(answer.readAll()).trimmed(), QStringLiteral("stopped; after the thaw: OK 7"));
+    }
 };
+
+namespace {
+// The group's leader and its one tie to the session: it forks the peer's
+// holder into its group and ends once the holder's peer is frozen. The
+// holder waits for that end, lets its peer go and writes what the peer's
+// process was and answers into the file named by the argument.
+int PeerHolderInAGroupOfItsOwn(int argc, char* argv[])
+{
+    if (argc != 2 || ::setpgid(0, 0) != 0)
+        return 3;
+    int frozen[2];
+    if (::pipe(frozen) != 0)
+        return 3;
+    const pid_t leader = ::getpid();
+    const pid_t holder = ::fork();
+    if (holder < 0)
+        return 3;
+    if (holder > 0) {
+        ::close(frozen[1]);
+        char byte = 0;
+        return ::read(frozen[0], &byte, 1) == 1 ? 0 : 4;
+    }
+    ::close(frozen[0]);
+    int qtArgc = 1;
+    QCoreApplication app(qtArgc, argv);
+    const QString path = QFile::decodeName(argv[1]);
+    QString said;
+    {
+        ModbusPeer peer;
+        if (!peer.StartTcpServer() || !peer.Set(QStringLiteral("hr"), 0, {7}) || !peer.Freeze(true))
+            ::_exit(5);
+        const QString stat = QStringLiteral("/proc/%1/stat").arg(peer.ProcessId());
+        if (::write(frozen[1], "x", 1) != 1)
+            ::_exit(5);
+        ::close(frozen[1]);
+        // the leader's end cuts the group's tie; the kernel acts on it
+        // before the holder is handed to its new parent
+        QElapsedTimer clock;
+        clock.start();
+        while (::getppid() == leader && clock.elapsed() < 20000)
+            QThread::msleep(10);
+        QFile state(stat);
+        const QByteArray line = state.open(QIODevice::ReadOnly) ? state.readAll() : QByteArray();
+        const QByteArray code = line.mid(line.lastIndexOf(')') + 2, 1);
+        said = code == "T" ? QStringLiteral("stopped") : QStringLiteral("state %1").arg(QString::fromLatin1(code));
+        said += QStringLiteral("; after the thaw: ");
+        if (peer.Freeze(false))
+            said += peer.Ask(QStringLiteral("get hr 0 1"), 5000).value_or(QStringLiteral("no answer"));
+    }
+    QSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly)) {
+        out.write(said.toUtf8());
+        out.commit();
+    }
+    ::_exit(0);
+}
+} // namespace
+
+QN_TEST_CHILD(PeerHolderInAGroupOfItsOwn)
 
 QTEST_MAIN(TestModbusPeer)
 #include "tst_modbuspeer.moc"

@@ -2,7 +2,12 @@
 // Launches the libmodbus peer (tests/panel/peers) and talks to it line by
 // line: an RTU server or client on one end of a pseudo-terminal pair, or a
 // TCP server on 127.0.0.1 at a free port. Every wait is bounded; the peer is
-// stopped with the object.
+// stopped with the object. The peer leads a process group of its own, tied
+// to the session through the test: a run whose shell has gone leaves the
+// run's group orphaned, and the kernel hangs up a group that is orphaned
+// while a member is stopped, which would end a frozen peer or let it go.
+#include "GroupProcess.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -76,7 +81,7 @@ private:
     bool Launch(const QStringList& arguments);
     std::optional<QString> ReadLine(int timeoutMs);
 
-    QProcess m_Process;
+    GroupProcess m_Process;
     quint16 m_Port = 0;
     QString m_Log;
     // The number of the last command sent, and the commands given up on
