@@ -34,6 +34,7 @@
 #include "charts/TrendChart.h"
 #include "DialogTestKit.h"
 #include "lamps/BitLight.h"
+#include "lamps/MStateLight.h"
 #include "meters/BasicScale.h"
 #include "xycurvesbars/XYCurveChart.h"
 
@@ -459,6 +460,70 @@ private Q_SLOTS:
         QCOMPARE(table->item(8, 2)->text(), Utility::GetAddrText(m_Button->writeAddr));
         QString changes;
         QVERIFY(QNProject::GetChangeText(changes));
+    }
+
+    // A multi-state lamp whose states all take state 0's look keeps their
+    // flashing bits equal: the in-place edit of one state's row writes the
+    // bit of every state, also of one that flashes without its bit and so
+    // has no row; with the states apart it writes that state's bit only.
+    void aStateRowWritesTheStatesKeptEqual_data()
+    {
+        QTest::addColumn<bool>("allSame");
+        QTest::addColumn<QStringList>("bits");   // of states 0, 1, 2 afterwards
+        QTest::newRow("every state takes state 0's look") << true << QStringList{"4.5", "4.5", "4.5"};
+        QTest::newRow("states apart") << false << QStringList{"4.5", "5.1", "5.2"};
+    }
+    void aStateRowWritesTheStatesKeptEqual()
+    {
+        QFETCH(bool, allSame);
+        QFETCH(QStringList, bits);
+        auto* lamp = new MStateLight(QRectF(0, 0, 40, 40));
+        lamp->SetControlNo(5);
+        lamp->readAddr = PlcAddr(true, "HW", "60", 0);
+        lamp->stateFaceAllSame = allSame;
+        for (int state = 0; state < 3; ++state) {
+            FaceFlashing& flashing = lamp->flashings.at(size_t(state));
+            flashing.mode = 1;
+            flashing.bitUsed = state != 1;
+            flashing.bit = PlcAddr(false, "HW_Bit", QString("5.%1").arg(state), 0);
+        }
+        Frame* main = nullptr;
+        for (Frame* frame : qAsConst(Root().editForm->frameList)) {
+            if (frame->Name() == "Main")
+                main = frame;
+        }
+        QVERIFY(main);
+        main->addItem(lamp);
+        m_Ui->onExec = [](QDialog* opened) {
+            auto* input = qobject_cast<AddressInputDlg*>(opened);
+            if (!input)
+                return int(QDialog::Rejected);
+            input->findChild<QLineEdit*>("editRegAddr")->setText("4.5");
+            input->btnOKClicked();
+            return input->result();
+        };
+        AddrListDlg dialog;
+        auto* table = dialog.findChild<QTableWidget*>("tableAddrList");
+        int row = -1;
+        QStringList stateRows;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QString use = table->item(r, 1)->text();
+            if (use.contains("0005-状态")) {
+                stateRows << use;
+                if (use.contains("状态0闪烁"))
+                    row = r;
+            }
+        }
+        // state 1 flashes without its bit: no row
+        QCOMPARE(stateRows.size(), 2);
+        QVERIFY(row >= 0);
+        dialog.tableAddrListDoubleClicked(row, 2);
+        QVERIFY2(m_Ui->messages.isEmpty(), qPrintable(m_Ui->MessageTexts().join('/')));
+        QStringList now;
+        for (const FaceFlashing& flashing : lamp->flashings)
+            now << flashing.bit.addrText;
+        QCOMPARE(now, bits);
+        QCOMPARE(lamp->readAddr.addrText, QString("60"));
     }
 
     // A recipe component is edited in the recipe dialog only.
