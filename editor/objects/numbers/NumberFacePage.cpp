@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -248,10 +249,14 @@ void NumberFacePage::ckbZoomStateChanged(int state)
 
 void NumberFacePage::btnZoomCalculateClicked()
 {
-    auto* calculator = new CalculateZoomDlg(ChosenDataType(), m_Gain->text(), m_Offset->text(), m_Dialog);
+    // The calculator deletes itself when it closes; one that is still
+    // there after the run (it never closed) goes now.
+    QPointer<CalculateZoomDlg> calculator =
+        new CalculateZoomDlg(ChosenDataType(), m_Gain->text(), m_Offset->text(), m_Dialog);
     connect(calculator, &CalculateZoomDlg::signalSendData, this, &NumberFacePage::slotSetData);
     UiService::Instance()->Exec(calculator);
-    calculator->deleteLater();
+    if (calculator)
+        calculator->deleteLater();
 }
 
 void NumberFacePage::slotSetData(const QString& gain, const QString& offset)

@@ -15,8 +15,10 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -307,6 +309,40 @@ private Q_SLOTS:
         dialog.accept();
         QCOMPARE(dialog.Preview()->gain, QStringLiteral("4"));
         QCOMPARE(dialog.Preview()->offset, QStringLiteral("0.5"));
+    }
+
+    // Run for real, the calculator deletes itself when it closes, by its
+    // button or by Cancel; the page must not reach it afterwards.
+    void scalingCalculatorRunForReal_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("gain");
+        QTest::addColumn<QString>("offset");
+        QTest::newRow("calculate and set") << "btnCalculateSet" << "65.535" << "0";
+        QTest::newRow("cancel") << "btnCancel" << "2" << "3";
+    }
+    void scalingCalculatorRunForReal()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, gain);
+        QFETCH(QString, offset);
+        NumberShowDlg dialog(AddDisplay());
+        Child<QCheckBox>(&dialog, "ckbZoom")->setChecked(true);
+        Child<QLineEdit>(&dialog, "editGain")->setText("2");
+        Child<QLineEdit>(&dialog, "editOffset")->setText("3");
+        QPointer<CalculateZoomDlg> seen;
+        m_Prj.Ui()->onExec = [&seen, button](QDialog* nested) {
+            seen = qobject_cast<CalculateZoomDlg*>(nested);
+            QTimer::singleShot(0, nested, [nested, button] {
+                nested->findChild<QPushButton*>(button)->click();
+            });
+            return nested->exec();
+        };
+        Child<QPushButton>(&dialog, "btnZoomCalculate")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!seen);
+        QCOMPARE(Child<QLineEdit>(&dialog, "editGain")->text(), gain);
+        QCOMPARE(Child<QLineEdit>(&dialog, "editOffset")->text(), offset);
     }
 
     void dispatcher_data()
