@@ -203,8 +203,12 @@ void MainWindow::on_actGroup_triggered()
     const StackingOrder before(frame);
     const SelectionBatch batch(frame);
     GraphicsItemGroup* group = frame->CreateItemGroup(items, true);
-    if (group)
-        UndoStack()->push(new GroupShapeCommand(group, frame, before));
+    if (!group)
+        return;
+    UndoStack()->push(new GroupShapeCommand(group, frame, before));
+    // A group is saved with its frame: left unmarked, closing would keep
+    // the file without it and the save action would stay off.
+    QNProject::SetModified(0, true);
 }
 
 void MainWindow::on_actUngroup_triggered()
@@ -214,8 +218,10 @@ void MainWindow::on_actUngroup_triggered()
         return;
     const QList<QGraphicsItem*> selected = frame->selectedItems();
     auto* group = selected.isEmpty() ? nullptr : dynamic_cast<GraphicsItemGroup*>(selected.first());
-    if (group)
-        UndoStack()->push(new UnGroupShapeCommand(group, frame));
+    if (!group)
+        return;
+    UndoStack()->push(new UnGroupShapeCommand(group, frame));
+    QNProject::SetModified(0, true);
 }
 
 void MainWindow::on_actSelectAll_triggered()

@@ -293,42 +293,44 @@ private Q_SLOTS:
     void commandsUndoAndRedoToTheFilesShown_data()
     {
         QTest::addColumn<Command>("command");
-        QTest::addColumn<bool>("marksFrames");
-        QTest::newRow("add") << Command::Add << true;
-        QTest::newRow("move one") << Command::MoveOne << true;
-        QTest::newRow("move selection") << Command::MoveSelection << true;
-        QTest::newRow("resize") << Command::Resize << true;
-        QTest::newRow("control point") << Command::ControlPoint << true;
-        QTest::newRow("property edit") << Command::Edit << true;
-        QTest::newRow("delete") << Command::Delete << true;
-        QTest::newRow("cut") << Command::Cut << true;
-        QTest::newRow("copy and paste") << Command::Paste << true;
-        QTest::newRow("paste from another editor") << Command::PasteBytes << true;
-        QTest::newRow("multiple copy") << Command::MultiCopy << true;
-        QTest::newRow("group") << Command::Group << false;
-        QTest::newRow("ungroup") << Command::Ungroup << false;
-        QTest::newRow("draw menu replace") << Command::Replace << true;
-        QTest::newRow("draw menu replaces a group") << Command::ReplaceGroup << true;
-        QTest::newRow("multiple copy of a group") << Command::MultiCopyGroup << true;
-        QTest::newRow("window: move selection") << Command::MoveSelection << true;
-        QTest::newRow("window: resize") << Command::Resize << true;
-        QTest::newRow("window: delete") << Command::Delete << true;
-        QTest::newRow("window: copy and paste") << Command::Paste << true;
-        QTest::newRow("window: multiple copy") << Command::MultiCopy << true;
-        QTest::newRow("window: group") << Command::Group << false;
-        QTest::newRow("window: ungroup") << Command::Ungroup << false;
-        QTest::newRow("window: draw menu replace") << Command::Replace << true;
+        QTest::newRow("add") << Command::Add;
+        QTest::newRow("move one") << Command::MoveOne;
+        QTest::newRow("move selection") << Command::MoveSelection;
+        QTest::newRow("resize") << Command::Resize;
+        QTest::newRow("control point") << Command::ControlPoint;
+        QTest::newRow("property edit") << Command::Edit;
+        QTest::newRow("delete") << Command::Delete;
+        QTest::newRow("cut") << Command::Cut;
+        QTest::newRow("copy and paste") << Command::Paste;
+        QTest::newRow("paste from another editor") << Command::PasteBytes;
+        QTest::newRow("multiple copy") << Command::MultiCopy;
+        QTest::newRow("group") << Command::Group;
+        QTest::newRow("ungroup") << Command::Ungroup;
+        QTest::newRow("draw menu replace") << Command::Replace;
+        QTest::newRow("draw menu replaces a group") << Command::ReplaceGroup;
+        QTest::newRow("multiple copy of a group") << Command::MultiCopyGroup;
+        QTest::newRow("window: move selection") << Command::MoveSelection;
+        QTest::newRow("window: resize") << Command::Resize;
+        QTest::newRow("window: delete") << Command::Delete;
+        QTest::newRow("window: copy and paste") << Command::Paste;
+        QTest::newRow("window: multiple copy") << Command::MultiCopy;
+        QTest::newRow("window: group") << Command::Group;
+        QTest::newRow("window: ungroup") << Command::Ungroup;
+        QTest::newRow("window: draw menu replace") << Command::Replace;
     }
     void commandsUndoAndRedoToTheFilesShown()
     {
         QFETCH(Command, command);
-        QFETCH(bool, marksFrames);
         const FrameFiles before = Files(Shown());
         QVERIFY(!before.project.isEmpty() && !before.panel.isEmpty());
         const int steps = Stack()->count();
+        QNProject::ClearModified();
         Do(command);
         QCOMPARE(Stack()->count(), steps + 1);
-        QCOMPARE(QNProject::IsBackupModified(0), marksFrames);
+        // every command leaves the project to be saved and backed up
+        QString changes;
+        QVERIFY(QNProject::GetChangeText(changes));
+        QVERIFY(QNProject::IsBackupModified(0));
         const FrameFiles after = Files(Shown());
         QVERIFY2(!(after == before), "the command changed nothing in the files");
         QCOMPARE(PanelFileOfSaved(Shown()), after.panel);

@@ -217,9 +217,9 @@ private Q_SLOTS:
         Window()->on_actSelectAll_triggered();
         QVERIFY(group->isSelected() && c->isSelected());
         QVERIFY(!a->isSelected() && !b->isSelected());
-        // Grouping marks nothing.
+        // Grouping changes the frame's file: the frame is left to save.
         SelectOnlyGroupable(c);
-        QVERIFY(!QNProject::IsBackupModified(0));
+        QVERIFY(QNProject::IsBackupModified(0));
     }
 
     // ---- The selection's signal ----
