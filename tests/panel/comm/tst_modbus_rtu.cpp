@@ -99,6 +99,28 @@ private:
                   timeoutMs * 1'000'000LL - SerialRequests::StretchToleranceNs(line.Baud()));
     }
 
+    // NoteAnswerStart for every request the driver sent (its events in
+    // seen): a device's thread, or the kernel handing a request on to it,
+    // held up past the time-out leaves a good driver without an answer, and
+    // a device held past two time-outs takes a retry for part of the
+    // request before it and answers both once, after the driver has given
+    // up. Only the start of an answer counts: the tail of an earlier one
+    // handed on after a request went out makes its answer look sooner.
+    static void NoteAnswersStart(MachineSlip& slip, const PacedLine& line, const QList<PacedLine::NearEvent>& seen,
+                                 int timeoutMs)
+    {
+        qint64 latestNs = 0;
+        for (const PacedLine::NearEvent& event : seen) {
+            if (event.kind != PacedLine::NearEvent::Send)
+                continue;
+            const qint64 sentNs = event.ns + event.bytes * PacedLine::CharNs(line.Baud());
+            const qint64 beganNs = line.FirstToNearNs(sentNs);
+            latestNs = qMax(latestNs, (beganNs >= 0 ? beganNs : PacedLine::NowNs()) - sentNs);
+        }
+        slip.Note("an answer began after its request had gone out", latestNs,
+                  timeoutMs * 1'000'000LL - SerialRequests::StretchToleranceNs(line.Baud()));
+    }
+
     // One run of aLateAnswerToALongWriteIsLetPass, as LateReads.
     static QString LateAnswerToALongWrite(MachineSlip& slip)
     {
@@ -859,6 +881,7 @@ private Q_SLOTS:
             const quint16 result = driver.Read(1, 0, 0, 0, 100, values);
             // The retry's answer may start as late as the time-out less the request's time on the line.
             NoteSlip(slip, line, nullptr, seen, 200'000'000 - 8 * PacedLine::CharNs(baud));
+            NoteAnswersStart(slip, line, seen, 200);
             if (result != BaseComProtocol::ResultOk || values != expected)
                 return QStringLiteral("the read gave %1, %2").arg(result).arg(SerialRequests::WordsText(values));
             if (device.Received().size() != 2)

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QStringList>
+#include <QThread>
 
 void MachineSlip::Note(const char* what, qint64 slipNs, qint64 toleratedNs)
 {
@@ -31,5 +32,6 @@ QString MachineSlip::RunAgainOnSlip(const std::function<QString(MachineSlip& sli
         }
         slipped << QStringLiteral("run %1: %2; %3").arg(made).arg(failure, delays);
         qInfo("made again after the machine's delay: %s", qPrintable(slipped.last()));
+        QThread::msleep(unsigned(FirstPauseMs) << (made - 1));
     }
 }

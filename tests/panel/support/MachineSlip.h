@@ -7,7 +7,11 @@
 // such delay it measured with what the driver is made to tolerate of it;
 // a failed run is made again, a few times at the most, only where a delay
 // went past its tolerance. Any other failure stands, and the last run's
-// failure names the delays measured.
+// failure names the delays measured. The load that holds a run up can last
+// longer than a run (other tests of a whole-suite run busy beside it):
+// made straight after each other, all four runs of a case slipped once (a
+// pause of 4.4 ms inside an answer grew by 10.2 ms, past the 5.6 ms the
+// driver tolerates), so each new run waits a little longer before it starts.
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -17,6 +21,8 @@ class MachineSlip
 public:
     // Runs at most, the first one included.
     static constexpr int MostRuns = 4;
+    // The wait before the second run; it doubles for each run after it.
+    static constexpr int FirstPauseMs = 1000;
 
     // Notes a delay the machine made (what: what was late), in
     // nanoseconds, and the most the driver is made to tolerate of it.
