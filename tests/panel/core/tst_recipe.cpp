@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -987,19 +988,62 @@ private Q_SLOTS:
             QCOMPARE(g_Recipe.GetRecipe(quint16(before * 4)), quint16(1000));
     }
 
+    // What the export's box tells the operator, in the panel's two system
+    // languages, for each way an export ends; a second request while the
+    // box is open is ignored, and its OK lets the next export through.
+    void csvExportMessages_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("stick");
+        QTest::addColumn<int>("start");   // of the group's 3 ratios
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no stick") << 0 << false << 0 << "x" << true << "未检测到可用的U盘!";
+        QTest::newRow("no stick, English") << 1 << false << 0 << "x" << true << "The avaliable udisk is not detected!";
+        QTest::newRow("no ratio there") << 0 << true << 3 << "x" << true << "设置的导出配比位置无数据可导出!";
+        QTest::newRow("no ratio there, English")
+            << 1 << true << 3 << "x" << true << "There is no data to export for the set ratio position!";
+        QTest::newRow("no file name") << 0 << true << 0 << "a/b" << true << "导出前创建CSV文件失败!";
+        QTest::newRow("no file name, English")
+            << 1 << true << 0 << "a/b" << true << "Failed to create CSV file before export!";
+        QTest::newRow("exported") << 0 << true << 0 << "配方" << false << "导出完成!";
+        QTest::newRow("exported, English") << 1 << true << 0 << "配方" << false << "Success in export!";
+    }
     void csvExportMessages()
     {
+        QFETCH(int, language);
+        QFETCH(bool, stick);
+        QFETCH(int, start);
+        QFETCH(QString, name);
+        QFETCH(bool, warning);
+        QFETCH(QString, text);
         QVERIFY(Start({ThreeElements()}));
-        QFile::remove(Utility::s_UdiskFilePath);
-        g_Recipe.SetCsvExport(0, 1, "x", 0);
+        const QString usb = Utility::SystemPath("/mnt/usb");
+        QDir(usb).removeRecursively();
+        QDir().mkpath(usb);
+        QDir().mkpath(QFileInfo(Utility::s_UdiskFilePath).path());
+        if (stick)
+            QVERIFY(QFile(Utility::s_UdiskFilePath).open(QIODevice::WriteOnly));
+        else
+            QFile::remove(Utility::s_UdiskFilePath);
+        const auto restore = qScopeGuard([] {
+            SpcData::Writer(SysReg::SystemLanguage, 0);
+            QFile::remove(Utility::s_UdiskFilePath);
+            for (QMessageBox* open : VisibleMessageBoxes())
+                open->button(QMessageBox::Ok)->click();
+        });
+        SpcData::Writer(SysReg::SystemLanguage, quint16(language));
+        g_Recipe.SetCsvExport(quint16(start), 1, name, 0);
         g_Recipe.ExportRecipeToCSV();
         QVERIFY(g_Recipe.ExportMessageOpen());
         QList<QMessageBox*> boxes = VisibleMessageBoxes();
         QCOMPARE(boxes.size(), 1);
         QMessageBox* box = boxes.first();
-        QVERIFY(box);
-        QVERIFY(box->text().contains(QString::fromUtf8("未检测到可用的U盘")));
-        QCOMPARE(box->button(QMessageBox::Ok)->text(), QString::fromUtf8("确定"));
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->icon(), warning ? QMessageBox::Warning : QMessageBox::Information);
+        QVERIFY(!box->isModal());
+        QCOMPARE(QFile::exists(usb + "/" + name + ".csv"), !warning);
         // a second request while the box is open is ignored
         g_Recipe.ExportRecipeToCSV();
         QCOMPARE(VisibleMessageBoxes().size(), 1);
