@@ -328,15 +328,23 @@ bool EndToEndProject::TurnUpright(HMI* root)
     return !finished.isEmpty() && finished.first().first().toInt() == QDialog::Accepted;
 }
 
-bool EndToEndProject::ReadTheClockFromTheDevice(HMI* root, Link link, QString& problem)
+bool EndToEndProject::SyncTheClockWithTheDevice(HMI* root, Link link, ClockChoice choice, QString& problem)
 {
     QPointer<ClockSyncDlg> dialog = new ClockSyncDlg(root->clockSync);
-    dialog->findChild<QCheckBox*>(QStringLiteral("ckbReadTime"))->setChecked(true);
-    dialog->findChild<QRadioButton*>(QStringLiteral("rdoTriggerRead"))->click();
-    dialog->findChild<QLineEdit*>(QStringLiteral("editReadAddr"))
-        ->setText(Utility::GetAddrText(PlcAddress(link, true, "MW", "330")));
-    dialog->findChild<QLineEdit*>(QStringLiteral("editReadTriggerAddr"))
-        ->setText(Utility::GetAddrText(PlcAddress(link, false, "MB", "22")));
+    const auto field = [&choice](const char* write, const char* read) {
+        return QString::fromLatin1(choice.fromDevice ? read : write);
+    };
+    dialog->findChild<QCheckBox*>(field("ckbWriteTime", "ckbReadTime"))->setChecked(true);
+    if (choice.period < 0) {
+        dialog->findChild<QRadioButton*>(field("rdoTriggerWrite", "rdoTriggerRead"))->click();
+        dialog->findChild<QLineEdit*>(field("editWriteTriggerAddr", "editReadTriggerAddr"))
+            ->setText(Utility::GetAddrText(PlcAddress(link, false, "MB", "22")));
+    } else {
+        dialog->findChild<QRadioButton*>(field("rdoPeriodWrite", "rdoPeriodRead"))->click();
+        dialog->findChild<QSpinBox*>(field("spinWriteInterval", "spinReadInterval"))->setValue(choice.period);
+    }
+    dialog->findChild<QLineEdit*>(field("editWriteAddr", "editReadAddr"))
+        ->setText(Utility::GetAddrText(PlcAddress(link, true, "MW", choice.fromDevice ? "330" : "340")));
     QSignalSpy finished(dialog.data(), &QDialog::finished);
     dialog->findChild<QDialogButtonBox*>(QStringLiteral("BtnBox"))->button(QDialogButtonBox::Ok)->click();
     const bool accepted = !finished.isEmpty() && finished.first().first().toInt() == QDialog::Accepted;

@@ -171,12 +171,20 @@ struct EndToEndProject
     // each rise of coil 21 has the panel write its time into registers 320
     // to 326 (BCD: year, month, day, hour, minute, second, weekday).
     static void LetTheDeviceControl(HMI* root, Link link);
+    // How the clock synchronisation dialog is left: the direction, and the
+    // period in seconds or, below 0, on each rise of coil 22.
+    struct ClockChoice
+    {
+        bool fromDevice = true;
+        int period = -1;
+    };
     // The user opens the clock synchronisation dialog, has the panel read
     // its time from the device (holding registers 330 to 335, BCD: year,
-    // month, day, hour, minute, second) on each rise of coil 22, types the
-    // two addresses and presses OK; false, with the dialog's refusal in
-    // `problem`, when the dialog does not take them.
-    static bool ReadTheClockFromTheDevice(HMI* root, Link link, QString& problem);
+    // month, day, hour, minute, second) or write it into the device
+    // (holding registers 340 to 346, the weekday last) as `choice` says,
+    // types the addresses, sets the period and presses OK; false, with the
+    // dialog's refusal in `problem`, when the dialog does not take them.
+    static bool SyncTheClockWithTheDevice(HMI* root, Link link, ClockChoice choice, QString& problem);
     // The panel flashes its frame in magenta (255, 0, 255) while an alarm
     // is active (the HMI configuration's "flash the frame on alarm").
     static void FlashOnAlarms(HMI* root);

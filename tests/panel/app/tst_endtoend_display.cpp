@@ -1023,6 +1023,96 @@ private Q_SLOTS:
                                   (QStringList{"date -s 2025-07-04 08:09:10", "date -s 2026-12-31 23:59:58"}), 10000);
     }
 
+    // Left reading its time from the device every second (period 0), the
+    // panel sets its clock from each time the device holds, with no
+    // trigger: month ends and a leap day are taken, and a time that is no
+    // date is refused (February 29th of a common year, April 31st, month
+    // 13).
+    void thePanelReadsTheDevicesClockEverySecond_data()
+    {
+        QTest::addColumn<QList<quint16>>("time");
+        QTest::addColumn<QString>("set"); // the date command, empty when refused
+        QTest::newRow("new year's eve") << QList<quint16>{0x2027, 0x12, 0x31, 0x23, 0x59, 0x59}
+                                        << "date -s 2027-12-31 23:59:59";
+        QTest::newRow("leap day") << QList<quint16>{0x2028, 0x02, 0x29, 0x00, 0x00, 0x00}
+                                  << "date -s 2028-02-29 00:00:00";
+        QTest::newRow("end of April") << QList<quint16>{0x2027, 0x04, 0x30, 0x12, 0x00, 0x00}
+                                      << "date -s 2027-04-30 12:00:00";
+        QTest::newRow("February 29th, common year") << QList<quint16>{0x2027, 0x02, 0x29, 0x12, 0x00, 0x00}
+                                                    << "";
+        QTest::newRow("April 31st") << QList<quint16>{0x2027, 0x04, 0x31, 0x12, 0x00, 0x00} << "";
+        QTest::newRow("month 13") << QList<quint16>{0x2027, 0x13, 0x01, 0x12, 0x00, 0x00} << "";
+    }
+
+    void thePanelReadsTheDevicesClockEverySecond()
+    {
+        QFETCH(QList<quint16>, time);
+        QFETCH(QString, set);
+        const QList<quint16> first{0x2026, 0x06, 0x30, 0x08, 0x00, 0x00};
+        FirstRun run;
+        Start(run, {{"hr", 330, first}}, {QStringLiteral("clockreadevery0")});
+        if (!run.host)
+            return;
+        const ClockCon* clock = g_PublicFnc.Clock();
+        QVERIFY(clock && clock->ReadsFromPlc() && !clock->Triggered());
+        QCOMPARE(int(clock->Interval()), 0);
+        const auto settings = [this] { return m_Commands.Lines().filter(QRegularExpression("^date ")); };
+        QTRY_VERIFY_WITH_TIMEOUT(settings().contains("date -s 2026-06-30 08:00:00"), 10000);
+
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 330, time));
+        const StcRegTriple& words = clock->TimeRegister();
+        const auto held = [&words] {
+            QList<unsigned short> image;
+            DataListRead<unsigned short>(words.address, words.attribute, 6, image);
+            return image;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(held(), time, 10000);
+        // settings made of the earlier time are all recorded before the look
+        QVERIFY(ClockCon::WaitForSysDateTime(10000));
+        m_Commands.Clear();
+        if (!set.isEmpty()) {
+            // every second anew, as long as the device delivers it
+            QTRY_VERIFY_WITH_TIMEOUT(settings().count(set) >= 2, 10000);
+            QCOMPARE(settings().filter(QRegularExpression("^date -s 2026")), QStringList());
+            return;
+        }
+        // a few of the panel's seconds, each with a delivery of the device
+        QTest::qWait(3500);
+        QCOMPARE(settings(), QStringList());
+        // the device's next good time is taken again
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 330, first));
+        QTRY_VERIFY_WITH_TIMEOUT(settings().contains("date -s 2026-06-30 08:00:00"), 10000);
+    }
+
+    // Left writing its time into the device every 2 seconds (period 1),
+    // the panel writes the seven words with no trigger, Sunday as 7, and
+    // again each period, not more often.
+    void thePanelWritesItsClockIntoTheDevicePeriodically()
+    {
+        const QList<quint16> noTime{0, 0, 0, 0, 0, 0, 0};
+        FirstRun run;
+        Start(run, {{"hr", 340, noTime}}, {QStringLiteral("clockwriteevery1")});
+        if (!run.host)
+            return;
+        const ClockCon* clock = g_PublicFnc.Clock();
+        QVERIFY(clock && !clock->ReadsFromPlc() && !clock->Triggered());
+        QCOMPARE(int(clock->Interval()), 1);
+        const auto held = [&run] { return run.device.Get(QStringLiteral("hr"), 340, 7); };
+        // the panel's clock stands at 2026-03-01 12:34:56, a Sunday
+        const QList<quint16> panelTime{0x2026, 3, 1, 0x12, 0x34, 0x56, 7};
+        QTRY_COMPARE_WITH_TIMEOUT(held(), panelTime, 10000);
+        QVERIFY(run.device.Set(QStringLiteral("hr"), 340, noTime));
+        const long before = run.device.Writes(QStringLiteral("hr"), 340);
+        QElapsedTimer watched;
+        watched.start();
+        QTRY_COMPARE_WITH_TIMEOUT(held(), panelTime, 10000);
+        QTest::qWait(4000);
+        const long writes = run.device.Writes(QStringLiteral("hr"), 340) - before;
+        // one write a period at most, and the first came in the watch
+        QVERIFY2(writes >= 1 && writes <= watched.elapsed() / 2000 + 1,
+                 qPrintable(QStringLiteral("%1 writes in %2 ms").arg(writes).arg(watched.elapsed())));
+    }
+
     // Coil 20 set, or register 310 holding 2, sends the panel to frame 2
     // and is reset once taken. The device takes the switch, then falls
     // silent before the reset reaches it: the reset is dropped and the image

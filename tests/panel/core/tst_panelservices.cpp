@@ -171,6 +171,12 @@ private Q_SLOTS:
         QTest::newRow("nibble A in the minute") << QList<unsigned short>{0x2024, 2, 0x28, 0x12, 0x5A, 0} << false;
         QTest::newRow("nibble A in the year") << QList<unsigned short>{0x202A, 2, 0x28, 0, 0, 0} << false;
         QTest::newRow("hour 24") << QList<unsigned short>{0x2024, 2, 0x28, 0x24, 0, 0} << false;
+        QTest::newRow("minute 60") << QList<unsigned short>{0x2024, 2, 0x28, 0x12, 0x60, 0} << false;
+        QTest::newRow("second 60") << QList<unsigned short>{0x2024, 2, 0x28, 0x12, 0x59, 0x60} << false;
+        QTest::newRow("February 29th, 2100") << QList<unsigned short>{0x2100, 2, 0x29, 0x12, 0, 0} << false;
+        QTest::newRow("month 0") << QList<unsigned short>{0x2024, 0, 0x28, 0x12, 0, 0} << false;
+        QTest::newRow("day 0") << QList<unsigned short>{0x2024, 2, 0, 0x12, 0, 0} << false;
+        QTest::newRow("year 0") << QList<unsigned short>{0, 2, 0x28, 0x12, 0, 0} << false;
         QTest::newRow("five words") << QList<unsigned short>{0x2024, 2, 0x28, 0x12, 0} << false;
     }
 

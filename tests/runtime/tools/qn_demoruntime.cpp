@@ -46,7 +46,9 @@
 // "control": the device reads the panel's state and steers it through the
 // registers of EndToEndProject::LetTheDeviceControl; "clockread": the panel
 // sets its clock from the device's on the rise of a coil, as the clock
-// synchronisation dialog leaves it, EndToEndProject::ReadTheClockFromTheDevice;
+// synchronisation dialog leaves it, EndToEndProject::SyncTheClockWithTheDevice;
+// "clockreadevery<n>" and "clockwriteevery<n>": the panel reads its time from
+// the device, or writes it into the device, every n seconds instead;
 // "flash": the frame flashes while an alarm is active,
 // EndToEndProject::FlashOnAlarms; "upright": the panel turned upright in
 // the HMI configuration dialog, EndToEndProject::TurnUpright;
@@ -445,7 +447,8 @@ int main(int argc, char** argv)
     bool save = false;
     bool rights = false;
     bool control = false;
-    bool clockRead = false;
+    bool clockSync = false;
+    EndToEndProject::ClockChoice clock;
     bool flash = false;
     bool upright = false;
     bool bcd = false;
@@ -497,7 +500,14 @@ int main(int argc, char** argv)
         save = save || QLatin1String(argv[i]) == QLatin1String("save");
         rights = rights || QLatin1String(argv[i]) == QLatin1String("rights");
         control = control || QLatin1String(argv[i]) == QLatin1String("control");
-        clockRead = clockRead || QLatin1String(argv[i]) == QLatin1String("clockread");
+        const QString option = QString::fromLocal8Bit(argv[i]);
+        if (option == QLatin1String("clockread")
+            || option.startsWith(QLatin1String("clockreadevery")) || option.startsWith(QLatin1String("clockwriteevery"))) {
+            clockSync = true;
+            clock.fromDevice = option.startsWith(QLatin1String("clockread"));
+            const int every = option.indexOf(QLatin1String("every"));
+            clock.period = every < 0 ? -1 : option.mid(every + 5).toInt();
+        }
         flash = flash || QLatin1String(argv[i]) == QLatin1String("flash");
         upright = upright || QLatin1String(argv[i]) == QLatin1String("upright");
         bcd = bcd || QLatin1String(argv[i]) == QLatin1String("bcd");
@@ -629,7 +639,7 @@ int main(int argc, char** argv)
         if (upright && !EndToEndProject::TurnUpright(root))
             return Refused("the HMI configuration dialog refuses the upright panel");
         QString refused;
-        if (clockRead && !EndToEndProject::ReadTheClockFromTheDevice(root, EndToEndProject::Tcp, refused)) {
+        if (clockSync && !EndToEndProject::SyncTheClockWithTheDevice(root, EndToEndProject::Tcp, clock, refused)) {
             std::fprintf(stderr, "%s\n", qPrintable(refused));
             return 1;
         }
