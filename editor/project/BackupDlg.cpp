@@ -77,6 +77,7 @@ void BackupDlg::accept()
     const int id = item->data(Qt::UserRole).toInt();
     const int result = m_Info->RecoverNode(id, path, true);
     if (result == 0) {
+        m_Restored << QFileInfo(path).absoluteFilePath();
         m_Info->RemoveNode(id);
         ProcessRunner::Instance()->StartDetached(Platform::EditorProgram(AppPaths::InstallDir()),
                                                  {path, QStringLiteral("SkipBackupRecover")});

@@ -3,6 +3,7 @@
 // instances which ended abnormally left behind, and restores one as a
 // project file that a new editor instance then opens.
 #include <QDialog>
+#include <QStringList>
 
 class SeriableBackupInfo;
 
@@ -22,6 +23,9 @@ public:
     int ListCount() const;
     // Set when the backups are to be removed after the dialog.
     bool IsCleanUp() const { return m_CleanUp; }
+    // The project files restored so far (absolute paths): the clean-up
+    // spares them should the user have put one into the backup folder.
+    const QStringList& RestoredFiles() const { return m_Restored; }
 
 public Q_SLOTS:
     // The Recover button.
@@ -35,4 +39,5 @@ private:
     SeriableBackupInfo* m_Info;
     bool m_KeepBackups = false;  // another editor instance runs
     bool m_CleanUp = false;
+    QStringList m_Restored;
 };

@@ -77,5 +77,5 @@ void QNProject::RecoverBackup()
         return;
     UiService::Instance()->Exec(&dlg);
     if (dlg.IsCleanUp())
-        info->RemoveDeadBackups();
+        info->RemoveDeadBackups(dlg.RestoredFiles());
 }

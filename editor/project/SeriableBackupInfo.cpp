@@ -209,7 +209,7 @@ void SeriableBackupInfo::CreateIndexIfMissing()
         SaveInfo({});
 }
 
-void SeriableBackupInfo::RemoveDeadBackups()
+void SeriableBackupInfo::RemoveDeadBackups(const QStringList& restored)
 {
     QLockFile lock(LockPath());
     lock.lock();
@@ -229,7 +229,7 @@ void SeriableBackupInfo::RemoveDeadBackups()
     }
     for (const QFileInfo& entry : QDir(g_BackupDir).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
         const QString name = entry.fileName();
-        if (!name.contains("BackupInfo.data") && !kept.contains(name))
+        if (!name.contains("BackupInfo.data") && !kept.contains(name) && !restored.contains(entry.absoluteFilePath()))
             QFile::remove(entry.filePath());
     }
     SaveInfo(map);

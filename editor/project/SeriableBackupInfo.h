@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QObject>
 #include <QSharedPointer>
+#include <QStringList>
 
 class QXmlStreamReader;
 
@@ -58,8 +59,9 @@ public:
     void CreateIndexIfMissing();
     // After the recovery: removes every entry (with its files) and every
     // stray file of the backup folder, except what belongs to editor
-    // instances that still run.
-    void RemoveDeadBackups();
+    // instances that still run and the `restored` project files (absolute
+    // paths) that the recovery has just written there.
+    void RemoveDeadBackups(const QStringList& restored = QStringList());
 
     // True when the process runs this program: an editor instance.
     static bool IsRunningEditor(qint64 pid);

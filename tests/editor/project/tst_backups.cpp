@@ -628,6 +628,28 @@ private Q_SLOTS:
         QCOMPARE(QDir(g_BackupDir).entryList(QDir::Files), QStringList{"BackupInfo.data"});
     }
 
+    // The clean-up after the last entry was restored empties the backup
+    // folder; a project the user restored into that folder is kept.
+    void aProjectRestoredIntoTheBackupFolderIsKept()
+    {
+        RecordingRunner runner;
+        WriteIndex({{0, Node(DeadPid(), "/p/a.tq", "a.bak")}});
+        WriteAll(g_BackupDir + "/a.bak", "A");
+        WriteAll(g_BackupDir + "/stray.txt", "x");
+        const QString target = g_BackupDir + "/saved.tq";
+        m_Ui->fileName = target;
+        m_Ui->onExec = [](QDialog* dlg) {
+            dlg->findChild<QListWidget*>("listBackup")->setCurrentRow(0);
+            dlg->findChild<QPushButton*>("btnRecover")->click();
+            return dlg->result();
+        };
+        QNProject::RecoverBackup();
+        QCOMPARE(runner.started.size(), 1);
+        QCOMPARE(FileBytes(target), QByteArray("A"));
+        QVERIFY(Index().isEmpty());
+        QCOMPARE(QDir(g_BackupDir).entryList(QDir::Files), (QStringList{"BackupInfo.data", "saved.tq"}));
+    }
+
     void recoveryWithNothingToListShowsNothing()
     {
         int shown = 0;
