@@ -1521,17 +1521,24 @@ private Q_SLOTS:
     // screen's register is polled: the writes go out one a batch between
     // the reads, for seconds, and every one of them arrives, in order. The
     // same writes made while the device is away are dropped and reported,
-    // and none arrives once the device is back.
-    void macroWritesOnASlowLine_data()
+    // and none arrives once the device is back. The panel's own writes the
+    // same, as many as its queue holds, four a batch.
+    void writesOnASlowLine_data()
     {
         QTest::addColumn<bool>("outage");
-        QTest::newRow("the device answers") << false;
-        QTest::newRow("the device is away") << true;
+        QTest::addColumn<bool>("macro");
+        QTest::addColumn<int>("count");
+        QTest::newRow("macro, the device answers") << false << true << 50;
+        QTest::newRow("macro, the device is away") << true << true << 50;
+        QTest::newRow("panel, the device answers") << false << false << 31;
+        QTest::newRow("panel, the device is away") << true << false << 31;
     }
-    void macroWritesOnASlowLine()
+    void writesOnASlowLine()
     {
         QFETCH(bool, outage);
-        constexpr int Writes = 50;
+        QFETCH(bool, macro);
+        QFETCH(int, count);
+        const int Writes = count;
         PacedLine line(9600);
         QVERIFY(line.Start());
         MapCom1(line.NearEnd());
@@ -1570,7 +1577,10 @@ private Q_SLOTS:
         for (int i = 0; i < Writes; ++i) {
             written << quint16(40000 + 11 * i);
             addresses << quint16(1000 + i);
-            DataWriteMacro<unsigned short>(quint16(500 + i), SendCode(RtuLink, quint16(i)), AttrPlc, written.last());
+            if (macro)
+                DataWriteMacro<unsigned short>(quint16(500 + i), SendCode(RtuLink, quint16(i)), AttrPlc, written.last());
+            else
+                DataWrite<unsigned short>(quint16(500 + i), SendCode(RtuLink, quint16(i)), AttrPlc, written.last());
         }
         if (!outage) {
             QTRY_COMPARE_WITH_TIMEOUT(m_Server.Get(QStringLiteral("hr"), 1000, Writes), written, 20000);
@@ -1586,7 +1596,7 @@ private Q_SLOTS:
             QVERIFY(thread->StationAnswers(1));
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(g_SendCache.MacroSendEmpty(0), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(g_SendCache.MacroSendEmpty(0) && g_SendCache.SendEmpty(0), 10000);
         QTRY_COMPARE(log.Lines().size(), Writes);
         for (const QString& line : log.Lines())
             QVERIFY2(line.contains("(station 1) dropped") && line.contains("result 0x2"), qPrintable(line));
