@@ -227,9 +227,15 @@ void SeriableBackupInfo::RemoveDeadBackups(const QStringList& restored)
             it = map.erase(it);
         }
     }
+    // A restored file is known by its real path: the user may have reached
+    // the folder through a link.
+    QSet<QString> spared;
+    for (const QString& path : restored)
+        spared << QFileInfo(path).canonicalFilePath();
+    spared.remove(QString());
     for (const QFileInfo& entry : QDir(g_BackupDir).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
         const QString name = entry.fileName();
-        if (!name.contains("BackupInfo.data") && !kept.contains(name) && !restored.contains(entry.absoluteFilePath()))
+        if (!name.contains("BackupInfo.data") && !kept.contains(name) && !spared.contains(entry.canonicalFilePath()))
             QFile::remove(entry.filePath());
     }
     SaveInfo(map);

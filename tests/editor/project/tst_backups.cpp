@@ -629,15 +629,26 @@ private Q_SLOTS:
     }
 
     // The clean-up after the last entry was restored empties the backup
-    // folder; a project the user restored into that folder is kept.
+    // folder; a project the user restored into that folder is kept, also
+    // when the folder was reached through a link.
+    void aProjectRestoredIntoTheBackupFolderIsKept_data()
+    {
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("the folder") << false;
+        QTest::newRow("a link to it") << true;
+    }
     void aProjectRestoredIntoTheBackupFolderIsKept()
     {
+        QFETCH(bool, throughLink);
         RecordingRunner runner;
         WriteIndex({{0, Node(DeadPid(), "/p/a.tq", "a.bak")}});
         WriteAll(g_BackupDir + "/a.bak", "A");
         WriteAll(g_BackupDir + "/stray.txt", "x");
+        const QString link = m_App->FilePath("backups");
+        QFile::remove(link);
+        QVERIFY(!throughLink || QFile::link(g_BackupDir, link));
         const QString target = g_BackupDir + "/saved.tq";
-        m_Ui->fileName = target;
+        m_Ui->fileName = throughLink ? link + "/saved.tq" : target;
         m_Ui->onExec = [](QDialog* dlg) {
             dlg->findChild<QListWidget*>("listBackup")->setCurrentRow(0);
             dlg->findChild<QPushButton*>("btnRecover")->click();
