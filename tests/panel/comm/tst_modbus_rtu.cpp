@@ -724,7 +724,10 @@ private Q_SLOTS:
                 slip.Note("a byte handed on late", line.MaxLateDeliveryNs(), toleranceNs);
             slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(), toleranceNs);
             if (read != result || values != (result == 1 ? expected : QList<quint16>()))
-                return QStringLiteral("the read gave %1, %2").arg(read).arg(SerialRequests::WordsText(values));
+                return QStringLiteral("the read gave %1, %2 (%3; the relay handed on %4 bytes)")
+                    .arg(read)
+                    .arg(SerialRequests::WordsText(values), SerialRequests::SilenceEndsText(seen))
+                    .arg(line.BytesToNear());
             if (server.Requests() != 1)
                 return QStringLiteral("%1 requests reached the server").arg(server.Requests());
             return QString();

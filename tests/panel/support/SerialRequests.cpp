@@ -28,6 +28,28 @@ QString WordsText(const QList<unsigned short>& values)
     return QLatin1Char('[') + words.join(QLatin1Char(' ')) + QLatin1Char(']');
 }
 
+QString SilenceEndsText(const QList<PacedLine::NearEvent>& events)
+{
+    QStringList ends;
+    qint64 read = 0;
+    qint64 lastReadNs = -1;
+    for (const PacedLine::NearEvent& event : events) {
+        if (event.kind == PacedLine::NearEvent::Send) {
+            read = 0;
+            lastReadNs = -1;
+        } else if (event.kind == PacedLine::NearEvent::Read) {
+            read += event.bytes;
+            lastReadNs = event.ns;
+        } else {
+            ends << QStringLiteral("%1 bytes, %2 ms after the last read, %3 queued")
+                        .arg(read)
+                        .arg(lastReadNs >= 0 ? double(event.ns - lastReadNs) / 1e6 : -1.0, 0, 'f', 1)
+                        .arg(event.bytes);
+        }
+    }
+    return QStringLiteral("answers ended on silence: ") + (ends.isEmpty() ? QStringLiteral("none") : ends.join(QStringLiteral("; ")));
+}
+
 qint64 FrameEndSilenceNs(int baud)
 {
     const qint64 gapUs = baud <= 1200 ? 35000 : baud <= 2400 ? 18000 : baud <= 4800 ? 9000 : baud <= 9600 ? 5000

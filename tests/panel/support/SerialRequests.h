@@ -26,6 +26,11 @@ bool Open(BaseComProtocol& driver, const QString& device, quint8 portType = 1, q
 // The words as hex text, for a failure message.
 QString WordsText(const QList<unsigned short>& values);
 
+// How each answer the driver ended on silence ended (its events, WatchLine),
+// for a failure message: the bytes read since the request, how long after
+// the last read, and what its input queue held then.
+QString SilenceEndsText(const QList<PacedLine::NearEvent>& events);
+
 // The silence that ends an answer on a line of that speed: its
 // inter-byte gap and 8 ms.
 qint64 FrameEndSilenceNs(int baud);
