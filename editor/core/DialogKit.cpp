@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLayout>
 #include <QPushButton>
 #include <QStyle>
@@ -150,4 +152,19 @@ QString DialogKit::ScaleValueText(double value)
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9007199254740992.0)
         return QString::number(qlonglong(value));
     return QString::number(value, 'g', 6);
+}
+
+QString DialogKit::AskSavePath(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                               const QString& suffix)
+{
+    const QString dotted = QLatin1Char('.') + suffix;
+    const QString chosen = UiService::Instance()->GetSaveFileName(parent, caption, dir, filter);
+    if (chosen.isEmpty() || chosen.endsWith(dotted, Qt::CaseInsensitive))
+        return chosen;
+    const QString path = chosen + dotted;
+    if (QFileInfo::exists(path)
+        && UiService::Question(parent, tr("询问"), tr("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(path)))
+               != QMessageBox::Yes)
+        return QString();
+    return path;
 }

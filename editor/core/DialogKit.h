@@ -81,4 +81,12 @@ public:
     // other number in six significant digits.
     static QString ScaleValueText(double value);
 
+    // The save-file dialog for files of one suffix (given without the dot).
+    // The open dialogs list only files with that suffix, so a name typed
+    // without it gets it; when that names an existing file the user is
+    // asked before it is replaced (the dialog asked about the name typed).
+    // "" when the user cancels.
+    static QString AskSavePath(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                               const QString& suffix);
+
 };

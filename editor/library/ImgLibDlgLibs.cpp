@@ -3,6 +3,7 @@
 #include "ImgLibDlg.h"
 
 #include "AddImgLibDlg.h"
+#include "DialogKit.h"
 #include "EditorGlobals.h"
 #include "ImgGroup.h"
 #include "ImgLibScene.h"
@@ -227,8 +228,8 @@ void ImgLibDlg::actExportLib_triggered()
     if (!lib)
         return;
     const QString desktop = Platform::DesktopDir();
-    const QString target = UiService::Instance()->GetSaveFileName(this, tr("导出图库"), desktop + "/" + lib->name,
-                                                                  tr("图库文件(*.ilb)"));
+    const QString target =
+        DialogKit::AskSavePath(this, tr("导出图库"), desktop + "/" + lib->name, tr("图库文件(*.ilb)"), "ilb");
     if (target.isEmpty())
         return;
     if (!JlCompress::compressDir(target, CurCusLibFolder(), true)) {

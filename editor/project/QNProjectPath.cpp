@@ -1,6 +1,6 @@
 #include "QNProject.h"
 
-#include "UiService.h"
+#include "DialogKit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,16 +13,5 @@ QString QNProject::PrjFilePath(const QString& folder, const QString& name)
 
 QString QNProject::AskPrjFilePath(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
 {
-    const QString chosen = UiService::Instance()->GetSaveFileName(parent, caption, dir, filter);
-    if (chosen.isEmpty() || chosen.endsWith(QLatin1String(".tq"), Qt::CaseInsensitive))
-        return chosen;
-    // File -> Open lists only ".tq" files: a name typed without it gets it.
-    // The dialog asked about replacing the name typed, not this one.
-    const QString path = chosen + QStringLiteral(".tq");
-    if (QFileInfo::exists(path)
-        && UiService::Question(parent, tr("询问"),
-                               tr("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(path)))
-               != QMessageBox::Yes)
-        return QString();
-    return path;
+    return DialogKit::AskSavePath(parent, caption, dir, filter, QStringLiteral("tq"));
 }

@@ -20,12 +20,6 @@
         <translation>%1 object(s) could not be read when the project was opened and were left out (see the output window). Saving overwrites the project file without them. Save anyway?</translation>
     </message>
     <message>
-        <source>%1 已存在。
-要替换它吗？</source>
-        <translation>%1 already exists.
-Do you want to replace it?</translation>
-    </message>
-    <message>
         <source>触摸屏工程</source>
         <translation>HMI Project</translation>
     </message>

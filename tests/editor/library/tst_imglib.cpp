@@ -245,6 +245,8 @@ private slots:
     void nameDialog();
     void deleteLibrarySelectsNeighbour();
     void ilbRoundTrip();
+    void ilbExportSuffix_data();
+    void ilbExportSuffix();
     void ilbImportRefusals();
     void groupEditing();
     void stateEditing();
@@ -1104,6 +1106,55 @@ void TestImgLib::ilbRoundTrip()
     dlg = Open();
     QCOMPARE(dlg->cusLibs.size(), 2);
     QCOMPARE(dlg->cusLibs.last()->name, QString("Pumps"));
+    delete dlg;
+}
+
+void TestImgLib::ilbExportSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("written");  // "" when nothing is written
+
+    // the import dialog lists only ".ilb" files: a name typed without the
+    // suffix must still give a file that can be imported again
+    QTest::newRow("typed without suffix") << "Typed" << false << 0 << "Typed.ilb";
+    QTest::newRow("typed with suffix") << "Typed.ilb" << false << 0 << "Typed.ilb";
+    QTest::newRow("suffix in capitals kept") << "Typed.ILB" << false << 0 << "Typed.ILB";
+    QTest::newRow("other suffix gets ilb") << "Typed.v2" << false << 0 << "Typed.v2.ilb";
+    QTest::newRow("existing file replaced after yes") << "Typed" << true << int(QMessageBox::Yes) << "Typed.ilb";
+    QTest::newRow("existing file kept after no") << "Typed" << true << int(QMessageBox::No) << "";
+}
+
+void TestImgLib::ilbExportSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, targetExists);
+    QFETCH(int, answer);
+    QFETCH(QString, written);
+
+    const QString red = WritePicture(pictureDir + "/red.png", qRgb(255, 0, 0));
+    ImgLibDlg* dlg = Open();
+    NewLib(dlg, "Source");
+    NewGroup(dlg, {red});
+
+    const QString folder = temp->filePath("typed");
+    QDir().mkpath(folder);
+    const QByteArray before("an earlier file");
+    if (targetExists)
+        WriteAll(folder + "/Typed.ilb", before);
+    fake->fileName = folder + "/" + typed;
+    fake->answers = {QMessageBox::StandardButton(answer)};
+    dlg->actExportLib_triggered();
+
+    if (written.isEmpty()) {
+        QCOMPARE(FileBytes(folder + "/Typed.ilb"), before);
+        QVERIFY(!Texts().contains("导出图库成功！"));
+    } else {
+        QCOMPARE(Texts().last(), QString("导出图库成功！"));
+        QVERIFY(QByteArray::fromBase64(FileBytes(folder + "/" + written)).startsWith("PK"));
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
     delete dlg;
 }
 
