@@ -159,7 +159,7 @@ QString DialogKit::AskSavePath(QWidget* parent, const QString& caption, const QS
 {
     const QString dotted = QLatin1Char('.') + suffix;
     const QString chosen = UiService::Instance()->GetSaveFileName(parent, caption, dir, filter);
-    if (chosen.isEmpty() || chosen.endsWith(dotted, Qt::CaseInsensitive))
+    if (chosen.isEmpty() || suffix.isEmpty() || chosen.endsWith(dotted, Qt::CaseInsensitive))
         return chosen;
     const QString path = chosen + dotted;
     if (QFileInfo::exists(path)

@@ -8,6 +8,7 @@
 #include "ImgGroupScene.h"
 #include "ImgItem.h"
 #include "ImgLibDlg.h"
+#include "PictureExport.h"
 #include "Platform.h"
 #include "QNProject.h"
 #include "StcImgList.h"
@@ -339,30 +340,8 @@ void EditPicGroupDlg::btnExtImportImgClicked()
 
 void EditPicGroupDlg::btnExportImgClicked()
 {
-    if (!m_CurItem)
-        return;
-    const QString path = m_CurItem->imgPath;
-    const QFileInfo source(path);
-    if (path.isEmpty() || !source.isFile()) {
-        UiService::Warning(this, tr("警告"), tr("此为空图片，无法导出！"));
-        return;
-    }
-    if (path.startsWith(QLatin1Char(':'))) {
-        UiService::Warning(this, tr("警告"), tr("此为系统图片，无法导出！"));
-        return;
-    }
-    const QString target = UiService::Instance()->GetSaveFileName(
-        this, tr("导出图片"), Platform::DesktopDir(),
-        tr("图片(*.%1)").arg(source.suffix()));
-    if (target.isEmpty())
-        return;
-    // exporting a picture onto itself must not remove it first
-    if (QFileInfo(target).canonicalFilePath() == source.canonicalFilePath())
-        return;
-    if (QFileInfo::exists(target))
-        QFile::remove(target);
-    if (!QFile::copy(path, target))
-        UiService::Warning(this, tr("警告"), tr("导出图片失败！"));
+    if (m_CurItem)
+        PictureExport::Run(this, m_CurItem->imgPath);
 }
 
 void EditPicGroupDlg::btnCopyClicked()

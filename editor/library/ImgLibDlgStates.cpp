@@ -6,6 +6,7 @@
 #include "ColorTypeDlg.h"
 #include "ImgGroup.h"
 #include "ImgItem.h"
+#include "PictureExport.h"
 #include "Platform.h"
 #include "UiService.h"
 #include "Utility.h"
@@ -433,24 +434,7 @@ void ImgLibDlg::btnExportImgClicked()
     curRow = rows.first();
     if (IsAddRow(curRow) || curGroup->states.isEmpty() || curRow >= curGroup->states.size())
         return;
-    const QString path = curGroup->states.at(curRow)->imgPath;
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
-        UiService::Warning(this, tr("警告"), tr("此为空图片，无法导出！"));
-        return;
-    }
-    if (path.startsWith(':')) {
-        UiService::Warning(this, tr("警告"), tr("此为系统图片，无法导出！"));
-        return;
-    }
-    const QString suffix = QFileInfo(path).suffix();
-    const QString target = UiService::Instance()->GetSaveFileName(
-        this, tr("导出图片"), Platform::DesktopDir(),
-        tr("图片(*.%1)").arg(suffix));
-    if (target.isEmpty())
-        return;
-    QFile::remove(target);
-    if (!QFile::copy(path, target))
-        UiService::Warning(this, tr("警告"), tr("导出图片失败！"));
+    PictureExport::Run(this, curGroup->states.at(curRow)->imgPath);
 }
 
 void ImgLibDlg::actProMsg_triggered()

@@ -72,22 +72,6 @@
         <translation>At most %1 pictures can be imported!</translation>
     </message>
     <message>
-        <source>此为空图片，无法导出！</source>
-        <translation>This is a blank picture and cannot be exported!</translation>
-    </message>
-    <message>
-        <source>此为系统图片，无法导出！</source>
-        <translation>This is a system picture and cannot be exported!</translation>
-    </message>
-    <message>
-        <source>图片(*.%1)</source>
-        <translation>Picture(*.%1)</translation>
-    </message>
-    <message>
-        <source>导出图片失败！</source>
-        <translation>Picture export failed!</translation>
-    </message>
-    <message>
         <source>询问</source>
         <translation>Question</translation>
     </message>

@@ -238,24 +238,8 @@ New</translation>
         <translation>Delete all states?</translation>
     </message>
     <message>
-        <source>此为空图片，无法导出！</source>
-        <translation>This is a blank picture and cannot be exported!</translation>
-    </message>
-    <message>
-        <source>此为系统图片，无法导出！</source>
-        <translation>This is a system picture and cannot be exported!</translation>
-    </message>
-    <message>
         <source>导出图片</source>
         <translation>Export Picture</translation>
-    </message>
-    <message>
-        <source>图片(*.%1)</source>
-        <translation>Picture(*.%1)</translation>
-    </message>
-    <message>
-        <source>导出图片失败！</source>
-        <translation>Picture export failed!</translation>
     </message>
     <message>
         <source>矢量图</source>
@@ -372,6 +356,33 @@ State index: %4</translation>
         <source>Dialog</source>
         <translatorcomment>same in English</translatorcomment>
         <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>导出图片</source>
+        <translation>Export Picture</translation>
+    </message>
+    <message>
+        <source>此为空图片，无法导出！</source>
+        <translation>This is a blank picture and cannot be exported!</translation>
+    </message>
+    <message>
+        <source>此为系统图片，无法导出！</source>
+        <translation>This is a system picture and cannot be exported!</translation>
+    </message>
+    <message>
+        <source>图片(*.%1)</source>
+        <translation>Picture(*.%1)</translation>
+    </message>
+    <message>
+        <source>导出图片失败！</source>
+        <translation>Picture export failed!</translation>
     </message>
 </context>
 </TS>

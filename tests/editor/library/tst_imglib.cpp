@@ -1400,6 +1400,19 @@ void TestImgLib::stateEditing()
         QCOMPARE(fake->saveChooser.dir, home.Path());
     }
     QCOMPARE(Utility::GetFileHash(target), Utility::GetFileHash(group->states.at(2)->imgPath));
+    // a name typed without the suffix gets the picture's
+    const QString own = group->states.at(2)->imgPath;
+    fake->fileName = temp->filePath("typed");
+    dlg->btnExportImgClicked();
+    QCOMPARE(Utility::GetFileHash(temp->filePath("typed.") + QFileInfo(own).suffix()), Utility::GetFileHash(own));
+    QVERIFY(!QFileInfo::exists(temp->filePath("typed")));
+    // the library's own file chosen as the target stays as it is
+    const QByteArray ownBytes = FileBytes(own);
+    fake->fileName = own;
+    fake->messages.clear();
+    dlg->btnExportImgClicked();
+    QCOMPARE(FileBytes(own), ownBytes);
+    QVERIFY(Texts().isEmpty());
 
     // the state limit
     while (group->states.size() < ImgLibDlg::MaxStates)
