@@ -17,6 +17,7 @@
 #include "MainWindow.h"
 #include "MultiLang.h"
 #include "ObjectTextAccess.h"
+#include "ObjectTypeNumbers.h"
 #include "ObjectTypeRegistry.h"
 #include "displays/TextLabel.h"
 #include "meters/MeterShow.h"
@@ -1040,6 +1041,83 @@ private Q_SLOTS:
         QCOMPARE(Stack()->count(), 0);
         Editor()->sysWindowList.removeOne(sysWindow);
         delete sysWindow;
+    }
+
+    // One object of every type from the toolbox: every type with texts per
+    // language follows the language box (the multi-state picture, which has
+    // no text, takes the index as well), and exactly the types with states
+    // follow the state box, each by its own rule for a wanted state.
+    void everyTypeFollowsTheDisplayBoxesByItsRule_data()
+    {
+        QTest::addColumn<int>("wanted");
+        QTest::newRow("state 3") << 3;
+        QTest::newRow("state 200") << 200;
+    }
+
+    void everyTypeFollowsTheDisplayBoxesByItsRule()
+    {
+        QFETCH(int, wanted);
+        namespace N = ObjectTypeNumber;
+        const QSet<int> onOff{N::BitButton, N::BitLight};
+        const QSet<int> counted{N::MStateLight, N::MStateButton, N::MStateImage, N::GraphicsMove,
+                                N::AnimationShow, N::MessageDisplay, N::StepButton, N::SingleButton};
+        const QSet<int> languages{N::TextLabel,        N::BitButton,       N::WordButton,     N::FrameButton,
+                                  N::FuncButton,       N::BitLight,        N::MStateLight,    N::MStateButton,
+                                  N::WeekShow,         N::AlarmShowTable,  N::HistoryAlarmTable,
+                                  N::RollAlarmBar,     N::RecipeShowTable, N::HistoryDataTable,
+                                  N::MultiFuncButton,  N::DropDownBox,     N::GraphicsMove,   N::AnimationShow,
+                                  N::LogTable,         N::MessageDisplay,  N::StepButton,     N::SingleButton,
+                                  N::RollText};
+        QList<QGraphicsItem*> objects;
+        for (int type : ObjectTypeRegistry::ScreenObjectTypes()) {
+            QGraphicsItem* object = ObjectTypeRegistry::Create(type, QRectF(10, 10, 60, 40));
+            QVERIFY2(object, qPrintable(QString::number(type)));
+            m_Frame->addItem(object);
+            objects << object;
+        }
+        Editor()->ShowFrame(m_Frame);
+
+        Window()->cbCurrentLangTextChanged(2);
+        Window()->cbCurrentStatusTextChanged(wanted);
+
+        QSet<int> withStates, withLanguages;
+        for (QGraphicsItem* object : qAsConst(objects)) {
+            const int type = object->type();
+            const ObjectTextAccess* access = ObjectTypeRegistry::Find(type)->textAccess;
+            if (access && access->setDisplayedLang) {
+                withLanguages << type;
+                QCOMPARE(access->displayedLang(object), 2);
+            }
+            if (!access || !access->showState)
+                continue;
+            withStates << type;
+            const int count = access->stateCount(object);
+            int expected = qMin(wanted, count - 1);
+            if (onOff.contains(type))
+                expected = wanted != 0 ? 1 : 0;
+            else if (type == N::WeekShow)
+                expected = qMin(wanted, 6);
+            QVERIFY2(access->displayedState(object) == expected,
+                     qPrintable(QStringLiteral("type %1: state %2 of %3, expected %4")
+                                    .arg(type)
+                                    .arg(access->displayedState(object))
+                                    .arg(count)
+                                    .arg(expected)));
+        }
+        // The types found beyond the listed ones and the listed ones not found.
+        const auto differ = [](const QSet<int>& found, const QSet<int>& listed) {
+            const auto numbers = [](const QSet<int>& set) {
+                QStringList texts;
+                for (int type : set)
+                    texts << QString::number(type);
+                texts.sort();
+                return texts.join(QLatin1Char(' '));
+            };
+            return QStringLiteral("also %1; missing %2")
+                .arg(numbers(QSet<int>(found).subtract(listed)), numbers(QSet<int>(listed).subtract(found)));
+        };
+        QVERIFY2(withStates == onOff + counted + QSet<int>{N::WeekShow}, qPrintable(differ(withStates, onOff + counted + QSet<int>{N::WeekShow})));
+        QVERIFY2(withLanguages == languages + QSet<int>{N::MStateImage}, qPrintable(differ(withLanguages, languages)));
     }
 
     // ---- Draw menu ----
