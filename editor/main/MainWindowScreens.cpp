@@ -95,6 +95,10 @@ void MainWindow::actPopupFormProp_triggered()
     const int width = window->width, height = window->height;
     UiService::Instance()->Exec(new PopupFormDlg(false, window, this));
     window->setSceneRect(0, 0, window->width, window->height);
+    // The view scrolls over the window's own rectangle, so a grown window is
+    // reachable up to its new edges.
+    if (form->view->scene() == window)
+        form->view->setSceneRect(window->sceneRect());
     MainWindowScreens::ShowTreeRow(PrjManagerForm::GetInstance()->itemDialogs, position, window);
     if (window->width < width || window->height < height) {
         // An object's own position rule keeps it inside its scene: a nudge

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGraphicsView>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
@@ -690,12 +691,22 @@ private Q_SLOTS:
         });
         Child<QAction>(Window(), "actFrameFormProp")->trigger();
         QCOMPARE(window->sceneRect(), QRectF(0, 0, 120, 100));
+        QCOMPARE(Editor()->view->sceneRect(), QRectF(0, 0, 120, 100));
         QCOMPARE(RowTexts(Tree()->itemDialogs), QStringList{"003:Small"});
         QVERIFY(window->sceneRect().contains(button->sceneBoundingRect()));
 
+        // Grown, the window can be scrolled to its new edges in the view.
+        m_Project.OnDialog<PopupFormDlg>([](PopupFormDlg* dialog) {
+            SetSpin(dialog, "spinWidth", 700);
+            SetSpin(dialog, "spinHeight", 400);
+            return PressOk(dialog) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        Child<QAction>(Window(), "actFrameFormProp")->trigger();
+        QCOMPARE(Editor()->view->sceneRect(), QRectF(0, 0, 700, 400));
+
         Editor()->curScreenKind = 2;
         Child<QAction>(Window(), "actFrameFormProp")->trigger();
-        QCOMPARE(m_Project.Ui()->execed.size(), 1);
+        QCOMPARE(m_Project.Ui()->execed.size(), 2);
     }
 };
 
