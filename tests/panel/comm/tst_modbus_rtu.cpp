@@ -121,6 +121,31 @@ private:
                   timeoutMs * 1'000'000LL - SerialRequests::StretchToleranceNs(line.Baud()));
     }
 
+    // For a line that carried one request and its answer: how much later
+    // than its place on the line (spacingNs after the byte before it) the
+    // first byte the driver did not read of the answer reached the relay
+    // from the far end, counted from the driver's read of the byte before,
+    // for each answer the driver ended on silence. A driver that ended an
+    // answer while its next byte was with the relay gets nothing from it.
+    static qint64 RestTakenLateNs(const PacedLine& line, const QList<PacedLine::NearEvent>& seen, qint64 spacingNs)
+    {
+        qint64 most = 0;
+        qint64 read = 0;
+        qint64 lastReadNs = -1;
+        for (const PacedLine::NearEvent& event : seen) {
+            if (event.kind == PacedLine::NearEvent::Read) {
+                read += event.bytes;
+                lastReadNs = event.ns;
+            } else if (event.kind == PacedLine::NearEvent::Silence && lastReadNs >= 0) {
+                // A byte that had not come at all when the silence ended
+                // counts from then.
+                const qint64 takenNs = line.TakenFromFarNs(read);
+                most = qMax(most, (takenNs >= 0 ? takenNs : event.ns) - lastReadNs - spacingNs);
+            }
+        }
+        return most;
+    }
+
     // One run of aLateAnswerToALongWriteIsLetPass, as LateReads.
     static QString LateAnswerToALongWrite(MachineSlip& slip)
     {
@@ -723,6 +748,12 @@ private Q_SLOTS:
             else
                 slip.Note("a byte handed on late", line.MaxLateDeliveryNs(), toleranceNs);
             slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(), toleranceNs);
+            // The server's process, or the kernel handing its answer across
+            // the far pair, can split the answer before the relay: seen, the
+            // relay had handed on 66 of 205 bytes, all the driver had read,
+            // when the driver ended the answer on 10.1 ms of silence.
+            slip.Note("the rest of the answer reached the relay late", RestTakenLateNs(line, seen, spacingNs),
+                      toleranceNs);
             if (read != result || values != (result == 1 ? expected : QList<quint16>()))
                 return QStringLiteral("the read gave %1, %2 (%3; the relay handed on %4 bytes)")
                     .arg(read)
