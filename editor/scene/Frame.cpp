@@ -191,6 +191,11 @@ void Frame::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
     const QPointF pos = event->scenePos();
     if (!sceneRect().contains(pos))
         return;
+    // An object still being drawn is neither reported nor known to the
+    // editing commands; a menu would swallow the rest of its gesture and
+    // leave it behind half-made.
+    if (DrawTool::s_CurShapeKind != 0 && DrawTool::s_DragMode != 0)
+        return;
     QList<QGraphicsItem*> collected;
     for (QGraphicsItem* item : items(pos, Qt::IntersectsItemShape, Qt::AscendingOrder, QTransform()))
         FrameScene::CollectMenuItems(item, collected);

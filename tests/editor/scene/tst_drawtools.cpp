@@ -189,6 +189,18 @@ class TestDrawTools : public QObject
         Mouse(QEvent::MouseButtonRelease, p, Qt::NoButton, m);
     }
     void DoubleClick(const QPointF& p) { Mouse(QEvent::MouseButtonDblClick, p, Qt::LeftButton); }
+    // The view's context-menu request; a menu that opens is closed as soon
+    // as it runs.
+    void RequestMenu(const QPointF& p)
+    {
+        QTimer::singleShot(0, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        const QPoint at = View()->mapFromScene(p);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, View()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(View()->viewport(), &request);
+    }
     // A whole gesture: the pointer comes to `from`, presses, drags to `to`
     // taking `ms` milliseconds, and lets go there.
     void Gesture(const QPointF& from, const QPointF& to, int ms = 500, Qt::KeyboardModifiers m = Qt::NoModifier)
@@ -750,6 +762,53 @@ private Q_SLOTS:
         // Escape with nothing under construction reports nothing.
         QTest::keyClick(View(), Qt::Key_Escape);
         QCOMPARE(added.count(), 1);
+    }
+
+    // A right-click while an object is being drawn: X11 asks for the menu
+    // at the right press, with the left button still held for a rectangle.
+    void rightClickWhileDrawingOpensNoMenu_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("rectangle being dragged") << 3;
+        QTest::newRow("polygon between its points") << 6;
+    }
+
+    void rightClickWhileDrawingOpensNoMenu()
+    {
+        QFETCH(int, kind);
+        const bool rectangle = kind == 3;
+        const QPointF a(100, 100), b(160, 140);
+        DrawTool::s_CurShapeKind = kind;
+        QSignalSpy added(m_Frame, &Frame::itemAdded);
+        QSignalSpy menu(m_Frame, &Frame::ContextMenuRequest);
+
+        Hover(a);
+        Press(a);
+        if (rectangle) {
+            Drag(b);
+        } else {
+            Release(a);
+            Hover(b);
+        }
+        const Qt::MouseButtons held = rectangle ? Qt::LeftButton : Qt::NoButton;
+        Mouse(QEvent::MouseButtonPress, b, held | Qt::RightButton, Qt::NoModifier, Qt::RightButton);
+        RequestMenu(b);
+        QCOMPARE(menu.count(), 0);
+        Mouse(QEvent::MouseButtonRelease, b, held, Qt::NoModifier, Qt::RightButton);
+        if (rectangle)
+            Release(b);
+        else
+            QTest::keyClick(View(), Qt::Key_Escape);
+
+        // the object is finished and reported, the kind used up
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(DrawTool::s_CurShapeKind, 0);
+        // and with nothing being drawn the menu opens again
+        Hover(QPointF(400, 300));
+        Mouse(QEvent::MouseButtonPress, QPointF(400, 300), Qt::RightButton, Qt::NoModifier, Qt::RightButton);
+        Mouse(QEvent::MouseButtonRelease, QPointF(400, 300), Qt::NoButton, Qt::NoModifier, Qt::RightButton);
+        RequestMenu(QPointF(400, 300));
+        QCOMPARE(menu.count(), 1);
     }
 
     void lineEndsAtTheFirstRelease_data()
