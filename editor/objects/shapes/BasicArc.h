@@ -3,6 +3,8 @@
 #include "shapes/BasicShape.h"
 #include "shapes/ShapeStyleRows.h"
 
+#include <QSize>
+
 template<typename T>
 class BasicShapeDlg;
 
@@ -16,6 +18,8 @@ public:
     using Dialog = BasicShapeDlg<BasicArc>;
     // The look rows its dialog offers.
     static constexpr unsigned StyleRows = ShapeStyleRows::EndStyle;
+    // The size of its property dialog.
+    static constexpr QSize DialogSize{296, 363};
 
     explicit BasicArc(const QRectF& rect, QGraphicsItem* parent = nullptr);
 

@@ -3,6 +3,8 @@
 #include "shapes/BasicShape.h"
 #include "shapes/ShapeStyleRows.h"
 
+#include <QSize>
+
 template<typename T>
 class BasicShapeDlg;
 
@@ -17,6 +19,8 @@ public:
     using Dialog = BasicShapeDlg<BasicEllipse>;
     // The look rows its dialog offers.
     static constexpr unsigned StyleRows = ShapeStyleRows::Fill | ShapeStyleRows::Join;
+    // The size of its property dialog.
+    static constexpr QSize DialogSize{411, 383};
 
     explicit BasicEllipse(const QRectF& rect, QGraphicsItem* parent = nullptr);
 

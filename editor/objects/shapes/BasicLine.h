@@ -3,6 +3,8 @@
 #include "shapes/BasicPointShape.h"
 #include "shapes/ShapeStyleRows.h"
 
+#include <QSize>
+
 template<typename T>
 class BasicShapeDlg;
 
@@ -22,6 +24,8 @@ public:
     using Properties = BasicLineProperties;
     // The look rows its dialog offers.
     static constexpr unsigned StyleRows = ShapeStyleRows::EndStyle | ShapeStyleRows::EndArrow | ShapeStyleRows::Points;
+    // The size of its property dialog.
+    static constexpr QSize DialogSize{328, 471};
     static constexpr bool ClampsFirst = false;
 
     explicit BasicLine(QGraphicsItem* parent = nullptr);

@@ -2,6 +2,8 @@
 #include "shapes/BasicPointShape.h"
 #include "shapes/ShapeStyleRows.h"
 
+#include <QSize>
+
 template<typename T>
 class BasicShapeDlg;
 
@@ -14,6 +16,8 @@ public:
     using Dialog = BasicShapeDlg<BasicPolygon>;
     // The look rows its dialog offers.
     static constexpr unsigned StyleRows = ShapeStyleRows::Fill | ShapeStyleRows::Join;
+    // The size of its property dialog.
+    static constexpr QSize DialogSize{420, 375};
     static constexpr bool ClampsFirst = true;
 
     explicit BasicPolygon(QGraphicsItem* parent = nullptr);

@@ -3,6 +3,8 @@
 #include "shapes/BasicPointShape.h"
 #include "shapes/ShapeStyleRows.h"
 
+#include <QSize>
+
 template<typename T>
 class BasicShapeDlg;
 
@@ -15,6 +17,8 @@ public:
     using Dialog = BasicShapeDlg<BasicPolyline>;
     // The look rows its dialog offers.
     static constexpr unsigned StyleRows = ShapeStyleRows::EndStyle | ShapeStyleRows::EndArrow;
+    // The size of its property dialog.
+    static constexpr QSize DialogSize{310, 341};
     static constexpr bool ClampsFirst = false;
 
     explicit BasicPolyline(QGraphicsItem* parent = nullptr);

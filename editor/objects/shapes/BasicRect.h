@@ -3,6 +3,8 @@
 #include "shapes/BasicShape.h"
 #include "shapes/ShapeStyleRows.h"
 
+#include <QSize>
+
 template<typename T>
 class BasicShapeDlg;
 
@@ -14,6 +16,8 @@ public:
     using Dialog = BasicShapeDlg<BasicRect>;
     // The look rows its dialog offers.
     static constexpr unsigned StyleRows = ShapeStyleRows::Fill | ShapeStyleRows::CornerShape;
+    // The size of its property dialog.
+    static constexpr QSize DialogSize{426, 432};
 
     explicit BasicRect(const QRectF& rect, QGraphicsItem* parent = nullptr);
 

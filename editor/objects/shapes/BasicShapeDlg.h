@@ -1,6 +1,7 @@
 #pragma once
 #include "common/PropertyDialog.h"
 #include "common/PropertyDialogKit.h"
+#include "shapes/BasicShapeDlgFrame.h"
 #include "shapes/BasicShapeScreen.h"
 #include "shapes/ShapeStyleRows.h"
 #include "ui_basicshapedlg.h"
@@ -13,7 +14,7 @@
 // condition (none for a shape shown always); a line's two points on the basic tab too, up to the size of
 // the screen that holds it, and a rectangle's radii up to half the panel's. OK checks the display bit, then the flashing bit, and
 // gives the line and fill colours the transparency as their alpha. The
-// window is titled with the type's name.
+// window is titled with the type's name and has its size (T::DialogSize).
 template<typename T>
 class BasicShapeDlg : public PropertyDialog<T>
 {
@@ -37,6 +38,7 @@ public:
         else
             this->UseConditions(&d.conditions);
         this->Finish();
+        BasicShapeDlgFrame::Fit(this, ui.tabControlSetting, ui.style, ui.flashing, ui.BtnBox, T::DialogSize);
     }
 
 protected:

@@ -98,8 +98,15 @@
 #include "recipes/RecipeSelectBoxDlg.h"
 #include "recipes/RecipeShowTable.h"
 #include "recipes/RecipeShowTableDlg.h"
+#include "shapes/BasicArc.h"
+#include "shapes/BasicEllipse.h"
+#include "shapes/BasicLine.h"
+#include "shapes/BasicPolygon.h"
+#include "shapes/BasicPolyline.h"
+#include "shapes/BasicRect.h"
 #include "shapes/BasicRegularPolygon.h"
 #include "shapes/BasicRegularPolygonDlg.h"
+#include "shapes/BasicShapeDlg.h"
 #include "shapes/BasicTable.h"
 #include "shapes/BasicTableDlg.h"
 #include "shapes/FlowBlock.h"
@@ -167,6 +174,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <QDialogButtonBox>
+#include <QTabWidget>
 #include <functional>
 #include <tuple>
 
@@ -180,6 +189,17 @@ MakeDialog DialogOfNew()
 {
     return [](DialogTestProject& project) -> QDialog* {
         return new Dialog(project.Place(new Object(QRectF(-40, -20, 80, 40))));
+    };
+}
+
+// The dialog of a new shape drawn through points, placed on frame 1.
+template<typename Object>
+MakeDialog DialogOfPointShape()
+{
+    return [](DialogTestProject& project) -> QDialog* {
+        auto* object = new Object;
+        object->SetPoints(QPolygonF(QVector<QPointF>{{-40, -20}, {40, 20}, {0, 30}}));
+        return new BasicShapeDlg<Object>(project.Place(object));
     };
 }
 
@@ -266,6 +286,44 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
         const QStringList cut = CutTexts(dialog.data());
         QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join("\n")));
+    }
+
+    // A basic shape's dialog has the size of its kind unless its texts need
+    // more room (they show whole above), its buttons in the lower right
+    // corner under the tabs: the filled shapes' rows fit their widths in
+    // Chinese, the lines' rows side by side do not.
+    void basicShapeDialogsHaveTheirSizes_data()
+    {
+        QTest::addColumn<MakeDialog>("make");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("fitsInChinese");
+        QTest::newRow("line") << DialogOfPointShape<BasicLine>() << QSize(328, 471) << false;
+        QTest::newRow("polyline") << DialogOfPointShape<BasicPolyline>() << QSize(310, 341) << false;
+        QTest::newRow("arc") << DialogOfNew<BasicArc, BasicShapeDlg<BasicArc>>() << QSize(296, 363) << false;
+        QTest::newRow("rectangle") << DialogOfNew<BasicRect, BasicShapeDlg<BasicRect>>() << QSize(426, 432) << true;
+        QTest::newRow("ellipse") << DialogOfNew<BasicEllipse, BasicShapeDlg<BasicEllipse>>() << QSize(411, 383)
+                                 << true;
+        QTest::newRow("polygon") << DialogOfPointShape<BasicPolygon>() << QSize(420, 375) << true;
+    }
+    void basicShapeDialogsHaveTheirSizes()
+    {
+        QFETCH(MakeDialog, make);
+        QFETCH(QSize, size);
+        QFETCH(bool, fitsInChinese);
+        for (const char* language : {"Chinese", "English"}) {
+            QScopedPointer<QDialog> dialog(ShownIn(QString(language), make));
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+            const QRect buttons = dialog->findChild<QDialogButtonBox*>("BtnBox")->geometry();
+            const QRect tabs = dialog->findChild<QTabWidget*>("tabControlSetting")->geometry();
+            const QString shown = QString("%1: %2 x %3").arg(language).arg(dialog->width()).arg(dialog->height());
+            QVERIFY2(dialog->height() >= size.height() && dialog->width() >= size.width(), qPrintable(shown));
+            QVERIFY2(dialog->height() < size.height() + 30, qPrintable(shown));
+            if (fitsInChinese && QString(language) == "Chinese")
+                QVERIFY2(dialog->width() == size.width(), qPrintable(shown));
+            QVERIFY2(dialog->rect().contains(tabs) && dialog->rect().contains(buttons)
+                         && buttons.top() > tabs.bottom() && dialog->width() - buttons.right() < 20,
+                     qPrintable(shown));
+        }
     }
 
     // Every combo box of every dialog is as wide as its longest entry, in
@@ -662,6 +720,12 @@ private:
         dialogs.append({"picture", DialogOfNew<StaticImage, StaticImageDlg>()});
         dialogs.append({"recipe select box", DialogOfNew<RecipeSelectBox, RecipeSelectBoxDlg>()});
         dialogs.append({"recipe table", DialogOfNew<RecipeShowTable, RecipeShowTableDlg>()});
+        dialogs.append({"line", DialogOfPointShape<BasicLine>()});
+        dialogs.append({"polyline", DialogOfPointShape<BasicPolyline>()});
+        dialogs.append({"arc", DialogOfNew<BasicArc, BasicShapeDlg<BasicArc>>()});
+        dialogs.append({"rectangle", DialogOfNew<BasicRect, BasicShapeDlg<BasicRect>>()});
+        dialogs.append({"ellipse", DialogOfNew<BasicEllipse, BasicShapeDlg<BasicEllipse>>()});
+        dialogs.append({"polygon", DialogOfPointShape<BasicPolygon>()});
         dialogs.append({"regular polygon", DialogOfNew<BasicRegularPolygon, BasicRegularPolygonDlg>()});
         dialogs.append({"table", DialogOfNew<BasicTable, BasicTableDlg>()});
         dialogs.append({"flow block", DialogOfNew<FlowBlock, FlowBlockDlg>()});
