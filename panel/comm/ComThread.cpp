@@ -340,16 +340,21 @@ bool ComThread::ConnectLink()
             ComStatus(StatusNoConnection, 0);
         DropOutageWrites();
     };
+    bool failed = m_LinkMade;
     for (attempt.start(); !m_Driver->NetConnect(eachSlice); attempt.start()) {
+        failed = true;
         ComStatus(StatusNoConnection, 0);
         if (!PauseDroppingWrites(ConnectRetryMs))
             return false;
     }
     // What was queued while the link was down is not sent now that it is
-    // back. A success shows only when the status shows no station's
-    // failure: a device that drops the connection after every request
-    // stays shown.
-    DropQueuedWrites(AllStations, StatusNoConnection);
+    // back. The first link made at once was never down: what the panel
+    // queued while it started (its init macros' writes) goes. A success
+    // shows only when the status shows no station's failure: a device that
+    // drops the connection after every request stays shown.
+    m_LinkMade = true;
+    if (failed)
+        DropQueuedWrites(AllStations, StatusNoConnection);
     ComStatus(StatusStarted, 0);
     return true;
 }

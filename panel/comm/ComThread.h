@@ -222,6 +222,9 @@ private:
     QVector<QVector<unsigned short>> m_Groups;
     bool m_GroupsStale = true;
     std::unique_ptr<BaseComProtocol> m_Driver;
+    // The TCP link has been made once; a later connection is a reconnection
+    // after the link was down. Read by the thread alone.
+    bool m_LinkMade = false;
     // Stations whose last request failed (IsLinkFailure), one bit each,
     // set by the thread and read by anyone; the failure of each, for the
     // thread alone.

@@ -1309,6 +1309,29 @@ private Q_SLOTS:
         QVERIFY(thread->isFinished());
     }
 
+    // What the panel queues while it starts (the init macros write so)
+    // waits for the channel's first connection and reaches a device that
+    // answers from the start: no link was ever down.
+    void aWriteQueuedBeforeTheChannelStartsIsSent_data()
+    {
+        QTest::addColumn<ThreadLink>("link");
+        QTest::newRow("TCP") << TcpLink;
+        QTest::newRow("RTU") << RtuLink;
+    }
+    void aWriteQueuedBeforeTheChannelStartsIsSent()
+    {
+        QFETCH(ThreadLink, link);
+        QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
+        const StcComChannel channel = Load(link, WrittenRegistersPolled(link, m_Server.Port()));
+        QVERIFY(channel.complete);
+        DataWrite<bool>(301, SendCode(link, 1), AttrPlc | 3, true);
+        std::unique_ptr<ComThread> thread(new ComThread(quint8(SlotOf(link)), channel));
+        QTRY_COMPARE_WITH_TIMEOUT(m_Server.Writes(QStringLiteral("co"), 60), 1L, 10000);
+        QCOMPARE(m_Server.Get(QStringLiteral("co"), 60, 1), QList<quint16>{ 1 });
+        WriteFaults::Fault fault;
+        QVERIFY(!g_WriteFaults.Current(quint8(SlotOf(link)), fault));
+    }
+
     // The cable is out when the channel starts: its connection attempt
     // waits for an answer that does not come, up to its 30 s. A write
     // pressed meanwhile is dropped and reported at once, not when the
