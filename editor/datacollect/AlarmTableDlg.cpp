@@ -227,9 +227,8 @@ void AlarmTableDlg::btnDelAllClicked()
 
 void AlarmTableDlg::btnExportClicked()
 {
-    const QString path = UiService::Instance()->GetSaveFileName(
-        this, tr("导出报警列表"), Platform::DesktopDir(),
-        AlarmTableForm::Filter());
+    const QString path = DialogKit::AskSavePath(this, tr("导出报警列表"), Platform::DesktopDir(),
+                                                AlarmTableForm::Filter(), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     if (Utility1::WriteCsv(path, AlarmCsvFile::Rows(m_Alarms)))

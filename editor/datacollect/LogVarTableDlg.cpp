@@ -171,9 +171,8 @@ QList<QStringList> LogVarTableDlg::CsvRows(const QList<StcLogVarItem>& variables
 
 void LogVarTableDlg::btnExportClicked()
 {
-    const QString path = UiService::Instance()->GetSaveFileName(
-        this, tr("导出日志变量表"), Platform::DesktopDir(),
-        LogVarTableCsv::Filter());
+    const QString path = DialogKit::AskSavePath(this, tr("导出日志变量表"), Platform::DesktopDir(),
+                                                LogVarTableCsv::Filter(), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     if (Utility1::WriteCsv(path, CsvRows(m_Variables)))

@@ -266,9 +266,8 @@ void RecipeDataDlg::btnDelAllClicked()
 
 void RecipeDataDlg::btnExportClicked()
 {
-    const QString path = UiService::Instance()->GetSaveFileName(
-        this, tr("导出配方"), Platform::DesktopDir(),
-        RecipeDataForm::Filter());
+    const QString path = DialogKit::AskSavePath(this, tr("导出配方"), Platform::DesktopDir(),
+                                                RecipeDataForm::Filter(), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     QStringList names[MultiLang::MaxLangCount];

@@ -1,5 +1,6 @@
 // The text library dialog's CSV exchange: every library as the dialog shows
 // it, one record per line, every field followed by a comma.
+#include "DialogKit.h"
 #include "TextLibDlg.h"
 
 #include "LocalText.h"
@@ -37,8 +38,9 @@ int CountField(const QString& line, bool& ok)
 
 void TextLibDlg::btnExportClicked()
 {
-    const QString path = UiService::Instance()->GetSaveFileName(
-        this, tr("另存为"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), tr("文件(*.csv)"));
+    const QString path = DialogKit::AskSavePath(
+        this, tr("另存为"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), tr("文件(*.csv)"),
+        QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     QString text;

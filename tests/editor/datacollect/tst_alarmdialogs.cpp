@@ -504,6 +504,19 @@ private Q_SLOTS:
 
     // ---- The CSV file ----
 
+    // A name typed without ".csv" is written with it (the file dialog adds
+    // none), so the import, which lists only .csv files, finds it again.
+    void anExportNamedWithoutItsSuffixGetsIt()
+    {
+        Table()->alarms = {WordAlarm("HW100", DataType_Int16, AlarmType_InRange, "-5", "5")};
+        QPointer<AlarmTableDlg> dialog = new AlarmTableDlg(Table());
+        Ui()->fileName = m_Dir.filePath("sheet");
+        Child<QPushButton>(dialog, "btnExport")->click();
+        delete dialog;
+        QVERIFY(QFile::exists(m_Dir.filePath("sheet.csv")));
+        QVERIFY(!QFile::exists(m_Dir.filePath("sheet")));
+    }
+
     // Exported and imported through the dialog, texts with commas, quotes
     // and line breaks included, in either interface language.
     void csvRoundTrip_data()

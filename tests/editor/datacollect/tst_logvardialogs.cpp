@@ -190,6 +190,19 @@ private Q_SLOTS:
 
     // Written and read back in the same dialog, names with commas and
     // quotes included; the file is quoted as spreadsheets quote.
+    // A name typed without ".csv" is written with it (the file dialog adds
+    // none), so the import, which lists only .csv files, finds it again.
+    void anExportNamedWithoutItsSuffixGetsIt()
+    {
+        Table()->variables = {Variable("speed", true, "HW10")};
+        QPointer<LogVarTableDlg> dialog = new LogVarTableDlg(Table());
+        Ui()->fileName = CsvPath("variables");
+        Child<QPushButton>(dialog, "btnExport")->click();
+        delete dialog;
+        QVERIFY(QFile::exists(CsvPath("variables.csv")));
+        QVERIFY(!QFile::exists(CsvPath("variables")));
+    }
+
     void csvRoundTrip_data()
     {
         QTest::addColumn<bool>("english");

@@ -651,6 +651,19 @@ private Q_SLOTS:
 
     // ---- Recipe CSV files ----
 
+    // A name typed without ".csv" is written with it (the file dialog adds
+    // none), so the import, which lists only .csv files, finds it again.
+    void anExportNamedWithoutItsSuffixGetsIt()
+    {
+        StcRecipe recipe = ThreeByThree();
+        QPointer<RecipeDataDlg> dialog = new RecipeDataDlg(&recipe);
+        Ui()->fileName = m_Folder.filePath("export");
+        Child<QPushButton>(dialog, "btnExport")->click();
+        delete dialog;
+        QVERIFY(QFile::exists(m_Folder.filePath("export.csv")));
+        QVERIFY(!QFile::exists(m_Folder.filePath("export")));
+    }
+
     // Export, then import into another recipe: every cell comes back,
     // commas and quotes included, and the HW-station flag on the one
     // component that has it.

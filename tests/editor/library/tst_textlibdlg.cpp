@@ -235,6 +235,7 @@ private slots:
     void cancelChangesNothing();
     void okOnEmptyProject();
     void csvExport();
+    void csvExportNamedWithoutItsSuffix();
     void csvEncodingProblems();
     void csvImportRefused_data();
     void csvImportRefused();
@@ -803,6 +804,18 @@ void TestTextLibDlg::okOnEmptyProject()
 }
 
 // ---- CSV ----
+
+// A name typed without ".csv" is written with it (the file dialog adds
+// none), so the import, which lists only .csv files, finds it again.
+void TestTextLibDlg::csvExportNamedWithoutItsSuffix()
+{
+    ProjectLibs() = {Lib("Run", {"停止", "运行"}, {"Stop", "Run"})};
+    Open();
+    m_Ui->fileName = m_App->FilePath("out");
+    Child<QPushButton>(m_Dlg, "btnExport")->click();
+    QVERIFY(QFile::exists(m_App->FilePath("out.csv")));
+    QVERIFY(!QFile::exists(m_App->FilePath("out")));
+}
 
 void TestTextLibDlg::csvExport()
 {
