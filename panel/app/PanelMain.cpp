@@ -59,7 +59,9 @@ int PanelMain::Run(int argc, char** argv)
         emulator.Environment(QProcessEnvironment::systemEnvironment(), QDir::currentPath()));
     SetUp(emulator, QProcessEnvironment::systemEnvironment(), QDir::currentPath(), argc > 1 ? argv[1] : nullptr);
     InstallServices();
-    SingleRun single(Utility::s_DataBasePath);
+    // An emulator asks the one it replaces to end at once rather than
+    // first waiting out the time a panel gives a runtime that is ending.
+    SingleRun single(Utility::s_DataBasePath, emulator.emulated ? 0 : 5000);
     if (single.HeldElsewhere() && emulator.emulated) {
         qInfo().noquote() << QStringLiteral("the emulator that runs on %1 (process %2) ends for this start")
                                  .arg(QDir::toNativeSeparators(Utility::s_DataBasePath))
