@@ -52,6 +52,11 @@ constexpr int LateReads = 8;
 // time on the line (45 characters at the most, 47 ms) and the controller's
 // turn take a part of it.
 constexpr qint64 AnswerLateToleranceNs = (TimeoutMs - 100) * 1'000'000LL;
+// Overlapping late answers keep their order on the line by the 200 ms
+// that the first comes after the second time-out: one that comes much
+// later than the controller meant may overtake another, and no driver of
+// these protocols can tell whose answer it is; such a run is the machine's.
+constexpr qint64 OverlappingLateToleranceNs = 100 * 1'000'000LL;
 
 // A protocol's driver and controller, and the two words read of it.
 struct Protocol
@@ -278,7 +283,8 @@ private:
         const QString failure = LateAnswerOnLine(*driver, *device, p.words, retries, order, refused, write, spared, first,
                                                  lateAnswers, overlapping);
         SerialRequests::NoteSlips(slip, line, *device, seen, !failure.isEmpty(),
-                                  SerialFaults::AnswerLateToleranceNs);
+                                  overlapping ? SerialFaults::OverlappingLateToleranceNs
+                                              : SerialFaults::AnswerLateToleranceNs);
         return failure;
     }
 
