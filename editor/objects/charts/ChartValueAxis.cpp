@@ -1,6 +1,7 @@
 #include "charts/ChartValueAxis.h"
 
 #include "charts/ChartDefaults.h"
+#include "FontTextSink.h"
 #include "Utility.h"
 
 ChartValueAxis::ChartValueAxis(quint8 major, quint8 minor, const char* minWord, const char* maxWord)
@@ -18,4 +19,10 @@ QFont ChartValueAxis::MarkFont(int pixelSize)
     QFont font(QStringLiteral("Times New Roman"), -1, -1, false);
     font.setPixelSize(qMax(1, pixelSize));
     return Utility::SetFontSimSun16ToSonti16(font);
+}
+
+void ChartValueAxis::FontTexts(FontTextSink& sink, int xMarkFontSize) const
+{
+    sink.AddAscii(MarkFont(xMarkFontSize), QString());
+    sink.AddAscii(MarkFont(), unit);
 }

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+class FontTextSink;
+
 // A numeric axis of a chart: the value (Y) axis of every chart and the X
 // axis of the XY trend chart, which keeps no unit or digits of its own.
 // Its range is fixed or, with `adjustRange`, read at run time from two
@@ -33,4 +35,8 @@ struct ChartValueAxis
     // the mark size.
     QFont MarkFont() const { return MarkFont(markFontSize); }
     static QFont MarkFont(int pixelSize);
+    // What the panel draws the marks of a chart with this Y axis in: the X
+    // axis's times or numbers in the mark font of `xMarkFontSize`, this
+    // axis's numbers and unit in its own.
+    void FontTexts(FontTextSink& sink, int xMarkFontSize) const;
 };

@@ -73,6 +73,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     ChartPreview Preview() const;
+    // The axis marks' fonts (the panel's font library holds their characters).
+    void FontTexts(FontTextSink& sink) const { yAxis.FontTexts(sink, scaleXMarkFontSize); }
     // Object kind 10: the V109 layout, or the older one for V102 to V108.
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
 

@@ -133,6 +133,11 @@ void SliderSwitch::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
         DrawScale(painter);
 }
 
+void SliderSwitch::FontTexts(FontTextSink& sink) const
+{
+    sink.AddAscii(Utility::SetFontSimSun16ToSonti16(ScaleMarkFont()), QString());
+}
+
 void SliderSwitch::DrawScale(QPainter* painter) const
 {
     using namespace SliderGeometry;

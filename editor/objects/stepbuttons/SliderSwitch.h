@@ -2,6 +2,7 @@
 #include "common/AddressTable.h"
 #include "common/ObjectClass.h"
 #include "common/ObjectConditions.h"
+#include "FontTextSink.h"
 #include "GraphicsRectItem.h"
 #include "StcAddr.h"
 
@@ -60,6 +61,8 @@ public:
     static const AddressTable<SliderSwitchData>& Addresses();
     // The project record after the type number, field by field.
     static const RecordLayout<SliderSwitch>& Record();
+    // The scale-mark font, which draws the scale's numbers.
+    void FontTexts(FontTextSink& sink) const;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     // Object kind 6, the same for every panel version.

@@ -191,6 +191,11 @@ void BarChart::AddOwnOperations(ObjectType& operations)
     };
 }
 
+void BarChart::FontTexts(FontTextSink& sink) const
+{
+    sink.AddAscii(BarScale::Font(scaleFontSize), QString());
+}
+
 const QStringList& BarChart::TankPictures()
 {
     static const QStringList pictures = [] {

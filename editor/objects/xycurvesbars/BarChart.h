@@ -3,6 +3,7 @@
 #include "common/FaceFlashing.h"
 #include "common/ObjectClass.h"
 #include "common/ObjectConditions.h"
+#include "FontTextSink.h"
 #include "GraphicsRectItem.h"
 #include "StcAddr.h"
 #include "xycurvesbars/BarScale.h"
@@ -90,6 +91,8 @@ public:
     static const AddressTable<BarChartData>& Addresses();
     static const RecordLayout<BarChart>& Record();
     static void AddOwnOperations(ObjectType& operations);
+    // The scale's font, which draws the scale's numbers.
+    void FontTexts(FontTextSink& sink) const;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;

@@ -19,6 +19,10 @@
 #include "buttons/BitButton.h"
 #include "buttons/FrameButton.h"
 #include "buttons/WordButton.h"
+#include "charts/HistoryChart.h"
+#include "charts/TrendChart.h"
+#include "stepbuttons/SliderSwitch.h"
+#include "xycurvesbars/BarChart.h"
 #include "texts/CharInput.h"
 #include "FolderFiles.h"
 
@@ -257,6 +261,55 @@ private Q_SLOTS:
                  QStringList({"Kept/9/50/0/0:before", "SimSun/20/50/0/0:off0", "SimSun/21/50/0/0:off1",
                               "SimSun/22/50/0/0:off2", "DejaVu Sans/30/50/0/0:on0", "DejaVu Sans/31/50/0/0:on1",
                               "DejaVu Sans/32/50/0/0:on2"}));
+        QVERIFY(OutputTexts().isEmpty());
+    }
+
+    // The objects that draw numbers in a scale or axis font of their own:
+    // the font must hold every character a value can show, and a chart's Y
+    // axis adds its unit to each mark.
+    void scaleAndAxisFonts_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("trend chart") << int(TrendChart::Type)
+                                     << QStringList{"Times New Roman/11/50/0/1:", "Times New Roman/13/50/0/1:℃"};
+        QTest::newRow("history chart") << int(HistoryChart::Type)
+                                       << QStringList{"Times New Roman/11/50/0/1:", "Times New Roman/13/50/0/1:℃"};
+        QTest::newRow("bar graph") << int(BarChart::Type) << QStringList{"Times New Roman/15/50/0/1:"};
+        QTest::newRow("slider") << int(SliderSwitch::Type) << QStringList{"Times New Roman/17/50/0/1:"};
+    }
+
+    void scaleAndAxisFonts()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, expected);
+        g_InstalledFonts << "Times New Roman";
+        Frame* frame = m_Root->editForm->NewFrame(1, "F1");
+        switch (type) {
+        case TrendChart::Type: {
+            auto* chart = Add<TrendChart>(frame, 1);
+            chart->scaleXMarkFontSize = 11;
+            chart->yAxis.markFontSize = 13;
+            chart->yAxis.unit = "℃";
+            break;
+        }
+        case HistoryChart::Type: {
+            auto* chart = Add<HistoryChart>(frame, 1);
+            chart->scaleXMarkFontSize = 11;
+            chart->yAxis.markFontSize = 13;
+            chart->yAxis.unit = "℃";
+            break;
+        }
+        case BarChart::Type:
+            Add<BarChart>(frame, 1)->scaleFontSize = 15;
+            break;
+        default:
+            Add<SliderSwitch>(frame, 1)->scaleMarkFontSize = 17;
+            break;
+        }
+        QList<StcFontLibEntry> entries;
+        QVERIFY(FontLibrary::CollectPage(frame, entries));
+        QCOMPARE(Described(entries), expected);
         QVERIFY(OutputTexts().isEmpty());
     }
 
