@@ -221,10 +221,13 @@ void RecipeShowTable::AddOwnOperations(ObjectType& operations)
     }();
     operations.textAccess = &access;
     // The titles and names of every language the panel gets, and the values
-    // in the panel's own font at the cells' size.
+    // in the panel's own font at the cells' size. The cells' first column
+    // names the components (the ratios when exchanged), so that font holds
+    // those names too.
     operations.fontTexts = [](const QGraphicsItem* item, int langCount, FontTextSink& sink) {
         const auto* table = static_cast<const RecipeShowTable*>(item);
         const StcRecipe* recipe = table->Recipe();
+        QString rowNames;
         for (int lang = 0; lang < langCount && lang < LangCount; ++lang) {
             const QFont& font = table->titleStyles[lang].font;
             sink.AddText(font, table->columnTitles[lang]);
@@ -232,12 +235,17 @@ void RecipeShowTable::AddOwnOperations(ObjectType& operations)
                 continue;
             for (const QString& name : recipe->ratioNames[lang])
                 sink.AddText(font, name);
-            for (const StcRecipePart& part : recipe->parts)
+            for (const StcRecipePart& part : recipe->parts) {
                 sink.AddText(font, part.names[lang]);
+                if (!recipe->exchangeTable)
+                    rowNames += part.names[lang];
+            }
+            if (recipe->exchangeTable)
+                rowNames += recipe->ratioNames[lang].join(QString());
         }
         QFont cells = Utility::GetFontSontiOrSimSun();
         cells.setPixelSize(qMax(1, table->dataStyle.font.pixelSize()));
-        sink.AddAscii(cells, QString());
+        sink.AddAscii(cells, rowNames);
     };
 }
 

@@ -21,6 +21,9 @@
 #include "buttons/WordButton.h"
 #include "charts/HistoryChart.h"
 #include "charts/TrendChart.h"
+#include "RecipeDataSet.h"
+#include "StcRecipe.h"
+#include "recipes/RecipeShowTable.h"
 #include "stepbuttons/SliderSwitch.h"
 #include "xycurvesbars/BarChart.h"
 #include "texts/CharInput.h"
@@ -311,6 +314,45 @@ private Q_SLOTS:
         QVERIFY(FontLibrary::CollectPage(frame, entries));
         QCOMPARE(Described(entries), expected);
         QVERIFY(OutputTexts().isEmpty());
+    }
+
+    // The recipe table's cells show the values and, in their first column,
+    // the components' names (the ratios' when exchanged) in the cells' font.
+    void recipeTableCellFont_data()
+    {
+        QTest::addColumn<bool>("exchanged");
+        QTest::addColumn<QString>("cellTexts");
+        QTest::newRow("components as rows") << false << "甲丙乙丁";
+        QTest::newRow("ratios as rows") << true << "夏秋春冬";
+    }
+
+    void recipeTableCellFont()
+    {
+        QFETCH(bool, exchanged);
+        QFETCH(QString, cellTexts);
+        UseLanguages(2);
+        StcRecipe recipe;
+        recipe.exchangeTable = exchanged;
+        recipe.ratioCount = 2;
+        recipe.ratioNames[0] = QStringList{"夏", "秋"};
+        recipe.ratioNames[1] = QStringList{"春", "冬"};
+        recipe.parts = {StcRecipePart(), StcRecipePart()};
+        recipe.parts[0].names[0] = "甲";
+        recipe.parts[0].names[1] = "乙";
+        recipe.parts[1].names[0] = "丙";
+        recipe.parts[1].names[1] = "丁";
+        m_Root->recipeDataSet->recipes = {recipe};
+        Frame* frame = m_Root->editForm->NewFrame(1, "F1");
+        auto* table = Add<RecipeShowTable>(frame, 1);
+        table->dataStyle.font = Font("SimSun", 19);
+        QList<StcFontLibEntry> entries;
+        QVERIFY(FontLibrary::CollectPage(frame, entries));
+        QStringList cells;
+        for (const StcFontLibEntry& e : entries) {
+            if (e.font.pixelSize() == 19)
+                cells << Describe(e);
+        }
+        QCOMPARE(cells, QStringList{"SimSun/19/50/0/1:" + cellTexts});
     }
 
     void groupMembersCollected()
