@@ -182,7 +182,13 @@ bool DownloadFiles::CopyToDrive(const QString& drive, const QByteArray& code, co
     }
     for (int n = 0; n < TransferProtocol::PackageFileCount; ++n) {
         const int index = DriveOrder[n];
-        if (!ReplaceFile(FilePath(index), drive + QLatin1Char('/') + FileName(index), error))
+        const QString target = drive + QLatin1Char('/') + FileName(index);
+        // What stands under the name is left from an earlier download (the
+        // panel removes the files it installs, and the marker is gone): it
+        // goes first, so that a package taking most of the drive fits in the
+        // place of the last one instead of beside it.
+        QFile::remove(target);
+        if (!ReplaceFile(FilePath(index), target, error))
             return false;
         if (step)
             step(n);
