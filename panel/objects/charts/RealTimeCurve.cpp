@@ -158,8 +158,11 @@ void RealTimeCurve::slotGraphUpdate()
 {
     if (!m_Curves)
         return;
-    const double newest = m_Curves->GetUpToDateX(m_Buffer);
-    if (m_Plot->xAxis->range().contains(newest))
+    double oldest = 0, newest = 0;
+    // A buffer its clear bit emptied has no newest point in the window: the
+    // curves it drew must go all the same, or the chart shows as still
+    // there what the operator cleared (until a sample comes, if any).
+    if (!m_Curves->GetXRange(m_Buffer, oldest, newest) || m_Plot->xAxis->range().contains(newest))
         RequestReplot();
 }
 

@@ -183,12 +183,13 @@ struct XYRecord
 };
 
 // A block of real-time curve buffers (sample numbers, one sample a pass),
-// curve i reading LW100 + i; or of XY trend buffers, curve i's X from
-// LW200 + i.
-QByteArray RealTimeBuffers(int curves, qint32 records, quint16 attribute = U16, qint8 pattern = 0)
+// curve i reading LW100 + i, with the clear bit LW11.0 when `clearUsed`;
+// or of XY trend buffers, curve i's X from LW200 + i.
+QByteArray RealTimeBuffers(int curves, qint32 records, quint16 attribute = U16, qint8 pattern = 0,
+                           bool clearUsed = false)
 {
     return PanelFiles::Bytes([&](QDataStream& s) {
-        s << qint32(1) << false << false << quint8(curves) << records << false << false << qint32(1) << pattern;
+        s << qint32(1) << false << false << quint8(curves) << records << false << clearUsed << qint32(1) << pattern;
         for (int i = 0; i < curves; ++i)
             s << LocalTriple(quint16(100 + i), attribute);
         s << LocalTriple(10, BitType) << LocalTriple(11, BitType);
@@ -1758,6 +1759,41 @@ private Q_SLOTS:
         Step(chart);
         QCOMPARE(chart->Plot()->xAxis->range().lower, 0.0);
         QCOMPARE(chart->Plot()->xAxis->range().size(), 10.0);
+    }
+
+    // The clear bit empties the buffer: the chart shows no curve then,
+    // whatever its window shows, and not the points it drew before until
+    // the next sample comes.
+    void aClearedBufferIsDrawnEmpty_data()
+    {
+        QTest::addColumn<qint8>("pattern");
+        QTest::addColumn<int>("samples");
+        QTest::newRow("sample numbers, the window moved on") << qint8(StcGraphData::SampleNumber) << 40;
+        QTest::newRow("sample numbers, the first window") << qint8(StcGraphData::SampleNumber) << 4;
+        QTest::newRow("absolute time") << qint8(StcGraphData::AbsoluteTime) << 4;
+    }
+    void aClearedBufferIsDrawnEmpty()
+    {
+        QFETCH(qint8, pattern);
+        QFETCH(int, samples);
+        QVERIFY(Load(m_Buffers, RealTimeBuffers(1, 1000, U16, pattern, true), GraphBuff::RealTimeCurve));
+        TrendRecord record;
+        record.pattern = pattern;
+        record.xRange = 10;
+        RealTimeCurve* chart = Read<RealTimeCurve>(record.Bytes());
+        QVERIFY(chart);
+        SetLocalWord(100, 7);
+        Sample(samples);
+        chart->slotGraphUpdate();
+        Step(chart);
+        QVERIFY(!Keys(chart->Plot()->graph(0)).isEmpty());
+        SetLocalWord(11, 1);
+        // the host signals each pass that emptied or sampled a buffer
+        QVERIFY(m_Buffers.Refresh());
+        chart->slotGraphUpdate();
+        Step(chart);
+        QVERIFY(Keys(chart->Plot()->graph(0)).isEmpty());
+        delete chart;
     }
 
     void bcdSamplesWithBadDigitsAreNotDrawn()
