@@ -145,6 +145,40 @@ class TestEndToEndLines : public QObject, public EndToEndFixture
             QVERIFY2(requests.contains(heard.at(i)), qPrintable(heard.join(' ')));
     }
 
+    // The same for a poll list just replaced: what the peer heard before is
+    // let go, and of what comes after, one request of the list before (its
+    // pass was under way) and the rest of a pass of the new one may come
+    // before the four passes.
+    static void CheckPassesSinceNow(ModbusPeer& peer, QStringList requests)
+    {
+        for (QString& request : requests) {
+            if (!request.contains(QLatin1Char('@')))
+                request += QStringLiteral("@1");
+        }
+        QStringList expected;
+        for (int pass = 0; pass < 4; ++pass)
+            expected += requests;
+        const int before = requests.size() + 1;
+        peer.Reads();
+        QStringList heard;
+        int at = -1;
+        QElapsedTimer watched;
+        watched.start();
+        while (at < 0 && watched.elapsed() < 20000 && heard.size() < before + expected.size()) {
+            QTest::qWait(50);
+            heard += peer.Reads();
+            for (int i = 0; at < 0 && i <= before && i + expected.size() <= heard.size(); ++i) {
+                if (heard.mid(i, expected.size()) == expected)
+                    at = i;
+            }
+        }
+        QVERIFY2(at >= 0, qPrintable(heard.join(' ')));
+        int foreign = 0;
+        for (int i = 0; i < at; ++i)
+            foreign += requests.contains(heard.at(i)) ? 0 : 1;
+        QVERIFY2(foreign <= 1, qPrintable(heard.join(' ')));
+    }
+
     // Every word and bit of the typed-address items ("W:MW0", "B:3\MB5",
     // "B:MW_Bit300.3") shows what its register or coil holds on the peer of
     // its item, through the image place the editor gave it, in two rounds
@@ -763,6 +797,45 @@ private Q_SLOTS:
             return;
         CheckShownValues(*host, items, {&rtu, &rtu, &rtu, &rtu, &tcp, &tcp, &tcp});
         host.reset();
+    }
+
+    // What the channel reads follows the frame shown: the frame's own
+    // registers and coils, merged with those every frame reads (the alarms,
+    // the history group, the data group and its sampling bits: holding
+    // registers 100 to 105 and coils 2, 4 and 5), and after them the XY
+    // trend chart's own read of registers 100 and 101, on every frame.
+    // Frame 6 of "moves" stands fifth in the list: its registers 150 to
+    // 158 and coils 50 to 56 are read by that place, not by its number.
+    // After each change every pass makes exactly the requests of the frame.
+    void theReadsFollowTheFrameShown_data()
+    {
+        QTest::addColumn<int>("frame");     // a place in the frame list
+        QTest::addColumn<QStringList>("requests");
+        // the start frame's number displays, pie and lamps read registers
+        // 100 to 103 and coils 0 and 3
+        QTest::newRow("start frame") << 0 << QStringList{"3:100:6", "1:0:6", "3:100:2"};
+        QTest::newRow("frame 1: the charts' registers, the log table's")
+            << 1 << QStringList{"3:100:11", "3:360:6", "1:2:4", "3:100:2"};
+        QTest::newRow("frame 3: the alarm tables read nothing of their own")
+            << 3 << QStringList{"3:100:6", "1:2:4", "3:100:2"};
+        QTest::newRow("frame 6, fifth in the list")
+            << 4 << QStringList{"3:100:6", "3:150:9", "1:2:55", "3:100:2"};
+    }
+
+    void theReadsFollowTheFrameShown()
+    {
+        QFETCH(int, frame);
+        QFETCH(QStringList, requests);
+        FirstRun run;
+        Start(run, {}, {QStringLiteral("moves")});
+        if (!run.host)
+            return;
+        if (frame != 0) {
+            QPointer<Frame> before = run.host->CurrentFrame();
+            g_WinControl.SetFrame(frame);
+            QTRY_VERIFY_WITH_TIMEOUT(before.isNull() && run.host->CurrentFrame(), 5000);
+        }
+        CheckPassesSinceNow(run.device, requests);
     }
 
     // The panel made the Modbus RTU slave of COM1 in the connection settings
