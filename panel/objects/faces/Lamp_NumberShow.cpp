@@ -1,5 +1,6 @@
 #include "Lamp_NumberShow.h"
 
+#include "BcdDigits.h"
 #include "ConstantField.h"
 #include "DataAccess.h"
 #include "LampFncFactory.h"
@@ -54,7 +55,13 @@ void Lamp_NumberShow<T>::ReadLimit(QDataStream& stream, T& limit)
 {
     ConstantField<T> field {};
     stream >> field;
-    limit = T(field);
+    limit = Plain(T(field));
+}
+
+template<typename T>
+T Lamp_NumberShow<T>::Plain(T limit) const
+{
+    return BcdDigits<T>(m_Value.attribute).Plain(limit);
 }
 
 template<typename T>
@@ -77,8 +84,8 @@ bool Lamp_NumberShow<T>::Refresh()
     if (m_Limits && m_LimitRegisters) {
         const bool limitsKnown = m_LimitsCame.Known();
         moved |= LimitsCame() != limitsKnown;
-        const T upper = DataRead<T>(m_UpperReg.address, m_UpperReg.sendCode, m_UpperReg.attribute);
-        const T lower = DataRead<T>(m_LowerReg.address, m_LowerReg.sendCode, m_LowerReg.attribute);
+        const T upper = Plain(DataRead<T>(m_UpperReg.address, m_UpperReg.sendCode, m_UpperReg.attribute));
+        const T lower = Plain(DataRead<T>(m_LowerReg.address, m_LowerReg.sendCode, m_LowerReg.attribute));
         if (upper != m_Upper || lower != m_Lower) {
             m_Upper = upper;
             m_Lower = lower;

@@ -54,6 +54,10 @@ private:
     // Whether the face as it stands paints every pixel opaquely.
     bool Opaque() const;
     void ReadLimit(QDataStream& stream, T& limit);
+    // A limit as a number: the value is compared by what its BCD digits
+    // stand for, and a limit of a BCD value (the editor's constants, a limit
+    // register) is held in the same code.
+    T Plain(T limit) const;
     // Whether the limit registers, where it has them, came.
     bool LimitsCame();
 

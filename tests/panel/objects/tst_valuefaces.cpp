@@ -601,10 +601,10 @@ private Q_SLOTS:
                                              << -70001.0 << "-70001" << B;
         QTest::newRow("float above a fractional limit") << 4 << (F32 | Decimal) << 2 << 0.0 << 0.0 << true << 1.5
                                                         << 0.0 << 1.75 << "1.75" << A;
-        QTest::newRow("BCD compared decoded") << 0 << (U16 | Bcd) << 0 << 0.0 << 0.0 << true << 100.0 << 0.0
-                                              << double(0x0101) << "101" << A;
+        QTest::newRow("BCD compared decoded") << 0 << (U16 | Bcd) << 0 << 0.0 << 0.0 << true << double(0x0100)
+                                              << 0.0 << double(0x0101) << "101" << A;
         QTest::newRow("BCD digit above 9 keeps the normal range")
-            << 0 << (U16 | Bcd) << 0 << 0.0 << 0.0 << true << 100.0 << 0.0 << double(0x25A9) << "####" << N;
+            << 0 << (U16 | Bcd) << 0 << 0.0 << 0.0 << true << double(0x0100) << 0.0 << double(0x25A9) << "####" << N;
         // scaled beyond 64 bits, or by a gain that is no number: held at the
         // range's ends and 0, as the panel's processor converts them
         const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -716,6 +716,54 @@ private Q_SLOTS:
         QCOMPARE(ShownOf(*face).range, NumberShown::Above);
         Put(0, LowerWord, 45);
         QVERIFY(face->Refresh());
+    }
+
+    // A number of a BCD register is compared with its limits by the numbers
+    // their digits stand for: the editor writes constant limits in the
+    // register's BCD code (upper 100 as 0x0100), and limit registers hold
+    // such codes too. 150 (0x0150) is above 100, though 0x0150 is below
+    // 0x0100's 256; 25 (0x25) is not below 20, though 0x25 is below 0x20's 32.
+    void bcdLimitsStandForTheirDigits_data()
+    {
+        QTest::addColumn<bool>("fromRegisters");
+        QTest::addColumn<int>("valueType");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<NumberShown::Range>("range");
+        for (bool registers : {false, true}) {
+            const char* from = registers ? "registers" : "constants";
+            QTest::addRow("16-bit above, %s", from) << registers << 0 << 0x0150 << NumberShown::Above;
+            QTest::addRow("16-bit within, %s", from) << registers << 0 << 0x0025 << NumberShown::Normal;
+            QTest::addRow("16-bit below, %s", from) << registers << 0 << 0x0019 << NumberShown::Below;
+            QTest::addRow("32-bit above, %s", from) << registers << 2 << 0x0150 << NumberShown::Above;
+            QTest::addRow("32-bit within, %s", from) << registers << 2 << 0x0025 << NumberShown::Normal;
+        }
+    }
+
+    void bcdLimitsStandForTheirDigits()
+    {
+        QFETCH(bool, fromRegisters);
+        QFETCH(int, valueType);
+        QFETCH(int, value);
+        QFETCH(NumberShown::Range, range);
+        const quint16 valueClass = valueType == 0 ? U16 : U32;
+        Number number;
+        number.valueType = qint8(valueType);
+        number.value = {FaceValueWord, quint16(valueClass | Bcd)};
+        number.limits = true;
+        number.limitRegisters = fromRegisters;
+        number.upperReg = {UpperWord, quint16(valueClass | Bcd)};
+        number.lowerReg = {LowerWord, quint16(valueClass | Bcd)};
+        number.upper = 0x0100;
+        number.lower = 0x0020;
+        number.look = Lettered(Green);
+        auto face = Face([&](QDataStream& s) { WriteNumber(s, number); });
+        QVERIFY(face);
+        Put(valueType, UpperWord, 0x0100);
+        Put(valueType, LowerWord, 0x0020);
+        Put(valueType, FaceValueWord, value);
+        face->Refresh();
+        QCOMPARE(ShownOf(*face).text, QString::number(value, 16));
+        QCOMPARE(ShownOf(*face).range, range);
     }
 
     // A new value repaints the number only when the text or range it shows
