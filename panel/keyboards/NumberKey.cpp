@@ -89,6 +89,30 @@ int DigitsAfterPoint(const QString& text)
     return point < 0 ? -1 : text.size() - point - 1;
 }
 
+// A limit of an integer entry as the whole number the entry may reach. A
+// scaled limit is seldom whole (a maximum of 106 scaled by 0.1 is 10.6):
+// rounded, it would let 11 in, which writes 110, beyond the maximum set;
+// an upper limit goes down to a whole number, a lower one up. The scaling's
+// own error (100 x 0.29 is 28.999999999999996) is no fraction of it.
+qint64 WholeLimit(const QVariant& limit, bool upper)
+{
+    const int type = limit.userType();
+    if (type != QMetaType::Double && type != QMetaType::Float)
+        return limit.toLongLong();
+    const double value = limit.toDouble();
+    if (std::isnan(value))
+        return 0;
+    const double slack = 1e-9 * std::max(1.0, std::fabs(value));
+    const double whole = upper ? std::floor(value + slack) : std::ceil(value - slack);
+    // 2^63, the first value past the range
+    constexpr double End = 9223372036854775808.0;
+    if (whole >= End)
+        return std::numeric_limits<qint64>::max();
+    if (whole < -End)
+        return std::numeric_limits<qint64>::min();
+    return qint64(whole);
+}
+
 // Whether text holds a digit of any radix the keypad types in.
 bool HasDigit(const QString& text)
 {
@@ -204,8 +228,8 @@ void NumberKey::LoadData()
         minimum = QString::number(g_KeyBuff.minimum.toDouble(), 'f', d);
     } else {
         // BCD limits are BCD codes: in radix 16 they show their decimal digits
-        maximum = QString::number(g_KeyBuff.maximum.toLongLong(), m_Radix).toUpper();
-        minimum = QString::number(g_KeyBuff.minimum.toLongLong(), m_Radix).toUpper();
+        maximum = QString::number(WholeLimit(g_KeyBuff.maximum, true), m_Radix).toUpper();
+        minimum = QString::number(WholeLimit(g_KeyBuff.minimum, false), m_Radix).toUpper();
         if (d > 0 && (bcd || m_Radix == 10)) {
             AddDecimal(maximum);
             AddDecimal(minimum);
@@ -374,7 +398,7 @@ void NumberKey::ButtonEnterFun()
         }
         bool ok = false;
         qint64 value = m_Text.toLongLong(&ok, ParseRadix((attribute >> 10) & 0x7));
-        if (!ok || value < g_KeyBuff.minimum.toLongLong() || value > g_KeyBuff.maximum.toLongLong()) {
+        if (!ok || value < WholeLimit(g_KeyBuff.minimum, false) || value > WholeLimit(g_KeyBuff.maximum, true)) {
             MarkError(kept);
             return;
         }
@@ -394,7 +418,7 @@ void NumberKey::ButtonEnterFun()
         const bool stateEntry = g_KeyBuff.options & (KeyBuff::BitIndexEntry | KeyBuff::ValueListEntry);
         const bool bcdState =
             stateEntry && ((attribute >> 10) & 0x7) == 4 && (valueClass == 0 || valueClass == 2);
-        qint64 top = g_KeyBuff.maximum.toLongLong();
+        qint64 top = WholeLimit(g_KeyBuff.maximum, true);
         if (bcdState) {
             value = BcdNumber(value, valueClass);
             top = BcdNumber(top, valueClass);

@@ -117,6 +117,20 @@ private Q_SLOTS:
         QTest::newRow("scaled below an unsigned 32-bit register")
             << Request{U32, 0, 0, 4294967295LL, 1, 10, KeyBuff::ApplyScaling} << QStringList{"5", "Enter"}
             << quint16(0) << quint16(0) << false;
+        // Scaled constant limits come as the editor scales them: a range of
+        // 0 to 106 by 0.1 is 0 to 10.6, which no whole entry reaches; 11
+        // would write 110, beyond the maximum set. 100 x 0.29 comes out as
+        // 28.999999999999996, which 29 (100 again) still reaches.
+        const Request tenths{S16, 0, -10.6, 10.6, 0.1, 0, KeyBuff::ApplyScaling};
+        QTest::newRow("scaled limit 10.6, entry 10") << tenths << QStringList{"1", "0", "Enter"} << quint16(100)
+                                                     << quint16(0) << true;
+        QTest::newRow("scaled limit 10.6, entry 11") << tenths << QStringList{"1", "1", "Enter"} << quint16(0)
+                                                     << quint16(0) << false;
+        QTest::newRow("scaled limit -10.6, entry -11") << tenths << QStringList{"PM", "1", "1", "Enter"}
+                                                       << quint16(0) << quint16(0) << false;
+        QTest::newRow("scaled limit just below a whole number")
+            << Request{U16, 0, 0.0, 100 * 0.29, 0.29, 0, KeyBuff::ApplyScaling} << QStringList{"2", "9", "Enter"}
+            << quint16(100) << quint16(0) << true;
         const Request unscaled{S16, 0, -100, 100, 0.1, 0, 0};
         QTest::newRow("gain without the option") << unscaled << QStringList{"2", "5", "Enter"} << quint16(25)
                                                  << quint16(0) << true;
@@ -279,6 +293,9 @@ private Q_SLOTS:
                                << "1.50" << "Min:-10.00" << "Max:10.00";
         QTest::newRow("hidden") << Request{U16, 0, 0, 9999, 1, 0, show, true} << quint16(1234) << quint16(0)
                                 << "****" << "Min:0" << "Max:9999";
+        // the whole numbers an entry may reach within scaled limits
+        QTest::newRow("scaled limits") << Request{S16, 0, -10.6, 10.6, 0.1, 0, show | KeyBuff::ApplyScaling}
+                                       << quint16(100) << quint16(0) << "10" << "Min:-10" << "Max:10";
         QTest::newRow("not asked") << Request{U16, 0, 0, 9999, 1, 0, 0} << quint16(1234) << quint16(0) << ""
                                    << "Min:0" << "Max:9999";
     }
