@@ -254,9 +254,7 @@ int DropDownBox::CompileToPanel(QDataStream& s, const RecordContext& context) co
 
 void DropDownBox::FontTexts(FontTextSink& sink) const
 {
-    for (int lang = 0; lang < PanelLanguages(); ++lang) {
-        const QFont font = face.PanelFont(lang);
-        for (const QString& text : texts[lang])
-            sink.AddText(font, text);
-    }
+    // the panel's box elides a text too wide for it with dots
+    for (int lang = 0; lang < PanelLanguages(); ++lang)
+        sink.AddText(face.PanelFont(lang), QLatin1Char('.') + texts[lang].join(QString()));
 }

@@ -23,6 +23,7 @@
 #include "charts/TrendChart.h"
 #include "RecipeDataSet.h"
 #include "StcRecipe.h"
+#include "recipes/DropDownBox.h"
 #include "recipes/RecipeShowTable.h"
 #include "stepbuttons/SliderSwitch.h"
 #include "xycurvesbars/BarChart.h"
@@ -269,8 +270,9 @@ private Q_SLOTS:
 
     // The objects that draw numbers in a scale or axis font of their own:
     // the font must hold every character a value can show, and a chart's Y
-    // axis adds its unit to each mark.
-    void scaleAndAxisFonts_data()
+    // axis adds its unit to each mark; and the drop-down box's font, which
+    // also draws the dots of a text cut short.
+    void scaleAxisAndBoxFonts_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("expected");
@@ -280,9 +282,11 @@ private Q_SLOTS:
                                        << QStringList{"Times New Roman/11/50/0/1:", "Times New Roman/13/50/0/1:℃"};
         QTest::newRow("bar graph") << int(BarChart::Type) << QStringList{"Times New Roman/15/50/0/1:"};
         QTest::newRow("slider") << int(SliderSwitch::Type) << QStringList{"Times New Roman/17/50/0/1:"};
+        // the box elides a text too wide for it with dots
+        QTest::newRow("drop-down box") << int(DropDownBox::Type) << QStringList{"Times New Roman/19/50/0/0:.开关"};
     }
 
-    void scaleAndAxisFonts()
+    void scaleAxisAndBoxFonts()
     {
         QFETCH(int, type);
         QFETCH(QStringList, expected);
@@ -306,6 +310,12 @@ private Q_SLOTS:
         case BarChart::Type:
             Add<BarChart>(frame, 1)->scaleFontSize = 15;
             break;
+        case DropDownBox::Type: {
+            auto* box = Add<DropDownBox>(frame, 1);
+            box->face.styles[0].font = Font("Times New Roman", 19);
+            box->texts[0] = QStringList{"开", "关"};
+            break;
+        }
         default:
             Add<SliderSwitch>(frame, 1)->scaleMarkFontSize = 17;
             break;
