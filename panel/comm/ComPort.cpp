@@ -121,6 +121,7 @@ bool ComPort::SetParameter(quint8 baudIndex, quint8 dataBits, quint8 stopBits, q
         return false;
     m_RecvTimeout = recvTimeoutMs;
     m_HungUp = false;
+    LetSentFrameOut();
 
     termios tio {};
     ::tcgetattr(m_Fd, &tio);
@@ -166,6 +167,18 @@ bool ComPort::SetParameter(quint8 baudIndex, quint8 dataBits, quint8 stopBits, q
         return false;
     }
     return true;
+}
+
+void ComPort::LetSentFrameOut()
+{
+    // A slave takes new settings up right after its answer to the request
+    // that asked for them: discarded from the output queue, that answer
+    // would never reach the master.
+    const qint64 leftNs = m_SentEndNs - NowNs();
+    if (leftNs <= 0)
+        return;
+    ::tcdrain(m_Fd);
+    PauseUs(nullptr, (leftNs + 999) / 1000);
 }
 
 bool ComPort::SetBaud(quint8 baudIndex)

@@ -104,6 +104,9 @@ public:
     static QString DeviceName(quint8 portType);
 
 private:
+    // Waits until the frame sent last has gone out on the line, its last
+    // character included, before the queues are discarded.
+    void LetSentFrameOut();
     // Reads what is waiting behind the bytes already in the buffer, then keeps
     // reading until the answer has its expected length, the line stays
     // silent for the frame-end gap or the buffer is full. Returns the total,

@@ -434,6 +434,56 @@ private Q_SLOTS:
 
     // --- a line at its speed ------------------------------------------------------
 
+    // A master that writes the flag asking for new settings (alone or with
+    // the settings in one request) gets its answer whole: the answer goes
+    // out on the line before the port takes the settings up, which discards
+    // what its queues hold. The line keeps at most two characters on their
+    // way, so that the rest of an answer waits in the port's output queue
+    // as it does in a UART's.
+    void aWriteThatAsksForNewSettingsIsAnswered_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::newRow("the flag alone, function 6") << WithCrc(Request(1, 6, { Com1, 1 }));
+        QTest::newRow("the speed and the flag, function 16")
+            << WithCrc(WriteSeveral(1, 16, Com1, { 1, BaudIndex(9600) }));
+    }
+    void aWriteThatAsksForNewSettingsIsAnswered()
+    {
+        QFETCH(QByteArray, request);
+        const int baud = 9600;
+        // The answer is taken up by the line's relay as its characters go
+        // out: a relay that a busy machine wakes late leaves the answer's
+        // end in the queue longer than any UART would. Such a run is made again.
+        const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) {
+            PacedLine line(baud, 2);
+            if (!line.Start())
+                return QStringLiteral("no line");
+            RestartSlave(line.NearEnd(), BaudIndex(baud));
+            auto slaveFirst = qScopeGuard([this] { m_Slave.reset(); });   // before the line goes
+            SpcData::Writer(100, 0x0E0F);
+            PtyPeer far(line.FarEnd());
+            if (!far.Write(request))
+                return QStringLiteral("write failed");
+            const QByteArray echo = far.Read(2000, 60);
+            slip.Note("the relay woke late", line.MaxWakeLateNs(), PacedLine::CharNs(baud) / 2);
+            if (echo != WithCrc(request.left(6)))
+                return QStringLiteral("the answer was [%1]").arg(QString::fromLatin1(echo.toHex(' ')));
+            QElapsedTimer clock;
+            clock.start();
+            while (SpcData::Read(Com1) != 0 && clock.elapsed() < 2000)
+                QThread::msleep(5);
+            if (SpcData::Read(Com1) != 0)
+                return QStringLiteral("the settings were not taken up");
+            if (!far.Write(WithCrc(Request(1, 3, { 100, 1 }))))
+                return QStringLiteral("write failed");
+            const QByteArray answer = far.Read(2000, 60);
+            if (answer != WithCrc(Hex("01 03 02 0E 0F")))
+                return QStringLiteral("the read after it was answered [%1]").arg(QString::fromLatin1(answer.toHex(' ')));
+            return QString();
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
     // Frames that come before a request of the own station, each followed
     // by no more silence than the line must keep between two frames; at
     // 9600 baud every byte arrives by itself. The request is answered, and
