@@ -2131,6 +2131,15 @@ private Q_SLOTS:
         QTest::newRow("32-bit octal") << 3 << 1004 << QList<quint16>{0, 0} << "Min:0 Max:37777777777" << ""
                                       << QStringList{"7", "7", "7"} << QList<quint16>{0x01FF, 0}
             << QList<quint16>{1004};
+        // the ends of the 32-bit types: the most negative number, the
+        // largest of eight BCD digits
+        QTest::newRow("32-bit signed") << 4 << 1006 << QList<quint16>{0xFFFE, 0xFFFF}
+                                       << "Min:-2147483648 Max:2147483647" << "-2"
+                                       << QStringList{"PM", "2", "1", "4", "7", "4", "8", "3", "6", "4", "8"}
+                                       << QList<quint16>{0x0000, 0x8000} << QList<quint16>{1006};
+        QTest::newRow("32-bit BCD") << 6 << 1010 << QList<quint16>{0, 0} << "Min:0 Max:99999999" << ""
+                                    << QStringList{"9", "9", "9", "9", "9", "9", "9", "9"}
+                                    << QList<quint16>{0x9999, 0x9999} << QList<quint16>{1010};
         QTest::newRow("16-bit BCD") << 5 << 1008 << QList<quint16>{0x1234, 0} << "Min:0 Max:9999" << "1234"
                                     << QStringList{"9", "8", "7"} << QList<quint16>{0x0987, 0}
             << QList<quint16>{1008};
