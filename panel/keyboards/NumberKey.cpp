@@ -92,8 +92,10 @@ int DigitsAfterPoint(const QString& text)
 // A limit of an integer entry as the whole number the entry may reach. A
 // scaled limit is seldom whole (a maximum of 106 scaled by 0.1 is 10.6):
 // rounded, it would let 11 in, which writes 110, beyond the maximum set;
-// an upper limit goes down to a whole number, a lower one up. The scaling's
-// own error (100 x 0.29 is 28.999999999999996) is no fraction of it.
+// an upper limit goes down to a whole number, a lower one up. A limit that
+// lies within the error of its scaling of a whole number (100 x 0.29 is
+// 28.999999999999996) is that number, and so is a whole limit sent as a
+// double (the word button's 4294967295).
 qint64 WholeLimit(const QVariant& limit, bool upper)
 {
     const int type = limit.userType();
@@ -102,8 +104,10 @@ qint64 WholeLimit(const QVariant& limit, bool upper)
     const double value = limit.toDouble();
     if (std::isnan(value))
         return 0;
-    const double slack = 1e-9 * std::max(1.0, std::fabs(value));
-    const double whole = upper ? std::floor(value + slack) : std::ceil(value - slack);
+    const double nearest = std::round(value);
+    double whole = nearest;
+    if (std::fabs(value - nearest) > 1e-12 * std::max(1.0, std::fabs(value)))
+        whole = upper ? std::floor(value) : std::ceil(value);
     // 2^63, the first value past the range
     constexpr double End = 9223372036854775808.0;
     if (whole >= End)

@@ -131,6 +131,18 @@ private Q_SLOTS:
         QTest::newRow("scaled limit just below a whole number")
             << Request{U16, 0, 0.0, 100 * 0.29, 0.29, 0, KeyBuff::ApplyScaling} << QStringList{"2", "9", "Enter"}
             << quint16(100) << quint16(0) << true;
+        // whole limits sent as doubles, as the word button sends its own
+        const Request wide{U32, 0, 0.0, 4294967295.0};
+        QTest::newRow("double limit 4294967295, entry 4294967295")
+            << wide << QStringList{"4", "2", "9", "4", "9", "6", "7", "2", "9", "5", "Enter"} << quint16(0xFFFF)
+            << quint16(0xFFFF) << true;
+        QTest::newRow("double limit 4294967295, entry 4294967296")
+            << wide << QStringList{"4", "2", "9", "4", "9", "6", "7", "2", "9", "6", "Enter"} << quint16(0)
+            << quint16(0) << false;
+        QTest::newRow("double limit -2147483648, entry -2147483649")
+            << Request{S32, 0, -2147483648.0, 2147483647.0}
+            << QStringList{"PM", "2", "1", "4", "7", "4", "8", "3", "6", "4", "9", "Enter"}
+            << quint16(0) << quint16(0) << false;
         const Request unscaled{S16, 0, -100, 100, 0.1, 0, 0};
         QTest::newRow("gain without the option") << unscaled << QStringList{"2", "5", "Enter"} << quint16(25)
                                                  << quint16(0) << true;
