@@ -31,8 +31,9 @@ using namespace RecipeParamBytes;
 namespace {
 
 // Group 1 of the store, the one the records name: three ratios "T0" to
-// "T2" of three one-word elements "E0" to "E2"; word k of the data is k + 1.
-QByteArray Store(bool exchanged, quint16 ratios = 3)
+// "T2" (or ratio 1 named `secondName`) of three one-word elements "E0" to
+// "E2"; word k of the data is k + 1.
+QByteArray Store(bool exchanged, quint16 ratios = 3, const QString& secondName = QString())
 {
     Group first;
     first.ratios = 1;
@@ -46,7 +47,7 @@ QByteArray Store(bool exchanged, quint16 ratios = 3)
         bound.elementNames << QString("E%1").arg(k);
     }
     for (int r = 0; r < ratios; ++r)
-        bound.ratioNames << QString("T%1").arg(r);
+        bound.ratioNames << (r == 1 && !secondName.isEmpty() ? secondName : QString("T%1").arg(r));
     return RecipeParam({first, bound});
 }
 
@@ -84,9 +85,9 @@ class TestRecipeTable : public QObject
         return tables.size() == 1 ? tables.first() : nullptr;
     }
 
-    void UseStore(bool exchanged, quint16 ratios = 3)
+    void UseStore(bool exchanged, quint16 ratios = 3, const QString& secondName = QString())
     {
-        const QByteArray bytes = Store(exchanged, ratios);
+        const QByteArray bytes = Store(exchanged, ratios, secondName);
         QDataStream s(bytes);
         PanelFormat::Pin(s);
         QVERIFY(m_Store.Init(s));
@@ -241,6 +242,51 @@ private Q_SLOTS:
         m_Store.SetUpdateTale(true);
         table->slotTimeUpdate();
         QCOMPARE(model->rowCount(), 0);
+    }
+
+    // The automatic widths from the columns' contents: a table narrower
+    // than their sum widens each to one and a half times its content; a
+    // wider one gives each column its share of the width less one, or one
+    // and a half times its content less one where that is more.
+    void automaticWidths_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("secondName");
+        QTest::newRow("narrower than the contents") << 60 << QString();
+        QTest::newRow("wider, shared out") << 400 << QString();
+        QTest::newRow("wider, one column needing more") << 400 << QString("a ratio of a much longer name");
+    }
+
+    void automaticWidths()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, secondName);
+        UseStore(false, 3, secondName);
+        RecipeTable* table = Read("recipetable_editable_V109.bin");
+        QVERIFY(table);
+        QCOMPARE(table->model()->columnCount(), 4);
+        table->resize(width, table->height());
+        table->resizeColumnsToContents();
+        QList<int> contents;
+        int sum = 0;
+        for (int column = 0; column < 4; ++column) {
+            contents << table->columnWidth(column);
+            sum += contents.last();
+        }
+        QCOMPARE(width < sum, width == 60);
+        const int share = width / 4;
+        if (!secondName.isEmpty())
+            QVERIFY(contents.at(2) * 1.5 > share);
+        table->slotUpdateColumnWidth();
+        for (int column = 0; column < 4; ++column) {
+            const double wide = contents.at(column) * 1.5;
+            int expected = share - 1;
+            if (width < sum)
+                expected = int(wide);
+            else if (column == 2 && !secondName.isEmpty())
+                expected = int(wide) - 1;
+            QCOMPARE(table->columnWidth(column), expected);
+        }
     }
 
     // The names and titles of the language shown; a name the store lacks
