@@ -563,6 +563,8 @@ private Q_SLOTS:
         QTest::newRow("global macros") << "global macros" << 22 << QStringList {"bad macro", "全局宏指令语法错误!"};
         QTest::newRow("frame macros") << "frame macros" << 20
                                       << QStringList {"画面002:Secondbad macro", "画面宏指令语法错误!"};
+        QTest::newRow("window macros") << "window macros" << 21
+                                       << QStringList {"工程窗口003:Popbad macro", "窗口宏指令语法错误!"};
         QTest::newRow("recipe value")
             << "recipe" << 29
             << QStringList {"配方 R: 成分 p, 配比 1: 数据 \"x\" 不是有效的16位正整数", "生成配方数据文件失败!"};
@@ -581,6 +583,8 @@ private Q_SLOTS:
             m_Root->macroCheck->checkResult = "bad macro";
         } else if (fault == "frame macros") {
             m_Root->editForm->frameList.at(1)->GetMacroCheck()->checkResult = "bad macro";
+        } else if (fault == "window macros") {
+            m_Root->editForm->popupList.at(0)->GetMacroCheck()->checkResult = "bad macro";
         } else {
             StcRecipe recipe;
             recipe.name = "R";
