@@ -155,11 +155,17 @@ void HistoryCurve::SlotHsChange(unsigned short group)
     // the table's first and last rows, in the order they were written
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (query.exec(QStringLiteral("select etime from %1 order by rowid limit 1;").arg(table)) && query.next())
+    bool rows = false;
+    if (query.exec(QStringLiteral("select etime from %1 order by rowid limit 1;").arg(table)) && query.next()) {
         m_Oldest = double(query.value(0).toLongLong() / 1000);
+        rows = true;
+    }
     if (query.exec(QStringLiteral("select etime from %1 order by rowid desc limit 1;").arg(table)) && query.next())
         m_Newest = double(query.value(0).toLongLong() / 1000);
-    if (m_Plot->xAxis->range().contains(m_Newest))
+    // A cleared table keeps the old ends, which may lie outside the period
+    // shown (a queried one, or one the scroll bar holds): the rows drawn
+    // there must go all the same.
+    if (!rows || m_Plot->xAxis->range().contains(m_Newest))
         RequestReplot();
 }
 

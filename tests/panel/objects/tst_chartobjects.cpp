@@ -2140,6 +2140,63 @@ private Q_SLOTS:
         Utility::s_DataBasePath = savedPath;
     }
 
+    // A group's rows cleared: the chart shows none of them, whatever period
+    // it shows (following the newest row, or a queried one before it).
+    void aClearedGroupIsDrawnEmpty_data()
+    {
+        QTest::addColumn<bool>("queried");
+        QTest::newRow("following") << false;
+        QTest::newRow("a queried period") << true;
+    }
+    void aClearedGroupIsDrawnEmpty()
+    {
+        QFETCH(bool, queried);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString savedPath = Utility::s_DataBasePath;
+        Utility::s_DataBasePath = folder.path();
+        const auto restore = qScopeGuard([&] {
+            QSqlDatabase::removeDatabase("seed");
+            Utility::s_DataBasePath = savedPath;
+        });
+        {
+            QSqlDatabase db = HsDataSchema::Connection("seed");
+            QSqlQuery q(db);
+            QVERIFY(q.exec(HsDataSchema::CreateStatement(0, 1)));
+            QVERIFY(q.prepare(HsDataSchema::InsertStatement(0, 1)));
+            for (int row = 0; row < 30; ++row) {
+                const qint64 ms = (1000 + row * 10) * 1000LL;
+                q.addBindValue(ms);
+                q.addBindValue(ms);
+                q.addBindValue(QString::number(row));
+                QVERIFY(q.exec());
+            }
+        }
+        HistoryRecord record;
+        record.sources = {0};
+        record.xRange = 50;
+        record.modeControl = true;
+        // 1970-01-01 00:16:50 to 00:18:20 local
+        const QDateTime start = QDateTime::fromSecsSinceEpoch(1010);
+        const QDateTime end = QDateTime::fromSecsSinceEpoch(1100);
+        for (const auto& [first, t] : {std::make_pair(quint16(610), start), std::make_pair(quint16(620), end)}) {
+            const QList<int> parts{t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
+                                   t.time().minute(), t.time().second()};
+            for (int j = 0; j < 6; ++j)
+                SetLocalWord(quint16(first + j), quint16(parts[j]));
+        }
+        SetLocalWord(600, queried ? 1 : 0);
+        std::unique_ptr<HistoryCurve> chart(Read<HistoryCurve>(record.Bytes()));
+        QVERIFY(chart);
+        chart->SlotHsChange(0);
+        Step(chart.get());
+        QVERIFY(!Keys(chart->Plot()->graph(0)).isEmpty());
+        QVERIFY(QSqlQuery(HsDataSchema::Connection("seed")).exec("delete from HsData0"));
+        chart->SlotHsChange(0);
+        Step(chart.get());
+        QVERIFY(Keys(chart->Plot()->graph(0)).isEmpty());
+    }
+
     // Bit i of the curve register shows curve i once the register's value
     // is one a device sent (or the panel's own): before a device's first
     // answer the image's 0 hides no curve, so that the stored rows stay in
