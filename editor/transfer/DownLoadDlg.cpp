@@ -137,6 +137,11 @@ void DownLoadDlg::slotBtnCloseDialog()
     close();
 }
 
+void DownLoadDlg::reject()
+{
+    close();
+}
+
 void DownLoadDlg::closeEvent(QCloseEvent* event)
 {
     if (m_Busy) {

@@ -37,6 +37,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the dialog as its close button does: never while a
+    // transfer runs, and always through closeEvent's clean-up.
+    void reject() override;
 
 private Q_SLOTS:
     void slotBtngpFuncClicked(int id);

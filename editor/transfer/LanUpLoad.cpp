@@ -512,6 +512,11 @@ void LanUpLoad::btnCloseClicked()
     close();
 }
 
+void LanUpLoad::reject()
+{
+    close();
+}
+
 void LanUpLoad::closeEvent(QCloseEvent* event)
 {
     if (IsBusy()) {

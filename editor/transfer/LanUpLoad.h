@@ -55,6 +55,9 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the dialog as its close button does: never while a
+    // transfer runs, and always through closeEvent's clean-up.
+    void reject() override;
 
 private:
     enum class Operation { Upload, Versions, Update, Calibrate };

@@ -1133,22 +1133,40 @@ private Q_SLOTS:
 
     // ---- the dialog ----
 
+    void closingWhileBusyIsRefused_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("close button") << false;
+        QTest::newRow("Escape key") << true;
+    }
+
     void closingWhileBusyIsRefused()
     {
+        QFETCH(bool, escape);
+        // Escape is the dialog's reject(), which closes without a close event
+        // unless the dialog routes it through one.
+        const auto tryClose = [this, escape] {
+            if (escape)
+                QTest::keyClick(m_Dlg, Qt::Key_Escape);
+            else
+                m_Dlg->close();
+        };
         Open();
+        m_Dlg->show();
         m_Dlg->SetTimeouts(2000, 2000);
         QCOMPARE(Attach("tcp"), QString());
         m_Panel->silentTo = "download";
         W<QPushButton>("BtnDownload")->click();
         QTRY_VERIFY(m_Panel->received.contains("download"));
         QVERIFY(QFile::exists(TransferFile("Q07000PLZ112")));
-        QVERIFY(!m_Dlg->close());
+        tryClose();
+        QVERIFY(!m_Dlg.isNull());
+        QVERIFY(m_Dlg->isVisible());
         QCOMPARE(m_Ui->messages.size(), 1);
         QCOMPARE(m_Ui->messages.first().title, QString("警告"));
         QCOMPARE(m_Ui->messages.first().text, QString("正在下载，请稍候... "));
-        QVERIFY(!m_Dlg.isNull());
         QTRY_VERIFY_WITH_TIMEOUT(!m_Dlg->IsBusy(), 5000);
-        QVERIFY(m_Dlg->close());
+        tryClose();
         QTRY_VERIFY(m_Dlg.isNull());
         QVERIFY(!QFileInfo::exists(g_LanDir));
     }

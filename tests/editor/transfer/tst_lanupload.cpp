@@ -1120,22 +1120,38 @@ private Q_SLOTS:
         QCOMPARE(Info().first(), QString("等待触摸屏连接..."));
     }
 
+    void closingIsRefusedWhileBusyAndRemovesTheTransferFolder_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("close button") << false;
+        QTest::newRow("Escape key") << true;
+    }
+
     void closingIsRefusedWhileBusyAndRemovesTheTransferFolder()
     {
+        QFETCH(bool, escape);
+        // Escape is the dialog's reject(), which closes without a close event
+        // unless the dialog routes it through one.
+        const auto tryClose = [this, escape] {
+            if (escape)
+                QTest::keyClick(m_Dlg, Qt::Key_Escape);
+            else
+                m_Dlg->close();
+        };
+        m_Dlg->show();
         WaitShort();
         AttachDrive(true);
         Press("btnSelectVersion", "btnGetVersion");
         QVERIFY(!Idle());
         QVERIFY(!W<QRadioButton>("rdoBtnNet")->isEnabled());
-        QCloseEvent refused;
-        QCoreApplication::sendEvent(m_Dlg, &refused);
-        QVERIFY(!refused.isAccepted());
+        tryClose();
+        QVERIFY(m_Dlg->isVisible());
         WaitIdle();
+        QVERIFY(!m_Dlg.isNull());
 
         WriteAll(g_LanDir + "/UpldPrj", "left over");
-        QCloseEvent accepted;
-        QCoreApplication::sendEvent(m_Dlg, &accepted);
-        QVERIFY(accepted.isAccepted());
+        tryClose();
+        QTRY_VERIFY(m_Dlg.isNull());
         QVERIFY(!QFileInfo::exists(g_LanDir));
     }
 };
