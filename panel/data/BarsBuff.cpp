@@ -72,9 +72,12 @@ void StcBarData::ReadData()
 
 bool StcBarData::Delivered() const
 {
-    // a group's values come from one run from its start register
+    // A group's values are one run from its start register, which a read
+    // length shorter than the run takes in several requests: every word of
+    // it must have come, or a part the device never sent shows as its 0.
+    const int words = valueCount * RegAttr::Words(startRegisters.isEmpty() ? 0 : startRegisters.first().attribute);
     for (const StcRegTriple& start : startRegisters) {
-        if (!DataDeliveredSince(start.address, start.attribute, 0))
+        if (!DataListDeliveredSince(start.address, start.attribute, qMax(1, words), 0))
             return false;
     }
     return true;

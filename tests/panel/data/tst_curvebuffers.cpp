@@ -566,7 +566,12 @@ private Q_SLOTS:
         QVERIFY(!bars.Refresh());
         QCOMPARE(bars.GetOneBarBuff(0), (QVector<QVector<double>>{{}, {}}));
         QVERIFY(BitOn(TriggerWord));
-        ImageAnswers::Deliver(300, {1, 2});
+        // a group's run read in two requests (a read length shorter than
+        // the run): its first word alone is not the group
+        ImageAnswers::Deliver(300, {1});
+        QVERIFY(!bars.Refresh());
+        QCOMPARE(bars.GetOneBarBuff(0), (QVector<QVector<double>>{{}, {}}));
+        ImageAnswers::Deliver(301, {2});
         QVERIFY(bars.Refresh());
         QCOMPARE(bars.GetOneBarBuff(0), (QVector<QVector<double>>{{1, 2}, {3, 4}}));
         QVERIFY(!BitOn(TriggerWord));
