@@ -57,12 +57,41 @@ struct Channel
     PollLists lists;
 
     bool MapsEmpty() const { return readMap.isEmpty() && writeMap.isEmpty(); }
+    // The S7-200's places count bytes of the image: the panel takes every
+    // image address within the channel's range for a byte offset.
+    bool ByteAddressed() const;
+};
+
+// Where the channels' shares of the image go, one after the other.
+struct ImageCursor
+{
+    int next = 0;           // the first image word no channel holds yet
+    int byteRangeEnd = -1;  // the last address of the byte-addressed range laid out, if any
+
+    // A channel with addresses begins past a byte-addressed range before
+    // it, as the panel would take a word numbered within the range for a
+    // byte of it.
+    int StartOf(const Channel& channel) const
+    {
+        return channel.entries.isEmpty() ? next : qMax(next, byteRangeEnd + 1);
+    }
+    void After(const Channel& channel)
+    {
+        next = channel.end;
+        if (channel.ByteAddressed() && channel.end != channel.start)
+            byteRangeEnd = channel.end;
+    }
 };
 
 const char* const SiemensDevice = "Siemens_Simatic S7-200(PPI)";
 const char* const EthernetDevice = "Modbus TCP_Modbus Master TCP/IP";
 const char* const SlaveModel = "Modbus RTU Slave";
 const char* const UserProtocolModel = "User-defined Protocol";
+
+bool Channel::ByteAddressed() const
+{
+    return device && device->name == QLatin1String(SiemensDevice);
+}
 
 PollList& Grown(QVector<PollList>& tables, qint32 index)
 {
@@ -194,19 +223,25 @@ void WriteUserProtocolSlot(QDataStream& s, const HConnect& c)
         s << qint8(PanelFormat::EmptySlotMarker);
 }
 
-// Runs the channel's builder from image word `start` on.
-bool BuildChannel(Channel& channel, const ReadBlockBuilder* builder, int start, QString& failure)
+// Runs the channel's builder on the image from where the cursor stands. A
+// byte-addressed channel begins at the first byte of that word, so that its
+// bytes follow the words of the channels before it instead of lying on them.
+bool BuildChannel(Channel& channel, const ReadBlockBuilder* builder, ImageCursor& cursor, QString& failure)
 {
+    int start = cursor.StartOf(channel);
+    if (builder && channel.ByteAddressed() && !channel.entries.isEmpty())
+        start *= 2;
     channel.start = start;
     channel.end = start;
-    return !builder
-        || builder->Build(channel.entries, channel.readMap, channel.writeMap, start, channel.end, failure);
+    if (builder && !builder->Build(channel.entries, channel.readMap, channel.writeMap, start, channel.end, failure))
+        return false;
+    cursor.After(channel);
+    return true;
 }
 
 QList<quint16> Range(const Channel& channel)
 {
-    const bool siemens = channel.device && channel.device->name == QLatin1String(SiemensDevice);
-    return {quint16(channel.start), quint16(siemens ? channel.end : channel.start)};
+    return {quint16(channel.start), quint16(channel.ByteAddressed() ? channel.end : channel.start)};
 }
 
 } // namespace CommDataPassFile
@@ -246,17 +281,18 @@ bool CommDataPass::WriteComData(const HMI& hmi, int target, AddressCollection& c
         return false;
     }
     com1.minVersion = com1.device->minVersion;
-    if (!BuildChannel(com1, ReadBlockBuilder::For(com1.device->builder), 0, failure))
+    ImageCursor cursor;
+    if (!BuildChannel(com1, ReadBlockBuilder::For(com1.device->builder), cursor, failure))
         return false;
     Channel& com2 = channels[1];
     const bool com2Known = com2.device && com2.device->minVersion != 0;
     com2.minVersion = com2Known ? com2.device->minVersion : 102;
-    if (!BuildChannel(com2, com2Known ? ReadBlockBuilder::For(com2.device->builder) : nullptr, com1.end, failure))
+    if (!BuildChannel(com2, com2Known ? ReadBlockBuilder::For(com2.device->builder) : nullptr, cursor, failure))
         return false;
     // Ethernet carries the Modbus TCP master only.
     Channel& ethernet = channels[2];
     const bool tcp = ethernet.device && ethernet.device->name == QLatin1String(EthernetDevice);
-    if (!BuildChannel(ethernet, tcp ? ReadBlockBuilder::For(ethernet.device->builder) : nullptr, com2.end, failure))
+    if (!BuildChannel(ethernet, tcp ? ReadBlockBuilder::For(ethernet.device->builder) : nullptr, cursor, failure))
         return false;
 
     for (Channel& channel : channels)

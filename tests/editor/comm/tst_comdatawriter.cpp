@@ -800,6 +800,85 @@ private Q_SLOTS:
         QCOMPARE(m_Places->PlaceOf(d2), (StcRegTriple{0, 1, 0}));
     }
 
+    // Each channel's values keep to image bytes of their own as the panel
+    // addresses them: a place inside a byte-addressed range (an S7-200's)
+    // counts bytes from there, any other counts words; and only the
+    // S7-200's places lie in its range, where the panel keeps the device's
+    // byte order (a word device's value there would show and be written
+    // with its bytes exchanged). A channel after an S7-200 begins past its
+    // range, and an S7-200 after another channel past that channel's words.
+    void channelsKeepToTheirOwnImage_data()
+    {
+        QTest::addColumn<QStringList>("devices");    // COM1's and COM2's firm and model, "firm/model"
+        QTest::addColumn<QStringList>("addresses");  // connection, register, text, words
+        const QString s7 = "Siemens/Simatic S7-200(PPI)";
+        const QString modbus = "Modbus/Modbus RTU Master";
+        QTest::newRow("S7-200 on COM1, Modbus on COM2 and Ethernet")
+            << QStringList{s7, modbus} << QStringList{"1 VW 200 1", "1 VD 204 2", "2 MW 5 1", "2 MW 6 1", "3 MW 0 1"};
+        QTest::newRow("S7-200 on COM1, Ethernet after it")
+            << QStringList{s7, modbus} << QStringList{"1 VW 200 1", "3 MW 0 1", "3 MW 1 1"};
+        QTest::newRow("KZ00 on COM1, S7-200 on COM2, Ethernet after it")
+            << QStringList{"Vorlex/KZ00", s7}
+            << QStringList{"1 D 100 1", "1 D 101 1", "1 D 300 2", "2 VW 200 1", "2 VW 202 1", "2 VD 300 2",
+                           "3 MW 0 1"};
+        QTest::newRow("S7-200 on both ports")
+            << QStringList{s7, s7} << QStringList{"1 VW 0 1", "1 VW 2 1", "2 VW 0 1", "2 VD 10 2", "3 MW 0 1"};
+    }
+
+    void channelsKeepToTheirOwnImage()
+    {
+        QFETCH(QStringList, devices);
+        QFETCH(QStringList, addresses);
+        const QString s7 = "Siemens/Simatic S7-200(PPI)";
+        for (int c = 1; c <= 2; ++c) {
+            Connection(c).enabled = true;
+            Connection(c).firm = devices.at(c - 1).section('/', 0, 0);
+            Connection(c).model = devices.at(c - 1).section('/', 1);
+        }
+        Connection(3).enabled = true;
+        m_Places->Begin(*m_Root->commConnect, 109);
+        QList<std::pair<int, const StcAddr*>> records;   // connection, record
+        QList<int> words;
+        for (const QString& address : addresses) {
+            const QStringList parts = address.split(' ');
+            const int connection = parts.at(0).toInt();
+            records << std::make_pair(connection, &Add(PlcAddr(true, parts.at(1), parts.at(2), connection), 1,
+                                                       parts.at(3).toInt()));
+            words << parts.at(3).toInt();
+        }
+        QString failure;
+        QVERIFY2(Write(109, 0, 0, &failure), qPrintable(failure));
+        QDataStream s(Written());
+        s.setVersion(QDataStream::Qt_5_6);
+        qint16 image = 0;
+        QList<QList<quint16>> ranges;
+        s >> image >> ranges;
+        QCOMPARE(ranges.size(), 2);
+        const auto inRange = [&ranges](int a) {
+            for (const QList<quint16>& r : ranges) {
+                if (r.size() == 2 && r.at(0) != r.at(1) && r.at(0) <= a && a <= r.at(1))
+                    return true;
+            }
+            return false;
+        };
+        // the image bytes the panel reads each value from
+        QMap<int, int> owner;   // byte, connection
+        for (int i = 0; i < records.size(); ++i) {
+            const int a = quint16(m_Places->PlaceOf(*records.at(i).second).address);
+            const int first = inRange(a) ? a : 2 * a;
+            const QString what = addresses.at(i) + QStringLiteral(" at %1").arg(a);
+            // the panel would exchange the bytes of a word device's value there
+            const bool bytes = records.at(i).first < 3 && devices.at(records.at(i).first - 1) == s7;
+            QVERIFY2(inRange(a) == bytes, qPrintable(what));
+            QVERIFY2(first + 2 * words.at(i) <= 2 * image, qPrintable(what));
+            for (int b = first; b < first + 2 * words.at(i); ++b) {
+                QVERIFY2(owner.value(b, records.at(i).first) == records.at(i).first,
+                         qPrintable(what + QStringLiteral(": byte %1 is connection %2's").arg(b).arg(owner.value(b))));
+                owner.insert(b, records.at(i).first);
+            }
+        }
+    }
+
     // COM2's device that no table lists builds nothing; Ethernet's blocks
     // follow COM1's.
     void unknownDeviceOnCom2()
