@@ -83,6 +83,17 @@ bool StcBarData::Delivered() const
     return true;
 }
 
+bool StcBarData::Requested(const StcRegTriple& bit, quint64& mark)
+{
+    // taken before the look, so that an answer stored during it counts for
+    // the next one
+    const quint64 now = DeliveryMark();
+    if (!DataDeliveredSince(bit.address, bit.attribute, mark))
+        return false;
+    mark = now;
+    return true;
+}
+
 bool BarsBuff::Init(QDataStream& stream)
 {
     m_Buffers.clear();
@@ -112,6 +123,12 @@ bool BarsBuff::Refresh()
     for (StcBarData& bar : m_Buffers) {
         const StcRegTriple& clear = bar.clearBit;
         if (DataRead<bool>(clear.address, clear.sendCode, clear.attribute)) {
+            // A bit its device set before it fell silent is what its reset,
+            // dropped while the device is away, put back into the image:
+            // only a bit the device sent since the last clear clears (and
+            // is reset) again.
+            if (!StcBarData::Requested(clear, bar.clearedMark))
+                continue;
             if (!bar.values.isEmpty() && !bar.values.first().isEmpty()) {
                 for (QVector<double>& group : bar.values)
                     group.clear();
@@ -123,8 +140,10 @@ bool BarsBuff::Refresh()
         }
         const StcRegTriple& read = bar.readBit;
         // the bit's request waits for values its device has sent: before
-        // the first answer the image's 0 would show as the device's
-        if (DataRead<bool>(read.address, read.sendCode, read.attribute) && bar.Delivered()) {
+        // the first answer the image's 0 would show as the device's; and a
+        // read bit is a request as the clear bit is, once per delivery
+        if (DataRead<bool>(read.address, read.sendCode, read.attribute) && bar.Delivered()
+            && StcBarData::Requested(read, bar.readMark)) {
             bar.ReadData();
             if (bar.readAutoReset)
                 DataWrite<bool>(read.address, read.sendCode, read.attribute, false);

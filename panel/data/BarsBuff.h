@@ -20,6 +20,8 @@ struct StcBarData
     StcRegTriple readBit;
     StcRegTriple clearBit;
     QVector<QVector<double>> values;      // the latest sample, one vector per group
+    quint64 readMark = 0;                 // the image's delivery count at the last sample
+    quint64 clearedMark = 0;              // and when the clear bit last emptied the groups
 
     // Empties every group, then reads value-count values of each group, all
     // with the value class of the first start register; a group whose read
@@ -29,6 +31,10 @@ struct StcBarData
     // Whether every group's start register holds a value its device sent
     // (a register of the panel's own memory always does).
     bool Delivered() const;
+    // Whether `bit`, which is set, is a request its device sent since the
+    // moment `mark` (always for the panel's own bits); if so the mark
+    // becomes the moment of this look.
+    static bool Requested(const StcRegTriple& bit, quint64& mark);
 };
 
 class BarsBuff

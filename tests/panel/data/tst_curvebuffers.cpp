@@ -578,6 +578,66 @@ private Q_SLOTS:
         AllocComWord(0);
     }
 
+    // A data group's read or clear bit that its device set before it fell
+    // silent acts once: its reset is dropped and put back into the image
+    // while the device is away, and is neither taken for a new request nor
+    // written again until the device answers (the curve buffers' rule).
+    void aSilentDevicesBarBitsActOnce_data()
+    {
+        QTest::addColumn<bool>("clearBit");
+        QTest::newRow("read bit") << false;
+        QTest::newRow("clear bit") << true;
+    }
+    void aSilentDevicesBarBitsActOnce()
+    {
+        QFETCH(bool, clearBit);
+        AllocComWord(ClearWord + 1);
+        const auto restore = qScopeGuard([] { AllocComWord(0); });
+        const quint16 word = clearBit ? ClearWord : TriggerWord;
+        const Triple deviceBit{quint16(BitType | ImageAnswers::Plc), word, 0};
+        const QByteArray block = PanelFiles::Bytes([&](QDataStream& s) {
+            s << qint32(1) << !clearBit << clearBit << quint8(1) << quint8(1);
+            s << qint32(1);
+            Write(s, ValueOf(0));
+            // the other bit is the panel's own: the read bit set, so that
+            // there is a sample to clear
+            Write(s, clearBit ? BitOf(TriggerWord) : deviceBit);
+            Write(s, clearBit ? deviceBit : BitOf(ClearWord));
+        });
+        BarsBuff bars;
+        QDataStream in(block);
+        PanelFormat::Pin(in);
+        QVERIFY(bars.Init(in));
+        const auto bitShown = [&] { return DataRead<bool>(word, 0, deviceBit.attribute); };
+        const auto dropReset = [word] {
+            QWriteLocker lock(&g_ComDateLock);
+            ImageDeliveries::ShowDelivered(word, 1, 0x0001);
+        };
+        SetWord(FirstValue, 5);
+        if (clearBit) {
+            SetBit(TriggerWord, true);
+            QVERIFY(bars.Refresh());
+        }
+        ImageAnswers::Deliver(word, {1});
+        QVERIFY(bars.Refresh());
+        QVERIFY(!bitShown());
+        const QVector<QVector<double>> after = clearBit ? QVector<QVector<double>>{{}} : QVector<QVector<double>>{{5}};
+        QCOMPARE(bars.GetOneBarBuff(0), after);
+        SetWord(FirstValue, 6);
+        for (int drop = 0; drop < 3; ++drop) {
+            dropReset();
+            QVERIFY(bitShown());
+            QVERIFY(!bars.Refresh());
+            QVERIFY2(bitShown(), "reset again");
+        }
+        QCOMPARE(bars.GetOneBarBuff(0), after);
+        // the device answers again, its bit still set
+        ImageAnswers::Deliver(word, {1});
+        bars.Refresh();
+        QVERIFY(!bitShown());
+        QCOMPARE(bars.GetOneBarBuff(0), clearBit ? after : QVector<QVector<double>>{{6}});
+    }
+
     void bars_data()
     {
         QTest::addColumn<quint16>("attribute");
