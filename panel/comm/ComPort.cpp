@@ -174,11 +174,15 @@ void ComPort::LetSentFrameOut()
     // A slave takes new settings up right after its answer to the request
     // that asked for them: discarded from the output queue, that answer
     // would never reach the master.
-    const qint64 leftNs = m_SentEndNs - NowNs();
-    if (leftNs <= 0)
+    if (NowNs() >= m_SentEndNs)
         return;
+    // A UART's driver returns once the last character has gone out; a
+    // device that hands the bytes on at once leaves the frame's time at the
+    // line's speed, counted from its write, to pass.
     ::tcdrain(m_Fd);
-    PauseUs(nullptr, (leftNs + 999) / 1000);
+    const qint64 leftNs = m_SentEndNs - NowNs();
+    if (leftNs > 0)
+        Pause(static_cast<unsigned long>((leftNs + 999'999) / 1'000'000));
 }
 
 bool ComPort::SetBaud(quint8 baudIndex)
