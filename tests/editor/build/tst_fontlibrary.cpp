@@ -115,6 +115,16 @@ class TestFontLibrary : public QObject
         return object;
     }
 
+    // A chart of 11-pixel X marks and 13-pixel Y marks with the unit "℃".
+    template<typename Chart>
+    void AddChartWithUnit(QGraphicsScene* scene)
+    {
+        auto* chart = Add<Chart>(scene, 1);
+        chart->scaleXMarkFontSize = 11;
+        chart->yAxis.markFontSize = 13;
+        chart->yAxis.unit = "℃";
+    }
+
     PopupForm* NewWindow(int number)
     {
         auto* window = new PopupForm(number, QStringLiteral("W%1").arg(number), m_Root->editForm);
@@ -293,20 +303,12 @@ private Q_SLOTS:
         g_InstalledFonts << "Times New Roman";
         Frame* frame = m_Root->editForm->NewFrame(1, "F1");
         switch (type) {
-        case TrendChart::Type: {
-            auto* chart = Add<TrendChart>(frame, 1);
-            chart->scaleXMarkFontSize = 11;
-            chart->yAxis.markFontSize = 13;
-            chart->yAxis.unit = "℃";
+        case TrendChart::Type:
+            AddChartWithUnit<TrendChart>(frame);
             break;
-        }
-        case HistoryChart::Type: {
-            auto* chart = Add<HistoryChart>(frame, 1);
-            chart->scaleXMarkFontSize = 11;
-            chart->yAxis.markFontSize = 13;
-            chart->yAxis.unit = "℃";
+        case HistoryChart::Type:
+            AddChartWithUnit<HistoryChart>(frame);
             break;
-        }
         case BarChart::Type:
             Add<BarChart>(frame, 1)->scaleFontSize = 15;
             break;
