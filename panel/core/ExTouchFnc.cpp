@@ -7,7 +7,6 @@
 
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <cmath>
 
 BaseExTouchFnc::BaseExTouchFnc(quint8 type)
@@ -38,13 +37,9 @@ void BaseExTouchFnc::DrawBanPicture(QPainter* painter, const QRectF& rect)
 {
     if (!painter)
         return;
-    const QString path = Utility::s_BanTouchFilePath;
-    QPixmap picture;
-    if (!QPixmapCache::find(path, &picture)) {
-        if (!picture.load(path))
-            return;
-        QPixmapCache::insert(path, picture);
-    }
+    const QPixmap picture = Utility::BanTouchPicture();
+    if (picture.isNull())
+        return;
     const qreal side = qMin(rect.width(), rect.height());
     qreal x = rect.x();
     qreal y = rect.y();

@@ -32,7 +32,7 @@ public:
     quint8 GetType() const { return m_Type; }
 
 protected:
-    // The touch-ban picture (Utility::s_BanTouchFilePath) scaled into the
+    // The touch-ban picture (Utility::BanTouchPicture) scaled into the
     // square of side min(width, height) centred in rect, its coordinates
     // rounded to the nearest integer.
     static void DrawBanPicture(QPainter* painter, const QRectF& rect);

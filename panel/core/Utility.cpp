@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QPixmapCache>
 #include <QTextCodec>
 
 #include <sys/stat.h>
@@ -81,6 +82,36 @@ void Utility::InitPaths(const QProcessEnvironment& env)
         s_UdiskFilePath = hmi + "/usb/udisk";
         s_SaveRunTimePath = hmi + "/SaveRunTime.db";
     }
+}
+
+// The core is a static library: its resources are linked in only when
+// something names them.
+static void InitCoreResources()
+{
+    Q_INIT_RESOURCE(panel_core);
+}
+
+QPixmap Utility::BanTouchPicture()
+{
+    // A missing file is looked for again at every paint, so that one
+    // installed while the panel runs shows at once.
+    const QString path = s_BanTouchFilePath;
+    QPixmap picture;
+    if (!path.isEmpty()) {
+        if (QPixmapCache::find(path, &picture))
+            return picture;
+        if (picture.load(path)) {
+            QPixmapCache::insert(path, picture);
+            return picture;
+        }
+    }
+    const QString own = QStringLiteral(":/img/touchinvalid");
+    if (!QPixmapCache::find(own, &picture)) {
+        InitCoreResources();
+        if (picture.load(own))
+            QPixmapCache::insert(own, picture);
+    }
+    return picture;
 }
 
 QString Utility::SystemPath(const QString& fixedPath)

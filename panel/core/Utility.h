@@ -10,6 +10,7 @@
 // The settings are written once at process start, before any thread runs,
 // and only read afterwards.
 #include <QFont>
+#include <QPixmap>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -74,6 +75,12 @@ public:
     // root: there the check is off. QNPANEL_STICK_MOUNT_CHECK=0 turns it off
     // anywhere, 1 turns it on.
     static QString MountedStick();
+
+    // The sign drawn over a control whose touch is barred: the picture
+    // installed at s_BanTouchFilePath, else the runtime's own
+    // (:/img/touchinvalid), so that a panel or emulator folder without one
+    // still shows the bar.
+    static QPixmap BanTouchPicture();
 
     // True when a new file can be created in folder.
     static bool CheckPathIsAvailable(const QString& folder);

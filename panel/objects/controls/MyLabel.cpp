@@ -21,7 +21,7 @@ void MyLabel::ShowBanPicture(bool banned)
         clear();
         return;
     }
-    const QPixmap picture(Utility::s_BanTouchFilePath);
+    const QPixmap picture = Utility::BanTouchPicture();
     if (picture.isNull()) {
         clear();
         return;

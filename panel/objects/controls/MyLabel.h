@@ -21,7 +21,7 @@ public:
     // Covers `control`; a login is asked for through `keyboards`.
     MyLabel(QWidget* control, KeyBuff* keyboards);
 
-    // The touch-ban picture (Utility::s_BanTouchFilePath) scaled into the
+    // The touch-ban picture (Utility::BanTouchPicture) scaled into the
     // label, aspect ratio kept and centred, while banned; nothing else.
     void ShowBanPicture(bool banned);
 

@@ -80,6 +80,8 @@ private slots:
     void damagedRecords();
     void banPictureSquare_data();
     void banPictureSquare();
+    void withoutAnInstalledBanPictureTheRuntimesOwnShows_data();
+    void withoutAnInstalledBanPictureTheRuntimesOwnShows();
 
 private:
     QTemporaryDir m_Dir;
@@ -427,6 +429,57 @@ void TestConditions::banPictureSquare()
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2)").arg(x - 20).arg(y - 20)));
         }
     }
+}
+
+// A panel or emulator folder that has no touch-ban picture (or a broken
+// one) still shows a barred control as barred: the runtime's own sign, a
+// red ring and bar on a clear ground. An installed picture comes first.
+void TestConditions::withoutAnInstalledBanPictureTheRuntimesOwnShows_data()
+{
+    QTest::addColumn<QString>("file");   // what stands at the picture's path; empty: nothing
+    QTest::addColumn<bool>("ownSign");
+    QTest::newRow("installed picture") << QStringLiteral("bantouch.png") << false;
+    QTest::newRow("no file") << QString() << true;
+    QTest::newRow("not a picture") << QStringLiteral("broken.png") << true;
+}
+
+void TestConditions::withoutAnInstalledBanPictureTheRuntimesOwnShows()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, ownSign);
+
+    const QString installed = Utility::s_BanTouchFilePath;
+    const auto restore = qScopeGuard([installed] { Utility::s_BanTouchFilePath = installed; });
+    QFile broken(m_Dir.filePath("broken.png"));
+    QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not a picture") > 0);
+    broken.close();
+    Utility::s_BanTouchFilePath = m_Dir.filePath(file.isEmpty() ? QStringLiteral("absent.png") : file);
+
+    const QByteArray record = Record([](QDataStream& s) {
+        s << qint8(2) << true;
+        Triple(s, BitAttr, BitAddr, 0);
+        s << true;
+    });
+    const auto fnc = ReadRecord<BaseExTouchFnc>(record, NewExTouchFnc);
+    QVERIFY(fnc && fnc->IsDrawBanPic());
+    QImage canvas(80, 60, QImage::Format_ARGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        fnc->DrawSige(&painter, QRectF(0, 0, 80, 60));
+    }
+    const QColor middle = canvas.pixelColor(40, 30);
+    if (!ownSign) {
+        QCOMPARE(middle, QColor(Qt::red));
+        return;
+    }
+    // the bar crosses the middle; the square's corners and the margins
+    // beside it keep the face
+    QVERIFY2(middle.red() > 180 && middle.green() < 90 && middle.blue() < 90, qPrintable(middle.name()));
+    for (const QPoint& p : {QPoint(11, 1), QPoint(68, 58), QPoint(5, 30), QPoint(75, 30)})
+        QCOMPARE(canvas.pixelColor(p), QColor(Qt::white));
+    const QColor ring = canvas.pixelColor(40, 6);
+    QVERIFY2(ring.red() > 180 && ring.green() < 90, qPrintable(ring.name()));
 }
 
 QTEST_MAIN(TestConditions)
