@@ -1327,6 +1327,55 @@ private Q_SLOTS:
         QTest::newRow("19200 baud") << 19200;
     }
 
+    // An S7-200 on COM1 and a Modbus TCP device on the Ethernet connection:
+    // the panel counts the S7-200's share of its image in bytes, and the
+    // TCP device's registers, placed after it, show what the device holds,
+    // the first of them too (it stood where the S7-200's range ended, and
+    // showed its two bytes exchanged), beside the S7-200's words.
+    void anS7LinesBytesLeaveTheNextDevicesWordsAlone()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        PtyPair line;
+        QVERIFY2(line.Start(), "socat made no pseudo-terminal pair");
+        PpiSimulator plc(line.Second(), 1);
+        const RowDevice s7 = S7Device(plc);
+        QVERIFY(s7.set(QStringLiteral("VW"), 200, 0x0102) && s7.set(QStringLiteral("VW"), 202, 0x0304));
+        plc.start();
+        ModbusPeer tcp;
+        QVERIFY2(tcp.StartTcpServer(), qPrintable(tcp.Log()));
+        QVERIFY(tcp.Set(QStringLiteral("hr"), 0, {0x1234, 0x5678}));
+        const QStringList items{"W:VW200", "W:VW202", "W:3\\MW0", "W:3\\MW1"};
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        EmulatorArgs emulator;
+        MakeEmulated(folder.path(), QStringLiteral("addresses"),
+                     QStringList{QStringLiteral("Siemens"), QStringLiteral("Simatic S7-200(PPI)")} + items
+                         + QStringList{QStringLiteral("net%1").arg(tcp.Port())},
+                     emulator);
+        if (!emulator.emulated)
+            return;
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), line.First());
+        std::unique_ptr<BakWidget> host;
+        StartPanel(emulator, folder.path(), host, env);
+        if (!host)
+            return;
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        const auto shown = [&] {
+            QStringList values;
+            for (int i = 0; i < items.size(); ++i) {
+                const Lamp* object = ObjectAt<Lamp>(start, Cell(i));
+                values << (object && object->Face() ? ShownValue(object->Face()) : QStringLiteral("(none)"));
+            }
+            return values.join(QLatin1Char(' '));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("258 772 4660 22136"), 20000);
+        host.reset();
+        plc.Stop();
+    }
+
     void theS7AddressesReachTheirBytesOnTheLine()
     {
         if (!EditorBuilt)

@@ -4,7 +4,7 @@
 // line. The screenshot check of QNPanel runs the panel on that folder.
 //
 // usage: qn_demoruntime <folder> <TCP device port | rtu | rtu9600 | block9600 | stations9600 | dialogstations115200 | line | slave | net<port>> [English] [retarget] [stick] [EnglishPanel] [save]
-//        qn_demoruntime <folder> addresses[<baud>] <firm> <model> <W:|D:|B:|S: address>... [save]
+//        qn_demoruntime <folder> addresses[<baud>] <firm> <model> <W:|D:|B:|S: address>... [net<port>] [save]
 //        qn_demoruntime <folder> blocks <rtu | TCP device port | rtu+TCP device port> <block gap> <read length> <W:|D:|B: address>...
 // ("rtu": the device is a Modbus RTU slave on COM1, at 115200 baud, "rtu9600"
 // the same at 9600 baud; "block9600": the project
@@ -22,7 +22,8 @@
 // "addresses": AddressTableProject of the device, one
 // object per address text ("W:D100" a word, "D:VD204" a double word,
 // "B:X17" a bit, "S:Y7" a bit and a button that sets it, "W:D100=7" a
-// word and a button that writes 7 to it), its line at
+// word and a button that writes 7 to it; "net<port>": a Modbus TCP device at
+// that port on the Ethernet connection too, for items such as "W:3\MW0"), its line at
 // 115200 baud or the speed that follows "addresses", which the build
 // refuses with the address check's message when the device's register
 // table refuses a text; "retarget": before the
@@ -571,11 +572,17 @@ int main(int argc, char** argv)
     ProjectShell::savePrj = [] { return true; };
     const QString device = QString::fromLocal8Bit(argv[2]);
     if (device.startsWith(QLatin1String("addresses"))) {
-        // "save" among the addresses saves the project too.
+        // "save" among the addresses saves the project too; "net<port>" puts
+        // a Modbus TCP device at that port on the Ethernet connection beside
+        // the device, for the items that name connection 3.
         QStringList items;
         for (int i = 5; i < argc; ++i) {
-            if (QLatin1String(argv[i]) != QLatin1String("save"))
-                items << QString::fromLocal8Bit(argv[i]);
+            const QString arg = QString::fromLocal8Bit(argv[i]);
+            if (arg.startsWith(QLatin1String("net")))
+                AddressTableProject::SetUp(root, QStringLiteral("Modbus TCP"), QStringLiteral("Modbus Master TCP/IP"),
+                                           115200, quint16(arg.mid(3).toUInt()));
+            else if (arg != QLatin1String("save"))
+                items << arg;
         }
         QString problem;
         const int baud = device.size() > 9 ? device.mid(9).toInt() : 115200;
