@@ -31,6 +31,9 @@ void GadgetPort::Close(QSerialPort* port)
     // port took it.
     if (port->bytesToWrite() > 0)
         port->waitForBytesWritten(2000);
+    // a wait that failed may have had the port closed by its error's handler
+    if (!port->isOpen())
+        return;
     port->clear(QSerialPort::Input);
     port->close();
 }

@@ -41,8 +41,8 @@ SerialSettling::SerialSettling(QObject* parent)
 
 void SerialSettling::GaveUp(const PanelLink* link)
 {
-    // The panel lets go a while after the last byte it got; bytes still
-    // queued leave while the port closes.
+    // The panel lets go a while after the last byte it got; bytes already
+    // in the line's own buffers may reach it later.
     const qint64 since = link ? qMax<qint64>(0, link->SinceLastWrite()) : 0;
     QDeadlineTimer settled;
     settled.setRemainingTime(qMax<qint64>(0, m_PanelIdleMs + MarginMs - since));
@@ -53,6 +53,13 @@ void SerialSettling::GaveUp(const PanelLink* link)
         OwedPorts().insert(port, settled);
     else if (owed->deadline() < settled.deadline())
         *owed = settled;
+    // What still waits to go out belongs to the exchange given up: it is
+    // thrown away rather than pushed at a panel that may have stopped
+    // reading, which would hold the window while the port closes and end
+    // in a port error after the give-up's own message.
+    auto* serial = link ? qobject_cast<QSerialPort*>(link->Device()) : nullptr;
+    if (serial && serial->isOpen())
+        serial->clear(QSerialPort::Output);
 }
 
 bool SerialSettling::Owed(const PanelLink* link)

@@ -45,7 +45,8 @@ public:
     // --idle-timeout).
     void SetPanelIdle(int ms) { m_PanelIdleMs = ms; }
 
-    // The exchange over link was given up with an answer owed.
+    // The exchange over link was given up with an answer owed; what still
+    // waits to go out over its port is dropped.
     void GaveUp(const PanelLink* link);
     // A wait is owed before the next exchange over link's port.
     static bool Owed(const PanelLink* link);

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSerialPort>
 
 namespace {
 
@@ -129,15 +128,8 @@ void UploadExchange::Fail(const QString& line)
 
 void UploadExchange::GiveUp(const QString& line)
 {
-    if (m_Serial && m_Link && IsRunning()) {
+    if (m_Serial && m_Link && IsRunning())
         m_Settling.GaveUp(m_Link);
-        // What still waits to go out belongs to the exchange given up: it is
-        // thrown away rather than waited for while the port closes, which a
-        // panel that is gone would answer with a frozen window and a port
-        // error after the time-out's own message.
-        if (auto* port = qobject_cast<QSerialPort*>(m_Link->Device()))
-            port->clear(QSerialPort::Output);
-    }
     Fail(line);
 }
 

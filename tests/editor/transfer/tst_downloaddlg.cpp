@@ -982,6 +982,43 @@ private Q_SLOTS:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
+    // A panel that stops reading in the middle of the package (it hangs)
+    // leaves the rest of the file queued at the serial port. The time-out
+    // ends the download with its own message: the queued bytes belong to the
+    // download given up and are not pushed at the panel while the port
+    // closes, which held the window and ended in a second, port error line.
+    void aPanelThatStopsReadingEndsOnTheTimeOut()
+    {
+        QFile big(g_MakeDir + "/RunTime/SysPiclib/big.png");
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        // incompressible, and far more than the line's buffers hold
+        for (int i = 0; i < 64; ++i) {
+            QByteArray block(64 * 1024, Qt::Uninitialized);
+            for (char& c : block)
+                c = char(QRandomGenerator::global()->generate());
+            big.write(block);
+        }
+        big.close();
+        Open();
+        m_Dlg->SetTimeouts(TransferProtocol::QueryTimeoutMs, 4000);
+        QCOMPARE(Attach("serial"), QString());
+        auto* panelPort = static_cast<QSerialPort*>(m_PanelEnd.data());
+        // the texts before the package's size: three queries, then
+        // "download", size, data for each of the four files before it
+        constexpr int PackageSizeText = 3 + 3 * TransferProtocol::PackageIndex + 2;
+        m_Panel->taking = [panelPort](int taken) {
+            if (taken != PackageSizeText)
+                return;
+            // it answers "ready" and then reads no more
+            panelPort->disconnect();
+            panelPort->setReadBufferSize(1);
+        };
+        QVERIFY(Download());
+        QCOMPARE(m_Panel->received.size(), PackageSizeText);
+        QCOMPARE(Log().last(), QString("请求超时，请重试!"));
+        QVERIFY2(!Log().contains("下载超时!"), qPrintable(Log().join('\n')));
+    }
+
     // A window held up past the time-out (a busy machine) takes the answer
     // that came in time: its time-out comes before the answer is read, and
     // the silence that ends the answer after it.
