@@ -1,7 +1,8 @@
 // The touch button: the three buttons' golden panel records built through
 // the object factory and read to their last byte; the rules of a touch
 // driven by real mouse events on the widget and by refresh ticks (acting on
-// press or on release, the press delay, auto-repeat, the confirmation box,
+// press or on release, the press delay, auto-repeat, the confirmation box
+// (an add asked first steps from the value at the answer),
 // barred touches with and without the login, touches passed on to the
 // button underneath); a momentary output let go when the button is hidden
 // while held; a function code a damaged record does not know; and the
@@ -800,6 +801,47 @@ private Q_SLOTS:
         QTRY_VERIFY(!box);
         QCOMPARE(ReadBit(Output), yes);
         QCOMPARE(ReadBit(Informed), yes);
+    }
+
+    // An add of 5 on a device word (0 to 100) asks first: what it writes on
+    // Yes is the step from the value the device delivered while the box
+    // stood, not from the one it held at the touch.
+    void aConfirmedAddStepsFromTheValueAtTheAnswer_data()
+    {
+        QTest::addColumn<quint16>("atTouch");
+        QTest::addColumn<quint16>("atAnswer");
+        QTest::addColumn<quint16>("written");
+        QTest::newRow("changed while asked") << quint16(10) << quint16(40) << quint16(45);
+        QTest::newRow("held at the maximum") << quint16(10) << quint16(98) << quint16(100);
+    }
+
+    void aConfirmedAddStepsFromTheValueAtTheAnswer()
+    {
+        QFETCH(quint16, atTouch);
+        QFETCH(quint16, atAnswer);
+        QFETCH(quint16, written);
+        AllocComWord(64);
+        const auto empty = qScopeGuard([] { AllocComWord(0); });
+        constexpr quint16 Reg = 30;
+        ButtonRecord record;
+        record.confirm = true;
+        record.function = Bytes([](QDataStream& s) {
+            s << qint8(6) << qint8(0);
+            WriteWord(s, {Reg, ImageAnswers::Plc});
+            s << qint16(5) << qint16(0) << qint16(100) << false << true;
+        });
+        Button* button = Make(record, &m_Page);
+        QVERIFY(button);
+        ImageAnswers::Deliver(Reg, {atTouch});
+        Press(button);
+        Ticks(button, 1);
+        Release(button);
+        Ticks(button, 1);
+        QVERIFY(ConfirmBox(button));
+        ImageAnswers::Deliver(Reg, {atAnswer});
+        Ticks(button, 1);
+        QVERIFY(AnswerYes(button));
+        QCOMPARE(DataRead<unsigned short>(Reg, 0, ImageAnswers::Plc), written);
     }
 
     void theConfirmationBoxCancelsItself()
