@@ -505,6 +505,34 @@ class TestCharts : public QObject
             m_Buffers.Refresh();
     }
 
+    // HsData0 of three items on the connection "seed" in the database
+    // folder: a row every 10 s from 1000 s, item i holding i * 100 + row.
+    static bool SeedHistoryRows()
+    {
+        QSqlQuery q(HsDataSchema::Connection("seed"));
+        if (!q.exec(HsDataSchema::CreateStatement(0, 3)) || !q.prepare(HsDataSchema::InsertStatement(0, 3)))
+            return false;
+        for (int row = 0; row < 30; ++row) {
+            const qint64 ms = (1000 + row * 10) * 1000LL;
+            q.addBindValue(ms);
+            q.addBindValue(ms);
+            for (int item = 0; item < 3; ++item)
+                q.addBindValue(QString::number(item * 100 + row));
+            if (!q.exec())
+                return false;
+        }
+        return true;
+    }
+
+    // The six registers from `first` hold t as local date and time.
+    static void WriteLocalTime(quint16 first, const QDateTime& t)
+    {
+        const QList<int> parts{t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
+                               t.time().minute(), t.time().second()};
+        for (int j = 0; j < 6; ++j)
+            SetLocalWord(quint16(first + j), quint16(parts[j]));
+    }
+
     // A trend chart of the record over a buffer of 100 samples a curve,
     // sampled four times (curve c's register, LW100 + c, holding
     // 10 (c + 1) + i at the i-th), its update step run, shown and drawn;
@@ -2066,21 +2094,7 @@ private Q_SLOTS:
         QVERIFY(folder.isValid());
         const QString savedPath = Utility::s_DataBasePath;
         Utility::s_DataBasePath = folder.path();
-        {
-            QSqlDatabase db = HsDataSchema::Connection("seed");
-            QSqlQuery q(db);
-            QVERIFY(q.exec(HsDataSchema::CreateStatement(0, 3)));
-            QVERIFY(q.prepare(HsDataSchema::InsertStatement(0, 3)));
-            // a row every 10 s from 1000 s, item i holding i * 100 + row
-            for (int row = 0; row < 30; ++row) {
-                const qint64 ms = (1000 + row * 10) * 1000LL;
-                q.addBindValue(ms);
-                q.addBindValue(ms);
-                for (int item = 0; item < 3; ++item)
-                    q.addBindValue(QString::number(item * 100 + row));
-                QVERIFY(q.exec());
-            }
-        }
+        QVERIFY(SeedHistoryRows());
         HistoryRecord record;
         record.sources = {2, 0};
         record.xRange = 50;
@@ -2105,16 +2119,8 @@ private Q_SLOTS:
         QCOMPARE(Values(chart->Plot()->graph(1)).last(), 29.0);    // item 0
         // queried period: 1970-01-01 00:16:50 to 00:18:20 local, written
         // in the registers as local date and time
-        const QDateTime start = QDateTime::fromSecsSinceEpoch(1010);
-        const QDateTime end = QDateTime::fromSecsSinceEpoch(1100);
-        const auto writeTime = [](quint16 first, const QDateTime& t) {
-            const QList<int> parts{t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
-                                   t.time().minute(), t.time().second()};
-            for (int j = 0; j < 6; ++j)
-                SetLocalWord(quint16(first + j), quint16(parts[j]));
-        };
-        writeTime(610, start);
-        writeTime(620, end);
+        WriteLocalTime(610, QDateTime::fromSecsSinceEpoch(1010));
+        WriteLocalTime(620, QDateTime::fromSecsSinceEpoch(1100));
         SetLocalWord(600, 1);
         Step(chart);
         QCOMPARE(chart->Plot()->xAxis->range().lower, 1010.0);
@@ -2159,32 +2165,14 @@ private Q_SLOTS:
             QSqlDatabase::removeDatabase("seed");
             Utility::s_DataBasePath = savedPath;
         });
-        {
-            QSqlDatabase db = HsDataSchema::Connection("seed");
-            QSqlQuery q(db);
-            QVERIFY(q.exec(HsDataSchema::CreateStatement(0, 1)));
-            QVERIFY(q.prepare(HsDataSchema::InsertStatement(0, 1)));
-            for (int row = 0; row < 30; ++row) {
-                const qint64 ms = (1000 + row * 10) * 1000LL;
-                q.addBindValue(ms);
-                q.addBindValue(ms);
-                q.addBindValue(QString::number(row));
-                QVERIFY(q.exec());
-            }
-        }
+        QVERIFY(SeedHistoryRows());
         HistoryRecord record;
         record.sources = {0};
         record.xRange = 50;
         record.modeControl = true;
         // 1970-01-01 00:16:50 to 00:18:20 local
-        const QDateTime start = QDateTime::fromSecsSinceEpoch(1010);
-        const QDateTime end = QDateTime::fromSecsSinceEpoch(1100);
-        for (const auto& [first, t] : {std::make_pair(quint16(610), start), std::make_pair(quint16(620), end)}) {
-            const QList<int> parts{t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
-                                   t.time().minute(), t.time().second()};
-            for (int j = 0; j < 6; ++j)
-                SetLocalWord(quint16(first + j), quint16(parts[j]));
-        }
+        WriteLocalTime(610, QDateTime::fromSecsSinceEpoch(1010));
+        WriteLocalTime(620, QDateTime::fromSecsSinceEpoch(1100));
         SetLocalWord(600, queried ? 1 : 0);
         std::unique_ptr<HistoryCurve> chart(Read<HistoryCurve>(record.Bytes()));
         QVERIFY(chart);
