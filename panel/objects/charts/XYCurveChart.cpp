@@ -139,6 +139,7 @@ void XYCurveChart::SetBackAsRead()
     m_CurveCame.clear();
     m_Triggered = false;
     m_ReadRequested = false;
+    m_ResetMark = 0;
     m_ReadDone.clear();
     m_TickCount = 0;
 }
@@ -191,7 +192,12 @@ void XYCurveChart::SkipSteps(int steps)
 
 void XYCurveChart::NonautoUpdate()
 {
-    const bool asked = DataRead<unsigned short>(m_Trigger.address, m_Trigger.sendCode, m_Trigger.attribute) == 1;
+    // A device's 1 after a reset is a new request only when the device sent
+    // it since: a reset dropped while the device is away puts its last 1
+    // back into the image, which would start a one-shot read and a reset
+    // again at every round of the outage.
+    const bool asked = DataRead<unsigned short>(m_Trigger.address, m_Trigger.sendCode, m_Trigger.attribute) == 1
+                       && DataDeliveredSince(m_Trigger.address, m_Trigger.attribute, m_ResetMark);
     if (asked && m_Host)
         m_Triggered = true;
     // a host busy with another one-shot read is asked again on the next tick
@@ -207,6 +213,7 @@ void XYCurveChart::NonautoUpdate()
     m_PointsRead = true;
     m_Triggered = false;
     m_ReadRequested = false;
+    m_ResetMark = DeliveryMark();
     DataWrite<unsigned short>(m_Trigger.address, m_Trigger.sendCode, m_Trigger.attribute, 0);
 }
 

@@ -71,6 +71,7 @@ private:
     bool m_PointsRead = false;
     bool m_Triggered = false;
     bool m_ReadRequested = false;
+    quint64 m_ResetMark = 0;   // the image's delivery count when the trigger was last reset
     QVector<QSharedPointer<bool>> m_ReadDone;
     unsigned int m_TickCount = 0;
 };

@@ -21,6 +21,7 @@
 #include "charts/XYCurveChart.h"
 #include "FaceRecords.h"
 #include "ImageAnswers.h"
+#include "ImageDeliveries.h"
 #include "PanelState.h"
 #include "LocalRegisters.h"
 #include "EventCounter.h"
@@ -52,13 +53,15 @@ struct CurveRecord
     qint32 xMax = 100;
     qint32 yMin = 0;
     quint16 rangeAttribute = U16;
+    // the trigger word's (with the PLC area: word 50 of the image)
+    quint16 triggerAttribute = U16;
 
     QByteArray Bytes() const
     {
         return PanelFiles::Bytes([&](QDataStream& s) {
             s << qint8(PanelFormat::ObjectMarker) << qint8(19) << QRect(10, 10, 400, 300);
             s.writeRawData(display.constData(), display.size());
-            s << autoUpdate << singleRead << period << LocalTriple(50) << curves;
+            s << autoUpdate << singleRead << period << LocalTriple(50, triggerAttribute) << curves;
             for (int i = 0; i < points.size(); ++i) {
                 s << QPen(Qt::blue) << false << points.at(i) << false;
                 for (int j = 0; j < points.at(i); ++j)
@@ -316,6 +319,46 @@ private Q_SLOTS:
         QCOMPARE(Points(chart->Curves().at(0)).value(0), QPointF(70, 8));
         Tick(chart, 5);
         QCOMPARE(m_Host.requests.size(), 3);
+    }
+
+    // A device's trigger word whose reset did not reach it (dropped while
+    // the device is away, which puts back the 1 it last sent) asks again
+    // only once the device sends it again: not a one-shot read and a reset
+    // written (and dropped) at every round of the outage.
+    void aSilentDevicesTriggerActsOnce()
+    {
+        AllocComWord(512);
+        const auto empty = qScopeGuard([] { AllocComWord(0); });
+        CurveRecord record;
+        record.autoUpdate = false;
+        record.triggerAttribute = ImageAnswers::Plc | U16;
+        const quint16 attribute = record.triggerAttribute;
+        const auto trigger = [attribute] { return DataRead<unsigned short>(50, 0, attribute); };
+        XYCurveChart* chart = Read(record.Bytes());
+        QVERIFY(chart);
+        ImageAnswers::Deliver(50, {1});
+        Tick(chart);
+        QCOMPARE(m_Host.requests.size(), 1);
+        m_Host.Finish();
+        Tick(chart);
+        QCOMPARE(trigger(), quint16(0));
+        for (int drop = 0; drop < 3; ++drop) {
+            {
+                QWriteLocker lock(&g_ComDateLock);
+                ImageDeliveries::ShowDelivered(50, 1, 0xFFFF);
+            }
+            QCOMPARE(trigger(), quint16(1));
+            Tick(chart, 3);
+            QCOMPARE(m_Host.requests.size(), 1);
+            QVERIFY2(trigger() == 1, "reset again");
+        }
+        // the device answers again, its word still 1
+        ImageAnswers::Deliver(50, {1});
+        Tick(chart);
+        QCOMPARE(m_Host.requests.size(), 2);
+        m_Host.Finish();
+        Tick(chart);
+        QCOMPARE(trigger(), quint16(0));
     }
 
     // Points on a device's registers: a point is drawn once its device
