@@ -1,5 +1,6 @@
 #include "ASCIIKey.h"
 
+#include "DataAccess.h"
 #include "Key.h"
 #include "KeyBuff.h"
 #include "KeyboardForm.h"
@@ -226,7 +227,9 @@ void ASCIIKey::KeyDisplay(QString key)
 
 void ASCIIKey::ButtonEnterClicked()
 {
-    const bool password = g_KeyBuff.address >= PasswordFirst && g_KeyBuff.address <= PasswordLast;
+    // a device register of the same number is no password of the panel's
+    const bool password = RegAttr::Area(g_KeyBuff.attribute) == RegAttr::AreaLocal
+        && g_KeyBuff.address >= PasswordFirst && g_KeyBuff.address <= PasswordLast;
     g_KeyBuff.WriteTextWords(QTextCodec::codecForName("GBK")->fromUnicode(m_Text), password ? '\0' : ' ',
                         g_KeyBuff.options & KeyBuff::HighByteFirst);
     g_KeyBuff.Inform();

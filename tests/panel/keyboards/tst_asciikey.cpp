@@ -4,14 +4,17 @@
 // the keyboard has closed. Keys are touched with mouse events on a keyboard
 // the host built for a mailbox request.
 #include "ASCIIKey.h"
+#include "ButtonFncRecords.h"
 #include "KeyBuff.h"
 #include "KeyTaps.h"
+#include "PanelPaths.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace KeyTaps;
@@ -21,6 +24,7 @@ class TestAsciiKey : public QObject
     Q_OBJECT
 
     KeyboardPage m_Keyboards;
+    QTemporaryDir m_Root;
 
     QWidget* Serve()
     {
@@ -28,6 +32,11 @@ class TestAsciiKey : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        PanelPaths::Use(m_Root.path());
+    }
+
     void init()
     {
         m_Keyboards.Begin();
@@ -93,6 +102,30 @@ private Q_SLOTS:
         const bool wrote = keys.last() == "Enter";
         QCOMPARE(LocalWord[300], quint16(wrote ? 5 : 0));
         QCOMPARE(g_KeyBuff.OpenKey(), quint8(KeyBuff::NoKeyboard));
+    }
+
+    // Only the panel's own user words are a password: a device register
+    // at the same number is an ordinary text, logged and blank-filled.
+    void passwordWordsAreThePanelsOnly_data()
+    {
+        QTest::addColumn<int>("attribute");
+        QTest::addColumn<QStringList>("logged");
+        QTest::newRow("the panel's user words") << 0 << QStringList();
+        QTest::newRow("a device register") << int(1 << 7) << QStringList{"ABC"};
+    }
+
+    void passwordWordsAreThePanelsOnly()
+    {
+        QFETCH(int, attribute);
+        QFETCH(QStringList, logged);
+        QVERIFY(OperationLogFixture::Enable({{quint16(attribute), SysReg::UserPasswords}}));
+        g_KeyBuff.SetAscKey(false, 0, 4, quint16(attribute), SysReg::UserPasswords, 0);
+        QPointer<QWidget> keyboard = Serve();
+        QVERIFY(keyboard);
+        TapKeys(keyboard, {"ABC", "lower", "A", "B", "C", "Enter"});
+        Settle();
+        QVERIFY(keyboard.isNull());
+        QCOMPARE(OperationLogFixture::Contents(), logged);
     }
 
     // Further characters are refused at the request's length.
