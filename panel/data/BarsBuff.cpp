@@ -37,6 +37,13 @@ void AppendGroup(const StcRegTriple& start, int count, QVector<double>& group)
     }
 }
 
+// Whether `bit`, which is set, is a request its device sent since `mark`
+// (always for the panel's own bits); the mark becomes this look's moment.
+bool Requested(const StcRegTriple& bit, quint64& mark)
+{
+    return DataListDeliveredAnew(bit.address, bit.attribute, RegAttr::Words(bit.attribute), mark);
+}
+
 } // namespace BarsBuffFile
 
 void StcBarData::ReadData()
@@ -83,17 +90,6 @@ bool StcBarData::Delivered() const
     return true;
 }
 
-bool StcBarData::Requested(const StcRegTriple& bit, quint64& mark)
-{
-    // taken before the look, so that an answer stored during it counts for
-    // the next one
-    const quint64 now = DeliveryMark();
-    if (!DataDeliveredSince(bit.address, bit.attribute, mark))
-        return false;
-    mark = now;
-    return true;
-}
-
 bool BarsBuff::Init(QDataStream& stream)
 {
     m_Buffers.clear();
@@ -127,7 +123,7 @@ bool BarsBuff::Refresh()
             // dropped while the device is away, put back into the image:
             // only a bit the device sent since the last clear clears (and
             // is reset) again.
-            if (!StcBarData::Requested(clear, bar.clearedMark))
+            if (!BarsBuffFile::Requested(clear, bar.clearedMark))
                 continue;
             if (!bar.values.isEmpty() && !bar.values.first().isEmpty()) {
                 for (QVector<double>& group : bar.values)
@@ -143,7 +139,7 @@ bool BarsBuff::Refresh()
         // the first answer the image's 0 would show as the device's; and a
         // read bit is a request as the clear bit is, once per delivery
         if (DataRead<bool>(read.address, read.sendCode, read.attribute) && bar.Delivered()
-            && StcBarData::Requested(read, bar.readMark)) {
+            && BarsBuffFile::Requested(read, bar.readMark)) {
             bar.ReadData();
             if (bar.readAutoReset)
                 DataWrite<bool>(read.address, read.sendCode, read.attribute, false);

@@ -31,10 +31,6 @@ struct StcBarData
     // Whether every group's start register holds a value its device sent
     // (a register of the panel's own memory always does).
     bool Delivered() const;
-    // Whether `bit`, which is set, is a request its device sent since the
-    // moment `mark` (always for the panel's own bits); if so the mark
-    // becomes the moment of this look.
-    static bool Requested(const StcRegTriple& bit, quint64& mark);
 };
 
 class BarsBuff
