@@ -98,12 +98,17 @@ int HMI::SaveBootLogos()
         UiService::Instance()->Exec(new WarningDlg(tr("正在保存工程中，请等待！"), UiService::MainWindow()));
         Utility::WaitThread(&start);
     }
-    if (!start.stage1Ready || !start.stage2Ready) {
+    // Only a stage in use must have made its logo: a stage turned off after a
+    // failed conversion keeps its false flag (the conversion skips it), and
+    // the project could never be saved again while it stays open.
+    const bool stage1Missing = start.stage1On && !start.stage1Ready;
+    const bool stage2Missing = start.stage2On && !start.stage2Ready;
+    if (stage1Missing || stage2Missing) {
         start.start(QThread::InheritPriority);
         Utility::WaitThread(&start);
-        if (!start.stage1Ready)
+        if (start.stage1On && !start.stage1Ready)
             return 36;
-        if (!start.stage2Ready)
+        if (start.stage2On && !start.stage2Ready)
             return 37;
     }
     const QString logoDir = ProjectDir() + "/Logo";

@@ -455,12 +455,35 @@ private Q_SLOTS:
             QImage(4, 4, QImage::Format_RGB32).save(outside);
             (stage == 1 ? start.stage1Copy : start.stage2Copy) = outside;
         } else {
-            // nothing to convert from: the logo stays unmade
+            // a stage in use with nothing to convert from: the logo stays unmade
+            (stage == 1 ? start.stage1On : start.stage2On) = true;
             (stage == 1 ? start.stage1Ready : start.stage2Ready) = false;
         }
         QCOMPARE(m_Root->SaveProject(), code);
         QCOMPARE(OutputTexts(), reported ? QStringList{Utility::GetErrorText(code)} : QStringList());
         QVERIFY(!QFileInfo::exists(Dir() + "/Logo/uboot_logo.bmp"));
+    }
+
+    // A stage whose conversion failed and which the user then turned off
+    // keeps its false flag, as the conversion skips it: the save goes on.
+    void stageTurnedOffAfterAFailedConversionIsSaved_data()
+    {
+        QTest::addColumn<int>("failedStage");
+        QTest::newRow("stage 1 off, stage 2 on") << 1;
+        QTest::newRow("stage 2 off, stage 1 on") << 2;
+    }
+    void stageTurnedOffAfterAFailedConversionIsSaved()
+    {
+        QFETCH(int, failedStage);
+        Form()->NewFrame(1, "F1");
+        HMIStart& start = m_Root->hmiConfig->hmiStart;
+        start.externalPictures = true;
+        start.stage1On = failedStage != 1;
+        start.stage2On = failedStage != 2;
+        (failedStage == 1 ? start.stage1Ready : start.stage2Ready) = false;
+        QCOMPARE(m_Root->SaveProject(), 0);
+        QVERIFY(OutputTexts().isEmpty());
+        QVERIFY(QFileInfo::exists(Dir() + "/HMIConfig.vmt"));
     }
 
     void unsafePanelNameIsNotSaved_data()
