@@ -4,6 +4,7 @@
 // tables: FX3U on 1, S7-200 on 2, a Modbus master of an FX3U on 3.
 #include "CommConnect.h"
 #include "CommData.h"
+#include "EditorGlobals.h"
 #include "ExtendCommParam.h"
 #include "FakeUiService.h"
 #include "HConnect.h"
@@ -12,6 +13,7 @@
 #include "TestAppDir.h"
 #include "Utility.h"
 
+#include <QComboBox>
 #include <QtTest>
 
 namespace {
@@ -76,6 +78,10 @@ private Q_SLOTS:
     void csv();
     void range_data();
     void range();
+    void offeredDeviceTables();
+
+private:
+    QStringList WalkTable(const QString& firm, const QString& model);
 };
 
 void TestAddrParse::initTestCase()
@@ -513,6 +519,98 @@ void TestAddrParse::range()
     QCOMPARE(ui.messages[0].icon, QMessageBox::Warning);
     QCOMPARE(ui.messages[0].title, QString("警告"));
     QCOMPARE(ui.messages[0].text, warning);
+}
+
+// Every register of every device the catalogue offers, typed as the user
+// types it on connection 1: both ends of its range (and of its bit numbers)
+// read to that register and show again as the same text; one past either
+// end, a bit number past the last and a digit outside the row's radix are
+// refused with the message the dialogs show.
+void TestAddrParse::offeredDeviceTables()
+{
+    QStringList faults;
+    for (quint8 port : {quint8(1), quint8(3)}) {
+        for (const char* lang : {"Chinese", "English"}) {
+            g_CurLang = QString::fromLatin1(lang);
+            QComboBox firms, models;
+            Utility::InitFirmList(&firms, port);
+            for (int f = 0; f < firms.count(); ++f) {
+                Utility::InitModelList(&models, firms.itemText(f));
+                for (int m = 0; m < models.count(); ++m)
+                    faults << WalkTable(firms.itemText(f), models.itemText(m));
+            }
+        }
+    }
+    g_CurLang = QStringLiteral("Chinese");
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+QStringList TestAddrParse::WalkTable(const QString& firm, const QString& model)
+{
+    Setup("");
+    HConnect* c = Conn(1);
+    c->firm = firm;
+    c->model = model;
+    CommData::GetRegTypeList(firm, model, c->regTypes);
+    const QString device = CommData::GetDeviceName(firm, model);
+    QStringList faults;
+    auto accepts = [&](const StcRegType& row, const QString& addr) {
+        const bool word = row.kind == 1 || row.kind == 2 || row.kind == 4;
+        const QString text = "1\\" + row.name + addr;
+        StcAddr out;
+        QString error = "F";
+        if (!Utility::ParseAddrText(word, text, out, error, nullptr))
+            faults << device + ": " + text + " refused: " + error;
+        else if (out.connection != 1 || out.regName != row.name || out.addrText != addr
+                 || Utility::GetAddrText(out) != text)
+            faults << device + ": " + text + " read as " + Utility::GetAddrText(out);
+    };
+    auto refuses = [&](const StcRegType& row, const QString& addr, const QString& expected) {
+        const bool word = row.kind == 1 || row.kind == 2 || row.kind == 4;
+        const QString text = "1\\" + row.name + addr;
+        StcAddr out;
+        QString error = "F";
+        if (Utility::ParseAddrText(word, text, out, error, nullptr))
+            faults << device + ": " + text + " accepted as " + out.regName + out.addrText;
+        else if (error != expected)
+            faults << device + ": " + text + " refused with " + error;
+    };
+    // The error starts as the field name "F"; the even-number rule replaces it.
+    const QString fmt = "F-输入格式错误!";
+    const QString below = "F-地址超限!该寄存器的最小地址为: %1";
+    const QString above = "F-地址超限!该寄存器的最大地址为: %1";
+    const QString aboveWord = "F-地址超限!该寄存器的最大地址为: %1, 当前数据类型占用1个地址.";
+    for (const StcRegType& row : c->regTypes) {
+        const int radix = row.radix;
+        auto num = [radix](quint64 n) { return QString::number(n, radix).toUpper(); };
+        if (row.kind == 3 || row.kind == 5) {
+            const QString top = row.kind == 3 ? "7" : "15";
+            const QString past = row.kind == 3 ? "8" : "16";
+            accepts(row, QString::number(row.minimum) + ".0");
+            accepts(row, QString::number(row.maximum) + "." + top);
+            refuses(row, QString::number(row.minimum) + "." + past, fmt);
+            refuses(row, QString::number(quint64(row.maximum) + 1) + ".0", above.arg(row.maximum));
+            if (row.minimum > 0)
+                refuses(row, QString::number(row.minimum - 1) + ".0", below.arg(row.minimum));
+            continue;
+        }
+        // The S7-200 analogue words are read at even numbers only.
+        const bool evenOnly = device == QLatin1String("Siemens_Simatic S7-200(PPI)")
+                              && (row.name == QLatin1String("AIW") || row.name == QLatin1String("AQW"));
+        accepts(row, num(row.minimum));
+        accepts(row, num(row.maximum));
+        refuses(row, num(quint64(row.maximum) + (evenOnly ? 2 : 1)), aboveWord.arg(num(row.maximum)));
+        if (evenOnly)
+            refuses(row, num(row.minimum + 1), "该寄存器仅支持偶数访问!");
+        if (row.minimum > 0)
+            refuses(row, num(row.minimum - 1), below.arg(num(row.minimum)));
+        if (radix == 8)
+            refuses(row, "8", fmt);
+        else if (radix == 16)
+            refuses(row, "G", fmt);
+    }
+    return faults;
 }
 
 QTEST_MAIN(TestAddrParse)
