@@ -796,6 +796,33 @@ private Q_SLOTS:
         }
     }
 
+    // A full table of 255 variables at the ends of their fields is a fixture
+    // the panel's operation log reads (tests/panel/core/tst_paramfixtures):
+    // a long Chinese name, the last panel word, the last bit of the last
+    // panel word and a PLC bit last.
+    void logParamAtItsEnds()
+    {
+        QList<StcLogVarItem> variables;
+        for (int i = 0; i < 255; ++i) {
+            StcLogVarItem v;
+            v.name = QString("v%1").arg(i);
+            v.addrType = 1;
+            v.addr = Local("HW", QString::number(i));
+            variables << v;
+        }
+        variables[0].name = QString::fromUtf8("主轴转速设定值").repeated(6);
+        variables[0].addr = Local("HW", "65535");
+        variables[1].addrType = 0;
+        variables[1].addr = Local("HW_Bit", "65535.15", false);
+        variables[254].addrType = 0;
+        variables[254].addr = Local("M", "10", false);
+        variables[254].addr.connection = 1;
+        m_Root->logVarTable->variables = variables;
+        m_Places.plc << &m_Root->logVarTable->variables[254].addr;
+        QVERIFY(LogParamFile::Write(*m_Root, Context(109)));
+        QVERIFY(MatchesFixture(m_Root->GetParamDir(109) + "/LogParam", "LogParam_ends"));
+    }
+
     // ---- the panel's readers ----
 
     // The V109 files of a project that uses every section are fixtures that

@@ -353,6 +353,39 @@ private Q_SLOTS:
         QCOMPARE(variable.variable.address, quint16(77));
     }
 
+    // The full table at the ends of its fields (the editor's tst_paramfiles
+    // writes the fixture): all 255 variables in order, each with its name,
+    // kind and register.
+    void logVariablesAtTheirEnds()
+    {
+        QVERIFY(ReadFixture("LogParam_ends", [](QDataStream& s) { return g_LogVarEvent.Init(s); }));
+        const QList<StcLogVariable>& variables = g_LogVarEvent.Variables();
+        QCOMPARE(variables.size(), 255);
+        struct Expected
+        {
+            int index;
+            QString name;
+            bool word;
+            quint16 attribute, address, sendCode;
+        };
+        // attributes: 16-bit unsigned decimal 0x0800; a bit 0xC800 + bit
+        // number; on the PLC image area 0x80 and the place's bit 3
+        const Expected expected[] = {
+            {0, QString::fromUtf8("主轴转速设定值").repeated(6), true, 0x0800, 65535, 0},
+            {1, "v1", false, 0xC80F, 65535, 0},
+            {2, "v2", true, 0x0800, 2, 0},
+            {253, "v253", true, 0x0800, 253, 0},
+            {254, "v254", false, 0xC883, 0x0123, 0x2005},
+        };
+        for (const Expected& x : expected) {
+            const StcLogVariable& v = variables.at(x.index);
+            QCOMPARE(v.name, x.name);
+            QCOMPARE(v.word, x.word);
+            QCOMPARE(QList<quint16>({v.variable.attribute, v.variable.address, v.variable.sendCode}),
+                     QList<quint16>({x.attribute, x.address, x.sendCode}));
+        }
+    }
+
     // The data ratio after ratio, each element at its word offset in a ratio.
     void recipes()
     {
