@@ -9,6 +9,7 @@
 #include "FolderFiles.h"
 #include "Frame.h"
 #include "AbstractShapeType.h"
+#include "GraphicsItem.h"
 #include "FrameEditForm.h"
 #include "GraphicsPolygonItem.h"
 #include "HMI.h"
@@ -18,11 +19,26 @@
 #include "ObjectTypeRegistry.h"
 #include "OutputRows.h"
 #include "PrjEncrypt.h"
+#include "AlarmItemTable.h"
+#include "ClockSync.h"
+#include "CommConnect.h"
+#include "HConnect.h"
+#include "HMIConfig.h"
+#include "HMIStatus.h"
+#include "HisdataSampleSet.h"
+#include "LogVarTable.h"
+#include "MacroData.h"
+#include "MultiLang.h"
+#include "PLCControl.h"
+#include "PopupForm.h"
+#include "RecipeDataSet.h"
+#include "TextLibSet.h"
 #include "PanelFormat.h"
 #include "ProjectShell.h"
 #include "ProjectZip.h"
 #include "QNProject.h"
 #include "SeriableVXProject.h"
+#include "StartUp.h"
 #include "StreamBytes.h"
 #include "TestAppDir.h"
 #include "TestChild.h"
@@ -924,11 +940,12 @@ private Q_SLOTS:
         delete worker;
     }
 
-    // The screen files below an unpacked project, by name.
-    static QMap<QString, QByteArray> ScreenFileBytes(const QString& dir)
+    // The files below an unpacked project that match the filters, by name.
+    static QMap<QString, QByteArray> ProjectFileBytes(const QString& dir,
+                                                      const QStringList& filters = {"*.frm", "*.pfm"})
     {
         QMap<QString, QByteArray> files;
-        QDirIterator it(dir, {"*.frm", "*.pfm"}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(dir, filters, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             files.insert(QDir(dir).relativeFilePath(path), FileBytes(path));
@@ -956,6 +973,59 @@ private Q_SLOTS:
         return records;
     }
 
+    // One new object of every screen object type on the screen, in rows
+    // inside its scene rectangle (overlapping where it is small), numbered
+    // as a drawn one is; their type numbers in the order placed.
+    static QList<int> PlaceEveryObjectType(QGraphicsScene* screen)
+    {
+        const QList<int> types = ObjectTypeRegistry::ScreenObjectTypes();
+        const int columns = qBound(1, int(screen->width() - 60) / 50, 15);
+        const int rows = (types.size() + columns - 1) / columns;
+        const double rowStep = qMin(40.0, (screen->height() - 60) / rows);
+        QList<int> placed;
+        for (int i = 0; i < types.size(); ++i) {
+            QGraphicsItem* item = ObjectTypeRegistry::Create(types.at(i), QRectF(0, 0, 40, 30));
+            if (!item) {
+                qWarning("type %d cannot be made", types.at(i));
+                continue;
+            }
+            const QPointF at(10 + (i % columns) * 50, 10 + (i / columns) * rowStep);
+            item->setPos(at);
+            screen->addItem(item);
+            if (auto* object = dynamic_cast<GraphicsItem*>(item)) {
+                object->SetControlNo(qint16(FrameEditForm::ControlNoForCopy(item->type(), 1)));
+                FrameEditForm::RegisterCopy(item);
+            }
+            // a shape drawn point by point has at least the two points of
+            // its first click and its end
+            if (auto* shape = dynamic_cast<GraphicsPolygonItem*>(item)) {
+                shape->AddPoint(at);
+                shape->AddPoint(at + QPointF(30, 20));
+                shape->EndPoint(at + QPointF(30, 20), 0);
+                shape->RecenterGeometry();
+            }
+            placed << item->type();
+        }
+        return placed;
+    }
+
+    // The first file of `after` that differs from `before`, with where; empty
+    // when both hold the same files byte for byte.
+    static QString FirstDifference(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after)
+    {
+        if (before.keys() != after.keys())
+            return QString("files %1 and %2").arg(before.keys().join(','), after.keys().join(','));
+        for (const QString& name : before.keys()) {
+            const QByteArray a = before.value(name), b = after.value(name);
+            int at = 0;
+            while (at < a.size() && at < b.size() && a.at(at) == b.at(at))
+                ++at;
+            if (a != b)
+                return QString("%1: %2 and %3 bytes, first difference at %4").arg(name).arg(a.size()).arg(b.size()).arg(at);
+        }
+        return QString();
+    }
+
     // One object of every type a screen holds, as a new object is, through a
     // saved project file opened again: each comes back, and the opened
     // project saves the same screen files byte for byte.
@@ -969,30 +1039,13 @@ private Q_SLOTS:
         Frame* frame = g_HMI->editForm->NewFrame(1, "F1");
         // as the frame dialog leaves a frame
         frame->Prop().sheetPath = AppPaths::AppDir() + "/sheet.png";
-        const QList<int> types = ObjectTypeRegistry::ScreenObjectTypes();
-        QCOMPARE(types.size(), 57);
-        QList<int> placed;
-        for (int i = 0; i < types.size(); ++i) {
-            QGraphicsItem* item = ObjectTypeRegistry::Create(types.at(i), QRectF(0, 0, 40, 30));
-            QVERIFY2(item, qPrintable(QString::number(types.at(i))));
-            const QPointF at(10 + (i % 15) * 50, 10 + (i / 15) * 40);
-            item->setPos(at);
-            frame->addItem(item);
-            // a shape drawn point by point has at least the two points of
-            // its first click and its end
-            if (auto* shape = dynamic_cast<GraphicsPolygonItem*>(item)) {
-                shape->AddPoint(at);
-                shape->AddPoint(at + QPointF(30, 20));
-                shape->EndPoint(at + QPointF(30, 20), 0);
-                shape->RecenterGeometry();
-            }
-            placed << item->type();
-        }
+        QList<int> placed = PlaceEveryObjectType(frame);
+        QCOMPARE(placed.size(), 57);
         std::sort(placed.begin(), placed.end());
         const QMultiMap<int, QByteArray> records = ObjectRecords(frame);
         const QString path = Dir() + "/all.tq";
         QVERIFY2(QNProject::SavePrj(path, false), qPrintable(OutputTexts().join('|')));
-        const QMap<QString, QByteArray> saved = ScreenFileBytes(UnpackSaved(path));
+        const QMap<QString, QByteArray> saved = ProjectFileBytes(UnpackSaved(path));
 
         QNProject::ClearProject();
         QVERIFY2(QNProject::OpenPrj(path), qPrintable(OutputTexts().join('|')));
@@ -1019,19 +1072,132 @@ private Q_SLOTS:
 
         const QString again = Dir() + "/again.tq";
         QVERIFY(QNProject::SavePrj(again, false));
-        const QMap<QString, QByteArray> resaved = ScreenFileBytes(UnpackSaved(again));
-        QCOMPARE(resaved.keys(), saved.keys());
-        for (const QString& name : saved.keys()) {
-            const QByteArray before = saved.value(name), after = resaved.value(name);
-            int at = 0;
-            while (at < before.size() && at < after.size() && before.at(at) == after.at(at))
-                ++at;
-            QVERIFY2(before == after, qPrintable(QString("%1: %2 and %3 bytes, first difference at %4")
-                                                     .arg(name)
-                                                     .arg(before.size())
-                                                     .arg(after.size())
-                                                     .arg(at)));
-        }
+        const QString difference = FirstDifference(saved, ProjectFileBytes(UnpackSaved(again)));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // A full project (every record filled, every object type on a frame, on
+    // a popup window and on a system window, a picture background) saved,
+    // opened and saved again: the second project file's tree is the first's,
+    // byte for byte, file for file.
+    void fullProjectSavedAgainIsTheSame_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("vertical");
+        QTest::newRow("QN07000 horizontal") << "QN07000" << false;
+        QTest::newRow("QN10100 horizontal") << "QN10100" << false;
+        QTest::newRow("QN10200 vertical") << "QN10200" << true;
+        QTest::newRow("QN10100 vertical") << "QN10100" << true;
+    }
+    void fullProjectSavedAgainIsTheSame()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, vertical);
+        // new objects take the editor's interface font, which must be one
+        // the project's font list knows
+        const QFont font = QApplication::font();
+        QApplication::setFont(QFont("Times New Roman"));
+        auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+        g_PanelModels = StartUp::PanelModelTable();
+        g_HMI = NewSettledRoot("Line 7");
+        g_HMI->hmiParam->model = model;
+        g_HMI->hmiParam->orientation = vertical ? 1 : 0;
+        Utility::ChangeScreenSize(model, vertical, false);
+        const QSize screen(g_HMI->hmiParam->width, g_HMI->hmiParam->height);
+        QCOMPARE(screen.width() < screen.height(), vertical);
+        FillEveryRecord(g_HMI);
+
+        const QString background = g_ExtPiclibDir + "/bg.png";
+        QImage(8, 8, QImage::Format_RGB32).save(background);
+        FrameEditForm* form = g_HMI->editForm;
+        for (int n = 1; n <= 3; ++n)
+            form->NewFrame(n * 7, QStringLiteral("F%1").arg(n));
+        form->frameList.at(1)->Prop().ColorOrImage = 0;
+        form->frameList.at(1)->Prop().SetBgImage(background);
+        QCOMPARE(PlaceEveryObjectType(form->frameList.first()).size(), 57);
+        auto* window = new PopupForm(4, "W4", form);
+        window->width = 300;
+        window->height = 220;
+        window->setSceneRect(0, 0, 300, 220);
+        form->popupList.append(window);
+        PlaceEveryObjectType(window);
+        auto* system = new PopupForm(1, "Login", form);
+        system->setSceneRect(QRectF(QPointF(), screen));
+        form->sysWindowList.append(system);
+        PlaceEveryObjectType(system);
+        // the reader puts the editor's own backdrop file into every screen
+        // whatever was stored: a screen starts with it here as after a load
+        const QList<Frame*> screens = QList<Frame*>(form->frameList) << window << system;
+        for (Frame* each : screens)
+            each->Prop().sheetPath = AppPaths::AppDir() + "/sheet.png";
+
+        const QString path = Dir() + "/first save.tq";
+        QVERIFY2(QNProject::SavePrj(path, false), qPrintable(OutputTexts().join('|')));
+        const QMap<QString, QByteArray> saved = ProjectFileBytes(UnpackSaved(path), {"*"});
+        QVERIFY(saved.contains("Line 7/HMIConfig.vmt"));
+        QVERIFY(saved.contains("Line 7/Piclib/ExtPiclib/bg.png"));
+        // the information, two parameter files, the picture, three frames, the window, the system window
+        QVERIFY2(saved.size() == 9, qPrintable(saved.keys().join(',')));
+
+        QNProject::ClearProject();
+        QDir(g_ExtPiclibDir).removeRecursively();
+        QVERIFY2(QNProject::OpenPrj(path), qPrintable(OutputTexts().join('|')));
+        QVERIFY2(OutputTexts().isEmpty(), qPrintable(OutputTexts().join('|')));
+        QCOMPARE(QSize(g_HMI->hmiParam->width, g_HMI->hmiParam->height), screen);
+        QCOMPARE(g_HMI->hmiParam->model, model);
+        const QString again = Dir() + "/second save.tq";
+        QVERIFY(QNProject::SavePrj(again, false));
+        const QString difference = FirstDifference(saved, ProjectFileBytes(UnpackSaved(again), {"*"}));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Values other than the defaults in each record of the configuration file.
+    static void FillEveryRecord(HMI* root)
+    {
+        StcMacro macro;
+        macro.name = "Start";
+        macro.kind = StcMacro::Timer;
+        macro.number = 3;
+        macro.interval = 25;
+        root->macroData->timerMacros << macro;
+        root->multiLang->count = 3;
+        root->commConnect->disconnectOnLoss = true;
+        root->commConnect->disconnectRetries = 9;
+        root->commConnect->connects.first()->name = "Mixer";
+        root->hmiConfig->hmiStart.touchSound = false;
+        root->hmiConfig->hmiStart.flashPeriod = 4;
+        root->hmiConfig->hmiStart.pressEffectColor = QColor(10, 20, 30);
+        root->hmiStatus->enCurLang = true;
+        root->hmiStatus->addrCurLang.addrText = "40";
+        root->plcControl->bitSwFrame = true;
+        root->plcControl->bitSwFrameList << StcBitSwFrame();
+        root->clockSync->dnldSysTime = true;
+        StcLogVarItem variable;
+        variable.name = "speed";
+        variable.addrType = 1;
+        root->logVarTable->variables << variable;
+        StcHisdataSample group;
+        group.name = "Line";
+        group.sampleMode = 1;
+        group.items = {StcHisdataItem(), StcHisdataItem()};
+        group.items[1].gain = 0.1f;
+        root->hisdataSampleSet->groups << group;
+        StcAlarmItem alarm;
+        alarm.messages[1] = QStringLiteral("温度过高");
+        alarm.jump = true;
+        alarm.jumpNumber = "012";
+        root->alarmItemTable->alarms << alarm;
+        root->alarmItemTable->popupOnAlarm = true;
+        StcRecipe recipe;
+        recipe.name = "Bread";
+        recipe.ratioCount = 2;
+        root->recipeDataSet->recipes << recipe;
+        StcTextLib lib;
+        lib.name = "States";
+        lib.stateCount = 2;
+        lib.texts[0] = QStringList{"off", "on"};
+        lib.texts[1] = QStringList{QStringLiteral("关"), QStringLiteral("开")};
+        root->textLibSet->libs << lib;
     }
 
     // Two editors have one project open; the other one saves first. This
