@@ -340,6 +340,60 @@ private Q_SLOTS:
         QCOMPARE(asked, locked ? 1 : 0);
     }
 
+    // A real project file spoilt in one of its parts, or written by a newer
+    // editor, is refused: the open project stays open with its file, and
+    // the refused file keeps every byte.
+    void refusedProjectLeavesTheOpenOneAndTheFile_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("box");   // title of the box shown, "" for none
+        QTest::newRow("newer version") << "newer" << "警告";
+        QTest::newRow("frame file cut short") << "frame" << "";
+        QTest::newRow("no panel information file") << "param" << "警告";
+        QTest::newRow("no frame file") << "frames" << "";
+    }
+    void refusedProjectLeavesTheOpenOneAndTheFile()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, box);
+        const QString dir = UnpackSaved(SaveNewProject("other.tq"));
+        QNProject::ClearProject();
+        const QString frame = dir + "/HMI1/Frame/0001-frame1.frm";
+        if (damage == "newer")
+            WriteAll(dir + "/PrjInfo.vmt", PrjInfoBytes("V120", "HMI1", "Chinese"));
+        else if (damage == "frame")
+            WriteAll(frame, FileBytes(frame).left(20));
+        else if (damage == "param")
+            QFile::remove(dir + "/HMI1/HMIParam.vmt");
+        else
+            QFile::remove(frame);
+        const QString bad = Repack(dir, "refused.tq");
+        const QByteArray badBytes = FileBytes(bad);
+
+        g_HMI = NewSettledRoot();
+        g_HMI->editForm->NewFrame(1, "F1");
+        g_HMI->editForm->NewFrame(2, "Kept");
+        const QString kept = Dir() + "/kept.tq";
+        QVERIFY(QNProject::SavePrj(kept, false));
+        QNProject::ClearProject();
+        QVERIFY(QNProject::OpenPrj(kept));
+        const QByteArray keptBytes = FileBytes(kept);
+        ScopedVersionTable versions({{"V110", 10}, {"V120", 12}}, g_AppVersion);
+        m_Ui->messages.clear();
+
+        QVERIFY(!QNProject::OpenPrj(bad));
+        QVERIFY2(!OutputTexts().isEmpty() || !m_Ui->messages.isEmpty(), "refused without a word");
+        QCOMPARE(m_Ui->messages.isEmpty() ? QString() : m_Ui->messages.first().title, box);
+        QVERIFY(g_PrjOpened);
+        QCOMPARE(g_CurPrjPath, kept);
+        QCOMPARE(g_HMI->editForm->frameList.size(), 2);
+        QCOMPARE(g_HMI->editForm->frameList.at(1)->Name(), QString("Kept"));
+        QCOMPARE(FileBytes(bad), badBytes);
+        QCOMPARE(FileBytes(kept), keptBytes);
+        // what stays open still saves
+        QVERIFY(QNProject::SavePrj(kept, false));
+    }
+
     void missingFileKeepsTheOpenProject()
     {
         g_HMI = NewSettledRoot();
