@@ -47,6 +47,14 @@ bool FitsRegister(qint64 value, int valueClass)
     }
 }
 
+// Whether a bit pattern fits the width of a register of an integer value
+// class (0 and 1 one word, 2 and 3 two words).
+bool FitsWidth(qint64 value, int valueClass)
+{
+    const qint64 widest = valueClass <= 1 ? std::numeric_limits<quint16>::max() : std::numeric_limits<quint32>::max();
+    return value >= 0 && value <= widest;
+}
+
 // What the BCD digits `coded` of a register of value class 0 or 2 stand
 // for (a nibble above 9 counts as 9).
 qint64 BcdNumber(qint64 coded, int valueClass)
@@ -428,14 +436,22 @@ void NumberKey::ButtonEnterFun()
             top = BcdNumber(top, valueClass);
         }
         if (g_KeyBuff.options & KeyBuff::BitIndexEntry) {
+            // from bit 32 on the value fits no register, and is refused below
             const quint32 shift = quint32(value) & 0xFF;
-            value = shift < 32 ? qint64(quint32(1) << shift) : 0;
+            value = qint64(1) << qMin(shift, quint32(32));
         }
         if (g_KeyBuff.options & KeyBuff::ValueListEntry) {
             if (value >= 0 && value <= top && value <= 255 && value < g_KeyBuff.stateList.size())
                 value = g_KeyBuff.stateList.at(int(value));
         }
         if (bcdState && !BcdCoded(value, valueClass)) {
+            MarkError(kept);
+            return;
+        }
+        // A state's value wider than its register would be cut to the
+        // register's width: the machine would get the value of another
+        // state, or of none, for the state typed.
+        if (stateEntry && !bcdState && !FitsWidth(value, valueClass)) {
             MarkError(kept);
             return;
         }

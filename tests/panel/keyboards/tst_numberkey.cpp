@@ -156,7 +156,25 @@ private Q_SLOTS:
         QTest::newRow("value list") << Request{U16, 0, 0, 2, 1, 0, KeyBuff::ValueListEntry}
                                     << QStringList{"1", "Enter"} << quint16(20) << quint16(0) << true;
         QTest::newRow("past the value list") << Request{U16, 0, 0, 5, 1, 0, KeyBuff::ValueListEntry}
-                                             << QStringList{"3", "Enter"} << quint16(3) << quint16(0) << true;
+                                             << QStringList{"4", "Enter"} << quint16(4) << quint16(0) << true;
+        // A state whose value its register cannot hold is refused, not cut
+        // to the register's width (70000 would go in as 4464, 2 to the 16th
+        // as 0): the machine would get another state's value, or none.
+        QTest::newRow("value list entry wider than a 16-bit register")
+            << Request{U16, 0, 0, 3, 1, 0, KeyBuff::ValueListEntry} << QStringList{"3", "Enter"} << quint16(0)
+            << quint16(0) << false;
+        QTest::newRow("value list entry in a 32-bit register")
+            << Request{U32, 0, 0, 3, 1, 0, KeyBuff::ValueListEntry} << QStringList{"3", "Enter"} << quint16(0x1170)
+            << quint16(0x0001) << true;
+        QTest::newRow("bit index wider than a 16-bit register")
+            << Request{U16, 0, 0, 19, 1, 0, KeyBuff::BitIndexEntry} << QStringList{"1", "6", "Enter"} << quint16(0)
+            << quint16(0) << false;
+        QTest::newRow("bit index 31 of a 32-bit register")
+            << Request{U32, 0, 0, 40, 1, 0, KeyBuff::BitIndexEntry} << QStringList{"3", "1", "Enter"} << quint16(0)
+            << quint16(0x8000) << true;
+        QTest::newRow("bit index past a 32-bit register")
+            << Request{U32, 0, 0, 40, 1, 0, KeyBuff::BitIndexEntry} << QStringList{"3", "2", "Enter"} << quint16(0)
+            << quint16(0) << false;
 
         QTest::newRow("bcd") << Request{U16 | Bcd, 0, 0, 0x9999} << QStringList{"9", "8", "7", "Enter"}
                              << quint16(0x0987) << quint16(0) << true;
@@ -198,7 +216,7 @@ private Q_SLOTS:
         QFETCH(Request, request);
         QFETCH(QStringList, keys);
         QFETCH(bool, closed);
-        g_KeyBuff.SetStateSelf({10, 20, 30});
+        g_KeyBuff.SetStateSelf({10, 20, 30, 70000});
         QPointer<NumberKey> keypad = Open(request);
         QVERIFY(keypad);
         QCOMPARE(g_KeyBuff.OpenKey(), quint8(KeyBuff::KeyboardOpen));
