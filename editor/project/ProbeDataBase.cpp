@@ -181,6 +181,10 @@ void ProbeDataBase::BuildHistory(const QList<StcHisdataSample>& groups, const QS
                                 .arg(j)
                                 .arg(columns)))
                 return false;
+            // the panel lists a group's rows by start time through an index
+            // of its own, which takes about half as much room again
+            if (!query.exec(QStringLiteral("create index if not exists HsData%1_stime on HsData%1(stime)").arg(j)))
+                return false;
         }
         return true;
     };

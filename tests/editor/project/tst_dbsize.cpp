@@ -236,6 +236,10 @@ private Q_SLOTS:
             QCOMPARE(row[4].toString(), QString("text"));
             QCOMPARE(row[5].toString(), QString("text"));
         }
+        // every table has the start-time index the panel gives it
+        QCOMPARE(Rows(path, "select tbl_name from sqlite_master where type = 'index' and sql like '%(stime)' "
+                            "order by tbl_name"),
+                 (QList<QVariantList>{{"HsData0"}, {"HsData1"}, {"HsData2"}, {"HsData3"}}));
         // a group without items has only the two times
         QCOMPARE(Rows(path, "select * from HsData1").size(), 2);
         QCOMPARE(Rows(path, "pragma table_info(HsData1)").size(), 2);
