@@ -4,6 +4,7 @@
 // pictures a project file carries to another editor, and a second editor
 // saving the same project.
 #include "AppPaths.h"
+#include "Clock.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "FolderFiles.h"
@@ -51,6 +52,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -1038,14 +1040,15 @@ private Q_SLOTS:
         const double rowStep = qMin(40.0, (screen->height() - 60) / rows);
         QList<int> placed;
         for (int i = 0; i < types.size(); ++i) {
-            QGraphicsItem* item = ObjectTypeRegistry::Create(types.at(i), QRectF(0, 0, 40, 30));
+            // centred on its origin, as every drawn or loaded object is
+            QGraphicsItem* item = ObjectTypeRegistry::Create(types.at(i), QRectF(-20, -15, 40, 30));
             if (!item) {
                 qWarning("type %d cannot be made", types.at(i));
                 continue;
             }
             const QPointF at(10 + (i % columns) * 50, 10 + (i / columns) * rowStep);
-            item->setPos(at);
             screen->addItem(item);
+            item->setPos(at + QPointF(20, 15));
             if (auto* object = dynamic_cast<GraphicsItem*>(item)) {
                 object->SetControlNo(qint16(FrameEditForm::ControlNoForCopy(item->type(), 1)));
                 FrameEditForm::RegisterCopy(item);
@@ -1060,6 +1063,11 @@ private Q_SLOTS:
             }
             placed << item->type();
         }
+        // drawn once, as the editor shows a screen: a clock display keeps
+        // the text it drew last
+        QImage image(screen->sceneRect().size().toSize(), QImage::Format_ARGB32);
+        QPainter painter(&image);
+        screen->render(&painter);
         return placed;
     }
 
@@ -1085,6 +1093,7 @@ private Q_SLOTS:
     // project saves the same screen files byte for byte.
     void everyObjectTypeComesBackFromTheProjectFile()
     {
+        ManualClock clock;   // what the clock displays draw is stored
         // the editor's own interface font, which new objects take
         const QFont font = QApplication::font();
         QApplication::setFont(QFont("Times New Roman"));
@@ -1145,6 +1154,7 @@ private Q_SLOTS:
     }
     void fullProjectSavedAgainIsTheSame()
     {
+        ManualClock clock;   // what the clock displays draw is stored
         QFETCH(QString, model);
         QFETCH(bool, vertical);
         // new objects take the editor's interface font, which must be one
@@ -1202,6 +1212,150 @@ private Q_SLOTS:
         const QString again = Dir() + "/second save.tq";
         QVERIFY(QNProject::SavePrj(again, false));
         const QString difference = FirstDifference(saved, ProjectFileBytes(UnpackSaved(again), {"*"}));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // The top-level objects of a screen, bottom first.
+    static QList<QGraphicsItem*> TopObjects(QGraphicsScene* screen)
+    {
+        QList<QGraphicsItem*> objects;
+        for (QGraphicsItem* item : screen->items(Qt::AscendingOrder))
+            if (Utility::IsTopLevelShape(item))
+                objects << item;
+        return objects;
+    }
+    // The size an object is given: its points for one drawn point by point
+    // (its box adds a margin for the pen that scaling keeps), else its box.
+    static QRectF SceneExtent(const QGraphicsItem* item)
+    {
+        if (const auto* shape = dynamic_cast<const GraphicsPolygonItem*>(item))
+            return item->mapToScene(shape->GetPoints()).boundingRect();
+        return item->mapRectToScene(item->boundingRect());
+    }
+
+    // Another model or orientation for a full project, as the panel
+    // configuration dialog asks for it: with another size every object of
+    // every type moves and grows by the factors; with another orientation
+    // nothing is scaled and every object ends inside its screen. The
+    // project so changed is saved and opened to the same.
+    void modelChangeOfAFullProject_data()
+    {
+        QTest::addColumn<QString>("fromModel");
+        QTest::addColumn<bool>("fromVertical");
+        QTest::addColumn<QString>("toModel");
+        QTest::addColumn<bool>("toVertical");
+        QTest::newRow("QN07000 to QN10100") << "QN07000" << false << "QN10100" << false;
+        QTest::newRow("QN10100 to QN10200") << "QN10100" << false << "QN10200" << false;
+        QTest::newRow("QN10100 vertical to QN07000 vertical") << "QN10100" << true << "QN07000" << true;
+        QTest::newRow("horizontal to vertical") << "QN07000" << false << "QN07000" << true;
+        QTest::newRow("vertical to horizontal") << "QN10100" << true << "QN10100" << false;
+    }
+    void modelChangeOfAFullProject()
+    {
+        ManualClock clock;   // what the clock displays draw is stored
+        QFETCH(QString, fromModel);
+        QFETCH(bool, fromVertical);
+        QFETCH(QString, toModel);
+        QFETCH(bool, toVertical);
+        const QFont font = QApplication::font();
+        QApplication::setFont(QFont("Times New Roman"));
+        auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+        g_PanelModels = StartUp::PanelModelTable();
+        g_HMI = NewSettledRoot();
+        g_HMI->hmiParam->model = fromModel;
+        g_HMI->hmiParam->orientation = fromVertical ? 1 : 0;
+        Utility::ChangeScreenSize(fromModel, fromVertical, false);
+        const QSizeF from(g_HMI->hmiParam->width, g_HMI->hmiParam->height);
+        FrameEditForm* form = g_HMI->editForm;
+        Frame* frame = form->NewFrame(1, "F1");
+        auto* window = new PopupForm(1, "W1", form);
+        window->width = 300;
+        window->height = 220;
+        window->setSceneRect(0, 0, 300, 220);
+        form->popupList.append(window);
+        auto* system = new PopupForm(1, "Login", form);
+        system->setSceneRect(QRectF(QPointF(), from));
+        form->sysWindowList.append(system);
+        const QList<Frame*> screens{frame, window, system};
+        QMap<QGraphicsItem*, QPair<QRectF, QRectF>> before;   // box and extent
+        for (Frame* screen : screens) {
+            PlaceEveryObjectType(screen);
+            screen->Prop().sheetPath = AppPaths::AppDir() + "/sheet.png";
+            for (QGraphicsItem* item : TopObjects(screen))
+                before.insert(item, {item->mapRectToScene(item->boundingRect()), SceneExtent(item)});
+        }
+
+        const bool turned = toVertical != fromVertical;
+        g_HMI->hmiParam->model = toModel;
+        g_HMI->hmiParam->orientation = toVertical ? 1 : 0;
+        Utility::ChangeScreenSize(toModel, toVertical, turned);
+        const QSizeF to(g_HMI->hmiParam->width, g_HMI->hmiParam->height);
+        QCOMPARE(to.width() < to.height(), toVertical);
+        QCOMPARE(frame->sceneRect(), QRectF(QPointF(), to));
+        QCOMPARE(system->sceneRect(), QRectF(QPointF(), to));
+        const double sx = turned ? 1 : to.width() / from.width();
+        const double sy = turned ? 1 : to.height() / from.height();
+        QCOMPARE(QSize(window->width, window->height),
+                 turned ? QSize(qMin(300, int(to.width())), qMin(220, int(to.height())))
+                        : QSize(int(300 * sx), int(220 * sy)));
+        QStringList wrong;
+        for (Frame* screen : screens) {
+            const QRectF area = screen->sceneRect();
+            for (QGraphicsItem* item : TopObjects(screen)) {
+                const QRectF was = before.value(item).first, is = item->mapRectToScene(item->boundingRect());
+                const QRectF extent = before.value(item).second, isExtent = SceneExtent(item);
+                const QPointF corner(was.left() * sx, was.top() * sy);
+                // a corner flow block is sized by dragging its points alone
+                const bool keepsSize = item->type() == ObjectTypeNumber::CornerFlowBlock;
+                const QSizeF size = keepsSize ? extent.size() : QSizeF(extent.width() * sx, extent.height() * sy);
+                const bool placed = turned ? (area.contains(was) ? is == was : area.contains(is))
+                                           : (QLineF(is.topLeft(), corner).length() < 1.5
+                                              && qAbs(isExtent.width() - size.width()) < 1.5
+                                              && qAbs(isExtent.height() - size.height()) < 1.5);
+                if (!placed)
+                    wrong << QString("%1 on %2: %3,%4 %5x%6 became %7,%8 %9x%10")
+                                 .arg(ObjectTypeRegistry::Abbreviation(item->type()), screen->Name())
+                                 .arg(was.x()).arg(was.y()).arg(was.width()).arg(was.height())
+                                 .arg(is.x()).arg(is.y()).arg(is.width()).arg(is.height());
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+
+        // Opened again, every object stands where the change put it. The
+        // first open may move a coordinate by a unit in its last place; from
+        // then on a save of the opened project is the file it came from.
+        QList<QRectF> changed;
+        for (Frame* screen : screens)
+            for (QGraphicsItem* item : TopObjects(screen))
+                changed << item->mapRectToScene(item->boundingRect());
+        const QString path = Dir() + "/changed.tq";
+        QVERIFY(QNProject::SavePrj(path, false));
+        QNProject::ClearProject();
+        QVERIFY2(QNProject::OpenPrj(path), qPrintable(OutputTexts().join('|')));
+        QCOMPARE(QSizeF(g_HMI->hmiParam->width, g_HMI->hmiParam->height), to);
+        QList<QRectF> reopened;
+        const FrameEditForm* opened = g_HMI->editForm;
+        const QList<Frame*> openedScreens{opened->frameList.value(0), opened->popupList.value(0),
+                                          opened->sysWindowList.value(0)};
+        for (Frame* screen : openedScreens) {
+            QVERIFY(screen);
+            for (QGraphicsItem* item : TopObjects(screen))
+                reopened << item->mapRectToScene(item->boundingRect());
+        }
+        QCOMPARE(reopened.size(), changed.size());
+        for (int i = 0; i < changed.size(); ++i) {
+            const QRectF a = changed.at(i), b = reopened.at(i);
+            QVERIFY2(QLineF(a.topLeft(), b.topLeft()).length() < 1e-6 && QLineF(a.bottomRight(), b.bottomRight()).length() < 1e-6,
+                     qPrintable(QString("object %1 moved").arg(i)));
+        }
+        const QString again = Dir() + "/again.tq";
+        QVERIFY(QNProject::SavePrj(again, false));
+        const QMap<QString, QByteArray> saved = ProjectFileBytes(UnpackSaved(again), {"*"});
+        QNProject::ClearProject();
+        QVERIFY(QNProject::OpenPrj(again));
+        const QString third = Dir() + "/third.tq";
+        QVERIFY(QNProject::SavePrj(third, false));
+        const QString difference = FirstDifference(saved, ProjectFileBytes(UnpackSaved(third), {"*"}));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
