@@ -1,8 +1,10 @@
 // Panel settings and services: the clock synchronisation (BCD decoding,
 // periodic and trigger modes, the order of the clock commands, which never
 // run on this machine), the run-time counters in SaveRunTime.db across a
-// power failure, the disk usage from "df", the locus-chart zoom factors and
+// power failure, the alarm buzzer, the language bounds, the disk usage from
+// "df", the locus-chart zoom factors and
 // the float register form.
+#include "ActiveAlarms.h"
 #include "ClockCon.h"
 #include "FullStick.h"
 #include "ImageAnswers.h"
@@ -128,6 +130,27 @@ QStringList RunTimeRow()
     }
     QSqlDatabase::removeDatabase("inspect");
     return row;
+}
+
+// The alarm engine as the buzzer sees it: the numbers of the active alarms.
+class ServicesAlarms : public ActiveAlarms
+{
+public:
+    QList<quint16> active;
+    QList<quint16> GetAlarmIdList() const override { return active; }
+};
+
+// What one step wrote to the buzzer device (a plain file here), then empties it.
+QByteArray TakeBuzzerBytes(const QString& path)
+{
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    file.close();
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.close();
+    return bytes;
 }
 
 float FloatAt(quint16 address)
@@ -477,6 +500,49 @@ private Q_SLOTS:
         QStringList found;
         PublicFnc::FindLocalFileFromPath(folder, "*.uq", found);
         QCOMPARE(found, (QStringList{"a.uq", "b.uq"}));
+    }
+
+    // The buzzer sounds once when alarms appear while LW64012 asks for it and
+    // is silenced once when they are gone or the register no longer asks.
+    void alarmBuzzer()
+    {
+        const QString buzzer = Utility::DevicePath("/dev/buzzer");
+        QVERIFY(QDir().mkpath(QFileInfo(buzzer).absolutePath()));
+        TakeBuzzerBytes(buzzer);
+        QVERIFY(QFileInfo::exists(buzzer));
+        ServicesAlarms alarms;
+        ActiveAlarms::Install(&alarms);
+        auto restore = qScopeGuard([] { ActiveAlarms::Install(nullptr); });
+
+        struct Step {
+            quint16 sound;
+            QList<quint16> active;
+            QByteArray written;
+        };
+        const QList<Step> steps{
+            {1, {}, ""},     {1, {3}, "0"}, {1, {3, 4}, ""}, {1, {}, "1"}, {1, {}, ""},
+            {1, {7}, "0"},   {0, {7}, "1"}, {0, {7}, ""},    {1, {7}, "0"}, {1, {}, "1"},
+        };
+        for (int i = 0; i < steps.size(); ++i) {
+            SpcData::Writer(SysReg::AlarmSound, steps[i].sound);
+            alarms.active = steps[i].active;
+            g_PublicFnc.AlarmBell();
+            QVERIFY2(TakeBuzzerBytes(buzzer) == steps[i].written, qPrintable(QString("step %1").arg(i)));
+        }
+    }
+
+    // A language the project does not have is never shown.
+    void languageOutOfRange()
+    {
+        SpcData::Writer(SysReg::ProjectLanguage, 0);
+        g_PublicFnc.Refresh100ms();
+        g_PublicFnc.SetLanguage(5);
+        QCOMPARE(SpcData::Read(SysReg::ProjectLanguage), quint16(0));
+        SpcData::Writer(SysReg::ProjectLanguage, 3);
+        g_PublicFnc.Refresh100ms();
+        QCOMPARE(g_PublicFnc.GetLanguage(), quint8(0));
+        SpcData::Writer(SysReg::ProjectLanguage, 0);
+        g_PublicFnc.Refresh100ms();
     }
 
     void floatWords()
