@@ -1,7 +1,7 @@
 #include "AppPaths.h"
+#include "CommandLineArguments.h"
 #include "DrawTool.h"
 #include "EditorGlobals.h"
-#include "LocalCodec.h"
 #include "MainWindow.h"
 #include "QNProject.h"
 #include "StartUp.h"
@@ -13,17 +13,6 @@
 #include <QLocale>
 #include <QProcess>
 #include <QScreen>
-#include <QTextCodec>
-
-namespace EditorMain {
-QStringList LocalArguments(int argc, char* argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << LocalCodec()->toUnicode(argv[i]);
-    return arguments;
-}
-} // namespace EditorMain
 
 int main(int argc, char* argv[])
 {
@@ -52,7 +41,7 @@ int main(int argc, char* argv[])
         const QRect area = screen->geometry();
         window->setGeometry(4, 28, area.width() - 10, area.height() - 75);
     }
-    const QStringList arguments = EditorMain::LocalArguments(argc, argv);
+    const QStringList arguments = CommandLineArguments::FromArgv(argc, argv);
     Utility::ParseCommandLine(arguments);
     window->StartUp(arguments.contains("SkipBackupRecover"));
     window->showMaximized();

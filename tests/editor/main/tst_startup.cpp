@@ -3,6 +3,7 @@
 // (checked with real editor processes: this test program started again as
 // a child runs the editor's start-up and holds its work folder).
 #include "AppPaths.h"
+#include "CommandLineArguments.h"
 #include "DrawTool.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
@@ -133,6 +134,8 @@ private Q_SLOTS:
 
     void parseCommandLine_data();
     void parseCommandLine();
+    void commandLineNamesTheFileTyped_data();
+    void commandLineNamesTheFileTyped();
 
     void helpTopics_data();
     void helpTopics();
@@ -317,6 +320,32 @@ void TestStartUp::parseCommandLine()
         shown << message.text;
     }
     QCOMPARE(shown, messages);
+}
+
+// The bytes the shell hands over for a project path (its file name's own
+// bytes) name that file: found, and opened at start-up.
+void TestStartUp::commandLineNamesTheFileTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("spaces") << "my project.tq";
+    QTest::newRow("Chinese characters") << QStringLiteral("工程 目录/我的工程.tq");
+}
+
+void TestStartUp::commandLineNamesTheFileTyped()
+{
+    QFETCH(QString, name);
+    const QString path = m_Files.filePath(name);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    WriteTextFile(path, "x");
+    QByteArray program("QNTouch"), typed = QFile::encodeName(path);
+    char* argv[] = {program.data(), typed.data()};
+
+    const QStringList arguments = CommandLineArguments::FromArgv(2, argv);
+    QCOMPARE(arguments, (QStringList{"QNTouch", path}));
+    FakeUiService ui;
+    Utility::ParseCommandLine(arguments);
+    QCOMPARE(g_StartUpPrjPath, path);
+    QVERIFY(ui.messages.isEmpty());
 }
 
 // ---- Help viewer ----
