@@ -199,6 +199,7 @@ bool Utility::ParseAddrText(bool wordField, const QString& text, StcAddr& out, Q
         return false;
 
     uint station = 2;
+    bool hwStation = false;
     if (hasStation) {
         if (!IsEnabledMultiStation(connection)) {
             error += formatError;
@@ -210,6 +211,7 @@ bool Utility::ParseAddrText(bool wordField, const QString& text, StcAddr& out, Q
         if (hw >= 0) {
             stationText = stationText.mid(hw + 2);
             limit = 65535;
+            hwStation = true;
         }
         bool ok = false;
         station = stationText.toUInt(&ok, 10);
@@ -317,6 +319,12 @@ bool Utility::ParseAddrText(bool wordField, const QString& text, StcAddr& out, Q
 
     out.connection = quint8(connection);
     out.station = qint16(station);
+    // A typed station says itself whether it is fixed or read from HW<n>:
+    // kept from before, "1\HW300:D100" would be stored as station 300, shown
+    // as "1\300:D100" (which no field takes back) and asked of the wrong
+    // device. Without a station part the flag stays as the caller set it.
+    if (hasStation)
+        out.hwFlag = hwStation ? 1 : 0;
     out.regName = row->name;
     out.addrText = addrText;
     return true;

@@ -74,6 +74,8 @@ private Q_SLOTS:
     void addrText();
     void parse_data();
     void parse();
+    void typedStationSetsTheHwFlag_data();
+    void typedStationSetsTheHwFlag();
     void csv_data();
     void csv();
     void range_data();
@@ -366,7 +368,9 @@ void TestAddrParse::parse()
     QTEST(out.regName, "reg");
     QTEST(out.addrText, "addr");
     QCOMPARE(out.wordFlag, before.wordFlag);
-    QCOMPARE(out.hwFlag, before.hwFlag);
+    // A typed station part decides the HW flag itself (next test).
+    if (!text.contains(QLatin1Char(':')) || text.contains(QLatin1String("Ctrl0")))
+        QCOMPARE(out.hwFlag, before.hwFlag);
 
     // The display text of the result reads back as the same address (a text
     // naming a disabled connection does not read; the control bit has no HW
@@ -380,6 +384,46 @@ void TestAddrParse::parse()
     QVERIFY2(Utility::ParseAddrText(word, Utility::GetAddrText(shown), again, error, typePtr),
              qPrintable(Utility::GetAddrText(shown) + error));
     QCOMPARE(again, shown);
+}
+
+// The station part of a typed text says whether the station is fixed or read
+// from the panel's word HW<n>; what the field then shows is the text typed,
+// and it reads back as the same address.
+void TestAddrParse::typedStationSetsTheHwFlag_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("hw");
+    QTest::addColumn<int>("station");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("HW station above 255") << "1:multi" << "1\\HW300:D100" << 0 << 1 << 300 << "1\\HW300:D100";
+    QTest::newRow("HW station") << "1:multi" << "1\\HW5:D100" << 0 << 1 << 5 << "1\\HW5:D100";
+    QTest::newRow("fixed station over an HW one") << "1:multi" << "1\\5:D100" << 1 << 0 << 5 << "1\\5:D100";
+    QTest::newRow("panel memory, fixed station") << "0:multi" << "5:HW100" << 1 << 0 << 5 << "5:HW100";
+    QTest::newRow("no station part keeps the flag") << "" << "1\\D100" << 1 << 1 << 2 << "1\\D100";
+}
+
+void TestAddrParse::typedStationSetsTheHwFlag()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, text);
+    QFETCH(int, before);
+    Setup(setup);
+
+    StcAddr out;
+    out.wordFlag = true;
+    out.hwFlag = quint8(before);
+    QString error;
+    QVERIFY2(Utility::ParseAddrText(true, text, out, error), qPrintable(error));
+    QTEST(int(out.hwFlag), "hw");
+    QTEST(int(out.station), "station");
+    QTEST(Utility::GetAddrText(out), "shown");
+
+    StcAddr again = out;
+    QVERIFY2(Utility::ParseAddrText(true, Utility::GetAddrText(out), again, error), qPrintable(error));
+    QCOMPARE(again, out);
 }
 
 void TestAddrParse::csv_data()
