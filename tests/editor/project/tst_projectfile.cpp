@@ -1147,23 +1147,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("vertical");
-        QTest::newRow("QN07000 horizontal") << "QN07000" << false;
-        QTest::newRow("QN10100 horizontal") << "QN10100" << false;
-        QTest::newRow("QN10200 vertical") << "QN10200" << true;
-        QTest::newRow("QN10100 vertical") << "QN10100" << true;
+        QTest::addColumn<QString>("name");   // the panel's, also its folder's
+        QTest::newRow("QN07000 horizontal") << "QN07000" << false << "Line 7";
+        QTest::newRow("QN10100 horizontal") << "QN10100" << false << "Line 7";
+        QTest::newRow("QN10200 vertical") << "QN10200" << true << "Line 7";
+        QTest::newRow("QN10100 vertical, Chinese name") << "QN10100" << true << QStringLiteral("生产线 7");
     }
     void fullProjectSavedAgainIsTheSame()
     {
         ManualClock clock;   // what the clock displays draw is stored
         QFETCH(QString, model);
         QFETCH(bool, vertical);
+        QFETCH(QString, name);
         // new objects take the editor's interface font, which must be one
         // the project's font list knows
         const QFont font = QApplication::font();
         QApplication::setFont(QFont("Times New Roman"));
         auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
         g_PanelModels = StartUp::PanelModelTable();
-        g_HMI = NewSettledRoot("Line 7");
+        g_HMI = NewSettledRoot(name);
         g_HMI->hmiParam->model = model;
         g_HMI->hmiParam->orientation = vertical ? 1 : 0;
         Utility::ChangeScreenSize(model, vertical, false);
@@ -1198,8 +1200,8 @@ private Q_SLOTS:
         const QString path = Dir() + "/first save.tq";
         QVERIFY2(QNProject::SavePrj(path, false), qPrintable(OutputTexts().join('|')));
         const QMap<QString, QByteArray> saved = ProjectFileBytes(UnpackSaved(path), {"*"});
-        QVERIFY(saved.contains("Line 7/HMIConfig.vmt"));
-        QVERIFY(saved.contains("Line 7/Piclib/ExtPiclib/bg.png"));
+        QVERIFY(saved.contains(name + "/HMIConfig.vmt"));
+        QVERIFY(saved.contains(name + "/Piclib/ExtPiclib/bg.png"));
         // the information, two parameter files, the picture, three frames, the window, the system window
         QVERIFY2(saved.size() == 9, qPrintable(saved.keys().join(',')));
 
@@ -1209,6 +1211,7 @@ private Q_SLOTS:
         QVERIFY2(OutputTexts().isEmpty(), qPrintable(OutputTexts().join('|')));
         QCOMPARE(QSize(g_HMI->hmiParam->width, g_HMI->hmiParam->height), screen);
         QCOMPARE(g_HMI->hmiParam->model, model);
+        QCOMPARE(g_HMI->hmiParam->name, name);
         const QString again = Dir() + "/second save.tq";
         QVERIFY(QNProject::SavePrj(again, false));
         const QString difference = FirstDifference(saved, ProjectFileBytes(UnpackSaved(again), {"*"}));
