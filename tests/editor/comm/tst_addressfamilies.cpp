@@ -10,12 +10,12 @@
 #include "EditorGlobals.h"
 #include "ExtendCommParam.h"
 #include "HConnect.h"
+#include "OfferedDevices.h"
 #include "PlcAddr.h"
 #include "StcRegTriple.h"
 #include "StcRegType.h"
 #include "Utility.h"
 
-#include <QComboBox>
 #include <QtTest>
 
 #include <initializer_list>
@@ -614,18 +614,7 @@ private Q_SLOTS:
     // 16-bit addresses of the controllers: those are refused, not wrapped.
     void offeredDevicesConvert()
     {
-        for (quint8 port : {quint8(1), quint8(3)}) {
-            for (const char* lang : {"Chinese", "English"}) {
-                g_CurLang = QString::fromLatin1(lang);
-                QComboBox firms, models;
-                Utility::InitFirmList(&firms, port);
-                for (int f = 0; f < firms.count(); ++f) {
-                    Utility::InitModelList(&models, firms.itemText(f));
-                    for (int m = 0; m < models.count(); ++m)
-                        CheckDevice(firms.itemText(f), models.itemText(m));
-                }
-            }
-        }
+        ForEachOfferedDevice([this](const QString& firm, const QString& model) { CheckDevice(firm, model); });
     }
 
 private:

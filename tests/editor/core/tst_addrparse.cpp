@@ -9,11 +9,11 @@
 #include "FakeUiService.h"
 #include "HConnect.h"
 #include "HMI.h"
+#include "OfferedDevices.h"
 #include "StcAddr.h"
 #include "TestAppDir.h"
 #include "Utility.h"
 
-#include <QComboBox>
 #include <QtTest>
 
 namespace {
@@ -573,19 +573,7 @@ void TestAddrParse::range()
 void TestAddrParse::offeredDeviceTables()
 {
     QStringList faults;
-    for (quint8 port : {quint8(1), quint8(3)}) {
-        for (const char* lang : {"Chinese", "English"}) {
-            g_CurLang = QString::fromLatin1(lang);
-            QComboBox firms, models;
-            Utility::InitFirmList(&firms, port);
-            for (int f = 0; f < firms.count(); ++f) {
-                Utility::InitModelList(&models, firms.itemText(f));
-                for (int m = 0; m < models.count(); ++m)
-                    faults << WalkTable(firms.itemText(f), models.itemText(m));
-            }
-        }
-    }
-    g_CurLang = QStringLiteral("Chinese");
+    ForEachOfferedDevice([&](const QString& firm, const QString& model) { faults << WalkTable(firm, model); });
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
