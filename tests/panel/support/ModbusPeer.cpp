@@ -138,8 +138,16 @@ bool ModbusPeer::Set(const QString& table, int address, const QList<quint16>& va
 bool ModbusPeer::Freeze(bool frozen)
 {
     const qint64 pid = m_Process.processId();
-    if (pid > 0 && ::kill(pid_t(pid), frozen ? SIGSTOP : SIGCONT) == 0)
-        return true;
+    if (pid > 0 && ::kill(pid_t(pid), frozen ? SIGSTOP : SIGCONT) == 0) {
+        // A stop takes effect only when the peer is next scheduled, which on
+        // a loaded machine may be long after the signal was sent: until then
+        // it would still answer.
+        if (!frozen || QTest::qWaitFor([&] { return ProcessState(pid) == 'T'; }, 10000))
+            return true;
+        qWarning("the Modbus peer (process %lld) was sent SIGSTOP but has not stopped in 10 s (state %c)",
+                 pid, ProcessState(pid));
+        return false;
+    }
     const int error = errno;
     // the callers only check the result: say here why the peer could not be
     // reached, with what it wrote before it went
@@ -156,6 +164,14 @@ bool ModbusPeer::Freeze(bool frozen)
                             .arg(m_Process.errorString(), m_Log);
     qWarning("%s", qPrintable(why));
     return false;
+}
+
+char ModbusPeer::ProcessState(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    const QByteArray line = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+    const int end = line.lastIndexOf(')');
+    return end >= 0 && end + 2 < line.size() ? line.at(end + 2) : '?';
 }
 
 long ModbusPeer::Requests()

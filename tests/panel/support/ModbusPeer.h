@@ -78,6 +78,8 @@ public:
     qint64 ProcessId() const { return m_Process.processId(); }
 
 private:
+    // The state letter of /proc/<pid>/stat ('T' when stopped), '?' when unread.
+    static char ProcessState(qint64 pid);
     bool Launch(const QStringList& arguments);
     std::optional<QString> ReadLine(int timeoutMs);
 
