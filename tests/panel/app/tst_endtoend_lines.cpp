@@ -67,14 +67,14 @@ class TestEndToEndLines : public QObject, public EndToEndFixture
 {
     Q_OBJECT
 
-    // The panel on the project `device` of qn_demoruntime, made in folder,
-    // its COM1 on the pseudo-terminal com1; host stays null where it did
-    // not start.
+    // The panel on the project `device` of qn_demoruntime (with its
+    // options), made in folder, its COM1 on the pseudo-terminal com1; host
+    // stays null where it did not start.
     static void StartOnCom1(const QString& folder, const QString& device, const QString& com1,
-                            std::unique_ptr<BakWidget>& host)
+                            std::unique_ptr<BakWidget>& host, const QStringList& options = {})
     {
         EmulatorArgs emulator;
-        MakeEmulated(folder, device, {}, emulator);
+        MakeEmulated(folder, device, options, emulator);
         if (!emulator.emulated)
             return;
         QProcessEnvironment env;
@@ -290,14 +290,8 @@ class TestEndToEndLines : public QObject, public EndToEndFixture
         };
         QVERIFY(hold(1));
 
-        EmulatorArgs emulator;
-        MakeEmulated(folder.path(), maker, QStringList{firm, model} + items, emulator);
-        if (!emulator.emulated)
-            return;
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), panelLine);
         std::unique_ptr<BakWidget> host;
-        StartPanel(emulator, folder.path(), host, env);
+        StartOnCom1(folder.path(), maker, panelLine, host, QStringList{firm, model} + items);
         if (!host)
             return;
         QPointer<Frame> start = host->CurrentFrame();
@@ -778,17 +772,10 @@ private Q_SLOTS:
         const QStringList items{"B:1\\MB0", "B:1\\MB1", "B:1\\MB2", "W:1\\MW10", "W:3\\MW0", "W:3\\MW1", "B:3\\MB5"};
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        EmulatorArgs emulator;
-        MakeEmulated(folder.path(), QStringLiteral("blocks"),
-                     QStringList{QStringLiteral("rtu+%1").arg(tcp.Port()), QStringLiteral("10"), QStringLiteral("100")}
-                         + items,
-                     emulator);
-        if (!emulator.emulated)
-            return;
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), line.First());
         std::unique_ptr<BakWidget> host;
-        StartPanel(emulator, folder.path(), host, env);
+        StartOnCom1(folder.path(), QStringLiteral("blocks"), line.First(), host,
+                    QStringList{QStringLiteral("rtu+%1").arg(tcp.Port()), QStringLiteral("10"), QStringLiteral("100")}
+                        + items);
         if (!host)
             return;
         CheckPasses(rtu, {"3:10:1", "1:0:3"});
@@ -1348,17 +1335,10 @@ private Q_SLOTS:
         const QStringList items{"W:VW200", "W:VW202", "W:3\\MW0", "W:3\\MW1"};
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        EmulatorArgs emulator;
-        MakeEmulated(folder.path(), QStringLiteral("addresses"),
-                     QStringList{QStringLiteral("Siemens"), QStringLiteral("Simatic S7-200(PPI)")} + items
-                         + QStringList{QStringLiteral("net%1").arg(tcp.Port())},
-                     emulator);
-        if (!emulator.emulated)
-            return;
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), line.First());
         std::unique_ptr<BakWidget> host;
-        StartPanel(emulator, folder.path(), host, env);
+        StartOnCom1(folder.path(), QStringLiteral("addresses"), line.First(), host,
+                    QStringList{QStringLiteral("Siemens"), QStringLiteral("Simatic S7-200(PPI)")} + items
+                        + QStringList{QStringLiteral("net%1").arg(tcp.Port())});
         if (!host)
             return;
         QPointer<Frame> start = host->CurrentFrame();
