@@ -132,10 +132,11 @@ bool TextLibDlg::ReadCsv(const QString& path, QList<StcTextLib>& read)
             list.clear();
         for (int s = 0; s < count; ++s) {
             QStringList parts = in.readLine().split(QLatin1Char(','));
-            if (parts.size() > 1) {
-                parts.removeFirst();
+            parts.removeFirst();  // the state label
+            // A spreadsheet program saves a line without the comma that ends
+            // every written one: then what follows the last comma is a text.
+            if (!parts.isEmpty() && parts.last().isEmpty())
                 parts.removeLast();
-            }
             for (int l = 0; l < StcTextLib::LangCount; ++l)
                 lib.texts[l].append(l < m_LangCount && l < fileLangs ? parts.value(l) : QString());
         }

@@ -241,6 +241,8 @@ private slots:
     void csvImportRefused();
     void csvImportMerges_data();
     void csvImportMerges();
+    void csvImportFromOtherPrograms_data();
+    void csvImportFromOtherPrograms();
     void linkedObjectsFollow_data();
     void linkedObjectsFollow();
     void everyKindTakesItsStates_data();
@@ -984,6 +986,53 @@ void TestTextLibDlg::csvImportMerges()
     QCOMPARE(lib.texts[1], lang2);
     QVERIFY(request.chosen);
     QCOMPARE(int(request.states), 1);
+}
+
+// Files a spreadsheet program saved from an export: a byte-order mark and
+// CR LF line ends, lines without the comma that ends every written one, and
+// rows padded to the widest line. Every text lands in its language.
+void TestTextLibDlg::csvImportFromOtherPrograms_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("lang1");
+    QTest::addColumn<QStringList>("lang2");
+    const QString saved = "VXTextLib,V110\r\n语言数：,2\r\n名称：,C\r\n状态总数：,2\r\n语言：,中文,English\r\n"
+                          "状态0,停止,Stop\r\n状态1,运行,Run\r\n";
+    const QStringList chinese{"停止", "运行"};
+    const QStringList english{"Stop", "Run"};
+    QTest::newRow("UTF-8 with mark, no closing comma")
+        << QByteArray("\xEF\xBB\xBF") + saved.toUtf8() << chinese << english;
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : saved)
+        utf16 += char(c.unicode() & 0xFF) + QByteArray(1, char(c.unicode() >> 8));
+    QTest::newRow("UTF-16 with mark, no closing comma") << utf16 << chinese << english;
+    QTest::newRow("local code page, padded to the widest line")
+        << LocalCodec()->fromUnicode("VXTextLib,V110,,,,,,\r\n语言数：,2,,,,,,\r\n名称：,C,,,,,,\r\n"
+                                     "状态总数：,2,,,,,,\r\n语言：,中文,English,,,,,\r\n"
+                                     "状态0,停止,Stop,x,y,z,w\r\n状态1,运行,Run,,,,\r\n")
+        << chinese << english;
+    QTest::newRow("state lines with their label alone")
+        << LocalCodec()->fromUnicode("VXTextLib,V110\n语言数：,2\n名称：,C\n状态总数：,2\n语言：,中文,English\n"
+                                     "状态0\n状态1,,Run\n")
+        << QStringList{"", ""} << QStringList{"", "Run"};
+}
+
+void TestTextLibDlg::csvImportFromOtherPrograms()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, lang1);
+    QFETCH(QStringList, lang2);
+    Open();
+    m_Ui->fileName = m_App->WriteFile("saved.csv", content);
+    Child<QPushButton>(m_Dlg, "btnImport")->click();
+    QCOMPARE(m_Ui->messages.size(), 1);
+    QCOMPARE(m_Ui->messages[0].text, QString("导入数据成功"));
+    Ok();
+    QCOMPARE(Names(ProjectLibs()), QStringList({"A", "B", "C"}));
+    const StcTextLib& lib = ProjectLibs().last();
+    QVERIFY(Consistent(lib));
+    QCOMPARE(lib.texts[0], lang1);
+    QCOMPARE(lib.texts[1], lang2);
 }
 
 // ---- Linked screen objects ----
