@@ -40,6 +40,10 @@ public:
     // the file cannot be opened or holds bytes that are no text of its
     // encoding (the rows are then left as they were).
     static bool ReadCsv(const QString& path, QList<QStringList>& rows);
+    // One field as WriteCsv writes it, without the comma after it.
+    static QString CsvField(const QString& text);
+    // The rows of a whole CSV text as ReadCsv reads them from a file.
+    static QList<QStringList> ParseCsv(const QString& text);
 
     // ---- Hidden addresses and system windows ----
     // Empties an address field that its dialog has hidden (hide() on the

@@ -132,7 +132,7 @@ bool Utility1::WriteCsv(const QString& path, const QList<QStringList>& rows)
         if (row.isEmpty())
             continue;
         for (const QString& field : row)
-            text += Utility1Csv::EncodeField(field) + Utility1Csv::Comma;
+            text += CsvField(field) + Utility1Csv::Comma;
         text += QLatin1String(Utility1Csv::LineEnd);
     }
     QString problem;
@@ -162,6 +162,16 @@ bool Utility1::ReadCsv(const QString& path, QList<QStringList>& rows)
         UiService::Warning(nullptr, Utility1::tr("警告"), problem);
         return false;
     }
-    rows.append(Utility1Csv::Parser(text).Rows());
+    rows.append(ParseCsv(text));
     return true;
+}
+
+QString Utility1::CsvField(const QString& text)
+{
+    return Utility1Csv::EncodeField(text);
+}
+
+QList<QStringList> Utility1::ParseCsv(const QString& text)
+{
+    return Utility1Csv::Parser(text).Rows();
 }

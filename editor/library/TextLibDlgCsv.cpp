@@ -1,11 +1,15 @@
 // The text library dialog's CSV exchange: every library as the dialog shows
-// it, one record per line, every field followed by a comma.
+// it, one record per line, every field followed by a comma. Fields are
+// written and read as the data-collection tables are: a text with a comma,
+// a double quote or a line break is enclosed in double quotes, so it comes
+// back whole, also from a spreadsheet program that saved the file.
 #include "DialogKit.h"
 #include "TextLibDlg.h"
 
 #include "LocalText.h"
 #include "SafeCommit.h"
 #include "UiService.h"
+#include "Utility1.h"
 #include "ui_textlibdlg.h"
 
 #include <QCoreApplication>
@@ -20,16 +24,22 @@ const QString Signature = QStringLiteral("VXTextLib");
 // The state count is stored in 16 signed bits; a larger count in a file is refused.
 constexpr int MaxStates = 0x7FFF;
 
-QStringList SplitSkipEmpty(const QString& line)
+// The fields of a key line that hold something.
+QStringList NonEmpty(const QStringList& fields)
 {
-    return line.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QStringList parts;
+    for (const QString& field : fields) {
+        if (!field.isEmpty())
+            parts.append(field);
+    }
+    return parts;
 }
 
 // The second field of a key line as a count; `ok` false when it is there
 // but no number. A line without it counts 0.
-int CountField(const QString& line, bool& ok)
+int CountField(const QStringList& fields, bool& ok)
 {
-    const QStringList parts = SplitSkipEmpty(line);
+    const QStringList parts = NonEmpty(fields);
     ok = true;
     return parts.size() >= 2 ? parts.at(1).toInt(&ok) : 0;
 }
@@ -52,15 +62,15 @@ void TextLibDlg::btnExportClicked()
     const QStringList languages = ShownLanguages();
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = tree->topLevelItem(i);
-        out << tr("名称：,") << row->text(0) << ",\n";
+        out << tr("名称：,") << Utility1::CsvField(row->text(0)) << ",\n";
         out << tr("状态总数：,") << row->childCount() << ",\n";
         out << tr("语言：,");
         for (const QString& name : languages)
-            out << name << ',';
+            out << Utility1::CsvField(name) << ',';
         out << '\n';
         for (int s = 0; s < row->childCount(); ++s) {
             for (int c = 0; c <= StcTextLib::LangCount; ++c)
-                out << (c <= shown ? row->child(s)->text(c) : QString()) << ',';
+                out << (c <= shown ? Utility1::CsvField(row->child(s)->text(c)) : QString()) << ',';
             out << '\n';
         }
     }
@@ -98,45 +108,44 @@ bool TextLibDlg::ReadCsv(const QString& path, QList<StcTextLib>& read)
         return false;
     }
     QString problem;
-    QString text = LocalText::Decode(file.readAll(), path, problem);
+    const QString text = LocalText::Decode(file.readAll(), path, problem);
     if (!problem.isEmpty()) {
         UiService::Warning(this, tr("警告"), problem);
         return false;
     }
-    QTextStream in(&text, QIODevice::ReadOnly);
+    const QList<QStringList> rows = Utility1::ParseCsv(text);
+    int at = 0;
+    // the lines one after the other; lines past the end read as empty
+    const auto next = [&rows, &at] { return at < rows.size() ? rows.at(at++) : QStringList(); };
 
-    const QStringList first = TextLibDlgCsv::SplitSkipEmpty(in.readLine());
+    const QStringList first = TextLibDlgCsv::NonEmpty(next());
     if (first.size() != 2 || first.at(0) != TextLibDlgCsv::Signature) {
         UiService::Information(this, tr("提示"), tr("文件数据格式有误,导入失败!"));
         return false;
     }
     bool ok = true;
-    const int fileLangs = TextLibDlgCsv::CountField(in.readLine(), ok);
+    const int fileLangs = TextLibDlgCsv::CountField(next(), ok);
     if (!ok) {
         UiService::Information(this, tr("提示"), tr("文件解析失败!"));
         return false;
     }
     StcTextLib lib;
-    while (!in.atEnd()) {
-        const QStringList nameParts = TextLibDlgCsv::SplitSkipEmpty(in.readLine());
+    while (at < rows.size()) {
+        const QStringList nameParts = TextLibDlgCsv::NonEmpty(next());
         if (nameParts.size() >= 2)
             lib.name = nameParts.at(1);
-        const int count = TextLibDlgCsv::CountField(in.readLine(), ok);
+        const int count = TextLibDlgCsv::CountField(next(), ok);
         if (!ok || count < 0 || count > TextLibDlgCsv::MaxStates) {
             UiService::Information(this, tr("提示"), tr("文件解析失败!"));
             return false;
         }
-        in.readLine();  // the language names: the dialog's own columns count
+        next();  // the language names: the dialog's own columns count
         lib.stateCount = qint16(count);
         for (QStringList& list : lib.texts)
             list.clear();
         for (int s = 0; s < count; ++s) {
-            QStringList parts = in.readLine().split(QLatin1Char(','));
-            parts.removeFirst();  // the state label
-            // A spreadsheet program saves a line without the comma that ends
-            // every written one: then what follows the last comma is a text.
-            if (!parts.isEmpty() && parts.last().isEmpty())
-                parts.removeLast();
+            // the state label first; the texts follow in language order
+            const QStringList parts = next().mid(1);
             for (int l = 0; l < StcTextLib::LangCount; ++l)
                 lib.texts[l].append(l < m_LangCount && l < fileLangs ? parts.value(l) : QString());
         }

@@ -243,6 +243,7 @@ private slots:
     void csvImportMerges();
     void csvImportFromOtherPrograms_data();
     void csvImportFromOtherPrograms();
+    void csvRoundTripKeepsEveryText();
     void linkedObjectsFollow_data();
     void linkedObjectsFollow();
     void everyKindTakesItsStates_data();
@@ -1011,6 +1012,12 @@ void TestTextLibDlg::csvImportFromOtherPrograms_data()
                                      "状态总数：,2,,,,,,\r\n语言：,中文,English,,,,,\r\n"
                                      "状态0,停止,Stop,x,y,z,w\r\n状态1,运行,Run,,,,\r\n")
         << chinese << english;
+    QTest::newRow("quoted fields with commas, quotes and line breaks")
+        << QByteArray("\xEF\xBB\xBF")
+               + QString("VXTextLib,V110\r\n语言数：,2\r\n名称：,C\r\n状态总数：,2\r\n语言：,中文,English\r\n"
+                         "状态0,\"停止, 立即\",\"Say \"\"hi\"\"\"\r\n状态1,\"两行\n文本\",Run\r\n")
+                     .toUtf8()
+        << QStringList{"停止, 立即", "两行\n文本"} << QStringList{"Say \"hi\"", "Run"};
     QTest::newRow("state lines with their label alone")
         << LocalCodec()->fromUnicode("VXTextLib,V110\n语言数：,2\n名称：,C\n状态总数：,2\n语言：,中文,English\n"
                                      "状态0\n状态1,,Run\n")
@@ -1033,6 +1040,30 @@ void TestTextLibDlg::csvImportFromOtherPrograms()
     QVERIFY(Consistent(lib));
     QCOMPARE(lib.texts[0], lang1);
     QCOMPARE(lib.texts[1], lang2);
+}
+
+// Texts with commas, double quotes and line breaks come back from an
+// exported file as they were, and the library name with them.
+void TestTextLibDlg::csvRoundTripKeepsEveryText()
+{
+    const StcTextLib lib = Lib("Run, fast", {"停止, 立即", "两行\n文本", "\"Auto\" mode"}, {"Say \"hi\"", ",", ""});
+    ProjectLibs() = {lib};
+    Open();
+    m_Ui->fileName = m_App->FilePath("texts.csv");
+    Child<QPushButton>(m_Dlg, "btnExport")->click();
+    QCOMPARE(m_Ui->messages.size(), 1);
+    QCOMPARE(m_Ui->messages[0].text, QString("数据导出成功!"));
+    m_Ui->messages.clear();
+    m_Ui->answers = {QMessageBox::Yes};
+    Child<QPushButton>(m_Dlg, "btnImport")->click();
+    QCOMPARE(m_Ui->messages.size(), 2);
+    QCOMPARE(m_Ui->messages[0].text, QString("工程中已存在相同名称的Run, fast文本库，是否覆盖?"));
+    QCOMPARE(m_Ui->messages[1].text, QString("导入数据成功"));
+    Ok();
+    QCOMPARE(Names(ProjectLibs()), QStringList{"Run, fast"});
+    QVERIFY(Consistent(ProjectLibs().at(0)));
+    QCOMPARE(ProjectLibs().at(0).texts[0], lib.texts[0]);
+    QCOMPARE(ProjectLibs().at(0).texts[1], lib.texts[1]);
 }
 
 // ---- Linked screen objects ----
