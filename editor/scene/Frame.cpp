@@ -219,8 +219,12 @@ void Frame::keyPressEvent(QKeyEvent* event)
     m_KeyMoveOffset += step;
     const QRectF area = sceneRect();
     for (QGraphicsItem* item : selectedItems()) {
-        // The object's own position handling keeps it inside the scene.
-        item->setPos(item->pos() + step);
+        // The object's own position handling keeps it inside the scene, so
+        // an object at the edge moves less than the step, or not at all: the
+        // move recorded for undo is how far it really went.
+        const QPointF before = item->pos();
+        item->setPos(before + step);
+        m_KeyMoves[item] += item->pos() - before;
         // At the edge the view may scroll on.
         if (FrameScene::TouchesEdge(item, event->key(), area))
             QGraphicsScene::keyPressEvent(event);
@@ -231,14 +235,17 @@ void Frame::keyReleaseEvent(QKeyEvent* event)
 {
     const int selected = selectedItems().size();
     if (m_KeyMoved && selected > 0) {
+        // One offset per selected object, in the order the move command
+        // pairs them with the selection.
         QList<QPointF> offsets;
-        for (int i = 0; i < selected; ++i)
-            offsets.append(m_KeyMoveOffset);
+        for (QGraphicsItem* item : selectedItems())
+            offsets.append(m_KeyMoves.value(item));
         // A further release (of another key) reports no second, empty move.
         m_KeyMoved = false;
         Q_EMIT itemMoved(nullptr, m_KeyMoveOffset, offsets);
     }
     m_KeyMoveOffset = QPointF(0, 0);
+    m_KeyMoves.clear();
     QGraphicsScene::keyReleaseEvent(event);
 }
 

@@ -2,6 +2,7 @@
 #include "StcFrameProp.h"
 
 #include <QGraphicsScene>
+#include <QHash>
 #include <QList>
 #include <QMetaObject>
 #include <QPainterPath>
@@ -201,6 +202,7 @@ private:
 
     int m_LeftOut = 0;           // objects of the file that loading left out
     QPointF m_KeyMoveOffset;     // arrow-key steps since the last key release
+    QHash<QGraphicsItem*, QPointF> m_KeyMoves; // how far each object went meanwhile
     bool m_KeyMoved = false;     // an arrow key moved the selection
     StcGrid* m_Grid = nullptr;
     QList<QMetaObject::Connection> m_MenuItemWatches;

@@ -395,6 +395,52 @@ private Q_SLOTS:
         QCOMPARE(count, 0);
     }
 
+    // An object held at the scene's edge moves less than the keys asked; its
+    // recorded move is what it really went, so that undo puts every object
+    // back where it was.
+    void arrowKeysAtTheEdgeRecordWhatReallyMoved_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QPointF>("atEdge");
+        QTest::addColumn<QPointF>("inside");
+        QTest::addColumn<QPointF>("step");
+        // 20 x 20 objects around their positions in an 800 x 480 frame;
+        // three steps, of which the one at the edge can take one.
+        QTest::newRow("left") << int(Qt::Key_Left) << QPointF(11, 200) << QPointF(400, 200) << QPointF(-1, 0);
+        QTest::newRow("right") << int(Qt::Key_Right) << QPointF(789, 200) << QPointF(400, 200) << QPointF(1, 0);
+        QTest::newRow("up") << int(Qt::Key_Up) << QPointF(100, 11) << QPointF(100, 200) << QPointF(0, -1);
+        QTest::newRow("down") << int(Qt::Key_Down) << QPointF(100, 469) << QPointF(100, 200) << QPointF(0, 1);
+    }
+
+    void arrowKeysAtTheEdgeRecordWhatReallyMoved()
+    {
+        QFETCH(int, key);
+        QFETCH(QPointF, atEdge);
+        QFETCH(QPointF, inside);
+        QFETCH(QPointF, step);
+        Frame* frame = NewFrame();
+        TypedShape* edge = AddShape(frame, 65545, atEdge);
+        TypedShape* middle = AddShape(frame, 65545, inside);
+        edge->setSelected(true);
+        middle->setSelected(true);
+        QList<QPointF> offsets;
+        connect(frame, &Frame::itemMoved, this,
+                [&](QGraphicsItem*, QPointF, QList<QPointF> list) { offsets = list; });
+
+        for (int i = 0; i < 3; ++i)
+            PressKeyAccepted(frame, key);
+        ReleaseKey(frame, key);
+
+        const QList<QGraphicsItem*> selected = frame->selectedItems();
+        QCOMPARE(offsets.size(), selected.size());
+        for (int i = 0; i < selected.size(); ++i) {
+            const QPointF start = selected.at(i) == edge ? atEdge : inside;
+            QCOMPARE(selected.at(i)->pos() - offsets.at(i), start);
+        }
+        QCOMPARE(middle->pos(), inside + 3 * step);
+        QCOMPARE(edge->pos(), atEdge + step);
+    }
+
     void arrowKeyAtTheEdgeReachesQtsKeyHandling_data()
     {
         QTest::addColumn<QPointF>("start");
