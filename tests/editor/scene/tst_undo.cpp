@@ -576,15 +576,33 @@ private Q_SLOTS:
         QCOMPARE(a->text, QStringLiteral("new"));
     }
 
-    // A pasted object sticking out of the screen is placed inside.
+    // A pasted object sticking out of the screen is placed inside, moved
+    // only along the axis it sticks out on (the objects are 40 x 20 around
+    // their positions in an 800 x 480 frame).
+    void addedObjectsOutsideAreClamped_data()
+    {
+        QTest::addColumn<QPointF>("recorded");
+        QTest::addColumn<QPointF>("placed");
+        QTest::newRow("inside") << QPointF(400, 100) << QPointF(400, 100);
+        QTest::newRow("past the right edge") << QPointF(795, 100) << QPointF(780, 100);
+        QTest::newRow("past the bottom edge") << QPointF(400, 475) << QPointF(400, 470);
+        QTest::newRow("past the left edge") << QPointF(5, 100) << QPointF(20, 100);
+        QTest::newRow("past a corner") << QPointF(795, 475) << QPointF(780, 470);
+    }
+
     void addedObjectsOutsideAreClamped()
     {
+        QFETCH(QPointF, recorded);
+        QFETCH(QPointF, placed);
         auto* shape = new RecordRect(RecordShapeType);
-        shape->setPos(795, 100);
+        shape->setPos(recorded);
         Stack()->push(new AddShapesCommand({shape}, m_Frame));
         QCOMPARE(shape->scene(), m_Frame);
         QVERIFY(m_Frame->sceneRect().contains(shape->sceneBoundingRect()));
-        QCOMPARE(shape->pos(), QPointF(780, 99));
+        QCOMPARE(shape->pos(), placed);
+        Stack()->undo();
+        Stack()->redo();
+        QCOMPARE(shape->pos(), placed);
     }
 
     // An object created from the Draw menu enters at its place, on top.
