@@ -366,6 +366,66 @@ class TestParamFiles : public QObject
         }
     }
 
+    // Curve buffers at the ends the chart dialogs allow, on every kind of
+    // screen: the most records of one curve (10000) and six curves sharing
+    // the budget (1666 each), every value type, the longest period
+    // (864000 x 100 ms), each X axis of the real-time chart. The screens
+    // are taken frames first, then windows, then system windows, so the
+    // list is: 0 the frame's trend, 1 the window's, 2 the frame's XY
+    // trend, 3 the system window's. Returns them in that order.
+    QList<StcTrendBuffer*> AddChartBuffersAtTheirEnds()
+    {
+        const quint8 sixTypes[] = {DataType_UInt16, DataType_Int16, DataType_UInt32,
+                                   DataType_Int32,  DataType_Bcd32, DataType_Float};
+        const auto place = [](Frame* screen, QGraphicsItem* chart) { screen->addItem(chart); };
+        FrameEditForm* form = m_Root->editForm;
+
+        auto* oneLong = new TrendChart(QRectF(0, 0, 200, 100));
+        oneLong->curves[0].dataType = DataType_Float;
+        oneLong->curves[0].valueAddr = Local("HW", "600");
+        oneLong->samplePeriod = 1;
+        oneLong->recordsPerCurve = 10000;
+        oneLong->xPattern = 0;
+        place(form->frameList.first(), oneLong);
+
+        auto* sixSlow = new TrendChart(QRectF(0, 0, 200, 100));
+        sixSlow->curveCount = 6;
+        for (int i = 0; i < 6; ++i) {
+            sixSlow->curves[i].dataType = sixTypes[i];
+            sixSlow->curves[i].valueAddr = Local("HW", QString::number(610 + 2 * i));
+        }
+        sixSlow->samplePeriod = 864000;
+        sixSlow->recordsPerCurve = 1666;
+        sixSlow->xPattern = 1;
+        sixSlow->readTrigger = true;
+        sixSlow->readAddr = Local("HW_Bit", "630.0", false);
+        place(form->popupList.first(), sixSlow);
+
+        auto* xyLong = new XYTrendChart(QRectF(0, 0, 200, 100));
+        xyLong->curves[0].dataType = DataType_Int32;
+        xyLong->curves[0].xAddr = Local("HW", "700");
+        xyLong->curves[0].valueAddr = Local("HW", "702");
+        xyLong->samplePeriod = 1;
+        xyLong->recordsPerCurve = 10000;
+        place(form->frameList.first(), xyLong);
+
+        auto* xySix = new XYTrendChart(QRectF(0, 0, 200, 100));
+        xySix->curveCount = 6;
+        for (int i = 0; i < 6; ++i) {
+            xySix->curves[i].dataType = sixTypes[5 - i];
+            xySix->curves[i].xAddr = Local("HW", QString::number(710 + 4 * i));
+            xySix->curves[i].valueAddr = Local("HW", QString::number(712 + 4 * i));
+        }
+        xySix->samplePeriod = 2;
+        xySix->recordsPerCurve = 1666;
+        xySix->readTrigger = xySix->clearTrigger = true;
+        xySix->readAutoReset = xySix->clearAutoReset = true;
+        xySix->readAddr = Local("HW_Bit", "740.0", false);
+        xySix->clearAddr = Local("HW_Bit", "740.1", false);
+        place(form->sysWindowList.first(), xySix);
+        return {oneLong, sixSlow, xyLong, xySix};
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -870,6 +930,20 @@ private Q_SLOTS:
         QVERIFY(RecipeParamFile::Write(*m_Root, context));
         for (const char* name : {"Parameter", "HsParam", "AlarmParam", "LogParam", "RecipeParam"})
             QVERIFY2(MatchesFixture(m_Root->GetParamDir(109) + "/" + name, name), name);
+    }
+
+    // The panel reads these buffers from the fixture Parameter_charts; each
+    // chart's own record carries the place the writer gave its buffer.
+    void chartBuffersAtTheirEndsAreAFixture()
+    {
+        SetUpParameterProject();
+        const QList<StcTrendBuffer*> buffers = AddChartBuffersAtTheirEnds();
+        QVERIFY(ParameterFile::Write(*m_Root, Context(109)));
+        QList<int> places;
+        for (const StcTrendBuffer* buffer : buffers)
+            places << buffer->bufferIndex;
+        QCOMPARE(places, (QList<int>{0, 1, 2, 3}));
+        QVERIFY(MatchesFixture(m_Root->GetParamDir(109) + "/Parameter", "Parameter_charts"));
     }
 
     // The Parameter files of older panels from the same project are

@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 // Reads the fixture `name` with `read`; false when it cannot be opened.
@@ -220,6 +222,108 @@ private Q_SLOTS:
         QVERIFY(g_BarsBuff.Refresh());
         QCOMPARE(g_BarsBuff.GetOneBarBuff(0), (QVector<QVector<double>>{{10, 11, 12}, {20, 21, 22}}));
         QVERIFY(!bit(560, 0));
+    }
+
+    // The curve buffers at the ends the editor's chart dialogs allow
+    // (tst_paramfiles' AddChartBuffersAtTheirEnds): 0 one float curve of
+    // 10000 records, 1 six curves of every value type sampled every
+    // 864000 x 100 ms while HW630.0 is on, 2 an XY trend of one 32-bit pair,
+    // 3 an XY trend of six pairs with both triggers resetting themselves.
+    void chartBuffersAtTheirEnds()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        PanelPaths::Use(root.path());
+        AllocComWord(0x200);
+        QVERIFY(ReadFixture("Parameter_charts", [](QDataStream& s) {
+            g_DataSave.Init(s);
+            const bool users = g_UserRight.Init(s);
+            const bool screens = g_WinControl.Init(s);
+            g_PublicFnc.Init(s);
+            g_GraphBuff.Clear();
+            return users && screens && g_GraphBuff.Init(s, GraphBuff::RealTimeCurve)
+                && g_GraphBuff.Init(s, GraphBuff::XYTrend) && g_BarsBuff.Init(s) && ParamFile::ReadEnd(s);
+        }));
+
+        using namespace RegisterAttributes;
+        const QVector<unsigned short> six{U16 | Decimal, S16 | Decimal, U32 | Decimal,
+                                          S32 | Decimal, U32 | Bcd,     F32 | Decimal};
+        QVector<unsigned short> sixBackwards = six;
+        std::reverse(sixBackwards.begin(), sixBackwards.end());
+        QCOMPARE(g_GraphBuff.BufferCount(), 4);
+        QCOMPARE((QList<int>{g_GraphBuff.GetDataNum(0), g_GraphBuff.GetDataNum(1), g_GraphBuff.GetDataNum(2),
+                             g_GraphBuff.GetDataNum(3)}),
+                 (QList<int>{1, 6, 1, 6}));
+        QCOMPARE((QList<int>{g_GraphBuff.GetDataLen(0), g_GraphBuff.GetDataLen(1), g_GraphBuff.GetDataLen(2),
+                             g_GraphBuff.GetDataLen(3)}),
+                 (QList<int>{10000, 1666, 10000, 1666}));
+        QCOMPARE((QList<int>{g_GraphBuff.GetXAxisPattern(0), g_GraphBuff.GetXAxisPattern(1),
+                             g_GraphBuff.GetXAxisPattern(2), g_GraphBuff.GetXAxisPattern(3)}),
+                 (QList<int>{StcGraphData::SampleNumber, StcGraphData::AbsoluteTime, StcGraphData::XRegister,
+                             StcGraphData::XRegister}));
+        QCOMPARE(g_GraphBuff.GetDataType(0), QVector<unsigned short>{F32 | Decimal});
+        QCOMPARE(g_GraphBuff.GetDataType(1), six);
+        QCOMPARE(g_GraphBuff.GetDataType(2), QVector<unsigned short>{S32 | Decimal});
+        QCOMPARE(g_GraphBuff.GetDataType(3), sixBackwards);
+
+        // every curve reads its own registers: 2 words from HW610 for the
+        // window's trend, X from HW710 and Y from HW712 every 4 words for
+        // the system window's XY trend, the low word first
+        SetLocalWord(600, 0x0000);
+        SetLocalWord(601, 0x4148);   // 12.5
+        const QList<QList<quint16>> sixWords{{7, 0}, {0xFFFE, 0}, {0x0001, 0x0002}, {0xFFFF, 0xFFFF},
+                                             {0x5678, 0x1234}, {0x0000, 0xC020}};
+        const QVector<double> sixValues{7, -2, 131073, -1, double(0x12345678), -2.5};
+        const QList<QList<quint16>> otherWords{{9, 0}, {0xFFF0, 0}, {0x0003, 0x0002}, {0xFFFE, 0xFFFF},
+                                               {0x0001, 0x0000}, {0x0000, 0x4000}};
+        const QVector<double> otherValues{9, -16, 131075, -2, 1, 2};
+        for (int i = 0; i < 6; ++i) {
+            for (int w = 0; w < 2; ++w) {
+                SetLocalWord(quint16(610 + 2 * i + w), sixWords[i][w]);
+                SetLocalWord(quint16(710 + 4 * i + w), sixWords[5 - i][w]);
+                SetLocalWord(quint16(712 + 4 * i + w), otherWords[5 - i][w]);
+            }
+        }
+        SetLocalWord(700, 3);
+        SetLocalWord(701, 0);
+        SetLocalWord(702, 0xFFFD);
+        SetLocalWord(703, 0xFFFF);
+        SetLocalWord(630, 1);
+        SetLocalWord(740, 1);
+        QVERIFY(g_GraphBuff.Refresh());
+        const auto points = [](quint16 buffer, quint8 curve) {
+            QVector<double> xs, ys;
+            g_GraphBuff.GetBuff(buffer, curve, xs, ys);
+            QVector<QPointF> all;
+            for (int i = 0; i < xs.size(); ++i)
+                all << QPointF(xs[i], ys[i]);
+            return all;
+        };
+        QCOMPARE(points(0, 0), QVector<QPointF>{QPointF(0, 12.5)});
+        QCOMPARE(points(2, 0), QVector<QPointF>{QPointF(3, -3)});
+        for (quint8 i = 0; i < 6; ++i) {
+            QCOMPARE(points(1, i).size(), 1);
+            QCOMPARE(points(1, i).first().y(), sixValues[i]);
+            QCOMPARE(points(3, i), QVector<QPointF>{QPointF(sixValues[5 - i], otherValues[5 - i])});
+        }
+        // the XY trend's read trigger resets itself, the trend's does not
+        QCOMPARE(ReadLocalWord(740), quint16(0));
+        QCOMPARE(ReadLocalWord(630), quint16(1));
+
+        // 10000 records: the oldest sample goes; the window's trend, due
+        // again after a day, takes none; the clear bit empties the XY trend
+        // and is reset
+        for (int pass = 0; pass < 10000; ++pass)
+            g_GraphBuff.Refresh();
+        double first = 0, last = 0;
+        QVERIFY(g_GraphBuff.GetXRange(0, first, last));
+        QCOMPARE(QPointF(first, last), QPointF(1, 10000));
+        QCOMPARE(points(0, 0).size(), 10000);
+        QCOMPARE(points(1, 5).size(), 1);
+        SetLocalWord(740, 2);
+        g_GraphBuff.Refresh();
+        QVERIFY(points(3, 0).isEmpty() && points(3, 5).isEmpty());
+        QCOMPARE(ReadLocalWord(740), quint16(0));
     }
 
     // Damage anywhere in the file stops the start-up at the end byte, even
