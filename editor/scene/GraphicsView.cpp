@@ -3,6 +3,8 @@
 #include "SizeHandleRect.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QWheelEvent>
 
 GraphicsView::GraphicsView(QWidget* parent)
@@ -28,4 +30,14 @@ void GraphicsView::paintEvent(QPaintEvent* event)
         SizeHandleRect::FollowView(scene());
     }
     QGraphicsView::paintEvent(event);
+}
+
+void GraphicsView::dragEnterEvent(QDragEnterEvent* event)
+{
+    // The scene would take the drag and then refuse every drop of it.
+    if (event->mimeData()->hasUrls()) {
+        event->ignore();
+        return;
+    }
+    QGraphicsView::dragEnterEvent(event);
 }

@@ -35,7 +35,10 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <QWindow>
 #include <QtTest>
+#include <qpa/qplatformdrag.h>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -149,6 +152,9 @@ private Q_SLOTS:
     void cleanup()
     {
         QNProject::ClearProject();
+        // the cleared projects' workers said they were done (which hides the
+        // busy bar): heard now, not in the middle of the next case
+        QCoreApplication::sendPostedEvents();
         g_UserSettings = nullptr;
         m_User.reset();
         m_Ui.reset();
@@ -517,6 +523,39 @@ private Q_SLOTS:
             QCOMPARE(g_CurPrjPath, Dir() + "/" + opened);
             QCOMPARE(FrameNames(), (QStringList{"Main", "Valves"}));
         }
+    }
+
+    void dropOverAnyPart_data()
+    {
+        QTest::addColumn<QString>("part");   // object name of the widget dropped on; "view" the screen shown
+        QTest::newRow("the screen shown") << "view";
+        QTest::newRow("the project tree") << "treePrj";
+    }
+
+    // A project file dragged from another program onto the window, as the
+    // window system delivers it, where the user lets it go: over the
+    // screen being edited as well as over a dock.
+    void dropOverAnyPart()
+    {
+        QFETCH(QString, part);
+        const QString drop = SavedProject("drop.tq");
+        const QString open = SavedProject("open.tq");
+        QVERIFY(QNProject::OpenPrj(open));
+        QWidget* target = part == "view" ? static_cast<QWidget*>(g_HMI->editForm->view->viewport())
+                                         : Window()->findChild<QWidget*>(part);
+        QVERIFY(target && target->isVisible());
+        QWindow* window = Window()->windowHandle();
+        QVERIFY(window);
+        const QPoint at = target->mapTo(Window(), target->rect().center());
+
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(drop)});
+        const QPlatformDragQtResponse moved =
+            QWindowSystemInterface::handleDrag(window, &mime, at, Qt::CopyAction, Qt::LeftButton, Qt::NoModifier);
+        QVERIFY(moved.isAccepted());
+        QWindowSystemInterface::handleDrop(window, &mime, at, Qt::CopyAction, Qt::LeftButton, Qt::NoModifier);
+        QVERIFY2(g_PrjOpened, qPrintable(OutputTexts().join('\n')));
+        QCOMPARE(g_CurPrjPath, drop);
     }
 
     void statusBarHelpers()
