@@ -359,7 +359,8 @@ bool QNProject::OpenPrj(const QString& path, bool intoRecentList)
 {
     Utility::ClearMessages();
     const QFileInfo file(path);
-    if (!file.exists()) {
+    // a folder of a project file's name is no project file either
+    if (!file.isFile()) {
         Utility::ShowMessage(tr("HMI工程文件%1不存在!").arg(path), 2);
         // a listed project that is gone leaves the list once that is said
         if (g_RecentPrjList.removeAll(QDir::toNativeSeparators(path)) > 0) {

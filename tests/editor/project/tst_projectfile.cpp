@@ -396,13 +396,26 @@ private Q_SLOTS:
         QVERIFY(QNProject::SavePrj(kept, false));
     }
 
+    // Nothing to open at the path, or a folder of a project file's name
+    // there: said so, nothing asked, the open project kept as it is.
+    void missingFileKeepsTheOpenProject_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("nothing") << false;
+        QTest::newRow("a folder") << true;
+    }
     void missingFileKeepsTheOpenProject()
     {
+        QFETCH(bool, folder);
         g_HMI = NewSettledRoot();
         HMI* open = g_HMI;
+        QNProject::SetModified(0, true);
         const QString path = Dir() + "/none.tq";
+        if (folder)
+            QVERIFY(QDir().mkpath(path + "/HMI1"));
         QVERIFY(!QNProject::OpenPrj(path));
         QCOMPARE(OutputTexts(), QStringList{QString("HMI工程文件%1不存在!").arg(path)});
+        QVERIFY(m_Ui->messages.isEmpty());
         QCOMPARE(g_HMI, open);
     }
 
