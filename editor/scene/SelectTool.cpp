@@ -40,6 +40,23 @@ QPointF OppositeHandlePos(QGraphicsItem* object, int handle)
     return p;
 }
 
+// The factor that carries the handle at `handle` (distance `divisor` from
+// the fixed point) to `pointer`. An object of no extent could be neither
+// undone (its factor has no inverse) nor resized again (every later factor
+// scales nothing): the pointer on the fixed point's line leaves the
+// smallest extent the size fields allow, on the side the object was.
+double StretchFactor(double pointer, double fixed, double divisor)
+{
+    constexpr double MinExtent = 0.01;
+    if (divisor == 0)
+        return 1;
+    const double extent = pointer - fixed;
+    if (qAbs(extent) >= MinExtent)
+        return extent / divisor;
+    const bool mirrored = extent != 0 && (extent < 0) != (divisor < 0);
+    return (mirrored ? -MinExtent : MinExtent) / qAbs(divisor);
+}
+
 void Recenter(QGraphicsItem* object)
 {
     WithShapeOps(object, [](auto* shape) { shape->RecenterGeometry(); });
@@ -257,11 +274,8 @@ QPointF SelectTool::ResizeFactors(QGraphicsItem* object, const QGraphicsScene* s
     if (m_Opposite.x() == 0 && m_Opposite.y() == 0)
         m_Opposite = SelectToolImpl::OppositeHandlePos(object, s_DragHandle);
     const QPointF q = object->mapFromScene(Clamped(s_LastPos, scene));
-    const double divisorX = s_HandlePos.x() - m_Opposite.x();
-    const double divisorY = s_HandlePos.y() - m_Opposite.y();
-    const double sx = divisorX == 0 ? 1 : (q.x() - m_Opposite.x()) / divisorX;
-    const double sy = divisorY == 0 ? 1 : (q.y() - m_Opposite.y()) / divisorY;
-    return QPointF(sx, sy);
+    return QPointF(SelectToolImpl::StretchFactor(q.x(), m_Opposite.x(), s_HandlePos.x() - m_Opposite.x()),
+                   SelectToolImpl::StretchFactor(q.y(), m_Opposite.y(), s_HandlePos.y() - m_Opposite.y()));
 }
 
 void SelectTool::ShowHoverCursor(QGraphicsItem* object)

@@ -21,6 +21,7 @@
 #include "ObjectTextAccess.h"
 #include "ObjectTypeRegistry.h"
 #include "QNProject.h"
+#include "ResizeShapeCommand.h"
 #include "SelectTool.h"
 #include "StcTextStyle.h"
 #include "TestAppDir.h"
@@ -451,6 +452,53 @@ private Q_SLOTS:
         QCOMPARE(rect->pos(), sceneRect.center());
         QVERIFY(rect->isSelected());
         QCOMPARE(DrawTool::s_DragMode, 0);
+    }
+
+    // A handle let go on the opposite edge leaves the object the smallest
+    // size, which its resize command can take back and a later drag can
+    // grow again.
+    void aHandleDraggedOntoTheOppositeEdgeLeavesASizeToUndo_data()
+    {
+        QTest::addColumn<QPointF>("handleAt");
+        QTest::addColumn<QPointF>("to");
+        QTest::addColumn<QPointF>("regrowTo");
+        // The object spans 180..220 both ways.
+        QTest::newRow("right middle 4 onto the left edge") << QPointF(220, 200) << QPointF(180, 200)
+                                                           << QPointF(230, 200);
+        QTest::newRow("left middle 8 onto the right edge") << QPointF(180, 200) << QPointF(220, 200)
+                                                           << QPointF(170, 200);
+        QTest::newRow("bottom middle 6 onto the top edge") << QPointF(200, 220) << QPointF(200, 180)
+                                                           << QPointF(200, 230);
+        QTest::newRow("corner 5 onto corner 1") << QPointF(220, 220) << QPointF(180, 180) << QPointF(230, 230);
+    }
+
+    void aHandleDraggedOntoTheOppositeEdgeLeavesASizeToUndo()
+    {
+        QFETCH(QPointF, handleAt);
+        QFETCH(QPointF, to);
+        QFETCH(QPointF, regrowTo);
+        TypedRect* rect = AddRect(QPointF(200, 200));
+        rect->setSelected(true);
+        QSignalSpy resized(m_Frame, &Frame::itemResize);
+
+        Gesture(handleAt, to);
+        QCOMPARE(resized.count(), 1);
+        const QRectF squeezed = SceneRectOf(rect);
+        QVERIFY(squeezed.width() > 0 && squeezed.height() > 0);
+        QVERIFY(squeezed.width() < 1 || squeezed.height() < 1);
+        // What the main window records for the gesture.
+        ResizeShapeCommand command(rect, resized.at(0).at(1).toInt(), resized.at(0).at(2).toPointF());
+        command.redo();
+        command.undo();
+        const QRectF restored = SceneRectOf(rect);
+        QVERIFY(qAbs(restored.width() - 40) < 1e-6 && qAbs(restored.height() - 40) < 1e-6);
+
+        command.redo();
+        const QPointF squeezedHandle = rect->mapToScene(rect->GetHandlePos(resized.at(0).at(1).toInt()));
+        Gesture(squeezedHandle, regrowTo);
+        QCOMPARE(resized.count(), 2);
+        const QRectF regrown = SceneRectOf(rect);
+        QVERIFY((squeezed.width() < 1 && regrown.width() >= 40) || (squeezed.height() < 1 && regrown.height() >= 40));
     }
 
     void controlPointDrag_data()
