@@ -44,7 +44,10 @@ bool QNProject::BackupTick(BackupTickState& state, const std::function<bool()>& 
 
 bool QNProject::BackupPrj()
 {
-    if (!g_HMI)
+    // A root that is still being opened or made by the new-project wizard is
+    // no project yet: its save would replace the save folder that the open
+    // is reading from.
+    if (!g_HMI || !g_PrjOpened)
         return false;
     SeriableBackupInfo* info = SeriableBackupInfo::Instance();
     if (!info->IsCurrentValid(g_CurPrjPath)) {

@@ -381,6 +381,7 @@ private Q_SLOTS:
     void backupsOfTheOpenProject()
     {
         g_HMI = NewSettledRoot();
+        g_PrjOpened = true;
         g_CurPrjPath = "/p/a.tq";
         QVERIFY(QNProject::BackupPrj());
         QVERIFY(m_Info->current);

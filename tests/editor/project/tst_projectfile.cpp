@@ -691,6 +691,37 @@ private Q_SLOTS:
         }
     }
 
+    // The version question of an older project gives the backup timer a
+    // turn while the project is only half opened (the upload opens its
+    // project this way, outside the busy mark of the open command): a
+    // change of the project closed before still waits for its backup.
+    void aBackupDueWhileAProjectOpensLeavesItWhole()
+    {
+        const QString dir = UnpackSaved(SaveNewProject("src.tq"));
+        QNProject::ClearProject();
+        WriteAll(dir + "/PrjInfo.vmt", PrjInfoBytes("V105", "p", "Chinese"));
+        const QString path = Repack(dir, "old.tq");
+        ScopedVersionTable versions({{"V110", 10}, {"V105", 5}}, g_AppVersion);
+        const bool enabled = g_BackupEnabled;
+        const int frameTime = g_BackupFrameTime;
+        g_BackupEnabled = true;
+        g_BackupFrameTime = 0;
+        QNProject::SetBackupModified(0, true);
+        m_Ui->answers = {QMessageBox::No};
+        m_Ui->onMessage = [] { QNProject::BackupTick(); };
+
+        const bool opened = QNProject::OpenPrj(path);
+        m_Ui->onMessage = nullptr;
+        g_BackupEnabled = enabled;
+        g_BackupFrameTime = frameTime;
+        QCOMPARE(m_Ui->messages.size(), 1);
+        QVERIFY2(opened, qPrintable(OutputTexts().join(" | ")));
+        QCOMPARE(g_HMI->editForm->frameList.size(), 1);
+        QCOMPARE(g_HMI->editForm->frameList.first()->Name(), QString("F1"));
+        // no backup of a project not yet open was made
+        QVERIFY(QDir(g_BackupDir).entryList({"*.bak*"}).isEmpty());
+    }
+
     void passwordProtectedProjectNeedsThePassword()
     {
         const QString dir = UnpackSaved(SaveNewProject("src.tq"));
