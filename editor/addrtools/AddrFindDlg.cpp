@@ -60,6 +60,9 @@ AddrFindDlg::AddrFindDlg(QWidget* parent)
     BtnBox->button(QDialogButtonBox::Ok)->setText(tr("查找"));
     BtnBox->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     Utility::AdjustChildrenSize(this);
+    // The check box comes first among the children, so it would take the
+    // keyboard: the address typed after Ctrl+F would go nowhere.
+    editFindAddr->setFocus();
     connect(BtnBox, &QDialogButtonBox::accepted, this, &AddrFindDlg::accept);
     connect(BtnBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }

@@ -661,6 +661,21 @@ private Q_SLOTS:
         QCOMPARE(OutputTexts(), QStringList{"查找地址 " + sought + "..."} + found + QStringList{"查找结束"});
     }
 
+    // The address is typed as soon as the dialog opens (Ctrl+F, then D100
+    // and Return), without a click into the field first.
+    void theSearchTakesTheAddressTypedOnOpening()
+    {
+        auto* dialog = new AddrFindDlg;
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QWidget* typedInto = QApplication::focusWidget();
+        QVERIFY(typedInto);
+        QTest::keyClicks(typedInto, "HW_Bit3.0");
+        QTest::keyClick(typedInto, Qt::Key_Return);
+        QTRY_VERIFY(!OutputTexts().isEmpty());
+        QCOMPARE(OutputTexts(), (QStringList{"查找地址 HW_Bit3.0...", "位置: 窗口-007:Pop-位指示灯0012-监视地址", "查找结束"}));
+    }
+
     // In the English interface the search and the project's list name a
     // screen macro's variable each in its own words.
     void aMacroVariableInEnglish()
