@@ -7,11 +7,13 @@
 // DriverFuzzTargets.cpp. The recipe-names target reads a stored names blob
 // of Recipe.db, the recipe-CSV target a CSV file imported into a group of
 // one element of every type; the USB-package target checks a whole ".uq"
-// file. The project files' targets are in PanelFileTargets.cpp.
+// file. The project files' targets are in PanelFileTargets.cpp, those of
+// the files found on a USB stick in StickFileTargets.cpp.
 #include "FuzzTargets.h"
 #include "DriverFuzzTargets.h"
 #include "ModbusFuzzTargets.h"
 #include "PanelFileTargets.h"
+#include "StickFileTargets.h"
 #include "TransferTargets.h"
 
 #include "ComDataBytes.h"
@@ -220,6 +222,6 @@ const QList<FuzzTarget>& FuzzTargets::All()
         {QStringLiteral("recipe_names"), &ReadRecipeNames, &RecipeNamesSeeds},
         {QStringLiteral("recipe_csv"), &ReadRecipeCsv, &RecipeCsvSeeds},
         {QStringLiteral("usb_package"), &ReadUsbPackage, &UsbPackageSeeds},
-    } + PanelFileTargets::All() + DriverFuzzTargets::All() + TransferTargets::All();
+    } + PanelFileTargets::All() + DriverFuzzTargets::All() + TransferTargets::All() + StickFileTargets::All();
     return targets;
 }
