@@ -20,7 +20,9 @@ public:
     int id() const override { return Id; }
 
 private:
-    void Stretch(double sx, double sy);
+    // Scales the object by (sx, sy) about the point the resize was made
+    // about: `back` takes the recorded resize back.
+    void Stretch(double sx, double sy, bool back);
 
     QGraphicsItem* m_Item;
     int m_Handle;

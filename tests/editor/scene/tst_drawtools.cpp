@@ -501,6 +501,50 @@ private Q_SLOTS:
         QVERIFY((squeezed.width() < 1 && regrown.width() >= 40) || (squeezed.height() < 1 && regrown.height() >= 40));
     }
 
+    // A handle dragged past the opposite edge turns the object over; undo
+    // puts it back where it was, redo turns it over again.
+    void aResizeThatTurnsTheObjectOverIsUndoneInPlace_data()
+    {
+        QTest::addColumn<QPointF>("handleAt");
+        QTest::addColumn<QPointF>("to");
+        QTest::addColumn<QRectF>("turned");
+        // The object spans 180..220 both ways.
+        QTest::newRow("right middle 4 past the left edge") << QPointF(220, 200) << QPointF(150, 200)
+                                                           << QRectF(150, 180, 30, 40);
+        QTest::newRow("left middle 8 past the right edge") << QPointF(180, 200) << QPointF(260, 200)
+                                                           << QRectF(220, 180, 40, 40);
+        QTest::newRow("top middle 2 past the bottom edge") << QPointF(200, 180) << QPointF(200, 250)
+                                                           << QRectF(180, 220, 40, 30);
+        QTest::newRow("corner 5 past corner 1") << QPointF(220, 220) << QPointF(160, 170)
+                                                << QRectF(160, 170, 20, 10);
+        QTest::newRow("corner 3 past the left edge only") << QPointF(220, 180) << QPointF(170, 160)
+                                                          << QRectF(170, 160, 10, 60);
+    }
+
+    void aResizeThatTurnsTheObjectOverIsUndoneInPlace()
+    {
+        QFETCH(QPointF, handleAt);
+        QFETCH(QPointF, to);
+        QFETCH(QRectF, turned);
+        TypedRect* rect = AddRect(QPointF(200, 200));
+        rect->setSelected(true);
+        QSignalSpy resized(m_Frame, &Frame::itemResize);
+
+        Gesture(handleAt, to);
+        QCOMPARE(resized.count(), 1);
+        QCOMPARE(SceneRectOf(rect), turned);
+        // What the main window records for the gesture; its first redo is
+        // the gesture itself.
+        ResizeShapeCommand command(rect, resized.at(0).at(1).toInt(), resized.at(0).at(2).toPointF());
+        command.redo();
+        command.undo();
+        QCOMPARE(SceneRectOf(rect), QRectF(180, 180, 40, 40));
+        command.redo();
+        QCOMPARE(SceneRectOf(rect), turned);
+        command.undo();
+        QCOMPARE(SceneRectOf(rect), QRectF(180, 180, 40, 40));
+    }
+
     void controlPointDrag_data()
     {
         QTest::addColumn<QPointF>("to");
