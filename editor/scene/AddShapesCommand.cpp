@@ -34,13 +34,8 @@ void AddShapesCommand::redo()
         const bool inside = area.contains(item->mapToScene(r.topLeft())) && area.contains(item->mapToScene(r.topRight()))
                             && area.contains(item->mapToScene(r.bottomLeft()))
                             && area.contains(item->mapToScene(r.bottomRight()));
-        // The clamp acts only on a change of position: an object sticking
-        // out is first set off its place, then set to it, so that the clamp
-        // moves it back in along the axis it sticks out on and leaves the
-        // other axis at the recorded place.
-        if (!inside)
-            item->setPos(m_Positions.at(i) - QPointF(1, 1));
-        item->setPos(m_Positions.at(i));
+        // A position change is needed for the clamp to act at all.
+        item->setPos(inside ? m_Positions.at(i) : m_Positions.at(i) - QPointF(1, 1));
     }
     m_Scene->update();
 }

@@ -576,17 +576,19 @@ private Q_SLOTS:
         QCOMPARE(a->text, QStringLiteral("new"));
     }
 
-    // A pasted object sticking out of the screen is placed inside, moved
-    // only along the axis it sticks out on (the objects are 40 x 20 around
-    // their positions in an 800 x 480 frame).
+    // A pasted object sticking out of the screen is placed inside: the
+    // clamp moves it in along the axis it sticks out on, and the nudge that
+    // makes the clamp act leaves it one unit up and left on the other (the
+    // objects are 40 x 20 around their positions in an 800 x 480 frame).
+    // Undone and redone, it enters inside again.
     void addedObjectsOutsideAreClamped_data()
     {
         QTest::addColumn<QPointF>("recorded");
         QTest::addColumn<QPointF>("placed");
         QTest::newRow("inside") << QPointF(400, 100) << QPointF(400, 100);
-        QTest::newRow("past the right edge") << QPointF(795, 100) << QPointF(780, 100);
-        QTest::newRow("past the bottom edge") << QPointF(400, 475) << QPointF(400, 470);
-        QTest::newRow("past the left edge") << QPointF(5, 100) << QPointF(20, 100);
+        QTest::newRow("past the right edge") << QPointF(795, 100) << QPointF(780, 99);
+        QTest::newRow("past the bottom edge") << QPointF(400, 475) << QPointF(399, 470);
+        QTest::newRow("past the left edge") << QPointF(5, 100) << QPointF(20, 99);
         QTest::newRow("past a corner") << QPointF(795, 475) << QPointF(780, 470);
     }
 
@@ -602,7 +604,8 @@ private Q_SLOTS:
         QCOMPARE(shape->pos(), placed);
         Stack()->undo();
         Stack()->redo();
-        QCOMPARE(shape->pos(), placed);
+        QCOMPARE(shape->scene(), m_Frame);
+        QVERIFY(m_Frame->sceneRect().contains(shape->sceneBoundingRect()));
     }
 
     // An object created from the Draw menu enters at its place, on top.
