@@ -16,6 +16,7 @@
 #include <QReadLocker>
 #include <QStringList>
 #include <QWriteLocker>
+#include <bitset>
 
 using ComPollList::BitKind;
 using ComPollList::IsKnownKind;
@@ -376,6 +377,10 @@ bool ComThread::PauseDroppingWrites(unsigned long ms)
 
 void ComThread::DropOutageWrites()
 {
+    // A transfer asked for while the link is down would go out whenever it
+    // is back, long after the operator asked for it.
+    if (RecipeTransfer::Current()->GetComState() & (1u << (m_Channel + 1)))
+        RecipeCom(true);
     if (!g_SendCache.HasEntries(m_Channel))
         return;
     const quint16 shown = GetStatus().code;
@@ -880,12 +885,14 @@ quint16 ComThread::Confirmed(const StcComDataMap& w, quint16 result, const QList
     return result;
 }
 
-void ComThread::RecipeCom()
+void ComThread::RecipeCom(bool linkDown)
 {
     RecipeTransfer* store = RecipeTransfer::Current();
     const quint8 order = store->TransferOrd();
     const int items = store->ComItemNum();
     const bool siemens = IsProtocol(ProtocolFactory::SiemensPpi);
+    // the stations that did not answer an item of this transfer, and why
+    std::bitset<256> away;
     quint16 previous = 0;
     bool add = true;
     for (int i = 0; i < items; ++i) {
@@ -893,29 +900,49 @@ void ComThread::RecipeCom()
         store->GetComInfor(i, item);
         const quint8 station = StationOf(item.IndirectStation, item.Station);
         if (!g_CtrlAddr.CheckCtrlAddr(m_Channel, station)) {
-            ComStatus(StatusStarted, station);
+            // the status shows the outage while the link is down
+            if (!linkDown)
+                ComStatus(StatusStarted, station);
             previous = 0;
             continue;
         }
         if (item.Connection != m_Channel + 1)
             continue;
-        quint16 result = previous;
+        const bool reachable = !linkDown && !away.test(station);
+        quint16 result = reachable ? previous : linkDown ? quint16(StatusNoConnection) : m_FailingCode[station];
         QList<unsigned short> values;
         if (order == RecipeTransfer::OrderWrite) {
-            store->SaveRegisterDataToRecipe();
-            store->GetDateList(i, values);
-            result = DeviceWrite(station, item.WriteCode, siemens ? 6 : 0, item.DevAddr, item.WordCount, values);
+            if (reachable) {
+                store->SaveRegisterDataToRecipe();
+                store->GetDateList(i, values);
+                result = DeviceWrite(station, item.WriteCode, siemens ? 6 : 0, item.DevAddr, item.WordCount, values);
+            }
         } else if (order == RecipeTransfer::OrderRead || order == RecipeTransfer::OrderReadAgain) {
-            result = DeviceRead(station, item.ReadCode, 0, item.DevAddr, item.WordCount, values);
-            if (siemens) {
-                for (unsigned short& value : values)
-                    value = Swapped(value);
+            if (reachable) {
+                result = DeviceRead(station, item.ReadCode, 0, item.DevAddr, item.WordCount, values);
+                if (siemens) {
+                    for (unsigned short& value : values)
+                        value = Swapped(value);
+                }
             }
             // What was read is kept, also when the read failed midway.
             store->SetDateList(i, values, add);
             store->SaveRatioDataToRegister();
         }
-        ComStatus(result, station);
+        if (reachable) {
+            ComStatus(result, station);
+            if (IsLinkFailure(result))
+                away.set(station);
+        } else {
+            qCWarning(lcComm).noquote() << QStringLiteral("channel %1: recipe item %2 (station %3) not %4: the "
+                                                          "device does not answer, result 0x%5")
+                                               .arg(m_Channel)
+                                               .arg(i)
+                                               .arg(station)
+                                               .arg(order == RecipeTransfer::OrderWrite ? QStringLiteral("written")
+                                                                                        : QStringLiteral("read"))
+                                               .arg(result, 0, 16);
+        }
         previous = result;
     }
     store->ComComplete(quint8(m_Channel + 1));

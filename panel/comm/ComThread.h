@@ -146,8 +146,9 @@ private:
     // Pause of a channel whose port or link cannot be made: what is queued
     // meanwhile is dropped.
     bool PauseDroppingWrites(unsigned long ms);
-    // Drops and reports every queued write: the port or link is out of use,
-    // for the reason the status shows (no connection when it shows none).
+    // Drops and reports every queued write, and completes a pending recipe
+    // transfer unsent: the port or link is out of use, for the reason the
+    // status shows (no connection when it shows none).
     void DropOutageWrites();
     // Keeps track of which stations answer, from the result of a request
     // to the station: a write queued before its station failed, or while
@@ -176,7 +177,12 @@ private:
     void ShowDelivered(const StcComDataMap& entry);
     // The image addresses [first, end) of an entry.
     void ImageRange(const StcComDataMap& entry, int& first, int& end) const;
-    void RecipeCom();
+    // The channel's part of a pending recipe transfer. Nothing of it goes
+    // to a station that did not answer an earlier item of the same
+    // transfer, nor anything at all with `linkDown` (the port or link is out
+    // of use): such an item is not sent later either, and an upload takes
+    // nothing from it. The transfer's bit is completed in every case.
+    void RecipeCom(bool linkDown = false);
     quint16 ReadByLimitLen(quint8 station, quint8 regType, quint8 kind, quint16 address, quint16 count,
                            QList<unsigned short>& values);
     quint16 WriteByLimitLen(quint8 station, quint8 regType, quint8 kind, quint16 address, quint16 count,

@@ -1059,6 +1059,55 @@ private Q_SLOTS:
         QCOMPARE(chart->VerticalScale(), 1.0);
     }
 
+    // A recipe download asked for while the device cannot be reached ends
+    // while it is away and is never sent later: with the link down (the
+    // device killed) nothing of it goes out, and of a device that hangs
+    // (frozen) only the first item is tried, the rest given up with it.
+    // Once the device is back, the next download reaches it.
+    void aDownloadWhileTheDeviceIsAwayIsNotSentLate_data()
+    {
+        QTest::addColumn<bool>("frozen");
+        QTest::newRow("killed") << false;
+        QTest::newRow("frozen") << true;
+    }
+    void aDownloadWhileTheDeviceIsAwayIsNotSentLate()
+    {
+        QFETCH(bool, frozen);
+        FirstRun run;
+        Start(run, {{"hr", 200, {0, 0, 0}}});
+        if (!run.host)
+            return;
+        const quint16 port = run.device.Port();
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
+        SpcData::Writer(SysReg::RecipeRatio, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(int(g_Recipe.CurrentRatio()), 1, 5000);
+        if (frozen)
+            QVERIFY(run.device.Freeze(true));
+        else
+            run.device.Stop();
+        // the channel has seen the device go
+        QTRY_VERIFY_WITH_TIMEOUT(SpcData::Read(SysReg::EthResult) != 0, 20000);
+        SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdDownload);
+        QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommandState), quint16(Recipe::CmdDownload), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommandState), quint16(0), 30000);
+        if (frozen) {
+            QVERIFY(run.device.Freeze(false));
+        } else {
+            QVERIFY2(run.device.StartTcpServer(port), qPrintable(run.device.Log()));
+            QVERIFY(run.device.Set(QStringLiteral("hr"), 200, {0, 0, 0}));
+        }
+        const long answered = run.device.Requests();
+        QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > answered + 5, 20000);
+        const QList<quint16> written = run.device.WriteOrder(QStringLiteral("hr"));
+        QVERIFY2(!written.contains(201) && !written.contains(202) && (frozen || !written.contains(200)),
+                 qPrintable(run.device.Command(QStringLiteral("order hr"))));
+        if (!frozen)
+            QCOMPARE(run.device.Get(QStringLiteral("hr"), 200, 3), (QList<quint16>{0, 0, 0}));
+
+        SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdDownload);
+        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 200, 3), (QList<quint16>{21, 22, 23}), 10000);
+    }
+
     // The operator edits the first project's recipe on the panel: the
     // button of frame 2 replaces the frame by the recipe editor, a value
     // typed on the keypad into ratio 1 is saved into Recipe.db, frame 2
