@@ -141,7 +141,15 @@ void GraphicsItemGroup::RecenterGeometry()
 {
     if (m_LocalRect.width() == 0 && m_LocalRect.height() == 0) {
         prepareGeometryChange();
-        m_LocalRect = QGraphicsItemGroup::boundingRect();
+        // What the members cover, without the resize marks they carry: Qt's
+        // own rectangle of a group takes in the marks, which stand 3 units
+        // beyond each member, so that a group formed near the screen's edge
+        // was clamped off its members' places and equal sizes scaled it to
+        // the marks.
+        QRectF members;
+        for (QGraphicsItem* member : Members())
+            members |= member->mapRectToParent(member->boundingRect());
+        m_LocalRect = members;
     }
     const QPointF originInScene = mapToScene(transformOriginPoint());
     const QPointF centre = m_LocalRect.center();

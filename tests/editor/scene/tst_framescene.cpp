@@ -550,6 +550,40 @@ private Q_SLOTS:
             delete group;
     }
 
+    // Objects grouped against the screen's edges stay where they are; the
+    // group covers them, not the marks they carry.
+    void aGroupAtTheEdgeKeepsItsMembersInPlace_data()
+    {
+        QTest::addColumn<QPointF>("first");
+        QTest::addColumn<QPointF>("second");
+        // 20 x 20 objects around their positions in an 800 x 480 frame.
+        QTest::newRow("at the left edge") << QPointF(10, 200) << QPointF(60, 220);
+        QTest::newRow("at the top edge") << QPointF(300, 10) << QPointF(330, 60);
+        QTest::newRow("in the bottom right corner") << QPointF(790, 470) << QPointF(740, 430);
+        QTest::newRow("in the middle") << QPointF(300, 200) << QPointF(340, 230);
+    }
+
+    void aGroupAtTheEdgeKeepsItsMembersInPlace()
+    {
+        QFETCH(QPointF, first);
+        QFETCH(QPointF, second);
+        Frame* frame = NewFrame();
+        TypedShape* a = AddShape(frame, 65545, first);
+        TypedShape* b = AddShape(frame, 65545, second);
+        const QRectF aBefore = a->sceneBoundingRect(), bBefore = b->sceneBoundingRect();
+        a->setSelected(true);
+        b->setSelected(true);
+
+        GraphicsItemGroup* group = frame->CreateItemGroup({a, b}, true);
+        QCOMPARE(a->sceneBoundingRect(), aBefore);
+        QCOMPARE(b->sceneBoundingRect(), bBefore);
+        QCOMPARE(group->mapRectToScene(group->GetLocalRect()), aBefore | bBefore);
+        // Selected, the group centres itself again.
+        group->setSelected(true);
+        QCOMPARE(a->sceneBoundingRect(), aBefore);
+        QCOMPARE(b->sceneBoundingRect(), bBefore);
+    }
+
     void backgroundPainting_data()
     {
         QTest::addColumn<int>("commonNo");
