@@ -3,6 +3,7 @@
 #include "BackupDlg.h"
 #include "EditorGlobals.h"
 #include "HMI.h"
+#include "ProjectBusyGuard.h"
 #include "SeriableBackupInfo.h"
 #include "UiService.h"
 
@@ -49,6 +50,10 @@ bool QNProject::BackupPrj()
     // is reading from.
     if (!g_HMI || !g_PrjOpened)
         return false;
+    // The backup is a save: its progress display turns the event loop, and
+    // a command given meanwhile (a close, an open) would change the project
+    // half-way through it.
+    ProjectBusyGuard busy;
     SeriableBackupInfo* info = SeriableBackupInfo::Instance();
     if (!info->IsCurrentValid(g_CurPrjPath)) {
         info->Release();

@@ -14,6 +14,7 @@
 #include "ProjectShell.h"
 #include "Platform.h"
 #include "QNProject.h"
+#include "SeriableBackupInfo.h"
 #include "TestAppDir.h"
 #include "TestHome.h"
 #include "TestRoot.h"
@@ -668,6 +669,32 @@ private Q_SLOTS:
         Window()->timerBackup->stop();
         g_BackupEnabled = oldEnabled;
         g_BackupFrameTime = oldFrameTime;
+    }
+
+    // A backup saves as a save does, its progress display turning the event
+    // loop: a command the user gave meanwhile (here closing the project,
+    // answered No) must wait until the backup has written its file.
+    void aBackupFinishesBeforeTheCommandsGivenMeanwhile()
+    {
+        OpenNewProject();
+        m_Ui->answers = {QMessageBox::No};
+        int closesTried = 0;
+        QTimer::singleShot(0, [&] {
+            ++closesTried;
+            Action("actClosePrj")->trigger();
+        });
+        QVERIFY(QNProject::BackupPrj());
+        QCOMPARE(closesTried, 1);
+        QVERIFY(g_PrjOpened);
+        QVERIFY(g_HMI);
+        QCOMPARE(g_HMI->editForm->frameList.size(), 2);
+        const QString backup = SeriableBackupInfo::Instance()->current
+                                   ? SeriableBackupInfo::BackupFilePath(SeriableBackupInfo::Instance()->current->node.backupname)
+                                   : QString();
+        QVERIFY(FileBytes(backup).startsWith("UEsDB"));  // a whole project file: Base64 of a zip
+        // once the backup is done the command can be given again
+        Action("actClosePrj")->trigger();
+        QVERIFY(!g_PrjOpened);
     }
 
     void busySaveRefusesASecondSave()
