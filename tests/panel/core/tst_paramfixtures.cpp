@@ -44,6 +44,19 @@ bool ReadFixture(const QString& name, const std::function<bool(QDataStream&)>& r
     return read(stream) && stream.atEnd();
 }
 
+// Every section of a Parameter file, one reader after the other, to its
+// end byte.
+bool ReadEverySection(QDataStream& s)
+{
+    g_DataSave.Init(s);
+    const bool users = g_UserRight.Init(s);
+    const bool screens = g_WinControl.Init(s);
+    g_PublicFnc.Init(s);
+    g_GraphBuff.Clear();
+    return users && screens && g_GraphBuff.Init(s, GraphBuff::RealTimeCurve) && g_GraphBuff.Init(s, GraphBuff::XYTrend)
+        && g_BarsBuff.Init(s) && ParamFile::ReadEnd(s);
+}
+
 // The whole Parameter file read as the start-up reads it, on a first start.
 bool StartUpReads(const QByteArray& bytes)
 {
@@ -77,15 +90,7 @@ private Q_SLOTS:
         QVERIFY(root.isValid());
         PanelPaths::Use(root.path());
         AllocComWord(0x200);
-        QVERIFY(ReadFixture("Parameter", [](QDataStream& s) {
-            g_DataSave.Init(s);
-            const bool users = g_UserRight.Init(s);
-            const bool screens = g_WinControl.Init(s);
-            g_PublicFnc.Init(s);
-            g_GraphBuff.Clear();
-            return users && screens && g_GraphBuff.Init(s, GraphBuff::RealTimeCurve)
-                && g_GraphBuff.Init(s, GraphBuff::XYTrend) && g_BarsBuff.Init(s) && ParamFile::ReadEnd(s);
-        }));
+        QVERIFY(ReadFixture("Parameter", ReadEverySection));
 
         // system words: saver minutes, sounds, then COM1 (port code, baud
         // index, parity, stop and data bits, gap, time-out, delay, retries,
@@ -235,15 +240,7 @@ private Q_SLOTS:
         QVERIFY(root.isValid());
         PanelPaths::Use(root.path());
         AllocComWord(0x200);
-        QVERIFY(ReadFixture("Parameter_charts", [](QDataStream& s) {
-            g_DataSave.Init(s);
-            const bool users = g_UserRight.Init(s);
-            const bool screens = g_WinControl.Init(s);
-            g_PublicFnc.Init(s);
-            g_GraphBuff.Clear();
-            return users && screens && g_GraphBuff.Init(s, GraphBuff::RealTimeCurve)
-                && g_GraphBuff.Init(s, GraphBuff::XYTrend) && g_BarsBuff.Init(s) && ParamFile::ReadEnd(s);
-        }));
+        QVERIFY(ReadFixture("Parameter_charts", ReadEverySection));
 
         using namespace RegisterAttributes;
         const QVector<unsigned short> six{U16 | Decimal, S16 | Decimal, U32 | Decimal,
