@@ -227,7 +227,10 @@ void MainWindow::UpdateRecentPrjMenu()
     int number = 1;
     for (int i = g_RecentPrjList.size() - 1; i >= 0; --i, ++number) {
         const QString& path = g_RecentPrjList.at(i);
-        QAction* action = menu->addAction(QString::number(number) + QLatin1Char('.') + path);
+        // an ampersand in a folder or file name is shown, not taken for the entry's key
+        QString shown = path;
+        shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* action = menu->addAction(QString::number(number) + QLatin1Char('.') + shown);
         action->setData(path);
         connect(action, &QAction::triggered, this, &MainWindow::ActRecentPrj_triggered);
     }

@@ -58,6 +58,19 @@ QMenu* RecentMenu()
     return Window()->findChild<QMenu*>(QStringLiteral("MnuRecentOpenPrj"));
 }
 
+// What a menu entry of `text` reads: "&&" is an ampersand, a single "&"
+// marks the next letter as the entry's key and is not shown.
+QString MenuShows(const QString& text)
+{
+    QString shown;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && ++i == text.size())
+            break;
+        shown += text.at(i);
+    }
+    return shown;
+}
+
 QStringList FrameNames()
 {
     QStringList names;
@@ -350,6 +363,7 @@ private Q_SLOTS:
         QTest::newRow("one") << QStringList{"/p/a.tq"} << QStringList{"1./p/a.tq"};
         QTest::newRow("newest last in the list, first in the menu")
             << QStringList{"/p/a.tq", "/p/b.tq", "/p/c.tq"} << QStringList{"1./p/c.tq", "2./p/b.tq", "3./p/a.tq"};
+        QTest::newRow("ampersands shown as they are") << QStringList{"/p/R&D/a&&b.tq"} << QStringList{"1./p/R&D/a&&b.tq"};
     }
 
     void recentMenu()
@@ -364,7 +378,7 @@ private Q_SLOTS:
         QStringList texts;
         const QList<QAction*> actions = RecentMenu()->actions();
         for (QAction* action : actions)
-            texts << action->text();
+            texts << MenuShows(action->text());
         QCOMPARE(texts, entries);
         for (int i = 0; i < actions.size(); ++i)
             QCOMPARE(actions[i]->data().toString(), list.at(list.size() - 1 - i));
