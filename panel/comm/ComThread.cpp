@@ -2,6 +2,7 @@
 
 #include "ComPollList.h"
 #include "CtrlAddr.h"
+#include "DroppedWrites.h"
 #include "ImageWrites.h"
 #include "PanelLog.h"
 #include "ProtocolFactory.h"
@@ -16,6 +17,7 @@
 #include <QReadLocker>
 #include <QStringList>
 #include <QWriteLocker>
+#include <algorithm>
 #include <bitset>
 
 using ComPollList::BitKind;
@@ -707,9 +709,23 @@ void ComThread::NoteDelivery(quint16 code, quint16 station)
         word.fetch_or(bit);
         return;
     }
-    if (wasFailing)
+    if (wasFailing) {
         word.fetch_and(~bit);
-    m_PortFailing = false;
+        ReleaseMissed(station);
+    }
+    if (m_PortFailing.exchange(false))
+        ReleaseMissed(AllStations);
+}
+
+void ComThread::ReleaseMissed(int station)
+{
+    for (int i = m_Missed.size() - 1; i >= 0; --i) {
+        const Missed& missed = m_Missed.at(i);
+        if (station != AllStations && missed.station != station)
+            continue;
+        DroppedWrites::Back(missed.first, missed.end - missed.first);
+        m_Missed.remove(i);
+    }
 }
 
 void ComThread::DropQueuedWrites(int station, quint16 reason)
@@ -802,6 +818,15 @@ void ComThread::ReportWriteFault(const StcComDataMap& w, quint8 station, quint16
     fault.bit = w.BitMode == 1 || w.BitMode == BitKind || w.BitMode == 3;
     fault.bitNo = w.BitMode == 1 || w.BitMode == 3 ? qint8(w.BitNo & 15) : qint8(-1);
     fault.address = w.DevAddr;
+    if (dropped && !queueFull && code != BaseComProtocol::ResultBadRequest) {
+        int first = 0, end = 0;
+        ImageRange(w, first, end);
+        const bool noted = std::any_of(m_Missed.cbegin(), m_Missed.cend(), [&](const Missed& missed) {
+            return missed.station == station && missed.first == first && missed.end == end;
+        });
+        if (!noted)
+            m_Missed.append({station, first, end});
+    }
     // Logged before it is shown, so that whoever sees the fault finds its
     // line in the log.
     if (queueFull)

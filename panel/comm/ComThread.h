@@ -239,4 +239,16 @@ private:
     // answered since.
     std::atomic_bool m_PortFailing { false };
     quint16 m_FailingCode[256] = {};
+    // The image ranges of writes dropped undelivered, by station, until the
+    // station (or, after the port or link failed, any device) answers
+    // again: they are then handed to DroppedWrites. For the thread alone.
+    struct Missed
+    {
+        quint8 station;
+        int first;
+        int end;
+    };
+    QVector<Missed> m_Missed;
+    // Hands on the missed writes of the station (AllStations: every one).
+    void ReleaseMissed(int station);
 };

@@ -1,5 +1,6 @@
 #include "HMIPar.h"
 #include "DataAccess.h"
+#include "DroppedWrites.h"
 
 HMIPar::HMIPar(QDataStream& stream)
 {
@@ -10,7 +11,11 @@ HMIPar::~HMIPar() = default;
 
 void HMIPar::Writer(unsigned short value)
 {
-    if (value == m_LastValue)
+    // A write its device missed while it was away is made again, with the
+    // value of now, once it answers: the word stands for the panel's state.
+    const bool missed = RegAttr::Area(m_Triple.attribute) == RegAttr::AreaPlc
+                        && DroppedWrites::TakeBack(m_Triple.address, 1);
+    if (value == m_LastValue && !missed)
         return;
     m_LastValue = value;
     DataWrite<unsigned short>(m_Triple.address, m_Triple.sendCode, m_Triple.attribute, value);

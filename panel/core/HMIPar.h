@@ -23,7 +23,9 @@ public:
     explicit HMIPar(QDataStream& stream);
     virtual ~HMIPar();
 
-    // Writes the word when it differs from the last value.
+    // Writes the word when it differs from the last value, or when a write
+    // of it was dropped while its device was away and the device answers
+    // again (DroppedWrites).
     void Writer(unsigned short value);
     // The same with the byte widened to a word.
     void Writer(unsigned char value);

@@ -1,5 +1,6 @@
 #include "RegisterMemory.h"
 
+#include "DroppedWrites.h"
 #include "ImageDeliveries.h"
 #include "RegisterServices.h"
 
@@ -52,6 +53,7 @@ void AllocComWord(quint16 count)
     g_ComWord.assign(count, 0);
     // no device has delivered anything of the new image
     ImageDeliveries::Clear();
+    DroppedWrites::Clear();
     NoteRegisterChange();
 }
 

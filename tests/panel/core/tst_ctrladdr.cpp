@@ -4,6 +4,7 @@
 // functions, damaged sections, and the control bits kept in SaveParam.db.
 #include "CtrlAddr.h"
 #include "DataAccess.h"
+#include "DroppedWrites.h"
 #include "HMIPar.h"
 #include "RegisterMemory.h"
 #include "RuntimeRegisterServices.h"
@@ -189,7 +190,9 @@ void TestCtrlAddr::descriptorReadsItsTriple()
 void TestCtrlAddr::descriptorWrites_data()
 {
     // Operations: u<n> Writer(unsigned short), c<n> Writer(unsigned char),
-    // b<n> Writer(bool). A PLC register queues one request per write.
+    // b<n> Writer(bool), d: a write of the register was dropped while its
+    // device was away, and the device answers again. A PLC register queues
+    // one request per write.
     QTest::addColumn<QString>("ops");
     QTest::addColumn<int>("writes");
     QTest::addColumn<int>("lastQueued");
@@ -200,6 +203,8 @@ void TestCtrlAddr::descriptorWrites_data()
     QTest::newRow("byte then same word") << "c200 u200" << 1 << 200;
     QTest::newRow("bit twice") << "b1 b1" << 2 << 1;
     QTest::newRow("bit leaves last value") << "u4 b1 u4" << 2 << 5;
+    QTest::newRow("same word again once its device is back") << "u5 d u5 u5" << 2 << 5;
+    QTest::newRow("a change takes the device's return along") << "u5 d u6 u6" << 2 << 6;
 }
 
 void TestCtrlAddr::descriptorWrites()
@@ -212,9 +217,12 @@ void TestCtrlAddr::descriptorWrites()
     QDataStream s(bytes);
     PanelFormat::Pin(s);
     HMIPar par(s);
+    DroppedWrites::Clear();
     for (const QString& op : ops.split(' ')) {
         const int n = op.mid(1).toInt();
-        if (op.startsWith('u'))
+        if (op == QLatin1String("d"))
+            DroppedWrites::Back(7, 1);
+        else if (op.startsWith('u'))
             par.Writer(static_cast<unsigned short>(n));
         else if (op.startsWith('c'))
             par.Writer(static_cast<unsigned char>(n));
