@@ -79,10 +79,10 @@ private:
     {
         QString field;
         if (m_Pos < m_Text.size() && m_Text.at(m_Pos) == Quote) {
-            ++m_Pos;
-            // An enclosed field runs to its closing quote; one never closed
-            // runs to the end of the file.
-            while (m_Pos < m_Text.size()) {
+            const int opening = m_Pos++;
+            // An enclosed field runs to its closing quote, across line ends.
+            bool closed = false;
+            while (m_Pos < m_Text.size() && !closed) {
                 const QChar c = m_Text.at(m_Pos++);
                 if (c != Quote) {
                     field += c;
@@ -90,8 +90,15 @@ private:
                     field += Quote;
                     ++m_Pos;
                 } else {
-                    break;
+                    closed = true;
                 }
+            }
+            // A quote never closed did not open a field (files written without
+            // enclosing, where a text began with a quote): it is read as text,
+            // so that the rows after it are not swallowed.
+            if (!closed) {
+                field.clear();
+                m_Pos = opening;
             }
         }
         // Text after a closing quote belongs to the field as it stands.

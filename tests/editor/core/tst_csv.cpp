@@ -116,8 +116,9 @@ private Q_SLOTS:
             << QByteArray("\"1\r\n2\",\"3\n4\",x\r\ny,\n") << Table{{"1\r\n2", "3\n4", "x"}, {"y"}};
         QTest::newRow("text after closing quote") << QByteArray("\"ab\"cd,e,\n") << Table{{"abcd", "e"}};
         QTest::newRow("quote not at field start") << QByteArray("a \"b\",c\n") << Table{{"a \"b\"", "c"}};
-        QTest::newRow("never closed runs to the end") << QByteArray("\"abc") << Table{{"abc"}};
-        QTest::newRow("never closed spans lines") << QByteArray("x,\"ab,\ncd") << Table{{"x", "ab,\ncd"}};
+        QTest::newRow("never closed is text") << QByteArray("\"abc") << Table{{"\"abc"}};
+        QTest::newRow("never closed keeps the rows after it")
+            << QByteArray("x,\"ab,c\r\nd,e\n") << Table{{"x", "\"ab", "c"}, {"d", "e"}};
         QTest::newRow("GBK") << QByteArray::fromHex("d0f2bac52c22b1a8beaf2c31222c0a")
                              << Table{{Zh("序号"), Zh("报警,1")}};
         QTest::newRow("UTF-8 byte-order mark") << QByteArray::fromHex("efbbbf") + QByteArray("caf\xc3\xa9,\n")

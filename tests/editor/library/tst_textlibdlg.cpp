@@ -1018,6 +1018,10 @@ void TestTextLibDlg::csvImportFromOtherPrograms_data()
                          "状态0,\"停止, 立即\",\"Say \"\"hi\"\"\"\r\n状态1,\"两行\n文本\",Run\r\n")
                      .toUtf8()
         << QStringList{"停止, 立即", "两行\n文本"} << QStringList{"Say \"hi\"", "Run"};
+    QTest::newRow("written unenclosed, a text opening with a quote")
+        << LocalCodec()->fromUnicode("VXTextLib,V110,\n语言数：,2,\n名称：,C,\n状态总数：,2,\n语言：,中文,English,\n"
+                                     "状态0,\"停止,Stop,,,,,\n状态1,运行,Run,,,,,\n")
+        << QStringList{"\"停止", "运行"} << english;
     QTest::newRow("state lines with their label alone")
         << LocalCodec()->fromUnicode("VXTextLib,V110\n语言数：,2\n名称：,C\n状态总数：,2\n语言：,中文,English\n"
                                      "状态0\n状态1,,Run\n")
