@@ -1004,6 +1004,13 @@ private Q_SLOTS:
                          qPrintable(LogOf(&upload, "editInfor")));
             QVERIFY(!QFileInfo::exists(stored));
         }
+        // The panel starts again on an empty line: the editor dropped what
+        // its port had still to send, but what a pseudo-terminal pair had
+        // already taken from it is still on its way, and on a busy machine
+        // the relay carries it slower than the editor's wait before its
+        // next request; the new panel would take it for that request.
+        if (serial)
+            QVERIFY2(line.EmptyToFar(100, 30000), qPrintable(QString::number(line.BytesToFar())));
         PanelProcess again;
         QVERIFY(again.StartProgram(QNPANEL_RECEIVER, arguments, env));
         QVERIFY2(ready(again), qPrintable(LogOf(&upload, "editInfor") + again.Report()));

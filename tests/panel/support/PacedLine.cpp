@@ -12,6 +12,7 @@
 #include <deque>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -154,6 +155,7 @@ void PacedLine::Relay()
                 handedDueNs[from] = q[size_t(n - 1)].dueNs;
                 q.erase(q.begin(), q.begin() + n);
                 m_Carried[from] += n;
+                m_Queued[from] = qint64(q.size());
             }
         }
         qint64 waitNs = 50'000'000;
@@ -225,6 +227,7 @@ void PacedLine::Relay()
                 lastDue[from] = begins + charNs;
                 queue[from].push_back({ chunk[i], lastDue[from], follows });
             }
+            m_Queued[from] = qint64(queue[from].size());
         }
     }
 }
@@ -246,6 +249,31 @@ bool PacedLine::CatchUp(int timeoutMs) const
         ::poll(nullptr, 0, 1);
     }
     return true;
+}
+
+bool PacedLine::EmptyToFar(int quietMs, int timeoutMs)
+{
+    const auto waiting = [](int fd) {
+        int queued = 0;
+        return fd >= 0 && ::ioctl(fd, FIONREAD, &queued) == 0 ? queued : 0;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    QElapsedTimer quiet;
+    while (clock.elapsed() < timeoutMs) {
+        char scrap[4096];
+        bool took = false;
+        while (::read(m_Slave[1], scrap, sizeof scrap) > 0)
+            took = true;
+        if (took || m_Queued[0].load() > 0 || waiting(m_Master[0]) > 0 || waiting(m_Slave[1]) > 0)
+            quiet.invalidate();
+        else if (!quiet.isValid())
+            quiet.start();
+        else if (quiet.elapsed() >= quietMs)
+            return true;
+        ::poll(nullptr, 0, 1);
+    }
+    return false;
 }
 
 qint64 PacedLine::MaxKernelLateNs() const

@@ -183,6 +183,18 @@ public:
     // the device there.
     qint64 HandedToFarNs(qint64 byte) const;
 
+    // Takes up and throws away at the far end what the near end sent,
+    // until none of it is on its way any more, as the device there would
+    // take it up: the relay holds none, neither end's terminal has any
+    // waiting, and so it stays for quietMs (the kernel hands what a program
+    // wrote on to the other side of its terminal in a worker of its own,
+    // which can lag behind). A program that ends a transfer drops what
+    // its own port still had to send, but on a pseudo-terminal pair what
+    // the relay holds and what it has yet to take up survive that; a real
+    // line's output queue would have gone. Only while no program has the
+    // far end open. False when the line did not empty within timeoutMs.
+    bool EmptyToFar(int quietMs, int timeoutMs);
+
     // Bytes carried from the far end to the near end, and the other way.
     qint64 BytesToNear() const { return m_Carried[1].load(); }
     qint64 BytesToFar() const { return m_Carried[0].load(); }
@@ -200,6 +212,7 @@ private:
     QString m_Name[2];
     std::atomic_bool m_Stop { false };
     std::atomic<qint64> m_Carried[2] = {};
+    std::atomic<qint64> m_Queued[2] = {};   // characters the relay holds on their way, each way
     std::atomic<qint64> m_LateNs { 0 };
     std::atomic<qint64> m_GapNs { 0 };
     std::atomic<qint64> m_MaxLateNs { 0 };
