@@ -6,21 +6,10 @@
 // (or, where the driver passes the noise by, succeeds); the next read gets
 // the right values. With one retry the request itself succeeds, and the
 // next reads get the right values.
-#include "CComPro_OMRON.h"
-#include "CComPro_Panasonic.h"
-#include "CComPro_Siemens.h"
-#include "ComPro_DeltaDVP.h"
-#include "ComPro_FX3Ubus.h"
-#include "ComPro_Fatekbus.h"
-#include "ComPro_Vorlexbus.h"
-#include "DeltaDvpSimulator.h"
-#include "FatekSimulator.h"
-#include "FxSimulator.h"
-#include "HostLinkSimulator.h"
+#include "BaseComProtocol.h"
+#include "ControllerProtocol.h"
 #include "MachineSlip.h"
-#include "MewtocolSimulator.h"
 #include "PacedLine.h"
-#include "PpiSimulator.h"
 #include "SerialRequests.h"
 
 #include <QtTest>
@@ -57,48 +46,6 @@ constexpr qint64 AnswerLateToleranceNs = (TimeoutMs - 100) * 1'000'000LL;
 // later than the controller meant may overtake another, and no driver of
 // these protocols can tell whose answer it is; such a run is the machine's.
 constexpr qint64 OverlappingLateToleranceNs = 100 * 1'000'000LL;
-
-// A protocol's driver and controller, and the two words read of it.
-struct Protocol
-{
-    std::function<std::unique_ptr<BaseComProtocol>()> driver;
-    std::function<std::unique_ptr<PtyDeviceSimulator>(const QString& device)> device;
-    SerialRequests::Target words;
-};
-
-template <typename Driver, typename Device>
-Protocol Make(int station, quint8 regType, quint16 address)
-{
-    Protocol p;
-    p.driver = [] { return std::unique_ptr<BaseComProtocol>(new Driver); };
-    p.device = [station](const QString& device) {
-        return std::unique_ptr<PtyDeviceSimulator>(new Device(device, station));
-    };
-    p.words = { quint8(station), regType, address };
-    return p;
-}
-
-Protocol Named(const QString& name)
-{
-    if (name == QLatin1String("FX"))
-        return Make<ComPro_FX3Ubus, FxSimulator>(0, 0, 0x10);
-    if (name == QLatin1String("Maker's bus"))
-        return Make<ComPro_Vorlexbus, FxSimulator>(0, 0, 0x10);
-    if (name == QLatin1String("Delta DVP"))
-        return Make<ComPro_DeltaDVP, DeltaDvpSimulator>(1, 0, 0x1000);
-    if (name == QLatin1String("Fatek"))
-        return Make<ComPro_Fatekbus, FatekSimulator>(3, 8, 0);
-    if (name == QLatin1String("OMRON Host Link"))
-        return Make<CComPro_OMRON, HostLinkSimulator>(0, 0x82, 9);
-    if (name == QLatin1String("Panasonic MEWTOCOL"))
-        return Make<CComPro_Panasonic, MewtocolSimulator>(1, 9, 9);
-    return Make<CComPro_Siemens, PpiSimulator>(2, 0x84, 8);
-}
-
-// Every protocol of the table, the maker's bus (the FX frames with the
-// short commands) included.
-const char* const AllProtocols[] = { "FX", "Maker's bus", "Delta DVP", "Fatek", "OMRON Host Link",
-                                     "Panasonic MEWTOCOL", "Siemens PPI" };
 
 // Blocks of a device, each a few units apart from the one before: an
 // address and a count.
@@ -146,7 +93,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("first");   // the block of the late read
         QTest::addColumn<int>("lateAnswers");   // answers late from there on
         QTest::addColumn<bool>("overlapping");   // the device takes requests while its late answers are due
-        for (const char* protocol : SerialFaults::AllProtocols) {
+        for (const char* protocol : ControllerProtocol::AllNames()) {
             const QString name = QString::fromLatin1(protocol);
             const bool ppi = name == QLatin1String("Siemens PPI");
             for (int spared = 0; spared <= (ppi ? 1 : 0); ++spared) {
@@ -217,7 +164,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("protocol");
         // The PPI driver polls for its data in a cycle of its own.
-        for (const char* protocol : SerialFaults::AllProtocols) {
+        for (const char* protocol : ControllerProtocol::AllNames()) {
             if (QLatin1String(protocol) != QLatin1String("Siemens PPI"))
                 QTest::newRow(protocol) << QString::fromLatin1(protocol);
         }
@@ -267,7 +214,7 @@ private:
                               bool write, int spared, int first, int lateAnswers, bool overlapping,
                               MachineSlip& slip)
     {
-        const SerialFaults::Protocol p = SerialFaults::Named(protocol);
+        const ControllerProtocol p = ControllerProtocol::Named(protocol);
         PacedLine line(9600);
         if (!line.Start())
             return QStringLiteral("the line did not start");
@@ -363,7 +310,7 @@ private:
     // One run of aRetryTakesTheAnswerComingBeforeIt, as SpoiltAnswer.
     static QString ComingAnswer(const QString& protocol, MachineSlip& slip)
     {
-        const SerialFaults::Protocol p = SerialFaults::Named(protocol);
+        const ControllerProtocol p = ControllerProtocol::Named(protocol);
         PacedLine line(9600);
         if (!line.Start())
             return QStringLiteral("the line did not start");
@@ -410,7 +357,7 @@ private:
     static QString SpoiltAnswer(const QString& protocol, PtyDeviceSimulator::Fault fault, const QByteArray& noise,
                                 bool write, bool retried, MachineSlip& slip)
     {
-        const SerialFaults::Protocol p = SerialFaults::Named(protocol);
+        const ControllerProtocol p = ControllerProtocol::Named(protocol);
         PacedLine line(9600);
         if (!line.Start())
             return QStringLiteral("the line did not start");

@@ -33,9 +33,10 @@ qint64 PacedLine::NowNs()
     return PacedLineClock::NowNs();
 }
 
-PacedLine::PacedLine(int baud, int maxQueued)
+PacedLine::PacedLine(int baud, int maxQueued, int charBits)
     : m_Baud(baud)
     , m_MaxQueued(maxQueued)
+    , m_CharBits(charBits)
 {
 }
 
@@ -63,7 +64,7 @@ void PacedLine::Close()
 
 bool PacedLine::Start()
 {
-    if (m_Baud <= 0 || ::pipe2(m_Wake, O_NONBLOCK | O_CLOEXEC) != 0)
+    if (m_Baud <= 0 || m_CharBits <= 0 || ::pipe2(m_Wake, O_NONBLOCK | O_CLOEXEC) != 0)
         return false;
     for (int end = 0; end < 3; ++end) {
         const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -108,7 +109,7 @@ void PacedLine::Relay()
         qint64 dueNs;   // when the last of its bits has arrived
         bool follows;   // it starts as the character before it ends
     };
-    const qint64 charNs = CharNs(m_Baud);
+    const qint64 charNs = OwnCharNs();
     std::deque<Pending> queue[2];   // [0] from the near end to the far end, [1] back
     qint64 lastDue[2] = { 0, 0 };
     int lastFrom = 0;   // where the last character put on the line came from
@@ -409,7 +410,7 @@ qint64 PacedLine::MaxAnswerLateNs(const QList<FarAnswer>& answers) const
 qint64 PacedLine::MaxAnswerPauseToNearNs(const QList<FarAnswer>& answers) const
 {
     std::lock_guard<std::mutex> lock(m_MarksMutex);
-    const qint64 charNs = CharNs(m_Baud);
+    const qint64 charNs = OwnCharNs();
     qint64 most = 0;
     for (int i = 1; i < m_HandedToNear.size(); ++i) {
         const Mark& before = m_HandedToNear.at(i - 1);

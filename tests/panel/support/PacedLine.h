@@ -1,8 +1,8 @@
 #pragma once
 // A serial line of a given speed between two pseudo-terminals: what is
 // written to one end comes out of the other at the pace of the baud rate,
-// one character (start bit, eight data bits, stop bit) after the other, as
-// a real line delivers it. The panel's driver opens the near end, a device
+// one character (start bit, eight data bits, stop bit, unless the line's
+// format gives it other bits) after the other, as a real line delivers it. The panel's driver opens the near end, a device
 // (a libmodbus peer, a simulator) the far end. A pseudo-terminal pair alone
 // has no speed: every answer would arrive at once. With maxQueued the line
 // holds at most that many characters on their way each way, as a UART and
@@ -19,7 +19,9 @@
 class PacedLine
 {
 public:
-    explicit PacedLine(int baud, int maxQueued = 0);
+    // charBits: the bits of one character on the line (start, data, parity
+    // and stop bits), ten unless the line's settings make it more or fewer.
+    explicit PacedLine(int baud, int maxQueued = 0, int charBits = 10);
     ~PacedLine();   // stops the relay
     PacedLine(const PacedLine&) = delete;
     PacedLine& operator=(const PacedLine&) = delete;
@@ -30,6 +32,8 @@ public:
     QString NearEnd() const { return m_Name[0]; }
     QString FarEnd() const { return m_Name[1]; }
     int Baud() const { return m_Baud; }
+    // Time one character takes on this line, in nanoseconds.
+    qint64 OwnCharNs() const { return qint64(m_CharBits) * 1'000'000'000LL / m_Baud; }
     // The terminal settings that the program on the near end gave its port
     // (a pseudo-terminal keeps the speed, the stop bits and the parity's
     // sense and check, not the character size); false when they cannot be
@@ -48,7 +52,7 @@ public:
     // every character of it is followed by gapChars character times of
     // silence (a device that puts out its answer byte by byte).
     void SetFarEndLateMs(int ms) { m_LateNs = qint64(ms) * 1'000'000; }
-    void SetFarEndGapChars(double chars) { m_GapNs = qint64(chars * double(CharNs(m_Baud))); }
+    void SetFarEndGapChars(double chars) { m_GapNs = qint64(chars * double(OwnCharNs())); }
 
     // While held, nothing more the near end writes goes onto the line (a
     // sender held up mid-message: its bytes wait with it, in its buffers);
@@ -205,6 +209,7 @@ private:
 
     const int m_Baud;
     const int m_MaxQueued;
+    const int m_CharBits;
     // [2]: the relay's own pair, for the probe of MaxKernelLateNs
     int m_Master[3] = { -1, -1, -1 };
     int m_Slave[3] = { -1, -1, -1 };   // kept open: the far side never sees a hang-up

@@ -1,0 +1,326 @@
+// The serial drivers of the controllers' own protocols on a line that
+// carries their bytes at its speed (a paced pseudo-terminal pair), against
+// their simulated controllers, at the speeds and character formats the
+// connection dialog offers.
+#include "BaseComProtocol.h"
+#include "ControllerProtocol.h"
+#include "MachineSlip.h"
+#include "PacedLine.h"
+#include "SerialRequests.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+#include <iterator>
+#include <memory>
+#include <termios.h>
+
+namespace SerialSpeeds {
+
+// A character format of the line as the connection dialog offers it, in
+// the codes the port takes (data 1 eight bits, stop 1 two bits, parity 1
+// odd, 2 even).
+struct Format
+{
+    quint8 baudIndex;
+    int baud;
+    quint8 dataBits;
+    quint8 stopBits;
+    quint8 parity;
+    // Start, data, parity and stop bits: the time of a character.
+    int CharBits() const { return 1 + (dataBits ? 8 : 7) + (parity ? 1 : 0) + (stopBits ? 2 : 1); }
+};
+
+// The dialog's speeds, each with another of its formats.
+const Format Formats[] = {
+    { 0, 1200, 0, 0, 2 },     // 7 data bits, even parity, 1 stop bit
+    { 3, 9600, 1, 1, 0 },     // 8, none, 2
+    { 4, 19200, 1, 0, 1 },    // 8, odd, 1
+    { 7, 115200, 0, 1, 2 },   // 7, even, 2
+};
+
+QString FormatName(const Format& f)
+{
+    return QStringLiteral("%1 %2%3%4").arg(f.baud).arg(f.dataBits ? 8 : 7)
+        .arg(QLatin1Char(f.parity == 1 ? 'O' : f.parity == 2 ? 'E' : 'N')).arg(f.stopBits ? 2 : 1);
+}
+
+// A receive time-out shorter than a long frame takes at 1200 and at 9600
+// baud: it is the wait for an answer's first byte, after the request has
+// gone out, and a begun answer takes the time its bytes need.
+constexpr quint16 ShortTimeoutMs = 100;
+
+// Whether the terminal settings are the format's: speed, stop bits and
+// parity (a pseudo-terminal keeps no character size); what differs.
+QString FormatDiffers(const termios& tio, const Format& f)
+{
+    QStringList differs;
+    if (::cfgetospeed(&tio) != ::cfgetispeed(&tio))
+        differs << QStringLiteral("input and output speeds differ");
+    const speed_t speeds[] = { B1200, B2400, B4800, B9600, B19200, B38400, B57600, B115200 };
+    if (::cfgetospeed(&tio) != speeds[f.baudIndex])
+        differs << QStringLiteral("speed");
+    if (bool(tio.c_cflag & CSTOPB) != bool(f.stopBits))
+        differs << QStringLiteral("stop bits");
+    // a pseudo-terminal drops PARENB, it keeps the check and the sense
+    if (bool(tio.c_iflag & INPCK) != bool(f.parity) || (f.parity && bool(tio.c_cflag & PARODD) != (f.parity == 1)))
+        differs << QStringLiteral("parity");
+    return differs.join(QStringLiteral(", "));
+}
+
+// A protocol's driver on COM1 at the near end of a line of the format, its
+// controller started at the far end; `problem` says what did not start.
+// The driver goes first, so that its port never waits for a controller
+// that is gone.
+struct Rig
+{
+    Rig(const QString& protocol, const Format& f, quint16 timeoutMs, quint16 delayMs = 0, quint16 retries = 0)
+        : p(ControllerProtocol::Named(protocol))
+        , line(f.baud, 0, f.CharBits())
+    {
+        if (!line.Start()) {
+            problem = QStringLiteral("the line did not start");
+            return;
+        }
+        device = p.device(line.FarEnd());
+        device->start();
+        driver = p.driver();
+        if (!SerialRequests::Open(*driver, line.NearEnd(), 1, f.baudIndex, retries, delayMs, timeoutMs)
+            || !driver->SetParameter(f.baudIndex, f.dataBits, f.stopBits, f.parity, timeoutMs, delayMs, retries))
+            problem = QStringLiteral("the driver did not open the line");
+    }
+
+    const ControllerProtocol p;
+    PacedLine line;
+    std::unique_ptr<PtyDeviceSimulator> device;
+    std::unique_ptr<BaseComProtocol> driver;
+    QString problem;
+};
+
+QList<unsigned short> Pattern(int count, quint16 seed)
+{
+    QList<unsigned short> values;
+    for (int i = 0; i < count; ++i)
+        values << quint16(seed + 0x0101 * i);
+    return values;
+}
+
+} // namespace SerialSpeeds
+
+class TestSerialSpeeds : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The longest write and the longest read of every protocol at every
+    // speed, with a receive time-out shorter than the frames take on the
+    // slow lines: each goes through at its first attempt, with the
+    // device's values, and the port runs as the dialog set it.
+    void longestRequestsAtEverySpeed_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<int>("format");
+        for (const char* name : ControllerProtocol::AllNames()) {
+            for (int f = 0; f < int(std::size(SerialSpeeds::Formats)); ++f)
+                QTest::addRow("%s at %s", name, qPrintable(SerialSpeeds::FormatName(SerialSpeeds::Formats[f])))
+                    << QString::fromLatin1(name) << f;
+        }
+    }
+    void longestRequestsAtEverySpeed()
+    {
+        QFETCH(QString, protocol);
+        QFETCH(int, format);
+        const SerialSpeeds::Format& f = SerialSpeeds::Formats[format];
+        const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) -> QString {
+            SerialSpeeds::Rig rig(protocol, f, SerialSpeeds::ShortTimeoutMs);
+            if (!rig.problem.isEmpty())
+                return rig.problem;
+            const ControllerProtocol& p = rig.p;
+            PacedLine& line = rig.line;
+            PtyDeviceSimulator* device = rig.device.get();
+            BaseComProtocol* driver = rig.driver.get();
+            termios tio {};
+            if (!line.NearEndSettings(tio))
+                return QStringLiteral("the port's settings cannot be read");
+            const QString differs = SerialSpeeds::FormatDiffers(tio, f);
+            if (!differs.isEmpty())
+                return QStringLiteral("the port runs with other settings: ") + differs;
+            QList<PacedLine::NearEvent> seen;
+            SerialRequests::WatchLine(*driver, seen);
+            const SerialRequests::Target& at = p.words;
+            const QList<unsigned short> written = SerialSpeeds::Pattern(p.longestWrite, 0x1234);
+            QList<unsigned short> values = written;
+            QString failure;
+            quint16 result = driver->Writer(at.station, at.regType, 0, at.address, p.longestWrite, values);
+            if (result != BaseComProtocol::ResultOk)
+                failure = QStringLiteral("the write of %1 words gave %2").arg(p.longestWrite).arg(result);
+            QList<unsigned short> read;
+            if (failure.isEmpty()) {
+                result = driver->Read(at.station, at.regType, 0, at.address, p.longestRead, read);
+                const QList<unsigned short> expected = p.ReadBack(written);
+                const int both = qMin(int(p.longestRead), expected.size());
+                if (result != BaseComProtocol::ResultOk || read.size() != p.longestRead
+                    || read.mid(0, both) != expected.mid(0, both))
+                    failure = QStringLiteral("the read of %1 words gave %2, %3")
+                                  .arg(p.longestRead).arg(result).arg(SerialRequests::WordsText(read));
+            }
+            if (failure.isEmpty() && device->Received().size() != 2 * p.framesPerRequest)
+                failure = QStringLiteral("%1 requests reached the device").arg(device->Received().size());
+            SerialRequests::NoteSlips(slip, line, *device, seen, !failure.isEmpty(),
+                                      (SerialSpeeds::ShortTimeoutMs - 20) * 1'000'000LL);
+            return failure;
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    // The receive time-out, the delay and the retries of the connection
+    // as the user set them, at 1200 baud, where a request takes longer on
+    // the line than the time-out: a station that does not answer is asked
+    // once and then once per retry, each attempt after the delay and given
+    // up the time-out after its request has left the line; the line then
+    // serves the station that answers as before.
+    void aSilentStationHasItsTimeoutAndRetries_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<quint16>("timeoutMs");
+        QTest::addColumn<quint16>("delayMs");
+        QTest::addColumn<quint16>("retries");
+        for (const char* name : ControllerProtocol::AllNames()) {
+            QTest::addRow("%s, 100 ms, no retry", name) << QString::fromLatin1(name) << quint16(100) << quint16(0)
+                                                       << quint16(0);
+            QTest::addRow("%s, 300 ms, 30 ms delay, 2 retries", name)
+                << QString::fromLatin1(name) << quint16(300) << quint16(30) << quint16(2);
+        }
+    }
+    void aSilentStationHasItsTimeoutAndRetries()
+    {
+        QFETCH(QString, protocol);
+        QFETCH(quint16, timeoutMs);
+        QFETCH(quint16, delayMs);
+        QFETCH(quint16, retries);
+        const SerialSpeeds::Format& f = SerialSpeeds::Formats[0];
+        SerialSpeeds::Rig rig(protocol, f, timeoutMs, delayMs, retries);
+        QVERIFY2(rig.problem.isEmpty(), qPrintable(rig.problem));
+        const ControllerProtocol& p = rig.p;
+        PtyDeviceSimulator* device = rig.device.get();
+        BaseComProtocol* driver = rig.driver.get();
+        const SerialRequests::Target& at = p.words;
+        const QList<unsigned short> held = SerialSpeeds::Pattern(2, 0x4142);
+        QList<unsigned short> values = held;
+        QCOMPARE(driver->Writer(at.station, at.regType, 0, at.address, 2, values), quint16(BaseComProtocol::ResultOk));
+        device->ClearReceived();
+
+        device->SetFault(PtyDeviceSimulator::Fault::Silent);
+        values.clear();
+        const qint64 askedNs = PacedLine::NowNs();
+        const quint16 result = driver->Read(at.station, at.regType, 0, at.address, 2, values);
+        const qint64 tookNs = PacedLine::NowNs() - askedNs;
+        QCOMPARE(result, quint16(BaseComProtocol::ResultNoAnswer));
+        QVERIFY(values.isEmpty());
+        const QList<QByteArray> asked = device->Received();
+        QCOMPARE(asked.size(), (retries + 1) * p.framesPerRequest);
+        // Each attempt: the delay, the request on the line, the time-out.
+        const qint64 requestNs = qint64(asked.first().size()) * rig.line.OwnCharNs();
+        const qint64 leastNs = (retries + 1) * (qint64(delayMs + timeoutMs) * 1'000'000 + requestNs);
+        QVERIFY2(tookNs >= leastNs - 1'000'000,
+                 qPrintable(QStringLiteral("%1 ms, at least %2 ms").arg(tookNs / 1e6).arg(leastNs / 1e6)));
+        // a busy machine may hold the thread up, never by a whole time-out more per attempt
+        QVERIFY2(tookNs < leastNs + (retries + 1) * (qint64(timeoutMs) * 1'000'000 + 500'000'000),
+                 qPrintable(QStringLiteral("%1 ms, at least %2 ms").arg(tookNs / 1e6).arg(leastNs / 1e6)));
+
+        device->SetFault(PtyDeviceSimulator::Fault::None);
+        values.clear();
+        QCOMPARE(driver->Read(at.station, at.regType, 0, at.address, 2, values), quint16(BaseComProtocol::ResultOk));
+        QCOMPARE(values.mid(0, 1), p.ReadBack(held).mid(0, 1));
+    }
+
+    // An answer that arrives broken up, each character followed by a
+    // pause: a pause shorter than the silence that ends a frame at the
+    // line's speed (its inter-byte gap and 8 ms) leaves the answer whole;
+    // a longer one ends it after its first character, the read fails
+    // without values, and the next read, with the pauses gone, has the
+    // device's words.
+    void anAnswerBrokenUpByPauses_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<double>("silences");
+        QTest::addColumn<bool>("whole");
+        for (const char* name : ControllerProtocol::AllNames()) {
+            for (int f : { 0, 3 }) {
+                const QString speed = SerialSpeeds::FormatName(SerialSpeeds::Formats[f]);
+                QTest::addRow("%s at %s, pauses of 0.6 silences", name, qPrintable(speed))
+                    << QString::fromLatin1(name) << f << 0.6 << true;
+                QTest::addRow("%s at %s, pauses of 1.5 silences", name, qPrintable(speed))
+                    << QString::fromLatin1(name) << f << 1.5 << false;
+            }
+        }
+    }
+    void anAnswerBrokenUpByPauses()
+    {
+        QFETCH(QString, protocol);
+        QFETCH(int, format);
+        QFETCH(double, silences);
+        QFETCH(bool, whole);
+        const SerialSpeeds::Format& f = SerialSpeeds::Formats[format];
+        const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) -> QString {
+            SerialSpeeds::Rig rig(protocol, f, SerialRequests::TimeoutMs);
+            if (!rig.problem.isEmpty())
+                return rig.problem;
+            const ControllerProtocol& p = rig.p;
+            PacedLine& line = rig.line;
+            PtyDeviceSimulator* device = rig.device.get();
+            BaseComProtocol* driver = rig.driver.get();
+            QList<PacedLine::NearEvent> seen;
+            SerialRequests::WatchLine(*driver, seen);
+            const SerialRequests::Target& at = p.words;
+            const QList<unsigned short> held = SerialSpeeds::Pattern(2, 0x5152);
+            QList<unsigned short> values = held;
+            quint16 result = driver->Writer(at.station, at.regType, 0, at.address, 2, values);
+            if (result != BaseComProtocol::ResultOk)
+                return QStringLiteral("the write gave %1").arg(result);
+            const qint64 silenceNs = SerialRequests::FrameEndSilenceNs(f.baud);
+            const qint64 pauseNs = qint64(silences * double(silenceNs));
+            line.SetFarEndGapChars(double(pauseNs) / double(line.OwnCharNs()));
+            const QList<unsigned short> expected = p.ReadBack(held).mid(0, 2);
+            QString failure;
+            values.clear();
+            result = driver->Read(at.station, at.regType, 0, at.address, 2, values);
+            if (whole ? result != BaseComProtocol::ResultOk || values != expected
+                      : result == BaseComProtocol::ResultOk || !values.isEmpty())
+                failure = QStringLiteral("the read broken up gave %1, %2").arg(result)
+                              .arg(SerialRequests::WordsText(values));
+            line.SetFarEndGapChars(0);
+            // The rest of an answer cut up so is still coming, each
+            // character a frame of its own to the line, when the next
+            // requests go out: reads fail until it has passed (two seconds,
+            // at 1200 baud) and the answers behind it are through, but none
+            // takes its characters for values, and then two reads in a row
+            // get the device's words.
+            int inStep = 0;
+            QElapsedTimer clock;
+            clock.start();
+            while (failure.isEmpty() && inStep < 2 && clock.elapsed() < 15000) {
+                values.clear();
+                result = driver->Read(at.station, at.regType, 0, at.address, 2, values);
+                const bool good = result == BaseComProtocol::ResultOk;
+                if ((good && values != expected) || (!good && !values.isEmpty()) || (whole && !good))
+                    failure = QStringLiteral("a read after it gave %1, %2").arg(result)
+                                  .arg(SerialRequests::WordsText(values));
+                inStep = good ? inStep + 1 : 0;
+            }
+            if (failure.isEmpty() && inStep < 2)
+                failure = QStringLiteral("the reads after it did not get in step");
+            SerialRequests::NoteSlips(slip, line, *device, seen, !failure.isEmpty(),
+                                      (SerialRequests::TimeoutMs - 100) * 1'000'000LL);
+            // what the machine may add to a pause before it reaches the silence
+            if (whole)
+                slip.Note("a pause inside the broken-up answer stretched", line.MaxStretchToNearNs(),
+                          silenceNs - pauseNs - line.OwnCharNs());
+            return failure;
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSerialSpeeds)
+#include "tst_serialspeeds.moc"
