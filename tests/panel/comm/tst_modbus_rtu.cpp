@@ -635,7 +635,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("baud");
         QTest::addColumn<quint16>("words");
         QTest::addColumn<bool>("write");
-        const QList<QPair<quint8, int>> speeds { { 3, 9600 }, { 4, 19200 }, { 7, 115200 } };
+        const QList<QPair<quint8, int>> speeds { { 0, 1200 }, { 3, 9600 }, { 4, 19200 }, { 7, 115200 } };
         for (const auto& speed : speeds) {
             for (quint16 words : { 1, 60, 100, 125 })
                 QTest::addRow("%d words at %d baud", words, speed.second) << speed.first << speed.second << words << false;

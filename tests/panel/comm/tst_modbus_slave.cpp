@@ -506,7 +506,7 @@ private Q_SLOTS:
         spoiltAnswer[6] = char(spoiltAnswer.at(6) ^ 0x5A);
         const F otherStationSpoilt { otherStation.first(), spoiltAnswer };
         const F otherStationWriteSpoilt { otherStationWrites.first(), Request(7, 16, { 300, 2 }) + Hex("FF 00") };
-        for (int baud : { 9600, 19200, 115200 }) {
+        for (int baud : { 1200, 9600, 19200, 115200 }) {
             QTest::addRow("%d baud, a request alone", baud) << baud << F{} << 0;
             QTest::addRow("%d baud, after a broadcast", baud) << baud << F{ broadcast } << 0;
             QTest::addRow("%d baud, after another station's request and answer", baud) << baud << otherStation << 0;
