@@ -24,6 +24,7 @@
 #include "PtyPair.h"
 #include "RtuStations.h"
 #include "SpcData.h"
+#include "SysWarning.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -113,6 +114,18 @@ class TestEndToEndLines : public QObject, public EndToEndFixture
         bool ok = false;
         const uint v = text.trimmed().toUInt(&ok);
         return ok ? QString::number(v) : text;
+    }
+
+    // What the objects of the first `count` cells of page show, apart by
+    // blanks ("(none)" for a cell without one).
+    static QString ShownInCells(QWidget* page, int count)
+    {
+        QStringList values;
+        for (int i = 0; i < count; ++i) {
+            const Lamp* object = ObjectAt<Lamp>(page, Cell(i));
+            values << (object && object->Face() ? ShownValue(object->Face()) : QStringLiteral("(none)"));
+        }
+        return values.join(QLatin1Char(' '));
     }
 
     // Four passes of the panel's reads heard by the peer, each exactly the
@@ -1314,6 +1327,84 @@ private Q_SLOTS:
         QTest::newRow("19200 baud") << 19200;
     }
 
+    // A controller on COM1 at 1200 baud, in the character format and with
+    // the time-out (200 ms), delay and retries the connection dialog gives
+    // its firm: a request there takes longer on the line than the time-out.
+    // The displays show what the controller holds; it falls silent, and the
+    // banner names COM1's missing answer (code 2) while the displays keep
+    // the last values delivered; it answers again, with new values: they
+    // are shown and the banner no longer names COM1.
+    void aSilentControllerOnASlowLineShowsOnTheBannerUntilItAnswers_data()
+    {
+        QTest::addColumn<QString>("firm");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("area");
+        QTest::newRow("OMRON CS/CJ, 7E2") << "OMRON" << "SYSMAC CS/CJ Series" << 0x82;
+        QTest::newRow("Panasonic FP, 8O1") << "Panasonic" << "FP Series" << int('D');
+    }
+    void aSilentControllerOnASlowLineShowsOnTheBannerUntilItAnswers()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QFETCH(QString, firm);
+        QFETCH(QString, model);
+        QFETCH(int, area);
+        PacedLine line(1200, 0, 11);
+        QVERIFY2(line.Start(), "the paced line did not start");
+        std::unique_ptr<PtyDeviceSimulator> plc;
+        if (firm == QLatin1String("OMRON"))
+            plc = std::make_unique<HostLinkSimulator>(line.FarEnd(), 1);
+        else
+            plc = std::make_unique<MewtocolSimulator>(line.FarEnd(), 1);
+        const auto hold = [&](quint16 first) {
+            plc->SetCell(area, 0, first);
+            plc->SetCell(area, 100, quint16(first + 1));
+        };
+        hold(4321);
+        plc->start();
+        const QString prefix = firm == QLatin1String("OMRON") ? QStringLiteral("W:D") : QStringLiteral("W:DT");
+        const QStringList items{prefix + QLatin1Char('0'), prefix + QStringLiteral("100")};
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        std::unique_ptr<BakWidget> host;
+        StartOnCom1(folder.path(), QStringLiteral("addresses1200"), line.NearEnd(), host,
+                    QStringList{firm, model} + items);
+        if (!host)
+            return;
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start && host->Banner());
+        const auto shown = [&] { return ShownInCells(start, items.size()); };
+        const auto com1Named = [&] {
+            const QStringList lines = host->Banner()->Lines();
+            return !lines.isEmpty() && lines.first().startsWith(QLatin1String("Com1 Err"));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("4321 4322"), 20000);
+        const quint16 status = SysReg::Com1Base + SysReg::PortResultOffset;
+        // 0 (the start) until a failure names a station
+        QVERIFY2(SpcData::Read(status) <= 1, qPrintable(QString::number(SpcData::Read(status), 16)));
+        QVERIFY(!com1Named());
+
+        plc->SetFault(PtyDeviceSimulator::Fault::Silent);
+        // a collapsed banner shows the channel every other second
+        QTRY_VERIFY_WITH_TIMEOUT(host->Banner()->Lines().contains(QStringLiteral("Com1 Err: 0x2")), 20000);
+        QCOMPARE(shown(), QStringLiteral("4321 4322"));
+
+        hold(1234);
+        plc->SetFault(PtyDeviceSimulator::Fault::None);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("1234 1235"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(status), quint16(1), 10000);
+        // the banner's next ticks hand it COM1's success
+        QTRY_VERIFY_WITH_TIMEOUT(!com1Named(), 3000);
+        QElapsedTimer watched;
+        watched.start();
+        while (watched.elapsed() < 2500) {
+            QVERIFY2(!com1Named(), qPrintable(host->Banner()->Lines().join(QLatin1Char('|'))));
+            QTest::qWait(100);
+        }
+        host.reset();
+        plc->Stop();
+    }
+
     // An S7-200 on COM1 and a Modbus TCP device on the Ethernet connection:
     // the panel counts the S7-200's share of its image in bytes, and the
     // TCP device's registers, placed after it, show what the device holds,
@@ -1343,14 +1434,7 @@ private Q_SLOTS:
             return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
-        const auto shown = [&] {
-            QStringList values;
-            for (int i = 0; i < items.size(); ++i) {
-                const Lamp* object = ObjectAt<Lamp>(start, Cell(i));
-                values << (object && object->Face() ? ShownValue(object->Face()) : QStringLiteral("(none)"));
-            }
-            return values.join(QLatin1Char(' '));
-        };
+        const auto shown = [&] { return ShownInCells(start, items.size()); };
         QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("258 772 4660 22136"), 20000);
         host.reset();
         plc.Stop();
