@@ -214,6 +214,24 @@ class TestDrawTools : public QObject
         Release(to, m);
     }
 
+    // A 40 x 40 object spanning 180..220 both ways, selected, whose handle
+    // at `from` the pointer drags to `to`: the resize command the main
+    // window records for the gesture (its first redo is the gesture itself)
+    // and the handle, or null when the gesture reported no resize.
+    ResizeShapeCommand* ResizeByHandle(TypedRect*& rect, int& handle, const QPointF& from, const QPointF& to)
+    {
+        rect = AddRect(QPointF(200, 200));
+        rect->setSelected(true);
+        QSignalSpy resized(m_Frame, &Frame::itemResize);
+        Gesture(from, to);
+        if (resized.count() != 1)
+            return nullptr;
+        handle = resized.at(0).at(1).toInt();
+        auto* command = new ResizeShapeCommand(rect, handle, resized.at(0).at(2).toPointF());
+        command->redo();
+        return command;
+    }
+
     TypedRect* AddRect(const QPointF& pos, int controlNo = 0, int type = RectType)
     {
         auto* rect = new TypedRect(type, QRectF(-20, -20, 40, 40));
@@ -477,26 +495,21 @@ private Q_SLOTS:
         QFETCH(QPointF, handleAt);
         QFETCH(QPointF, to);
         QFETCH(QPointF, regrowTo);
-        TypedRect* rect = AddRect(QPointF(200, 200));
-        rect->setSelected(true);
-        QSignalSpy resized(m_Frame, &Frame::itemResize);
-
-        Gesture(handleAt, to);
-        QCOMPARE(resized.count(), 1);
+        TypedRect* rect = nullptr;
+        int handle = 0;
+        QScopedPointer<ResizeShapeCommand> command(ResizeByHandle(rect, handle, handleAt, to));
+        QVERIFY(command);
         const QRectF squeezed = SceneRectOf(rect);
         QVERIFY(squeezed.width() > 0 && squeezed.height() > 0);
         QVERIFY(squeezed.width() < 1 || squeezed.height() < 1);
-        // What the main window records for the gesture.
-        ResizeShapeCommand command(rect, resized.at(0).at(1).toInt(), resized.at(0).at(2).toPointF());
-        command.redo();
-        command.undo();
+        command->undo();
         const QRectF restored = SceneRectOf(rect);
         QVERIFY(qAbs(restored.width() - 40) < 1e-6 && qAbs(restored.height() - 40) < 1e-6);
 
-        command.redo();
-        const QPointF squeezedHandle = rect->mapToScene(rect->GetHandlePos(resized.at(0).at(1).toInt()));
-        Gesture(squeezedHandle, regrowTo);
-        QCOMPARE(resized.count(), 2);
+        command->redo();
+        QSignalSpy resized(m_Frame, &Frame::itemResize);
+        Gesture(rect->mapToScene(rect->GetHandlePos(handle)), regrowTo);
+        QCOMPARE(resized.count(), 1);
         const QRectF regrown = SceneRectOf(rect);
         QVERIFY((squeezed.width() < 1 && regrown.width() >= 40) || (squeezed.height() < 1 && regrown.height() >= 40));
     }
@@ -526,22 +539,16 @@ private Q_SLOTS:
         QFETCH(QPointF, handleAt);
         QFETCH(QPointF, to);
         QFETCH(QRectF, turned);
-        TypedRect* rect = AddRect(QPointF(200, 200));
-        rect->setSelected(true);
-        QSignalSpy resized(m_Frame, &Frame::itemResize);
-
-        Gesture(handleAt, to);
-        QCOMPARE(resized.count(), 1);
+        TypedRect* rect = nullptr;
+        int handle = 0;
+        QScopedPointer<ResizeShapeCommand> command(ResizeByHandle(rect, handle, handleAt, to));
+        QVERIFY(command);
         QCOMPARE(SceneRectOf(rect), turned);
-        // What the main window records for the gesture; its first redo is
-        // the gesture itself.
-        ResizeShapeCommand command(rect, resized.at(0).at(1).toInt(), resized.at(0).at(2).toPointF());
-        command.redo();
-        command.undo();
+        command->undo();
         QCOMPARE(SceneRectOf(rect), QRectF(180, 180, 40, 40));
-        command.redo();
+        command->redo();
         QCOMPARE(SceneRectOf(rect), turned);
-        command.undo();
+        command->undo();
         QCOMPARE(SceneRectOf(rect), QRectF(180, 180, 40, 40));
     }
 
