@@ -852,15 +852,6 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(shown(), (QList<QVector<double>>{{}, {}, {}}), 10000);
     }
 
-    // The project's settings tie the panel to its device (qn_demoruntime's
-    // "control"): the device's registers 300 to 302 follow the frame shown,
-    // the language and the user logged in, 304 the recipe's ratio; register
-    // 310 and coil 20 switch the frame and are reset once taken, register
-    // 303 picks the user, 305 the ratio, and a rise of coil 21, and nothing
-    // before it, brings the panel's time.
-    // While the device has answered nothing yet, the panel keeps its start
-    // frame (1) and its user, and frame 1's trend chart draws no point: the
-    // image's zeros are no frame, user or value the device chose.
     // The device's word of the frame shown follows a frame change made
     // while the device was away (hung, or killed and started again) once
     // it answers again; the operator's entry made meanwhile, dropped, never
@@ -921,28 +912,6 @@ private Q_SLOTS:
     // While the device has answered nothing yet, the panel keeps its start
     // frame (1) and its user, and frame 1's trend chart draws no point: the
     // image's zeros are no frame, user or value the device chose.
-    void probeSilentMirrors()
-    {
-        FirstRun run;
-        Start(run, {{"hr", 300, {0x7777, 0x7777, 0x7777, 0x7777, 0x7777}}, {"hr", 310, {0xFFFF}}, {"co", 20, {0, 0}}, {"hr", 100, {77}}},
-              {QStringLiteral("control")});
-        if (!run.host)
-            return;
-        const auto held = [&run](int address, int count = 1) { return run.device.Get(QStringLiteral("hr"), address, count); };
-        QTRY_COMPARE_WITH_TIMEOUT(held(300, 3), (QList<quint16>{1, 0, 1}), 10000);
-        QVERIFY(run.device.Freeze(true));
-        QTRY_VERIFY_WITH_TIMEOUT(SpcData::Read(SysReg::EthResult) != 0, 20000);
-        g_WinControl.SetFrame(0);
-        QTRY_COMPARE_WITH_TIMEOUT(g_WinControl.GetFrame(), 0, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame() && ObjectAt(run.host->CurrentFrame(), NumberEntryAt), 5000);
-        QTest::qWait(300);
-        EnterOnKeypad(ObjectAt(run.host->CurrentFrame(), NumberEntryAt), run.host->CurrentFrame(), {"5", "5", "Enter"});
-        QTest::qWait(9000);
-        QVERIFY(run.device.Freeze(false));
-        QTest::qWait(6000);
-        fprintf(stderr, "PROBE hr300 %s hr100 %s order %s\n", qPrintable(run.device.Command("get hr 300 1")), qPrintable(run.device.Command("get hr 100 1")), qPrintable(run.device.Command("order hr")));
-    }
-
     void theDeviceFollowsAndSteersThePanel()
     {
         const QList<quint16> noTime{0, 0, 0, 0, 0, 0, 0};
