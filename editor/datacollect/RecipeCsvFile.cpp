@@ -38,6 +38,27 @@ bool HeaderMatches(const QString& cell, int column)
     return cell == QString::fromUtf8(Headers[column].zh) || cell == QLatin1String(Headers[column].en);
 }
 
+// The cells of a row up to its last filled one: a spreadsheet program saves
+// a row without its empty last cells, or padded with empty ones to the
+// widest row.
+int FilledWidth(const QStringList& cells)
+{
+    int width = cells.size();
+    while (width > 0 && cells.at(width - 1).isEmpty())
+        --width;
+    return width;
+}
+
+// Whether rows[row] continues the component rows: numbered one after the
+// other from 1 in the third row.
+bool IsPartRow(const QList<QStringList>& rows, int row)
+{
+    if (row >= rows.size() || rows.at(row).isEmpty() || row - 1 > RecipeCsvFile::MaxReadParts)
+        return false;
+    bool numbered = false;
+    return rows.at(row).first().toInt(&numbered) == row - 1 && numbered;
+}
+
 bool ReadUnsigned(const QString& cell, quint16& value)
 {
     bool ok = false;
@@ -84,6 +105,9 @@ bool RecipeCsvFile::ParsePartRow(const QStringList& cells, int version, int rati
     const int firstValue = digits ? HeaderCount : OldHeaderCount;
     if (cells.size() < ratioCount + firstValue)
         return false;
+    // a value after the last ratio would be lost
+    if (FilledWidth(cells) > ratioCount + firstValue)
+        return false;
     for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang)
         part.names[lang] = cells.at(1 + lang);
     const int dataType = Utility::GetDataType(cells.at(8));
@@ -109,6 +133,21 @@ bool RecipeCsvFile::ParsePartRow(const QStringList& cells, int version, int rati
     return true;
 }
 
+int RecipeCsvFile::RatioCount(const QList<QStringList>& rows, int firstValue)
+{
+    using namespace RecipeCsvTexts;
+    // The header of the editor's own file holds six names per ratio, filled
+    // or not. A spreadsheet program cuts the names of the unused last
+    // languages, so the header alone may give fewer ratios than the file
+    // holds: the filled names and the values of the component rows count too.
+    const QStringList& header = rows.at(1);
+    const int names = FilledWidth(header) - firstValue;
+    int count = qMax((header.size() - firstValue) / 6, (names + 5) / 6);
+    for (int row = FirstPartRow; IsPartRow(rows, row); ++row)
+        count = qMax(count, FilledWidth(rows.at(row)) - firstValue);
+    return count;
+}
+
 RecipeCsvFile::Import RecipeCsvFile::Read(const QList<QStringList>& rows)
 {
     using namespace RecipeCsvTexts;
@@ -131,7 +170,7 @@ RecipeCsvFile::Import RecipeCsvFile::Read(const QList<QStringList>& rows)
             return import;
     }
     const int base = version > 1 ? HeaderCount : OldHeaderCount;
-    import.ratioCount = qBound(1, (header.size() - base) / 6, RecipeTableModel::MaxRatios);
+    import.ratioCount = qBound(1, RatioCount(rows, base), RecipeTableModel::MaxRatios);
     for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang) {
         for (int r = 0; r < import.ratioCount; ++r)
             import.ratioNames[lang] << header.value(base + import.ratioCount * lang + r);
@@ -139,13 +178,9 @@ RecipeCsvFile::Import RecipeCsvFile::Read(const QList<QStringList>& rows)
 
     import.result = Import::Read;
     int row = FirstPartRow;
-    for (; row < rows.size() && !rows.at(row).isEmpty() && row - 1 <= MaxReadParts; ++row) {
-        const QStringList& cells = rows.at(row);
-        bool numbered = false;
-        if (cells.first().toInt(&numbered) != row - 1 || !numbered)
-            break;
+    for (; IsPartRow(rows, row); ++row) {
         StcRecipePart part;
-        if (!ParsePartRow(cells, version, import.ratioCount, part)) {
+        if (!ParsePartRow(rows.at(row), version, import.ratioCount, part)) {
             import.result = Import::PartRefused;
             import.refusedNumber = row - 1;
             return import;

@@ -52,8 +52,13 @@ public:
 
     // One component row of a file of `version` (0 or 2) and `ratioCount`
     // ratios into `part` (which holds the defaults); false when it is too
-    // short, its address, data type or digits are refused.
+    // short, holds a filled cell after its values, or its address, data type
+    // or digits are refused.
     static bool ParsePartRow(const QStringList& cells, int version, int ratioCount, StcRecipePart& part);
+
+    // The ratio count of a file whose header passed and whose ratio values
+    // start at cell `firstValue`.
+    static int RatioCount(const QList<QStringList>& rows, int firstValue);
 
     // The message a read ends with.
     static QString Message(const Import& import);

@@ -802,6 +802,86 @@ private Q_SLOTS:
         delete dialog;
     }
 
+    // A recipe of three ratios as a spreadsheet program saves it: the header
+    // without the empty names of the unused languages, so that it alone
+    // gives one ratio.
+    void spreadsheetSavedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("ratios");
+        QTest::addColumn<QStringList>("names1");
+        QTest::addColumn<QStringList>("names2");
+        QTest::addColumn<QStringList>("values");   // of the first component; empty: the row is refused
+
+        const QString fixed = "序号,成分名称(语言一),成分名称(语言二),成分名称(语言三),成分名称(语言四),"
+                              "成分名称(语言五),成分名称(语言六),地址,数据类型,显示类型,总位数,小数位数";
+        const QString part = "%1,面粉,面粉-en,,,,,0/HW/%2,16位正整数,16位十进制正整数,5,0,%3";
+        const QString cut = "RecipePart2\r\n" + fixed + ",甲,乙,丙,A,B,C\r\n" + part.arg(1).arg(10).arg("11,21,31")
+                            + "\r\n" + part.arg(2).arg(11).arg("12,22,32");
+        const QStringList zh{"甲", "乙", "丙"};
+        const QStringList en{"A", "B", "C"};
+        QTest::newRow("trailing cells cut, CRLF, no last line end")
+            << QTextCodec::codecForName("GBK")->fromUnicode(cut) << 3 << zh << en << QStringList{"11", "21", "31"};
+        QTest::newRow("UTF-8 with BOM") << "\xEF\xBB\xBF" + cut.toUtf8() << 3 << zh << en
+                                        << QStringList{"11", "21", "31"};
+        QString padded = cut;
+        padded.replace("RecipePart2", "RecipePart2,,,,,,,,,,,,,,,,,").replace("11,21,31", "11,21,31,,,");
+        QTest::newRow("padded to the widest row") << padded.toUtf8().prepend("\xEF\xBB\xBF") << 3 << zh << en
+                                                  << QStringList{"11", "21", "31"};
+        QString quoted = cut;
+        quoted.replace(",", "\",\"").replace("\r\n", "\"\r\n\"").prepend('"').append('"');
+        QTest::newRow("every field quoted") << quoted.toUtf8().prepend("\xEF\xBB\xBF") << 3 << zh << en
+                                            << QStringList{"11", "21", "31"};
+        // six ratios named in language 1 only: the header is as wide as one
+        // ratio in all six languages
+        const QString sixNames = "RecipePart2\n" + fixed + ",r1,r2,r3,r4,r5,r6\n"
+                                 + part.arg(1).arg(10).arg("1,2,3,4,5,6") + "\n";
+        QTest::newRow("six ratios named in one language")
+            << sixNames.toUtf8().prepend("\xEF\xBB\xBF") << 6 << QStringList{"r1", "r2", "r3", "r4", "r5", "r6"}
+            << QStringList{"", "", "", "", "", ""} << QStringList{"1", "2", "3", "4", "5", "6"};
+        // more values than a recipe may have ratios: refused, not cut
+        QStringList many;
+        for (int r = 0; r <= RecipeTableModel::MaxRatios; ++r)
+            many << QString::number(r);
+        const QString tooMany = "RecipePart2,\n" + fixed + ",a,b,c,d,e,f,\n" + part.arg(1).arg(10).arg(many.join(','));
+        QTest::newRow("more values than ratios") << tooMany.toUtf8().prepend("\xEF\xBB\xBF")
+                                                 << RecipeTableModel::MaxRatios << QStringList() << QStringList()
+                                                 << QStringList();
+    }
+    void spreadsheetSavedFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, ratios);
+        QFETCH(QStringList, names1);
+        QFETCH(QStringList, names2);
+        QFETCH(QStringList, values);
+        const QString path = m_Folder.filePath("sheet.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        StcRecipe recipe;
+        QPointer<RecipeDataDlg> dialog = Import(recipe, path);
+        RecipeTableModel* model = dialog->Model();
+        QCOMPARE(model->RatioCount(), ratios);
+        if (values.isEmpty()) {
+            QCOMPARE(Ui()->MessageTexts(),
+                     QStringList{"该表格第1条数据有误或连接地址与工程通讯设置不匹配，导入失败！"});
+            QCOMPARE(model->PartCount(), 0);
+            delete dialog;
+            return;
+        }
+        QCOMPARE(Ui()->MessageTexts(), QStringList{"配方导入成功！"});
+        QCOMPARE(model->RatioNames(0), names1);
+        QCOMPARE(model->RatioNames(1), names2);
+        QCOMPARE(model->PartCount(), ratios == 3 ? 2 : 1);
+        QCOMPARE(model->Part(0).names[1], QString("面粉-en"));
+        QCOMPARE(model->Part(0).values, values);
+        QCOMPARE(model->Parts().last().values.size(), ratios);
+        QCOMPARE(int(model->Parts().last().wordLength), ratios);
+        delete dialog;
+    }
+
     // The older file has no digit columns: floats read 5 and 3, the others
     // 5 and 0; a newer file's digits are fitted to their type.
     void digitsOfBothForms_data()
