@@ -35,7 +35,7 @@
 #include "SysWarning.h"
 #include "Utility.h"
 #include "WinControl.h"
-#include "WriteFaults.h"
+#include "PtyPair.h"
 #include "NotBuiltObject.h"
 #include "controls/SpcComboBox.h"
 #include "shapes/SpcStaticShape.h"
@@ -53,6 +53,8 @@
 #include <qcustomplot.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cmath>
 
 namespace {
@@ -114,6 +116,22 @@ QList<QVector<double>> BarValues(RealTimeBar* chart)
 }
 
 } // namespace
+
+// How a device goes away for a while.
+enum class DisplayAway { Killed, Frozen, LineStopped };
+
+// The panel's reports of a dropped write of word 100, counted from any
+// thread while installed.
+namespace DisplayDrops {
+QtMessageHandler s_Previous = nullptr;
+std::atomic<int> s_OfWord100{0};
+void Note(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.contains(QLatin1String("write of word 100 (station 1) dropped")))
+        ++s_OfWord100;
+    s_Previous(type, context, text);
+}
+} // namespace DisplayDrops
 
 class TestEndToEndDisplay : public QObject, public EndToEndFixture
 {
@@ -853,54 +871,88 @@ private Q_SLOTS:
     }
 
     // The device's word of the frame shown follows a frame change made
-    // while the device was away (hung, or killed and started again) once
-    // it answers again; the operator's entry made meanwhile, dropped, never
-    // reaches it.
+    // while the device was away (killed and started again, hung, or its
+    // 9600-baud line cut) once it answers again; the operator's entry made
+    // meanwhile, dropped, never reaches it.
     void theFrameWordFollowsAChangeMadeWhileTheDeviceWasAway_data()
     {
-        QTest::addColumn<bool>("frozen");
-        QTest::newRow("killed") << false;
-        QTest::newRow("frozen") << true;
+        QTest::addColumn<int>("away_");
+        QTest::newRow("TCP, killed") << int(DisplayAway::Killed);
+        QTest::newRow("TCP, frozen") << int(DisplayAway::Frozen);
+        QTest::newRow("RTU at 9600 baud, line stopped") << int(DisplayAway::LineStopped);
     }
     void theFrameWordFollowsAChangeMadeWhileTheDeviceWasAway()
     {
-        QFETCH(bool, frozen);
+        QFETCH(int, away_);
+        const DisplayAway away = DisplayAway(away_);
+        const bool line = away == DisplayAway::LineStopped;
         FirstRun run;
-        Start(run, {{"hr", 300, {0x7777, 0x7777, 0x7777}}, {"hr", 310, {0xFFFF}}, {"hr", 100, {77}}},
-              {QStringLiteral("control")});
-        if (!run.host)
+        PtyPair pty;
+        std::unique_ptr<BakWidget>& host = run.host;
+        const QList<Held> held{{"hr", 300, {0x7777, 0x7777, 0x7777}}, {"hr", 310, {0xFFFF}}, {"hr", 100, {77}}};
+        if (line) {
+            if (!EditorBuilt)
+                QSKIP("the editor's code that makes the project is not built for this processor");
+            QVERIFY2(pty.Start(), "socat made no pseudo-terminal pair");
+            QVERIFY2(run.device.StartRtu(QStringLiteral("rtu-server"), pty.Second(), 9600, 1), qPrintable(run.device.Log()));
+            for (const Held& values : held)
+                QVERIFY(run.device.Set(values.table, values.address, values.values));
+            EmulatorArgs emulator;
+            MakeEmulated(run.folder.path(), QStringLiteral("rtu9600"), {QStringLiteral("control")}, emulator);
+            if (!emulator.emulated)
+                return;
+            QProcessEnvironment env;
+            env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), pty.First());
+            StartPanel(emulator, run.folder.path(), host, env);
+        } else {
+            Start(run, held, {QStringLiteral("control")});
+        }
+        if (!host)
             return;
+        const quint16 failure = line ? quint16(SysReg::Com1Base + SysReg::PortCodeOffset) : SysReg::EthResult;
         const quint16 port = run.device.Port();
         const auto frameWord = [&run] { return run.device.Get(QStringLiteral("hr"), 300, 1); };
         // frame 1, language 0, the operator logged in
         QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 300, 3), (QList<quint16>{1, 0, 1}), 10000);
-        if (frozen)
+        if (away == DisplayAway::Frozen)
             QVERIFY(run.device.Freeze(true));
-        else
+        else if (away == DisplayAway::Killed)
             run.device.Stop();
-        QTRY_VERIFY_WITH_TIMEOUT(SpcData::Read(SysReg::EthResult) != 0, 20000);
+        else
+            QCOMPARE(::kill(pid_t(pty.ProcessId()), SIGSTOP), 0);
+        auto cont = qScopeGuard([&] {
+            if (line)
+                ::kill(pid_t(pty.ProcessId()), SIGCONT);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(SpcData::Read(failure) != 0, 20000);
         g_WinControl.SetFrame(0);
-        QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame() && g_WinControl.GetFrame() == 0
-                                     && ObjectAt(run.host->CurrentFrame(), NumberEntryAt),
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && g_WinControl.GetFrame() == 0
+                                     && ObjectAt(host->CurrentFrame(), NumberEntryAt),
                                  5000);
-        EnterOnKeypad(ObjectAt(run.host->CurrentFrame(), NumberEntryAt), run.host->CurrentFrame(), {"5", "5", "Enter"});
+        DisplayDrops::s_OfWord100 = 0;
+        DisplayDrops::s_Previous = qInstallMessageHandler(DisplayDrops::Note);
+        auto restore = qScopeGuard([] { qInstallMessageHandler(DisplayDrops::s_Previous); });
+        EnterOnKeypad(ObjectAt(host->CurrentFrame(), NumberEntryAt), host->CurrentFrame(), {"5", "5", "Enter"});
         if (QTest::currentTestFailed())
             return;
         // the entry went after the frame's word: both are given up
-        WriteFaults::Fault fault;
-        QTRY_VERIFY_WITH_TIMEOUT(g_WriteFaults.Current(2, fault) && fault.dropped && fault.address == 100, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(DisplayDrops::s_OfWord100 > 0, 30000);
 
-        if (frozen) {
+        if (away == DisplayAway::Frozen) {
             QVERIFY(run.device.Freeze(false));
-        } else {
+        } else if (away == DisplayAway::Killed) {
             // a new device, which holds its own start values
             QVERIFY2(run.device.StartTcpServer(port), qPrintable(run.device.Log()));
+        } else {
+            QCOMPARE(::kill(pid_t(pty.ProcessId()), SIGCONT), 0);
         }
         QTRY_COMPARE_WITH_TIMEOUT(frameWord(), QList<quint16>{0}, 15000);
-        if (frozen)
+        if (away != DisplayAway::Killed)
             QCOMPARE(Register100(run.device), quint16(77));
         QVERIFY2(!run.device.WriteOrder(QStringLiteral("hr")).contains(100),
                  qPrintable(run.device.Command(QStringLiteral("order hr"))));
+        // the host goes before the line
+        host.reset();
     }
 
     // The project's settings tie the panel to its device (qn_demoruntime's

@@ -45,7 +45,8 @@
 // at the right of the second row, and the upload and USB-disk update
 // passwords 4321 and 8765, and the project locked by the password Ab12;
 // "control": the device reads the panel's state and steers it through the
-// registers of EndToEndProject::LetTheDeviceControl; "clockread": the panel
+// registers of EndToEndProject::LetTheDeviceControl (also with "rtu" and
+// "rtu9600"); "clockread": the panel
 // sets its clock from the device's on the rise of a coil, as the clock
 // synchronisation dialog leaves it, EndToEndProject::SyncTheClockWithTheDevice;
 // "clockreadevery<n>" and "clockwriteevery<n>": the panel reads its time from
@@ -628,10 +629,12 @@ int main(int argc, char** argv)
         }
     } else if (device.startsWith(QLatin1String("stations")))
         StationsProject().Make(root, device.mid(8).toInt(), 4);
-    else if (device == QLatin1String("rtu"))
-        EndToEndProject().Make(root, EndToEndProject::Rtu);
-    else if (device == QLatin1String("rtu9600"))
-        EndToEndProject().Make(root, EndToEndProject::Rtu, 0, 9600);
+    else if (device == QLatin1String("rtu") || device == QLatin1String("rtu9600")) {
+        EndToEndProject().Make(root, EndToEndProject::Rtu, 0, device == QLatin1String("rtu9600") ? 9600 : 115200);
+        // the one option that also runs over the line
+        if (control)
+            EndToEndProject::LetTheDeviceControl(root, EndToEndProject::Rtu);
+    }
     else {
         EndToEndProject project;
         project.Make(root, EndToEndProject::Tcp, quint16(device.toUInt()));
