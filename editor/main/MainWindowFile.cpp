@@ -21,6 +21,7 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -337,8 +338,10 @@ void MainWindow::timerBackup_Tick()
 {
     timerBackup->stop();
     // A backup writes the save folder that a running save or build is
-    // writing; it waits for the next tick.
-    if (ProjectBusyGuard::IsBusy()) {
+    // writing; it waits for the next tick. It also waits while a mouse
+    // button is held: it drops the main window's input while it writes, and
+    // a gesture in a frame would lose the release that ends it.
+    if (ProjectBusyGuard::IsBusy() || QGuiApplication::mouseButtons() != Qt::NoButton) {
         timerBackup->start();
         return;
     }

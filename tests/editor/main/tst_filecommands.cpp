@@ -569,6 +569,9 @@ private Q_SLOTS:
             QWindowSystemInterface::handleDrag(window, &mime, at, Qt::CopyAction, Qt::LeftButton, Qt::NoModifier);
         QVERIFY(moved.isAccepted());
         QWindowSystemInterface::handleDrop(window, &mime, at, Qt::CopyAction, Qt::LeftButton, Qt::NoModifier);
+        // the button that carried the drag is let go
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window, at, Window()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
         QVERIFY2(g_PrjOpened, qPrintable(OutputTexts().join('\n')));
         QCOMPARE(g_CurPrjPath, drop);
     }
@@ -645,20 +648,24 @@ private Q_SLOTS:
     void backupTick_data()
     {
         QTest::addColumn<bool>("enabled");
-        QTest::addColumn<bool>("busy");
+        QTest::addColumn<QString>("during");  // "save" or "press" (a mouse button held in the frame)
         QTest::addColumn<bool>("running");   // the timer after the tick
         QTest::addColumn<bool>("backedUp");  // the pending change was taken and backed up
-        QTest::newRow("backups off: timer stays stopped") << false << false << false << false;
-        QTest::newRow("change backed up, timer restarted") << true << false << true << true;
-        QTest::newRow("during a save: nothing taken, timer restarted") << true << true << true << false;
+        QTest::newRow("backups off: timer stays stopped") << false << "" << false << false;
+        QTest::newRow("change backed up, timer restarted") << true << "" << true << true;
+        QTest::newRow("during a save: nothing taken, timer restarted") << true << "save" << true << false;
+        // the backup drops the main window's input while it writes: the
+        // release that ends a gesture would be lost
+        QTest::newRow("a button held in the frame: nothing taken, timer restarted") << true << "press" << true << false;
     }
 
     void backupTick()
     {
         QFETCH(bool, enabled);
-        QFETCH(bool, busy);
+        QFETCH(QString, during);
         QFETCH(bool, running);
         QFETCH(bool, backedUp);
+        const bool busy = !during.isEmpty();
         const bool oldEnabled = g_BackupEnabled;
         const int oldFrameTime = g_BackupFrameTime;
         g_BackupEnabled = enabled;
@@ -669,8 +676,17 @@ private Q_SLOTS:
 
         const int filesBefore = QDir(g_BackupDir).entryList(QDir::Files).size();
         QTimer* timer = Window()->timerBackup;
+        QWindow* window = Window()->windowHandle();
+        QWidget* view = g_HMI->editForm->view->viewport();
+        const QPoint at = view->mapTo(Window(), view->rect().center());
+        auto press = [&](QEvent::Type type, Qt::MouseButtons held) {
+            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                window, at, Window()->mapToGlobal(at), held, Qt::LeftButton, type);
+        };
         {
-            QScopedPointer<ProjectBusyGuard> guard(busy ? new ProjectBusyGuard : nullptr);
+            QScopedPointer<ProjectBusyGuard> guard(during == "save" ? new ProjectBusyGuard : nullptr);
+            if (during == "press")
+                press(QEvent::MouseButtonPress, Qt::LeftButton);
             timer->start(1);
             if (enabled && !busy)
                 QTRY_VERIFY(!QNProject::IsBackupModified(0));
@@ -680,6 +696,11 @@ private Q_SLOTS:
         }
         QCOMPARE(!QNProject::IsBackupModified(0), backedUp);
         QCOMPARE(QDir(g_BackupDir).entryList(QDir::Files).size() > filesBefore, backedUp);
+        if (during == "press") {
+            // once the button is let go the backup comes
+            press(QEvent::MouseButtonRelease, Qt::NoButton);
+            QTRY_VERIFY(!QNProject::IsBackupModified(0));
+        }
         Window()->timerBackup->stop();
         g_BackupEnabled = oldEnabled;
         g_BackupFrameTime = oldFrameTime;
