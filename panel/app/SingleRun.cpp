@@ -19,7 +19,11 @@ SingleRun::SingleRun(const QString& databaseFolder, int waitMs)
     // right name. Nothing else in this process claims the folder first, so
     // such a claim is left behind; the lock's own file lock still keeps one
     // that is really held.
-    if (!m_Claimed && LeftByThisProcessNumber() && m_Lock.removeStaleLockFile())
+    // A claim that names no process at all was cut off while it was being
+    // made: the lock file stands from before its first write (a kill or a
+    // power cut in between), or its blocks never reached the storage. Qt
+    // never takes such a file for stale, and every later start would end.
+    if (!m_Claimed && (LeftByThisProcessNumber() || NamesNoProcess()) && m_Lock.removeStaleLockFile())
         m_Claimed = m_Lock.tryLock(0);
     NoteHolder();
 }
@@ -44,6 +48,13 @@ void SingleRun::NoteHolder()
         if (!m_Lock.getLockInfo(&m_Holder, &host, &program))
             m_Holder = 0;
     }
+}
+
+bool SingleRun::NamesNoProcess() const
+{
+    qint64 pid = 0;
+    QString host, program;
+    return m_Lock.error() == QLockFile::LockFailedError && !m_Lock.getLockInfo(&pid, &host, &program);
 }
 
 bool SingleRun::LeftByThisProcessNumber() const

@@ -6,7 +6,8 @@
 // start instead, or, as an emulator, ends the first (TakeOver). The claim is a lock file in the database folder, which the
 // lock's owner holds as long as it runs; a claim whose process no longer
 // runs (a power cut, a crash) is taken over, also when it names the process
-// number this start was given. A claim that cannot be written at all (a
+// number this start was given, and a claim cut off before it named its
+// process. A claim that cannot be written at all (a
 // full or read-only disk) keeps nobody out: the start runs without it, as a
 // panel whose databases filled its flash must still run its machine.
 #include <QLockFile>
@@ -34,6 +35,7 @@ public:
 
 private:
     bool LeftByThisProcessNumber() const;
+    bool NamesNoProcess() const;
     void NoteHolder();
 
     QLockFile m_Lock;

@@ -162,13 +162,17 @@ private Q_SLOTS:
     void aSecondStartOnTheSameDatabasesEnds_data()
     {
         QTest::addColumn<bool>("killed");
-        QTest::newRow("first ended") << false;
-        QTest::newRow("first killed") << true;
+        // a cut between the claim's file and its text leaves it empty
+        QTest::addColumn<bool>("claimCut");
+        QTest::newRow("first ended") << false << false;
+        QTest::newRow("first killed") << true << false;
+        QTest::newRow("first killed while its claim was written") << true << true;
     }
 
     void aSecondStartOnTheSameDatabasesEnds()
     {
         QFETCH(bool, killed);
+        QFETCH(bool, claimCut);
         RuntimeFolder folder(m_Root);
         QVERIFY(folder.Write(RuntimeFolder::Project()));
         PanelProcess first;
@@ -185,7 +189,12 @@ private Q_SLOTS:
 
         if (killed)
             QVERIFY(first.Kill());
-        else
+        if (claimCut) {
+            QFile claim(folder.Root() + QStringLiteral("/db/QNPanel.lock"));
+            QVERIFY(claim.exists());
+            QVERIFY(claim.resize(0));
+        }
+        if (!killed)
             QVERIFY2(first.Terminate(), qPrintable(first.Report()));
         PanelProcess third;
         QVERIFY(third.Start(folder));

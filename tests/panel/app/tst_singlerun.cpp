@@ -1,7 +1,9 @@
 // The claim on the panel's databases: held against a second claim, and
 // taken over when it was left behind, also by a process that had the
 // number this one has now (a power cut, then the same start order); a claim
-// that cannot be written keeps nobody out.
+// cut off before it named its process (the lock file made, then a kill or
+// a power cut before its text reached the disk) is taken over too, unless
+// it is held; a claim that cannot be written keeps nobody out.
 #include "SingleRun.h"
 
 #include <QCoreApplication>
@@ -11,7 +13,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
+bool WriteClaimText(const QString& folder, const QByteArray& text)
+{
+    QFile file(folder + QStringLiteral("/QNPanel.lock"));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+}
+
 bool WriteLeftClaim(const QString& folder, qint64 pid, const QString& program)
 {
     QFile file(folder + QStringLiteral("/QNPanel.lock"));
@@ -47,6 +57,42 @@ private Q_SLOTS:
         QVERIFY(claim.Claimed());
         QVERIFY(!claim.HeldElsewhere());
         QCOMPARE(claim.Holder(), qint64(0));
+    }
+
+    // What a claim cut off while it was being made leaves: nothing yet
+    // written, or blocks the storage never got (zeros, or a line cut before
+    // the process number ends).
+    void aClaimCutOffBeforeItNamedItsProcess_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("zeros") << QByteArray(48, '\0') << false;
+        QTest::newRow("no process number") << QByteArray("\nQNPanel\n") << false;
+        QTest::newRow("empty, held by a runtime that runs") << QByteArray() << true;
+    }
+
+    void aClaimCutOffBeforeItNamedItsProcess()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, held);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        std::unique_ptr<SingleRun> holder;
+        if (held) {
+            holder = std::make_unique<SingleRun>(dir.path(), 0);
+            QVERIFY(holder->Claimed());
+        }
+        QVERIFY(WriteClaimText(dir.path(), text));
+        const SingleRun claim(dir.path(), 0);
+        QCOMPARE(claim.Claimed(), !held);
+        QCOMPARE(claim.HeldElsewhere(), held);
+        if (!held) {
+            qint64 pid = 0;
+            QString host, program;
+            QVERIFY(QLockFile(dir.filePath(QStringLiteral("QNPanel.lock"))).getLockInfo(&pid, &host, &program));
+            QCOMPARE(pid, QCoreApplication::applicationPid());
+        }
     }
 
     // A claim that cannot be written (a folder under a file here; a full or
