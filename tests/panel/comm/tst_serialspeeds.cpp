@@ -7,6 +7,7 @@
 #include "MachineSlip.h"
 #include "PacedLine.h"
 #include "SerialRequests.h"
+#include "StationBus.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -105,6 +106,8 @@ QList<unsigned short> Pattern(int count, quint16 seed)
 }
 
 } // namespace SerialSpeeds
+
+Q_DECLARE_METATYPE(PacedLine::Upset)
 
 class TestSerialSpeeds : public QObject
 {
@@ -231,6 +234,125 @@ private Q_SLOTS:
         values.clear();
         QCOMPARE(driver->Read(at.station, at.regType, 0, at.address, 2, values), quint16(BaseComProtocol::ResultOk));
         QCOMPARE(values.mid(0, 1), p.ReadBack(held).mid(0, 1));
+    }
+
+    // Two controllers of the protocol on one line, at stations two apart,
+    // and none at the station between them: in round after round each of
+    // the two answers with its own words, the station between has no
+    // answer (the time-out) and gets nobody's, and a write reaches only
+    // the station it names.
+    void stationsSharingALine_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<int>("format");
+        for (const char* name : { "Delta DVP", "Fatek", "OMRON Host Link", "Panasonic MEWTOCOL", "Siemens PPI" }) {
+            for (int f : { 0, 3 })
+                QTest::addRow("%s at %s", name, qPrintable(SerialSpeeds::FormatName(SerialSpeeds::Formats[f])))
+                    << QString::fromLatin1(name) << f;
+        }
+    }
+    void stationsSharingALine()
+    {
+        QFETCH(QString, protocol);
+        QFETCH(int, format);
+        const SerialSpeeds::Format& f = SerialSpeeds::Formats[format];
+        const ControllerProtocol p = ControllerProtocol::Named(protocol);
+        PacedLine line(f.baud, 0, f.CharBits());
+        QVERIFY(line.Start());
+        StationBus bus(line.FarEnd(), 2);
+        QVERIFY(bus.Start());
+        const SerialRequests::Target& at = p.words;
+        const int stations[] = { at.station, at.station + 2 };
+        std::unique_ptr<PtyDeviceSimulator> devices[2];
+        for (int i = 0; i < 2; ++i) {
+            devices[i] = p.deviceAt(bus.StationEnd(i), stations[i]);
+            devices[i]->start();
+        }
+        const std::unique_ptr<BaseComProtocol> driver = p.driver();
+        QVERIFY(SerialRequests::Open(*driver, line.NearEnd(), 1, f.baudIndex, 0, 0, SerialRequests::TimeoutMs));
+        QVERIFY(driver->SetParameter(f.baudIndex, f.dataBits, f.stopBits, f.parity, SerialRequests::TimeoutMs, 0, 0));
+        QList<unsigned short> held[2];
+        for (int i = 0; i < 2; ++i) {
+            held[i] = SerialSpeeds::Pattern(2, quint16(0x1000 * (i + 1) + 0x21));
+            QList<unsigned short> values = held[i];
+            QCOMPARE(driver->Writer(quint8(stations[i]), at.regType, 0, at.address, 2, values),
+                     quint16(BaseComProtocol::ResultOk));
+        }
+        // The two hold other words: had a write reached both, one would
+        // show the other's.
+        for (int round = 0; round < 3; ++round) {
+            for (int station = stations[0]; station <= stations[1]; ++station) {
+                QList<unsigned short> values;
+                const quint16 result = driver->Read(quint8(station), at.regType, 0, at.address, 2, values);
+                const QString seen = QStringLiteral("round %1, station %2: %3, %4").arg(round).arg(station)
+                                         .arg(result).arg(SerialRequests::WordsText(values));
+                if (station == stations[0] + 1) {
+                    QVERIFY2(result == BaseComProtocol::ResultNoAnswer && values.isEmpty(), qPrintable(seen));
+                    continue;
+                }
+                const QList<unsigned short> expected = p.ReadBack(held[station == stations[0] ? 0 : 1]).mid(0, 2);
+                QVERIFY2(result == BaseComProtocol::ResultOk && values == expected, qPrintable(seen));
+            }
+        }
+    }
+
+    // Interference on the line spoils one character in the middle of an
+    // answer: lost, changed, or a noise character beside it. Without a
+    // retry the read fails and gives no values, and the next read has the
+    // device's words; with a retry the read itself gets them.
+    void aCharacterSpoiltOnTheLine_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<PacedLine::Upset>("upset");
+        const QPair<const char*, PacedLine::Upset> upsets[] = { { "lost", PacedLine::Upset::Drop },
+                                                                { "changed", PacedLine::Upset::Change },
+                                                                { "added", PacedLine::Upset::Add } };
+        for (const char* name : ControllerProtocol::AllNames()) {
+            for (const auto& upset : upsets)
+                QTest::addRow("%s at 115200 baud, a character %s", name, upset.first)
+                    << QString::fromLatin1(name) << 3 << upset.second;
+            QTest::addRow("%s at 1200 baud, a character lost", name)
+                << QString::fromLatin1(name) << 0 << PacedLine::Upset::Drop;
+        }
+    }
+    void aCharacterSpoiltOnTheLine()
+    {
+        QFETCH(QString, protocol);
+        QFETCH(int, format);
+        QFETCH(PacedLine::Upset, upset);
+        for (quint16 retries : { 0, 1 }) {
+            // A line of its own for each: a pseudo-terminal applies the
+            // parity of a port once, glibc then reports the next setting
+            // of it as failed (the kernel keeps no parity there).
+            SerialSpeeds::Rig rig(protocol, SerialSpeeds::Formats[format], SerialRequests::TimeoutMs, 0, retries);
+            QVERIFY2(rig.problem.isEmpty(), qPrintable(rig.problem));
+            const SerialRequests::Target& at = rig.p.words;
+            const QList<unsigned short> held = SerialSpeeds::Pattern(2, 0x6162);
+            QList<unsigned short> values = held;
+            QCOMPARE(rig.driver->Writer(at.station, at.regType, 0, at.address, 2, values),
+                     quint16(BaseComProtocol::ResultOk));
+            const QList<unsigned short> expected = rig.p.ReadBack(held).mid(0, 2);
+            const auto read = [&] {
+                values.clear();
+                return rig.driver->Read(at.station, at.regType, 0, at.address, 2, values);
+            };
+            // well inside every protocol's answer (a PPI job's
+            // acknowledgement is its first character)
+            rig.line.UpsetFarEnd(upset, 5);
+            const quint16 spoilt = read();
+            const QString seen = QStringLiteral("%1 retries: %2, %3").arg(retries).arg(spoilt)
+                                     .arg(SerialRequests::WordsText(values));
+            if (retries == 0) {
+                QVERIFY2(spoilt != BaseComProtocol::ResultOk && values.isEmpty(), qPrintable(seen));
+                QCOMPARE(read(), quint16(BaseComProtocol::ResultOk));
+            } else {
+                QVERIFY2(spoilt == BaseComProtocol::ResultOk, qPrintable(seen));
+            }
+            QCOMPARE(values, expected);
+            // the write, the spoilt request and its retry or the read after it
+            QCOMPARE(rig.device->Received().size(), 3 * rig.p.framesPerRequest);
+        }
     }
 
     // An answer that arrives broken up, each character followed by a

@@ -23,9 +23,10 @@ ControllerProtocol Make(int station, quint8 regType, quint16 address, quint16 lo
 {
     ControllerProtocol p;
     p.driver = [] { return std::unique_ptr<BaseComProtocol>(new Driver); };
-    p.device = [station](const QString& device) {
+    p.deviceAt = [](const QString& device, int station) {
         return std::unique_ptr<PtyDeviceSimulator>(new Device(device, station));
     };
+    p.device = [station, at = p.deviceAt](const QString& device) { return at(device, station); };
     p.words = { quint8(station), regType, address };
     p.longestRead = longestRead;
     p.longestWrite = longestWrite;

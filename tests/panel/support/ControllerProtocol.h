@@ -16,6 +16,8 @@ struct ControllerProtocol
 {
     std::function<std::unique_ptr<BaseComProtocol>()> driver;
     std::function<std::unique_ptr<PtyDeviceSimulator>(const QString& device)> device;
+    // The controller answering as another station.
+    std::function<std::unique_ptr<PtyDeviceSimulator>(const QString& device, int station)> deviceAt;
     // Words of the controller that the tests read and write.
     SerialRequests::Target words;
     // The longest read and write of words one request of the protocol

@@ -215,7 +215,7 @@ void PacedLine::Relay()
                 m_TakenFromFar.append({ takenFromFar, qint64(n), at, qMax<qint64>(0, start - lastDue[1]) });
                 takenFromFar += n;
             }
-            for (ssize_t i = 0; i < n; ++i) {
+            const auto put = [&](char byte) {
                 // A character arrives one character time after the one
                 // before it ends, or after it was sent when the line was idle.
                 const bool follows = lastDue[from] >= start;
@@ -226,7 +226,21 @@ void PacedLine::Relay()
                 }
                 lastFrom = from;
                 lastDue[from] = begins + charNs;
-                queue[from].push_back({ chunk[i], lastDue[from], follows });
+                queue[from].push_back({ byte, lastDue[from], follows });
+            };
+            for (ssize_t i = 0; i < n; ++i) {
+                const qint64 upsetIn = from == 1 ? m_UpsetIn.load() : -1;
+                if (upsetIn > 0)
+                    m_UpsetIn = upsetIn - 1;
+                if (upsetIn != 0) {
+                    put(chunk[i]);
+                    continue;
+                }
+                m_UpsetIn = -1;
+                if (m_Upset == Upset::Change)
+                    put(char(chunk[i] ^ 0x5A));
+                else if (m_Upset == Upset::Add)
+                    put(char(0x7F)), put(chunk[i]);
             }
             m_Queued[from] = qint64(queue[from].size());
         }

@@ -54,6 +54,16 @@ public:
     void SetFarEndLateMs(int ms) { m_LateNs = qint64(ms) * 1'000'000; }
     void SetFarEndGapChars(double chars) { m_GapNs = qint64(chars * double(OwnCharNs())); }
 
+    // Interference on the line, once: character `at` of what the far end
+    // sends next (counted from the first one the relay takes up after the
+    // call) is lost, arrives changed, or has a noise character before it.
+    enum class Upset { Drop, Change, Add };
+    void UpsetFarEnd(Upset upset, int at)
+    {
+        m_Upset = upset;
+        m_UpsetIn = at;
+    }
+
     // While held, nothing more the near end writes goes onto the line (a
     // sender held up mid-message: its bytes wait with it, in its buffers);
     // what is on the line already arrives. Released, the rest follows at
@@ -220,6 +230,8 @@ private:
     std::atomic<qint64> m_Queued[2] = {};   // characters the relay holds on their way, each way
     std::atomic<qint64> m_LateNs { 0 };
     std::atomic<qint64> m_GapNs { 0 };
+    std::atomic<Upset> m_Upset { Upset::Drop };
+    std::atomic<qint64> m_UpsetIn { -1 };   // characters from the far end before the upset one (-1: none)
     std::atomic<qint64> m_MaxLateNs { 0 };
     std::atomic_bool m_HoldNear { false };
     std::atomic<qint64> m_MaxKernelLateNs { 0 };
