@@ -139,6 +139,7 @@ QByteArray Exception(quint8 function, quint8 code)
 quint16 BaudIndex(int baud)
 {
     switch (baud) {
+    case 1200: return 0;
     case 9600: return 3;
     case 19200: return 4;
     default: return 7;
@@ -568,7 +569,7 @@ private Q_SLOTS:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
-    // A libmodbus master at 9600 baud sends each request as soon as it has
+    // A libmodbus master at 9600 (and 1200) baud sends each request as soon as it has
     // the answer to the one before, and gives up on an answer 500 ms after
     // its request. The kernel hands the bytes on across each terminal pair
     // of the line in a worker that waits for a core like any thread. Seen on
@@ -581,9 +582,16 @@ private Q_SLOTS:
     // is made again, on a line, a slave and a master of its own; a slave
     // that drops, spoils or delays an answer to a request it was given whole
     // and in time fails.
+    void masterAtTheLineSpeed_data()
+    {
+        QTest::addColumn<int>("baud");
+        // at 1200 baud the longest exchange takes 270 ms of the master's wait
+        QTest::newRow("1200 baud") << 1200;
+        QTest::newRow("9600 baud") << 9600;
+    }
     void masterAtTheLineSpeed()
     {
-        const int baud = 9600;
+        QFETCH(int, baud);
         const int masterWaitMs = 500;
         struct Exchange
         {
