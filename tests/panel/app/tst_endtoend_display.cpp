@@ -35,6 +35,7 @@
 #include "SysWarning.h"
 #include "Utility.h"
 #include "WinControl.h"
+#include "PacedLine.h"
 #include "PtyPair.h"
 #include "NotBuiltObject.h"
 #include "controls/SpcComboBox.h"
@@ -118,7 +119,7 @@ QList<QVector<double>> BarValues(RealTimeBar* chart)
 } // namespace
 
 // How a device goes away for a while.
-enum class DisplayAway { Killed, Frozen, LineStopped };
+enum class DisplayAway { Killed, Frozen, LineStopped, PacedLineHeld };
 
 // The panel's reports of a dropped write of word 100, counted from any
 // thread while installed.
@@ -872,29 +873,33 @@ private Q_SLOTS:
 
     // The device's word of the frame shown follows a frame change made
     // while the device was away (killed and started again, hung, or its
-    // 9600-baud line cut) once it answers again; the operator's entry made
-    // meanwhile, dropped, never reaches it.
+    // 9600-baud line cut or held) once it answers again; the operator's
+    // entry made meanwhile, dropped, never reaches it.
     void theFrameWordFollowsAChangeMadeWhileTheDeviceWasAway_data()
     {
         QTest::addColumn<int>("away_");
         QTest::newRow("TCP, killed") << int(DisplayAway::Killed);
         QTest::newRow("TCP, frozen") << int(DisplayAway::Frozen);
         QTest::newRow("RTU at 9600 baud, line stopped") << int(DisplayAway::LineStopped);
+        QTest::newRow("RTU on a paced 9600-baud line, held") << int(DisplayAway::PacedLineHeld);
     }
     void theFrameWordFollowsAChangeMadeWhileTheDeviceWasAway()
     {
         QFETCH(int, away_);
         const DisplayAway away = DisplayAway(away_);
-        const bool line = away == DisplayAway::LineStopped;
+        const bool line = away == DisplayAway::LineStopped || away == DisplayAway::PacedLineHeld;
         FirstRun run;
         PtyPair pty;
+        PacedLine paced(9600);
         std::unique_ptr<BakWidget>& host = run.host;
         const QList<Held> held{{"hr", 300, {0x7777, 0x7777, 0x7777}}, {"hr", 310, {0xFFFF}}, {"hr", 100, {77}}};
         if (line) {
             if (!EditorBuilt)
                 QSKIP("the editor's code that makes the project is not built for this processor");
-            QVERIFY2(pty.Start(), "socat made no pseudo-terminal pair");
-            QVERIFY2(run.device.StartRtu(QStringLiteral("rtu-server"), pty.Second(), 9600, 1), qPrintable(run.device.Log()));
+            const bool paceIt = away == DisplayAway::PacedLineHeld;
+            QVERIFY2(paceIt ? paced.Start() : pty.Start(), "no pseudo-terminal pair");
+            QVERIFY2(run.device.StartRtu(QStringLiteral("rtu-server"), paceIt ? paced.FarEnd() : pty.Second(), 9600, 1),
+                     qPrintable(run.device.Log()));
             for (const Held& values : held)
                 QVERIFY(run.device.Set(values.table, values.address, values.values));
             EmulatorArgs emulator;
@@ -902,7 +907,7 @@ private Q_SLOTS:
             if (!emulator.emulated)
                 return;
             QProcessEnvironment env;
-            env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), pty.First());
+            env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), paceIt ? paced.NearEnd() : pty.First());
             StartPanel(emulator, run.folder.path(), host, env);
         } else {
             Start(run, held, {QStringLiteral("control")});
@@ -918,11 +923,14 @@ private Q_SLOTS:
             QVERIFY(run.device.Freeze(true));
         else if (away == DisplayAway::Killed)
             run.device.Stop();
-        else
+        else if (away == DisplayAway::LineStopped)
             QCOMPARE(::kill(pid_t(pty.ProcessId()), SIGSTOP), 0);
+        else
+            paced.HoldNearEnd(true);
         auto cont = qScopeGuard([&] {
-            if (line)
+            if (away == DisplayAway::LineStopped)
                 ::kill(pid_t(pty.ProcessId()), SIGCONT);
+            paced.HoldNearEnd(false);
         });
         QTRY_VERIFY_WITH_TIMEOUT(SpcData::Read(failure) != 0, 20000);
         g_WinControl.SetFrame(0);
@@ -943,8 +951,10 @@ private Q_SLOTS:
         } else if (away == DisplayAway::Killed) {
             // a new device, which holds its own start values
             QVERIFY2(run.device.StartTcpServer(port), qPrintable(run.device.Log()));
-        } else {
+        } else if (away == DisplayAway::LineStopped) {
             QCOMPARE(::kill(pid_t(pty.ProcessId()), SIGCONT), 0);
+        } else {
+            paced.HoldNearEnd(false);
         }
         QTRY_COMPARE_WITH_TIMEOUT(frameWord(), QList<quint16>{0}, 15000);
         if (away != DisplayAway::Killed)
