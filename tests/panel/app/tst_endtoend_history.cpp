@@ -1059,25 +1059,30 @@ private Q_SLOTS:
         QCOMPARE(chart->VerticalScale(), 1.0);
     }
 
-    // A recipe download asked for while the device cannot be reached ends
-    // while it is away and is never sent later: with the link down (the
-    // device killed) nothing of it goes out, and of a device that hangs
-    // (frozen) only the first item is tried, the rest given up with it.
-    // Once the device is back, the next download reaches it.
-    void aDownloadWhileTheDeviceIsAwayIsNotSentLate_data()
+    // A recipe transfer asked for while the device cannot be reached ends
+    // while it is away and is never made later: with the link down (the
+    // device killed) nothing of a download goes out and an upload brings
+    // nothing, and of a device that hangs (frozen) only the first item is
+    // tried, the rest given up with it. Once the device is back, the next
+    // transfer reaches it.
+    void aTransferWhileTheDeviceIsAwayIsNotMadeLate_data()
     {
+        QTest::addColumn<bool>("upload");
         QTest::addColumn<bool>("frozen");
-        QTest::newRow("killed") << false;
-        QTest::newRow("frozen") << true;
+        QTest::newRow("download, killed") << false << false;
+        QTest::newRow("download, frozen") << false << true;
+        QTest::newRow("upload, killed") << true << false;
     }
-    void aDownloadWhileTheDeviceIsAwayIsNotSentLate()
+    void aTransferWhileTheDeviceIsAwayIsNotMadeLate()
     {
+        QFETCH(bool, upload);
         QFETCH(bool, frozen);
         FirstRun run;
         Start(run, {{"hr", 200, {0, 0, 0}}});
         if (!run.host)
             return;
         const quint16 port = run.device.Port();
+        const QList<quint16> kept{11, 12, 13, 21, 22, 23};
         QTRY_VERIFY_WITH_TIMEOUT(run.device.Requests() > 2, 10000);
         SpcData::Writer(SysReg::RecipeRatio, 1);
         QTRY_COMPARE_WITH_TIMEOUT(int(g_Recipe.CurrentRatio()), 1, 5000);
@@ -1087,8 +1092,9 @@ private Q_SLOTS:
             run.device.Stop();
         // the channel has seen the device go
         QTRY_VERIFY_WITH_TIMEOUT(SpcData::Read(SysReg::EthResult) != 0, 20000);
-        SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdDownload);
-        QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommandState), quint16(Recipe::CmdDownload), 5000);
+        const quint16 command = upload ? Recipe::CmdUpload : Recipe::CmdDownload;
+        SpcData::Writer(SysReg::RecipeCommand, command);
+        QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommandState), command, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommandState), quint16(0), 30000);
         if (frozen) {
             QVERIFY(run.device.Freeze(false));
@@ -1103,9 +1109,16 @@ private Q_SLOTS:
                  qPrintable(run.device.Command(QStringLiteral("order hr"))));
         if (!frozen)
             QCOMPARE(run.device.Get(QStringLiteral("hr"), 200, 3), (QList<quint16>{0, 0, 0}));
+        QCOMPARE(g_Recipe.Groups().first().data, kept);
 
-        SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdDownload);
-        QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 200, 3), (QList<quint16>{21, 22, 23}), 10000);
+        if (upload) {
+            QVERIFY(run.device.Set(QStringLiteral("hr"), 200, {31, 32, 33}));
+            SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdUpload);
+            QTRY_COMPARE_WITH_TIMEOUT(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 31, 32, 33}), 10000);
+        } else {
+            SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdDownload);
+            QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 200, 3), (QList<quint16>{21, 22, 23}), 10000);
+        }
     }
 
     // The operator edits the first project's recipe on the panel: the
