@@ -1,9 +1,11 @@
 #pragma once
 // Text files the editor exchanges with other programs (CSV tables): written
 // in the local code page, read in it unless a Unicode byte-order mark says
-// otherwise. A character the code page cannot hold, or bytes that are no
-// text of the file's encoding, are reported: they are never turned into "?"
-// or replacement characters that a later save would keep for good.
+// otherwise or the bytes are Chinese text in UTF-8 (a spreadsheet program's
+// file without a mark), which GBK reads as rare characters or not at all.
+// A character the code page cannot hold, or bytes that are no text of the
+// file's encoding, are reported: they are never turned into "?" or
+// replacement characters that a later save would keep for good.
 #include <QByteArray>
 #include <QString>
 

@@ -123,12 +123,23 @@ private Q_SLOTS:
                              << Table{{Zh("序号"), Zh("报警,1")}};
         QTest::newRow("UTF-8 byte-order mark") << QByteArray::fromHex("efbbbf") + QByteArray("caf\xc3\xa9,\n")
                                                << Table{{Zh("café")}};
+        // UTF-8 without a mark, as spreadsheet programs save it: read as
+        // UTF-8 whether GBK would pair it up into rare characters or not
+        QTest::newRow("UTF-8 that GBK reads as rare characters")
+            << QByteArray("\xe9\x9d\xa2\xe7\xb2\x89,1\r\n\xe6\xb0\xb4\xe6\x9e\x9c,2")
+            << Table{{Zh("面粉"), "1"}, {Zh("水果"), "2"}};
+        QTest::newRow("UTF-8 that GBK cannot read") << QByteArray("\xe6\x8a\xa5\xe8\xad\xa6\xe6\xb0\xb4,\n")
+                                                    << Table{{Zh("报警水")}};
+        // GBK text that happens to be valid UTF-8 too stays GBK
+        QTest::newRow("GBK of a common character") << QByteArray("a\xc2\xa1,\n") << Table{{Zh("a隆")}};
+        QTest::newRow("GBK of a rare character") << QByteArray("\xd5\x88,x,\n") << Table{{Zh("請"), "x"}};
         QTest::newRow("empty file") << QByteArray() << Table{};
     }
     void readHandWritten()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(Table, table);
+        FakeUiService ui;  // a refusal's warning would wait for a click
         const QString path = Path("hand.csv");
         WriteBytes(path, bytes);
         Table read;

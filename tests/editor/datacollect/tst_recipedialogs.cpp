@@ -824,6 +824,7 @@ private Q_SLOTS:
             << QTextCodec::codecForName("GBK")->fromUnicode(cut) << 3 << zh << en << QStringList{"11", "21", "31"};
         QTest::newRow("UTF-8 with BOM") << "\xEF\xBB\xBF" + cut.toUtf8() << 3 << zh << en
                                         << QStringList{"11", "21", "31"};
+        QTest::newRow("UTF-8 without a mark") << cut.toUtf8() << 3 << zh << en << QStringList{"11", "21", "31"};
         QString padded = cut;
         padded.replace("RecipePart2", "RecipePart2,,,,,,,,,,,,,,,,,").replace("11,21,31", "11,21,31,,,");
         QTest::newRow("padded to the widest row") << padded.toUtf8().prepend("\xEF\xBB\xBF") << 3 << zh << en
