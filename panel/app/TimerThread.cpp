@@ -21,16 +21,44 @@ void TimerThread::slotCreateTimer()
     // a child: it lives in the task thread with this object and goes with it
     m_Timer = new QTimer(this);
     connect(m_Timer, &QTimer::timeout, this, &TimerThread::slotTimeout);
+    m_Clock.start();
+    m_StepsSeen = 0;
     m_Timer->start(int(StepMs));
 }
 
 void TimerThread::slotTimeout()
 {
-    m_Elapsed += StepMs;
-    if (m_Elapsed > WrapMs)
-        m_Elapsed = 0;
-    for (const auto& task : m_Tasks) {
-        if (task.first == 0 || m_Elapsed % task.first == 0)
-            task.second();
+    // The grid follows the clock, not the count of ticks: a timer that is
+    // late (a task of this thread that took longer than a step, such as a
+    // history write to a slow flash, or a busy processor) fires once for all
+    // the steps it missed, and counted as one step every period would
+    // stretch by each delay. The nearest step, so that a tick a little early
+    // or late keeps its place.
+    const qint64 steps = (m_Clock.elapsed() + StepMs / 2) / StepMs;
+    if (steps <= m_StepsSeen)
+        return;
+    const qint64 passed = steps - m_StepsSeen;
+    m_StepsSeen = steps;
+    RunSteps(quint32(qMin<qint64>(passed, WrapMs / StepMs + 1)));
+}
+
+void TimerThread::RunSteps(quint32 steps)
+{
+    // A task whose period passed once or more in these steps runs once: a
+    // sample its moment went by without cannot be taken late.
+    QVector<bool> due(m_Tasks.size(), false);
+    for (quint32 step = 0; step < steps; ++step) {
+        m_Elapsed += StepMs;
+        if (m_Elapsed > WrapMs)
+            m_Elapsed = 0;
+        for (int i = 0; i < m_Tasks.size(); ++i) {
+            const quint32 period = m_Tasks.at(i).first;
+            if (period == 0 || m_Elapsed % period == 0)
+                due[i] = true;
+        }
+    }
+    for (int i = 0; i < m_Tasks.size(); ++i) {
+        if (due.at(i))
+            m_Tasks.at(i).second();
     }
 }

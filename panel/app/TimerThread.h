@@ -1,8 +1,10 @@
 #pragma once
 // A small scheduler in a thread of its own: it runs registered tasks on a
-// 100 ms grid, each every time its period (a multiple of 100 ms) has passed,
-// so that the curve buffers and the history sampling keep their pace while
-// the GUI thread is busy. The tasks are added before the thread starts.
+// 100 ms grid of the clock, each every time its period (a multiple of 100 ms)
+// has passed, so that the curve buffers and the history sampling keep their
+// pace while the GUI thread is busy. The tasks are added before the thread
+// starts.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPair>
 #include <QVector>
@@ -24,17 +26,22 @@ public:
     // Appends a task; the period is rounded down to a multiple of 100 ms
     // (below 100: every tick).
     void AddTask(quint32 periodMs, std::function<void()> task);
+    // Moves the grid on by this many steps; each task whose period passed in
+    // them runs once, in the order added.
+    void RunSteps(quint32 steps);
     int TaskCount() const { return m_Tasks.size(); }
     quint32 Elapsed() const { return m_Elapsed; }
 
 public Q_SLOTS:
     // Connected to the thread's started signal.
     void slotCreateTimer();
-    // One 100 ms tick.
+    // The timer's tick: the steps of the clock since the last tick.
     void slotTimeout();
 
 private:
     QTimer* m_Timer = nullptr;
     quint32 m_Elapsed = 0;
+    QElapsedTimer m_Clock;
+    qint64 m_StepsSeen = 0;
     QVector<QPair<quint32, std::function<void()>>> m_Tasks;
 };
