@@ -310,6 +310,12 @@ QDataStream& StreamRead::operator>>(QDataStream& s, CheckedValue<QPen> pen)
     s >> style >> cosmetic;
     if (s.status() != QDataStream::Ok || !ReadFinite(s, width))
         return s;
+    // Qt's pens never take a negative width (its setters refuse one), and
+    // its dasher never finishes a dashed line drawn with one.
+    if (width < 0) {
+        StreamReadImpl::Corrupt(s);
+        return s;
+    }
     s >> Checked(brush);
     quint32 dashCount = 0;
     if (s.status() != QDataStream::Ok || !ReadFinite(s, miterLimit))

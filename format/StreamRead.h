@@ -75,8 +75,8 @@ QDataStream& operator>>(QDataStream& s, CheckedValue<QImage> image);
 // A QPen in Qt's form for the stream's version Qt 5.0 and above (style, cap and
 // join in one word, cosmetic flag, width, brush, miter limit, dash pattern,
 // dash offset, default-width flag): a style, cap or join Qt does not have, a
-// brush damaged as above, a number that is not finite or more dashes than
-// MaxPenDashes make the pen damaged.
+// brush damaged as above, a number that is not finite, a negative width or
+// more dashes than MaxPenDashes make the pen damaged.
 constexpr quint32 MaxPenDashes = 1024;
 QDataStream& operator>>(QDataStream& s, CheckedValue<QPen> pen);
 

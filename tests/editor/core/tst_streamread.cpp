@@ -550,7 +550,8 @@ private Q_SLOTS:
 
     // A damaged pen sets the stream's status and leaves the pen alone: a
     // dash count that Qt would reserve room for, numbers that are no
-    // numbers, style bits Qt has no meaning for, a damaged brush inside.
+    // numbers, a width no pen of Qt's has, style bits Qt has no meaning
+    // for, a damaged brush inside.
     void damagedPens_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -572,6 +573,8 @@ private Q_SLOTS:
         QTest::newRow("dashes beyond the limit")
             << pen(Qt::CustomDashLine, 1, Qt::SolidPattern, 2, StreamRead::MaxPenDashes + 1);
         QTest::newRow("width not a number") << pen(Qt::SolidLine, nan, Qt::SolidPattern, 2, 0);
+        QTest::newRow("dashed, of negative width") << pen(Qt::DashLine, -262144, Qt::SolidPattern, 2, 0);
+        QTest::newRow("solid, of negative width") << pen(Qt::SolidLine, -1, Qt::SolidPattern, 2, 0);
         QTest::newRow("infinite miter limit") << pen(Qt::SolidLine, 1, Qt::SolidPattern, inf, 0);
         QTest::newRow("infinite dash offset") << pen(Qt::DashLine, 1, Qt::SolidPattern, 2, 0, -inf);
         QTest::newRow("pen style 7") << pen(7, 1, Qt::SolidPattern, 2, 0);
