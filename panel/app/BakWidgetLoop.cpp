@@ -429,8 +429,8 @@ void BakWidget::InitTimerThread()
     if (!m_TimerTasks) {
         m_TimerTasks = new TimerThread;
         if (g_GraphBuff.BufferCount() > 0) {
-            m_TimerTasks->AddTask(100, [this] {
-                if (g_GraphBuff.Refresh())
+            m_TimerTasks->AddCountedTask(100, [this](quint32 passes) {
+                if (g_GraphBuff.Refresh(int(passes)))
                     Q_EMIT signalUpRealGraph();
             });
         }

@@ -11,6 +11,11 @@ TimerThread::~TimerThread() = default;
 
 void TimerThread::AddTask(quint32 periodMs, std::function<void()> task)
 {
+    AddCountedTask(periodMs, [task = std::move(task)](quint32) { task(); });
+}
+
+void TimerThread::AddCountedTask(quint32 periodMs, std::function<void(quint32 periods)> task)
+{
     m_Tasks.append(qMakePair(periodMs / StepMs * StepMs, std::move(task)));
 }
 
@@ -45,8 +50,9 @@ void TimerThread::slotTimeout()
 void TimerThread::RunSteps(quint32 steps)
 {
     // A task whose period passed once or more in these steps runs once: a
-    // sample its moment went by without cannot be taken late.
-    QVector<bool> due(m_Tasks.size(), false);
+    // sample whose moment went by cannot be taken late. It is told how many
+    // periods passed, so that one that counts them keeps its own pace.
+    QVector<quint32> due(m_Tasks.size(), 0);
     for (quint32 step = 0; step < steps; ++step) {
         m_Elapsed += StepMs;
         if (m_Elapsed > WrapMs)
@@ -54,11 +60,11 @@ void TimerThread::RunSteps(quint32 steps)
         for (int i = 0; i < m_Tasks.size(); ++i) {
             const quint32 period = m_Tasks.at(i).first;
             if (period == 0 || m_Elapsed % period == 0)
-                due[i] = true;
+                ++due[i];
         }
     }
     for (int i = 0; i < m_Tasks.size(); ++i) {
-        if (due.at(i))
-            m_Tasks.at(i).second();
+        if (due.at(i) > 0)
+            m_Tasks.at(i).second(due.at(i));
     }
 }

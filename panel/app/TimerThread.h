@@ -26,6 +26,9 @@ public:
     // Appends a task; the period is rounded down to a multiple of 100 ms
     // (below 100: every tick).
     void AddTask(quint32 periodMs, std::function<void()> task);
+    // The same for a task told how many of its periods passed since it last
+    // ran (more than one when the thread was held longer than a period).
+    void AddCountedTask(quint32 periodMs, std::function<void(quint32 periods)> task);
     // Moves the grid on by this many steps; each task whose period passed in
     // them runs once, in the order added.
     void RunSteps(quint32 steps);
@@ -43,5 +46,5 @@ private:
     quint32 m_Elapsed = 0;
     QElapsedTimer m_Clock;
     qint64 m_StepsSeen = 0;
-    QVector<QPair<quint32, std::function<void()>>> m_Tasks;
+    QVector<QPair<quint32, std::function<void(quint32)>>> m_Tasks;
 };

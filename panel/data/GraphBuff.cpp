@@ -221,7 +221,7 @@ void GraphBuff::Clear()
     m_Buffers.clear();
 }
 
-bool GraphBuff::Refresh()
+bool GraphBuff::Refresh(int passes)
 {
     using GraphBuffFile::PassMs;
     QWriteLocker lock(&m_Lock);
@@ -246,10 +246,17 @@ bool GraphBuff::Refresh()
             continue;
         }
         if (!buffer.triggerUsed || DataRead<bool>(buffer.trigger[1], buffer.trigger[2], buffer.trigger[0])) {
-            buffer.countdown -= PassMs;
+            const int passed = qMax(1, passes);
+            buffer.countdown -= passed * PassMs;
             if (buffer.countdown > 0)
                 continue;
-            buffer.countdown = buffer.samplePeriod * PassMs;
+            // A sample taken late (the passes of this call after the one it
+            // fell due on) keeps the period's grid; one later than a whole
+            // period starts it again.
+            const qint32 late = qMin(-buffer.countdown, (passed - 1) * PassMs);
+            buffer.countdown = buffer.samplePeriod * PassMs - late;
+            if (buffer.countdown <= 0)
+                buffer.countdown = buffer.samplePeriod * PassMs;
             // a request of the trigger bit waits for the values it is for
             if (!buffer.ReadData())
                 continue;

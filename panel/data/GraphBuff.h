@@ -82,9 +82,11 @@ public:
     bool Init(QDataStream& stream, EnumControlType kind);
     void Clear();
 
-    // One 100 ms pass over every buffer; true when any buffer took a sample
-    // or was emptied.
-    bool Refresh();
+    // A pass over every buffer for `passes` 100 ms passes of the clock (more
+    // than one when the thread that calls it was held); a buffer takes at
+    // most one sample a call. True when any buffer took a sample or was
+    // emptied.
+    bool Refresh(int passes = 1);
 
     // The points of `curve` of `buffer` with x in [from, to] and `extra`
     // neighbours on each side, appended to xs and ys.

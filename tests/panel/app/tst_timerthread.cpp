@@ -70,23 +70,35 @@ private Q_SLOTS:
         QTest::addColumn<quint32>("period");
         QTest::addColumn<quint32>("steps");
         QTest::addColumn<int>("runs");
-        QTest::newRow("100 ms over 3 steps: once") << 100u << 3u << 1;
-        QTest::newRow("1000 ms over 9 steps: not yet") << 1000u << 9u << 0;
-        QTest::newRow("1000 ms over 25 steps: once") << 1000u << 25u << 1;
+        QTest::addColumn<quint32>("periods");   // told to a counted task
+        QTest::newRow("100 ms over 3 steps: once") << 100u << 3u << 1 << 3u;
+        QTest::newRow("1000 ms over 9 steps: not yet") << 1000u << 9u << 0 << 0u;
+        QTest::newRow("1000 ms over 25 steps: once") << 1000u << 25u << 1 << 2u;
+        QTest::newRow("every tick over 4 steps: once") << 0u << 4u << 1 << 4u;
     }
 
     // A tick that covers several steps runs a task once, however many of its
-    // periods passed; the grid has moved on by all of them.
+    // periods passed (a counted task is told how many); the grid has moved on
+    // by all of them.
     void stepsMissedRunATaskOnce()
     {
         QFETCH(quint32, period);
         QFETCH(quint32, steps);
         QFETCH(int, runs);
+        QFETCH(quint32, periods);
         TimerThread tasks;
         int count = 0;
+        int countedRuns = 0;
+        quint32 told = 0;
         tasks.AddTask(period, [&count] { ++count; });
+        tasks.AddCountedTask(period, [&](quint32 passed) {
+            ++countedRuns;
+            told += passed;
+        });
         tasks.RunSteps(steps);
         QCOMPARE(count, runs);
+        QCOMPARE(countedRuns, runs);
+        QCOMPARE(told, periods);
         QCOMPARE(tasks.Elapsed(), steps * TimerThread::StepMs);
     }
 

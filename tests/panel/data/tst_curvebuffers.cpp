@@ -422,6 +422,36 @@ private Q_SLOTS:
         QCOMPARE(BitOn(TriggerWord), bitAfter);
     }
 
+    void passesOfAHeldThreadKeepThePeriod_data()
+    {
+        QTest::addColumn<QList<int>>("passesPerCall");
+        QTest::addColumn<QList<int>>("sampledCalls");
+        QTest::newRow("one pass a call: every third") << QList<int>{1, 1, 1, 1, 1, 1, 1} << QList<int>{1, 4, 7};
+        QTest::newRow("held over the due pass: sampled late, then on the grid")
+            << QList<int>{1, 5, 1, 1, 1} << QList<int>{1, 2, 3};
+        QTest::newRow("the due pass among two: on time") << QList<int>{1, 1, 2, 1, 1, 1} << QList<int>{1, 3, 6};
+        QTest::newRow("held over more than a period: one sample, a new grid")
+            << QList<int>{1, 8, 1, 1, 1} << QList<int>{1, 2, 5};
+    }
+
+    // The timer thread held (a slow history write beside it) calls once for
+    // several passes: a buffer keeps its period of the clock, not of calls.
+    void passesOfAHeldThreadKeepThePeriod()
+    {
+        QFETCH(QList<int>, passesPerCall);
+        QFETCH(QList<int>, sampledCalls);
+        Buffer b;
+        b.period = 3;
+        GraphBuff buffers;
+        QVERIFY(Load(buffers, RealTimeBlock({b})));
+        QList<int> sampled;
+        for (int call = 1; call <= passesPerCall.size(); ++call) {
+            if (buffers.Refresh(passesPerCall.at(call - 1)))
+                sampled << call;
+        }
+        QCOMPARE(sampled, sampledCalls);
+    }
+
     void clearingAnEmptyBufferStillResetsItsBit()
     {
         Buffer b;
