@@ -11,6 +11,7 @@
 
 #include "AlarmData.h"
 #include "AlarmExport.h"
+#include "CommandRecorder.h"
 #include "Utility.h"
 
 #include <QDateTime>
@@ -116,7 +117,11 @@ bool CopyAfterAFreshStart(const QByteArray& bytes)
 
 bool ReadAlarmDayFile(const QByteArray& bytes)
 {
+    // every export ends with the system's sync, which is never run here
+    CommandRecorder commands;
+    ProcessRunner::SetInstance(&commands);
     const bool taken = AppendAndClear(bytes) && CopyAfterAFreshStart(bytes);
+    ProcessRunner::SetInstance(nullptr);
     QDir(Utility::SystemPath(QStringLiteral("/mnt/usb/")) + ExportName).removeRecursively();
     return taken;
 }
