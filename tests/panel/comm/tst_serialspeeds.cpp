@@ -256,44 +256,37 @@ private Q_SLOTS:
         QFETCH(QString, protocol);
         QFETCH(int, format);
         const SerialSpeeds::Format& f = SerialSpeeds::Formats[format];
-        const ControllerProtocol p = ControllerProtocol::Named(protocol);
-        PacedLine line(f.baud, 0, f.CharBits());
-        QVERIFY(line.Start());
-        StationBus bus(line.FarEnd(), 2);
-        QVERIFY(bus.Start());
-        const SerialRequests::Target& at = p.words;
-        const int stations[] = { at.station, at.station + 2 };
-        std::unique_ptr<PtyDeviceSimulator> devices[2];
-        for (int i = 0; i < 2; ++i) {
-            devices[i] = p.deviceAt(bus.StationEnd(i), stations[i]);
-            devices[i]->start();
-        }
-        const std::unique_ptr<BaseComProtocol> driver = p.driver();
-        QVERIFY(SerialRequests::Open(*driver, line.NearEnd(), 1, f.baudIndex, 0, 0, SerialRequests::TimeoutMs));
-        QVERIFY(driver->SetParameter(f.baudIndex, f.dataBits, f.stopBits, f.parity, SerialRequests::TimeoutMs, 0, 0));
-        QList<unsigned short> held[2];
-        for (int i = 0; i < 2; ++i) {
-            held[i] = SerialSpeeds::Pattern(2, quint16(0x1000 * (i + 1) + 0x21));
-            QList<unsigned short> values = held[i];
-            QCOMPARE(driver->Writer(quint8(stations[i]), at.regType, 0, at.address, 2, values),
-                     quint16(BaseComProtocol::ResultOk));
-        }
-        // The two hold other words: had a write reached both, one would
-        // show the other's.
-        for (int round = 0; round < 3; ++round) {
-            for (int station = stations[0]; station <= stations[1]; ++station) {
-                QList<unsigned short> values;
-                const quint16 result = driver->Read(quint8(station), at.regType, 0, at.address, 2, values);
-                const QString seen = QStringLiteral("round %1, station %2: %3, %4").arg(round).arg(station)
-                                         .arg(result).arg(SerialRequests::WordsText(values));
-                if (station == stations[0] + 1) {
-                    QVERIFY2(result == BaseComProtocol::ResultNoAnswer && values.isEmpty(), qPrintable(seen));
-                    continue;
-                }
-                const QList<unsigned short> expected = p.ReadBack(held[station == stations[0] ? 0 : 1]).mid(0, 2);
-                QVERIFY2(result == BaseComProtocol::ResultOk && values == expected, qPrintable(seen));
+        const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) -> QString {
+            const ControllerProtocol p = ControllerProtocol::Named(protocol);
+            PacedLine line(f.baud, 0, f.CharBits());
+            if (!line.Start())
+                return QStringLiteral("the line did not start");
+            StationBus bus(line.FarEnd(), 2);
+            if (!bus.Start())
+                return QStringLiteral("the bus did not start");
+            const SerialRequests::Target& at = p.words;
+            const int stations[] = { at.station, at.station + 2 };
+            std::unique_ptr<PtyDeviceSimulator> devices[2];
+            for (int i = 0; i < 2; ++i) {
+                devices[i] = p.deviceAt(bus.StationEnd(i), stations[i]);
+                devices[i]->start();
             }
-        }
+            const std::unique_ptr<BaseComProtocol> driver = p.driver();
+            if (!SerialRequests::Open(*driver, line.NearEnd(), 1, f.baudIndex, 0, 0, SerialRequests::TimeoutMs)
+                || !driver->SetParameter(f.baudIndex, f.dataBits, f.stopBits, f.parity, SerialRequests::TimeoutMs, 0,
+                                         0))
+                return QStringLiteral("the driver did not open the line");
+            QList<PacedLine::NearEvent> seen;
+            SerialRequests::WatchLine(*driver, seen);
+            const QString failure = StationsOnOneLine(p, *driver, stations);
+            // The bus hands the line's bytes on to the controllers in a thread
+            // of its own: what held them up shows as the controllers' lateness.
+            for (const std::unique_ptr<PtyDeviceSimulator>& device : devices)
+                SerialRequests::NoteSlips(slip, line, *device, seen, !failure.isEmpty(),
+                                          (SerialRequests::TimeoutMs - 100) * 1'000'000LL);
+            return failure;
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     // Interference on the line spoils one character in the middle of an
@@ -441,6 +434,38 @@ private Q_SLOTS:
             return failure;
         });
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+private:
+    // One run of stationsSharingALine against the controllers at the two
+    // stations: what went wrong, empty when nothing.
+    static QString StationsOnOneLine(const ControllerProtocol& p, BaseComProtocol& driver, const int (&stations)[2])
+    {
+        const SerialRequests::Target& at = p.words;
+        QList<unsigned short> held[2];
+        for (int i = 0; i < 2; ++i) {
+            held[i] = SerialSpeeds::Pattern(2, quint16(0x1000 * (i + 1) + 0x21));
+            QList<unsigned short> values = held[i];
+            const quint16 result = driver.Writer(quint8(stations[i]), at.regType, 0, at.address, 2, values);
+            if (result != BaseComProtocol::ResultOk)
+                return QStringLiteral("the write to station %1 gave %2").arg(stations[i]).arg(result);
+        }
+        // The two hold other words: had a write reached both, one would
+        // show the other's.
+        for (int round = 0; round < 3; ++round) {
+            for (int station = stations[0]; station <= stations[1]; ++station) {
+                QList<unsigned short> values;
+                const quint16 result = driver.Read(quint8(station), at.regType, 0, at.address, 2, values);
+                const bool between = station == stations[0] + 1;
+                const QList<unsigned short> expected =
+                    between ? QList<unsigned short>() : p.ReadBack(held[station == stations[0] ? 0 : 1]).mid(0, 2);
+                const quint16 wanted = between ? BaseComProtocol::ResultNoAnswer : BaseComProtocol::ResultOk;
+                if (result != wanted || values != expected)
+                    return QStringLiteral("round %1, station %2: %3, %4").arg(round).arg(station).arg(result)
+                        .arg(SerialRequests::WordsText(values));
+            }
+        }
+        return QString();
     }
 };
 
