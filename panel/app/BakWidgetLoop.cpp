@@ -436,7 +436,7 @@ void BakWidget::InitTimerThread()
         }
         if (m_Sampler && !m_Sampler->IsHsParamEmpty()) {
             HsDataSpl* sampler = m_Sampler;
-            m_TimerTasks->AddTask(1000, [sampler] { sampler->Refresh(); });
+            m_TimerTasks->AddCountedTask(1000, [sampler](quint32 seconds) { sampler->Refresh(int(seconds)); });
         }
     }
     if (m_TimerTasks->TaskCount() == 0) {

@@ -294,15 +294,21 @@ void HsDataSpl::DeleteOldest(QSqlDatabase& db, int group)
 
 // ---- Sampling ----
 
-bool HsDataSpl::Due(int index)
+bool HsDataSpl::Due(int index, int seconds)
 {
     const StcHsParam& group = m_Groups.at(index);
     GroupState& state = m_States[index];
     if (group.periodic) {
-        ++state.periodCounter;
-        if (group.interval > state.periodCounter)
+        // A pass that stands for several seconds (the timer thread was held)
+        // counts them, up to one interval, takes at most one row and keeps
+        // the group's grid of seconds.
+        const int interval = qMax<int>(1, group.interval);
+        const int counted = state.periodCounter + qBound(1, seconds, interval);
+        if (interval > counted) {
+            state.periodCounter = quint16(counted);
             return false;
-        state.periodCounter = 0;
+        }
+        state.periodCounter = quint16(counted - interval);
         return true;
     }
     const StcRegTriple& t = group.trigger;
@@ -412,7 +418,7 @@ QString HsDataSpl::FormatValue(double value, int valueClass, int decimals)
     return n < 0 ? QLatin1Char('-') + digits : digits;
 }
 
-void HsDataSpl::Refresh()
+void HsDataSpl::Refresh(int seconds)
 {
     QMutexLocker lock(&m_WriteLock);
     // A damaged file waits to be set aside: the seconds are sampled and
@@ -432,7 +438,7 @@ void HsDataSpl::Refresh()
     int usedPercent = -1;
     bool asked = false;
     for (int g = 0; g < m_Groups.size(); ++g) {
-        if (!Due(g))
+        if (!Due(g, seconds))
             continue;
         const StcHsParam& group = m_Groups.at(g);
         const bool edges = !group.periodic && group.triggerCondition == 2;

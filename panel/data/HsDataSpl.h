@@ -117,8 +117,10 @@ public:
     // its connections go. GUI thread only.
     KeptStatement& NewestRows(quint16 group) const;
 
-    // One sampling pass, once a second on the timer thread.
-    void Refresh();
+    // One sampling pass, once a second on the timer thread; `seconds` the
+    // seconds of the clock it stands for (more than one when the thread was
+    // held), which periodic groups count.
+    void Refresh(int seconds = 1);
     void AddSampleBuff(quint16 group, qint64 stime, qint64 etime, const QStringList& values);
     // Writes the buffered rows in one transaction, signals every group and
     // hands the rows to the stick while the copy is on. When the database
@@ -237,8 +239,9 @@ private:
     void OpenDatabase();
     void CreateTable(QSqlDatabase& db, int group);
     void TakeItemsAsText(QSqlDatabase& db, int group);
-    // Whether the group is due this second (a trigger edge's state moves).
-    bool Due(int group);
+    // Whether the group is due this pass of `seconds` seconds (a trigger
+    // edge's state moves).
+    bool Due(int group, int seconds);
     // Whether every item's device delivered its value since the group's
     // last due second, for a triggered group since its trigger's previous
     // answer (the panel's own registers always are); moves the group's

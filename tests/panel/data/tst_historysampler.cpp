@@ -362,6 +362,35 @@ private Q_SLOTS:
         QCOMPARE(Rows(*sampler, 0).size(), rowsAfterTen);
     }
 
+    void aHeldPassCountsItsSeconds_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<QList<int>>("secondsPerPass");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("5: three seconds in one pass keep the grid") << 5 << QList<int>{1, 1, 1, 3, 1, 1, 1, 1} << 2;
+        QTest::newRow("5: twelve seconds in one pass, one row") << 5 << QList<int>{1, 12, 1, 1, 1, 1} << 2;
+        QTest::newRow("1: two seconds in one pass, one row") << 1 << QList<int>{1, 2, 1} << 3;
+    }
+
+    // The timer thread held (a slow write) runs one pass for several seconds:
+    // a periodic group keeps its interval of the clock, not of passes.
+    void aHeldPassCountsItsSeconds()
+    {
+        QFETCH(int, period);
+        QFETCH(QList<int>, secondsPerPass);
+        QFETCH(int, rows);
+        Group g;
+        g.interval = qint16(period);
+        g.items = {{10, U16}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        for (const int seconds : secondsPerPass) {
+            m_Now = m_Now.addSecs(seconds);
+            sampler->Refresh(seconds);
+        }
+        QCOMPARE(Rows(*sampler, 0).size(), rows);
+    }
+
     // Mode 0 takes a row while the bit is 1 and with auto-reset clears it
     // first; mode 1 the same for 0; mode 2 makes one row of each interval
     // between two changes.
