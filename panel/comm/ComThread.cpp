@@ -916,7 +916,7 @@ void ComThread::RecipeCom(bool linkDown)
     const quint8 order = store->TransferOrd();
     const int items = store->ComItemNum();
     const bool siemens = IsProtocol(ProtocolFactory::SiemensPpi);
-    // the stations that did not answer an item of this transfer, and why
+    // the stations that left an item of this transfer unanswered
     std::bitset<256> away;
     quint16 previous = 0;
     bool add = true;

@@ -154,6 +154,9 @@ private:
     // to the station: a write queued before its station failed, or while
     // it fails up to its first answer, is dropped.
     void NoteDelivery(quint16 code, quint16 station);
+    // Hands the station's missed writes (m_Missed; AllStations: every one)
+    // on to DroppedWrites: its device answers again.
+    void ReleaseMissed(int station);
     // Takes the queued writes of the station (AllStations: of every
     // station) out and reports each as dropped for the reason: they are
     // never sent.
@@ -249,6 +252,4 @@ private:
         int end;
     };
     QVector<Missed> m_Missed;
-    // Hands on the missed writes of the station (AllStations: every one).
-    void ReleaseMissed(int station);
 };
