@@ -736,6 +736,12 @@ private Q_SLOTS:
             QList<unsigned short> values;
             const qint64 askedNs = PacedLine::NowNs();
             const quint16 read = driver.Read(1, 0, 0, 700, words, values);
+            // A relay held up in the middle of the answer notes the pause it
+            // made only as it hands the next byte on: it goes round first
+            // (seen under qemu: the driver ended the answer on 10.4 ms of
+            // silence after the 62 bytes the relay had handed on, and the
+            // stretch read at once was 0.1 ms).
+            line.CatchUp(SerialRequests::CatchUpMs);
             NoteAnswerStart(slip, line, askedNs, 8, 0, 200);
             SerialRequests::NoteNearPairHold(slip, line, seen);
             // What the line puts between the starts of two characters, and
