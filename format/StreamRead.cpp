@@ -350,9 +350,16 @@ QDataStream& StreamRead::operator>>(QDataStream& s, CheckedValue<QPen> pen)
     read.setJoinStyle(Qt::PenJoinStyle(join));
     read.setCosmetic(cosmetic);
     read.setMiterLimit(miterLimit);
-    // the standard styles make their own pattern
+    // The standard styles make their own pattern, which Qt writes with
+    // them. Qt's reader keeps whatever pattern is stored and draws with
+    // it, so a standard style holding another one would be drawn unlike
+    // the pen read here.
     if (line == Qt::CustomDashLine && !dashes.isEmpty())
         read.setDashPattern(dashes);
+    else if (line != Qt::CustomDashLine && !dashes.isEmpty() && dashes != read.dashPattern()) {
+        StreamReadImpl::Corrupt(s);
+        return s;
+    }
     read.setDashOffset(dashOffset);
     pen.value = read;
     return s;

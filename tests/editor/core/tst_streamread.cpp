@@ -528,6 +528,7 @@ private Q_SLOTS:
         QTest::newRow("no pen") << QPen(Qt::NoPen);
         QTest::newRow("solid, width 1 set") << QPen(Qt::red, 1);
         QTest::newRow("dashed, cosmetic") << cosmetic;
+        QTest::newRow("dash-dot-dot, square cap") << QPen(Qt::blue, 2, Qt::DashDotDotLine, Qt::SquareCap);
         QTest::newRow("custom dashes, gradient") << custom;
     }
     void pensReadAsQtReadsThem()
@@ -575,6 +576,7 @@ private Q_SLOTS:
         QTest::newRow("width not a number") << pen(Qt::SolidLine, nan, Qt::SolidPattern, 2, 0);
         QTest::newRow("dashed, of negative width") << pen(Qt::DashLine, -262144, Qt::SolidPattern, 2, 0);
         QTest::newRow("solid, of negative width") << pen(Qt::SolidLine, -1, Qt::SolidPattern, 2, 0);
+        QTest::newRow("dash-dot holding a pattern of its own") << pen(Qt::DashDotLine, 1, Qt::SolidPattern, 2, 2);
         QTest::newRow("infinite miter limit") << pen(Qt::SolidLine, 1, Qt::SolidPattern, inf, 0);
         QTest::newRow("infinite dash offset") << pen(Qt::DashLine, 1, Qt::SolidPattern, 2, 0, -inf);
         QTest::newRow("pen style 7") << pen(7, 1, Qt::SolidPattern, 2, 0);
