@@ -201,39 +201,20 @@ private Q_SLOTS:
         QFETCH(quint16, delayMs);
         QFETCH(quint16, retries);
         const SerialSpeeds::Format& f = SerialSpeeds::Formats[0];
-        SerialSpeeds::Rig rig(protocol, f, timeoutMs, delayMs, retries);
-        QVERIFY2(rig.problem.isEmpty(), qPrintable(rig.problem));
-        const ControllerProtocol& p = rig.p;
-        PtyDeviceSimulator* device = rig.device.get();
-        BaseComProtocol* driver = rig.driver.get();
-        const SerialRequests::Target& at = p.words;
-        const QList<unsigned short> held = SerialSpeeds::Pattern(2, 0x4142);
-        QList<unsigned short> values = held;
-        QCOMPARE(driver->Writer(at.station, at.regType, 0, at.address, 2, values), quint16(BaseComProtocol::ResultOk));
-        device->ClearReceived();
-
-        device->SetFault(PtyDeviceSimulator::Fault::Silent);
-        values.clear();
-        const qint64 askedNs = PacedLine::NowNs();
-        const quint16 result = driver->Read(at.station, at.regType, 0, at.address, 2, values);
-        const qint64 tookNs = PacedLine::NowNs() - askedNs;
-        QCOMPARE(result, quint16(BaseComProtocol::ResultNoAnswer));
-        QVERIFY(values.isEmpty());
-        const QList<QByteArray> asked = device->Received();
-        QCOMPARE(asked.size(), (retries + 1) * p.framesPerRequest);
-        // Each attempt: the delay, the request on the line, the time-out.
-        const qint64 requestNs = qint64(asked.first().size()) * rig.line.OwnCharNs();
-        const qint64 leastNs = (retries + 1) * (qint64(delayMs + timeoutMs) * 1'000'000 + requestNs);
-        QVERIFY2(tookNs >= leastNs - 1'000'000,
-                 qPrintable(QStringLiteral("%1 ms, at least %2 ms").arg(tookNs / 1e6).arg(leastNs / 1e6)));
-        // a busy machine may hold the thread up, never by a whole time-out more per attempt
-        QVERIFY2(tookNs < leastNs + (retries + 1) * (qint64(timeoutMs) * 1'000'000 + 500'000'000),
-                 qPrintable(QStringLiteral("%1 ms, at least %2 ms").arg(tookNs / 1e6).arg(leastNs / 1e6)));
-
-        device->SetFault(PtyDeviceSimulator::Fault::None);
-        values.clear();
-        QCOMPARE(driver->Read(at.station, at.regType, 0, at.address, 2, values), quint16(BaseComProtocol::ResultOk));
-        QCOMPARE(values.mid(0, 1), p.ReadBack(held).mid(0, 1));
+        // A machine that holds the controller up past the time-out makes an
+        // answer late or an attempt more: the run is made again then.
+        const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) -> QString {
+            SerialSpeeds::Rig rig(protocol, f, timeoutMs, delayMs, retries);
+            if (!rig.problem.isEmpty())
+                return rig.problem;
+            QList<PacedLine::NearEvent> seen;
+            SerialRequests::WatchLine(*rig.driver, seen);
+            const QString failure = SilentStationRun(rig, timeoutMs, delayMs, retries);
+            SerialRequests::NoteSlips(slip, rig.line, *rig.device, seen, !failure.isEmpty(),
+                                      (qint64(timeoutMs) - 20) * 1'000'000LL);
+            return failure;
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     // Two controllers of the protocol on one line, at stations two apart,
@@ -437,6 +418,50 @@ private Q_SLOTS:
     }
 
 private:
+    // One run of aSilentStationHasItsTimeoutAndRetries on the rig: what went
+    // wrong, empty when nothing.
+    static QString SilentStationRun(SerialSpeeds::Rig& rig, quint16 timeoutMs, quint16 delayMs, quint16 retries)
+    {
+        const ControllerProtocol& p = rig.p;
+        PtyDeviceSimulator* device = rig.device.get();
+        BaseComProtocol* driver = rig.driver.get();
+        const SerialRequests::Target& at = p.words;
+        const QList<unsigned short> held = SerialSpeeds::Pattern(2, 0x4142);
+        QList<unsigned short> values = held;
+        quint16 result = driver->Writer(at.station, at.regType, 0, at.address, 2, values);
+        if (result != BaseComProtocol::ResultOk)
+            return QStringLiteral("the write before the silence gave %1").arg(result);
+        device->ClearReceived();
+
+        device->SetFault(PtyDeviceSimulator::Fault::Silent);
+        values.clear();
+        const qint64 askedNs = PacedLine::NowNs();
+        result = driver->Read(at.station, at.regType, 0, at.address, 2, values);
+        const qint64 tookNs = PacedLine::NowNs() - askedNs;
+        if (result != BaseComProtocol::ResultNoAnswer || !values.isEmpty())
+            return QStringLiteral("the silent station's read gave %1, %2").arg(result).arg(SerialRequests::WordsText(values));
+        const QList<QByteArray> asked = device->Received();
+        if (asked.size() != (retries + 1) * p.framesPerRequest)
+            return QStringLiteral("%1 requests reached the silent station, %2 expected")
+                .arg(asked.size()).arg((retries + 1) * p.framesPerRequest);
+        // Each attempt: the delay, the request on the line, the time-out.
+        const qint64 requestNs = qint64(asked.first().size()) * rig.line.OwnCharNs();
+        const qint64 leastNs = (retries + 1) * (qint64(delayMs + timeoutMs) * 1'000'000 + requestNs);
+        const QString took = QStringLiteral("%1 ms, at least %2 ms").arg(tookNs / 1e6).arg(leastNs / 1e6);
+        if (tookNs < leastNs - 1'000'000)
+            return QStringLiteral("the read gave up early: ") + took;
+        // a busy machine may hold the thread up, never by a whole time-out more per attempt
+        if (tookNs >= leastNs + (retries + 1) * (qint64(timeoutMs) * 1'000'000 + 500'000'000))
+            return QStringLiteral("the read gave up late: ") + took;
+
+        device->SetFault(PtyDeviceSimulator::Fault::None);
+        values.clear();
+        result = driver->Read(at.station, at.regType, 0, at.address, 2, values);
+        if (result != BaseComProtocol::ResultOk || values.mid(0, 1) != p.ReadBack(held).mid(0, 1))
+            return QStringLiteral("the read after the silence gave %1, %2").arg(result).arg(SerialRequests::WordsText(values));
+        return QString();
+    }
+
     // One run of stationsSharingALine against the controllers at the two
     // stations: what went wrong, empty when nothing.
     static QString StationsOnOneLine(const ControllerProtocol& p, BaseComProtocol& driver, const int (&stations)[2])
