@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QtTest>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <termios.h>
@@ -105,6 +106,24 @@ QList<unsigned short> Pattern(int count, quint16 seed)
     return values;
 }
 
+// Makes `run` on a fresh rig, with the line's events watched, until the
+// machine kept time well enough (MachineSlip): what went wrong, empty when
+// nothing. The controller's lateness past `toleratedNs` counts as a slip.
+QString RunOnRig(const QString& protocol, const Format& f, quint16 timeoutMs, quint16 delayMs, quint16 retries,
+                 qint64 toleratedNs, const std::function<QString(Rig& rig, MachineSlip& slip)>& run)
+{
+    return MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) -> QString {
+        Rig rig(protocol, f, timeoutMs, delayMs, retries);
+        if (!rig.problem.isEmpty())
+            return rig.problem;
+        QList<PacedLine::NearEvent> seen;
+        SerialRequests::WatchLine(*rig.driver, seen);
+        const QString failure = run(rig, slip);
+        SerialRequests::NoteSlips(slip, rig.line, *rig.device, seen, !failure.isEmpty(), toleratedNs);
+        return failure;
+    });
+}
+
 } // namespace SerialSpeeds
 
 Q_DECLARE_METATYPE(PacedLine::Upset)
@@ -133,10 +152,9 @@ private Q_SLOTS:
         QFETCH(QString, protocol);
         QFETCH(int, format);
         const SerialSpeeds::Format& f = SerialSpeeds::Formats[format];
-        const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) -> QString {
-            SerialSpeeds::Rig rig(protocol, f, SerialSpeeds::ShortTimeoutMs);
-            if (!rig.problem.isEmpty())
-                return rig.problem;
+        const QString failure = SerialSpeeds::RunOnRig(
+            protocol, f, SerialSpeeds::ShortTimeoutMs, 0, 0, (SerialSpeeds::ShortTimeoutMs - 20) * 1'000'000LL,
+            [&](SerialSpeeds::Rig& rig, MachineSlip&) -> QString {
             const ControllerProtocol& p = rig.p;
             PacedLine& line = rig.line;
             PtyDeviceSimulator* device = rig.device.get();
@@ -147,8 +165,6 @@ private Q_SLOTS:
             const QString differs = SerialSpeeds::FormatDiffers(tio, f);
             if (!differs.isEmpty())
                 return QStringLiteral("the port runs with other settings: ") + differs;
-            QList<PacedLine::NearEvent> seen;
-            SerialRequests::WatchLine(*driver, seen);
             const SerialRequests::Target& at = p.words;
             const QList<unsigned short> written = SerialSpeeds::Pattern(p.longestWrite, 0x1234);
             QList<unsigned short> values = written;
@@ -168,8 +184,6 @@ private Q_SLOTS:
             }
             if (failure.isEmpty() && device->Received().size() != 2 * p.framesPerRequest)
                 failure = QStringLiteral("%1 requests reached the device").arg(device->Received().size());
-            SerialRequests::NoteSlips(slip, line, *device, seen, !failure.isEmpty(),
-                                      (SerialSpeeds::ShortTimeoutMs - 20) * 1'000'000LL);
             return failure;
         });
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
@@ -203,17 +217,11 @@ private Q_SLOTS:
         const SerialSpeeds::Format& f = SerialSpeeds::Formats[0];
         // A machine that holds the controller up past the time-out makes an
         // answer late or an attempt more: the run is made again then.
-        const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) -> QString {
-            SerialSpeeds::Rig rig(protocol, f, timeoutMs, delayMs, retries);
-            if (!rig.problem.isEmpty())
-                return rig.problem;
-            QList<PacedLine::NearEvent> seen;
-            SerialRequests::WatchLine(*rig.driver, seen);
-            const QString failure = SilentStationRun(rig, timeoutMs, delayMs, retries);
-            SerialRequests::NoteSlips(slip, rig.line, *rig.device, seen, !failure.isEmpty(),
-                                      (qint64(timeoutMs) - 20) * 1'000'000LL);
-            return failure;
-        });
+        const QString failure = SerialSpeeds::RunOnRig(protocol, f, timeoutMs, delayMs, retries,
+                                                       (qint64(timeoutMs) - 20) * 1'000'000LL,
+                                                       [&](SerialSpeeds::Rig& rig, MachineSlip&) {
+                                                           return SilentStationRun(rig, timeoutMs, delayMs, retries);
+                                                       });
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
@@ -358,16 +366,12 @@ private Q_SLOTS:
         QFETCH(double, silences);
         QFETCH(bool, whole);
         const SerialSpeeds::Format& f = SerialSpeeds::Formats[format];
-        const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) -> QString {
-            SerialSpeeds::Rig rig(protocol, f, SerialRequests::TimeoutMs);
-            if (!rig.problem.isEmpty())
-                return rig.problem;
+        const QString failure = SerialSpeeds::RunOnRig(
+            protocol, f, SerialRequests::TimeoutMs, 0, 0, (SerialRequests::TimeoutMs - 100) * 1'000'000LL,
+            [&](SerialSpeeds::Rig& rig, MachineSlip& slip) -> QString {
             const ControllerProtocol& p = rig.p;
             PacedLine& line = rig.line;
-            PtyDeviceSimulator* device = rig.device.get();
             BaseComProtocol* driver = rig.driver.get();
-            QList<PacedLine::NearEvent> seen;
-            SerialRequests::WatchLine(*driver, seen);
             const SerialRequests::Target& at = p.words;
             const QList<unsigned short> held = SerialSpeeds::Pattern(2, 0x5152);
             QList<unsigned short> values = held;
@@ -406,8 +410,6 @@ private Q_SLOTS:
             }
             if (failure.isEmpty() && inStep < 2)
                 failure = QStringLiteral("the reads after it did not get in step");
-            SerialRequests::NoteSlips(slip, line, *device, seen, !failure.isEmpty(),
-                                      (SerialRequests::TimeoutMs - 100) * 1'000'000LL);
             // what the machine may add to a pause before it reaches the silence
             if (whole)
                 slip.Note("a pause inside the broken-up answer stretched", line.MaxStretchToNearNs(),
