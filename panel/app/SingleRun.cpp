@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QSysInfo>
 
+#include <cerrno>
 #include <signal.h>
 
 SingleRun::SingleRun(const QString& databaseFolder, int waitMs)
@@ -23,7 +26,13 @@ SingleRun::SingleRun(const QString& databaseFolder, int waitMs)
     // made: the lock file stands from before its first write (a kill or a
     // power cut in between), or its blocks never reached the storage. Qt
     // never takes such a file for stale, and every later start would end.
-    if (!m_Claimed && (LeftByThisProcessNumber() || NamesNoProcess()) && m_Lock.removeStaleLockFile())
+    // A claim whose process has gone Qt does take for stale, but before it
+    // removes one it writes a lock file of its own beside it, which a full
+    // disk refuses: the panel whose databases filled its flash would never
+    // run again after a power cut. The removal itself checks that nobody
+    // holds the claim's file lock.
+    if (!m_Claimed && (LeftByThisProcessNumber() || NamesNoProcess() || NamesAProcessThatHasGone())
+        && m_Lock.removeStaleLockFile())
         m_Claimed = m_Lock.tryLock(0);
     NoteHolder();
 }
@@ -55,6 +64,22 @@ bool SingleRun::NamesNoProcess() const
     qint64 pid = 0;
     QString host, program;
     return m_Lock.error() == QLockFile::LockFailedError && !m_Lock.getLockInfo(&pid, &host, &program);
+}
+
+bool SingleRun::NamesAProcessThatHasGone() const
+{
+    qint64 pid = 0;
+    QString host, program;
+    if (m_Lock.error() != QLockFile::LockFailedError || !m_Lock.getLockInfo(&pid, &host, &program) || pid <= 0)
+        return false;
+    // a process number tells nothing of another machine's processes
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+        return false;
+    if (::kill(pid_t(pid), 0) != 0)
+        return errno == ESRCH;
+    // the number runs another program now, as Qt judges it
+    const QString running = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    return !running.isEmpty() && QFileInfo(running).fileName() != program;
 }
 
 bool SingleRun::LeftByThisProcessNumber() const

@@ -7,7 +7,8 @@
 // lock's owner holds as long as it runs; a claim whose process no longer
 // runs (a power cut, a crash) is taken over, also when it names the process
 // number this start was given, and a claim cut off before it named its
-// process. A claim that cannot be written at all (a
+// process. A claim left by a process that has gone is taken over on a full
+// disk too. A claim that cannot be written at all (a
 // full or read-only disk) keeps nobody out: the start runs without it, as a
 // panel whose databases filled its flash must still run its machine.
 #include <QLockFile>
@@ -36,6 +37,7 @@ public:
 private:
     bool LeftByThisProcessNumber() const;
     bool NamesNoProcess() const;
+    bool NamesAProcessThatHasGone() const;
     void NoteHolder();
 
     QLockFile m_Lock;

@@ -3,12 +3,15 @@
 // number this one has now (a power cut, then the same start order); a claim
 // cut off before it named its process (the lock file made, then a kill or
 // a power cut before its text reached the disk) is taken over too, unless
-// it is held; a claim that cannot be written keeps nobody out.
+// it is held; a claim left behind is taken over on a full disk as well; a
+// claim that cannot be written keeps nobody out.
+#include "FullStick.h"
 #include "SingleRun.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,6 +19,9 @@
 #include <memory>
 
 namespace {
+// Who left a claim behind.
+enum Left { OwnNumber, Gone, OtherProgram };
+
 bool WriteClaimText(const QString& folder, const QByteArray& text)
 {
     QFile file(folder + QStringLiteral("/QNPanel.lock"));
@@ -40,23 +46,56 @@ class TestSingleRun : public QObject
 private Q_SLOTS:
     void aClaimLeftBehindIsTakenOver_data()
     {
-        QTest::addColumn<bool>("ownNumber");
-        QTest::newRow("left under this process's number") << true;
-        QTest::newRow("left by a process that has gone") << false;
+        QTest::addColumn<int>("left");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("left under this process's number") << int(OwnNumber) << false;
+        QTest::newRow("left by a process that has gone") << int(Gone) << false;
+        QTest::newRow("left by a number that runs another program now") << int(OtherProgram) << false;
+        // No file can be written: neither a new claim nor the file Qt
+        // writes before it removes a stale one.
+        QTest::newRow("left under this process's number, full disk") << int(OwnNumber) << true;
+        QTest::newRow("left by a process that has gone, full disk") << int(Gone) << true;
+        QTest::newRow("left by a number that runs another program now, full disk") << int(OtherProgram) << true;
     }
 
     void aClaimLeftBehindIsTakenOver()
     {
-        QFETCH(bool, ownNumber);
+        QFETCH(int, left);
+        QFETCH(bool, fullDisk);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
+        QProcess other;
         // A process number above the kernel's largest runs nowhere.
-        const qint64 pid = ownNumber ? QCoreApplication::applicationPid() : 4194305;
+        qint64 pid = 4194305;
+        if (left == OwnNumber) {
+            pid = QCoreApplication::applicationPid();
+        } else if (left == OtherProgram) {
+            other.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+            QVERIFY(other.waitForStarted(10000));
+            pid = other.processId();
+        }
+        const QString claimFile = dir.filePath(QStringLiteral("QNPanel.lock"));
         QVERIFY(WriteLeftClaim(dir.path(), pid, QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
-        const SingleRun claim(dir.path(), 0);
-        QVERIFY(claim.Claimed());
-        QVERIFY(!claim.HeldElsewhere());
-        QCOMPARE(claim.Holder(), qint64(0));
+        std::unique_ptr<SingleRun> claim;
+        {
+            std::unique_ptr<FullStick> full;
+            if (fullDisk) {
+                full = std::make_unique<FullStick>(8);
+                QVERIFY(full->IsSet());
+            }
+            claim = std::make_unique<SingleRun>(dir.path(), 0);
+        }
+        if (other.state() != QProcess::NotRunning) {
+            other.kill();
+            other.waitForFinished(10000);
+        }
+        // the start runs: with its own claim, or without one where none
+        // can be written, the claim left behind gone either way
+        QVERIFY(!claim->HeldElsewhere());
+        QCOMPARE(claim->Holder(), qint64(0));
+        QCOMPARE(claim->Claimed(), !fullDisk);
+        if (fullDisk)
+            QVERIFY(!QFile::exists(claimFile));
     }
 
     // What a claim cut off while it was being made leaves: nothing yet
