@@ -34,7 +34,13 @@ constexpr int OverlappingSoonerMs = -300;
 // each attempt that puts a retry after the time-out in the middle of that
 // answer, come late.
 constexpr int LongAnswerWords = 60;
-constexpr quint16 ComingAnswerDelayMs = LateMs - TimeoutMs + 125;
+constexpr int ComingAnswerRetryAfterStartMs = 125;
+constexpr quint16 ComingAnswerDelayMs = LateMs - TimeoutMs + ComingAnswerRetryAfterStartMs;
+// The retry is due that long after the late answer was meant to start: an
+// answer the machine held up longer starts after the retry went out, which
+// is then rightly sent (seen: 222 ms later than the controller meant, on
+// two busy cores).
+constexpr qint64 ComingAnswerLateToleranceNs = (ComingAnswerRetryAfterStartMs - 25) * 1'000'000LL;
 // Reads after a late answer within which two in a row get the values.
 constexpr int LateReads = 8;
 // The driver waits the time-out for an answer's first byte; the request's
@@ -348,7 +354,7 @@ private:
                 failure = QStringLiteral("%1 requests went out").arg(device->Received().size());
         }
         SerialRequests::NoteSlips(slip, line, *device, seen, !failure.isEmpty(),
-                                  SerialFaults::AnswerLateToleranceNs);
+                                  SerialFaults::ComingAnswerLateToleranceNs);
         return failure;
     }
 
