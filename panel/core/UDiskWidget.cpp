@@ -183,8 +183,16 @@ bool UDiskWidget::Stage(const QString& source, const QString& folder, QString& s
     // A package left from an earlier try is never what gets installed.
     UDiskStaging::Remove(folder);
     staged = folder + QStringLiteral("/new.uq");
-    if (!UDiskStaging::Copy(source, folder, QStringLiteral("new.uq"))
-        || UsbPackage::Verify(staged) != UsbPackage::Valid) {
+    // A copy that fails says so rather than blaming the package: a full
+    // storage would otherwise send the operator looking for a sound package.
+    if (!UDiskStaging::Copy(source, folder, QStringLiteral("new.uq"))) {
+        QFile::remove(staged);
+        ShowMessage(Text("The update package could not be copied: the storage may be full!",
+                         "更新包复制失败，存储空间可能已满!"),
+                    false);
+        return false;
+    }
+    if (UsbPackage::Verify(staged) != UsbPackage::Valid) {
         QFile::remove(staged);
         ShowMessage(Text("The update package is damaged or incomplete!", "更新包已损坏或不完整!"), false);
         return false;

@@ -5,6 +5,7 @@
 // script ever runs).
 #include "BoxNames.h"
 #include "CommandRecorder.h"
+#include "FullStick.h"
 #include "PanelFormat.h"
 #include "PanelPaths.h"
 #include "PublicFnc.h"
@@ -475,6 +476,40 @@ private Q_SLOTS:
             QVERIFY(m_Runner.Lines().isEmpty());
             QVERIFY(QFile::exists(Utility::s_UdiskFilePath));
             QVERIFY(window->OpenMessage());
+            delete window;
+        }
+    }
+
+    // A package the staging storage cannot take (a full stick on a newer
+    // panel, a full flash on an older one) is not installed, and the
+    // operator learns that the copy failed, not that the package is bad.
+    void aPackageTheStorageCannotTakeIsNotInstalled_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English") << true << "The update package could not be copied: the storage may be full!";
+        QTest::newRow("Chinese") << false << QString::fromUtf8("更新包复制失败，存储空间可能已满!");
+    }
+
+    void aPackageTheStorageCannotTakeIsNotInstalled()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, text);
+        SpcData::Writer(SysReg::SystemLanguage, english ? 1 : 0);
+        const QByteArray package = Package(PackageEntries());
+        for (bool newer : {true, false}) {
+            UDiskWidget* window = Window(package, newer);
+            {
+                FullStick full(rlim_t(package.size() / 2));
+                QVERIFY(full.IsSet());
+                window->slotDownloadFile();
+            }
+            QVERIFY(!QFile::exists(Stick() + "/QNS1Temp/new.uq"));
+            QVERIFY(!QFile::exists(Utility::SystemPath("/usr/HMI/update/new.uq")));
+            QVERIFY(m_Runner.Lines().isEmpty());
+            QVERIFY(QFile::exists(Utility::s_UdiskFilePath));
+            QVERIFY(window->OpenMessage());
+            QCOMPARE(window->OpenMessage()->text(), text);
             delete window;
         }
     }
