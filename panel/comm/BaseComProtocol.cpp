@@ -129,10 +129,24 @@ qint64 BaseComProtocol::OwedUntilNs(const LateAnswers& owed) const
     return stationLateNs > 0 ? qMax(owed.untilNs, owed.lastSentNs + stationLateNs + OwedMarginNs()) : owed.untilNs;
 }
 
-void BaseComProtocol::ForgetEndedOwed(qint64 nowNs)
+bool BaseComProtocol::IsOwedLive(const LateAnswers& owed, qint64 nowNs) const
+{
+    return owed.count > 0 && OwedUntilNs(owed) > nowNs;
+}
+
+void BaseComProtocol::ForgetAnsweredOwed()
 {
     for (int i = m_Owed.size() - 1; i >= 0; --i) {
-        if (m_Owed.at(i).count <= 0 || OwedUntilNs(m_Owed.at(i)) <= nowNs)
+        if (m_Owed.at(i).count <= 0)
+            m_Owed.removeAt(i);
+    }
+}
+
+void BaseComProtocol::ForgetEndedOwed(const AnswerLook& next, qint64 nowNs)
+{
+    ForgetAnsweredOwed();
+    for (int i = m_Owed.size() - 1; i >= 0; --i) {
+        if (!IsOwedLive(m_Owed.at(i), nowNs) && m_Owed.at(i).look.Matches(next))
             m_Owed.removeAt(i);
     }
 }
@@ -154,25 +168,31 @@ void BaseComProtocol::LetLateAnswersPass(const AnswerLook& next)
     // The last request left unanswered is waited for as it always was; an
     // earlier one once its station has been heard answering late, so that
     // a device that is gone costs no request a longer wait than before.
-    const auto waitedFor = [&](int i) {
+    const auto waitedFor = [&](int i, qint64 nowNs) {
         const LateAnswers& owed = m_Owed.at(i);
-        return (i == m_Owed.size() - 1 || m_StationLateNs[owed.look.station] > 0)
+        return IsOwedLive(owed, nowNs) && (i == m_Owed.size() - 1 || m_StationLateNs[owed.look.station] > 0)
             && (owed.beforeAnyRequest || owed.look.Matches(next));
     };
     for (;;) {
-        ForgetEndedOwed(Transport::NowNs());
+        ForgetAnsweredOwed();
+        const qint64 nowNs = Transport::NowNs();
         qint64 untilNs = 0;
         int oldestWaited = -1;
         for (int i = 0; i < m_Owed.size(); ++i) {
-            if (!waitedFor(i))
+            if (!waitedFor(i, nowNs))
                 continue;
             untilNs = qMax(untilNs, OwedUntilNs(m_Owed.at(i)));
             if (oldestWaited < 0)
                 oldestWaited = i;
         }
-        if (oldestWaited < 0)
-            return;
-        const int passed = m_Port->LetAnswerBeforePass(untilNs, m_RecvBuf, BufferSize);
+        // An answer that is there already (it came while the driver was
+        // away from the line: a busy panel) is let pass here also when no
+        // request is waited for, as here its shape tells whose it is. Let
+        // pass by the send, it would tell nothing of how late its device
+        // answers, and the next request of its look would go out on the
+        // time owed to a device of unknown lateness.
+        const int passed = oldestWaited >= 0 ? m_Port->LetAnswerBeforePass(untilNs, m_RecvBuf, BufferSize)
+                                             : m_Port->LetBegunAnswerPass(m_RecvBuf, BufferSize);
         if (passed == 0)
             break;
         // Answers come in the order of their requests: one is the oldest
@@ -185,8 +205,10 @@ void BaseComProtocol::LetLateAnswersPass(const AnswerLook& next)
         }
         if (owner >= 0)
             OwedAnswerCame(owner, Transport::NowNs());
+        else if (oldestWaited < 0)
+            break;   // bytes of no request's shape: the send lets the rest pass
     }
-    ForgetEndedOwed(Transport::NowNs());
+    ForgetEndedOwed(next, Transport::NowNs());
 }
 
 void BaseComProtocol::NoteStrayAnswer(int n)
@@ -197,7 +219,7 @@ void BaseComProtocol::NoteStrayAnswer(int n)
     if (shape.isEmpty())
         return;
     const qint64 now = Transport::NowNs();
-    ForgetEndedOwed(now);
+    ForgetAnsweredOwed();
     for (int i = 0; i < m_Owed.size(); ++i) {
         if (m_Owed.at(i).Accepts(shape)) {
             // The device answers after all, late: the rest of that
@@ -261,11 +283,11 @@ void BaseComProtocol::NoteLateAnswers(const AnswerLook& look)
     if (!m_Port)
         return;
     const qint64 now = Transport::NowNs();
-    ForgetEndedOwed(now);
+    ForgetAnsweredOwed();
     if (m_Cycle.unanswered == 0) {
         // Answered in time: the station is late no more, once it owes nothing.
         const bool owes = std::any_of(m_Owed.cbegin(), m_Owed.cend(), [&](const LateAnswers& owed) {
-            return owed.look.station == look.station;
+            return owed.look.station == look.station && IsOwedLive(owed, now);
         });
         if (m_Cycle.answerNs >= 0 && !owes)
             m_StationLateNs[look.station] = 0;

@@ -194,8 +194,9 @@ protected:
 
     // The request cycle of Exchange for a request whose answer looks as
     // `look` tells: on a serial line, late answers to earlier attempts that
-    // this request could take for its own are let pass before it goes out,
-    // and the attempts this one leaves unanswered are remembered.
+    // this request could take for its own, and answers that are there
+    // already, are let pass before it goes out, and the attempts this one
+    // leaves unanswered are remembered.
     template <typename Check>
     quint16 Exchange(quint16 sendLength, const Transport::AnswerLength& length, const AnswerLook& look, Check&& check)
     {
@@ -315,7 +316,16 @@ private:
     void OwedAnswerCame(int i, qint64 nowNs);
     // When the wait for the answers owed to a request ends.
     qint64 OwedUntilNs(const LateAnswers& owed) const;
-    void ForgetEndedOwed(qint64 nowNs);
+    // Whether answers owed to the request are still waited for.
+    bool IsOwedLive(const LateAnswers& owed, qint64 nowNs) const;
+    // A request whose wait has ended is still remembered: an answer of its
+    // shape that comes after all (late, or while a busy driver was away
+    // from the line) is its own, and tells how late its device answers.
+    // It is forgotten once all its answers have come, or once a request
+    // of its look goes out (next), which would take such an answer for
+    // its own anyway.
+    void ForgetAnsweredOwed();
+    void ForgetEndedOwed(const AnswerLook& next, qint64 nowNs);
     qint64 OwedMarginNs() const;
 
     QList<LateAnswers> m_Owed;

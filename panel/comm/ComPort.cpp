@@ -335,6 +335,13 @@ int ComPort::LetAnswerBeforePass(qint64 untilNs, char* kept, int room)
     return PassAnswer(kept, room);
 }
 
+int ComPort::LetBegunAnswerPass(char* kept, int room)
+{
+    if (!m_Open || ComPortLine::WaitReadable(m_Fd, 0) <= 0)
+        return 0;
+    return PassAnswer(kept, room);
+}
+
 int ComPort::Receive(char* into, int room, const AnswerLength& length)
 {
     if (!m_Open || room <= 0)

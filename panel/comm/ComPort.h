@@ -77,6 +77,9 @@ public:
     // and lets an answer that began pass, keeping its first `room` bytes in
     // `kept` (where given); the bytes that passed, 0 when none came.
     int LetAnswerBeforePass(qint64 untilNs, char* kept = nullptr, int room = 0);
+    // Lets an answer pass whose first bytes are there already, as
+    // LetAnswerBeforePass; 0 at once when none has begun.
+    int LetBegunAnswerPass(char* kept = nullptr, int room = 0);
     // The silence that separates two frames of Modbus RTU at this speed:
     // three and a half characters, 1.75 ms above 19200 baud.
     qint64 InterFrameNs() const;

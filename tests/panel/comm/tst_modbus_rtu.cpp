@@ -187,10 +187,18 @@ private:
         return failure;
     }
 
+    // The driver's thread held up between two of its requests (a busy
+    // panel): after the read of that index, for ms.
+    struct DriverHold
+    {
+        int afterRead = -1;
+        int ms = 0;
+    };
+
     // One run of aLateAnswerIsTakenForItsOwnRequestOnly: what went wrong,
     // empty when nothing; the machine's delays are noted in slip.
     static QString LateReads(bool libmodbus, int lateMs, int laterMs, quint16 retries, bool answered,
-                             const QList<int>& counts, bool firstRefused, MachineSlip& slip)
+                             const QList<int>& counts, bool firstRefused, const DriverHold& hold, MachineSlip& slip)
     {
         PacedLine line(9600);
         if (!line.Start())
@@ -242,6 +250,8 @@ private:
                 expected.clear();
             if (values != expected)
                 failure = QStringLiteral("read %1 of %2 (result %3) gave %4").arg(i).arg(address).arg(result).arg(SerialRequests::WordsText(values));
+            if (i == hold.afterRead)
+                QThread::msleep(ulong(hold.ms));
         }
         if (failure.isEmpty() && answered && good != reads)
             failure = QStringLiteral("%1 of %2 reads answered").arg(good).arg(reads);
@@ -960,16 +970,18 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("counts");   // of the reads taking turns
         QTest::addColumn<bool>("firstRefused");   // the device refuses the first block
         QTest::addColumn<int>("laterMs");   // the scripted station's answers after its first
+        QTest::addColumn<int>("heldAfterRead");   // the driver's thread is held after that read
+        QTest::addColumn<int>("heldMs");
         for (bool libmodbus : { false, true }) {
             const char* device = libmodbus ? "libmodbus held back" : "scripted";
             for (const QList<int>& counts : { QList<int>{ 1, 1 }, QList<int>{ 1, 2, 2 } }) {
                 const char* shapes = counts.size() == 2 ? "one shape" : "two shapes";
                 QTest::addRow("%s, %s, 300 ms late, no retry", device, shapes)
-                    << libmodbus << 300 << quint16(0) << false << counts << false << 0;
+                    << libmodbus << 300 << quint16(0) << false << counts << false << 0 << -1 << 0;
                 QTest::addRow("%s, %s, 500 ms late, one retry", device, shapes)
-                    << libmodbus << 500 << quint16(1) << false << counts << false << 0;
+                    << libmodbus << 500 << quint16(1) << false << counts << false << 0 << -1 << 0;
                 QTest::addRow("%s, %s, 300 ms late, three retries", device, shapes)
-                    << libmodbus << 300 << quint16(3) << true << counts << false << 0;
+                    << libmodbus << 300 << quint16(3) << true << counts << false << 0 << -1 << 0;
             }
         }
         // A late refusal of the first block names no count: taken by the
@@ -977,13 +989,13 @@ private Q_SLOTS:
         // the read after it.
         const QList<int> counts { 1, 2, 2 };
         QTest::newRow("scripted, first block refused, 300 ms late, no retry")
-            << false << 300 << quint16(0) << false << counts << true << 0;
+            << false << 300 << quint16(0) << false << counts << true << 0 << -1 << 0;
         QTest::newRow("scripted, first block refused, 500 ms late, one retry")
-            << false << 500 << quint16(1) << false << counts << true << 0;
+            << false << 500 << quint16(1) << false << counts << true << 0 << -1 << 0;
         QTest::newRow("scripted, first block refused, 300 ms late, three retries")
-            << false << 300 << quint16(3) << false << counts << true << 0;
+            << false << 300 << quint16(3) << false << counts << true << 0 << -1 << 0;
         QTest::newRow("scripted, two shapes, 500 ms late, then 550 ms, one retry")
-            << false << 500 << quint16(1) << false << counts << false << 50;
+            << false << 500 << quint16(1) << false << counts << false << 50 << -1 << 0;
         // Later than the read after it waits (two time-outs and more): the
         // device still owes the first read its answers when the read of the
         // other shape after it has been left unanswered too, and the read
@@ -991,12 +1003,28 @@ private Q_SLOTS:
         for (bool libmodbus : { false, true }) {
             const char* device = libmodbus ? "libmodbus held back" : "scripted";
             QTest::addRow("%s, two shapes, 450 ms late, no retry, owed past the next read", device)
-                << libmodbus << 450 << quint16(0) << false << counts << false << 0;
+                << libmodbus << 450 << quint16(0) << false << counts << false << 0 << -1 << 0;
             QTest::addRow("%s, two shapes, 600 ms late, no retry, owed past the next read", device)
-                << libmodbus << 600 << quint16(0) << false << counts << false << 0;
+                << libmodbus << 600 << quint16(0) << false << counts << false << 0 << -1 << 0;
             QTest::addRow("%s, two shapes, 650 ms late, one retry, owed past the next read", device)
-                << libmodbus << 650 << quint16(1) << false << counts << false << 0;
+                << libmodbus << 650 << quint16(1) << false << counts << false << 0 << -1 << 0;
         }
+        // The driver's thread held up between two reads (a busy panel)
+        // while an owed answer comes. Held after the read of 200, past the
+        // time owed to the read of 100: that read's answer is there when
+        // the driver comes back, or comes while the read of 300 waits for
+        // the one owed to the read of 200. Held after the read of 100, its
+        // answer is there before the read of 200, of another look, goes
+        // out. It is still the read of 100's, and only it tells that the
+        // device answers that late: the read of 300, sent on the time owed
+        // to a device of unknown lateness (two time-outs and a margin),
+        // would take the later answer to the read of 200 for its own.
+        QTest::newRow("scripted, two shapes, 450 ms late, then 465 ms, no retry, held after the second read")
+            << false << 450 << quint16(0) << false << counts << false << 15 << 1 << 100;
+        QTest::newRow("scripted, two shapes, 450 ms late, then 465 ms, no retry, held after the first read")
+            << false << 450 << quint16(0) << false << counts << false << 15 << 0 << 300;
+        QTest::newRow("scripted, two shapes, 600 ms late, no retry, held after the second read")
+            << false << 600 << quint16(0) << false << counts << false << 0 << 1 << 100;
     }
     void aLateAnswerIsTakenForItsOwnRequestOnly()
     {
@@ -1007,8 +1035,11 @@ private Q_SLOTS:
         QFETCH(QList<int>, counts);
         QFETCH(bool, firstRefused);
         QFETCH(int, laterMs);
+        QFETCH(int, heldAfterRead);
+        QFETCH(int, heldMs);
         const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) {
-            return LateReads(libmodbus, lateMs, laterMs, retries, answered, counts, firstRefused, slip);
+            return LateReads(libmodbus, lateMs, laterMs, retries, answered, counts, firstRefused,
+                             { heldAfterRead, heldMs }, slip);
         });
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }

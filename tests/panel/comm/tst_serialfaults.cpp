@@ -43,6 +43,12 @@ constexpr quint16 ComingAnswerDelayMs = LateMs - TimeoutMs + ComingAnswerRetryAf
 constexpr qint64 ComingAnswerLateToleranceNs = (ComingAnswerRetryAfterStartMs - 25) * 1'000'000LL;
 // Reads after a late answer within which two in a row get the values.
 constexpr int LateReads = 8;
+// A device later than the driver waits for an answer owed to a request of
+// its own look (two time-outs and a margin of 63 ms), and the hold of the
+// driver's thread that takes it past the time owed to the read before.
+constexpr quint16 HeldTimeoutMs = 200;
+constexpr int HeldLateMs = 600;
+constexpr int HeldMs = 150;
 // The driver waits the time-out for an answer's first byte; the request's
 // time on the line (45 characters at the most, 47 ms) and the controller's
 // turn take a part of it.
@@ -161,20 +167,29 @@ private Q_SLOTS:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
+    // A device that answers every read later than the driver waits for an
+    // answer owed to a read of the same look (600 ms, time-out 200 ms),
+    // while it goes on taking requests; the driver's thread is held after
+    // the read of block A (a busy panel) past the time the read of C before
+    // it was owed its answer. C's answer (of another count) comes while the
+    // read of B waits for A's, or is there already: it is still C's, and
+    // tells how late the device answers. Let pass as no read's, it would
+    // leave B, of A's count, to go out on the time owed to a device of
+    // unknown lateness and take A's answer for its own.
+    void aLateAnswerStaysItsReadsWhileTheDriverIsHeld_data() { AddProtocolRows(); }
+    void aLateAnswerStaysItsReadsWhileTheDriverIsHeld()
+    {
+        QFETCH(QString, protocol);
+        const QString failure = MachineSlip::RunAgainOnSlip([&](MachineSlip& slip) { return HeldReads(protocol, slip); });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
     // A retry due while the late answer to the attempt before it is coming
     // in: its send would throw the answer's start away and the retry take
     // the tail. The delay before each attempt puts the retry in the middle
     // of a long answer (60 words, about 250 ms at 9600 baud): the read gets
     // that answer whole, and the retry is not sent.
-    void aRetryTakesTheAnswerComingBeforeIt_data()
-    {
-        QTest::addColumn<QString>("protocol");
-        // The PPI driver polls for its data in a cycle of its own.
-        for (const char* protocol : ControllerProtocol::AllNames()) {
-            if (QLatin1String(protocol) != QLatin1String("Siemens PPI"))
-                QTest::newRow(protocol) << QString::fromLatin1(protocol);
-        }
-    }
+    void aRetryTakesTheAnswerComingBeforeIt_data() { AddProtocolRows(); }
     void aRetryTakesTheAnswerComingBeforeIt()
     {
         QFETCH(QString, protocol);
@@ -246,34 +261,12 @@ private:
                                     bool refused, bool write, int spared, int first, int lateAnswers,
                                     bool overlapping)
     {
-        const SerialFaults::Block blocks[] = { { at.address, 2 }, { quint16(at.address + 8), 2 },
-                                               { quint16(at.address + 16), 1 } };
-        // Each block gets words of its own; what the device then answers
-        // for it is what it holds.
         QList<unsigned short> held[3];
         QList<unsigned short> words[3];
-        for (int k = 0; k < 3; ++k) {
-            for (int j = 0; j < 3; ++j)
-                words[k] << quint16(0x1111 * (k + 1) + j);
-            QList<unsigned short> values = words[k];
-            quint16 result = driver.Writer(at.station, at.regType, 0, blocks[k].address, 3, values);
-            if (result != BaseComProtocol::ResultOk)
-                return QStringLiteral("the write of block %1 gave %2").arg(k).arg(result);
-            result = driver.Read(at.station, at.regType, 0, blocks[k].address, blocks[k].count, held[k]);
-            if (result != BaseComProtocol::ResultOk)
-                return QStringLiteral("the first read of block %1 gave %2").arg(k).arg(result);
-        }
-        if (held[0] == held[1])
-            return QStringLiteral("blocks 0 and 1 hold the same words");
-        const auto read = [&](int k, quint16* result) {
-            QList<unsigned short> values;
-            *result = driver.Read(at.station, at.regType, 0, blocks[k].address, blocks[k].count, values);
-            const QList<unsigned short> expected = *result == BaseComProtocol::ResultOk ? held[k]
-                                                                                      : QList<unsigned short>();
-            return values == expected ? QString()
-                                      : QStringLiteral("block %1 (result %2) gave %3").arg(k).arg(*result)
-                                            .arg(SerialFaults::Words(values));
-        };
+        const QString unfilled = FillBlocks(driver, at, held, words);
+        if (!unfilled.isEmpty())
+            return unfilled;
+        const auto read = [&](int k, quint16* result) { return ReadBlock(driver, at, k, held[k], result); };
 
         PtyDeviceSimulator::Fault fault = refused ? PtyDeviceSimulator::Fault::LateRefusal : PtyDeviceSimulator::Fault::Late;
         if (overlapping) {
@@ -293,7 +286,7 @@ private:
         if (write) {
             // The device takes the write, and refuses nothing of it.
             QList<unsigned short> values = words[1];
-            result = driver.Writer(at.station, at.regType, 0, blocks[1].address, 3, values);
+            result = driver.Writer(at.station, at.regType, 0, BlockOf(at, 1).address, 3, values);
             if (result >= BaseComProtocol::ResultRefused)
                 return QStringLiteral("the write after the late answer gave %1").arg(result);
         }
@@ -311,6 +304,100 @@ private:
             inStep = result == BaseComProtocol::ResultOk ? inStep + 1 : 0;
         }
         return inStep == 2 ? QString() : QStringLiteral("the reads did not get in step");
+    }
+
+    // The rows of the tests that the PPI driver, which polls for its data
+    // in a cycle of its own, has no part in.
+    static void AddProtocolRows()
+    {
+        QTest::addColumn<QString>("protocol");
+        for (const char* protocol : ControllerProtocol::AllNames()) {
+            if (QLatin1String(protocol) != QLatin1String("Siemens PPI"))
+                QTest::newRow(protocol) << QString::fromLatin1(protocol);
+        }
+    }
+
+    // Blocks of the device, each a few units apart from the one before.
+    static SerialFaults::Block BlockOf(const SerialRequests::Target& at, int k)
+    {
+        const SerialFaults::Block blocks[] = { { at.address, 2 }, { quint16(at.address + 8), 2 },
+                                               { quint16(at.address + 16), 1 } };
+        return blocks[k];
+    }
+
+    // Gives each of the three blocks words of its own (in words) and reads
+    // what the device then answers for it (held): what went wrong, empty
+    // when nothing.
+    static QString FillBlocks(BaseComProtocol& driver, const SerialRequests::Target& at, QList<unsigned short> held[3],
+                              QList<unsigned short> words[3])
+    {
+        for (int k = 0; k < 3; ++k) {
+            for (int j = 0; j < 3; ++j)
+                words[k] << quint16(0x1111 * (k + 1) + j);
+            QList<unsigned short> values = words[k];
+            quint16 result = driver.Writer(at.station, at.regType, 0, BlockOf(at, k).address, 3, values);
+            if (result != BaseComProtocol::ResultOk)
+                return QStringLiteral("the write of block %1 gave %2").arg(k).arg(result);
+            result = driver.Read(at.station, at.regType, 0, BlockOf(at, k).address, BlockOf(at, k).count, held[k]);
+            if (result != BaseComProtocol::ResultOk)
+                return QStringLiteral("the first read of block %1 gave %2").arg(k).arg(result);
+        }
+        return held[0] == held[1] ? QStringLiteral("blocks 0 and 1 hold the same words") : QString();
+    }
+
+    // A read of block k, which gives its result: empty when it appended
+    // the block's own words (held), or nothing on a failure.
+    static QString ReadBlock(BaseComProtocol& driver, const SerialRequests::Target& at, int k,
+                             const QList<unsigned short>& held, quint16* result)
+    {
+        QList<unsigned short> values;
+        *result = driver.Read(at.station, at.regType, 0, BlockOf(at, k).address, BlockOf(at, k).count, values);
+        const QList<unsigned short> expected = *result == BaseComProtocol::ResultOk ? held : QList<unsigned short>();
+        return values == expected ? QString()
+                                  : QStringLiteral("block %1 (result %2) gave %3").arg(k).arg(*result)
+                                        .arg(SerialFaults::Words(values));
+    }
+
+    // One run of aLateAnswerStaysItsReadsWhileTheDriverIsHeld, as LateAnswer.
+    static QString HeldReads(const QString& protocol, MachineSlip& slip)
+    {
+        const ControllerProtocol p = ControllerProtocol::Named(protocol);
+        PacedLine line(9600);
+        if (!line.Start())
+            return QStringLiteral("the line did not start");
+        const std::unique_ptr<PtyDeviceSimulator> device = p.device(line.FarEnd());
+        device->start();
+        QList<PacedLine::NearEvent> seen;
+        const std::unique_ptr<BaseComProtocol> driver = p.driver();
+        if (!SerialRequests::Open(*driver, line.NearEnd(), 1, SerialFaults::Baud9600, 0, 0,
+                                  SerialFaults::HeldTimeoutMs))
+            return QStringLiteral("the driver did not open the line");
+        SerialRequests::WatchLine(*driver, seen);
+        const QString failure = [&]() -> QString {
+            const SerialRequests::Target& at = p.words;
+            QList<unsigned short> held[3];
+            QList<unsigned short> words[3];
+            const QString unfilled = FillBlocks(*driver, at, held, words);
+            if (!unfilled.isEmpty())
+                return unfilled;
+            device->SetLateMs(SerialFaults::HeldLateMs);
+            device->SetFault(PtyDeviceSimulator::Fault::LateOverlapping);
+            // C, A, the hold, then B: all of them twice.
+            const QList<int> order { 2, 0, 1, 2, 0, 1 };
+            for (int i = 0; i < order.size(); ++i) {
+                quint16 result = 0;
+                const QString wrong = ReadBlock(*driver, at, order.at(i), held[order.at(i)], &result);
+                if (!wrong.isEmpty())
+                    return QStringLiteral("read %1: ").arg(i) + wrong;
+                if (i == 1)
+                    QThread::msleep(SerialFaults::HeldMs);
+            }
+            return QString();
+        }();
+        // The device's answers may come up to the margin late before the
+        // driver takes them for another read's.
+        SerialRequests::NoteSlips(slip, line, *device, seen, !failure.isEmpty(), 50'000'000);
+        return failure;
     }
 
     // One run of aRetryTakesTheAnswerComingBeforeIt, as SpoiltAnswer.
