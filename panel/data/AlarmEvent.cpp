@@ -1,6 +1,7 @@
 #include "AlarmEvent.h"
 
 #include "DamagedDatabase.h"
+#include "MissingTable.h"
 #include "PanelClock.h"
 #include "PanelLog.h"
 #include "ParamFile.h"
@@ -155,12 +156,18 @@ bool AlarmEvent::Kept(const std::function<bool(bool anew)>& store, const QList<q
         return true;
     const QSqlError error = m_StoreError.isValid() ? m_StoreError : m_Db.lastError();
     m_Db.rollback();
-    // Damage that arose while the panel runs would lose every later raise
-    // and clear with these.
-    if (!DamagedDatabase::IsDamage(error) || !StartHistoryAnew(error, pendingRaises, cleared))
+    // Damage that arose while the panel runs, or a table that a full disk
+    // kept from being made at the start, would lose every later raise and
+    // clear with these.
+    bool anew = false;
+    if (MissingTable::Is(error))
+        CreateTable();
+    else if (DamagedDatabase::IsDamage(error) && StartHistoryAnew(error, pendingRaises, cleared))
+        anew = true;
+    else
         return false;
     m_Db.transaction();
-    if (store(true) && m_Db.commit())
+    if (store(anew) && m_Db.commit())
         return true;
     m_Db.rollback();
     return false;
@@ -197,8 +204,10 @@ bool AlarmEvent::InsertOpenRows(QSqlQuery& query, const QList<quint16>& alarms,
         for (int i = 0; i < AlarmData::MaxWatch; ++i)
             data[i] << m_Alarms.at(number).GetWatchValue(i);
     }
-    query.prepare(QStringLiteral("insert into HsAlarm(stime,etime,alarm,ackType,data0,data1,data2,data3,data4,data5,"
-                                 "data6,data7) values(?,NULL,?,?,?,?,?,?,?,?,?,?)"));
+    // a statement that does not prepare keeps its own error (no table)
+    if (!query.prepare(QStringLiteral("insert into HsAlarm(stime,etime,alarm,ackType,data0,data1,data2,data3,data4,"
+                                      "data5,data6,data7) values(?,NULL,?,?,?,?,?,?,?,?,?,?)")))
+        return false;
     query.addBindValue(stimes);
     query.addBindValue(numbers);
     query.addBindValue(acks);
@@ -231,9 +240,10 @@ bool AlarmEvent::StoreRaises(const QList<quint16>& raised, quint32 now)
     else if (after < MaxHistoryRows && UsedSpacePercent() > FullDiskPercent)
         oldest = 1;
     if (oldest > 0) {
-        query.prepare(QStringLiteral("delete from HsAlarm where id in (select id from HsAlarm order by id limit ?)"));
+        const bool prepared =
+            query.prepare(QStringLiteral("delete from HsAlarm where id in (select id from HsAlarm order by id limit ?)"));
         query.addBindValue(oldest);
-        if (!query.exec()) {
+        if (!prepared || !query.exec()) {
             m_StoreError = query.lastError();
             return false;
         }
@@ -253,7 +263,10 @@ bool AlarmEvent::StoreClears(const QList<quint16>& cleared, quint32 now)
         stimes << m_Alarms.at(number).raiseTime;
     }
     QSqlQuery query(m_Db);
-    query.prepare(QStringLiteral("update HsAlarm set etime = ? where etime is NULL and alarm = ? and stime = ?"));
+    if (!query.prepare(QStringLiteral("update HsAlarm set etime = ? where etime is NULL and alarm = ? and stime = ?"))) {
+        m_StoreError = query.lastError();
+        return false;
+    }
     query.addBindValue(etimes);
     query.addBindValue(numbers);
     query.addBindValue(stimes);

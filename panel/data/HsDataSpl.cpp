@@ -3,6 +3,7 @@
 #include "DamagedDatabase.h"
 #include "DataAccess.h"
 #include "HsDataSchema.h"
+#include "MissingTable.h"
 #include "PanelLog.h"
 #include "ParamFile.h"
 #include "ProcessRunner.h"
@@ -193,6 +194,11 @@ void HsDataSpl::OpenDatabase()
         return;
     }
     DamagedDatabase::StartAnewIfDamaged(db, m_Clock());
+    MakeTables(db);
+}
+
+void HsDataSpl::MakeTables(QSqlDatabase& db)
+{
     // A table that shows a group keeps reading while the sampler writes:
     // with a write-ahead log neither waits for the other.
     QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -539,6 +545,9 @@ void HsDataSpl::SampleBuffToDisk()
     // A damaged file takes no row of the second either; they wait for the
     // new file the GUI thread starts in its place.
     bool damaged = busy && DamagedDatabase::IsDamage(db.lastError());
+    // A table a full disk kept the start from making: the second waits for
+    // the tables, made once the pass is rolled back.
+    bool missing = false;
     QVector<qint64> added(m_Groups.size(), 0);
     QVector<QStringList> lines(m_Groups.size());
     LocalTimeText times;
@@ -549,7 +558,8 @@ void HsDataSpl::SampleBuffToDisk()
             continue;
         if (!insert.prepare(HsDataSchema::InsertStatement(g, items))) {
             damaged = DamagedDatabase::IsDamage(insert.lastError());
-            busy = damaged || HsDataSplWrite::Busy(insert.lastError());
+            missing = MissingTable::Is(insert.lastError());
+            busy = damaged || missing || HsDataSplWrite::Busy(insert.lastError());
             problem = insert.lastError().text();
             continue;
         }
@@ -589,6 +599,8 @@ void HsDataSpl::SampleBuffToDisk()
             m_PassesLetGo = true;
             m_Damaged = true;
         }
+        if (missing)
+            MakeTables(db);
         KeepForRetry(problem);
         return;
     }
@@ -724,11 +736,9 @@ void HsDataSpl::StartAnewIfDamaged()
     m_Damaged = false;
     QSqlDatabase db = Database();
     if (db.isOpen()) {
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        for (int group = 0; group < m_Groups.size(); ++group) {
+        for (int group = 0; group < m_Groups.size(); ++group)
             m_RowCounts[group] = 0;
-            CreateTable(db, group);
-        }
+        MakeTables(db);
     }
     for (int group = 0; group < m_Groups.size(); ++group)
         emit signalHsChange(quint16(group));

@@ -237,6 +237,8 @@ private:
     QString ConnectionName() const;
     void CloseConnection() const;
     void OpenDatabase();
+    // The write-ahead log and every group's table, made where missing.
+    void MakeTables(QSqlDatabase& db);
     void CreateTable(QSqlDatabase& db, int group);
     void TakeItemsAsText(QSqlDatabase& db, int group);
     // Whether the group is due this pass of `seconds` seconds (a trigger

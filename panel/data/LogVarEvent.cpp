@@ -2,6 +2,7 @@
 
 #include "DamagedDatabase.h"
 #include "DataAccess.h"
+#include "MissingTable.h"
 #include "PanelClock.h"
 #include "ParamFile.h"
 #include "PublicFnc.h"
@@ -124,6 +125,12 @@ bool LogVarEvent::UpdateLogSql(const StcOpretionAct& entry)
     QSqlError error;
     if (Store(entry, &error))
         return true;
+    if (MissingTable::Is(error)) {
+        // a full disk kept the start from making the table
+        m_Db.rollback();
+        CreateTable();
+        return Store(entry, &error);
+    }
     if (!DamagedDatabase::IsDamage(error))
         return false;
     // Damage that arose while the panel ran: every later entry would be
@@ -150,8 +157,13 @@ bool LogVarEvent::Store(const StcOpretionAct& entry, QSqlError* error)
     }
     if (full || PublicFnc::GetUsedCapacityPercentage() > 94)
         query.exec(QStringLiteral("delete from HsLogTable where rowid = (select rowid from HsLogTable limit 1)"));
-    query.prepare(QStringLiteral("insert into HsLogTable(stime, user,  content, logid)  values(:stime, :user, "
-                                 ":content, :logid)"));
+    if (!query.prepare(QStringLiteral("insert into HsLogTable(stime, user,  content, logid)  values(:stime, :user, "
+                                      ":content, :logid)"))) {
+        // its own error, not that of running a statement never prepared
+        *error = query.lastError();
+        m_NewEntry = false;
+        return false;
+    }
     query.bindValue(QStringLiteral(":stime"), entry.time);
     query.bindValue(QStringLiteral(":user"), entry.user);
     query.bindValue(QStringLiteral(":content"), entry.content);

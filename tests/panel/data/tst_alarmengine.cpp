@@ -426,6 +426,35 @@ private Q_SLOTS:
         QCOMPARE(Ids().size(), before.size());
     }
 
+    // A start on a full disk makes HsAlarm.db but not its table: once the
+    // disk has room the next raise makes the table and is stored.
+    void aStartOnAFullDiskStoresOnceThereIsRoom()
+    {
+        QVERIFY(QFile::remove(Utility::s_DataBasePath + "/HsAlarm.db"));
+        {
+            FullStick disk{0};
+            QVERIFY(disk.IsSet());
+            QVERIFY(g_AlarmEvent.Init());
+        }
+        QVERIFY(g_AlarmEvent.Configured());
+        m_Now += 5;
+        DataWrite<bool>(10, 0, BitType, true);
+        QVERIFY(g_AlarmEvent.Refresh());
+        // every alarm raised, the bit alarm among those true at rest, has
+        // its row
+        QList<int> active;
+        for (quint16 number : g_AlarmEvent.GetAlarmIdList())
+            active << number;
+        QVERIFY(active.contains(0));
+        QList<int> stored;
+        for (const Row& row : Rows()) {
+            QCOMPARE(row.stime, m_Now);
+            stored << row.alarm;
+        }
+        std::sort(active.begin(), active.end());
+        QCOMPARE(stored, active);
+    }
+
     // Damage that arises in HsAlarm.db while the panel runs (a page of the
     // history written over): the scan that meets it stores its raises and
     // clears in a new history, which first gets the open rows of the

@@ -172,6 +172,12 @@ class TestHistorySampler : public QObject
             return nullptr;
         file.write(HsParam(groups));
         file.close();
+        return Started();
+    }
+
+    // A sampler of the groups HsParam holds, as Start.
+    std::unique_ptr<HsDataSpl> Started()
+    {
         auto sampler = std::make_unique<HsDataSpl>();
         sampler->SetClock([this] { return m_Now; });
         // steady time runs with the clock, less the clock's settings
@@ -575,6 +581,27 @@ private Q_SLOTS:
         sampler->SetCapacity([] { return 95; });
         Tick(*sampler, 2);
         QCOMPARE(Rows(*sampler, 0).size(), 3);
+    }
+
+    // A start on a full disk makes HsData.db but not its table: the
+    // seconds sampled wait, and once the disk has room the table is made
+    // and they are written.
+    void aStartOnAFullDiskStoresOnceThereIsRoom()
+    {
+        Group g;
+        g.items = {{10, U16}};
+        QVERIFY(Start({g}));
+        QVERIFY(QFile::remove(HsDataSchema::DatabaseFile()));
+        std::unique_ptr<HsDataSpl> sampler;
+        {
+            FullStick full(0);
+            QVERIFY(full.IsSet());
+            sampler = Started();
+        }
+        QVERIFY(sampler);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^history rows could not be written"));
+        Tick(*sampler, 3);
+        QCOMPARE(StoredValues(), (QStringList{"0", "0", "0"}));
     }
 
     void clearRequests_data()

@@ -5,6 +5,7 @@
 // statement, and a damaged LogParam refused.
 #include "DamagedPages.h"
 #include "DiskUseRecorder.h"
+#include "FullStick.h"
 #include "LogVarEvent.h"
 #include "PanelClock.h"
 #include "PanelFiles.h"
@@ -259,6 +260,20 @@ private Q_SLOTS:
         QCOMPARE(stored.size(), entries - dropped + 1);
         QCOMPARE(stored.first().content, QString::number(dropped));
         QCOMPARE(stored.last(), (Entry{1, "op", "newest"}));
+    }
+
+    // A start on a full disk makes HsLog.db but not its table: once the
+    // disk has room the next entry makes the table and is stored.
+    void aStartOnAFullDiskLogsOnceThereIsRoom()
+    {
+        QVERIFY(QFile::remove(Utility::s_DataBasePath + "/HsLog.db"));
+        {
+            FullStick full(0);
+            QVERIFY(full.IsSet());
+            QVERIFY(g_LogVarEvent.Init());
+        }
+        QVERIFY(g_LogVarEvent.UpdateLogSql({1, 99999, "op", "with room again"}));
+        QCOMPARE(Entries(), (QList<Entry>{{1, "op", "with room again"}}));
     }
 
     // A change of the project language tells the log tables once, as their
