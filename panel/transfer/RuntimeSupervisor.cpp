@@ -2,10 +2,13 @@
 
 #include "PanelLog.h"
 #include "ProcessRunner.h"
+#include "SingleRun.h"
+#include "Utility.h"
 
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <csignal>
 #include <cstring>
 
 RuntimeSupervisor::RuntimeSupervisor(const QString& program, const QStringList& arguments, QObject* parent)
@@ -53,7 +56,29 @@ bool RuntimeSupervisor::Start()
 {
     // A new start (a new project, say) begins the waits anew.
     m_NextRestartMs = m_FirstRestartMs;
+    if (!IsRunning())
+        EndLeftRuntime();
     return StartProcess();
+}
+
+void RuntimeSupervisor::EndLeftRuntime()
+{
+    // A receiver that was killed leaves its runtime running, and that one
+    // keeps the panel's claim: every runtime started here would end at its
+    // start, and an install would leave the old one showing the project it
+    // replaced. It is ended as a stop ends the own one.
+    if (Utility::s_DataBasePath.isEmpty())
+        return;
+    SingleRun claim(Utility::s_DataBasePath, 0);
+    if (!claim.HeldElsewhere())
+        return;
+    const qint64 holder = claim.Holder();
+    qCWarning(lcTransfer).noquote()
+        << QStringLiteral("a runtime that no receiver keeps runs, process %1: it is ended").arg(holder);
+    if (claim.TakeOver(StopWaitMs) || claim.TakeOver(StopWaitMs, SIGKILL))
+        return;
+    qCWarning(lcTransfer).noquote()
+        << QStringLiteral("the runtime left running, process %1, does not end").arg(holder);
 }
 
 bool RuntimeSupervisor::StartProcess()

@@ -10,7 +10,9 @@
 // a runtime that cannot start does not keep the panel busy. One that ran
 // for StableRunMs counts as well again: its next end waits FirstRestartMs.
 // The receiver's links are not touched meanwhile; a download installs and
-// starts the runtime at once.
+// starts the runtime at once. A runtime that holds the panel's claim
+// without being this one's child (left by a receiver that was killed) is
+// ended before this one starts its own.
 #include "ElfMachine.h"
 
 #include <QElapsedTimer>
@@ -55,6 +57,7 @@ public:
 
 private:
     bool StartProcess();
+    void EndLeftRuntime();
     void Finished(int exitCode, QProcess::ExitStatus status);
     void ScheduleRestart();
 

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QSerialPort>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -737,6 +738,70 @@ private slots:
         QCOMPARE(receiver.exitStatus(), QProcess::NormalExit);
         QCOMPARE(receiver.exitCode(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!Alive(second), 3000);
+    }
+
+    // A receiver that was killed leaves its runtime running with the
+    // panel's claim (a lock file as the runtime keeps it, here held by
+    // flock). The receiver started next ends that runtime and runs its
+    // own; else each of its runtimes ended at its start, and a download
+    // left the old runtime showing the project it replaced.
+    void aRuntimeLeftByAKilledReceiverIsEnded_data()
+    {
+        QTest::addColumn<bool>("ignoresTerm");   // the runtime left running does not end on SIGTERM
+        QTest::newRow("ends on SIGTERM") << false;
+        QTest::newRow("ignores SIGTERM") << true;
+    }
+
+    void aRuntimeLeftByAKilledReceiverIsEnded()
+    {
+        QFETCH(bool, ignoresTerm);
+        if (QStandardPaths::findExecutable(QStringLiteral("flock")).isEmpty())
+            QSKIP("flock is not installed");
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("db")));
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        const QString pids = dir.filePath("pids");
+        const QString claim = dir.filePath("db/QNPanel.lock");
+        // The runtime: flock holds the claim and names itself in it, as a
+        // runtime's lock does; a second one ends at once while it is held.
+        const QString runtime = QStringLiteral("echo $$ >> %1; %2 exec flock -n -o %3 sh -c "
+                                               "'printf \"%s\\nQNPanel\\n%s\\n\" $PPID \"$(hostname)\" > %3; "
+                                               "exec sleep 60'")
+                                    .arg(pids, ignoresTerm ? QStringLiteral("trap '' TERM;") : QString(), claim);
+        const QStringList arguments{"--server", "127.0.0.1", "--port", QString::number(server.serverPort()),
+                                    "--runtime", "sh", "-c", runtime};
+        GroupProcess killed;
+        killed.setProcessEnvironment(PanelPaths::Environment(dir.path()));
+        OwnProgram::Start(killed, QNPANEL_RECEIVER, arguments);
+        QVERIFY(killed.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(Pids(pids).size() == 1
+                                     && ReadFile(claim).startsWith(QByteArray::number(Pids(pids).first())),
+                                 10000);
+        const qint64 left = Pids(pids).first();
+        // the receiver alone, as the kernel's out-of-memory killer ends it
+        QCOMPARE(::kill(pid_t(killed.processId()), SIGKILL), 0);
+        QVERIFY(killed.waitForFinished(5000));
+        QVERIFY(Running(left));
+
+        GroupProcess receiver;
+        receiver.setProcessEnvironment(PanelPaths::Environment(dir.path()));
+        OwnProgram::Start(receiver, QNPANEL_RECEIVER, arguments);
+        QVERIFY(receiver.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!Running(left), 20000);
+        // its own runtime holds the claim and runs on
+        QTRY_VERIFY_WITH_TIMEOUT(Pids(pids).size() >= 2
+                                     && ReadFile(claim).startsWith(QByteArray::number(Pids(pids).last())),
+                                 10000);
+        const qint64 own = Pids(pids).last();
+        QTest::qWait(1500);
+        QVERIFY(Running(own));
+        QCOMPARE(Pids(pids).last(), own);
+        ::kill(pid_t(receiver.processId()), SIGTERM);
+        QVERIFY(receiver.waitForFinished(10000));
+        const QString log = QString::fromLocal8Bit(receiver.readAllStandardError());
+        QVERIFY2(log.contains(QStringLiteral("a runtime that no receiver keeps runs, process %1").arg(left)),
+                 qPrintable(log));
     }
 };
 

@@ -37,9 +37,9 @@ SingleRun::SingleRun(const QString& databaseFolder, int waitMs)
     NoteHolder();
 }
 
-bool SingleRun::TakeOver(int waitMs)
+bool SingleRun::TakeOver(int waitMs, int signal)
 {
-    if (!m_HeldElsewhere || m_Holder <= 0 || ::kill(pid_t(m_Holder), SIGTERM) != 0)
+    if (!m_HeldElsewhere || m_Holder <= 0 || ::kill(pid_t(m_Holder), signal) != 0)
         return false;
     m_Claimed = m_Lock.tryLock(waitMs);
     NoteHolder();

@@ -14,6 +14,8 @@
 #include <QLockFile>
 #include <QString>
 
+#include <csignal>
+
 class SingleRun
 {
 public:
@@ -28,11 +30,13 @@ public:
     // unknown or when this one holds it.
     qint64 Holder() const { return m_Holder; }
 
-    // Asks the runtime that holds the claim to end, as a stop does, and
-    // waits up to waitMs for its claim. For an emulator started again by
-    // the editor, whose new build is meant to replace the window showing
-    // the old one; a panel never takes a running panel's claim.
-    bool TakeOver(int waitMs);
+    // Asks the runtime that holds the claim to end, as a stop does (or
+    // with the signal given), and waits up to waitMs for its claim. For an
+    // emulator started again by the editor, whose new build is meant to
+    // replace the window showing the old one, and for the receiver, which
+    // ends a runtime that an earlier receiver left running; a panel never
+    // takes a running panel's claim.
+    bool TakeOver(int waitMs, int signal = SIGTERM);
 
 private:
     bool LeftByThisProcessNumber() const;
