@@ -13,6 +13,9 @@
 #include "buttons/WordButton.h"
 #include "lamps/BitLight.h"
 #include "numbers/NumberShow.h"
+#include "texts/CharShow.h"
+
+#include <QHash>
 
 bool AddressTableProject::Make(HMI* root, const QString& firm, const QString& model, const QStringList& items,
                                QString& problem, int baud, quint16 tcpPort)
@@ -40,10 +43,16 @@ bool AddressTableProject::Add(HMI* root, int connection, const QStringList& item
     Frame* start = root->editForm->NewFrame(0, QStringLiteral("Start"));
     for (int i = 0; i < items.size(); ++i) {
         const QChar kind = items.at(i).size() > 2 && items.at(i).at(1) == QLatin1Char(':') ? items.at(i).at(0) : QChar();
-        const bool doubleWord = kind == QLatin1Char('D');
-        const bool word = kind == QLatin1Char('W') || doubleWord;
+        // the value's type of each word kind
+        static const QHash<QChar, quint8> wordTypes = {{QLatin1Char('W'), DataType_UInt16},
+                                                       {QLatin1Char('D'), DataType_UInt32},
+                                                       {QLatin1Char('I'), DataType_Int32},
+                                                       {QLatin1Char('F'), DataType_Float}};
+        const bool chars = kind == QLatin1Char('C');
+        const bool word = wordTypes.contains(kind) || chars;
+        const quint8 dataType = wordTypes.value(kind, DataType_UInt16);
         if (!word && kind != QLatin1Char('B') && kind != QLatin1Char('S')) {
-            problem = items.at(i) + QStringLiteral(": neither W:, D:, B: nor S:");
+            problem = items.at(i) + QStringLiteral(": neither W:, D:, I:, F:, C:, B: nor S:");
             return false;
         }
         StcAddr addr;
@@ -52,7 +61,7 @@ bool AddressTableProject::Add(HMI* root, int connection, const QStringList& item
         QString address = items.at(i).mid(2);
         const int equals = address.indexOf(QLatin1Char('='));
         const QString constant = equals < 0 ? QString() : address.mid(equals + 1);
-        if (equals >= 0 && (!word || constant.isEmpty())) {
+        if (equals >= 0 && (!word || chars || constant.isEmpty())) {
             problem = items.at(i) + QStringLiteral(": a constant is written to a word only");
             return false;
         }
@@ -65,11 +74,23 @@ bool AddressTableProject::Add(HMI* root, int connection, const QStringList& item
             return false;
         }
         QList<QGraphicsItem*> objects;
-        if (word) {
+        if (chars) {
+            auto* show = new CharShow(QRectF(0, 0, 120, 60));
+            show->readAddr = addr;
+            show->charCount = TextBytes;
+            show->setPos(CellAt(i));
+            objects << show;
+        } else if (word) {
             // narrower where a button stands beside it
             auto* number = new NumberShow(QRectF(0, 0, constant.isEmpty() ? 120 : 60, 60));
             number->readAddr = addr;
-            number->dataType = doubleWord ? DataType_UInt32 : DataType_UInt16;
+            number->dataType = dataType;
+            if (dataType == DataType_Float) {
+                number->totalDigits = 9;
+                number->fracDigits = 3;
+            } else if (dataType != DataType_UInt16) {
+                number->totalDigits = 10;
+            }
             number->setPos(CellAt(i));
             objects << number;
         } else {
@@ -81,7 +102,7 @@ bool AddressTableProject::Add(HMI* root, int connection, const QStringList& item
         if (!constant.isEmpty()) {
             auto* button = new WordButton(QRectF(0, 0, 60, 60));
             button->function = WordButton::SetConstant;
-            button->dataType = doubleWord ? DataType_UInt32 : DataType_UInt16;
+            button->dataType = dataType;
             button->constant = constant;
             button->writeAddr = addr;
             button->setPos(CellAt(i) + ButtonOffset());

@@ -1,7 +1,8 @@
 #pragma once
 // A project whose one frame shows one object per address typed as a user
 // types it in the address field: a number display for a word address (of
-// an unsigned 32-bit value for a double word), a bit lamp for a bit
+// an unsigned 32-bit value for a double word, a signed 32-bit or a float
+// value where asked for), a text display of TextBytes characters, a bit lamp for a bit
 // address and, for a bit that is also written, a bit button beside the
 // lamp (at ButtonOffset) that sets it, for a word that is also written a
 // word button there that writes a constant; all of one device on COM1 (RS485,
@@ -21,11 +22,13 @@ struct AddressTableProject
 {
     static constexpr int CellsPerRow = 6;
     static constexpr int MaxCells = 36;
+    static constexpr int TextBytes = 8;
     static QPoint CellAt(int index) { return QPoint(130 * (index % CellsPerRow), 70 * (index / CellsPerRow)); }
     static QPoint ButtonOffset() { return QPoint(64, 0); }
 
     // Fills the open project root with the device of `firm` and `model`
-    // and one object per item, "W:" (a word), "D:" (a double word), "B:" (a
+    // and one object per item, "W:" (a word), "D:" (a double word), "I:" (a
+    // signed double word), "F:" (a float), "C:" (a text), "B:" (a
     // bit) or "S:" (a bit and its set button) and the address text after
     // the connection ("W:D100", "D:VD204", "B:X17", "S:Y7"; or with its own
     // connection, "W:3\MW0"), a word or

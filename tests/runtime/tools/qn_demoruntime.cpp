@@ -21,6 +21,7 @@
 // length set in the connection settings dialog;
 // "addresses": AddressTableProject of the device, one
 // object per address text ("W:D100" a word, "D:VD204" a double word,
+// "I:MW104" a signed double word, "F:MW106" a float, "C:MW112" a text,
 // "B:X17" a bit, "S:Y7" a bit and a button that sets it, "W:D100=7" a
 // word and a button that writes 7 to it; "net<port>": a Modbus TCP device at
 // that port on the Ethernet connection too, for items such as "W:3\MW0"), its line at
