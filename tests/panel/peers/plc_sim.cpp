@@ -4,16 +4,23 @@
 // stopped (Ctrl+C or SIGTERM).
 //
 // usage: qnp_plc_sim <ppi|hostlink|mewtocol> <device> <station>
+//
+// Lines on its standard input set its memory, for values the panel is to
+// show: "set <area> <address> <value>...", the area as its letter (MEWTOCOL's
+// 'D' data registers) or its number (Host Link's 0x82 for DM), the values
+// into the cells from the address on.
 #include "HostLinkSimulator.h"
 #include "MewtocolSimulator.h"
 #include "PpiSimulator.h"
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
 
 #include <csignal>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +54,29 @@ int main(int argc, char** argv)
         return 2;
     }
     plc->start();
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char line[1024];
+        const ssize_t got = ::read(0, line, sizeof line - 1);
+        if (got <= 0) {
+            input.setEnabled(false);
+            return;
+        }
+        for (const QByteArray& command : QByteArray(line, int(got)).split('\n')) {
+            const QList<QByteArray> words = command.simplified().split(' ');
+            if (words.size() < 4 || words.at(0) != "set")
+                continue;
+            bool ok = false;
+            int area = words.at(1).toInt(&ok, 0);
+            if (!ok)
+                area = words.at(1).size() == 1 ? words.at(1).at(0) : -1;
+            const quint32 address = words.at(2).toUInt(&ok, 0);
+            for (int i = 3; ok && area >= 0 && i < words.size(); ++i)
+                plc->SetCell(area, address + quint32(i - 3), quint16(words.at(i).toUInt(nullptr, 0)));
+            out << (ok && area >= 0 ? "set\n" : "bad set\n");
+            out.flush();
+        }
+    });
     std::signal(SIGINT, Quit);
     std::signal(SIGTERM, Quit);
 
