@@ -134,7 +134,7 @@ QByteArray CtrlAddr::Packed()
 
 bool CtrlAddr::SaveCtrl()
 {
-    return RetainDatabase::Store(CtrlAddrFile::ConnectionName, CtrlAddrFile::FileName,
+    return RetainDatabase::Store(CtrlAddrFile::ConnectionName, CtrlAddrFile::FileName, QStringLiteral("Ctrl"),
                                  QStringLiteral("UPDATE Ctrl set data = :data"), Packed(), "control bits");
 }
 

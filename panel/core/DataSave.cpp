@@ -184,12 +184,13 @@ bool DataSave::SaveParam()
 {
     QByteArray blob;
     ParamtoArry(blob);
-    return RetainDatabase::Store(ParamConnection, ParamFile, UpdateRow(ParamTable), blob, "parameters");
+    return RetainDatabase::Store(ParamConnection, ParamFile, ParamTable, UpdateRow(ParamTable), blob, "parameters");
 }
 
 bool DataSave::SaveData()
 {
-    return RetainDatabase::Store(DataConnection, DataFile, UpdateRow(DataTable), RetainedBytes(), "retained words");
+    return RetainDatabase::Store(DataConnection, DataFile, DataTable, UpdateRow(DataTable), RetainedBytes(),
+                                 "retained words");
 }
 
 QByteArray DataSave::StoredParam()

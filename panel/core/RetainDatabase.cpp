@@ -1,4 +1,5 @@
 #include "RetainDatabase.h"
+#include "MissingTable.h"
 #include "PanelLog.h"
 #include "Utility.h"
 
@@ -37,29 +38,54 @@ QSqlDatabase RetainDatabase::ConnectionToPath(const QString& connectionName, con
     return db;
 }
 
-bool RetainDatabase::Store(const QString& connectionName, const QString& fileName, const QString& statement,
-                           const QByteArray& data, const char* what)
+bool RetainDatabase::Store(const QString& connectionName, const QString& fileName, const QString& table,
+                           const QString& statement, const QByteArray& data, const char* what)
 {
     return StoreAt(connectionName, Utility::s_DataBasePath + QLatin1Char('/') + fileName, statement,
-                   {{QStringLiteral(":data"), data}}, what);
+                   {{QStringLiteral(":data"), data}}, what,
+                   {QStringLiteral("create table %1 (data BLOB)").arg(table),
+                    QStringLiteral("insert into %1 (data) values (:data)").arg(table)});
+}
+
+QSqlError RetainDatabase::Run(QSqlDatabase& db, const QString& statement, const QVariantMap& values)
+{
+    QSqlQuery query(db);
+    if (!query.prepare(statement))
+        return query.lastError();
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+        if (statement.contains(value.key()))
+            query.bindValue(value.key(), value.value());
+    }
+    return query.exec() ? QSqlError() : query.lastError();
 }
 
 bool RetainDatabase::StoreAt(const QString& connectionName, const QString& path, const QString& statement,
-                             const QVariantMap& values, const char* what)
+                             const QVariantMap& values, const char* what, const QStringList& makeTable)
 {
     QString failure;
     {
         QMutexLocker locker(&Lock());
         QSqlDatabase db = ConnectionToPath(connectionName, path);
         if (db.open()) {
-            {
-                QSqlQuery query(db);
-                const bool prepared = query.prepare(statement);
-                for (auto value = values.cbegin(); value != values.cend(); ++value)
-                    query.bindValue(value.key(), value.value());
-                if (!prepared || !query.exec())
-                    failure = query.lastError().text();
+            QSqlError error = Run(db, statement, values);
+            if (error.isValid() && MissingTable::Is(error) && !makeTable.isEmpty()) {
+                // the table and its row together, or neither: a table
+                // without its row would take every later update and keep
+                // nothing
+                db.transaction();
+                QSqlError made;
+                for (const QString& make : makeTable) {
+                    if (!made.isValid())
+                        made = Run(db, make, values);
+                }
+                if (!made.isValid() && !db.commit())
+                    made = db.lastError();
+                if (made.isValid())
+                    db.rollback();
+                error = made.isValid() ? made : Run(db, statement, values);
             }
+            if (error.isValid())
+                failure = error.text();
             db.close();
         } else {
             failure = db.lastError().text();

@@ -9,7 +9,9 @@
 // its database work (never while holding a register or control-bit lock).
 #include <QMutex>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 class RetainDatabase
@@ -28,14 +30,24 @@ public:
     // ":data", closes the database and then syncs. False, with a warning
     // naming what and the database, when the database could not be opened
     // or the update failed: SQLite then leaves the stored row as it was.
-    static bool Store(const QString& connectionName, const QString& fileName, const QString& statement,
-                      const QByteArray& data, const char* what);
+    // `table` is the one-row table (one BLOB column "data") the statement
+    // updates: where a full disk kept the start from making it, it is made
+    // now with the row, and the store goes on.
+    static bool Store(const QString& connectionName, const QString& fileName, const QString& table,
+                      const QString& statement, const QByteArray& data, const char* what);
     // The same for a database file named by its full path, with the values
-    // bound to the statement's placeholders by name.
+    // bound to the statement's placeholders by name; `makeTable`, run in one
+    // transaction with the same values, makes the statement's table where it
+    // is missing.
     static bool StoreAt(const QString& connectionName, const QString& path, const QString& statement,
-                        const QVariantMap& values, const char* what);
+                        const QVariantMap& values, const char* what, const QStringList& makeTable = {});
 
     // Flushes the file systems; every store ends with it, also when its
     // database could not be opened.
     static void Sync();
+
+private:
+    // Runs `statement` with those of `values` it names; its error, invalid
+    // when it ran.
+    static QSqlError Run(QSqlDatabase& db, const QString& statement, const QVariantMap& values);
 };

@@ -331,6 +331,30 @@ private Q_SLOTS:
         QCOMPARE(Row("SaveData.db", "Normal").left(2), QByteArray("\x33\x33", 2));
     }
 
+    // A start on a full disk makes the databases' files but not their
+    // tables: once the disk has room the next stores make them with their
+    // rows, and a restart brings the values back.
+    void aStartOnAFullDiskStoresOnceThereIsRoom()
+    {
+        DataSave save;
+        {
+            FullStick disk{0};
+            QVERIFY(disk.IsSet());
+            InitFrom(save, 0);
+        }
+        QVERIFY(Row("SaveData.db", "Normal").isEmpty());
+        LocalWord[60000] = 0x4444;
+        LocalWord[64010] = 7;
+        QVERIFY(save.SaveData());
+        QVERIFY(save.SaveParam());
+
+        ClearLocalWords();
+        DataSave restart;
+        InitFrom(restart, 0);
+        QCOMPARE(LocalWord[60000], quint16(0x4444));
+        QCOMPARE(SpcData::Read(64010), quint16(7));
+    }
+
     void powerCut()
     {
         const int rounds = 8;
