@@ -65,22 +65,35 @@ bool Internet::TcpConnect(const std::function<void()>& eachSlice)
     // once it is up.
     bool isIpv4 = false;
     const quint32 ipv4 = QHostAddress(m_Address).toIPv4Address(&isIpv4);
-    const int attempt = isIpv4 ? ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0) : -1;
-    if (attempt < 0)
+    if (!isIpv4)
         return false;
-    const auto giveUp = [attempt] {
-        ::close(attempt);
-        return false;
-    };
     sockaddr_in to {};
     to.sin_family = AF_INET;
     to.sin_port = htons(m_Port);
     to.sin_addr.s_addr = htonl(ipv4);
-    if (::connect(attempt, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0 && errno != EINPROGRESS)
-        return giveUp();
+    // The system sends an unanswered SYN again further and further apart
+    // (16 s and more towards the end of the wait): a cable put back would
+    // wait that long for the next one. An attempt unanswered for
+    // FreshAttemptMs is given up for a new one, which sends its SYN at once.
+    int attempt = -1;
+    const auto giveUp = [&attempt] {
+        if (attempt >= 0)
+            ::close(attempt);
+        attempt = -1;
+        return false;
+    };
     QElapsedTimer clock;
     clock.start();
+    QElapsedTimer sinceSyn;
     for (;;) {
+        if (attempt < 0 || sinceSyn.elapsed() >= FreshAttemptMs) {
+            giveUp();
+            attempt = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (attempt < 0
+                || (::connect(attempt, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0 && errno != EINPROGRESS))
+                return giveUp();
+            sinceSyn.start();
+        }
         pollfd made { attempt, POLLOUT, 0 };
         const int ready = ::poll(&made, 1, StopSliceMs);
         if (ready > 0)

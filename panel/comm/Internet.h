@@ -34,6 +34,9 @@ class Internet : public QObject, public Transport
 public:
     static constexpr int RecvBufferSize = 512;
     static constexpr int ConnectTimeoutMs = 30000;
+    // Within that wait, the longest a SYN goes unanswered before the attempt
+    // is made afresh.
+    static constexpr int FreshAttemptMs = 3000;
     static constexpr int ReplyEndMs = 10;
 
     explicit Internet(QObject* parent = nullptr);

@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <functional>
+#include <linux/filter.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <termios.h>
@@ -48,6 +49,23 @@ QTcpSocket* ConnectToLocalDevice(Internet& link, QTcpServer& server)
     if (!link.TcpConnect() || !server.waitForNewConnection(2000))
         return nullptr;
     return server.nextPendingConnection();
+}
+
+// Makes a listening device deaf to new connections, or hear them again:
+// while deaf, a filter on its socket drops every SYN that arrives, so the
+// connecting side's system sees no answer at all and sends its SYN again
+// and again, further apart each time, as towards a device whose cable is
+// out.
+bool SetDeaf(QTcpServer& server, bool deaf)
+{
+    const int fd = int(server.socketDescriptor());
+    if (!deaf) {
+        const int unused = 0;
+        return ::setsockopt(fd, SOL_SOCKET, SO_DETACH_FILTER, &unused, sizeof unused) == 0;
+    }
+    sock_filter dropAll[] = {BPF_STMT(BPF_RET | BPF_K, 0)};
+    const sock_fprog program {1, dropAll};
+    return ::setsockopt(fd, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program) == 0;
 }
 
 QByteArray Received(int length, const char* buffer)
@@ -1151,6 +1169,38 @@ private Q_SLOTS:
         QVERIFY2(slices.loadAcquire() >= 3, qPrintable(QString::number(slices.loadAcquire())));
         QVERIFY(server.waitForNewConnection(1000));
         QVERIFY(clock.elapsed() < 10000);
+    }
+
+    // A device out of reach for longer than the system's own resends of an
+    // unanswered SYN, which grow apart, reach (its cable out for some
+    // seconds while the link connects) is connected soon after it is back,
+    // within the attempt's time.
+    void aConnectionIsMadeSoonAfterALongOutage()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(SetDeaf(server, true));
+        QAtomicInt connected(-1);
+        QScopedPointer<QThread> channel(QThread::create([&] {
+            Internet link;
+            link.SetParameter(300);
+            link.SetIPPort("127.0.0.1", server.serverPort());
+            connected.storeRelease(link.TcpConnect() ? 1 : 0);
+        }));
+        channel->start();
+        auto ended = qScopeGuard([&] {
+            SetDeaf(server, false);
+            channel->wait();
+        });
+        QTest::qWait(12500);
+        QCOMPARE(connected.loadAcquire(), -1);
+        QVERIFY(SetDeaf(server, false));
+        QElapsedTimer back;
+        back.start();
+        QVERIFY(channel->wait(30000));
+        QCOMPARE(connected.loadAcquire(), 1);
+        QVERIFY2(back.elapsed() < 2000, qPrintable(QString::number(back.elapsed())));
+        QVERIFY(server.waitForNewConnection(1000));
     }
 
     // A dropped connection sends nothing, not even after its device is back,

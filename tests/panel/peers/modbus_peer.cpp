@@ -4,8 +4,11 @@
 //   qnp_modbus_peer rtu-server <device> <baud> <station> [table size]
 //                                         (every table holds 10000 addresses
 //                                          unless a size up to 65536 is given)
-//   qnp_modbus_peer tcp-server [port]     (listens on 127.0.0.1, at a free port
-//                                          unless one is given; prints "PORT <n>")
+//   qnp_modbus_peer tcp-server [port] [address]
+//                                         (listens on the address, 127.0.0.1
+//                                          unless one is given, at a free port
+//                                          unless one other than 0 is given;
+//                                          prints "PORT <n>")
 //       get <co|di|hr|ir> <address> <count>    -> OK <values...>
 //       set <co|di|hr|ir> <address> <values...> -> OK
 //       requests                               -> OK <number of requests answered>
@@ -449,12 +452,12 @@ int main(int argc, char** argv)
     sigemptyset(&hangUp.sa_mask);
     sigaction(SIGHUP, &hangUp, nullptr);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: qnp_modbus_peer rtu-server|rtu-client <device> <baud> <station> | tcp-server [port]\n");
+        std::fprintf(stderr, "usage: qnp_modbus_peer rtu-server|rtu-client <device> <baud> <station> | tcp-server [port] [address]\n");
         return 2;
     }
     const std::string mode = argv[1];
     if (mode == "tcp-server") {
-        modbus_t* ctx = modbus_new_tcp("127.0.0.1", argc > 2 ? std::atoi(argv[2]) : 0);
+        modbus_t* ctx = modbus_new_tcp(argc > 3 ? argv[3] : "127.0.0.1", argc > 2 ? std::atoi(argv[2]) : 0);
         const int listenFd = ctx ? modbus_tcp_listen(ctx, 16) : -1;
         if (listenFd < 0) {
             Reply(std::string("ERR ") + modbus_strerror(errno));
