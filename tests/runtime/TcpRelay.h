@@ -3,12 +3,18 @@
 // controls: the receiver connects to the relay, which connects on to the
 // editor for each connection it takes. Bytes pass at most `bytesPerTick`
 // per 10 ms each way (0: as fast as they come), and Cut closes both ends at
-// once, as a pulled cable or a dead switch would end the connection. A new
-// connection after a cut is relayed again.
+// once, as a dead switch would end the connection. Pull stands for a pulled
+// cable: nothing passes and nothing reaches the relay (a filter on each of
+// its sockets drops every segment that arrives, so neither end's system
+// hears an acknowledgement, a FIN or a reset) until the cable is put back.
+// A new connection after a cut is relayed again.
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <linux/filter.h>
+#include <sys/socket.h>
 
 class TcpRelay
 {
@@ -29,6 +35,28 @@ public:
     bool Connected() const
     {
         return m_Panel && m_Editor && m_Editor->state() == QAbstractSocket::ConnectedState;
+    }
+
+    // Pulls the cable of the connection relayed now, or puts it back;
+    // false when the system refused the filter.
+    bool Pull(bool pulled)
+    {
+        m_Pulled = pulled;
+        bool done = true;
+        for (QTcpSocket* socket : {m_Panel.data(), m_Editor.data()}) {
+            const int fd = socket ? int(socket->socketDescriptor()) : -1;
+            if (fd < 0)
+                continue;
+            if (pulled) {
+                sock_filter dropAll[] = {BPF_STMT(BPF_RET | BPF_K, 0)};
+                const sock_fprog program {1, dropAll};
+                done = ::setsockopt(fd, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program) == 0 && done;
+            } else {
+                const int unused = 0;
+                done = ::setsockopt(fd, SOL_SOCKET, SO_DETACH_FILTER, &unused, sizeof unused) == 0 && done;
+            }
+        }
+        return done;
     }
 
     void Cut()
@@ -62,7 +90,7 @@ private:
 
     void Pass()
     {
-        if (!Connected())
+        if (m_Pulled || !Connected())
             return;
         Move(m_Panel, m_Editor);
         Move(m_Editor, m_Panel);
@@ -83,4 +111,5 @@ private:
     QTimer m_Tick;
     QPointer<QTcpSocket> m_Panel;
     QPointer<QTcpSocket> m_Editor;
+    bool m_Pulled = false;
 };

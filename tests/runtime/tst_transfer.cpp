@@ -408,6 +408,7 @@ private Q_SLOTS:
         QTest::newRow("receiver stopped with the whole package sent") << "stop" << 2;
         QTest::newRow("receiver killed and started again") << "kill" << 10;
         QTest::newRow("link cut") << "cut" << 10;
+        QTest::newRow("cable pulled and put back") << "pull" << 10;
     }
     void interruptedDownload()
     {
@@ -442,6 +443,8 @@ private Q_SLOTS:
             QVERIFY(receiver->Signal(SIGSTOP));
         else if (how == "kill")
             QVERIFY(receiver->Kill());
+        else if (how == "pull")
+            QVERIFY(relay.Pull(true));
         else
             relay.Cut();
         QVERIFY2(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 20000),
@@ -457,6 +460,10 @@ private Q_SLOTS:
         } else if (how == "kill") {
             receiver = std::make_unique<PanelProcess>();
             QVERIFY(receiver->StartProgram(QNPANEL_RECEIVER, arguments, PanelEnvironment()));
+        } else if (how == "pull") {
+            // What the editor's system still sends of the given-up package
+            // reaches the receiver first, then the editor's close.
+            QVERIFY(relay.Pull(false));
         }
         QVERIFY2(QTest::qWaitFor([&] { return download->isEnabled(); }, 20000),
                  qPrintable(LogOf(&dialog, "textEdit") + receiver->Report()));
