@@ -4,17 +4,16 @@
 // editor for each connection it takes. Bytes pass at most `bytesPerTick`
 // per 10 ms each way (0: as fast as they come), and Cut closes both ends at
 // once, as a dead switch would end the connection. Pull stands for a pulled
-// cable: nothing passes and nothing reaches the relay (a filter on each of
-// its sockets drops every segment that arrives, so neither end's system
-// hears an acknowledgement, a FIN or a reset) until the cable is put back.
+// cable: nothing passes and both of the relay's sockets are deaf (neither
+// end's system hears an acknowledgement, a FIN or a reset) until the cable
+// is put back.
 // A new connection after a cut is relayed again.
+#include "DeafSocket.h"
+
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
-
-#include <linux/filter.h>
-#include <sys/socket.h>
 
 class TcpRelay
 {
@@ -47,14 +46,7 @@ public:
             const int fd = socket ? int(socket->socketDescriptor()) : -1;
             if (fd < 0)
                 continue;
-            if (pulled) {
-                sock_filter dropAll[] = {BPF_STMT(BPF_RET | BPF_K, 0)};
-                const sock_fprog program {1, dropAll};
-                done = ::setsockopt(fd, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program) == 0 && done;
-            } else {
-                const int unused = 0;
-                done = ::setsockopt(fd, SOL_SOCKET, SO_DETACH_FILTER, &unused, sizeof unused) == 0 && done;
-            }
+            done = DeafSocket::Set(fd, pulled) && done;
         }
         return done;
     }

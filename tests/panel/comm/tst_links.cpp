@@ -2,6 +2,7 @@
 // on loopback) and the request cycle and helpers of the protocol-driver base.
 #include "BaseComProtocol.h"
 #include "ComPort.h"
+#include "DeafSocket.h"
 #include "Internet.h"
 #include "LoopbackDevice.h"
 #include "ModbusPeer.h"
@@ -18,7 +19,6 @@
 
 #include <cstring>
 #include <functional>
-#include <linux/filter.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <termios.h>
@@ -49,23 +49,6 @@ QTcpSocket* ConnectToLocalDevice(Internet& link, QTcpServer& server)
     if (!link.TcpConnect() || !server.waitForNewConnection(2000))
         return nullptr;
     return server.nextPendingConnection();
-}
-
-// Makes a listening device deaf to new connections, or hear them again:
-// while deaf, a filter on its socket drops every SYN that arrives, so the
-// connecting side's system sees no answer at all and sends its SYN again
-// and again, further apart each time, as towards a device whose cable is
-// out.
-bool SetDeaf(QTcpServer& server, bool deaf)
-{
-    const int fd = int(server.socketDescriptor());
-    if (!deaf) {
-        const int unused = 0;
-        return ::setsockopt(fd, SOL_SOCKET, SO_DETACH_FILTER, &unused, sizeof unused) == 0;
-    }
-    sock_filter dropAll[] = {BPF_STMT(BPF_RET | BPF_K, 0)};
-    const sock_fprog program {1, dropAll};
-    return ::setsockopt(fd, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program) == 0;
 }
 
 QByteArray Received(int length, const char* buffer)
@@ -1179,7 +1162,7 @@ private Q_SLOTS:
     {
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        QVERIFY(SetDeaf(server, true));
+        QVERIFY(DeafSocket::Set(int(server.socketDescriptor()), true));
         QAtomicInt connected(-1);
         QScopedPointer<QThread> channel(QThread::create([&] {
             Internet link;
@@ -1189,12 +1172,12 @@ private Q_SLOTS:
         }));
         channel->start();
         auto ended = qScopeGuard([&] {
-            SetDeaf(server, false);
+            DeafSocket::Set(int(server.socketDescriptor()), false);
             channel->wait();
         });
         QTest::qWait(12500);
         QCOMPARE(connected.loadAcquire(), -1);
-        QVERIFY(SetDeaf(server, false));
+        QVERIFY(DeafSocket::Set(int(server.socketDescriptor()), false));
         QElapsedTimer back;
         back.start();
         QVERIFY(channel->wait(30000));
