@@ -2,6 +2,10 @@
 
 #include "PanelLog.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 TcpLink::TcpLink(const QString& host, quint16 port, const PanelIdentity& identity, InstallRunner* installs,
                  QObject* parent)
     : StreamLink(identity, installs, parent)
@@ -13,6 +17,7 @@ TcpLink::TcpLink(const QString& host, quint16 port, const PanelIdentity& identit
         qCInfo(lcTransfer) << "connected to the editor at" << m_Host << m_Port;
         // Short answers go out at once, not gathered with later ones.
         m_Socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        WatchIdleConnection();
         Up(&m_Socket);
     });
     connect(&m_Socket, &QTcpSocket::disconnected, this, [this] {
@@ -24,6 +29,23 @@ TcpLink::TcpLink(const QString& host, quint16 port, const PanelIdentity& identit
         if (m_Socket.state() == QAbstractSocket::UnconnectedState)
             Down();
     });
+}
+
+void TcpLink::WatchIdleConnection()
+{
+    const int fd = int(m_Socket.socketDescriptor());
+    const int on = 1;
+    const int idle = ProbeIdleS;
+    const int interval = ProbeIntervalS;
+    const int count = ProbeCount;
+    // Sent bytes left unacknowledged count the same as unanswered probes.
+    const unsigned int unacknowledgedMs = unsigned((ProbeIdleS + ProbeIntervalS * ProbeCount) * 1000);
+    if (fd < 0 || ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on) != 0
+        || ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle) != 0
+        || ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval) != 0
+        || ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count) != 0
+        || ::setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &unacknowledgedMs, sizeof unacknowledgedMs) != 0)
+        qCWarning(lcTransfer) << "the editor connection is not watched while idle: a lost editor may go unnoticed";
 }
 
 void TcpLink::Open()

@@ -1,6 +1,13 @@
 #pragma once
 // The Ethernet link: the panel connects as a TCP client to the editor's
 // server and keeps trying, also after the editor has closed the connection.
+// The panel mostly waits for the editor without sending: a connection whose
+// far end is gone without a word (the editor's computer restarted while the
+// cable was out, or its system gave the connection up meanwhile) would be
+// waited on for good, and the editor would wait for a panel that never
+// comes. The system probes an idle connection: one the editor's system
+// has forgotten is reset at the first probe once the path is back, one it
+// does not answer at all is given up, and the link is made anew.
 #include "StreamLink.h"
 
 #include <QTcpSocket>
@@ -9,6 +16,13 @@ class TcpLink : public StreamLink
 {
     Q_OBJECT
 public:
+    // Silence before the first probe, between probes, and the unanswered
+    // probes (or the longest a sent answer may stay unacknowledged) after
+    // which the connection counts as lost.
+    static constexpr int ProbeIdleS = 10;
+    static constexpr int ProbeIntervalS = 5;
+    static constexpr int ProbeCount = 3;
+
     TcpLink(const QString& host, quint16 port, const PanelIdentity& identity, InstallRunner* installs,
             QObject* parent = nullptr);
 
@@ -17,6 +31,8 @@ protected:
     void Close() override;
 
 private:
+    void WatchIdleConnection();
+
     QString m_Host;
     quint16 m_Port;
     QTcpSocket m_Socket;

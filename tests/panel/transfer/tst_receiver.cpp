@@ -4,6 +4,7 @@
 // log, base software, calibration (through a recording runner: nothing is
 // ever run) and links that drop a peer not speaking the protocol.
 #include "CommandRecorder.h"
+#include "DeafSocket.h"
 #include "ElfMachine.h"
 #include "InstallRunner.h"
 #include "PackageInstaller.h"
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 using namespace EditorScript;
 
@@ -32,6 +35,23 @@ private:
     CommandRecorder m_Recorder;
 
     QString Hmi(const QString& relative) const { return Utility::s_HMIPath + QLatin1Char('/') + relative; }
+
+    // The descriptor of this process's end of the connection whose other
+    // end is `far`, -1 when there is none.
+    static int NearEndOf(const QTcpSocket* far)
+    {
+        for (int fd = 0; fd < 4096; ++fd) {
+            sockaddr_in local {};
+            sockaddr_in peer {};
+            socklen_t localSize = sizeof local;
+            socklen_t peerSize = sizeof peer;
+            if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) == 0 && local.sin_family == AF_INET
+                && ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0
+                && ntohs(local.sin_port) == far->peerPort() && ntohs(peer.sin_port) == far->localPort())
+                return fd;
+        }
+        return -1;
+    }
 
     // 16 MB of version requests, one after the other.
     static constexpr int Requests = 1600000;
@@ -899,6 +919,37 @@ private slots:
             QTest::qWait(10);
         }
         QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QAbstractSocket::UnconnectedState, 3000);
+        QVERIFY(rig.Connect());
+        rig.Editor().Send("CheckVersion");
+        QCOMPARE(rig.Editor().Reply(), QByteArray("QN07000-V109"));
+    }
+
+    // The editor's computer forgets the connection while the panel's cable
+    // is out (it restarted, or its system gave the connection up): the reset
+    // it sends never reaches the panel, which only waits for the editor.
+    // Once the cable is back, the receiver finds the connection gone and
+    // connects anew, and the editor is served on the new connection.
+    void aConnectionTheEditorForgotIsMadeAnew()
+    {
+        InstallRunner installs;
+        ReceiverRig rig;
+        QString why;
+        QVERIFY2(rig.Start("tcp", &installs, &why), qPrintable(why));
+        rig.Editor().Send("CheckVersion");
+        QCOMPARE(rig.Editor().Reply(), QByteArray("QN07000-V109"));
+        QTcpSocket* editorEnd = rig.Socket();
+        const int panelEnd = NearEndOf(editorEnd);
+        QVERIFY(panelEnd >= 0);
+        // cable out at the panel's end
+        QVERIFY(DeafSocket::Set(panelEnd, true));
+        const linger reset {1, 0};
+        QVERIFY(::setsockopt(int(editorEnd->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset) == 0);
+        editorEnd->abort();
+        QTest::qWait(200);
+        // cable back
+        QVERIFY(DeafSocket::Set(panelEnd, false));
+        QVERIFY(QTest::qWaitFor([&] { return rig.Server().hasPendingConnections(); },
+                                (TcpLink::ProbeIdleS + TcpLink::ProbeIntervalS) * 1000 + 5000));
         QVERIFY(rig.Connect());
         rig.Editor().Send("CheckVersion");
         QCOMPARE(rig.Editor().Reply(), QByteArray("QN07000-V109"));
