@@ -54,6 +54,17 @@ public:
     virtual quint16 Writer(quint8 station, quint8 regType, quint8 access, quint16 address,
                            quint16 count, QList<unsigned short>& values) = 0;
 
+    // The longest read of the register type, in the units the count of Read
+    // counts (bits for a bit read where the protocol reads bits): the
+    // channel joins no more into one request. A driver whose frames or
+    // device bound its reads hides this with its own; the base knows no bound.
+    static quint16 LongestRead(quint8 regType, bool bits)
+    {
+        Q_UNUSED(regType)
+        Q_UNUSED(bits)
+        return 0xFFFF;
+    }
+
     // Makes the transport a serial port of that type and opens it.
     bool SetComPort(quint8 portType);
     // Makes the transport a TCP link (when it is not one yet) to that device.

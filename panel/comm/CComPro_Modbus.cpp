@@ -90,6 +90,11 @@ bool CComPro_Modbus::IsOwedRefusal(const AnswerLook& look, quint8 function, int 
     return n == 5 && quint8(m_RecvBuf[1]) == (function | ModbusPdu::ExceptionFlag) && TakeOwedRefusal(look);
 }
 
+quint16 CComPro_Modbus::LongestRead(quint8 regType, bool bits)
+{
+    return ModbusPdu::LongestRead(bits, regType == RegDoubleWord ? 4 : 2);
+}
+
 quint16 CComPro_Modbus::Read(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
                              QList<unsigned short>& values)
 {

@@ -18,6 +18,10 @@ public:
     quint16 Writer(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
                    QList<unsigned short>& values) override;
 
+    // A device's longest read (ModbusPdu::LongestRead); a 32-bit register
+    // answers four bytes.
+    static quint16 LongestRead(quint8 regType, bool bits);
+
     // Register types of special meaning.
     static constexpr quint8 RegSwappedPair = 64;
     static constexpr quint8 RegReadOnly = 112;

@@ -106,6 +106,11 @@ QByteArray CComPro_OMRON::ShapeOf(const char* answer, int n) const
     return QByteArray();
 }
 
+quint16 CComPro_OMRON::LongestRead(quint8, bool)
+{
+    return quint16((BufferSize - OmronHostLink::AnswerDataAt - OmronHostLink::Trailer) / 4);
+}
+
 quint16 CComPro_OMRON::Read(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
                             QList<unsigned short>& values)
 {

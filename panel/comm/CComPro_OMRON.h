@@ -9,6 +9,8 @@
 class CComPro_OMRON : public BaseComProtocol
 {
 public:
+    // The longest read whose answer fits the receive buffer: four digits a word.
+    static quint16 LongestRead(quint8 regType, bool bits);
     // Reads the status of the unit at `station`, then changes it to MONITOR
     // mode, in which it takes writes while it runs. The channel thread calls
     // it once, at its start, for each station it serves; an answer that

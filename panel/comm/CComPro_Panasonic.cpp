@@ -29,6 +29,7 @@ const Area* AreaOf(quint8 regType)
 
 constexpr int CommandAt = 4;
 constexpr int AnswerDataAt = 6;
+constexpr int AnswerTrailer = 3;    // check, CR
 
 } // namespace Mewtocol
 
@@ -92,7 +93,7 @@ quint16 CComPro_Panasonic::CheckReceiveFrame(quint8 station, int count, int n, Q
         return 261;
     // The values must fill the answer exactly: anything else would hand
     // the check characters on as data.
-    if (n != Mewtocol::AnswerDataAt + 4 * count + 3)
+    if (n != Mewtocol::AnswerDataAt + 4 * count + Mewtocol::AnswerTrailer)
         return ResultBadAnswer;
     for (int j = 0; j < count; ++j) {
         const quint16 swapped = quint16(HexDigitsValue(b + Mewtocol::AnswerDataAt + 4 * j, 4));
@@ -141,6 +142,11 @@ quint16 CComPro_Panasonic::RunRequest(int length, quint8 station, quint16 count,
         return failure == ResultOk ? quint16(ResultOk) : quint16(ResultBadAnswer);
     });
     return result == ResultBadAnswer ? failure : result;
+}
+
+quint16 CComPro_Panasonic::LongestRead(quint8, bool)
+{
+    return quint16((BufferSize - Mewtocol::AnswerDataAt - Mewtocol::AnswerTrailer) / 4);
 }
 
 quint16 CComPro_Panasonic::Read(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,

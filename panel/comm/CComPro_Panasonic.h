@@ -9,6 +9,8 @@
 class CComPro_Panasonic : public BaseComProtocol
 {
 public:
+    // The longest read whose answer fits the receive buffer: four digits a word.
+    static quint16 LongestRead(quint8 regType, bool bits);
     quint16 Read(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
                  QList<unsigned short>& values) override;
     // Bit writes (access kind 1) are not served; a write whose frame does

@@ -283,6 +283,15 @@ quint16 CComPro_Siemens::PPI_GetReadValue(quint8 station, quint8 access, quint8 
     return ResultOk;
 }
 
+quint16 CComPro_Siemens::LongestRead(quint8 area, bool)
+{
+    if (SiemensPpi::IsTimerOrCounter(area))
+        return quint16(MaxReadData / SiemensPpi::ElementSize(area));
+    if (SiemensPpi::IsAnalog(area))
+        return quint16(MaxReadData / 2 - 1);
+    return quint16(MaxReadData - 1);
+}
+
 quint16 CComPro_Siemens::Read(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
                               QList<unsigned short>& values)
 {

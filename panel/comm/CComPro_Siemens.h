@@ -44,6 +44,13 @@ public:
     // The telegram's length byte counts the 31 bytes of a write job around
     // its data: no more data fits into one telegram.
     static constexpr int MaxWriteData = 255 - 31;
+    // A read's answer counts 21 bytes around its data.
+    static constexpr int MaxReadData = 255 - 21;
+    // The longest read of the area that one answer telegram carries: a
+    // timer's elements are five bytes, a counter's three, an analog area's
+    // count + 1 words and every other area's count + 1 bytes. The bits of
+    // timers and counters come in the same elements.
+    static quint16 LongestRead(quint8 area, bool bits);
 
     // Sum modulo 256 of the first length bytes.
     static quint8 PPI_GetCheckSum(const char* bytes, int length);

@@ -4,6 +4,20 @@
 
 namespace ComPollList {
 
+namespace {
+
+// Whether a request from the group's first entry to `end` (one past its
+// last unit) is no longer than the driver reads at once.
+bool WithinLongestRead(qint8 protocol, const StcComDataMap& first, int end)
+{
+    if (protocol == ProtocolFactory::ModbusRtu)
+        return true;
+    const bool bits = first.BitMode == BitKind;
+    return end - first.DevAddr <= ProtocolFactory::LongestRead(protocol, quint8(first.RegCode), bits);
+}
+
+} // namespace
+
 void AddList(const QList<unsigned short>& from, QList<unsigned short>& into)
 {
     // a list merged into nothing is itself, shared rather than copied
@@ -89,7 +103,8 @@ bool IsReadContinue(const StcComChannel& block, unsigned short first, unsigned s
         // Bit requests count bits: the limits are sixteen times as large.
         if (n.DevAddr > qMin(c.DevAddr + mergeGap * 16 + 1, 0xFFFF))
             return false;
-        return qMin(f.DevAddr + readLimit * 16, 0xFFFF) >= n.DevAddr + n.WordCount;
+        return qMin(f.DevAddr + readLimit * 16, 0xFFFF) >= n.DevAddr + n.WordCount
+               && WithinLongestRead(block.protocol, f, n.DevAddr + 1);
     }
     // The byte areas of the Siemens driver are read per access kind.
     if (block.protocol == ProtocolFactory::SiemensPpi && (f.RegCode == 30 || f.RegCode == 31)
@@ -97,7 +112,17 @@ bool IsReadContinue(const StcComChannel& block, unsigned short first, unsigned s
         return false;
     if (n.DevAddr >= qMin(c.DevAddr + c.WordCount + mergeGap, 0xFFFF))
         return false;
-    return qMin(f.DevAddr + readLimit, 0xFFFF) >= n.DevAddr + n.WordCount;
+    return qMin(f.DevAddr + readLimit, 0xFFFF) >= n.DevAddr + n.WordCount
+           && WithinLongestRead(block.protocol, f, WordRequestEnd(block.protocol, n));
+}
+
+int WordRequestEnd(qint8 protocol, const StcComDataMap& entry)
+{
+    if (protocol == ProtocolFactory::SiemensPpi)
+        return entry.DevAddr + 2 * entry.WordCount - 1;
+    if (protocol == ProtocolFactory::ModbusCatalogue && entry.RegCode == 113)
+        return entry.DevAddr + 1;
+    return entry.DevAddr + entry.WordCount;
 }
 
 QVector<QVector<unsigned short>> ReadGroups(const StcComChannel& block, const QList<unsigned short>& list)

@@ -53,9 +53,18 @@ private:
 // Whether read-map entry `next` may join the request of the group that
 // starts with entry `first` and so far ends with entry `current`: same
 // station and register type, no more than the block's merge gap behind
-// `current` and the whole request within its read limit.
+// `current` and the whole request within its read limit. The request also
+// stays within the longest read of the channel's driver, which reads no
+// more at once whatever the read limit allows; the Modbus RTU master's
+// requests are cut to their limits as they go out instead.
 bool IsReadContinue(const StcComChannel& block, unsigned short first, unsigned short current,
                     unsigned short next);
+
+// Where a word request that covers the entry ends at the least (one past
+// its last unit, in the units of the request's count): the S7-200 reads a
+// word of two bytes at each byte address, a 32-bit register of the Modbus
+// catalogue's devices is one register on the line.
+int WordRequestEnd(qint8 protocol, const StcComDataMap& entry);
 
 // The poll list cut into its requests, in polling order: each group is the
 // run of neighbouring entries that IsReadContinue lets join the request of

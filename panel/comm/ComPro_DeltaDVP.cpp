@@ -1,6 +1,7 @@
 #include "ComPro_DeltaDVP.h"
 
 #include "CharFrame.h"
+#include "ModbusPdu.h"
 
 #include <algorithm>
 
@@ -63,6 +64,11 @@ QByteArray ComPro_DeltaDVP::ShapeOf(const char* answer, int n) const
         // An exception names the station only, as every refusal's look.
         return function & 0x80 ? StationShape(station) : QByteArray();
     }
+}
+
+quint16 ComPro_DeltaDVP::LongestRead(quint8 regType, bool bits)
+{
+    return ModbusPdu::LongestRead(bits, regType == RegCounter32 ? 4 : 2);
 }
 
 quint16 ComPro_DeltaDVP::Read(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,

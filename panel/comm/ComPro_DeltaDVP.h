@@ -14,6 +14,12 @@ public:
     quint16 Writer(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
                    QList<unsigned short>& values) override;
 
+    // The controller serves the reads of a Modbus device
+    // (ModbusPdu::LongestRead): a 32-bit counter answers four bytes. A
+    // longer register read would also ask for an answer whose one-byte
+    // count cannot hold it.
+    static quint16 LongestRead(quint8 regType, bool bits);
+
     static constexpr quint8 RegCounter32 = 255;
     // The last 32-bit counter: its read asks for one register whatever the count.
     static constexpr quint16 LastCounter32 = 0x0EFF;

@@ -47,6 +47,18 @@ const Element* ElementOf(quint8 regType)
     return &elements[regType - 1];
 }
 
+// The characters of a read answer around its values: STX, station,
+// command, error digit, then sum and ETX.
+constexpr int AnswerFrameBytes = 6 + 3;
+
+// The hex digits of one value of a read answer.
+int DigitsPerValue(const Element* element, quint8 regType)
+{
+    if (element && element->statuses)
+        return 16;
+    return regType == ComPro_Fatekbus::RegCounter32 ? 8 : 4;
+}
+
 } // namespace FatekFrame
 
 using namespace FatekFrame;
@@ -108,13 +120,19 @@ QByteArray ComPro_Fatekbus::ShapeOf(const char* answer, int n) const
     return StationShape(station, command);
 }
 
+quint16 ComPro_Fatekbus::LongestRead(quint8 regType, bool)
+{
+    const Element* element = ElementOf(regType);
+    if (element && element->statuses)
+        return 15;
+    return quint16(qMin<int>(MaxRegisters, (BufferSize - AnswerFrameBytes) / DigitsPerValue(element, regType)));
+}
+
 quint16 ComPro_Fatekbus::Read(quint8 station, quint8 regType, quint8, quint16 address, quint16 count,
                               QList<unsigned short>& values)
 {
     const Element* element = ElementOf(regType);
-    // Statuses are asked for in sixteens, a count of one hex digit.
-    const quint16 limit = element && element->statuses ? 15 : MaxRegisters;
-    if (station == 0 || !element || count > limit)
+    if (station == 0 || !element || count > LongestRead(regType, false))
         return ResultBadRequest;
     const char* command = element->statuses ? ReadStatusesCommand : ReadRegistersCommand;
     int at = OpenFrame(station, command);
@@ -129,8 +147,8 @@ quint16 ComPro_Fatekbus::Read(quint8 station, quint8 regType, quint8, quint16 ad
 
     // The answer names no element: its command and length tell one read's
     // answer from another's, and a refusal names the station only.
-    const int digitsPerValue = element->statuses ? 16 : regType == RegCounter32 ? 8 : 4;
-    const int answerLength = 6 + digitsPerValue * count + 3;
+    const int digitsPerValue = DigitsPerValue(element, regType);
+    const int answerLength = AnswerFrameBytes + digitsPerValue * count;
     const AnswerLook look = StationLook(station, { QByteArray(command) + ' ' + QByteArray::number(answerLength) }, true);
     return Exchange(length, CharFrame::EndsAfterMark(FatekStx, FatekEtx, 0), look, [&](int n) -> quint16 {
         if (!IsIntactAnswer(station, n, 7))

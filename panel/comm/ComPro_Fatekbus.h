@@ -21,6 +21,12 @@ public:
     static constexpr quint8 RegCounter32 = 12;
     // The most registers a read or write carries: their count is two hex digits.
     static constexpr quint16 MaxRegisters = 255;
+    // The longest read of the register type: statuses go in sixteens, a
+    // count of one hex digit; registers as many as the count's two digits
+    // name and their answer fits the receive buffer (four digits a value,
+    // eight for a 32-bit register). The count of a bit read is read as one
+    // of registers.
+    static quint16 LongestRead(quint8 regType, bool bits);
 
 protected:
     // The look of the first answer among late ones, as the requests' looks have them.

@@ -90,6 +90,11 @@ quint16 ComPro_ModbusTcp::Transact(quint16 requestLength, quint8 station, Judge&
     });
 }
 
+quint16 ComPro_ModbusTcp::LongestRead(quint8, bool bits)
+{
+    return ModbusPdu::LongestRead(bits);
+}
+
 quint16 ComPro_ModbusTcp::Read(quint8 station, quint8, quint8 access, quint16 address, quint16 count,
                                QList<unsigned short>& values)
 {

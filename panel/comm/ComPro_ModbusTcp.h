@@ -23,6 +23,9 @@ public:
     quint16 Writer(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
                    QList<unsigned short>& values) override;
 
+    // A device's longest read (ModbusPdu::LongestRead).
+    static quint16 LongestRead(quint8 regType, bool bits);
+
     // Identifier of the last request sent.
     quint16 LastTransaction() const { return m_Transaction; }
 

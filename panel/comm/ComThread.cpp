@@ -4,6 +4,7 @@
 #include "CtrlAddr.h"
 #include "DroppedWrites.h"
 #include "ImageWrites.h"
+#include "ModbusPdu.h"
 #include "PanelLog.h"
 #include "ProtocolFactory.h"
 #include "PublicFnc.h"
@@ -513,12 +514,7 @@ void ComThread::ComRead(const QVector<unsigned short>& group)
         int end = start;
         for (unsigned short index : group) {
             const StcComDataMap& e = map.at(index);
-            int entryEnd = e.DevAddr + e.WordCount;
-            if (siemens)
-                entryEnd = e.DevAddr + 2 * e.WordCount - 1;
-            else if (IsProtocol(ProtocolFactory::ModbusCatalogue) && e.RegCode == 113)
-                entryEnd = e.DevAddr + 1;
-            end = qMax(end, entryEnd);
+            end = qMax(end, ComPollList::WordRequestEnd(m_Block.protocol, e));
             if (IsProtocol(ProtocolFactory::DeltaDvp) && e.RegCode == 255 && e.DevAddr == 3839 && e.WordCount == 2)
                 end -= 1;
         }
@@ -979,11 +975,14 @@ quint16 ComThread::ReadByLimitLen(quint8 station, quint8 regType, quint8 kind, q
     const int limit = kind == 1 ? m_ReadLimit * 16 : m_ReadLimit;
     if (limit == 0 || count == 0)
         return BaseComProtocol::ResultNotSent;
+    // A device reads no more at once, whatever the limit allows: longer
+    // chunks would fail every time.
+    const int chunkLimit = qMin<int>(limit, ProtocolFactory::LongestRead(m_Block.protocol, regType, kind == 1));
     if (!m_Driver)
         return StatusImpossible;
     int remaining = count;
     while (remaining > 0) {
-        const quint16 chunk = quint16(qMin(remaining, limit));
+        const quint16 chunk = quint16(qMin(remaining, chunkLimit));
         const quint16 result = m_Driver->Read(station, regType, kind, address, chunk, values);
         if (result != BaseComProtocol::ResultOk)
             return result;
@@ -999,12 +998,15 @@ quint16 ComThread::WriteByLimitLen(quint8 station, quint8 regType, quint8 kind, 
     const int limit = kind == 1 ? m_WriteLimit * 16 : m_WriteLimit;
     if (limit == 0 || count == 0)
         return BaseComProtocol::ResultNotSent;
+    // Only the Modbus RTU master's writes are cut; its devices take no more
+    // registers at once, whatever the limit allows.
+    const int chunkLimit = kind == 1 ? limit : qMin(limit, ModbusPdu::LongestWrite);
     // Fewer values than the request covers (an entry beyond the image) is
     // no write that could succeed.
     if (!m_Driver || values.size() < count)
         return StatusImpossible;
-    for (int at = 0; at < count; at += limit) {
-        QList<unsigned short> chunk = values.mid(at, qMin(limit, count - at));
+    for (int at = 0; at < count; at += chunkLimit) {
+        QList<unsigned short> chunk = values.mid(at, qMin(chunkLimit, count - at));
         const quint16 result = m_Driver->Writer(station, regType, kind, quint16(address + at),
                                                 quint16(chunk.size()), chunk);
         if (result != BaseComProtocol::ResultOk)

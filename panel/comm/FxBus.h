@@ -23,6 +23,8 @@ public:
     // The most words a read asks for or a write carries: their byte count is
     // two hex digits.
     static constexpr quint16 MaxWriteWords = 127;
+    // Every read asks for words, bit reads too.
+    static quint16 LongestRead(quint8, bool) { return MaxWriteWords; }
 
 protected:
     // The look of the first answer among late ones, as the requests' looks have them.

@@ -15,6 +15,12 @@ void PutWord(char* bytes, quint16 value)
     bytes[1] = char(value & 0xFF);
 }
 
+quint16 LongestRead(bool bits, int bytesPerRegister)
+{
+    constexpr int longestData = 250;
+    return quint16(bits ? 8 * longestData : longestData / bytesPerRegister);
+}
+
 int BuildRead(char* pdu, quint8 function, quint16 address, quint16 count)
 {
     pdu[0] = char(function);

@@ -28,6 +28,14 @@ constexpr int WriteAnswerLength = 5;
 // is a single byte.
 constexpr int MaxWriteRegisters = 127;
 
+// The longest read a Modbus device serves: 125 registers or 2000 coils and
+// discrete inputs, an answer of at most 250 data bytes; it refuses a longer
+// one (exception 3), whatever its byte count could carry. Registers of
+// bytesPerRegister bytes each (four for a 32-bit register) fit fewer.
+quint16 LongestRead(bool bits, int bytesPerRegister = 2);
+// The most registers a device takes in one write (function 16): 123.
+constexpr int LongestWrite = 123;
+
 // Writes the read PDU (function, address, count; 5 bytes) to pdu.
 int BuildRead(char* pdu, quint8 function, quint16 address, quint16 count);
 

@@ -18,6 +18,7 @@ struct Row
     qint8 code;
     ProtocolFactory::Link link;
     std::unique_ptr<BaseComProtocol> (*create)();
+    quint16 (*longestRead)(quint8 regType, bool bits);
 };
 
 template <typename Driver>
@@ -26,20 +27,26 @@ std::unique_ptr<BaseComProtocol> Make()
     return std::unique_ptr<BaseComProtocol>(new Driver);
 }
 
+template <typename Driver>
+constexpr Row RowOf(qint8 code, ProtocolFactory::Link link)
+{
+    return { code, link, &Make<Driver>, &Driver::LongestRead };
+}
+
 // The generic Modbus RTU master and the Modbus RTU devices of the device
 // catalogue share their driver; the polling round tells them apart.
 const Row Rows[] = {
-    { ProtocolFactory::ModbusRtu, ProtocolFactory::Link::Serial, &Make<CComPro_Modbus> },
-    { ProtocolFactory::ModbusTcp, ProtocolFactory::Link::Net, &Make<ComPro_ModbusTcp> },
-    { ProtocolFactory::ModbusCatalogue, ProtocolFactory::Link::Serial, &Make<CComPro_Modbus> },
-    { ProtocolFactory::Vorlexbus, ProtocolFactory::Link::Serial, &Make<ComPro_Vorlexbus> },
-    { ProtocolFactory::Fx3u, ProtocolFactory::Link::Serial, &Make<ComPro_FX3Ubus> },
-    { ProtocolFactory::VorlexKz10, ProtocolFactory::Link::Serial, &Make<ComPro_VorlexKz10bus> },
-    { ProtocolFactory::DeltaDvp, ProtocolFactory::Link::Serial, &Make<ComPro_DeltaDVP> },
-    { ProtocolFactory::Fatek, ProtocolFactory::Link::Serial, &Make<ComPro_Fatekbus> },
-    { ProtocolFactory::SiemensPpi, ProtocolFactory::Link::Serial, &Make<CComPro_Siemens> },
-    { ProtocolFactory::OmronHostLink, ProtocolFactory::Link::Serial, &Make<CComPro_OMRON> },
-    { ProtocolFactory::Panasonic, ProtocolFactory::Link::Serial, &Make<CComPro_Panasonic> },
+    RowOf<CComPro_Modbus>(ProtocolFactory::ModbusRtu, ProtocolFactory::Link::Serial),
+    RowOf<ComPro_ModbusTcp>(ProtocolFactory::ModbusTcp, ProtocolFactory::Link::Net),
+    RowOf<CComPro_Modbus>(ProtocolFactory::ModbusCatalogue, ProtocolFactory::Link::Serial),
+    RowOf<ComPro_Vorlexbus>(ProtocolFactory::Vorlexbus, ProtocolFactory::Link::Serial),
+    RowOf<ComPro_FX3Ubus>(ProtocolFactory::Fx3u, ProtocolFactory::Link::Serial),
+    RowOf<ComPro_VorlexKz10bus>(ProtocolFactory::VorlexKz10, ProtocolFactory::Link::Serial),
+    RowOf<ComPro_DeltaDVP>(ProtocolFactory::DeltaDvp, ProtocolFactory::Link::Serial),
+    RowOf<ComPro_Fatekbus>(ProtocolFactory::Fatek, ProtocolFactory::Link::Serial),
+    RowOf<CComPro_Siemens>(ProtocolFactory::SiemensPpi, ProtocolFactory::Link::Serial),
+    RowOf<CComPro_OMRON>(ProtocolFactory::OmronHostLink, ProtocolFactory::Link::Serial),
+    RowOf<CComPro_Panasonic>(ProtocolFactory::Panasonic, ProtocolFactory::Link::Serial),
 };
 
 const Row* Find(qint8 code)
@@ -68,4 +75,10 @@ ProtocolFactory::Link ProtocolFactory::LinkOf(qint8 protocolCode)
 bool ProtocolFactory::HasDriver(qint8 protocolCode)
 {
     return ProtocolTable::Find(protocolCode) != nullptr;
+}
+
+quint16 ProtocolFactory::LongestRead(qint8 protocolCode, quint8 regType, bool bits)
+{
+    const ProtocolTable::Row* row = ProtocolTable::Find(protocolCode);
+    return row ? row->longestRead(regType, bits) : BaseComProtocol::LongestRead(regType, bits);
 }

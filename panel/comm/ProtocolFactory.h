@@ -34,4 +34,8 @@ public:
     // The transport the code's driver speaks over (serial for an unknown code).
     static Link LinkOf(qint8 protocolCode);
     static bool HasDriver(qint8 protocolCode);
+    // The longest read the code's driver makes of the register type, in the
+    // units its count has (BaseComProtocol::LongestRead); no bound for a
+    // code without a driver.
+    static quint16 LongestRead(qint8 protocolCode, quint8 regType, bool bits);
 };

@@ -55,8 +55,11 @@ private Q_SLOTS:
         QTest::newRow("PPI V words written") << ppi << true << int(CComPro_Siemens::AreaVMemory) << 0 << 112;
         QTest::newRow("PPI timers written") << ppi << true << int(CComPro_Siemens::AreaTimers) << 0 << 44;
         QTest::newRow("PPI V bytes read") << ppi << false << int(CComPro_Siemens::AreaVMemory) << 0 << 65534;
-        // the count's hex digits, and the 1024 bytes of the send buffer
-        QTest::newRow("Fatek D read") << fatek << false << 8 << 0 << 255;
+        // the count's hex digits, and the 1024 bytes of the send buffer; a
+        // read's answer must fit the receive buffer, four digits a register
+        // (eight a 32-bit one)
+        QTest::newRow("Fatek D read") << fatek << false << 8 << 0 << 253;
+        QTest::newRow("Fatek DRC read") << fatek << false << 12 << 0 << 126;
         QTest::newRow("Fatek timer statuses read") << fatek << false << 5 << 0 << 15;
         QTest::newRow("Fatek D written") << fatek << true << 8 << 0 << 252;
         QTest::newRow("Fatek DRC written (one register)") << fatek << true << 12 << 0 << 2;

@@ -9,11 +9,16 @@
 
 ComDataFixture ReadComDataFixture(const QString& name, int frames, int dialogs)
 {
-    ComDataFixture r;
     QFile f(PanelFixtures::Path("comdata/" + name));
     if (!f.open(QIODevice::ReadOnly))
-        return r;
-    QDataStream s(&f);
+        return ComDataFixture();
+    return ReadComData(f.readAll(), frames, dialogs);
+}
+
+ComDataFixture ReadComData(const QByteArray& file, int frames, int dialogs)
+{
+    ComDataFixture r;
+    QDataStream s(file);
     PanelFormat::Pin(s);
     if (!ComDataFile::ReadHead(s, r.head))
         return r;

@@ -20,3 +20,5 @@ struct ComDataFixture
 // The fixture of that name, of a project with `frames` frames and
 // `dialogs` pop-up windows. The control bits go to g_CtrlAddr.
 ComDataFixture ReadComDataFixture(const QString& name, int frames = 1, int dialogs = 1);
+// The same of a communication file's bytes.
+ComDataFixture ReadComData(const QByteArray& file, int frames = 1, int dialogs = 1);
