@@ -1,14 +1,20 @@
-// A simulated S7-200 (PPI), OMRON (Host Link) or Panasonic (MEWTOCOL)
-// controller on a serial device, for trying the panel by hand: it answers
-// from its own memory and prints every read and write it serves until it is
-// stopped (Ctrl+C or SIGTERM).
+// A simulated S7-200 (PPI), OMRON (Host Link), Panasonic (MEWTOCOL),
+// Mitsubishi FX (programming port) or Delta DVP (Modbus ASCII) controller
+// on a serial device, for trying the panel by hand: it answers from its own
+// memory and prints every read and write it serves until it is stopped
+// (Ctrl+C or SIGTERM). The FX and DVP controllers start with every data
+// register D holding its own number, so that a screen shows which register
+// it reads; they keep their memory apart from the cells below and print
+// nothing of what they serve.
 //
-// usage: qnp_plc_sim <ppi|hostlink|mewtocol> <device> <station>
+// usage: qnp_plc_sim <ppi|hostlink|mewtocol|fx|dvp> <device> <station>
 //
 // Lines on its standard input set its memory, for values the panel is to
 // show: "set <area> <address> <value>...", the area as its letter (MEWTOCOL's
 // 'D' data registers) or its number (Host Link's 0x82 for DM), the values
 // into the cells from the address on.
+#include "DeltaDvpSimulator.h"
+#include "FxSimulator.h"
 #include "HostLinkSimulator.h"
 #include "MewtocolSimulator.h"
 #include "PpiSimulator.h"
@@ -29,6 +35,24 @@ void Quit(int)
     QCoreApplication::quit();
 }
 
+// D0 to D7999 at word 0x2000 on, as the FX3U's E commands address them.
+std::unique_ptr<PtyDeviceSimulator> NumberedFx(const QString& device)
+{
+    auto plc = std::make_unique<FxSimulator>(device);
+    for (int d = 0; d < 8000; ++d)
+        plc->SetWord(0x2000 + d, quint16(d));
+    return plc;
+}
+
+// D0 to D4095 at Modbus register 0x1000 on.
+std::unique_ptr<PtyDeviceSimulator> NumberedDvp(const QString& device, quint8 station)
+{
+    auto plc = std::make_unique<DeltaDvpSimulator>(device, station);
+    for (int d = 0; d < 4096; ++d)
+        plc->SetRegister(0x1000 + d, quint16(d));
+    return plc;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -37,7 +61,7 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     QTextStream out(stdout);
     if (args.size() != 4) {
-        out << "usage: qnp_plc_sim <ppi|hostlink|mewtocol> <device> <station>\n";
+        out << "usage: qnp_plc_sim <ppi|hostlink|mewtocol|fx|dvp> <device> <station>\n";
         return 2;
     }
     const QString& device = args.at(2);
@@ -49,6 +73,10 @@ int main(int argc, char** argv)
         plc = std::make_unique<HostLinkSimulator>(device, station);
     else if (args.at(1) == QLatin1String("mewtocol"))
         plc = std::make_unique<MewtocolSimulator>(device, station);
+    else if (args.at(1) == QLatin1String("fx"))
+        plc = NumberedFx(device);
+    else if (args.at(1) == QLatin1String("dvp"))
+        plc = NumberedDvp(device, quint8(station));
     if (!plc) {
         out << "unknown protocol " << args.at(1) << "\n";
         return 2;
