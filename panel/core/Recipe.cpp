@@ -174,11 +174,18 @@ bool Recipe::ReadDatabase()
     }
     if (stored && !stale)
         return true;
+    // A disk too full for the tables now keeps the recipes on, from the
+    // project: a save makes the tables once there is room.
+    return store.Rebuild(stale, Rows()) || !store.Damaged();
+}
+
+QList<StcRecipeRow> Recipe::Rows() const
+{
     QList<StcRecipeRow> rows;
     for (const StcRecipeParam& group : m_Groups)
         rows.append({RecipeStore::WordsToBytes(group.data), RecipeNames::Encode(group.ratioNames),
                      RecipeNames::Encode(group.elementNames)});
-    return store.Rebuild(stale, rows);
+    return rows;
 }
 
 quint16 Recipe::RatioCount(quint16 group)
@@ -414,7 +421,13 @@ bool Recipe::StoreGroup(quint16 group)
         row = {RecipeStore::WordsToBytes(recipe.data), RecipeNames::Encode(recipe.ratioNames),
                RecipeNames::Encode(recipe.elementNames)};
     }
-    return store.Update(group, row);
+    if (store.Update(group, row))
+        return true;
+    if (!store.TablesMissing())
+        return false;
+    // the tables a full disk kept the start from making, with every group
+    QReadLocker locker(&m_Lock);
+    return store.Rebuild(false, Rows());
 }
 
 bool Recipe::Save(bool fromRegisters)

@@ -23,6 +23,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+struct StcRecipeRow;
 #include <QVector>
 #include <atomic>
 #include <memory>
@@ -178,6 +180,8 @@ private:
     bool ReadDatabase();
     // Writes the group's row of Recipe.db; false when it was not written.
     bool StoreGroup(quint16 group);
+    // Every group's row of Recipe.db, as the groups stand.
+    QList<StcRecipeRow> Rows() const;
     bool ValidGroup(quint16 group) const { return group < m_Groups.size(); }
     bool WordsAt(quint16 group, quint32 index, int count) const;
     quint32 ReadLong(quint16 index, quint16 group);

@@ -1,5 +1,6 @@
 #include "RecipeStore.h"
 
+#include "MissingTable.h"
 #include "Utility.h"
 
 #include <QSqlQuery>
@@ -63,8 +64,10 @@ QList<StcRecipeRow> RecipeStore::ReadRows()
 
 bool RecipeStore::Rebuild(bool dropFirst, const QList<StcRecipeRow>& rows)
 {
-    if (!m_Db.transaction())
+    if (!m_Db.transaction()) {
+        m_Error = m_Db.lastError();
         return false;
+    }
     QSqlQuery query(m_Db);
     bool ok = true;
     for (const char* table : Tables) {
@@ -85,8 +88,9 @@ bool RecipeStore::Rebuild(bool dropFirst, const QList<StcRecipeRow>& rows)
         query.addBindValue(data);
         ok = query.execBatch();
     }
-    if (ok)
-        return m_Db.commit();
+    if (ok && m_Db.commit())
+        return true;
+    m_Error = ok ? m_Db.lastError() : query.lastError();
     m_Db.rollback();
     return false;
 }
@@ -94,21 +98,37 @@ bool RecipeStore::Rebuild(bool dropFirst, const QList<StcRecipeRow>& rows)
 bool RecipeStore::Update(int group, const StcRecipeRow& row)
 {
     const QByteArray* parts[3] = {&row.data, &row.ratioNames, &row.elementNames};
-    if (!m_Db.transaction())
+    if (!m_Db.transaction()) {
+        m_Error = m_Db.lastError();
         return false;
+    }
     bool ok = true;
+    QSqlQuery query(m_Db);
     for (int t = 0; t < 3 && ok; ++t) {
-        QSqlQuery query(m_Db);
-        query.prepare(QStringLiteral("UPDATE %1 set data = :data where id = :Group").arg(QLatin1String(Tables[t])));
+        ok = query.prepare(
+            QStringLiteral("UPDATE %1 set data = :data where id = :Group").arg(QLatin1String(Tables[t])));
         query.bindValue(QStringLiteral(":data"), *parts[t]);
         query.bindValue(QStringLiteral(":Group"), group);
         // a group without its row was not stored
-        ok = query.exec() && query.numRowsAffected() == 1;
+        ok = ok && query.exec() && query.numRowsAffected() == 1;
     }
-    if (ok)
-        return m_Db.commit();
+    if (ok && m_Db.commit())
+        return true;
+    m_Error = ok ? m_Db.lastError() : query.lastError();
     m_Db.rollback();
     return false;
+}
+
+bool RecipeStore::TablesMissing() const
+{
+    return MissingTable::Is(m_Error);
+}
+
+bool RecipeStore::Damaged() const
+{
+    // SQLITE_CORRUPT, SQLITE_NOTADB
+    const int code = m_Error.nativeErrorCode().toInt() & 0xFF;
+    return code == 11 || code == 26;
 }
 
 bool RecipeStore::SelectData(int group, QByteArray& data)

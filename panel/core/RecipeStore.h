@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlError>
 
 struct StcRecipeRow
 {
@@ -35,9 +36,16 @@ public:
     // The group's data blob; false when there is no row.
     bool SelectData(int group, QByteArray& data);
 
+    // Why the last Rebuild or Update failed: the tables are missing (a
+    // start on a full disk could not make them), or the file is no
+    // database SQLite can use (damaged).
+    bool TablesMissing() const;
+    bool Damaged() const;
+
     static QByteArray WordsToBytes(const QList<quint16>& words);
     static QList<quint16> BytesToWords(const QByteArray& bytes);
 
 private:
     QSqlDatabase m_Db;
+    QSqlError m_Error;
 };

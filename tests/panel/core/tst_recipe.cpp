@@ -289,6 +289,25 @@ private Q_SLOTS:
         g_Recipe.Reset();
     }
 
+    // A start on a full disk makes Recipe.db but not its tables: the
+    // recipes run from the project all the same, and once the disk has
+    // room a save makes the tables, which the next start reads.
+    void aStartOnAFullDiskKeepsTheRecipes()
+    {
+        WriteProject({ThreeElements()});
+        {
+            FullStick disk(0);
+            QVERIFY(disk.IsSet());
+            QVERIFY(g_Recipe.Init());
+        }
+        QVERIFY(g_Recipe.IsConfigured());
+        g_Recipe.SetRecipe(quint16(9), quint32(0x00BB00AA));
+        QVERIFY(g_Recipe.Save(false));
+        QCOMPARE(StoredWords(DbPath(), 0).mid(9, 2), (QList<quint16>{0xAA, 0xBB}));
+        QVERIFY(g_Recipe.Init());
+        QCOMPARE(g_Recipe.GetLRecipe(9), quint32(0x00BB00AA));
+    }
+
     void uploadAppendsOneRatio()
     {
         // element 0 on a master channel, elements 1 and 2 in the panel
