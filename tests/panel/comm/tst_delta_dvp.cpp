@@ -140,7 +140,7 @@ private Q_SLOTS:
             QCOMPARE(rig.driver.Read(1, 0, 0, 0x1000, 2, list), result);
             QCOMPARE(list, values);
         }
-        QCOMPARE(rig.device.Received().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.device.Received().size(), 1, SerialRequests::TakenInMs);
     }
 
     // The simulated controller told to stay silent, refuse or spoil its LRC.

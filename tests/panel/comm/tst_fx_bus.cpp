@@ -189,7 +189,7 @@ private Q_SLOTS:
             QCOMPARE(rig.driver.Read(0, 0, 0, 0x10, 3, list), result);
             QCOMPARE(list, values);
         }
-        QCOMPARE(rig.device.Received().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.device.Received().size(), 1, SerialRequests::TakenInMs);
     }
 
     // The simulated controller told to stay silent, refuse or spoil its sum.
@@ -305,14 +305,15 @@ private Q_SLOTS:
 
         rig.device.SetFault(Fault::Silent);
         QCOMPARE(readOnce(), quint16(2));
-        QCOMPARE(rig.device.Received(), QList<QByteArray>{ read });
+        QTRY_COMPARE_WITH_TIMEOUT(rig.device.Received(), QList<QByteArray>{ read }, SerialRequests::TakenInMs);
 
         // The controller silent still: five attempts of two probes each.
         QCOMPARE(readOnce(), quint16(2));
         QList<QByteArray> probes;
         for (int i = 0; i < 10; ++i)
             probes << enq;
-        QCOMPARE(rig.device.Received(), probes << read);
+        probes << read;
+        QTRY_COMPARE_WITH_TIMEOUT(rig.device.Received(), probes, SerialRequests::TakenInMs);
 
         rig.device.SetFault(Fault::None);
         QCOMPARE(readOnce(), quint16(1));

@@ -185,11 +185,12 @@ private Q_SLOTS:
         QCOMPARE(write ? rig.driver.Writer(0, 0x82, 0, 9, 1, values) : rig.driver.Read(0, 0x82, 0, 9, 1, values),
                  result);
         QCOMPARE(values.size(), !write && result == 1 ? 2 : 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.device.Received().size(), qMin(int(retries) + 1, answers < 0 ? 99 : answers + 1),
+                                  SerialRequests::TakenInMs);
         // The unit takes a write it does not refuse, whether its answer arrives or not.
         const bool taken = write && (result == 1 || Fault(fault) != Fault::ErrorCode);
         QCOMPARE(rig.device.Cell(0x82, 9), quint16(taken ? 0x4242 : 0x1111));
         QCOMPARE(rig.device.ModeChanges(), QList<int>{});
-        QCOMPARE(rig.device.Received().size(), qMin(int(retries) + 1, answers < 0 ? 99 : answers + 1));
     }
 
     // The status read and the change to MONITOR mode, to the unit given.

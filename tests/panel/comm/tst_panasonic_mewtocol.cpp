@@ -185,8 +185,9 @@ private Q_SLOTS:
         const QList<unsigned short> expected = !write && result == 1 ? QList<unsigned short>{ 0x4242, 0x1111 }
                                                                      : QList<unsigned short>{ 0x4242 };
         QCOMPARE(values, expected);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.device.Received().size(), qMin(int(retries) + 1, answers < 0 ? 99 : answers + 1),
+                                  SerialRequests::TakenInMs);
         QCOMPARE(rig.device.Cell('D', 9), quint16(write && result == 1 ? 0x4242 : 0x1111));
-        QCOMPARE(rig.device.Received().size(), qMin(int(retries) + 1, answers < 0 ? 99 : answers + 1));
     }
 
     // Answers no simulator gives, to a read of DT100-DT101 or a write to DT100.

@@ -442,6 +442,14 @@ private:
         const qint64 tookNs = PacedLine::NowNs() - askedNs;
         if (result != BaseComProtocol::ResultNoAnswer || !values.isEmpty())
             return QStringLiteral("the silent station's read gave %1, %2").arg(result).arg(SerialRequests::WordsText(values));
+        // The last request went unanswered, so nothing says that the station
+        // has taken it in yet: a machine that holds the relay or the
+        // station's thread up after the driver gave up (seen under qemu at
+        // load: a PPI station that had counted the job but not yet its poll)
+        // would make the count short. The requests are counted once both
+        // have gone round.
+        if (!rig.line.CatchUp(SerialRequests::CatchUpMs) || !device->CatchUp(SerialRequests::CatchUpMs))
+            return QStringLiteral("the line or the silent station did not go round");
         const QList<QByteArray> asked = device->Received();
         if (asked.size() != (retries + 1) * p.framesPerRequest)
             return QStringLiteral("%1 requests reached the silent station, %2 expected")

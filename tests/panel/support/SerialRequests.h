@@ -23,6 +23,12 @@ constexpr quint16 TimeoutMs = 600;
 bool Open(BaseComProtocol& driver, const QString& device, quint8 portType = 1, quint8 baudIndex = 7,
           quint16 retries = 0, quint16 delayMs = 0, quint16 timeoutMs = TimeoutMs);
 
+// A request left unanswered gives a test nothing to tell that the device
+// has taken it in: a busy machine can hold the line's relay or the device's
+// thread past the driver's time-out. What the device was asked (and what it
+// did with it) is waited for, this long at most.
+constexpr int TakenInMs = 10000;
+
 // The words as hex text, for a failure message.
 QString WordsText(const QList<unsigned short>& values);
 
