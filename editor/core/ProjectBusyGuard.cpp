@@ -52,9 +52,13 @@ InputBlocker* s_Blocker = nullptr;
 
 // GUI thread only, like every command that checks it.
 int ProjectBusyGuard::s_Depth = 0;
+int ProjectBusyGuard::s_HeldDepth = 0;
 
-ProjectBusyGuard::ProjectBusyGuard()
+ProjectBusyGuard::ProjectBusyGuard(Input input)
+    : m_Input(input)
 {
+    if (m_Input == Input::Held)
+        ++s_HeldDepth;
     if (s_Depth++ == 0 && qApp) {
         ProjectBusyGuardInput::s_Blocker = new ProjectBusyGuardInput::InputBlocker;
         qApp->installEventFilter(ProjectBusyGuardInput::s_Blocker);
@@ -63,6 +67,8 @@ ProjectBusyGuard::ProjectBusyGuard()
 
 ProjectBusyGuard::~ProjectBusyGuard()
 {
+    if (m_Input == Input::Held)
+        --s_HeldDepth;
     if (--s_Depth == 0) {
         delete ProjectBusyGuardInput::s_Blocker;  // also removes the filter
         ProjectBusyGuardInput::s_Blocker = nullptr;
@@ -72,4 +78,9 @@ ProjectBusyGuard::~ProjectBusyGuard()
 bool ProjectBusyGuard::IsBusy()
 {
     return s_Depth > 0;
+}
+
+bool ProjectBusyGuard::HoldsInput()
+{
+    return s_HeldDepth > 0;
 }

@@ -11,18 +11,30 @@
 // save or build itself shows keep working. What is not user input, such as a
 // timer that changes the project, asks IsBusy() and does nothing while it is
 // true.
+//
+// A timed backup is no command of the user's: it holds the user's input back
+// instead, and what the user did meanwhile reaches the editor once it has
+// ended, as if the backup had kept the event loop waiting.
 class ProjectBusyGuard
 {
 public:
+    // What becomes of the user's input while the guard lives.
+    enum class Input { Dropped, Held };
+
     // Marks the project busy until the guard is destroyed; guards nest.
-    ProjectBusyGuard();
+    explicit ProjectBusyGuard(Input input = Input::Dropped);
     ~ProjectBusyGuard();
     ProjectBusyGuard(const ProjectBusyGuard&) = delete;
     ProjectBusyGuard& operator=(const ProjectBusyGuard&) = delete;
 
     // True while any guard lives.
     static bool IsBusy();
+    // True while a guard that holds the user's input back lives: the event
+    // loop is then turned without the user's input.
+    static bool HoldsInput();
 
 private:
+    const Input m_Input;
     static int s_Depth;
+    static int s_HeldDepth;
 };

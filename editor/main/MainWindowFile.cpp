@@ -252,11 +252,13 @@ void MainWindow::SetProgress(int value)
     }
     // Let the bar repaint while the caller keeps the event loop busy; a
     // value the bar cannot show ends the wait after a second.
+    const QEventLoop::ProcessEventsFlags flags =
+        ProjectBusyGuard::HoldsInput() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
     QElapsedTimer clock;
     clock.start();
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(flags);
     while (progressBar->value() != value && clock.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents(flags, 50);
 }
 
 void MainWindow::SetMenusEnabled(bool on)

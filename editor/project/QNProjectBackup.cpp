@@ -52,8 +52,10 @@ bool QNProject::BackupPrj()
         return false;
     // The backup is a save: its progress display turns the event loop, and
     // a command given meanwhile (a close, an open) would change the project
-    // half-way through it.
-    ProjectBusyGuard busy;
+    // half-way through it. The user did not ask for it: what they do
+    // meanwhile (a drag begun in a frame, a double-click) waits for its end
+    // rather than being lost, wholly or in part.
+    ProjectBusyGuard busy(ProjectBusyGuard::Input::Held);
     SeriableBackupInfo* info = SeriableBackupInfo::Instance();
     if (!info->IsCurrentValid(g_CurPrjPath)) {
         info->Release();

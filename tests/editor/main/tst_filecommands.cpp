@@ -48,6 +48,23 @@ QAction* Action(const char* name)
     return Window()->findChild<QAction*>(QLatin1String(name));
 }
 
+// Counts the mouse button presses and releases that reach a widget.
+class ButtonEventCount : public QObject
+{
+public:
+    int presses = 0;
+    int releases = 0;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            ++presses;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            ++releases;
+        return false;
+    }
+};
+
 QProgressBar* Bar()
 {
     return Window()->findChild<QProgressBar*>(QStringLiteral("progressBar"));
@@ -704,6 +721,33 @@ private Q_SLOTS:
         Window()->timerBackup->stop();
         g_BackupEnabled = oldEnabled;
         g_BackupFrameTime = oldFrameTime;
+    }
+
+    // A click made in a frame while a timed backup writes is not lost: the
+    // frame's view gets it once the backup is over, and no part of it during
+    // the backup (a press taken there and its release after it would be
+    // half a gesture).
+    void aClickDuringABackupReachesTheFrameAfterIt()
+    {
+        QVERIFY(QNProject::OpenPrj(SavedProject("click.tq")));
+        QWindow* window = Window()->windowHandle();
+        QWidget* view = g_HMI->editForm->view->viewport();
+        QVERIFY(window && view->isVisible());
+        ButtonEventCount seen;
+        view->installEventFilter(&seen);
+        const QPoint at = view->mapTo(Window(), view->rect().center());
+        // queued as the window system queues the user's input, for the
+        // backup's progress display to come upon
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window, at, Window()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window, at, Window()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+        QVERIFY2(QNProject::BackupPrj(), qPrintable(OutputTexts().join('\n')));
+        QCOMPARE(seen.presses + seen.releases, 0);
+        QWindowSystemInterface::flushWindowSystemEvents();
+        QCOMPARE(seen.presses, 1);
+        QCOMPARE(seen.releases, 1);
+        view->removeEventFilter(&seen);
     }
 
     // A backup saves as a save does, its progress display turning the event
