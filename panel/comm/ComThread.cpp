@@ -402,6 +402,7 @@ ComThread::PassResult ComThread::OneRound()
     }
     const int count = m_Groups.size();
     int g = 0;
+    m_SentInPass = false;
     for (;;) {
         if (m_Stop)
             return PassStopped;
@@ -426,6 +427,10 @@ ComThread::PassResult ComThread::OneRound()
         ComRead(m_Groups.at(g++));
         if (g >= count) {
             FinishPass();
+            // A pass that sent nothing (disabled stations, requests the
+            // driver refuses) rests as an empty one does rather than spin.
+            if (!m_SentInPass)
+                Pause(IdlePassMs);
             return PassComplete;
         }
     }
@@ -454,21 +459,31 @@ QList<quint8> ComThread::ServedStations() const
 quint16 ComThread::DeviceRead(quint8 station, quint8 regType, quint8 kind, quint16 address, quint16 count,
                               QList<unsigned short>& values)
 {
+    quint16 result = StatusImpossible;
     if (IsProtocol(ProtocolFactory::ModbusRtu))
-        return ReadByLimitLen(station, regType, kind, address, count, values);
-    if (!m_Driver)
-        return StatusImpossible;
-    return m_Driver->Read(station, regType, kind, address, count, values);
+        result = ReadByLimitLen(station, regType, kind, address, count, values);
+    else if (m_Driver)
+        result = m_Driver->Read(station, regType, kind, address, count, values);
+    NoteSent(result);
+    return result;
 }
 
 quint16 ComThread::DeviceWrite(quint8 station, quint8 regType, quint8 kind, quint16 address, quint16 count,
                                QList<unsigned short>& values)
 {
+    quint16 result = StatusImpossible;
     if (IsProtocol(ProtocolFactory::ModbusRtu))
-        return WriteByLimitLen(station, regType, kind, address, count, values);
-    if (!m_Driver)
-        return StatusImpossible;
-    return m_Driver->Writer(station, regType, kind, address, count, values);
+        result = WriteByLimitLen(station, regType, kind, address, count, values);
+    else if (m_Driver)
+        result = m_Driver->Writer(station, regType, kind, address, count, values);
+    NoteSent(result);
+    return result;
+}
+
+void ComThread::NoteSent(quint16 result)
+{
+    if (result != BaseComProtocol::ResultNotSent && result != BaseComProtocol::ResultBadRequest)
+        m_SentInPass = true;
 }
 
 QList<StcComDataMap> ComThread::QueuedWrites() const

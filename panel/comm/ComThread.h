@@ -196,6 +196,8 @@ private:
                        QList<unsigned short>& values);
     quint16 DeviceWrite(quint8 station, quint8 regType, quint8 kind, quint16 address, quint16 count,
                         QList<unsigned short>& values);
+    // Notes a request that went out (any result but nothing sent or refused).
+    void NoteSent(quint16 result);
     quint8 StationOf(qint8 indirect, qint16 station) const;
     // The stations the channel's read and write maps name, each once, in
     // the order they first appear; disabled stations left out.
@@ -230,6 +232,8 @@ private:
     // replaced (m_GroupsStale, under the lock), read by the thread alone.
     QVector<QVector<unsigned short>> m_Groups;
     bool m_GroupsStale = true;
+    // A request of this pass went out to a device; read by the thread alone.
+    bool m_SentInPass = false;
     std::unique_ptr<BaseComProtocol> m_Driver;
     // The TCP link has been made once; a later connection is a reconnection
     // after the link was down. Read by the thread alone.

@@ -29,6 +29,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <time.h>
 
 namespace ReadLengthRuns {
 
@@ -274,6 +275,48 @@ private Q_SLOTS:
         QVERIFY(thread.isRunning());
         QTRY_COMPARE_WITH_TIMEOUT(Runs::Unshown(run), QList<int>{}, 20000);
         thread.Stop();
+    }
+
+    // A pass whose requests all stay unsent (refused by the driver, or of
+    // an access kind the channel does not know) rests as an empty pass does:
+    // spinning on them would take a whole core from the panel.
+    void aPassThatSendsNothingRests_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("length");
+        QTest::newRow("longer than the driver reads") << 0 << 150;
+        QTest::newRow("unknown access kind") << 7 << 1;
+    }
+    void aPassThatSendsNothingRests()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, length);
+        ComDataBytes::MasterBlock written;
+        written.protocol = ProtocolFactory::Fx3u;
+        written.readLimit = 200;
+        ComDataBytes::MapEntry entry;
+        entry.station = 0;
+        entry.kind = qint8(kind);
+        entry.length = quint8(length);
+        entry.devAddr = 0x2000;
+        entry.image = Runs::FirstWordImage;
+        written.readMap << entry;
+        written.alwaysList << 0;
+        const StcComChannel block = Runs::Loaded(written, 0);
+        QVERIFY(block.complete);
+        ComThread thread(0, block);
+        QVERIFY(thread.isRunning());
+        QTRY_COMPARE(thread.GetStatus().code, quint16(BaseComProtocol::ResultBadRequest));
+        const auto processCpuMs = [] {
+            timespec now {};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+            return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+        };
+        const qint64 before = processCpuMs();
+        QTest::qWait(2000);
+        const qint64 used = processCpuMs() - before;
+        thread.Stop();
+        QVERIFY2(used < 300, qPrintable(QStringLiteral("%1 ms of processor time in 2 s").arg(used)));
     }
 
     // The device takes 123 registers in one write.
