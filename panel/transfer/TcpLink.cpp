@@ -13,6 +13,19 @@ TcpLink::TcpLink(const QString& host, quint16 port, const PanelIdentity& identit
     , m_Port(port)
 {
     m_Socket.setReadBufferSize(ReadBufferBytes);
+    m_Attempt.setSingleShot(true);
+    m_Attempt.setInterval(AttemptMs);
+    // Only the wait for the editor's answer is timed, not a name lookup.
+    connect(&m_Socket, &QAbstractSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
+        if (state == QAbstractSocket::ConnectingState)
+            m_Attempt.start();
+        else
+            m_Attempt.stop();
+    });
+    connect(&m_Attempt, &QTimer::timeout, this, [this] {
+        if (m_Socket.state() == QAbstractSocket::ConnectingState)
+            Close();
+    });
     connect(&m_Socket, &QTcpSocket::connected, this, [this] {
         qCInfo(lcTransfer) << "connected to the editor at" << m_Host << m_Port;
         // Short answers go out at once, not gathered with later ones.

@@ -8,9 +8,14 @@
 // comes. The system probes an idle connection: one the editor's system
 // has forgotten is reset at the first probe once the path is back, one it
 // does not answer at all is given up, and the link is made anew.
+// An attempt to connect whose SYN goes unanswered for AttemptMs is made
+// afresh: the system would send it again further and further apart (8 s and
+// more), and an editor back after some seconds would find the panel only
+// that much later.
 #include "StreamLink.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 class TcpLink : public StreamLink
 {
@@ -22,6 +27,7 @@ public:
     static constexpr int ProbeIdleS = 10;
     static constexpr int ProbeIntervalS = 5;
     static constexpr int ProbeCount = 3;
+    static constexpr int AttemptMs = 3000;
 
     TcpLink(const QString& host, quint16 port, const PanelIdentity& identity, InstallRunner* installs,
             QObject* parent = nullptr);
@@ -36,4 +42,5 @@ private:
     QString m_Host;
     quint16 m_Port;
     QTcpSocket m_Socket;
+    QTimer m_Attempt;
 };

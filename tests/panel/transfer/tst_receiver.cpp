@@ -18,6 +18,7 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
@@ -950,6 +951,33 @@ private slots:
         QVERIFY(DeafSocket::Set(panelEnd, false));
         QVERIFY(QTest::qWaitFor([&] { return rig.Server().hasPendingConnections(); },
                                 (TcpLink::ProbeIdleS + TcpLink::ProbeIntervalS) * 1000 + 5000));
+        QVERIFY(rig.Connect());
+        rig.Editor().Send("CheckVersion");
+        QCOMPARE(rig.Editor().Reply(), QByteArray("QN07000-V109"));
+    }
+
+    // The editor out of reach for some seconds while the receiver connects
+    // again (its SYNs unanswered, which the system resends further apart
+    // each time): once the editor is back, the receiver connects within a
+    // few seconds.
+    void aConnectionIsMadeSoonAfterTheEditorIsBack()
+    {
+        InstallRunner installs;
+        ReceiverRig rig;
+        QString why;
+        QVERIFY2(rig.Start("tcp", &installs, &why), qPrintable(why));
+        const int listener = int(rig.Server().socketDescriptor());
+        QVERIFY(DeafSocket::Set(listener, true));
+        auto heard = qScopeGuard([listener] { DeafSocket::Set(listener, false); });
+        // the link drops, and the receiver's next attempts go unanswered
+        rig.Socket()->abort();
+        QTest::qWait(12500);
+        QVERIFY(!rig.Server().hasPendingConnections());
+        QVERIFY(DeafSocket::Set(listener, false));
+        QElapsedTimer back;
+        back.start();
+        QVERIFY(QTest::qWaitFor([&] { return rig.Server().hasPendingConnections(); }, 15000));
+        QVERIFY2(back.elapsed() < 3000, qPrintable(QString::number(back.elapsed())));
         QVERIFY(rig.Connect());
         rig.Editor().Send("CheckVersion");
         QCOMPARE(rig.Editor().Reply(), QByteArray("QN07000-V109"));
