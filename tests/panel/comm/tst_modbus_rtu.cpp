@@ -166,8 +166,15 @@ private:
             first << quint16(0x1000 + i);
             second << quint16(0x2000 + i);
         }
+        // The late answer is waited for up to two time-outs and a margin
+        // of about 54 ms after the write went out; one that the server's
+        // process or the relay held up past that is rightly taken for the
+        // next write's, and its own answer spoils the read (seen once on two
+        // busy cores: "the read gave 256").
+        constexpr int lateMs = 300;
+        const qint64 askedNs = PacedLine::NowNs();
         const auto failure = [&]() -> QString {
-            line.SetFarEndLateMs(300);
+            line.SetFarEndLateMs(lateMs);
             quint16 result = driver.Writer(1, 0, 0, 700, 100, first);
             if (result != BaseComProtocol::ResultNoAnswer)
                 return QStringLiteral("the write answered late gave %1").arg(result);
@@ -184,6 +191,7 @@ private:
             return QString();
         }();
         NoteSlip(slip, line, nullptr, seen);
+        NoteAnswerStart(slip, line, askedNs, 9 + 2 * 100, 0, lateMs + 100);
         return failure;
     }
 
