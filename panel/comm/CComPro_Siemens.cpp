@@ -134,7 +134,13 @@ void CComPro_Siemens::WaitForQuietLine()
     const qint64 windowNs = LateAnswerWindowNs();
     qint64 untilNs = m_Port->SentEndNs() + windowNs;
     for (int answers = 0; owed != 0 && answers < MostAnswersWaitedFor && !StopRequested(); ++answers) {
-        const int passed = m_Port->LetAnswerBeforePass(untilNs, m_RecvBuf, BufferSize);
+        int passed = m_Port->LetAnswerBeforePass(untilNs, m_RecvBuf, BufferSize);
+        // Answers that came while the driver was away from the line (a busy
+        // panel) are owed ones too, however long ago the window began: the
+        // job's send would throw them away unread, and the answers still
+        // owed behind them would come to the job.
+        if (passed == 0)
+            passed = m_Port->LetBegunAnswerPass(m_RecvBuf, BufferSize);
         if (passed == 0)
             return;
         const int telegrams = passed <= BufferSize ? TelegramCount(m_RecvBuf, passed) : -1;

@@ -65,7 +65,10 @@ private:
         clock.start();
         line.CatchUp(CatchUpMs);
         slip.Note("the relay went round again after", clock.nsecsElapsed(), CatchUpMs * 1'000'000LL);
-        slip.Note("answers put out late", line.MaxLateDeliveryNs() + (stations ? stations->MaxSlipMs() * 1'000'000 : 0),
+        // A request the relay took up late reached the station as late, and
+        // its answer comes as much later after the driver sent it.
+        slip.Note("answers put out late",
+                  line.MaxWakeLateNs() + line.MaxLateDeliveryNs() + (stations ? stations->MaxSlipMs() * 1'000'000 : 0),
                   lateToleranceNs);
         slip.Note("a pause inside an answer stretched", line.MaxStretchToNearNs(),
                   SerialRequests::StretchToleranceNs(line.Baud()));

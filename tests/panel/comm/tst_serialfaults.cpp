@@ -7,6 +7,7 @@
 // the right values. With one retry the request itself succeeds, and the
 // next reads get the right values.
 #include "BaseComProtocol.h"
+#include "ComPort.h"
 #include "ControllerProtocol.h"
 #include "MachineSlip.h"
 #include "PacedLine.h"
@@ -44,11 +45,12 @@ constexpr qint64 ComingAnswerLateToleranceNs = (ComingAnswerRetryAfterStartMs - 
 // Reads after a late answer within which two in a row get the values.
 constexpr int LateReads = 8;
 // A device later than the driver waits for an answer owed to a request of
-// its own look (two time-outs and a margin of 63 ms), and the hold of the
-// driver's thread that takes it past the time owed to the read before.
+// its own look (two time-outs and a margin of 63 ms, from the request's
+// last frame), and the driver's thread held until 100 ms past two
+// time-outs: after that wait has ended, before the answers owed come.
 constexpr quint16 HeldTimeoutMs = 200;
 constexpr int HeldLateMs = 600;
-constexpr int HeldMs = 150;
+constexpr qint64 HeldUntilNs = (2 * HeldTimeoutMs + 100) * 1'000'000LL;
 // The driver waits the time-out for an answer's first byte; the request's
 // time on the line (45 characters at the most, 47 ms) and the controller's
 // turn take a part of it.
@@ -170,13 +172,21 @@ private Q_SLOTS:
     // A device that answers every read later than the driver waits for an
     // answer owed to a read of the same look (600 ms, time-out 200 ms),
     // while it goes on taking requests; the driver's thread is held after
-    // the read of block A (a busy panel) past the time the read of C before
-    // it was owed its answer. C's answer (of another count) comes while the
-    // read of B waits for A's, or is there already: it is still C's, and
+    // the read of block A (a busy panel) until that wait has ended. The
+    // answer to the read of C before it (of another count) is there then,
+    // or comes while the read of B waits for A's: it is still C's, and
     // tells how late the device answers. Let pass as no read's, it would
     // leave B, of A's count, to go out on the time owed to a device of
-    // unknown lateness and take A's answer for its own.
-    void aLateAnswerStaysItsReadsWhileTheDriverIsHeld_data() { AddProtocolRows(); }
+    // unknown lateness and take A's answer for its own. The PPI driver
+    // waits for every answer owed before a job; those that came while it
+    // was away are owed ones too, and the job must not go out before the
+    // rest, A's data to its poll among them, have come.
+    void aLateAnswerStaysItsReadsWhileTheDriverIsHeld_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        for (const char* protocol : ControllerProtocol::AllNames())
+            QTest::newRow(protocol) << QString::fromLatin1(protocol);
+    }
     void aLateAnswerStaysItsReadsWhileTheDriverIsHeld()
     {
         QFETCH(QString, protocol);
@@ -189,7 +199,15 @@ private Q_SLOTS:
     // the tail. The delay before each attempt puts the retry in the middle
     // of a long answer (60 words, about 250 ms at 9600 baud): the read gets
     // that answer whole, and the retry is not sent.
-    void aRetryTakesTheAnswerComingBeforeIt_data() { AddProtocolRows(); }
+    void aRetryTakesTheAnswerComingBeforeIt_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        // The PPI driver polls for its data in a cycle of its own.
+        for (const char* protocol : ControllerProtocol::AllNames()) {
+            if (QLatin1String(protocol) != QLatin1String("Siemens PPI"))
+                QTest::newRow(protocol) << QString::fromLatin1(protocol);
+        }
+    }
     void aRetryTakesTheAnswerComingBeforeIt()
     {
         QFETCH(QString, protocol);
@@ -306,17 +324,6 @@ private:
         return inStep == 2 ? QString() : QStringLiteral("the reads did not get in step");
     }
 
-    // The rows of the tests that the PPI driver, which polls for its data
-    // in a cycle of its own, has no part in.
-    static void AddProtocolRows()
-    {
-        QTest::addColumn<QString>("protocol");
-        for (const char* protocol : ControllerProtocol::AllNames()) {
-            if (QLatin1String(protocol) != QLatin1String("Siemens PPI"))
-                QTest::newRow(protocol) << QString::fromLatin1(protocol);
-        }
-    }
-
     // Blocks of the device, each a few units apart from the one before.
     static SerialFaults::Block BlockOf(const SerialRequests::Target& at, int k)
     {
@@ -382,6 +389,9 @@ private:
                 return unfilled;
             device->SetLateMs(SerialFaults::HeldLateMs);
             device->SetFault(PtyDeviceSimulator::Fault::LateOverlapping);
+            const ComPort* port = dynamic_cast<const ComPort*>(driver->GetTransport());
+            if (!port)
+                return QStringLiteral("the driver has no serial port");
             // C, A, the hold, then B: all of them twice.
             const QList<int> order { 2, 0, 1, 2, 0, 1 };
             for (int i = 0; i < order.size(); ++i) {
@@ -389,8 +399,10 @@ private:
                 const QString wrong = ReadBlock(*driver, at, order.at(i), held[order.at(i)], &result);
                 if (!wrong.isEmpty())
                     return QStringLiteral("read %1: ").arg(i) + wrong;
-                if (i == 1)
-                    QThread::msleep(SerialFaults::HeldMs);
+                if (i == 1) {
+                    const qint64 leftNs = port->SentEndNs() + SerialFaults::HeldUntilNs - Transport::NowNs();
+                    QThread::usleep(ulong(qMax<qint64>(0, leftNs) / 1000));
+                }
             }
             return QString();
         }();
