@@ -224,6 +224,16 @@ def click(acc, button=1, double=False):
     click_at(x, y, button, double)
 
 
+def click_then(acc, button=1, double=False):
+    """Clicks an item, then clicks it again where it was, with that button
+    (or double): the first click can make the program build its view anew,
+    which ends the item's accessible object although the item stays in its
+    place, so its extents are asked once."""
+    x, y = centre(acc)
+    click_at(x, y)
+    click_at(x, y, button, double)
+
+
 def wheel(down):
     """One step of the mouse wheel where the pointer is."""
     xtest.click(5 if down else 4)

@@ -332,8 +332,7 @@ class Editor:
             raise Failure('the project tree shows no connection under "%s"' % before[node])
         cell = d.find(self.tree(), 'table cell', before[node + 1])
         with self.expecting(title):
-            d.click(cell)
-            d.click(cell, double=True)
+            d.click_then(cell, double=True)
             dialog = self.wait_window(title)
             d.click(d.find(dialog, 'push button', self.words['dialog_ok']))
         self.settle_idle()
@@ -427,8 +426,7 @@ class Editor:
         tree = self.project_tree()
         cell = d.find(self.tree(), 'table cell', tree[tree.index(self.words['alarm_node'])])
         with self.expecting(title):
-            d.click(cell)
-            d.click(cell, double=True)
+            d.click_then(cell, double=True)
             dialog = self.wait_window(title)
             self.session.screenshot(os.path.join('dialogs', 'alarm-list'))
             item_title = self.words['alarm_dialog']
@@ -453,8 +451,7 @@ class Editor:
         node = before.index(self.words['recipe_node'])
         cell = d.find(self.tree(), 'table cell', before[node])
         with self.expecting(title, warning):
-            d.click(cell)
-            d.click(cell, double=True)
+            d.click_then(cell, double=True)
             dialog = self.wait_window(title)
             self.session.screenshot(os.path.join('dialogs', 'recipe'))
             # the component dialog of a new component, seen and cancelled
@@ -499,8 +496,7 @@ class Editor:
         node = before.index(self.words['history_node'])
         cell = d.find(self.tree(), 'table cell', before[node])
         with self.expecting(title, item_title):
-            d.click(cell)
-            d.click(cell, double=True)
+            d.click_then(cell, double=True)
             dialog = self.wait_window(title)
             d.click(d.find(dialog, 'text'))
             d.type_text(name)
@@ -539,8 +535,7 @@ class Editor:
             raise Failure('the project tree shows no history-data group "%s": %s' % (name, before))
         cell = d.find(self.tree(), 'table cell', row)
         with self.expecting(title):
-            d.click(cell)
-            d.click(cell, button=3)
+            d.click_then(cell, button=3)
             # Open, then Delete, chosen with the keys: the menu does not
             # show itself to the accessibility tree
             time.sleep(0.5)
