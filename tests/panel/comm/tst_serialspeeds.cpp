@@ -219,8 +219,8 @@ private Q_SLOTS:
         // answer late or an attempt more: the run is made again then.
         const QString failure = SerialSpeeds::RunOnRig(protocol, f, timeoutMs, delayMs, retries,
                                                        (qint64(timeoutMs) - 20) * 1'000'000LL,
-                                                       [&](SerialSpeeds::Rig& rig, MachineSlip&) {
-                                                           return SilentStationRun(rig, timeoutMs, delayMs, retries);
+                                                       [&](SerialSpeeds::Rig& rig, MachineSlip& slip) {
+                                                           return SilentStationRun(rig, slip, timeoutMs, delayMs, retries);
                                                        });
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
@@ -422,7 +422,8 @@ private Q_SLOTS:
 private:
     // One run of aSilentStationHasItsTimeoutAndRetries on the rig: what went
     // wrong, empty when nothing.
-    static QString SilentStationRun(SerialSpeeds::Rig& rig, quint16 timeoutMs, quint16 delayMs, quint16 retries)
+    static QString SilentStationRun(SerialSpeeds::Rig& rig, MachineSlip& slip, quint16 timeoutMs, quint16 delayMs,
+                                    quint16 retries)
     {
         const ControllerProtocol& p = rig.p;
         PtyDeviceSimulator* device = rig.device.get();
@@ -460,8 +461,13 @@ private:
         const QString took = QStringLiteral("%1 ms, at least %2 ms").arg(tookNs / 1e6).arg(leastNs / 1e6);
         if (tookNs < leastNs - 1'000'000)
             return QStringLiteral("the read gave up early: ") + took;
-        // a busy machine may hold the thread up, never by a whole time-out more per attempt
-        if (tookNs >= leastNs + (retries + 1) * (qint64(timeoutMs) * 1'000'000 + 500'000'000))
+        // A busy machine may hold the driver's thread up, never by a whole
+        // time-out more per attempt; nothing else measures that thread's
+        // delays (a loaded two-core run held it 750 ms), so one past that
+        // is noted as the machine's and the run is made again.
+        const qint64 lateToleratedNs = (retries + 1) * (qint64(timeoutMs) * 1'000'000 + 500'000'000);
+        slip.Note("the silent station's read ended after its attempts' time", tookNs - leastNs, lateToleratedNs);
+        if (tookNs >= leastNs + lateToleratedNs)
             return QStringLiteral("the read gave up late: ") + took;
 
         device->SetFault(PtyDeviceSimulator::Fault::None);
