@@ -430,30 +430,41 @@ private Q_SLOTS:
         const QList<DataBaseEstimate::Kind> probes{DataBaseEstimate::Log, DataBaseEstimate::History,
                                                    DataBaseEstimate::Alarm, DataBaseEstimate::Recipe};
         DataBaseEstimate* estimate = root->dataBaseEstimate;
-        g_DataBaseMutex.lock();
-        for (DataBaseEstimate::Kind probe : probes)
-            estimate->Start(probe);
-        QTRY_COMPARE(root->RunningWorkers(), 4);
-        watcher->start();
-        g_DataBaseMutex.unlock();
-        for (DataBaseEstimate::Kind probe : probes)
-            QVERIFY(estimate->Wait(probe, 60000));
+        const auto longProbesSeen = [&] {
+            QMutexLocker lock(&seenLock);
+            return seen.contains("HsLogcon") && seen.contains("HsAlarmcon");
+        };
+        // The watcher must see the long probes at work for the counts to
+        // mean anything; one held off the processor (a loaded two-core run)
+        // can miss a probe's whole run, so the four are run again then, a
+        // few times at the most, every round watched the same way.
+        int rounds = 0;
+        while (rounds == 0 || (rounds < 5 && !longProbesSeen())) {
+            ++rounds;
+            g_DataBaseMutex.lock();
+            for (DataBaseEstimate::Kind probe : probes)
+                estimate->Start(probe);
+            QTRY_COMPARE(root->RunningWorkers(), 4);
+            if (rounds == 1)
+                watcher->start();
+            g_DataBaseMutex.unlock();
+            for (DataBaseEstimate::Kind probe : probes)
+                QVERIFY(estimate->Wait(probe, 60000));
+            QTRY_COMPARE(finished.count(), rounds);
+        }
         stop.storeRelease(1);
         watcher->wait();
 
         QCOMPARE(overlaps.loadAcquire(), 0);
         QCOMPARE(whileHeld.loadAcquire(), 0);
         QVERIFY(polls.loadAcquire() > 0);
-        // the long probes are certainly seen at work
-        QVERIFY(seen.contains("HsLogcon"));
-        QVERIFY(seen.contains("HsAlarmcon"));
+        QVERIFY(longProbesSeen());
         for (const QString& name : ProbeConnections)
             QVERIFY(!QSqlDatabase::contains(name));
         for (DataBaseEstimate::Kind probe : probes)
             QVERIFY(Probe(*root, probe).ready);
-        QTRY_COMPARE(finished.count(), 1);
         QTest::qWait(20);
-        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.count(), rounds);
         QCOMPARE(root->RunningWorkers(), 0);
     }
 
