@@ -620,11 +620,8 @@ private Q_SLOTS:
         // Requests left unanswered by earlier cases are no one's any more.
         PtyPeer(m_Line.Second()).Drain();
         ClearLocalWords();
-        // COM1: port type 1 at 115200 baud, 8 data bits; Ethernet: the same time-out.
-        SpcData::Writer(SysReg::Com1Base + SysReg::PortCodeOffset, 1);
-        SpcData::Writer(SysReg::Com1Base + 1, 7);
-        SpcData::Writer(SysReg::Com1Base + 4, 1);
-        SpcData::Writer(SysReg::Com1Base + 6, ThreadTimeoutMs);
+        // Ethernet: the same time-out as COM1.
+        ModbusTestFrames::SetCom1(ThreadTimeoutMs);
         SpcData::Writer(SysReg::EthBlockGap + 1, ThreadTimeoutMs);
     }
 

@@ -86,11 +86,7 @@ private Q_SLOTS:
         QVERIFY(m_Dir.isValid());
         ModbusTestFrames::MapCom1(m_Line.First());
         Utility::s_DataBasePath = m_Dir.path();
-        // COM1: port type 1 at 115200 baud, 8 data bits.
-        SpcData::Writer(SysReg::Com1Base + SysReg::PortCodeOffset, 1);
-        SpcData::Writer(SysReg::Com1Base + 1, 7);
-        SpcData::Writer(SysReg::Com1Base + 4, 1);
-        SpcData::Writer(SysReg::Com1Base + 6, SerialRequests::TimeoutMs);
+        ModbusTestFrames::SetCom1(SerialRequests::TimeoutMs);
     }
 
     // The registers as the editor's test names them, in the simulator's cells.

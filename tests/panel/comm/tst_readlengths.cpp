@@ -196,11 +196,8 @@ private Q_SLOTS:
         QVERIFY(m_Dir.isValid());
         ModbusTestFrames::MapCom1(m_Line.First());
         Utility::s_DataBasePath = m_Dir.path();
-        // COM1: port type 1 at 115200 baud, 8 data bits; Ethernet: the same time-out.
-        SpcData::Writer(SysReg::Com1Base + SysReg::PortCodeOffset, 1);
-        SpcData::Writer(SysReg::Com1Base + 1, 7);
-        SpcData::Writer(SysReg::Com1Base + 4, 1);
-        SpcData::Writer(SysReg::Com1Base + 6, Runs::TimeoutMs);
+        // Ethernet: the same time-out as COM1.
+        ModbusTestFrames::SetCom1(Runs::TimeoutMs);
         SpcData::Writer(SysReg::EthBlockGap + 1, Runs::TimeoutMs);
     }
 

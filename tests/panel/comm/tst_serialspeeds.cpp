@@ -106,6 +106,13 @@ QList<unsigned short> Pattern(int count, quint16 seed)
     return values;
 }
 
+// Writes words to the controller's words at station: the driver's result.
+quint16 WriteWords(BaseComProtocol& driver, const SerialRequests::Target& at, quint8 station,
+                   QList<unsigned short> words)
+{
+    return driver.Writer(station, at.regType, 0, at.address, quint16(words.size()), words);
+}
+
 // Makes `run` on a fresh rig, with the line's events watched, until the
 // machine kept time well enough (MachineSlip): what went wrong, empty when
 // nothing. The controller's lateness past `toleratedNs` counts as a slip.
@@ -311,9 +318,8 @@ private Q_SLOTS:
             QVERIFY2(rig.problem.isEmpty(), qPrintable(rig.problem));
             const SerialRequests::Target& at = rig.p.words;
             const QList<unsigned short> held = SerialSpeeds::Pattern(2, 0x6162);
-            QList<unsigned short> values = held;
-            QCOMPARE(rig.driver->Writer(at.station, at.regType, 0, at.address, 2, values),
-                     quint16(BaseComProtocol::ResultOk));
+            QCOMPARE(SerialSpeeds::WriteWords(*rig.driver, at, at.station, held), quint16(BaseComProtocol::ResultOk));
+            QList<unsigned short> values;
             const QList<unsigned short> expected = rig.p.ReadBack(held).mid(0, 2);
             const auto read = [&] {
                 values.clear();
@@ -374,8 +380,8 @@ private Q_SLOTS:
             BaseComProtocol* driver = rig.driver.get();
             const SerialRequests::Target& at = p.words;
             const QList<unsigned short> held = SerialSpeeds::Pattern(2, 0x5152);
-            QList<unsigned short> values = held;
-            quint16 result = driver->Writer(at.station, at.regType, 0, at.address, 2, values);
+            quint16 result = SerialSpeeds::WriteWords(*driver, at, at.station, held);
+            QList<unsigned short> values;
             if (result != BaseComProtocol::ResultOk)
                 return QStringLiteral("the write gave %1").arg(result);
             const qint64 silenceNs = SerialRequests::FrameEndSilenceNs(f.baud);
@@ -430,8 +436,8 @@ private:
         BaseComProtocol* driver = rig.driver.get();
         const SerialRequests::Target& at = p.words;
         const QList<unsigned short> held = SerialSpeeds::Pattern(2, 0x4142);
-        QList<unsigned short> values = held;
-        quint16 result = driver->Writer(at.station, at.regType, 0, at.address, 2, values);
+        quint16 result = SerialSpeeds::WriteWords(*driver, at, at.station, held);
+        QList<unsigned short> values;
         if (result != BaseComProtocol::ResultOk)
             return QStringLiteral("the write before the silence gave %1").arg(result);
         device->ClearReceived();
@@ -486,8 +492,7 @@ private:
         QList<unsigned short> held[2];
         for (int i = 0; i < 2; ++i) {
             held[i] = SerialSpeeds::Pattern(2, quint16(0x1000 * (i + 1) + 0x21));
-            QList<unsigned short> values = held[i];
-            const quint16 result = driver.Writer(quint8(stations[i]), at.regType, 0, at.address, 2, values);
+            const quint16 result = SerialSpeeds::WriteWords(driver, at, quint8(stations[i]), held[i]);
             if (result != BaseComProtocol::ResultOk)
                 return QStringLiteral("the write to station %1 gave %2").arg(stations[i]).arg(result);
         }

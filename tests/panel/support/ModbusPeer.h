@@ -100,6 +100,9 @@ QByteArray Hex(const char* text);
 QByteArray WithCrc(const QByteArray& body);
 // Points the panel's COM1 device (port type 1) at device.
 void MapCom1(const QString& device);
+// Sets the panel's COM1 as the channel thread's tests run it: port type 1 at
+// 115200 baud, 8 data bits, with that receive time-out.
+void SetCom1(quint16 timeoutMs);
 // Single bits packed as the drivers deliver them: bit i in bit i mod 16 of value i / 16.
 QList<quint16> PackBits(const QList<quint16>& bits);
 // count words of the PLC image from word first, read under its lock.

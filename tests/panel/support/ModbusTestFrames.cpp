@@ -5,6 +5,7 @@
 
 #include "BaseComProtocol.h"
 #include "RegisterMemory.h"
+#include "SpcData.h"
 #include "StcComDataMap.h"
 #include "Utility.h"
 
@@ -28,6 +29,14 @@ void MapCom1(const QString& device)
     QProcessEnvironment env;
     env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), device);
     Utility::InitPaths(env);
+}
+
+void SetCom1(quint16 timeoutMs)
+{
+    SpcData::Writer(SysReg::Com1Base + SysReg::PortCodeOffset, 1);
+    SpcData::Writer(SysReg::Com1Base + 1, 7);
+    SpcData::Writer(SysReg::Com1Base + 4, 1);
+    SpcData::Writer(SysReg::Com1Base + 6, timeoutMs);
 }
 
 QList<quint16> PackBits(const QList<quint16>& bits)
