@@ -909,14 +909,29 @@ private Q_SLOTS:
         QTest::qWait(4000);
         QCOMPARE(values().size(), stopped);
 
-        if (frozen)
+        // A device started again holds its start pattern until it is set,
+        // and the panel may read it in between: that value too is one the
+        // device sent, so it may make rows between the 7s and the 9s.
+        QStringList sent{QStringLiteral("7")};
+        if (frozen) {
             QVERIFY(device.Freeze(false));
-        else
+        } else {
             QVERIFY2(startDevice(), qPrintable(device.Log()));
+            const QList<quint16> fresh = device.Get(QStringLiteral("hr"), 100, 1);
+            QCOMPARE(fresh.size(), 1);
+            sent << QString::number(fresh.first());
+        }
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {9}));
+        sent << QStringLiteral("9");
         QTRY_VERIFY_WITH_TIMEOUT(values().size() >= stopped + 2 && values().last() == QLatin1String("9"), 15000);
+        // the rows hold only those values, in the order the device held them
         const QStringList rows = values();
-        QVERIFY2(QSet<QString>(rows.begin(), rows.end()) == (QSet<QString>{"7", "9"}), qPrintable(rows.join(' ')));
+        int held = 0;
+        for (const QString& row : rows) {
+            while (held < sent.size() && sent[held] != row)
+                ++held;
+            QVERIFY2(held < sent.size(), qPrintable(rows.join(' ')));
+        }
         host.reset();
         QSqlDatabase::removeDatabase(QStringLiteral("e2e-gaps"));
     }
