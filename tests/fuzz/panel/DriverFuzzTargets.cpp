@@ -139,26 +139,50 @@ void SealFcs(QByteArray& piece)
         P::PutHexDigits(piece.data() + n - Trailer - 2, P::GetFCSCheck(piece.constData(), n - Trailer - 2), 2);
 }
 
+// What a master makes of the bytes a line brought while it was away from
+// the line, to tell whose late answer they are: the answer's shape, empty
+// for bytes that are no whole answer of its protocol.
+template <typename Driver>
+struct ShapeReader : Driver
+{
+    using BaseComProtocol::ShapeOf;
+};
+
+template <typename Driver>
+QByteArray ShapeOf(const char* answer, int n)
+{
+    static const ShapeReader<Driver> reader;
+    return reader.ShapeOf(answer, n);
+}
+
+// PPI counts the telegrams that came by their lengths.
+QByteArray PpiTelegramShape(const char* answer, int n)
+{
+    const int length = CComPro_Siemens::TelegramLength(answer, n);
+    return length > 0 && length <= n ? QByteArray::number(length) : QByteArray();
+}
+
 struct SerialDriver
 {
     const char* name;
     ScriptedDriver (*make)();
     void (*seal)(QByteArray& piece);
+    QByteArray (*shape)(const char* answer, int n);
 };
 
 // Every driver of a serial channel, in the order of their protocol codes.
 const QList<SerialDriver>& SerialDrivers()
 {
     static const QList<SerialDriver> drivers{
-        {"modbus_rtu", &Scripted<CComPro_Modbus>, &SealCrc},
-        {"vorlexbus", &Scripted<ComPro_Vorlexbus>, &SealFxSum},
-        {"fx3u", &Scripted<ComPro_FX3Ubus>, &SealFxSum},
-        {"siemens_ppi", &Scripted<CComPro_Siemens>, &SealPpiSum},
-        {"delta_dvp", &Scripted<ComPro_DeltaDVP>, &SealLrc},
-        {"fatek", &Scripted<ComPro_Fatekbus>, &SealFatekSum},
-        {"omron_hostlink", &Scripted<CComPro_OMRON>, &SealFcs<2>},
-        {"panasonic", &Scripted<CComPro_Panasonic>, &SealFcs<1>},
-        {"vorlex_kz10", &Scripted<ComPro_VorlexKz10bus>, &SealFxSum},
+        {"modbus_rtu", &Scripted<CComPro_Modbus>, &SealCrc, &ShapeOf<CComPro_Modbus>},
+        {"vorlexbus", &Scripted<ComPro_Vorlexbus>, &SealFxSum, &ShapeOf<ComPro_Vorlexbus>},
+        {"fx3u", &Scripted<ComPro_FX3Ubus>, &SealFxSum, &ShapeOf<ComPro_FX3Ubus>},
+        {"siemens_ppi", &Scripted<CComPro_Siemens>, &SealPpiSum, &PpiTelegramShape},
+        {"delta_dvp", &Scripted<ComPro_DeltaDVP>, &SealLrc, &ShapeOf<ComPro_DeltaDVP>},
+        {"fatek", &Scripted<ComPro_Fatekbus>, &SealFatekSum, &ShapeOf<ComPro_Fatekbus>},
+        {"omron_hostlink", &Scripted<CComPro_OMRON>, &SealFcs<2>, &ShapeOf<CComPro_OMRON>},
+        {"panasonic", &Scripted<CComPro_Panasonic>, &SealFcs<1>, &ShapeOf<CComPro_Panasonic>},
+        {"vorlex_kz10", &Scripted<ComPro_VorlexKz10bus>, &SealFxSum, &ShapeOf<ComPro_VorlexKz10bus>},
     };
     return drivers;
 }
@@ -202,6 +226,34 @@ bool ReadDriverAnswer(const QByteArray& bytes)
     return Run(d, r) == BaseComProtocol::ResultOk;
 }
 
+// Input of the answer-shape target: the driver (as the serial-driver
+// target's first byte), then the bytes the line brought. Every start of
+// them is looked at as the line may have brought it so far, in a buffer
+// of just its size, so that a look past what came stops the process. A
+// shape once told must stay as more bytes come: the bytes behind an
+// answer belong to no answer, and a shape they changed would give the
+// answer to another request. True when the bytes hold a whole answer.
+bool ReadAnswerShape(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return false;
+    const SerialDriver& driver = SerialDrivers().at(quint8(bytes.at(0)) % SerialDrivers().size());
+    const QByteArray line = bytes.mid(1, BaseComProtocol::BufferSize);
+    QByteArray told;
+    for (int n = 0; n <= line.size(); ++n) {
+        const std::unique_ptr<char[]> came(new char[size_t(n)]);
+        std::memcpy(came.get(), line.constData(), size_t(n));
+        const QByteArray shape = driver.shape(came.get(), n);
+        if (!told.isEmpty() && shape != told) {
+            std::fprintf(stderr, "%s: the shape of an answer changed from '%s' to '%s' once %d bytes had come\n",
+                         driver.name, told.toHex().constData(), shape.toHex().constData(), n);
+            std::abort();
+        }
+        told = shape;
+    }
+    return !told.isEmpty();
+}
+
 // A simulated controller of the tests, answering frames handed to it
 // directly (its line is never opened).
 template <typename Simulator>
@@ -238,10 +290,12 @@ struct SeedRequest
     quint16 count;
 };
 
-// Runs each request against the responder and keeps the request with the
-// answers the driver received.
-void AddSeeds(QMap<QString, QByteArray>& seeds, quint8 driver, const QList<SeedRequest>& requests,
-              const std::function<QByteArray(const QByteArray&)>& responder)
+// A conversation of a seed: its name, its request, the answers the driver received.
+using KeepConversation = std::function<void(const QString& name, const DriverRequest& r, const QList<QByteArray>& answers)>;
+
+// Runs each request against the responder and keeps the conversation.
+void AddConversations(const KeepConversation& keep, quint8 driver, const QList<SeedRequest>& requests,
+                      const std::function<QByteArray(const QByteArray&)>& responder)
 {
     for (const SeedRequest& s : requests) {
         DriverRequest r;
@@ -253,78 +307,103 @@ void AddSeeds(QMap<QString, QByteArray>& seeds, quint8 driver, const QList<SeedR
         r.address = s.address;
         r.count = s.count;
         ScriptedDriver d = SerialDrivers().at(driver).make();
-        QByteArray answers;
+        QList<QByteArray> answers;
         d.script->responder = [&](const QByteArray& frame) {
             const QByteArray answer = responder(frame);
-            for (int from = 0; from < answer.size(); from += 255) {
-                const QByteArray piece = answer.mid(from, 255);
-                answers.append(char(piece.size())).append(piece);
-            }
+            if (!answer.isEmpty())
+                answers.append(answer);
             return answer;
         };
         Run(d, r);
-        seeds.insert(QStringLiteral("%1-%2").arg(QLatin1String(SerialDrivers().at(driver).name),
-                                                 QLatin1String(s.name)),
-                     r.Bytes() + answers);
+        keep(QStringLiteral("%1-%2").arg(QLatin1String(SerialDrivers().at(driver).name), QLatin1String(s.name)), r,
+             answers);
     }
 }
 
-QMap<QString, QByteArray> DriverSeeds()
+// The conversations of every driver with its simulated controller.
+void Conversations(const KeepConversation& keep)
 {
-    QMap<QString, QByteArray> seeds;
-    AddSeeds(seeds, 0,
-             {{"read-registers", false, 1, 0, 0, 100, 2},
-              {"write-register", true, 1, 0, 0, 300, 1},
-              {"write-registers", true, 1, 0, 0, 400, 3}},
-             [](const QByteArray& frame) { return ModbusDevice().Respond(1, frame); });
+    AddConversations(keep, 0,
+                     {{"read-registers", false, 1, 0, 0, 100, 2},
+                      {"write-register", true, 1, 0, 0, 300, 1},
+                      {"write-registers", true, 1, 0, 0, 400, 3}},
+                     [](const QByteArray& frame) { return ModbusDevice().Respond(1, frame); });
     const QList<SeedRequest> fx{{"read-words", false, 0, 0, 0, 10, 2},
                                 {"write-words", true, 0, 0, 0, 20, 2},
                                 {"set-bit", true, 0, 0, 1, 5, 1}};
     for (quint8 driver : {1, 2, 8}) {
         auto device = std::make_shared<Answering<FxSimulator>>(QString());
-        AddSeeds(seeds, driver, fx, [device](const QByteArray& frame) { return device->Reply(frame); });
+        AddConversations(keep, driver, fx, [device](const QByteArray& frame) { return device->Reply(frame); });
     }
     {
         auto device = std::make_shared<Answering<PpiSimulator>>(QString(), 2);
-        AddSeeds(seeds, 3,
-                 {{"read-v-words", false, 2, CComPro_Siemens::AreaVMemory, 0, 0, 2},
-                  {"write-v-word", true, 2, CComPro_Siemens::AreaVMemory, 0, 10, 1},
-                  {"read-timers", false, 2, CComPro_Siemens::AreaTimers, 0, 0, 2}},
-                 [device](const QByteArray& frame) { return device->Reply(frame); });
+        AddConversations(keep, 3,
+                         {{"read-v-words", false, 2, CComPro_Siemens::AreaVMemory, 0, 0, 2},
+                          {"write-v-word", true, 2, CComPro_Siemens::AreaVMemory, 0, 10, 1},
+                          {"read-timers", false, 2, CComPro_Siemens::AreaTimers, 0, 0, 2}},
+                         [device](const QByteArray& frame) { return device->Reply(frame); });
     }
     {
         auto device = std::make_shared<Answering<DeltaDvpSimulator>>(QString(), 1);
-        AddSeeds(seeds, 4,
-                 {{"read-registers", false, 1, 0, 0, 0x1000, 2},
-                  {"read-bits", false, 1, 0, 1, 0x0500, 10},
-                  {"read-counters32", false, 1, ComPro_DeltaDVP::RegCounter32, 0, 0x0EC8, 2},
-                  {"write-registers", true, 1, 0, 0, 0x1000, 3},
-                  {"force-bit", true, 1, 0, 1, 0x0500, 1}},
-                 [device](const QByteArray& frame) { return device->Reply(frame); });
+        AddConversations(keep, 4,
+                         {{"read-registers", false, 1, 0, 0, 0x1000, 2},
+                          {"read-bits", false, 1, 0, 1, 0x0500, 10},
+                          {"read-counters32", false, 1, ComPro_DeltaDVP::RegCounter32, 0, 0x0EC8, 2},
+                          {"write-registers", true, 1, 0, 0, 0x1000, 3},
+                          {"force-bit", true, 1, 0, 1, 0x0500, 1}},
+                         [device](const QByteArray& frame) { return device->Reply(frame); });
     }
     {
         auto device = std::make_shared<Answering<FatekSimulator>>(QString(), 1);
-        AddSeeds(seeds, 5,
-                 {{"read-d", false, 1, 8, 0, 0, 2},
-                  {"read-timer-statuses", false, 1, 5, 0, 0, 1},
-                  {"read-drc", false, 1, ComPro_Fatekbus::RegCounter32, 0, 200, 1},
-                  {"write-d", true, 1, 8, 0, 100, 2},
-                  {"write-drc", true, 1, ComPro_Fatekbus::RegCounter32, 0, 200, 2},
-                  {"set-m", true, 1, 3, 1, 10, 1}},
-                 [device](const QByteArray& frame) { return device->Reply(frame); });
+        AddConversations(keep, 5,
+                         {{"read-d", false, 1, 8, 0, 0, 2},
+                          {"read-timer-statuses", false, 1, 5, 0, 0, 1},
+                          {"read-drc", false, 1, ComPro_Fatekbus::RegCounter32, 0, 200, 1},
+                          {"write-d", true, 1, 8, 0, 100, 2},
+                          {"write-drc", true, 1, ComPro_Fatekbus::RegCounter32, 0, 200, 2},
+                          {"set-m", true, 1, 3, 1, 10, 1}},
+                         [device](const QByteArray& frame) { return device->Reply(frame); });
     }
     {
         auto device = std::make_shared<Answering<HostLinkSimulator>>(QString(), 0);
-        AddSeeds(seeds, 6,
-                 {{"read-dm", false, 0, 0x82, 0, 100, 2}, {"write-dm", true, 0, 0x82, 0, 100, 2}},
-                 [device](const QByteArray& frame) { return device->Reply(frame); });
+        AddConversations(keep, 6,
+                         {{"read-dm", false, 0, 0x82, 0, 100, 2}, {"write-dm", true, 0, 0x82, 0, 100, 2}},
+                         [device](const QByteArray& frame) { return device->Reply(frame); });
     }
     {
         auto device = std::make_shared<Answering<MewtocolSimulator>>(QString(), 1);
-        AddSeeds(seeds, 7,
-                 {{"read-dt", false, 1, 9, 0, 100, 2}, {"write-dt", true, 1, 9, 0, 100, 2}},
-                 [device](const QByteArray& frame) { return device->Reply(frame); });
+        AddConversations(keep, 7,
+                         {{"read-dt", false, 1, 9, 0, 100, 2}, {"write-dt", true, 1, 9, 0, 100, 2}},
+                         [device](const QByteArray& frame) { return device->Reply(frame); });
     }
+}
+
+// A conversation as the serial-driver target takes it: the request, then
+// the answers in pieces of at most 255 bytes.
+QMap<QString, QByteArray> DriverSeeds()
+{
+    QMap<QString, QByteArray> seeds;
+    Conversations([&](const QString& name, const DriverRequest& r, const QList<QByteArray>& answers) {
+        QByteArray pieces;
+        for (const QByteArray& answer : answers) {
+            for (int from = 0; from < answer.size(); from += 255) {
+                const QByteArray piece = answer.mid(from, 255);
+                pieces.append(char(piece.size())).append(piece);
+            }
+        }
+        seeds.insert(name, r.Bytes() + pieces);
+    });
+    return seeds;
+}
+
+// Each answer of the conversations, behind its driver.
+QMap<QString, QByteArray> AnswerShapeSeeds()
+{
+    QMap<QString, QByteArray> seeds;
+    Conversations([&](const QString& name, const DriverRequest& r, const QList<QByteArray>& answers) {
+        for (int i = 0; i < answers.size(); ++i)
+            seeds.insert(QStringLiteral("%1-%2").arg(name).arg(i + 1), char(r.driver) + answers.at(i));
+    });
     return seeds;
 }
 
@@ -332,5 +411,6 @@ QMap<QString, QByteArray> DriverSeeds()
 
 QList<FuzzTarget> DriverFuzzTargets::All()
 {
-    return {{QStringLiteral("serial_drivers"), &ReadDriverAnswer, &DriverSeeds}};
+    return {{QStringLiteral("serial_drivers"), &ReadDriverAnswer, &DriverSeeds},
+            {QStringLiteral("answer_shapes"), &ReadAnswerShape, &AnswerShapeSeeds}};
 }

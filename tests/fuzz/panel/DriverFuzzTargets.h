@@ -6,6 +6,11 @@
 // built longer than the send buffer, and a request refused as impossible
 // (result 3) after something was sent. Seeds are conversations with the
 // tests' simulated controllers.
+//
+// A second target, answer_shapes, takes each driver's reading of the bytes a
+// line brought while the driver was away from it (the shape that tells
+// whose late answer they are), as they come in, byte by byte. Seeds are the
+// simulated controllers' answers.
 #include "FuzzTargets.h"
 
 #include <QList>
