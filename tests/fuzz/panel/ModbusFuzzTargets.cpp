@@ -3,10 +3,12 @@
 #include "CComPro_Modbus.h"
 #include "ComPro_ModbusTcp.h"
 #include "ModbusPdu.h"
+#include "ModbusSlaveFrame.h"
 #include "ModbusSlaveThread.h"
 #include "ScriptedLink.h"
 
 #include <QDataStream>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -158,6 +160,56 @@ QMap<QString, QByteArray> SlaveSeeds()
     return seeds;
 }
 
+// An input of the slave-line target: the slave's own station, then the
+// bytes its line brings (requests to it and to other stations, their
+// answers, noise). They are framed as the slave's receive frames them,
+// the line's bytes coming one by one, each start of a frame looked at in a
+// buffer of just its size, so that a look past what came stops the
+// process; a frame ends at the length its first bytes tell, on a full
+// buffer, or where the bytes end (the silence). Each frame is answered.
+// True when a request was answered with values.
+bool ReadSlaveLine(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return false;
+    const quint8 own = quint8(bytes.at(0));
+    const QByteArray line = bytes.mid(1);
+    bool served = false;
+    for (int at = 0; at < line.size();) {
+        const int rest = qMin(line.size() - at, int(ModbusSlaveThread::FrameSize));
+        int frame = rest;
+        for (int n = 1; n <= rest; ++n) {
+            const std::unique_ptr<char[]> came(new char[size_t(n)]);
+            std::memcpy(came.get(), line.constData() + at, size_t(n));
+            const int length = ModbusSlaveFrame::FrameLength(own, came.get(), n);
+            if (length > 0 && n >= length) {
+                frame = length;
+                break;
+            }
+        }
+        const QByteArray answer = Slave().Respond(own, line.mid(at, frame));
+        served = served || (answer.size() > 2 && !(quint8(answer.at(1)) & ModbusPdu::ExceptionFlag));
+        at += frame;
+    }
+    return served;
+}
+
+// Each request the slave serves alone, and all of them in a row with
+// another station's answer between them, as a shared line carries them.
+QMap<QString, QByteArray> SlaveLineSeeds()
+{
+    QMap<QString, QByteArray> seeds;
+    const QMap<QString, MasterRequest> requests = SeedRequests();
+    QByteArray all;
+    for (auto it = requests.begin(); it != requests.end(); ++it) {
+        const QByteArray request = RtuRequestFrame(*it);
+        seeds.insert(it.key(), char(it->station) + request);
+        all += request + WithCrc(QByteArray::fromHex("0203020001"));
+    }
+    seeds.insert(QStringLiteral("shared-line"), char(1) + all);
+    return seeds;
+}
+
 bool ReadRtuAnswer(const QByteArray& bytes)
 {
     ScriptedLink<CComPro_Modbus> master;
@@ -223,6 +275,7 @@ QList<FuzzTarget> ModbusFuzzTargets::All()
 {
     return {
         {QStringLiteral("modbus_slave"), &ReadSlave, &SlaveSeeds},
+        {QStringLiteral("slave_line"), &ReadSlaveLine, &SlaveLineSeeds},
         {QStringLiteral("rtu_answer"), &ReadRtuAnswer, &RtuAnswerSeeds},
         {QStringLiteral("tcp_answer"), &ReadTcpAnswer, &TcpAnswerSeeds},
     };

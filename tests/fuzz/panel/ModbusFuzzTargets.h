@@ -7,7 +7,9 @@
 // access, address high and low, count); the RTU target takes the rest as
 // one received frame, the TCP target as pieces of a byte stream, each a
 // length byte and that many bytes (length 0: the rest of the input).
-// Inputs of the slave target are its own station, then one received frame.
+// Inputs of the slave target are its own station, then one received frame;
+// those of the slave-line target its own station, then the bytes of its line,
+// framed as the slave's receive frames them.
 #include "FuzzTargets.h"
 
 #include <QList>
