@@ -885,12 +885,24 @@ private Q_SLOTS:
                     seen << query.value(0).toString();
             return seen;
         };
+        // A device just started holds its start pattern until it is set,
+        // and the panel may read it in between: that value too is one the
+        // device sent, so it may make rows before the value set next.
+        QStringList sent;
+        const auto noteStartValue = [&] {
+            const QList<quint16> fresh = device.Get(QStringLiteral("hr"), 100, 1);
+            if (fresh.size() == 1)
+                sent << QString::number(fresh.first());
+            return fresh.size() == 1;
+        };
         QTest::qWait(4000);
         QCOMPARE(values(), QStringList());
 
         QVERIFY2(startDevice(), qPrintable(device.Log()));
+        QVERIFY(noteStartValue());
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
-        QTRY_VERIFY_WITH_TIMEOUT(values().size() >= 3, 15000);
+        sent << QStringLiteral("7");
+        QTRY_VERIFY_WITH_TIMEOUT(values().count(QStringLiteral("7")) >= 3, 15000);
         if (frozen)
             QVERIFY(device.Freeze(true));
         else
@@ -909,17 +921,13 @@ private Q_SLOTS:
         QTest::qWait(4000);
         QCOMPARE(values().size(), stopped);
 
-        // A device started again holds its start pattern until it is set,
-        // and the panel may read it in between: that value too is one the
-        // device sent, so it may make rows between the 7s and the 9s.
-        QStringList sent{QStringLiteral("7")};
+        // a device started again may likewise make rows of its start
+        // pattern between the 7s and the 9s
         if (frozen) {
             QVERIFY(device.Freeze(false));
         } else {
             QVERIFY2(startDevice(), qPrintable(device.Log()));
-            const QList<quint16> fresh = device.Get(QStringLiteral("hr"), 100, 1);
-            QCOMPARE(fresh.size(), 1);
-            sent << QString::number(fresh.first());
+            QVERIFY(noteStartValue());
         }
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {9}));
         sent << QStringLiteral("9");
