@@ -1,8 +1,10 @@
 #include "StickFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,9 +92,13 @@ bool Open(QFile& file, const QString& root, const QStringList& parts, QIODevice:
     return true;
 }
 
-bool OpenPlainFile(QFile& file, const QString& path)
+namespace {
+
+// Opens path for reading as a plain file; links are followed unless flags
+// holds O_NOFOLLOW. Not blocking while it opens, so that a FIFO fails at once.
+bool OpenRegular(QFile& file, const QString& path, int flags)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags);
     if (fd < 0)
         return false;
     struct stat info;
@@ -102,6 +108,18 @@ bool OpenPlainFile(QFile& file, const QString& path)
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool OpenPlainFile(QFile& file, const QString& path)
+{
+    return OpenRegular(file, path, O_NOFOLLOW);
+}
+
+bool OpenChosenFile(QFile& file, const QString& path)
+{
+    return OpenRegular(file, path, 0);
 }
 
 bool Taken(const QString& path)
@@ -236,6 +254,36 @@ bool WholeFile::Written(const QByteArray& name) const
     struct stat there;
     return m_Inode != 0 && ::fstatat(m_Dir, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0
         && quint64(there.st_dev) == m_Device && quint64(there.st_ino) == m_Inode;
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* reason)
+{
+    const QFileInfo where(path);
+    // the folder is the user's: it is written in, never made
+    if (!QFileInfo(where.absolutePath()).isDir()) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(std::strerror(ENOENT));
+        return false;
+    }
+    WholeFile file;
+    errno = 0;
+    if (!file.Open(where.absolutePath(), {where.fileName()})) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EINVAL));
+        return false;
+    }
+    if (!WriteWhole(file.File(), bytes)) {
+        if (reason)
+            *reason = file.File().errorString();
+        return false;
+    }
+    errno = 0;
+    if (!file.Replace()) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
+        return false;
+    }
+    return true;
 }
 
 } // namespace StickFiles

@@ -32,6 +32,12 @@ bool Open(QFile& file, const QString& root, const QStringList& parts, QIODevice:
 // change after they were listed.
 bool OpenPlainFile(QFile& file, const QString& path);
 
+// Opens path for reading when it is a plain file or a link to one: a file
+// the user chose by name (on a stick or in a folder of his), where the link
+// is what he chose. A FIFO or device there is refused at once rather than
+// waited on or read without end. False, with nothing opened, otherwise.
+bool OpenChosenFile(QFile& file, const QString& path);
+
 // Whether something, a dangling link too, stands at path.
 bool Taken(const QString& path);
 
@@ -104,5 +110,13 @@ private:
     quint64 m_Device = 0;
     quint64 m_Inode = 0;
 };
+
+// Writes bytes as the whole file at path, a name the user chose in a folder
+// of his: through a WholeFile, so that a link standing at the name (a
+// stick's, to a file of the user's) is replaced, never written through,
+// and a full or pulled stick leaves the file of that name as it was. The
+// folder must stand; it is not made. False when the file did not land;
+// reason then tells why, as far as the system said.
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 
 } // namespace StickFiles

@@ -1,10 +1,9 @@
 #include "LocalText.h"
-#include "SafeCommit.h"
+#include "StickFiles.h"
 #include "UiService.h"
 #include "Utility1.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 // Comma-separated tables exchanged with spreadsheet programs. A field holding
 // a comma, a double quote or a line break is enclosed in double quotes with
@@ -148,9 +147,11 @@ bool Utility1::WriteCsv(const QString& path, const QList<QStringList>& rows)
         UiService::Warning(nullptr, Utility1::tr("警告"), problem);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !SafeCommit::Commit(file)) {
-        Utility1Csv::ShowOpenFailure(path, file.errorString());
+    // a link at the chosen name (a stick may hold one) is replaced, not
+    // written through into whatever file it names
+    QString reason;
+    if (!StickFiles::WriteWholeFile(path, bytes, &reason)) {
+        Utility1Csv::ShowOpenFailure(path, reason);
         return false;
     }
     return true;
@@ -158,9 +159,10 @@ bool Utility1::WriteCsv(const QString& path, const QList<QStringList>& rows)
 
 bool Utility1::ReadCsv(const QString& path, QList<QStringList>& rows)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Utility1Csv::ShowOpenFailure(path, file.errorString());
+    // a FIFO or device under the name would hold the editor or never end
+    QFile file;
+    if (!StickFiles::OpenChosenFile(file, path)) {
+        Utility1Csv::ShowOpenFailure(path, Utility1::tr("不是可读的文件"));
         return false;
     }
     QString problem;

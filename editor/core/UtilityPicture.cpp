@@ -105,6 +105,12 @@ bool Utility::CheckPicValid(const QString& path, QWidget* parent)
 {
     if (path.isEmpty())
         return false;
+    // a FIFO or device under a picture's name would hold the editor or
+    // never end: only a file (or a link to one) is read
+    if (!QFileInfo(path).isFile()) {
+        UiService::Information(parent, tr("提示"), tr("图片文件无效，载入失败，请重新选择！"));
+        return false;
+    }
     if (QFileInfo(path).suffix() == QLatin1String("svg")) {
         QSvgRenderer renderer;
         bool valid = renderer.load(path) && renderer.isValid();

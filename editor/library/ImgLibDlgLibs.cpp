@@ -10,6 +10,7 @@
 #include "Platform.h"
 #include "ProjectZip.h"
 #include "StcCusImgLib.h"
+#include "StickFiles.h"
 #include "UiService.h"
 #include "ui_imglibdlg.h"
 
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTreeWidgetItem>
 
 namespace ImgLibDlgLibs {
@@ -176,9 +178,10 @@ void ImgLibDlg::actImportLib_triggered()
         const QString workPath = folderPath + ".ilb";
 
         qint64 written = 0;
-        QFile source(file);
+        // a FIFO or device under the name would hold the editor or never end
+        QFile source;
         QFile work(workPath);
-        if (source.open(QIODevice::ReadOnly) && work.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
+        if (StickFiles::OpenChosenFile(source, file) && work.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
             written = work.write(QByteArray::fromBase64(source.readAll()));
             work.close();
         }
@@ -232,21 +235,21 @@ void ImgLibDlg::actExportLib_triggered()
         DialogKit::AskSavePath(this, tr("导出图库"), desktop + "/" + lib->name, tr("图库文件(*.ilb)"), "ilb");
     if (target.isEmpty())
         return;
-    if (!JlCompress::compressDir(target, CurCusLibFolder(), true)) {
+    // Packed in a folder of the editor's own, the archive's text reaches the
+    // chosen name whole or not at all: a link standing there (a stick may
+    // hold one) is replaced, never written through, and a full or pulled
+    // stick is told as a failure rather than leaving part of the file.
+    QTemporaryDir work;
+    const QString packed = work.filePath(QStringLiteral("library.zip"));
+    if (!work.isValid() || !JlCompress::compressDir(packed, CurCusLibFolder(), true)) {
         UiService::Instance()->Message(this, QMessageBox::Critical, tr("提示"), tr("导出图库文件压缩失败！"),
                                        QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
-    qint64 written = 0;
-    QFile archive(target);
-    if (archive.open(QIODevice::ReadWrite)) {
-        const QByteArray text = archive.readAll().toBase64();
-        archive.seek(0);
-        archive.resize(0);
-        written = archive.write(text);
-        archive.close();
-    }
-    if (written > 0)
+    QFile archive(packed);
+    const bool written =
+        archive.open(QIODevice::ReadOnly) && StickFiles::WriteWholeFile(target, archive.readAll().toBase64());
+    if (written)
         UiService::Information(this, tr("提示"), tr("导出图库成功！"));
     else
         UiService::Instance()->Message(this, QMessageBox::Critical, tr("提示"), tr("导出图库失败！"),

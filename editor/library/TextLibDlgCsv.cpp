@@ -7,14 +7,13 @@
 #include "TextLibDlg.h"
 
 #include "LocalText.h"
-#include "SafeCommit.h"
+#include "StickFiles.h"
 #include "UiService.h"
 #include "Utility1.h"
 #include "ui_textlibdlg.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -81,9 +80,8 @@ void TextLibDlg::btnExportClicked()
         UiService::Warning(this, tr("警告"), problem);
         return;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
-        || !SafeCommit::Commit(file)) {
+    // a link at the chosen name is replaced, not written through
+    if (!StickFiles::WriteWholeFile(path, bytes)) {
         UiService::Warning(this, tr("警告"), tr("不能打开文件%1").arg(path));
         return;
     }
@@ -102,8 +100,9 @@ void TextLibDlg::btnImportClicked()
 
 bool TextLibDlg::ReadCsv(const QString& path, QList<StcTextLib>& read)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // a FIFO or device under the name would hold the editor or never end
+    QFile file;
+    if (!StickFiles::OpenChosenFile(file, path)) {
         UiService::Warning(this, tr("警告"), tr("不能打开文件%1").arg(path));
         return false;
     }

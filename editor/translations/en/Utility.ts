@@ -70,6 +70,10 @@
         <translation>Cannot open file %1: 
 %2</translation>
     </message>
+    <message>
+        <source>不是可读的文件</source>
+        <translation>not a file that can be read</translation>
+    </message>
 </context>
 <context>
     <name>Utility</name>

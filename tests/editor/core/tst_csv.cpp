@@ -5,6 +5,8 @@
 #include "Utility.h"
 #include "Utility1.h"
 
+#include "WaitedFifo.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -187,6 +189,74 @@ private Q_SLOTS:
         QVERIFY2(ui.messages[0].text.startsWith(prefix), qPrintable(ui.messages[0].text));
         QVERIFY(ui.messages[0].text.size() > prefix.size());  // the system's error text follows
         QVERIFY(ui.messages[1].text.startsWith(prefix));
+    }
+
+    // A link a stick holds at the name chosen for an export is replaced by
+    // the export, never written through into the file it names (one of the
+    // user's, or nothing yet).
+    void writeReplacesALinkAtTheName_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("link to a file outside") << false;
+        QTest::newRow("dangling link") << true;
+    }
+    void writeReplacesALinkAtTheName()
+    {
+        QFETCH(bool, dangling);
+        QTemporaryDir stick;
+        QTemporaryDir home;
+        const QString target = home.filePath(QStringLiteral("profile"));
+        if (!dangling)
+            WriteBytes(target, "the user's own\n");
+        const QString path = stick.filePath(QStringLiteral("alarms.csv"));
+        QVERIFY(QFile::link(target, path));
+        QVERIFY(Utility1::WriteCsv(path, Table{{"new"}}));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(ReadBytes(path), QByteArray("new," + Eol));
+        QCOMPARE(QFileInfo::exists(target), !dangling);
+        if (!dangling)
+            QCOMPARE(ReadBytes(target), QByteArray("the user's own\n"));
+        QCOMPARE(QDir(stick.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("alarms.csv")});
+    }
+
+    // What stands at a chosen name and is no file is refused at once with a
+    // warning: a FIFO (no writer would ever come) or a device, also through
+    // a link. A link to a file is what the user chose, and is read.
+    void readRefusesWhatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("FIFO") << "fifo" << false;
+        QTest::newRow("link to a FIFO") << "fifolink" << false;
+        QTest::newRow("link to a device") << "devlink" << false;
+        QTest::newRow("link to a file") << "filelink" << true;
+    }
+    void readRefusesWhatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, read);
+        FakeUiService ui;
+        QTemporaryDir stick;
+        const QString file = stick.filePath(QStringLiteral("plain.csv"));
+        WriteBytes(file, "a,\n");
+        const QString path = stick.filePath(QStringLiteral("chosen.csv"));
+        const bool plainFifo = kind == QLatin1String("fifo");
+        WaitedFifo fifo(plainFifo ? path : stick.filePath(QStringLiteral("pipe")));
+        QVERIFY(fifo.IsMade());
+        if (!plainFifo)
+            QVERIFY(QFile::link(kind == QLatin1String("fifolink") ? stick.filePath(QStringLiteral("pipe"))
+                                    : kind == QLatin1String("devlink") ? QStringLiteral("/dev/null")
+                                                                      : file,
+                                path));
+        Table table;
+        fifo.Start();
+        const bool taken = Utility1::ReadCsv(path, table);
+        const qint64 took = fifo.Took();
+        QCOMPARE(taken, read);
+        QVERIFY2(took < 4000, qPrintable(QStringLiteral("waited %1 ms").arg(took)));
+        QCOMPARE(table, read ? (Table{{"a"}}) : Table{});
+        QCOMPARE(ui.messages.size(), read ? 0 : 1);
     }
 
     // A character the code page cannot hold is reported with its line, and

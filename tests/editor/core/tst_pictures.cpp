@@ -19,6 +19,7 @@
 #include "StreamBytes.h"
 #include "TestAppDir.h"
 #include "Utility.h"
+#include "WaitedFifo.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -418,6 +419,32 @@ private Q_SLOTS:
         QCOMPARE(m_Ui->messages.size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty())
             QCOMPARE(m_Ui->messages.first().text, message);
+    }
+
+    // A FIFO under a picture's name (or a link to one) is refused at once:
+    // loading it would wait for a writer that never comes.
+    void checkPicValidRefusesAFifo_data()
+    {
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("FIFO") << false;
+        QTest::newRow("link to a FIFO") << true;
+    }
+    void checkPicValidRefusesAFifo()
+    {
+        QFETCH(bool, throughLink);
+        const QString picture = Outside(throughLink ? "link.png" : "pipe.png");
+        WaitedFifo fifo(Outside("pipe.png"));
+        QVERIFY(fifo.IsMade());
+        if (throughLink)
+            QVERIFY(QFile::link(Outside("pipe.png"), picture));
+        fifo.Start();
+        QVERIFY(!Utility::CheckPicValid(picture, nullptr));
+        QVERIFY2(fifo.Took() < 4000, "the check waited on the FIFO");
+        QCOMPARE(m_Ui->messages.size(), 1);
+        QCOMPARE(m_Ui->messages.first().text, s_PicInvalid);
+        if (throughLink)
+            QFile::remove(picture);
+        QFile::remove(Outside("pipe.png"));
     }
 
     void uniqueFileName_data()

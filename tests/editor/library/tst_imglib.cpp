@@ -24,6 +24,7 @@
 #include "StcImgList.h"
 #include "TestRoot.h"
 #include "Utility.h"
+#include "WaitedFifo.h"
 #include "WarningLog.h"
 
 #include <JlCompress.h>
@@ -247,6 +248,7 @@ private slots:
     void ilbRoundTrip();
     void ilbExportSuffix_data();
     void ilbExportSuffix();
+    void ilbExportReplacesALink();
     void ilbImportRefusals();
     void groupEditing();
     void stateEditing();
@@ -1158,6 +1160,31 @@ void TestImgLib::ilbExportSuffix()
     delete dlg;
 }
 
+// A link a stick holds at the chosen name is replaced by the archive, never
+// written through into the file it names.
+void TestImgLib::ilbExportReplacesALink()
+{
+    const QString red = WritePicture(pictureDir + "/red.png", qRgb(255, 0, 0));
+    ImgLibDlg* dlg = Open();
+    NewLib(dlg, "Source");
+    NewGroup(dlg, {red});
+    const QString stick = temp->filePath("stick");
+    QDir().mkpath(stick);
+    const QString own = temp->filePath("own.txt");
+    WriteAll(own, "the user's own");
+    QVERIFY(QFile::link(own, stick + "/Source.ilb"));
+    fake->fileName = stick + "/Source.ilb";
+    fake->answers = {QMessageBox::Yes};
+    dlg->actExportLib_triggered();
+    QCOMPARE(Texts().last(), QString("导出图库成功！"));
+    QCOMPARE(FileBytes(own), QByteArray("the user's own"));
+    QVERIFY(!QFileInfo(stick + "/Source.ilb").isSymLink());
+    QVERIFY(QByteArray::fromBase64(FileBytes(stick + "/Source.ilb")).startsWith("PK"));
+    QCOMPARE(QDir(stick).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"Source.ilb"});
+    delete dlg;
+}
+
 void TestImgLib::ilbImportRefusals()
 {
     ImgLibDlg* dlg = Open();
@@ -1248,6 +1275,18 @@ void TestImgLib::ilbImportRefusals()
         dlg->actImportLib_triggered();
         QCOMPARE(Texts().last(), c.message);
         QCOMPARE(dlg->cusLibs.size(), c.libraries);
+    }
+    // a FIFO named like an archive is refused at once, not waited on
+    {
+        WaitedFifo fifo(temp->filePath("in/Pipe.ilb"));
+        QVERIFY(fifo.IsMade());
+        fake->messages.clear();
+        fake->fileNames = QStringList{temp->filePath("in/Pipe.ilb")};
+        fifo.Start();
+        dlg->actImportLib_triggered();
+        QVERIFY2(fifo.Took() < 4000, "the import waited on the FIFO");
+        QCOMPARE(Texts().last(), QString("图库文件损坏，导入失败！"));
+        QCOMPARE(dlg->cusLibs.size(), 2);
     }
     QVERIFY(!QFileInfo::exists(temp->filePath("docs/QNTouch/escaped.txt")));
     QVERIFY(!QFileInfo::exists(LibDir() + "/escaped.txt"));
