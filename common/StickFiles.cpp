@@ -75,7 +75,16 @@ bool Open(QFile& file, const QString& root, const QStringList& parts, QIODevice:
         flags |= O_TRUNC;
     if (mode & QIODevice::Append)
         flags |= O_APPEND;
-    const int fd = ::openat(dir, QFile::encodeName(parts.last()).constData(), flags, 0666);
+    // Only a plain file is opened, or made: the open of a device node a
+    // stick holds already reaches the device behind it (a watchdog starts
+    // at its open), whatever is refused after.
+    const QByteArray name = QFile::encodeName(parts.last());
+    struct stat there;
+    if (::fstatat(dir, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(there.st_mode)) {
+        ::close(dir);
+        return false;
+    }
+    const int fd = ::openat(dir, name.constData(), flags, 0666);
     ::close(dir);
     if (fd < 0)
         return false;
@@ -98,7 +107,13 @@ namespace {
 // holds O_NOFOLLOW. Not blocking while it opens, so that a FIFO fails at once.
 bool OpenRegular(QFile& file, const QString& path, int flags)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags);
+    // a device node is not even opened: its open reaches the device
+    const QByteArray name = QFile::encodeName(path);
+    struct stat there;
+    const int looked = (flags & O_NOFOLLOW) ? ::lstat(name.constData(), &there) : ::stat(name.constData(), &there);
+    if (looked != 0 || !S_ISREG(there.st_mode))
+        return false;
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags);
     if (fd < 0)
         return false;
     struct stat info;

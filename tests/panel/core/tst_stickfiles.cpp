@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,17 +47,19 @@ private Q_SLOTS:
 
     // Where the export would write, the stick holds a link to a panel file
     // (or a FIFO); with each of the modes the exports use the open fails
-    // and the panel file keeps its bytes. Without the plant the same open
-    // makes the folders and the file.
+    // and the panel file keeps its bytes. A FIFO someone holds open stands
+    // for a device node (the open of which reaches its device): it is not
+    // even opened, so its reader never sees a writer come. Without the plant
+    // the same open makes the folders and the file.
     void plantedLinks_data()
     {
-        QTest::addColumn<QString>("plant");   // "file", "folder", "date folder", "fifo", "none"
+        QTest::addColumn<QString>("plant");   // "file", "folder", "date folder", "fifo", "held fifo", "none"
         QTest::addColumn<int>("mode");
         const int modes[] = {int(QIODevice::WriteOnly | QIODevice::Truncate),
                              int(QIODevice::ReadWrite | QIODevice::Append), int(QIODevice::ReadWrite)};
         const char* names[] = {"truncate", "append", "read-write"};
         for (int m = 0; m < 3; ++m) {
-            for (const char* plant : {"file", "folder", "date folder", "fifo", "none"})
+            for (const char* plant : {"file", "folder", "date folder", "fifo", "held fifo", "none"})
                 QTest::addRow("%s, %s", plant, names[m]) << QString(plant) << modes[m];
         }
     }
@@ -84,14 +87,23 @@ private Q_SLOTS:
         } else if (plant == "date folder") {
             QVERIFY(QDir().mkpath(stick + "/alarms"));
             QVERIFY(QFile::link(panel + "/20260307", stick + "/alarms/20260307"));
-        } else if (plant == "fifo") {
+        } else if (plant.endsWith("fifo")) {
             QVERIFY(QDir().mkpath(stick + "/alarms/20260307"));
             QCOMPARE(::mkfifo(QFile::encodeName(stick + "/alarms/20260307/07.csv").constData(), 0644), 0);
         }
+        const int reader = plant == "held fifo"
+            ? ::open(QFile::encodeName(stick + "/alarms/20260307/07.csv").constData(), O_RDONLY | O_NONBLOCK)
+            : -1;
         QFile file;
         const bool opened =
             StickFiles::Open(file, stick, {"alarms", "20260307", "07.csv"}, QIODevice::OpenMode(mode));
         QCOMPARE(opened, plant == "none");
+        if (plant == "held fifo") {
+            QVERIFY(reader >= 0);
+            pollfd held{reader, POLLIN, 0};
+            QCOMPARE(::poll(&held, 1, 0), 0);   // a writer that came and went would hang it up
+            ::close(reader);
+        }
         if (opened) {
             QCOMPARE(file.write("row\n"), qint64(4));
             file.close();
