@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fcntl.h>
+#include <climits>
 #include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,6 +114,56 @@ private Q_SLOTS:
         QCOMPARE(FileBytes(target), QByteArray("panel bytes\n"));
         QCOMPARE(FileBytes(panel + "/20260307/07.csv"), QByteArray("panel bytes\n"));
         QVERIFY(!QFile::exists(panel + "/20260307/20260307"));
+    }
+
+    // The readers of a stick's files take only a plain file: a FIFO at the
+    // name (standing for a device node, whose open already reaches the
+    // device) is not even opened, through a link neither. A link to a file
+    // is followed only for a name the user chose.
+    void readersOpenOnlyPlainFiles_data()
+    {
+        QTest::addColumn<QString>("entry");   // "file", "link to file", "fifo", "link to fifo"
+        QTest::addColumn<bool>("chosen");     // the reader of a chosen name, else of a stick's file
+        QTest::addColumn<bool>("opened");
+        for (bool chosen : {false, true}) {
+            const char* reader = chosen ? "chosen" : "stick's";
+            QTest::addRow("file, %s", reader) << "file" << chosen << true;
+            QTest::addRow("link to file, %s", reader) << "link to file" << chosen << chosen;
+            QTest::addRow("fifo, %s", reader) << "fifo" << chosen << false;
+            QTest::addRow("link to fifo, %s", reader) << "link to fifo" << chosen << false;
+        }
+    }
+    void readersOpenOnlyPlainFiles()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, chosen);
+        QFETCH(bool, opened);
+        QTemporaryDir stick;
+        QVERIFY(stick.isValid());
+        const QString file = stick.filePath("rows.csv");
+        const QString fifo = stick.filePath("pipe.csv");
+        {
+            QFile rows(file);
+            QVERIFY(rows.open(QIODevice::WriteOnly));
+            QCOMPARE(rows.write("row\n"), qint64(4));
+        }
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        QString path = entry == "fifo" ? fifo : file;
+        if (entry.startsWith("link")) {
+            path = stick.filePath("link.csv");
+            QVERIFY(QFile::link(entry.endsWith("fifo") ? fifo : file, path));
+        }
+        // every open of the FIFO, by whatever means, is seen
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+        QVERIFY(::inotify_add_watch(watch, QFile::encodeName(fifo).constData(), IN_OPEN) >= 0);
+        QFile read;
+        QCOMPARE(chosen ? StickFiles::OpenChosenFile(read, path) : StickFiles::OpenPlainFile(read, path), opened);
+        if (opened)
+            QCOMPARE(read.readAll(), QByteArray("row\n"));
+        char event[sizeof(inotify_event) + NAME_MAX + 1];
+        QVERIFY2(::read(watch, event, sizeof event) < 0, "the FIFO was opened");
     }
 
     // An append goes to the end and a truncation empties the file; a part
