@@ -26,7 +26,9 @@ TermSignal::TermSignal(QObject* parent)
     : QObject(parent)
 {
     using namespace TermSignalPipe;
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, s_Fds) != 0)
+    // Programs this one starts (the receiver's runtime, the runtime's shell
+    // commands) are given none of the pair.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s_Fds) != 0)
         return;
     m_Notifier = new QSocketNotifier(s_Fds[1], QSocketNotifier::Read, this);
     connect(m_Notifier, &QSocketNotifier::activated, this, &TermSignal::slotSignal);

@@ -27,6 +27,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace EditorScript;
 
@@ -88,6 +89,39 @@ bool StartHeldAfterRename(QProcess& process, const QString& path, int delayMs, c
     command << OwnProgram::Command(QNPANEL_RECEIVER, arguments);
     process.start(QStringLiteral("strace"), command);
     return process.waitForStarted(5000);
+}
+
+// What the open descriptors of a process lead to, by number ("socket:[123]",
+// "/dev/pts/4"), as readlink tells them.
+QMap<int, QString> DescriptorTargets(qint64 pid)
+{
+    QMap<int, QString> targets;
+    const QString folder = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString& entry : QDir(folder).entryList(QDir::Files | QDir::System)) {
+        char target[512];
+        const ssize_t length =
+            ::readlink(QFile::encodeName(folder + QLatin1Char('/') + entry).constData(), target, sizeof target);
+        if (length > 0)
+            targets.insert(entry.toInt(), QString::fromLocal8Bit(target, int(length)));
+    }
+    return targets;
+}
+
+// The runtime's record: "fd N -> target" lines, each run ended by "end".
+QList<QMap<int, QString>> RecordedRuns(const QString& file)
+{
+    QList<QMap<int, QString>> runs{{}};
+    for (const QByteArray& line : ReadFile(file).split('\n')) {
+        if (line == "end") {
+            runs.append(QMap<int, QString>());
+            continue;
+        }
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 4 && parts.at(0) == "fd")
+            runs.last().insert(parts.at(1).toInt(), QString::fromLocal8Bit(parts.at(3)));
+    }
+    runs.removeLast();
+    return runs;
 }
 
 // The process strace started: the receiver, or the emulator that runs it.
@@ -738,6 +772,60 @@ private slots:
         QCOMPARE(receiver.exitStatus(), QProcess::NormalExit);
         QCOMPARE(receiver.exitCode(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!Alive(second), 3000);
+    }
+
+    // The runtime gets its three standard channels from the receiver and
+    // nothing else: not the serial line, whose bytes it would take from
+    // the receiver, nor the editor's connection or the receiver's own
+    // descriptors, which it would keep open after the receiver ended.
+    // The runtime records its descriptors and crashes, so that the one
+    // started again after the links are up shows what it was given.
+    void theRuntimeGetsNoneOfTheReceiversDescriptors()
+    {
+        PtyPair line;
+        if (!line.Start())
+            QSKIP("socat is not installed");
+        QTemporaryDir dir;
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        const QString record = dir.filePath("descriptors");
+        const QString runtime = QStringLiteral("for n in $(ls /proc/$$/fd); do echo \"fd $n -> $(readlink "
+                                               "/proc/$$/fd/$n)\" >> %1; done; echo end >> %1; kill -SEGV $$")
+                                    .arg(record);
+        GroupProcess receiver;
+        QProcessEnvironment env = PanelPaths::Environment(dir.path());
+        env.insert("QNPANEL_DEV_TTYGS0", line.Second());
+        receiver.setProcessEnvironment(env);
+        receiver.setProcessChannelMode(QProcess::MergedChannels);
+        OwnProgram::Start(receiver, QNPANEL_RECEIVER,
+                          {"--serial", "--server", "127.0.0.1", "--port", QString::number(server.serverPort()),
+                           "--runtime", "sh", "-c", runtime});
+        QVERIFY(receiver.waitForStarted(5000));
+        QVERIFY(server.waitForNewConnection(10000));
+        QScopedPointer<QTcpSocket> editor(server.nextPendingConnection());
+        QByteArray output;
+        QVERIFY2(QTest::qWaitFor([&] {
+                     output += receiver.readAll();
+                     return output.contains("serial link open");
+                 }, 10000),
+                 output.constData());
+        const int before = RecordedRuns(record).size();
+        QTRY_VERIFY_WITH_TIMEOUT(RecordedRuns(record).size() > before, 10000);
+        const QMap<int, QString> given = RecordedRuns(record).last();
+        const QMap<int, QString> held = DescriptorTargets(receiver.processId());
+        // the line is open while the runtime starts
+        QVERIFY2(held.values().contains(QFileInfo(line.Second()).canonicalFilePath()),
+                 qPrintable(QStringList(held.values()).join(' ')));
+        // What the test itself holds reached the receiver from it, as from
+        // whatever started the test.
+        const QList<QString> test = DescriptorTargets(QCoreApplication::applicationPid()).values();
+        QStringList passed;
+        for (auto it = given.cbegin(); it != given.cend(); ++it)
+            if (it.key() > 2 && held.values().contains(it.value()) && !test.contains(it.value()))
+                passed << QStringLiteral("%1 -> %2").arg(it.key()).arg(it.value());
+        QVERIFY2(passed.isEmpty(), qPrintable(passed.join(QStringLiteral(", "))));
+        receiver.terminate();
+        QVERIFY(receiver.waitForFinished(10000));
     }
 
     // A receiver that was killed leaves its runtime running with the
