@@ -2,6 +2,8 @@
 
 #include "Utility.h"
 
+#include <QSqlQuery>
+
 namespace HsDataSchema {
 
 QString DatabaseFile()
@@ -46,7 +48,16 @@ QSqlDatabase Connection(const QString& name, const QString& file)
     db.close();
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
-    db.open();
+    if (db.open()) {
+        // Each second's commit adds two pages to the write-ahead log. Left
+        // to SQLite's 1000 pages (4 MB) before a checkpoint, the log alone
+        // filled a small database partition while the rows took kilobytes,
+        // and then no second could be written. Copied into the file this
+        // often, the log starts over at its beginning, and the limit cuts
+        // it back after a large transaction (a table cleared).
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(LogCheckpointPages));
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_size_limit = %1").arg(LogLimitBytes));
+    }
     return db;
 }
 

@@ -21,6 +21,10 @@ namespace HsDataSchema {
 constexpr int FirstItemColumn = 2;
 // How long a statement waits for another connection's transaction.
 constexpr int BusyTimeoutMs = 5000;
+// The write-ahead log is copied into the file once it holds this many pages
+// (4 KB each), and cut back to LogLimitBytes when it starts over.
+constexpr int LogCheckpointPages = 100;
+constexpr int LogLimitBytes = 512 * 1024;
 
 // <database folder>/HsData.db.
 QString DatabaseFile();

@@ -583,6 +583,34 @@ private Q_SLOTS:
         QCOMPARE(Rows(*sampler, 0).size(), 3);
     }
 
+    // On a small partition the write-ahead log of the seconds must not
+    // outgrow the rows by far: each second's commit adds two pages to it,
+    // so that it filled a partition of a few megabytes by itself while the
+    // rows took some kilobytes, and every later second was lost. Here no
+    // file may grow past 1 MB, which ten minutes of rows do not need; a
+    // table shows the group meanwhile.
+    void theLogOfTheSecondsDoesNotFillASmallPartition()
+    {
+        Group g;
+        g.items = {{10, U16}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        const int seconds = 600;
+        {
+            FullStick full(1 << 20);
+            QVERIFY(full.IsSet());
+            for (int n = 1; n <= seconds; ++n) {
+                DataWrite<quint16>(10, 0, U16, quint16(n));
+                Tick(*sampler);
+                if (n % 60 == 0)
+                    QCOMPARE(Rows(*sampler, 0).size(), n);
+            }
+        }
+        const QStringList stored = StoredValues();
+        QCOMPARE(stored.size(), seconds);
+        QCOMPARE(stored.last(), QString::number(seconds));
+    }
+
     // A start on a full disk makes HsData.db but not its table: the
     // seconds sampled wait, and once the disk has room the table is made
     // and they are written.
