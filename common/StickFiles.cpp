@@ -22,12 +22,16 @@ namespace {
 // The folder that holds root/parts[0]/.../parts[last], made on the way, as
 // an open descriptor; -1 without a root, when a part is not a plain name or the walk is
 // refused.
-int OpenFolder(const QString& root, const QStringList& parts)
+int OpenFolder(const QString& root, const QStringList& parts, LastName last = LastName::Plain)
 {
     if (root.isEmpty() || parts.isEmpty())
         return -1;
-    for (const QString& part : parts) {
-        if (!IsPlainName(part))
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString& part = parts.at(i);
+        // a name the user typed is one component whatever dots it holds
+        const bool chosen = last == LastName::Chosen && i + 1 == parts.size() && part != QLatin1String("..")
+            && IsPlainName(QString(part).replace(QLatin1String(".."), QLatin1String("_")));
+        if (!chosen && !IsPlainName(part))
             return -1;
     }
     QDir().mkpath(root);
@@ -197,11 +201,11 @@ WholeFile::~WholeFile()
         ::close(m_Dir);
 }
 
-bool WholeFile::Open(const QString& root, const QStringList& parts)
+bool WholeFile::Open(const QString& root, const QStringList& parts, LastName last)
 {
     if (m_Dir >= 0)
         return false;
-    m_Dir = OpenFolder(root, parts);
+    m_Dir = OpenFolder(root, parts, last);
     if (m_Dir < 0)
         return false;
     m_Name = QFile::encodeName(parts.last());
@@ -282,7 +286,7 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* reaso
     }
     WholeFile file;
     errno = 0;
-    if (!file.Open(where.absolutePath(), {where.fileName()})) {
+    if (!file.Open(where.absolutePath(), {where.fileName()}, LastName::Chosen)) {
         if (reason)
             *reason = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EINVAL));
         return false;

@@ -17,6 +17,12 @@ namespace StickFiles {
 // outside that the panel makes one path component of is held to it too.
 bool IsPlainName(const QString& name);
 
+// How the last of a path's parts is checked: a plain name (as every folder
+// on the way is), or a file name the user typed, which may hold ".." among
+// its other characters ("v1..2.csv") but is still one component and not
+// "." or "..".
+enum class LastName { Plain, Chosen };
+
 // Opens root/parts[0]/.../parts[last] with mode (WriteOnly or ReadWrite,
 // with Truncate or Append as QFile takes them), creating the folders on
 // the way and the file when missing. False, with nothing opened or
@@ -86,7 +92,7 @@ public:
     // Opens the hidden file for writing beside root/parts[0]/.../parts[last],
     // refusing what Open refuses on the way; false also when a folder stands
     // at the final name.
-    bool Open(const QString& root, const QStringList& parts);
+    bool Open(const QString& root, const QStringList& parts, LastName last = LastName::Plain);
     // Where the bytes go (unbuffered: WriteWhole tells a full stick).
     QFile& File() { return m_File; }
     // Pushes the bytes to the stick and renames the file over its final

@@ -193,7 +193,7 @@ bool UdiskDownloadDlg::ZipInto(const QString& folder, const QString& target)
     // followed or waited on; an earlier package stays until then.
     const QFileInfo where(target);
     StickFiles::WholeFile packed;
-    if (!packed.Open(where.absolutePath(), {where.fileName()}))
+    if (!packed.Open(where.absolutePath(), {where.fileName()}, StickFiles::LastName::Chosen))
         return Failed();
     const auto progress = [this](qint64 done, qint64 total) { ShowProgress(done, total); };
     if (!ProjectZip::CompressDir(

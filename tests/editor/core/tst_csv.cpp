@@ -220,6 +220,30 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("alarms.csv")});
     }
 
+    // A name the user typed is one file name whatever dots it holds; only
+    // "." and ".." name no file.
+    void writeTakesTheNameTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("dots inside") << "v1..2.csv" << true;
+        QTest::newRow("dots at the end") << "recipe.csv.." << true;
+        QTest::newRow("only dots") << "..." << true;
+        QTest::newRow("parent") << ".." << false;
+    }
+    void writeTakesTheNameTyped()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, written);
+        FakeUiService ui;
+        QTemporaryDir stick;
+        const QString path = stick.path() + QLatin1Char('/') + name;
+        QCOMPARE(Utility1::WriteCsv(path, Table{{"x"}}), written);
+        if (written)
+            QCOMPARE(ReadBytes(path), QByteArray("x," + Eol));
+        QCOMPARE(ui.messages.size(), written ? 0 : 1);
+    }
+
     // What stands at a chosen name and is no file is refused at once with a
     // warning: a FIFO (no writer would ever come) or a device, also through
     // a link. A link to a file is what the user chose, and is read.
