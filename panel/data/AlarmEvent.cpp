@@ -49,18 +49,6 @@ bool ReadAlarm(QDataStream& stream, AlarmData& alarm)
     return stream.status() == QDataStream::Ok;
 }
 
-// The share of the file system holding `path` that is in use, in percent;
-// -1 when it cannot be told.
-int UsedPercent(const QString& path)
-{
-    struct statvfs fs {};
-    if (statvfs(QFile::encodeName(path).constData(), &fs) != 0 || fs.f_blocks == 0)
-        return -1;
-    const double used = double(fs.f_blocks - fs.f_bfree);
-    const double usable = used + double(fs.f_bavail);
-    return usable > 0 ? int(used * 100.0 / usable + 0.5) : -1;
-}
-
 } // namespace AlarmEventFile
 
 AlarmEvent::~AlarmEvent()
@@ -222,9 +210,19 @@ bool AlarmEvent::InsertOpenRows(QSqlQuery& query, const QList<quint16>& alarms,
     return true;
 }
 
+int AlarmEvent::UsedPercent(const QString& path)
+{
+    struct statvfs fs {};
+    if (statvfs(QFile::encodeName(path).constData(), &fs) != 0 || fs.f_blocks == 0)
+        return -1;
+    const double used = double(fs.f_blocks - fs.f_bfree);
+    const double usable = used + double(fs.f_bavail);
+    return usable > 0 ? int(used * 100.0 / usable + 0.5) : -1;
+}
+
 int AlarmEvent::UsedSpacePercent() const
 {
-    return m_UsedSpace ? m_UsedSpace() : AlarmEventFile::UsedPercent(Utility::s_DataBasePath);
+    return m_UsedSpace ? m_UsedSpace() : UsedPercent(Utility::s_DataBasePath);
 }
 
 bool AlarmEvent::StoreRaises(const QList<quint16>& raised, quint32 now)

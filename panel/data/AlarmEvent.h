@@ -86,6 +86,9 @@ public:
     // The disk use of the database folder in percent; tests give their own.
     // An empty function gives the folder's file system figure back.
     void SetUsedSpaceSource(std::function<int()> source) { m_UsedSpace = std::move(source); }
+    // The share of the file system holding `path` that is in use, in
+    // percent, as df gives it; -1 when it cannot be told.
+    static int UsedPercent(const QString& path);
 
 private:
     void Reset();

@@ -1,5 +1,6 @@
 #include "HostWindowFixture.h"
 
+#include "AlarmEvent.h"
 #include "ConditionRights.h"
 #include "Dialog.h"
 #include "Frame.h"
@@ -85,10 +86,15 @@ void HostWindowFixture::WriteProject(const QString& macroLibrary, qint8 flickerP
     QVERIFY(Put(ProjectFile("dialog_0"), WindowFile()));
     QVERIFY(QFile::copy(macroLibrary, Path("hmi/RunTime/libMacro.so")));
     ProcessRunner::SetInstance(&m_Commands);
+    // A nearly full data partition trims the alarm history at each raise:
+    // the disk of the machine running the tests must not decide what the
+    // alarm history holds.
+    g_AlarmEvent.SetUsedSpaceSource([] { return 10; });
 }
 
 void HostWindowFixture::ForgetProject()
 {
+    g_AlarmEvent.SetUsedSpaceSource({});
     ProcessRunner::SetInstance(nullptr);
 }
 

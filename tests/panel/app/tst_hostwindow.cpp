@@ -1156,6 +1156,15 @@ private Q_SLOTS:
     {
         constexpr quint16 Bit = 6 << 13;
         constexpr int Cuts = 2;
+        // The panel program measures the machine's own disk: nearly full, it
+        // deletes the oldest alarm row at each raise, the row a cut left
+        // open among them (kept a few percent below, as others write to it
+        // while the case runs).
+        const int used = AlarmEvent::UsedPercent(Path("db"));
+        if (used > AlarmEvent::FullDiskPercent - 3)
+            QSKIP(qPrintable(QString("the disk of the databases is %1 % used: the alarm history keeps its newest "
+                                     "row only")
+                                 .arg(used)));
         m_Host.reset();
         const auto restore = qScopeGuard([this] {
             Put(ProjectFile("HsParam"), PanelFiles::HsParam());
