@@ -55,6 +55,9 @@ constexpr qint64 HeldUntilNs = (2 * HeldTimeoutMs + 100) * 1'000'000LL;
 // time on the line (45 characters at the most, 47 ms) and the controller's
 // turn take a part of it.
 constexpr qint64 AnswerLateToleranceNs = (TimeoutMs - 100) * 1'000'000LL;
+// The longest a driver on time waits for an answer after it begins to
+// send its request: the request's time on the line and the time-out.
+constexpr qint64 LongestOwnWaitNs = (TimeoutMs + 50) * 1'000'000LL;
 // Overlapping late answers keep their order on the line by the 200 ms
 // that the first comes after the second time-out: one that comes much
 // later than the controller meant may overtake another, and no driver of
@@ -267,7 +270,7 @@ private:
             return QStringLiteral("the driver did not open the line");
         SerialRequests::WatchLine(*driver, seen);
         const QString failure = LateAnswerOnLine(*driver, *device, p.words, retries, order, refused, write, spared, first,
-                                                 lateAnswers, overlapping);
+                                                 lateAnswers, overlapping, seen, slip);
         SerialRequests::NoteSlips(slip, line, *device, seen, !failure.isEmpty(),
                                   overlapping ? SerialFaults::OverlappingLateToleranceNs
                                               : SerialFaults::AnswerLateToleranceNs);
@@ -277,7 +280,7 @@ private:
     static QString LateAnswerOnLine(BaseComProtocol& driver, PtyDeviceSimulator& device,
                                     const SerialRequests::Target& at, quint16 retries, const QList<int>& order,
                                     bool refused, bool write, int spared, int first, int lateAnswers,
-                                    bool overlapping)
+                                    bool overlapping, const QList<PacedLine::NearEvent>& seen, MachineSlip& slip)
     {
         QList<unsigned short> held[3];
         QList<unsigned short> words[3];
@@ -293,14 +296,22 @@ private:
         }
         device.SetFault(fault, lateAnswers, spared);
         quint16 result = 0;
+        const int lateReadFrom = seen.size();
         QString wrong = read(first, &result);
         if (!wrong.isEmpty())
             return wrong;
         if (retries > 0 && !refused && result != BaseComProtocol::ResultOk)
             return QStringLiteral("the late read with a retry gave %1").arg(result);
         // Past the acknowledgement, only the late data could answer the read.
-        if (spared > 0 && retries == 0 && result != BaseComProtocol::ResultNoAnswer)
+        // The driver's thread looks once more when it wakes after its wait,
+        // and takes its own data that is there by then: one that a busy
+        // machine held until the data had come (seen on a loaded two-core
+        // run) read it, and such a run is the machine's.
+        if (spared > 0 && retries == 0 && result != BaseComProtocol::ResultNoAnswer) {
+            slip.Note("the driver read the late data after its poll went out, after",
+                      ReadAfterLastSendNs(seen, lateReadFrom), SerialFaults::LongestOwnWaitNs);
             return QStringLiteral("the read whose data came late gave %1").arg(result);
+        }
         if (write) {
             // The device takes the write, and refuses nothing of it.
             QList<unsigned short> values = words[1];
@@ -322,6 +333,24 @@ private:
             inStep = result == BaseComProtocol::ResultOk ? inStep + 1 : 0;
         }
         return inStep == 2 ? QString() : QStringLiteral("the reads did not get in step");
+    }
+
+    // How long after the last frame the driver sent from event `from` on
+    // it read the first bytes that came after that frame; 0 when none came.
+    static qint64 ReadAfterLastSendNs(const QList<PacedLine::NearEvent>& events, int from)
+    {
+        qint64 sentNs = -1;
+        qint64 readNs = -1;
+        for (int i = from; i < events.size(); ++i) {
+            const PacedLine::NearEvent& event = events.at(i);
+            if (event.kind == PacedLine::NearEvent::Send) {
+                sentNs = event.ns;
+                readNs = -1;
+            } else if (event.kind == PacedLine::NearEvent::Read && sentNs >= 0 && readNs < 0) {
+                readNs = event.ns;
+            }
+        }
+        return readNs < 0 ? 0 : readNs - sentNs;
     }
 
     // Blocks of the device, each a few units apart from the one before.
