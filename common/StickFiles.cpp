@@ -107,6 +107,21 @@ bool Open(QFile& file, const QString& root, const QStringList& parts, QIODevice:
 
 namespace {
 
+// Takes fd, opened for reading without blocking, into file when it is a
+// plain file (and blocking from now on); closes it otherwise.
+bool ReadPlain(QFile& file, int fd)
+{
+    if (fd < 0)
+        return false;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 // Opens path for reading as a plain file; links are followed unless flags
 // holds O_NOFOLLOW. Not blocking while it opens, so that a FIFO fails at once.
 bool OpenRegular(QFile& file, const QString& path, int flags)
@@ -117,16 +132,7 @@ bool OpenRegular(QFile& file, const QString& path, int flags)
     const int looked = (flags & O_NOFOLLOW) ? ::lstat(name.constData(), &there) : ::stat(name.constData(), &there);
     if (looked != 0 || !S_ISREG(there.st_mode))
         return false;
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags);
-    if (fd < 0)
-        return false;
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0
-        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    return true;
+    return ReadPlain(file, ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags));
 }
 
 } // namespace
@@ -232,6 +238,14 @@ bool WholeFile::Open(const QString& root, const QStringList& parts, LastName las
     m_Device = made.st_dev;
     m_Inode = made.st_ino;
     return true;
+}
+
+bool WholeFile::OpenFinal(QFile& file) const
+{
+    struct stat there;
+    if (m_Dir < 0 || ::fstatat(m_Dir, m_Name.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(there.st_mode))
+        return false;
+    return ReadPlain(file, ::openat(m_Dir, m_Name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
 }
 
 bool WholeFile::Replace()

@@ -95,6 +95,11 @@ public:
     bool Open(const QString& root, const QStringList& parts, LastName last = LastName::Plain);
     // Where the bytes go (unbuffered: WriteWhole tells a full stick).
     QFile& File() { return m_File; }
+    // Opens for reading what stands at the final name now, the file the
+    // copy is to replace, through the folder Open walked to: a link there is
+    // not followed, a FIFO or device not opened. False, with nothing opened,
+    // when no plain file stands there or Open did not succeed.
+    bool OpenFinal(QFile& file) const;
     // Pushes the bytes to the stick and renames the file over its final
     // name (a link there is replaced, never followed). False, with the
     // written file removed, when that fails or the file did not land at

@@ -214,11 +214,14 @@ void AlarmExport::WriteAllAgain()
     }
 }
 
-QList<QByteArray> AlarmExport::EarlierRows(const QString& path, QSqlDatabase db, const QList<AlarmData>& alarms) const
+QList<QByteArray> AlarmExport::EarlierRows(const StickFiles::WholeFile& copy, QSqlDatabase db,
+                                           const QList<AlarmData>& alarms) const
 {
     using namespace AlarmExportFile;
+    // read through the folders the copy's walk opened: a link on the way
+    // to a folder off the stick is never read
     QFile file;
-    if (m_StartedAnew == 0 || !db.isOpen() || !StickFiles::OpenPlainFile(file, path))
+    if (m_StartedAnew == 0 || !db.isOpen() || !copy.OpenFinal(file))
         return {};
     const QByteArray started = Encoded(TimeField(m_StartedAnew, nullptr));
     QList<QByteArray> earlier;
@@ -380,7 +383,7 @@ bool AlarmExport::SaveDataToUdisk(bool full, const QString& exportName, const QD
     bool written = false;
     QString readError;
     if (full) {
-        const QList<QByteArray> earlier = EarlierRows(path, db, alarms);
+        const QList<QByteArray> earlier = EarlierRows(whole, db, alarms);
         written = DatabaseToUdisk(whole.File(), db, alarms, active, earlier, &readError);
         if (!readError.isEmpty()) {
             // the day's file stays as it was, and the rows kept for it

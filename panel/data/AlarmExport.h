@@ -13,6 +13,9 @@
 class LocalTimeText;
 class QFile;
 struct AlarmData;
+namespace StickFiles {
+class WholeFile;
+}
 
 // One row of the export.
 struct StcAlarmItemText
@@ -87,11 +90,12 @@ private:
     static bool HoldsRow(QFile& file, const StcAlarmItemText& row, int length);
     // Every kept row is appended again at the next export.
     void WriteAllAgain();
-    // The rows of the day's file at path raised until the history was
+    // The rows of the day's file the copy replaces raised until the history was
     // started anew that the history does not hold: a history row of that
     // time takes out the file's same row, or else its row of the same
     // start and text still open there (the stick missed its clear).
-    QList<QByteArray> EarlierRows(const QString& path, QSqlDatabase db, const QList<AlarmData>& alarms) const;
+    QList<QByteArray> EarlierRows(const StickFiles::WholeFile& copy, QSqlDatabase db,
+                                  const QList<AlarmData>& alarms) const;
 
     QList<StcAlarmItemText> m_Buffer;
     QString m_OffsetFile;   // the file the buffer's offsets are in

@@ -2,6 +2,7 @@
 // stay one path component, and a stick (a folder of the test's own) that
 // holds links where the export's folders or file would be: the file the
 // link points at stays as it was, whatever the open asks for.
+#include "OpenWatch.h"
 #include "PanelFiles.h"
 #include "StickFiles.h"
 
@@ -12,7 +13,6 @@
 #include <fcntl.h>
 #include <climits>
 #include <poll.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -154,16 +154,13 @@ private Q_SLOTS:
             QVERIFY(QFile::link(entry.endsWith("fifo") ? fifo : file, path));
         }
         // every open of the FIFO, by whatever means, is seen
-        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        QVERIFY(watch >= 0);
-        const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
-        QVERIFY(::inotify_add_watch(watch, QFile::encodeName(fifo).constData(), IN_OPEN) >= 0);
+        const OpenWatch watch(fifo);
+        QVERIFY(watch.IsSet());
         QFile read;
         QCOMPARE(chosen ? StickFiles::OpenChosenFile(read, path) : StickFiles::OpenPlainFile(read, path), opened);
         if (opened)
             QCOMPARE(read.readAll(), QByteArray("row\n"));
-        char event[sizeof(inotify_event) + NAME_MAX + 1];
-        QVERIFY2(::read(watch, event, sizeof event) < 0, "the FIFO was opened");
+        QVERIFY2(!watch.Opened(), "the FIFO was opened");
     }
 
     // An append goes to the end and a truncation empties the file; a part

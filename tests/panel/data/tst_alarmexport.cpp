@@ -7,6 +7,7 @@
 #include "AlarmData.h"
 #include "DamagedPages.h"
 #include "FullStick.h"
+#include "OpenWatch.h"
 #include "PanelFiles.h"
 #include "PanelPaths.h"
 #include "Utility.h"
@@ -387,9 +388,15 @@ private Q_SLOTS:
                                "data2, data3, data4, data5, data6, data7)");
             AlarmExport exporter;
             exporter.Raised(0, Raise, "t");
+            // a history started anew has the full copy read the day's file
+            // first: the link is not followed for that read either
+            exporter.HistoryStartedAnew(Raise + 1);
+            const OpenWatch watch(target);
+            QVERIFY(watch.IsSet());
             if (!exported)
                 QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be opened"));
             QCOMPARE(exporter.SaveDataToUdisk(full, name, Day, db, {}, {}), exported);
+            QVERIFY2(!watch.Opened(), "the panel file was opened through the link");
         }
         QSqlDatabase::removeDatabase("linktest");
         QCOMPARE(PanelFiles::FileBytes(target), QByteArray("panel file\n"));
