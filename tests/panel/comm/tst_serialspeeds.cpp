@@ -314,32 +314,46 @@ private Q_SLOTS:
             // A line of its own for each: a pseudo-terminal applies the
             // parity of a port once, glibc then reports the next setting
             // of it as failed (the kernel keeps no parity there).
-            SerialSpeeds::Rig rig(protocol, SerialSpeeds::Formats[format], SerialRequests::TimeoutMs, 0, retries);
-            QVERIFY2(rig.problem.isEmpty(), qPrintable(rig.problem));
-            const SerialRequests::Target& at = rig.p.words;
-            const QList<unsigned short> held = SerialSpeeds::Pattern(2, 0x6162);
-            QCOMPARE(SerialSpeeds::WriteWords(*rig.driver, at, at.station, held), quint16(BaseComProtocol::ResultOk));
-            QList<unsigned short> values;
-            const QList<unsigned short> expected = rig.p.ReadBack(held).mid(0, 2);
-            const auto read = [&] {
-                values.clear();
-                return rig.driver->Read(at.station, at.regType, 0, at.address, 2, values);
-            };
-            // well inside every protocol's answer (a PPI job's
-            // acknowledgement is its first character)
-            rig.line.UpsetFarEnd(upset, 5);
-            const quint16 spoilt = read();
-            const QString seen = QStringLiteral("%1 retries: %2, %3").arg(retries).arg(spoilt)
-                                     .arg(SerialRequests::WordsText(values));
-            if (retries == 0) {
-                QVERIFY2(spoilt != BaseComProtocol::ResultOk && values.isEmpty(), qPrintable(seen));
-                QCOMPARE(read(), quint16(BaseComProtocol::ResultOk));
-            } else {
-                QVERIFY2(spoilt == BaseComProtocol::ResultOk, qPrintable(seen));
-            }
-            QCOMPARE(values, expected);
-            // the write, the spoilt request and its retry or the read after it
-            QCOMPARE(rig.device->Received().size(), 3 * rig.p.framesPerRequest);
+            const QString failure = SerialSpeeds::RunOnRig(
+                protocol, SerialSpeeds::Formats[format], SerialRequests::TimeoutMs, 0, retries,
+                (SerialRequests::TimeoutMs - 100) * 1'000'000LL, [&](SerialSpeeds::Rig& rig, MachineSlip&) -> QString {
+                const SerialRequests::Target& at = rig.p.words;
+                const QList<unsigned short> held = SerialSpeeds::Pattern(2, 0x6162);
+                const quint16 written = SerialSpeeds::WriteWords(*rig.driver, at, at.station, held);
+                if (written != BaseComProtocol::ResultOk)
+                    return QStringLiteral("the write gave %1").arg(written);
+                QList<unsigned short> values;
+                const QList<unsigned short> expected = rig.p.ReadBack(held).mid(0, 2);
+                const auto read = [&] {
+                    values.clear();
+                    return rig.driver->Read(at.station, at.regType, 0, at.address, 2, values);
+                };
+                // well inside every protocol's answer (a PPI job's
+                // acknowledgement is its first character)
+                rig.line.UpsetFarEnd(upset, 5);
+                const quint16 spoilt = read();
+                const QString seen = QStringLiteral("%1 retries: %2, %3").arg(retries).arg(spoilt)
+                                         .arg(SerialRequests::WordsText(values));
+                if (retries == 0) {
+                    if (spoilt == BaseComProtocol::ResultOk || !values.isEmpty())
+                        return QStringLiteral("the spoilt read gave values: ") + seen;
+                    const quint16 next = read();
+                    if (next != BaseComProtocol::ResultOk)
+                        return QStringLiteral("the read after the spoilt one gave %1 (%2)").arg(next).arg(seen);
+                } else if (spoilt != BaseComProtocol::ResultOk) {
+                    return QStringLiteral("the retry did not get the words: ") + seen;
+                }
+                if (values != expected)
+                    return QStringLiteral("the words read were %1, not %2 (%3)").arg(SerialRequests::WordsText(values))
+                        .arg(SerialRequests::WordsText(expected)).arg(seen);
+                // the write, the spoilt request and its retry or the read after it
+                const int frames = rig.device->Received().size();
+                if (frames != 3 * rig.p.framesPerRequest)
+                    return QStringLiteral("the controller took %1 frames, not %2 (%3)").arg(frames)
+                        .arg(3 * rig.p.framesPerRequest).arg(seen);
+                return QString();
+            });
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
         }
     }
 
