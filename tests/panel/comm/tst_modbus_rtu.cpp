@@ -723,8 +723,10 @@ private Q_SLOTS:
     // attempt; a longer one ends the answer after its first byte. A run in
     // which the line's relay stretched a pause past the silence, or handed
     // a byte on so late that the pause behind the byte before it shrank
-    // below the silence (a busy or emulated machine), is made again; a
-    // receiver that ends a paced answer early fails on time too.
+    // below the silence, or in which the driver's own thread was held up
+    // after a read so long that the next byte came within its wait (a busy
+    // or emulated machine), is made again; a receiver that ends a paced
+    // answer early fails on time too.
     void answerWithPausesBetweenItsBytes_data()
     {
         QTest::addColumn<double>("gapChars");
@@ -770,10 +772,18 @@ private Q_SLOTS:
             const qint64 spacingNs = qint64((gapChars + 1) * double(PacedLine::CharNs(115200)));
             const qint64 silenceNs = SerialRequests::StretchToleranceNs(115200) + PacedLine::CharNs(115200);
             const qint64 toleranceNs = qAbs(silenceNs - spacingNs);
-            if (spacingNs < silenceNs)
+            if (spacingNs < silenceNs) {
                 slip.Note("a pause inside the answer stretched", line.MaxStretchToNearNs(), toleranceNs);
-            else
+            } else {
                 slip.Note("a byte handed on late", line.MaxLateDeliveryNs(), toleranceNs);
+                // A driver thread held up after a read (seen under qemu:
+                // "the read gave 1", no answer ended on silence, every
+                // delay of the relay and the kernel 0.0 ms) waits for the
+                // silence from later on, and the next byte comes within
+                // its wait: the answer is taken whole.
+                slip.Note("the driver's wait for the silence began late",
+                          SerialRequests::SilenceWaitLateNs(seen, silenceNs), 0);
+            }
             slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(), toleranceNs);
             // The server's process, or the kernel handing its answer across
             // the far pair, can split the answer before the relay: seen, the

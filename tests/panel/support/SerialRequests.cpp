@@ -58,6 +58,22 @@ qint64 FrameEndSilenceNs(int baud)
     return (gapUs + 8000) * 1000;
 }
 
+qint64 SilenceWaitLateNs(const QList<PacedLine::NearEvent>& events, qint64 silenceNs)
+{
+    qint64 most = 0;
+    qint64 lastReadNs = -1;
+    for (const PacedLine::NearEvent& event : events) {
+        if (event.kind == PacedLine::NearEvent::Read) {
+            if (lastReadNs >= 0)
+                most = qMax(most, event.ns - lastReadNs - silenceNs);
+            lastReadNs = event.ns;
+        } else {
+            lastReadNs = -1;   // a new request, or the answer ended
+        }
+    }
+    return most;
+}
+
 qint64 StretchToleranceNs(int baud)
 {
     return qMax<qint64>(0, FrameEndSilenceNs(baud) - PacedLine::CharNs(baud));

@@ -41,6 +41,13 @@ QString SilenceEndsText(const QList<PacedLine::NearEvent>& events);
 // inter-byte gap and 8 ms.
 qint64 FrameEndSilenceNs(int baud);
 
+// How much longer than silenceNs the driver went from one read of an
+// answer to the next without ending the answer, at the most (its events,
+// WatchLine): its wait for the silence began that much after the read
+// before, a driver thread held up by a busy machine (or a driver that
+// waits too long, which then does it every run). 0 when it never did.
+qint64 SilenceWaitLateNs(const QList<PacedLine::NearEvent>& events, qint64 silenceNs);
+
 // Keeps what the driver's transport sees of the line in `events` (which
 // outlives the driver's use), as PacedLine::MaxHeldOnNearPairNs reads it.
 void WatchLine(BaseComProtocol& driver, QList<PacedLine::NearEvent>& events);
