@@ -203,8 +203,9 @@ void BaseComProtocol::LetLateAnswersPass(const AnswerLook& next)
             if (m_Owed.at(i).Accepts(shape))
                 owner = i;
         }
+        // Bytes of no shape are not dated: the watch's stamp may be of noise.
         if (owner >= 0)
-            OwedAnswerCame(owner, Transport::NowNs());
+            OwedAnswerCame(owner, shape.isEmpty() ? Transport::NowNs() : AnswerEndNs(passed));
         else if (oldestWaited < 0)
             break;   // bytes of no request's shape: the send lets the rest pass
     }
@@ -218,7 +219,7 @@ void BaseComProtocol::NoteStrayAnswer(int n)
     const QByteArray shape = ShapeOf(m_RecvBuf, qMin(n, int(BufferSize)));
     if (shape.isEmpty())
         return;
-    const qint64 now = Transport::NowNs();
+    const qint64 now = AnswerEndNs(n);
     ForgetAnsweredOwed();
     for (int i = 0; i < m_Owed.size(); ++i) {
         if (m_Owed.at(i).Accepts(shape)) {

@@ -183,7 +183,7 @@ protected:
         m_OwedAnswerTaken = false;
         const quint16 result = check(n);
         if (result != ResultBadAnswer)
-            m_Cycle.answerNs = Transport::NowNs();
+            m_Cycle.answerNs = AnswerEndNs(n);
         else if (!m_OwedAnswerTaken)
             NoteStrayAnswer(n);
         return result;
@@ -262,6 +262,10 @@ protected:
     qint64 LateAnswerWindowNs() const { return 2 * qint64(RecvTimeout()) * 1'000'000 + OwedMarginNs(); }
 
     bool StopRequested() const { return m_Stop && m_Stop->load(); }
+    // When the answer of n bytes just received ended on the line, also
+    // where the driver was held up away from it (ComPort::TakenAnswerEndNs):
+    // its device answered that late, not as late as the driver came back.
+    qint64 AnswerEndNs(int n) const { return m_Port ? m_Port->TakenAnswerEndNs(n) : Transport::NowNs(); }
     // Sleeps us microseconds in slices, ending early on a stop request.
     void PauseUs(qint32 us) const;
 

@@ -128,6 +128,7 @@ bool ComPort::SetParameter(quint8 baudIndex, quint8 dataBits, quint8 stopBits, q
     tio = termios {};   // start from nothing: raw, no translation, no flow control
     ::tcflush(m_Fd, TCIOFLUSH);
     m_SlaveCarryLength = 0;
+    ForgetArrivals();
 
     const ComPortLine::BaudEntry baud = ComPortLine::LookupBaud(baudIndex);
     m_ByteGap = baud.gapUs;
@@ -156,6 +157,7 @@ bool ComPort::SetParameter(quint8 baudIndex, quint8 dataBits, quint8 stopBits, q
     }
 
     ::tcflush(m_Fd, TCIFLUSH);
+    ForgetArrivals();
     tio.c_lflag &= ~(ISIG | ICANON | ECHO | ECHOE);
     tio.c_oflag &= ~OPOST;
     tio.c_iflag &= ~(IXON | IXOFF | IXANY);
@@ -194,6 +196,7 @@ bool ComPort::SetBaud(quint8 baudIndex)
         return false;
     ::tcflush(m_Fd, TCIOFLUSH);
     m_SlaveCarryLength = 0;
+    ForgetArrivals();
     const ComPortLine::BaudEntry baud = ComPortLine::LookupBaud(baudIndex);
     m_ByteGap = baud.gapUs;
     m_Baud = baud.baud;
@@ -230,6 +233,7 @@ int ComPort::ComSend(const char* data, quint16 length)
         return -1;
     ::tcflush(m_Fd, TCIOFLUSH);
     m_SlaveCarryLength = 0;
+    ForgetArrivals();
     TellLine(LineEvent::Send, length);
     // The device is non-blocking: a frame that does not fit the output queue at
     // once is written in pieces as room appears, for at most one second.
@@ -305,7 +309,11 @@ int ComPort::WaitReadable(qint64 timeoutUs) const
 
 int ComPort::Send(const char* frame, quint16 length)
 {
-    return ComSend(frame, length);
+    const int sent = ComSend(frame, length);
+    // A driver's answers are dated from here on, also the first one.
+    if (m_Open)
+        m_Arrivals.Rearm(m_Fd);
+    return sent;
 }
 
 qint64 ComPort::InterFrameNs() const
@@ -355,7 +363,9 @@ int ComPort::Receive(char* into, int room, const AnswerLength& length)
     const int ready = WaitReadable(waitUs);
     if (ready <= 0)
         return ready;
+    const qint64 readNs = NowNs();
     const int received = ReadFrameRest(into, 0, room, length);
+    NoteInputTaken(readNs);
     // A line that hung up is readable at once: no answer came within the
     // time-out, and the time-out is kept, as for a device that is silent.
     if (received < 0 && m_HungUp)
@@ -367,7 +377,10 @@ int ComPort::ReceiveBegun(char* into, int room, const AnswerLength& length)
 {
     if (!m_Open || room <= 0 || ComPortLine::WaitReadable(m_Fd, 0) <= 0)
         return 0;
-    return ReadFrameRest(into, 0, room, length);
+    const qint64 readNs = NowNs();
+    const int received = ReadFrameRest(into, 0, room, length);
+    NoteInputTaken(readNs);
+    return received;
 }
 
 int ComPort::ComRecv(char* buffer)
@@ -476,6 +489,31 @@ int ComPort::ReadFrameRest(char* buffer, int received, int capacity, const Answe
     }
 }
 
+void ComPort::NoteInputTaken(qint64 firstReadNs)
+{
+    // The watch stamps the first byte to arrive after it was last
+    // rearmed, or the moment it was rearmed where bytes were left waiting:
+    // never before the first byte read here arrived.
+    const qint64 arrivedNs = m_Arrivals.ArrivedNs();
+    m_TakenBeganNs = firstReadNs >= 0 && arrivedNs >= 0 ? qMin(arrivedNs, firstReadNs) : firstReadNs;
+    m_Arrivals.Rearm(m_Fd);
+}
+
+void ComPort::ForgetArrivals()
+{
+    // What came before is gone: a stamp of it would date the next answer.
+    if (m_Arrivals.Running())
+        m_Arrivals.Rearm(m_Fd);
+}
+
+qint64 ComPort::TakenAnswerEndNs(int bytes) const
+{
+    const qint64 nowNs = NowNs();
+    if (m_TakenBeganNs < 0)
+        return nowNs;
+    return qMin(nowNs, m_TakenBeganNs + qint64(qMax(bytes, 0)) * m_CharBits * 1'000'000'000LL / m_Baud);
+}
+
 void ComPort::TellSilence() const
 {
     if (!LineWatched())
@@ -494,9 +532,17 @@ void ComPort::LetAnswerPass()
 
 int ComPort::PassAnswer(char* kept, int room)
 {
-    int passed = 0;
     if (!m_Open)
-        return passed;
+        return 0;
+    qint64 firstReadNs = -1;
+    const int passed = PassInput(kept, room, firstReadNs);
+    NoteInputTaken(firstReadNs);
+    return passed;
+}
+
+int ComPort::PassInput(char* kept, int room, qint64& firstReadNs)
+{
+    int passed = 0;
     const qint64 silenceUs = FrameEndSilenceUs();
     // The longest answer at this line's speed: at 1200 baud one of 205
     // bytes takes 1.7 s, longer than at the pace of a link.
@@ -517,6 +563,8 @@ int ComPort::PassAnswer(char* kept, int room)
             ++reads;
             if (n > 0) {
                 NoteInput();
+                if (firstReadNs < 0)
+                    firstReadNs = m_LineBusyUntilNs;
                 // a watcher counts the line's bytes: these left it too
                 TellLine(LineEvent::Read, int(n));
                 if (kept && passed < room)
@@ -532,6 +580,7 @@ int ComPort::PassAnswer(char* kept, int room)
 
 int ComPort::CloseDev()
 {
+    m_Arrivals.Stop();
     if (!m_Open)
         return 1;
     const int r = ::close(m_Fd);

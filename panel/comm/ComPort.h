@@ -4,6 +4,7 @@
 // byte; a frame then ends when its expected length has come (as a driver's
 // transport), when the line stays silent for the inter-byte gap plus 8 ms,
 // or when it fills the buffer.
+#include "ArrivalWatch.h"
 #include "Transport.h"
 
 #include <QString>
@@ -87,6 +88,10 @@ public:
     // When the last frame sent has gone out on the line, its last character
     // included (Transport::NowNs; 0 before any).
     qint64 SentEndNs() const { return m_SentEndNs; }
+    // When the answer (bytes long) that the last receive or pass took would
+    // have ended on the line, from the moment its first byte arrived: a
+    // driver held up away from the line reads it only later. At most now.
+    qint64 TakenAnswerEndNs(int bytes) const;
 
     // Closes the device; 1 when it was not open, else what close returned.
     int CloseDev();
@@ -129,9 +134,17 @@ private:
     // LetAnswerPass, keeping the first `room` bytes in `kept` (where
     // given); returns the bytes that passed.
     int PassAnswer(char* kept, int room);
+    // Its reads, noting when the first byte was read (firstReadNs).
+    int PassInput(char* kept, int room, qint64& firstReadNs);
 
     // Notes that bytes came in now.
     void NoteInput() { m_LineBusyUntilNs = NowNs(); }
+    // The input has been taken (or thrown away) up to now; an answer whose
+    // first byte was read at firstReadNs (-1: none was read) is the one
+    // TakenAnswerEndNs tells of.
+    void NoteInputTaken(qint64 firstReadNs);
+    // Input thrown away unread: the watch forgets what it saw of it.
+    void ForgetArrivals();
     // Whether a read of a readable device that returned n tells that the
     // line hung up (nothing to read at all, or the device gone); notes it.
     bool HangsUp(ssize_t n);
@@ -163,6 +176,8 @@ private:
     int m_CharBits = 10;          // start, data, parity and stop bits of a character
     qint64 m_LineBusyUntilNs = 0; // the end of the last byte on the line, in or out
     qint64 m_SentEndNs = 0;       // the end of the last frame sent
+    ArrivalWatch m_Arrivals;      // when bytes came while the driver was away
+    qint64 m_TakenBeganNs = -1;   // the first byte of the answer taken last arrived
     quint16 m_RecvTimeout = 0;   // ms
     quint16 m_ByteGap = 0;       // µs
     int m_Fd = -1;

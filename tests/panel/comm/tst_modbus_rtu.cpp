@@ -1065,6 +1065,67 @@ private Q_SLOTS:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
+    // A station 600 ms late (time-out 200 ms) whose answer to a read came
+    // while the driver's thread was held up for 3 s (a busy panel), found
+    // waiting before the next read or by a retry held in its wait, and
+    // then silent: its lateness is counted to when that answer came, not
+    // to when the driver came back. Taken for 3 s late, each read it left
+    // unanswered would make the next read of that look wait 3 s for it.
+    void aStationsLatenessIsNotTheDriversHold_data()
+    {
+        QTest::addColumn<quint16>("retries");
+        QTest::addColumn<bool>("heldInTheRetry");
+        QTest::newRow("held between two reads") << quint16(0) << false;
+        QTest::newRow("held while the retry waits") << quint16(1) << true;
+    }
+    void aStationsLatenessIsNotTheDriversHold()
+    {
+        QFETCH(quint16, retries);
+        QFETCH(bool, heldInTheRetry);
+        constexpr int holdMs = 3000;
+        PacedLine line(9600);
+        QVERIFY(line.Start());
+        RtuStations stations(line.FarEnd());
+        stations.AddStation(1, 600);
+        stations.start();
+        CComPro_Modbus driver;
+        QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, 3, retries, 0, 200));
+        // The hook is called between the slices of a wait that found
+        // nothing: the retry is held in the first of its wait, and the
+        // first attempt's answer comes meanwhile.
+        int sends = 0;
+        bool held = false;
+        driver.GetTransport()->SetLineHook([&](Transport::LineEvent event, int, qint64) {
+            sends += event == Transport::LineEvent::Send ? 1 : 0;
+        });
+        driver.GetTransport()->SetHoldHook([&] {
+            if (heldInTheRetry && sends == 2 && !held) {
+                held = true;
+                QThread::msleep(holdMs);
+            }
+        });
+        QList<unsigned short> values;
+        const quint16 first = driver.Read(1, 0, 0, 100, 2, values);
+        QCOMPARE(held, heldInTheRetry);
+        if (!heldInTheRetry)
+            QThread::msleep(holdMs);
+        QTRY_VERIFY_WITH_TIMEOUT(stations.Requests(1) == 1 + retries, SerialRequests::TakenInMs);
+        stations.Stop();
+        stations.wait();
+        // Reads of another block of the same length, which the silent
+        // station leaves unanswered: the second waits for the first's answer.
+        QElapsedTimer clock;
+        for (int i = 0; i < 2; ++i) {
+            values.clear();
+            clock.start();
+            const quint16 result = driver.Read(1, 0, 0, 200, 2, values);
+            QVERIFY2(result == BaseComProtocol::ResultNoAnswer && values.isEmpty(),
+                     qPrintable(QStringLiteral("read %1 gave %2, %3 (the first %4)")
+                                    .arg(i).arg(result).arg(SerialRequests::WordsText(values)).arg(first)));
+            QVERIFY2(clock.elapsed() < holdMs, qPrintable(QStringLiteral("read %1 took %2 ms").arg(i).arg(clock.elapsed())));
+        }
+    }
+
     // A write of 100 registers takes 218 ms to go out at 9600 baud. Its
     // answer, held back once past the time-out, comes later after the write
     // was handed to the line than a short request's could: the next write
