@@ -15,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 using ModbusTestFrames::CheckPollMatchesServer;
@@ -58,8 +59,12 @@ private:
     // The relay first goes round: a run that failed while it was held up
     // fails before it has handed the rest on, and what it held would not
     // be measured yet.
+    // Where the device is the libmodbus server, a process of its own, and
+    // the driver sent it only reads, serverAnswers are the lengths of its
+    // answers to them: how late it put them out counts too.
     static void NoteSlip(MachineSlip& slip, const PacedLine& line, const RtuStations* stations,
-                         const QList<PacedLine::NearEvent>& seen, qint64 lateToleranceNs = MachineSlipNs)
+                         const QList<PacedLine::NearEvent>& seen, qint64 lateToleranceNs = MachineSlipNs,
+                         const QList<int>& serverAnswers = {})
     {
         QElapsedTimer clock;
         clock.start();
@@ -68,7 +73,8 @@ private:
         // A request the relay took up late reached the station as late, and
         // its answer comes as much later after the driver sent it.
         slip.Note("answers put out late",
-                  line.MaxWakeLateNs() + line.MaxLateDeliveryNs() + (stations ? stations->MaxSlipMs() * 1'000'000 : 0),
+                  line.MaxWakeLateNs() + line.MaxLateDeliveryNs() + (stations ? stations->MaxSlipMs() * 1'000'000 : 0)
+                      + ServerTurnaroundNs(line, 8, serverAnswers),
                   lateToleranceNs);
         slip.Note("a pause inside an answer stretched", line.MaxStretchToNearNs(),
                   SerialRequests::StretchToleranceNs(line.Baud()));
@@ -82,6 +88,31 @@ private:
         }
         slip.Note("the kernel held the line's bytes", line.MaxKernelLateNs(), kernelToleranceNs);
         SerialRequests::NoteNearPairHold(slip, line, seen);
+    }
+
+    // How long the libmodbus server took at the most from the last byte of
+    // a request reaching it to the first byte of its answer reaching the
+    // line's relay, for requests of `requestBytes` each that it answered
+    // in order with answers of answerBytes (one a request, as the driver
+    // sent them). A late row's device is as late for every request, and
+    // the driver learns how late from its first answers; the server's
+    // process waiting for a core can be far later for one request (seen
+    // with it held 150 to 400 ms: every delay of the line within its
+    // tolerance, and the next read of that look took the answer that came
+    // after its wait, "read 2 of 100 gave [2222]"). An answer that never
+    // reached the relay counts from the request to now.
+    static qint64 ServerTurnaroundNs(const PacedLine& line, int requestBytes, const QList<int>& answerBytes)
+    {
+        qint64 most = 0;
+        qint64 answerStart = 0;
+        for (int k = 0; k < answerBytes.size(); ++k) {
+            const qint64 askedNs = line.HandedToFarNs(qint64(k + 1) * requestBytes - 1);
+            const qint64 takenNs = line.TakenFromFarNs(answerStart);
+            if (askedNs >= 0)
+                most = qMax(most, (takenNs >= 0 ? takenNs : PacedLine::NowNs()) - askedNs);
+            answerStart += answerBytes.at(k);
+        }
+        return most;
     }
 
     // The driver waits its time-out for an answer from the end of its
@@ -247,6 +278,11 @@ private:
         QString failure;
         int good = 0;
         const int reads = 2 * counts.size();
+        QList<int> answerBytes;   // of each attempt, in the order they went out
+        const auto sends = [&seen] {
+            return std::count_if(seen.cbegin(), seen.cend(),
+                                 [](const PacedLine::NearEvent& e) { return e.kind == PacedLine::NearEvent::Send; });
+        };
         for (int i = 0; i < reads && failure.isEmpty(); ++i) {
             const int k = i % counts.size();
             const quint16 address = quint16(100 * (k + 1));
@@ -254,7 +290,10 @@ private:
             for (int j = 0; j < counts.at(k); ++j)
                 expected << held.value(quint16(address + j));
             QList<unsigned short> values;
+            const auto sentBefore = sends();
             const quint16 result = driver.Read(1, 0, 0, address, quint16(counts.at(k)), values);
+            for (auto n = sentBefore; n < sends(); ++n)
+                answerBytes << 5 + 2 * counts.at(k);
             if (result == BaseComProtocol::ResultOk)
                 ++good;
             else
@@ -266,7 +305,7 @@ private:
         }
         if (failure.isEmpty() && answered && good != reads)
             failure = QStringLiteral("%1 of %2 reads answered").arg(good).arg(reads);
-        NoteSlip(slip, line, stations.get(), seen);
+        NoteSlip(slip, line, stations.get(), seen, MachineSlipNs, libmodbus ? answerBytes : QList<int>());
         return failure;
     }
 
