@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <system_error>
 #include <unistd.h>
 
 ArrivalWatch::~ArrivalWatch()
@@ -20,7 +21,17 @@ void ArrivalWatch::Rearm(int fd)
         Stop();
         m_Fd = fd;
         m_WakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-        m_Thread = std::thread(&ArrivalWatch::Run, this);
+        try {
+            m_Thread = std::thread(&ArrivalWatch::Run, this);
+        } catch (const std::system_error&) {
+            // No thread to be had: nothing is stamped, and answers are
+            // dated when the driver reads them, as without a watch.
+            if (m_WakeFd >= 0)
+                ::close(m_WakeFd);
+            m_WakeFd = -1;
+            m_Fd = -1;
+            return;
+        }
     }
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_ArrivedNs = -1;
