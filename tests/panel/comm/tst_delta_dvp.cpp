@@ -100,6 +100,7 @@ private Q_SLOTS:
             QCOMPARE(rig.driver.Read(1, regType, access, address, count, list), quint16(1));
             QCOMPARE(list, QList<unsigned short>{ 9 } + values);
         }
+        QVERIFY(rig.TakenIn());
         QCOMPARE(rig.device.Received(), QList<QByteArray>{ request });
     }
 
@@ -140,7 +141,8 @@ private Q_SLOTS:
             QCOMPARE(rig.driver.Read(1, 0, 0, 0x1000, 2, list), result);
             QCOMPARE(list, values);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(rig.device.Received().size(), 1, SerialRequests::TakenInMs);
+        QVERIFY(rig.TakenIn());
+        QCOMPARE(rig.device.Received().size(), 1);
     }
 
     // The simulated controller told to stay silent, refuse or spoil its LRC.

@@ -90,6 +90,7 @@ private Q_SLOTS:
             rig.device.SetBit("M", m, true);
         QList<unsigned short> list;
         QCOMPARE(rig.driver.Read(1, regType, 0, address, count, list), quint16(1));
+        QVERIFY(rig.TakenIn());
         QCOMPARE(rig.device.Received(), QList<QByteArray>{ request });
         QCOMPARE(list, values);
     }
@@ -133,6 +134,7 @@ private Q_SLOTS:
         rig.device.SetBit("Y", 7, true);
         QList<unsigned short> list = values;
         QCOMPARE(rig.driver.Writer(1, regType, access, address, quint16(values.size()), list), quint16(1));
+        QVERIFY(rig.TakenIn());
         QCOMPARE(rig.device.Received(), QList<QByteArray>{ request });
         QCOMPARE(access == 1 ? quint32(rig.device.Bit(element, address)) : rig.device.Register(element, address), held);
     }
@@ -177,7 +179,8 @@ private Q_SLOTS:
             QCOMPARE(rig.driver.Read(0x12, 8, 0, 0, 2, list), result);
             QCOMPARE(list, values);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(rig.device.Received().size(), 1, SerialRequests::TakenInMs);
+        QVERIFY(rig.TakenIn());
+        QCOMPARE(rig.device.Received().size(), 1);
     }
 
     // The simulated controller told to stay silent, refuse or spoil its sum.
@@ -291,6 +294,7 @@ private Q_SLOTS:
         const int last = access == 1 ? address : address + 15;
         QList<unsigned short> list{ quint16(access == 1 ? 1 : 0xFFFF) };
         QCOMPARE(rig.driver.Writer(1, regType, access, address, 1, list), quint16(BaseComProtocol::ResultBadRequest));
+        QVERIFY(rig.TakenIn());
         QCOMPARE(rig.device.Received(), QList<QByteArray>());
         for (int n = address; n <= last; ++n)
             QVERIFY2(!rig.device.Bit(element, n), qPrintable(element + QString::number(n)));

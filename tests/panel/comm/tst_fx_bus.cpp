@@ -189,7 +189,8 @@ private Q_SLOTS:
             QCOMPARE(rig.driver.Read(0, 0, 0, 0x10, 3, list), result);
             QCOMPARE(list, values);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(rig.device.Received().size(), 1, SerialRequests::TakenInMs);
+        QVERIFY(rig.TakenIn());
+        QCOMPARE(rig.device.Received().size(), 1);
     }
 
     // The simulated controller told to stay silent, refuse or spoil its sum.
@@ -259,7 +260,8 @@ private Q_SLOTS:
         QFETCH(quint8, endBaud);
         Kz10Rig rig(m_Line, 0, { 0, portType, baud });
         QVERIFY(rig.opened);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.device.Received(), sent, 1000);
+        QVERIFY(rig.TakenIn());
+        QCOMPARE(rig.device.Received(), sent);
         ComPort reference;
         QVERIFY(reference.SetComPort(1) && reference.SetBaud(endBaud));
         auto* port = static_cast<ComPort*>(rig.driver.GetTransport());
@@ -283,6 +285,7 @@ private Q_SLOTS:
         Kz10Rig rig(m_Line, 0, { 0, 3, Baud9600 });
         QVERIFY(rig.opened);
         QVERIFY(rig.driver.ModifyPLC_Baud(baud));
+        QVERIFY(rig.TakenIn());
         QCOMPARE(rig.device.Received(), (QList<QByteArray>{ "\x05", frame, "\x05" }));
         QCOMPARE(rig.device.SpeedChanges(), frame.mid(2, 1));
     }
@@ -302,31 +305,34 @@ private Q_SLOTS:
             list.clear();
             return rig.driver.Read(0, 0, 0, 0, 1, list);
         };
+        // What the controller was sent by the last read, all of it.
+        auto received = [&] {
+            return rig.TakenIn() ? rig.device.Received() : QList<QByteArray>{ "(not all of it taken in)" };
+        };
 
         rig.device.SetFault(Fault::Silent);
         QCOMPARE(readOnce(), quint16(2));
-        QTRY_COMPARE_WITH_TIMEOUT(rig.device.Received(), QList<QByteArray>{ read }, SerialRequests::TakenInMs);
+        QCOMPARE(received(), QList<QByteArray>{ read });
 
         // The controller silent still: five attempts of two probes each.
         QCOMPARE(readOnce(), quint16(2));
         QList<QByteArray> probes;
         for (int i = 0; i < 10; ++i)
             probes << enq;
-        probes << read;
-        QTRY_COMPARE_WITH_TIMEOUT(rig.device.Received(), probes, SerialRequests::TakenInMs);
+        QCOMPARE(received(), probes << read);
 
         rig.device.SetFault(Fault::None);
         QCOMPARE(readOnce(), quint16(1));
-        QCOMPARE(rig.device.Received(), (QList<QByteArray>{ enq, read }));
+        QCOMPARE(received(), (QList<QByteArray>{ enq, read }));
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(readOnce(), quint16(1));
-            QCOMPARE(rig.device.Received(), QList<QByteArray>{ read });
+            QCOMPARE(received(), QList<QByteArray>{ read });
         }
         QCOMPARE(readOnce(), quint16(1));
-        QCOMPARE(rig.device.Received(), (QList<QByteArray>{ enq, FxFrame("A5", "79"), enq, read }));
+        QCOMPARE(received(), (QList<QByteArray>{ enq, FxFrame("A5", "79"), enq, read }));
         QCOMPARE(rig.device.SpeedChanges(), QByteArray("55"));
         QCOMPARE(readOnce(), quint16(1));
-        QCOMPARE(rig.device.Received(), QList<QByteArray>{ read });
+        QCOMPARE(received(), QList<QByteArray>{ read });
     }
 };
 

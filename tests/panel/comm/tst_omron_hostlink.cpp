@@ -32,6 +32,7 @@ private Q_SLOTS:
         QCOMPARE(values, (QList<unsigned short>{ 0x2A5C, 0x7E31 }));
         values = { 0x2A5C };
         QCOMPARE(rig.driver.Writer(0, 0x82, 0, 100, 1, values), quint16(1));
+        QVERIFY(rig.TakenIn());
         QCOMPARE(rig.device.Received(),
                  (QList<QByteArray>{ "@00FA08000020000000000FC00010182006400000272*\r",
                                      "@00FA08000020000000000FC0001028200640000012A5C77*\r" }));
@@ -185,8 +186,8 @@ private Q_SLOTS:
         QCOMPARE(write ? rig.driver.Writer(0, 0x82, 0, 9, 1, values) : rig.driver.Read(0, 0x82, 0, 9, 1, values),
                  result);
         QCOMPARE(values.size(), !write && result == 1 ? 2 : 1);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.device.Received().size(), qMin(int(retries) + 1, answers < 0 ? 99 : answers + 1),
-                                  SerialRequests::TakenInMs);
+        QVERIFY(rig.TakenIn());
+        QCOMPARE(rig.device.Received().size(), qMin(int(retries) + 1, answers < 0 ? 99 : answers + 1));
         // The unit takes a write it does not refuse, whether its answer arrives or not.
         const bool taken = write && (result == 1 || Fault(fault) != Fault::ErrorCode);
         QCOMPARE(rig.device.Cell(0x82, 9), quint16(taken ? 0x4242 : 0x1111));
@@ -208,6 +209,7 @@ private Q_SLOTS:
         QFETCH(QList<QByteArray>, frames);
         HostLinkRig rig(m_Line, station, { 2 });
         QVERIFY(!rig.driver.ShackHands(quint8(station)));
+        QVERIFY(rig.TakenIn());
         QCOMPARE(rig.device.Received(), frames);
         QCOMPARE(rig.device.ModeChanges(), QList<int>{ 2 });
     }

@@ -63,6 +63,7 @@ private Q_SLOTS:
         QCOMPARE(write ? rig.driver.Writer(1, regType, 0, address, count, values)
                        : rig.driver.Read(1, regType, 0, address, count, values),
                  quint16(1));
+        QVERIFY(rig.TakenIn());
         QCOMPARE(rig.device.Received(), QList<QByteArray>{ request });
     }
 
@@ -185,8 +186,8 @@ private Q_SLOTS:
         const QList<unsigned short> expected = !write && result == 1 ? QList<unsigned short>{ 0x4242, 0x1111 }
                                                                      : QList<unsigned short>{ 0x4242 };
         QCOMPARE(values, expected);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.device.Received().size(), qMin(int(retries) + 1, answers < 0 ? 99 : answers + 1),
-                                  SerialRequests::TakenInMs);
+        QVERIFY(rig.TakenIn());
+        QCOMPARE(rig.device.Received().size(), qMin(int(retries) + 1, answers < 0 ? 99 : answers + 1));
         QCOMPARE(rig.device.Cell('D', 9), quint16(write && result == 1 ? 0x4242 : 0x1111));
     }
 

@@ -206,6 +206,7 @@ void PtyDeviceSimulator::run()
                 send(answer, mark);
         }
         inFrame = !pending.isEmpty();
+        m_TakenIn = read;
     }
 }
 

@@ -62,6 +62,9 @@ public:
     QList<QByteArray> Received() const;
     void ClearReceived();
     QList<Access> Accesses() const;
+    // Bytes of the line read and dealt with: every whole frame among them
+    // is in Received, answered or not.
+    qint64 TakenIn() const { return m_TakenIn.load(); }
     bool IsOpen() const { return m_Peer.IsOpen(); }
     // How much later than its wait the thread took in the line's bytes, at
     // the most, in nanoseconds (PtyPeer::MaxWakeLateNs): a busy machine
@@ -126,6 +129,7 @@ private:
     int m_OverlappingAnswers = 0;   // given since the fault was set
     QAtomicInt m_Stop { 0 };
     std::atomic<qint64> m_Rounds { 0 };   // passes of the thread so far
+    std::atomic<qint64> m_TakenIn { 0 };
 };
 
 // Test rows take a fault as a column.

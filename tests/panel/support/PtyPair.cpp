@@ -181,6 +181,7 @@ void ScriptedPtyPeer::run()
             QMutexLocker lock(&m_Mutex);
             const int index = m_Received.size();
             m_Received.append(frame);
+            m_TakenIn += frame.size();
             if (index < m_Replies.size())
                 reply = m_Replies.at(index);
         }

@@ -81,6 +81,8 @@ public:
     static constexpr int ShortReply = 255;
 
     QList<QByteArray> Received() const;
+    // Bytes of the line read: every frame among them is in Received.
+    qint64 TakenIn() const { return m_TakenIn.load(); }
     void Stop();
 
 protected:
@@ -93,5 +95,6 @@ private:
     int m_Piece;
     mutable QMutex m_Mutex;
     QList<QByteArray> m_Received;
+    std::atomic<qint64> m_TakenIn { 0 };
     QAtomicInt m_Stop { 0 };
 };

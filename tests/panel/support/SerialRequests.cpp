@@ -11,13 +11,17 @@
 namespace SerialRequests {
 
 bool Open(BaseComProtocol& driver, const QString& device, quint8 portType, quint8 baudIndex, quint16 retries,
-          quint16 delayMs, quint16 timeoutMs)
+          quint16 delayMs, quint16 timeoutMs, const Transport::LineHook& hook)
 {
     QProcessEnvironment env;
     env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), device);
     env.insert(QStringLiteral("QNPANEL_DEV_TTYO3"), device);
     Utility::InitPaths(env);
-    return driver.SetComPort(portType) && driver.SetParameter(baudIndex, 1, 0, 0, timeoutMs, delayMs, retries);
+    if (!driver.SetComPort(portType))
+        return false;
+    if (hook)
+        driver.GetTransport()->SetLineHook(hook);
+    return driver.SetParameter(baudIndex, 1, 0, 0, timeoutMs, delayMs, retries);
 }
 
 QString WordsText(const QList<unsigned short>& values)

@@ -18,10 +18,13 @@ namespace SerialRequests {
 // opens the driver on the port type at the baud index (7: 115200): 8 data
 // bits, no parity, a receive time-out (TimeoutMs unless given), the delay and retries.
 // The time-out leaves room for a loaded machine: a late answer read as
-// silence fails the row and lands in the next one.
+// silence fails the row and lands in the next one. A line hook, when
+// given, is the transport's before the port opens (a driver that talks
+// to the device while it opens is seen from its first byte).
 constexpr quint16 TimeoutMs = 600;
 bool Open(BaseComProtocol& driver, const QString& device, quint8 portType = 1, quint8 baudIndex = 7,
-          quint16 retries = 0, quint16 delayMs = 0, quint16 timeoutMs = TimeoutMs);
+          quint16 retries = 0, quint16 delayMs = 0, quint16 timeoutMs = TimeoutMs,
+          const Transport::LineHook& hook = Transport::LineHook());
 
 // A request left unanswered gives a test nothing to tell that the device
 // has taken it in: a busy machine can hold the line's relay or the device's

@@ -15,6 +15,7 @@
 #include "SerialRequests.h"
 
 #include <QtTest>
+#include <atomic>
 
 class BaseComProtocol;
 
@@ -50,6 +51,10 @@ struct Rig
     // Declared first: the driver goes first, so that its link never waits
     // for a device that is gone.
     Device device;
+    // Serial: the bytes the driver has handed its port from its opening on
+    // (its transport's line hook counts them; a test that watches the line
+    // with a hook of its own stops the count).
+    std::atomic<qint64> sent { 0 };
     Driver driver;
     bool opened = false;
 
@@ -58,10 +63,30 @@ struct Rig
         : device(line.Second(), argument)
     {
         device.start();
+        const auto count = [this](Transport::LineEvent event, int bytes, qint64) {
+            if (event == Transport::LineEvent::Send)
+                sent += bytes;
+        };
         opened = SerialRequests::Open(driver, line.First(), port.portType, port.baudIndex, port.retries,
-                                      port.delayMs);
+                                      port.delayMs, SerialRequests::TimeoutMs, count);
         if (!opened)
             qWarning("the driver's port did not open");
+    }
+
+    // Waits until the device has taken in every byte the driver sent, at
+    // most SerialRequests::TakenInMs. Nothing else tells that a request
+    // left unanswered, or one sent after the answer the driver took, has
+    // got there: socat or the device's thread can be held up past the
+    // driver's time-out on a busy machine. Once it has, what the device
+    // recorded is all it was sent, and its count can be compared exactly.
+    // Says what is missing when it is not.
+    bool TakenIn() const
+    {
+        if (QTest::qWaitFor([this] { return device.TakenIn() >= sent.load(); }, SerialRequests::TakenInMs))
+            return true;
+        qWarning("the device took in %lld of the %lld bytes the driver sent", qlonglong(device.TakenIn()),
+                 qlonglong(sent.load()));
+        return false;
     }
 
     // The device, made from the arguments (a scripted device: its
