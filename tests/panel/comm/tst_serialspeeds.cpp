@@ -275,8 +275,15 @@ private Q_SLOTS:
             QList<PacedLine::NearEvent> seen;
             SerialRequests::WatchLine(*driver, seen);
             const QString failure = StationsOnOneLine(p, *driver, stations);
-            // The bus hands the line's bytes on to the controllers in a thread
-            // of its own: what held them up shows as the controllers' lateness.
+            // The bus hands the line's bytes on in a thread of its own: held
+            // up, it keeps a request from the controllers or an answer from
+            // the driver (seen: a station's read unanswered in 600 ms, every
+            // other delay under a millisecond). After a failure it first
+            // hands on what it holds, so that its hold is counted.
+            if (!failure.isEmpty())
+                bus.CatchUp(SerialRequests::CatchUpMs);
+            slip.Note("the bus's relay waited for a core", bus.MaxHeldNs(),
+                      PtyDeviceSimulator::RequestSilenceMs * 1'000'000LL - PacedLine::CharNs(f.baud));
             for (const std::unique_ptr<PtyDeviceSimulator>& device : devices)
                 SerialRequests::NoteSlips(slip, line, *device, seen, !failure.isEmpty(),
                                           (SerialRequests::TimeoutMs - 100) * 1'000'000LL);

@@ -1,8 +1,12 @@
 #include "StationBus.h"
 
+#include "DeviceTime.h"
+
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
@@ -37,6 +41,24 @@ void WriteAll(int fd, const char* bytes, ssize_t count)
         if (::poll(&p, 1, 1000) <= 0)
             return;
     }
+}
+
+// How long this thread has waited for a core in all, in nanoseconds (the
+// kernel's run-queue wait; 0 where the kernel does not tell it).
+qint64 RunQueueWaitNs()
+{
+    const int fd = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    char text[96] = {};
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    // processor time, run-queue wait, time slices
+    long long used = 0;
+    long long waited = 0;
+    if (n <= 0 || std::sscanf(text, "%lld %lld", &used, &waited) != 2)
+        return 0;
+    return waited;
 }
 
 } // namespace StationBusTerminal
@@ -86,6 +108,25 @@ bool StationBus::Start()
         StationBusTerminal::MakeRaw(slave);
     }
     m_Thread = std::thread([this] { Relay(); });
+    // the bus stands for wires, which no busy machine holds up
+    TakeDeviceTime(m_Thread.native_handle());
+    return true;
+}
+
+bool StationBus::CatchUp(int timeoutMs) const
+{
+    // Passes are counted as they start: the one under way may have started
+    // before the call, the next one is over once the one after starts.
+    const qint64 until = m_Rounds.load() + 2;
+    QElapsedTimer clock;
+    clock.start();
+    while (m_Rounds.load() < until) {
+        if (m_Stop || !m_Thread.joinable() || clock.elapsed() >= timeoutMs)
+            return false;
+        const char wake = 0;
+        [[maybe_unused]] const ssize_t n = ::write(m_Wake[1], &wake, 1);
+        ::poll(nullptr, 0, 1);
+    }
     return true;
 }
 
@@ -98,8 +139,16 @@ void StationBus::Relay()
         fds.push_back({ master, POLLIN, 0 });
     char chunk[4096];
     while (!m_Stop) {
+        ++m_Rounds;
+        const qint64 waitedBefore = StationBusTerminal::RunQueueWaitNs();
         if (::poll(fds.data(), nfds_t(fds.size()), 100) < 0 && errno != EINTR)
             return;
+        if (fds[0].revents & POLLIN) {
+            // CatchUp's call to go round: taken, so that the next wait waits
+            char wake[16];
+            while (::read(m_Wake[0], wake, sizeof wake) > 0) {
+            }
+        }
         if (fds[1].revents & POLLIN) {
             const ssize_t n = ::read(m_Line, chunk, sizeof chunk);
             for (int master : m_Masters)
@@ -109,5 +158,8 @@ void StationBus::Relay()
             if (fds[i].revents & POLLIN)
                 StationBusTerminal::WriteAll(m_Line, chunk, ::read(fds[i].fd, chunk, sizeof chunk));
         }
+        const qint64 heldNs = StationBusTerminal::RunQueueWaitNs() - waitedBefore;
+        if (heldNs > m_MaxHeldNs.load())
+            m_MaxHeldNs = heldNs;
     }
 }
