@@ -6,6 +6,7 @@
 #include "GroupProcess.h"
 #include "OwnProgram.h"
 #include "PanelPaths.h"
+#include "ProcessRunner.h"
 #include "PtyPair.h"
 #include "ReceiverOptions.h"
 #include "RuntimeSupervisor.h"
@@ -19,6 +20,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <QDir>
@@ -64,6 +66,31 @@ QList<qint64> RunningInGroup(qint64 group)
     }
     return members;
 }
+
+// Starts programs as the real runner does, and once the caller is back in
+// the event loop (the supervisor has taken the start in, its clock with it)
+// writes "go.<process id>" in the folder: a runtime that waits for that
+// file runs its own time wholly within what the supervisor measures, however
+// long a busy machine held the supervisor before it saw the start.
+class ReleasingRunner : public ProcessRunner
+{
+public:
+    explicit ReleasingRunner(const QString& folder)
+        : m_Folder(folder)
+    {
+    }
+    bool Start(QProcess& process, const QString& program, const QStringList& arguments, int waitMs) override
+    {
+        if (!ProcessRunner::Start(process, program, arguments, waitMs))
+            return false;
+        const QString go = m_Folder + QStringLiteral("/go.") + QString::number(process.processId());
+        QTimer::singleShot(0, [go] { WriteFile(go, QByteArray()); });
+        return true;
+    }
+
+private:
+    const QString m_Folder;
+};
 
 QList<qint64> Pids(const QString& file)
 {
@@ -379,13 +406,20 @@ private slots:
     }
 
     // A runtime that waits long enough between its ends is started again
-    // after the first wait each time.
+    // after the first wait each time. Its run is counted from when the
+    // supervisor saw it start: the runtime sleeps only once it is told so
+    // (seen under qemu at load: the supervisor took a 0.3 s run for a short one).
     void runtimeThatRanLongEnoughIsStartedAgainAtOnce()
     {
         QTemporaryDir dir;
         const QString pids = dir.filePath("pids");
         TransferLog log;
-        RuntimeSupervisor runtime("sh", {"-c", "echo $$ >> " + pids + "; sleep 0.3; exit 1"});
+        ReleasingRunner runner(dir.path());
+        ProcessRunner::SetInstance(&runner);
+        const auto restore = qScopeGuard([] { ProcessRunner::SetInstance(nullptr); });
+        const QString go = dir.filePath("go.$$");
+        RuntimeSupervisor runtime("sh", {"-c", "echo $$ >> " + pids + "; until [ -e " + go
+                                                   + " ]; do sleep 0.01; done; sleep 0.3; exit 1"});
         runtime.SetRestartWaits(50, 400, 200);
         QVERIFY(runtime.Start());
         QTRY_VERIFY_WITH_TIMEOUT(Pids(pids).size() >= 4, 10000);
