@@ -5,6 +5,9 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+
 // Comma-separated tables exchanged with spreadsheet programs. A field holding
 // a comma, a double quote or a line break is enclosed in double quotes with
 // its inner quotes doubled, so every text survives a write and a read. Files
@@ -161,8 +164,11 @@ bool Utility1::ReadCsv(const QString& path, QList<QStringList>& rows)
 {
     // a FIFO or device under the name would hold the editor or never end
     QFile file;
+    errno = 0;
     if (!StickFiles::OpenChosenFile(file, path)) {
-        Utility1Csv::ShowOpenFailure(path, Utility1::tr("不是可读的文件"));
+        // the system's reason when it gave one (no such file, no right)
+        Utility1Csv::ShowOpenFailure(path, errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                                                      : Utility1::tr("不是可读的文件"));
         return false;
     }
     QString problem;

@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 using Table = QList<QStringList>;
 Q_DECLARE_METATYPE(Table)
 
@@ -187,7 +190,8 @@ private Q_SLOTS:
         }
         const QString prefix = Zh("不能打开文件 %1: \n").arg(missing);
         QVERIFY2(ui.messages[0].text.startsWith(prefix), qPrintable(ui.messages[0].text));
-        QVERIFY(ui.messages[0].text.size() > prefix.size());  // the system's error text follows
+        // the system's error text follows
+        QCOMPARE(ui.messages[0].text.mid(prefix.size()), QString::fromLocal8Bit(std::strerror(ENOENT)));
         QVERIFY(ui.messages[1].text.startsWith(prefix));
     }
 
