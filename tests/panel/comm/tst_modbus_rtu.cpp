@@ -72,8 +72,10 @@ private:
         slip.Note("the relay went round again after", clock.nsecsElapsed(), CatchUpMs * 1'000'000LL);
         // A request the relay took up late reached the station as late, and
         // its answer comes as much later after the driver sent it.
+        // A station that took a request in late answers it as much later.
         slip.Note("answers put out late",
-                  line.MaxWakeLateNs() + line.MaxLateDeliveryNs() + (stations ? stations->MaxSlipMs() * 1'000'000 : 0)
+                  line.MaxWakeLateNs() + line.MaxLateDeliveryNs()
+                      + (stations ? stations->MaxSlipMs() * 1'000'000 + stations->MaxTakeUpLateNs(line) : 0)
                       + ServerTurnaroundNs(line, 8, serverAnswers),
                   lateToleranceNs);
         slip.Note("a pause inside an answer stretched", line.MaxStretchToNearNs(),

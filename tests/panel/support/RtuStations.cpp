@@ -71,6 +71,18 @@ quint16 RtuStations::Register(int station, quint16 address) const
     return m_Registers.value({ station, address });
 }
 
+qint64 RtuStations::MaxTakeUpLateNs(const PacedLine& line) const
+{
+    QMutexLocker lock(&m_Mutex);
+    qint64 most = 0;
+    for (const auto& taken : m_TakenIn) {
+        const qint64 handedNs = line.HandedToFarNs(taken.first);
+        if (handedNs >= 0)
+            most = qMax(most, taken.second - handedNs);
+    }
+    return most;
+}
+
 int RtuStations::Requests(int station) const
 {
     QMutexLocker lock(&m_Mutex);
@@ -122,6 +134,7 @@ void RtuStations::run()
     QElapsedTimer clock;
     clock.start();
     QByteArray pending;
+    qint64 read = 0;   // bytes read from the line
     QList<Due> dues;   // in the order they go out
     while (!m_Stop.loadRelaxed()) {
         while (!dues.isEmpty() && dues.first().atMs <= clock.elapsed()) {
@@ -141,6 +154,7 @@ void RtuStations::run()
             continue;
         }
         pending += bytes;
+        read += bytes.size();
         for (;;) {
             const int length = RtuStationsFrames::RequestLength(pending);
             if (length < 0) {
@@ -149,8 +163,14 @@ void RtuStations::run()
             }
             if (length == 0 || length > pending.size())
                 break;
+            // taken in now: its answer is due from here on
+            const qint64 takenNs = PacedLine::NowNs();
             Due due;
             if (Answer(pending.left(length), clock.elapsed(), due)) {
+                {
+                    QMutexLocker lock(&m_Mutex);
+                    m_TakenIn.append({ read - pending.size() + length - 1, takenNs });
+                }
                 int at = dues.size();
                 while (at > 0 && dues.at(at - 1).atMs > due.atMs)
                     --at;

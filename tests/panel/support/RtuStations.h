@@ -7,6 +7,7 @@
 // several registers (6, 16) are served. A station that is late answers
 // every request, only later than the master waits for it: the late answers
 // are on the line while the master already sends its next request.
+#include "PacedLine.h"
 #include "PtyPair.h"
 
 #include <QByteArray>
@@ -37,6 +38,12 @@ public:
     // in a request, at the most, in milliseconds: on a busy machine the
     // thread itself can be later than the lateness a station was given.
     qint64 MaxSlipMs() const { return qMax(m_MaxSlipMs.loadRelaxed(), m_Peer.MaxWakeLateNs() / 1'000'000); }
+    // How long after the line's relay handed the last byte of a request on
+    // to the stations' end they took the request in, at the most, in
+    // nanoseconds: the kernel handing it across and the stations' thread
+    // waiting for a core, which can hold it after its wait has ended. A
+    // station counts its lateness from then: its answer comes as much later.
+    qint64 MaxTakeUpLateNs(const PacedLine& line) const;
     // A request is dropped after this silence in its middle.
     static constexpr int RequestSilenceMs = 20;
     void Stop();
@@ -61,6 +68,9 @@ private:
     QMap<QPair<int, int>, quint16> m_Registers;
     QMap<int, int> m_Requests;
     QSet<QPair<int, int>> m_Refused;
+    // Each whole request: the index of its last byte among all read (as
+    // PacedLine counts them) and when it was taken in (PacedLine::NowNs).
+    QList<QPair<qint64, qint64>> m_TakenIn;
     QAtomicInt m_Stop { 0 };
     QAtomicInteger<qint64> m_MaxSlipMs { 0 };
 };
