@@ -143,9 +143,25 @@ def type_password(digits):
     wait_for('the keyboard to close', lambda: not any(p[2] > 400 and p[3] > 200 for p in keyboards()))
 
 
+# Taps on the user box at most, and the wait for its list after each. Qt
+# takes a release over the box that comes later than the double-click time
+# after the list showed for the end of a drag across it, and closes the
+# list: a panel that a busy machine holds up while it shows the list can
+# handle the release of a short tap that late (seen on a loaded two-core
+# run; a press held 0.6 s does it every time).
+USER_LIST_TAPS = 3
+USER_LIST_WAIT = 5
+
+
 def choose_second_user():
-    tap(*USER_BOX)
-    wait_for('the list of users', lambda: bool(keyboards()))
+    for taps in range(1, USER_LIST_TAPS + 1):
+        tap(*USER_BOX)
+        try:
+            wait_for('the list of users', lambda: bool(keyboards()), USER_LIST_WAIT)
+            break
+        except Failure:
+            if taps == USER_LIST_TAPS:
+                raise
     x, y, w, h = keyboards()[0]
     # two names, one above the other
     tap(x + w // 2, y + (h * 3) // 4)
