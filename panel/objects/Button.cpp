@@ -9,6 +9,7 @@
 #include "ObjectFactory.h"
 #include "PublicFnc.h"
 #include "SteadyClock.h"
+#include "TouchOrder.h"
 #include "faces/BaseLampFnc.h"
 #include "faces/FacePicture.h"
 #include "faces/LampFncFactory.h"
@@ -99,7 +100,10 @@ Button::Button(QDataStream& stream, const ObjectContext& context)
     UpdateDemand();
 }
 
-Button::~Button() = default;
+Button::~Button()
+{
+    TouchOrder::Leave(this);
+}
 
 void Button::UpdateDemand()
 {
@@ -143,6 +147,7 @@ void Button::AfterMainAction()
 void Button::mousePressEvent(QMouseEvent* event)
 {
     m_PressPos = mapToParent(event->localPos().toPoint());
+    TouchOrder::Begin();
     mousePress(m_PressPos);
     repaint();
 }
@@ -178,6 +183,9 @@ void Button::mousePress(QPoint p)
         RestartDelay();
         m_PressSeen = false;
         m_ReleasePending = false;
+        m_TouchWaits = 0;
+        TouchOrder::Join(this);
+        m_InTouchOrder = true;
         m_Demand.Set(true);
     }
     PassOn(p, &Button::mousePress);
@@ -235,6 +243,10 @@ void Button::slotTimeUpdate()
             m_Ticks = 0;
             m_ReleasePending = false;
         }
+    } else if (!m_PressSeen && m_TouchWaits < TouchOrder::MostWaits && TouchOrder::OlderWaits(this)) {
+        // a touch made before this one, on a button refreshed after it,
+        // acts first: its action may bar this one
+        ++m_TouchWaits;
     } else {
         if (m_Touch && m_Touch->BanTouch()) {
             if (!m_LoginIdle && g_KeyBuff.GetSysKey() == NoSysDialog) {
@@ -249,7 +261,10 @@ void Button::slotTimeUpdate()
                 }
                 m_State |= Barred;
                 m_Ticks = 0;
-                RestartDelay();
+                // a touch that no tick has seen met the bar as it began
+                // (it waited for one made before it): timed from its press
+                if (m_PressSeen)
+                    RestartDelay();
                 changed = true;
             }
         } else if (m_State & Barred) {
@@ -281,6 +296,11 @@ void Button::slotTimeUpdate()
         m_LongPress = true;
     else if (m_State & PressedLook)
         m_LongPress = HeldMs() >= m_WorkDelay * MsPerUnit;
+    // the touch has done what it does once it is neither held nor acting
+    if (m_InTouchOrder && !(m_State & (Touched | Acted))) {
+        TouchOrder::Leave(this);
+        m_InTouchOrder = false;
+    }
     UpdateDemand();
 }
 

@@ -122,6 +122,10 @@ private:
     // release waits until a tick has seen the press.
     bool m_PressSeen = true;
     bool m_ReleasePending = false;
+    // the touch waits in TouchOrder's line, and the ticks it waited there
+    // for touches made before it
+    bool m_InTouchOrder = false;
+    quint8 m_TouchWaits = 0;
     bool m_Resumed = false;
     bool m_LoginIdle = true;
     bool m_RecordRead = true;

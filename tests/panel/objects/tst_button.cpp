@@ -697,6 +697,82 @@ private Q_SLOTS:
         }
     }
 
+    // Two taps that both fall before a tick (a busy panel) are taken up in
+    // the order they were made, whatever the order the buttons are
+    // refreshed in: the first, on a button refreshed after the other,
+    // clears the bit that allows the second's touch (its touch condition's
+    // bit, or the user's rights, as a logout bars a button of a higher
+    // level); the second is barred then and acts neither on press nor on
+    // release, and a barred touch of rights offers the login.
+    void tapsBeforeOneTickActInTheirOrder_data()
+    {
+        QTest::addColumn<bool>("onPress");
+        QTest::addColumn<bool>("rights");
+        QTest::newRow("bit condition, acting on press") << true << false;
+        QTest::newRow("bit condition, acting on release") << false << false;
+        QTest::newRow("rights, acting on press") << true << true;
+        QTest::newRow("rights, acting on release") << false << true;
+    }
+
+    void tapsBeforeOneTickActInTheirOrder()
+    {
+        QFETCH(bool, onPress);
+        QFETCH(bool, rights);
+        ButtonRecord guarded;
+        guarded.touch = rights ? Bytes([](QDataStream& s) { s << qint8(1) << qint8(0x10) << qint8(0x01); })
+                               : Bytes([](QDataStream& s) {
+                                     s << qint8(2) << false;
+                                     WriteBit(s, Allowed);
+                                     s << true;
+                                 });
+        // the user's rights while the bit allows them
+        ConditionRights::Install([] { return quint8(ReadBit(Allowed) ? 0x01 : 0); });
+        const auto ownRights = qScopeGuard([] { ConditionRights::Install(&Rights); });
+        guarded.function = ButtonRecord::BitFunction(0, onPress);
+        ButtonRecord barring;
+        barring.rect = QRect(200, 20, 100, 60);
+        barring.inform = Bytes([](QDataStream& s) { s << qint8(0); });
+        barring.function = Bytes([](QDataStream& s) {
+            s << qint8(1);   // bit reset on press
+            WriteBit(s, Allowed);
+            s << true;
+        });
+        Button* second = Make(guarded, &m_Page);
+        Button* first = Make(barring, &m_Page);
+        QVERIFY(second && first);
+        SetBit(Allowed, true);
+        Ticks(second, 1);
+        Ticks(first, 1);
+        Press(first);
+        Release(first);
+        Press(second);
+        Release(second);
+        for (int tick = 0; tick < 10; ++tick) {
+            Ticks(second, 1);
+            Ticks(first, 1);
+        }
+        QVERIFY(!ReadBit(Allowed));
+        QVERIFY(!ReadBit(Output));
+        QVERIFY(!ReadBit(Informed));
+        QCOMPARE(Bells(), rights ? 2 : 1);
+        QCOMPARE(g_KeyBuff.GetSysKey(), quint8(rights ? 1 : 0));   // the login is asked for
+        g_KeyBuff.CloseSysKey();
+        Ticks(second, 1);
+        // the next touch of it is barred as well; once allowed, it acts
+        Press(second);
+        Release(second);
+        Ticks(second, 5);
+        QVERIFY(!ReadBit(Output));
+        g_KeyBuff.CloseSysKey();
+        Ticks(second, 1);
+        SetBit(Allowed, true);
+        Ticks(second, 1);
+        Press(second);
+        Release(second);
+        Ticks(second, 5);
+        QVERIFY(ReadBit(Output));
+    }
+
     void holdingRepeatsThePressWithoutBellOrNotification()
     {
         ButtonRecord record;
