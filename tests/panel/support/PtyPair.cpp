@@ -18,6 +18,11 @@
 void SocatProcess::setupChildProcess()
 {
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // socat stands for the line's wires, as the paced line's relay does: at
+    // an ordinary priority the real-time controller and relay threads of
+    // other tests beside it (seen: under qemu, on two cores) kept it from a
+    // core for 400 ms and more, past the drivers' time-out. It inherits this.
+    TakeDeviceTime(pthread_self());
 }
 
 PtyPair::~PtyPair()
