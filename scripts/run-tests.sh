@@ -15,4 +15,12 @@ cd build
 # programs) and panel_arm_build (the rest), at the lowest priority beside
 # the others, in the time their waits leave; the panel's tests under qemu
 # start once their program is built.
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(../scripts/test-slots.sh)" --timeout 300
+status=0
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(../scripts/test-slots.sh)" --timeout 300 || status=$?
+# The failed cases once more, together at the end, where a shortened log
+# still shows them: the failing check and its place in the test's source.
+if [ "$status" -ne 0 ] && [ -f Testing/Temporary/LastTest.log ]; then
+    echo "Failed checks:"
+    grep -A 3 -E '^(FAIL!|XPASS) ' Testing/Temporary/LastTest.log | grep -E '^(FAIL!|XPASS|   (Loc|Actual|Expected))' | cut -c 1-400 | head -n 60
+fi
+exit "$status"
