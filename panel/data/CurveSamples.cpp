@@ -30,6 +30,15 @@ void CurveSamples::DropOldest()
         m_Head = 0;
 }
 
+void CurveSamples::DropNewest()
+{
+    if (m_Size == 0)
+        return;
+    --m_Size;
+    if (m_Size == 0)
+        m_Head = 0;
+}
+
 void CurveSamples::Clear()
 {
     m_Head = 0;

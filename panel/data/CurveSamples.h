@@ -20,6 +20,7 @@ public:
 
     void Append(const QPointF& point);
     void DropOldest();
+    void DropNewest();
     void Clear();
 
     // The first point whose x is not below x, Size() when there is none;

@@ -2,6 +2,7 @@
 
 #include "DataAccess.h"
 #include "PanelClock.h"
+#include "SteadyClock.h"
 #include "StreamRead.h"
 
 #include <QReadLocker>
@@ -62,8 +63,11 @@ bool StcGraphData::ReadRealTimeCurve(QDataStream& stream)
     if (!ReadTriple(stream, trigger) || !ReadTriple(stream, clear))
         return false;
     ResetSamples();
+    // The time since the start-up is a duration: the clock of the day may
+    // be set back or forward meanwhile, and the curve would run backwards
+    // or leap.
     if (xPattern == RelativeTime)
-        startMs = PanelClock::NowMs();
+        startMs = SteadyClock::NowMs();
     return true;
 }
 
@@ -97,7 +101,7 @@ double StcGraphData::GetNextX(quint8 curve) const
     case AbsoluteTime:
         return double(PanelClock::NowMs()) / 1000.0;
     case RelativeTime:
-        return startMs ? double(PanelClock::NowMs() - *startMs) / 1000.0 : 0;
+        return startMs ? double(SteadyClock::NowMs() - *startMs) / 1000.0 : 0;
     case XRegister:
         return curve < xAddresses.size()
                    ? DataReadWithCast<double>(xAddresses.at(curve), xSendCodes.at(curve), xAttributes.at(curve))
@@ -155,8 +159,14 @@ bool StcGraphData::ReadData()
     if (xPattern >= SampleNumber && xPattern <= RelativeTime) {
         // every curve of a sample shares the x of curve 0
         const double x = GetNextX(0);
-        for (int i = 0; i < curves; ++i)
+        for (int i = 0; i < curves; ++i) {
+            // After the clock was set back the points taken since that time
+            // lie ahead of it: they go, so that the curve stays in x order
+            // (the chart's window is looked up in it) and goes on from now.
+            while (!samples[i].IsEmpty() && samples[i].Newest().x() > x)
+                samples[i].DropNewest();
             samples[i].Append(QPointF(x, valueOf(i)));
+        }
     } else if (xPattern == XRegister) {
         for (int i = 0; i < curves; ++i) {
             const QPointF point(GetNextX(quint8(i)), valueOf(i));

@@ -39,7 +39,7 @@ struct StcGraphData
     quint16 trigger[3] = {0, 0, 0};   // attribute, address, send code
     quint16 clear[3] = {0, 0, 0};
     qint32 xPattern = SampleNumber;
-    std::optional<qint64> startMs;    // relative time counts from here (pattern 2)
+    std::optional<qint64> startMs;    // relative time counts from here (pattern 2), steady clock
     quint64 sampledMark = 0;          // the image's delivery count at the last sample
     quint64 clearedMark = 0;          // and when the clear bit last emptied the buffer
     QVector<CurveSamples> samples;    // one per curve

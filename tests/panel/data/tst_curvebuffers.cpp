@@ -13,6 +13,7 @@
 #include "PanelFormat.h"
 #include "RegisterAttributes.h"
 #include "RegisterMemory.h"
+#include "SteadyClock.h"
 
 #include <QtTest>
 
@@ -124,6 +125,10 @@ void SetBit(quint16 word, bool on)
     DataWrite<bool>(word, 0, BitType, on);
 }
 
+// The steady clock of the tests, moved with the clock of the day unless a
+// test sets that one on its own.
+qint64 s_CurveSteadyMs = 0;
+
 bool BitOn(quint16 word)
 {
     return DataRead<bool>(word, 0, BitType);
@@ -169,11 +174,20 @@ private Q_SLOTS:
         ClearLocalWords();
         m_Now = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000);
         PanelClock::SetSource([this] { return m_Now; });
+        s_CurveSteadyMs = 0;
+        SteadyClock::SetSource([] { return s_CurveSteadyMs; });
     }
 
     void cleanup()
     {
         PanelClock::SetSource(nullptr);
+        SteadyClock::SetSource(nullptr);
+    }
+
+    void Pass(qint64 ms)
+    {
+        m_Now = m_Now.addMSecs(ms);
+        s_CurveSteadyMs += ms;
     }
 
     void recordsAreReadFieldByField()
@@ -482,11 +496,51 @@ private Q_SLOTS:
         b.pattern = qint8(pattern);
         GraphBuff buffers;
         QVERIFY(Load(buffers, RealTimeBlock({b})));
-        m_Now = m_Now.addMSecs(2250);
+        Pass(2250);
         QVERIFY(buffers.Refresh());
-        m_Now = m_Now.addMSecs(1500);
+        Pass(1500);
         QVERIFY(buffers.Refresh());
         QCOMPARE(Whole(buffers, 0, 0).xs, xs);
+    }
+
+    // The clock of the day set back an hour or forward a year between the
+    // second and the third of four samples a second apart: the time since
+    // the start-up goes on by the steady clock, and a time axis keeps its
+    // points in order (those taken after the time it was set back to go),
+    // so that the window around now still finds the newest.
+    void aClockSetBackOrForward_data()
+    {
+        QTest::addColumn<int>("pattern");
+        QTest::addColumn<qint64>("jump");
+        QTest::addColumn<QVector<double>>("xs");
+        const double now = 1'700'000'000.0;
+        const qint64 hour = 3600, year = 365 * 86400;
+        QTest::newRow("absolute, back an hour") << 1 << -hour << QVector<double>{now - hour + 3, now - hour + 4};
+        QTest::newRow("absolute, forward a year")
+            << 1 << year << QVector<double>{now + 1, now + 2, now + year + 3, now + year + 4};
+        QTest::newRow("relative, back an hour") << 2 << -hour << QVector<double>{1, 2, 3, 4};
+        QTest::newRow("relative, forward a year") << 2 << year << QVector<double>{1, 2, 3, 4};
+    }
+    void aClockSetBackOrForward()
+    {
+        QFETCH(int, pattern);
+        QFETCH(qint64, jump);
+        QFETCH(QVector<double>, xs);
+        Buffer b;
+        b.pattern = qint8(pattern);
+        GraphBuff buffers;
+        QVERIFY(Load(buffers, RealTimeBlock({b})));
+        for (int sample = 1; sample <= 4; ++sample) {
+            if (sample == 3)
+                m_Now = m_Now.addSecs(jump);
+            Pass(1000);
+            QVERIFY(buffers.Refresh());
+        }
+        QCOMPARE(Whole(buffers, 0, 0).xs, xs);
+        buffers.GetBuff(0, 0, xs.last() - 1.5, xs.last(), m_Xs, m_Ys, 0);
+        QCOMPARE(m_Xs, xs.mid(xs.size() - 2));
+        m_Xs.clear();
+        m_Ys.clear();
     }
 
     void windows_data()
