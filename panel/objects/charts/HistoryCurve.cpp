@@ -152,11 +152,15 @@ void HistoryCurve::SlotHsChange(unsigned short group)
         return;
     QSqlDatabase db = HistoryCurveData::Database(m_Sampler);
     const QString table = HsDataSchema::TableName(m_Group);
-    // the table's first and last rows, in the order they were written
+    // The newest is the last row written. The oldest is the row of the
+    // earliest start, which is the first row written unless the clock was
+    // set back since: then the newest rows lie before the first, and a
+    // span from the first row would hold the window there, away from them.
     QSqlQuery query(db);
     query.setForwardOnly(true);
     bool rows = false;
-    if (query.exec(QStringLiteral("select etime from %1 order by rowid limit 1;").arg(table)) && query.next()) {
+    if (query.exec(QStringLiteral("select min(etime) from %1 where stime = (select min(stime) from %1);").arg(table))
+        && query.next() && !query.isNull(0)) {
         m_Oldest = double(query.value(0).toLongLong() / 1000);
         rows = true;
     }

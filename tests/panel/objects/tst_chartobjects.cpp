@@ -2305,6 +2305,49 @@ private Q_SLOTS:
         m_Services.history = nullptr;
     }
 
+    // Rows sampled after the clock was set back start before the first rows
+    // of the table: the chart follows them, not the rows of the earlier
+    // times.
+    void historyChartFollowsTheRowsAfterTheClockWasSetBack_data()
+    {
+        QTest::addColumn<int>("back");
+        QTest::newRow("ten minutes") << 600;
+        QTest::newRow("a day") << 86400;
+    }
+    void historyChartFollowsTheRowsAfterTheClockWasSetBack()
+    {
+        QFETCH(int, back);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        PanelPaths::Use(root.path());
+        QDir().mkpath(Utility::s_PathFileFolder);
+        WriteOneSecondGroup();
+        HsDataSpl sampler;
+        sampler.SetClock([] { return QDateTime::fromSecsSinceEpoch(200'000); });
+        QVERIFY(sampler.Init());
+        const qint64 first = 100'000, after = first + 25 - back;
+        for (qint64 s = first; s < first + 25; ++s)
+            sampler.AddSampleBuff(0, s * 1000, s * 1000, {"1", "0"});
+        for (qint64 s = after; s < after + 5; ++s)
+            sampler.AddSampleBuff(0, s * 1000, s * 1000, {QString::number(s - after + 100), "0"});
+        sampler.SampleBuffToDisk();
+        m_Services.history = &sampler;
+        HistoryRecord record;
+        record.sources = {0};
+        record.xRange = 40;
+        HistoryCurve* chart = Read<HistoryCurve>(record.Bytes());
+        QVERIFY(chart);
+        QCOMPARE(chart->Newest(), double(after + 4));
+        Step(chart);
+        QVERIFY2(chart->Plot()->xAxis->range().contains(double(after + 4)),
+                 qPrintable(QString::number(chart->Plot()->xAxis->range().lower, 'f', 0)));
+        const QVector<double> values = Values(chart->Plot()->graph(0));
+        for (double value : {100.0, 101.0, 102.0, 103.0, 104.0})
+            QVERIFY2(values.contains(value), qPrintable(QString::number(value)));
+        delete chart;
+        m_Services.history = nullptr;
+    }
+
     // The scroll bar runs over the rows the group stored, from its first to
     // its last: at its maximum the window ends at the newest row, and a
     // step back holds the window on older rows.
