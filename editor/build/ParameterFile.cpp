@@ -138,6 +138,25 @@ void WriteBitSwitching(QDataStream& s, const QList<StcBitSwFrame>& list, const R
     }
 }
 
+// The panel takes the numbers of pop-up and system windows from one byte
+// each: a larger number would reach it wrapped, leave the windows past it
+// out of reach and put the communication file's lists of each window out of
+// step, so that the panel would start on its error page.
+constexpr int MaxWindows = 255;
+
+bool WindowCountsFit(HMI& hmi, const RecordContext& context)
+{
+    ProjectScreens* screens = ProjectScreens::Instance();
+    const int windows = screens->ScreenNumbers(hmi, ProjectScreens::PopupWindows).size();
+    const int systemWindows =
+        context.TargetAtLeast(105) ? screens->ScreenNumbers(hmi, ProjectScreens::SystemWindows).size() : 0;
+    if (windows > MaxWindows)
+        context.Warn(HMI::tr("窗口有 %1 个，超过 %2 个，无法正常编译。").arg(windows).arg(MaxWindows));
+    if (systemWindows > MaxWindows)
+        context.Warn(HMI::tr("系统窗口有 %1 个，超过 %2 个，无法正常编译。").arg(systemWindows).arg(MaxWindows));
+    return windows <= MaxWindows && systemWindows <= MaxWindows;
+}
+
 void WriteScreens(QDataStream& s, HMI& hmi, const RecordContext& context)
 {
     ProjectScreens* screens = ProjectScreens::Instance();
@@ -217,6 +236,8 @@ bool ParameterFile::Write(HMI& hmi, const RecordContext& context)
 {
     using namespace ParameterFileRecords;
     const QString path = hmi.GetParamDir(context.target) + QStringLiteral("/Parameter");
+    if (!WindowCountsFit(hmi, context))
+        return false;
     return PanelFile::Write(path, HMI::tr("警告"), HMI::tr("不能打开文件 %1: \n%2"), [&](QDataStream& s) {
         WriteSystemWords(s, hmi, context);
         WriteUsers(s, hmi, context);

@@ -10,8 +10,10 @@ namespace ParameterFile {
 // Writes <param dir of the context's version>/Parameter, the PLC addresses
 // at the places the context gives, and replaces an old file only by a
 // complete new one. False when it cannot be written (a warning box over the
-// main window says why) or a real-time trend chart has more than six
-// curves. Sets the charts' buffer indexes.
+// main window says why), the project has more pop-up or system windows
+// than the panel's one-byte counts hold (a warning row says so, and no file
+// is written) or a real-time trend chart has more than six curves. Sets the
+// charts' buffer indexes.
 bool Write(HMI& hmi, const RecordContext& context);
 
 // The file's chart blocks (ParameterFileCharts.cpp): the real-time trend

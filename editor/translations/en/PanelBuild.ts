@@ -8,6 +8,14 @@
         <translation>The project has %1 data-group displays, more than %2: it cannot be built.</translation>
     </message>
     <message>
+        <source>窗口有 %1 个，超过 %2 个，无法正常编译。</source>
+        <translation>The project has %1 windows, more than %2: it cannot be built.</translation>
+    </message>
+    <message>
+        <source>系统窗口有 %1 个，超过 %2 个，无法正常编译。</source>
+        <translation>The project has %1 system windows, more than %2: it cannot be built.</translation>
+    </message>
+    <message>
         <source>检查地址合法性...</source>
         <translation>Checking the validity of the address...</translation>
     </message>

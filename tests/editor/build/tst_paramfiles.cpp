@@ -84,6 +84,13 @@ public:
     QList<const StcAddr*> plc;
 };
 
+// The warning rows of a pass.
+struct ParamFileMessages : RecordMessages
+{
+    QStringList texts;
+    void Message(const QString& text, int) override { texts << text; }
+};
+
 // The place's bit number, area 1 and the word's class and base.
 const StcRegTriple PlcWord = T(0x0883, 0x0123, 0x2005);
 
@@ -581,6 +588,55 @@ private Q_SLOTS:
             s << qint8(0) << qint16(0) << qint16(startFrame) << qint16(saverFrame) << true;
         });
         QCOMPARE(bytes.mid(28 * 2 + users, screens.size()), screens);
+    }
+
+    // The panel takes the numbers of windows and system windows from one
+    // byte each: 255 are written as they are, one more fails the file with
+    // a warning rather than reach the panel wrapped (256 windows read as
+    // none, and the communication file's lists then out of step). Panels
+    // before V105 get no system-window count.
+    void windowCountsInOneByte_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("windows");
+        QTest::addColumn<int>("systemWindows");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("255 windows") << 105 << 255 << 0 << QString();
+        QTest::newRow("256 windows") << 109 << 256 << 0 << "窗口有 256 个，超过 255 个，无法正常编译。";
+        QTest::newRow("1000 windows, V102") << 102 << 1000 << 0 << "窗口有 1000 个，超过 255 个，无法正常编译。";
+        QTest::newRow("255 system windows") << 105 << 0 << 255 << QString();
+        QTest::newRow("256 system windows") << 105 << 0 << 256 << "系统窗口有 256 个，超过 255 个，无法正常编译。";
+        QTest::newRow("256 system windows, V104") << 104 << 0 << 256 << QString();
+    }
+    void windowCountsInOneByte()
+    {
+        QFETCH(int, version);
+        QFETCH(int, windows);
+        QFETCH(int, systemWindows);
+        QFETCH(QString, refusal);
+        FrameEditForm* form = m_Root->editForm;
+        for (int i = 0; i < windows; ++i)
+            form->popupList.append(new PopupForm(i, "W", form));
+        for (int i = 0; i < systemWindows; ++i)
+            form->sysWindowList.append(new PopupForm(i + 1, "S", form));
+        ParamFileMessages messages;
+        RecordContext context = Context(version);
+        context.messages = &messages;
+        const bool written = ParameterFile::Write(*m_Root, context);
+        QCOMPARE(written, refusal.isEmpty());
+        QCOMPARE(messages.texts, refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        const QString path = m_Root->GetParamDir(version) + "/Parameter";
+        QCOMPARE(QFile::exists(path), refusal.isEmpty());
+        if (refusal.isEmpty()) {
+            const int users = 1 + 4 + 4 + 8 * 10 + 1;
+            const int systemWords = version >= 105 ? 30 : 28;
+            const QByteArray counts = StreamBytes([&](QDataStream& s) {
+                s << qint8(windows);
+                if (version >= 105)
+                    s << qint8(systemWindows);
+            });
+            QCOMPARE(Written(version, "Parameter").mid(systemWords * 2 + users, counts.size()), counts);
+        }
     }
 
     // ---- HsParam ----
