@@ -243,7 +243,7 @@ void Button::slotTimeUpdate()
             m_Ticks = 0;
             m_ReleasePending = false;
         }
-    } else if (!m_PressSeen && m_TouchWaits < TouchOrder::MostWaits && TouchOrder::OlderWaits(this)) {
+    } else if (!m_PressSeen && TouchOrder::Waits(this, m_TouchWaits)) {
         // a touch made before this one, on a button refreshed after it,
         // acts first: its action may bar this one
         ++m_TouchWaits;

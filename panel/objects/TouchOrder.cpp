@@ -16,17 +16,35 @@ void TouchOrder::Join(const QObject* button)
     s_Line.append({button, s_Touches});
 }
 
-bool TouchOrder::OlderWaits(const QObject* button)
+quint64 TouchOrder::TouchOf(const QObject* button)
 {
     quint64 touch = 0;
     for (const Waiting& waiting : qAsConst(s_Line)) {
         if (waiting.button == button)
             touch = waiting.touch;
     }
+    return touch;
+}
+
+bool TouchOrder::OlderWaits(quint64 touch, const QObject* button)
+{
     for (const Waiting& waiting : qAsConst(s_Line)) {
         if (waiting.button && waiting.button != button && waiting.touch < touch)
             return true;
     }
+    return false;
+}
+
+bool TouchOrder::Waits(const QObject* button, int waited)
+{
+    const quint64 touch = TouchOf(button);
+    if (!OlderWaits(touch, button))
+        return false;
+    if (waited < MostWaits)
+        return true;
+    s_Line.erase(std::remove_if(s_Line.begin(), s_Line.end(),
+                                [touch](const Waiting& waiting) { return waiting.touch < touch; }),
+                 s_Line.end());
     return false;
 }
 

@@ -33,6 +33,7 @@
 #include "SpcData.h"
 #include "TestClock.h"
 #include "TestRights.h"
+#include "TouchOrder.h"
 #include "Utility.h"
 
 #include <QMessageBox>
@@ -771,6 +772,61 @@ private Q_SLOTS:
         Release(second);
         Ticks(second, 5);
         QVERIFY(ReadBit(Output));
+    }
+
+    // A touch that its button hears no more of (the button no longer
+    // refreshed, or the release lost) holds up the next touch of another
+    // button a few ticks, as any touch before it does, and no touch after
+    // that: each would otherwise wait its few ticks until the first button
+    // went.
+    void aTouchItsButtonHearsNoMoreOfHoldsUpOneTouchAtTheMost_data()
+    {
+        QTest::addColumn<bool>("refreshed");
+        QTest::newRow("released, no refresh any more") << false;
+        QTest::newRow("refreshed, its release lost") << true;
+    }
+
+    void aTouchItsButtonHearsNoMoreOfHoldsUpOneTouchAtTheMost()
+    {
+        QFETCH(bool, refreshed);
+        ButtonRecord later;
+        later.function = Bytes([](QDataStream& s) {
+            s << qint8(0);   // bit set on press
+            WriteBit(s, Second);
+            s << true;
+        });
+        ButtonRecord unheard;
+        unheard.rect = QRect(200, 20, 100, 60);
+        Button* laterButton = Make(later, &m_Page);
+        Button* unheardButton = Make(unheard, &m_Page);
+        QVERIFY(laterButton && unheardButton);
+        Ticks(laterButton, 1);
+        Ticks(unheardButton, 1);
+        Press(unheardButton);
+        if (refreshed)
+            Ticks(unheardButton, 1);
+        else
+            Release(unheardButton);
+        QCOMPARE(ReadBit(Output), refreshed);
+        // ticks until a tap on the later button has acted
+        const auto tapTicks = [&] {
+            SetBit(Second, false);
+            Press(laterButton);
+            Release(laterButton);
+            int acted = -1;
+            for (int tick = 1; tick <= 20; ++tick) {
+                Ticks(laterButton, 1);
+                if (refreshed)
+                    Ticks(unheardButton, 1);
+                if (acted < 0 && ReadBit(Second))
+                    acted = tick;
+            }
+            return acted;
+        };
+        const int first = tapTicks();
+        QVERIFY2(first >= 1 && first <= TouchOrder::MostWaits + 1, qPrintable(QString::number(first)));
+        QCOMPARE(tapTicks(), 1);
+        QCOMPARE(tapTicks(), 1);
     }
 
     void holdingRepeatsThePressWithoutBellOrNotification()
