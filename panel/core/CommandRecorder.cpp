@@ -36,22 +36,44 @@ void CommandRecorder::InstallFromEnvironment(const QProcessEnvironment& env)
 QStringList CommandRecorder::Lines() const
 {
     QMutexLocker lock(&m_Mutex);
-    return m_Lines;
+    if (m_LogFile.isEmpty())
+        return m_Lines;
+    QStringList lines;
+    for (const QString& name : {m_LogFile + QStringLiteral(".1"), m_LogFile}) {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (!line.isEmpty())
+                lines << QString::fromUtf8(line);
+    }
+    return lines;
 }
 
 void CommandRecorder::Clear()
 {
     QMutexLocker lock(&m_Mutex);
     m_Lines.clear();
+    if (!m_LogFile.isEmpty()) {
+        QFile::remove(m_LogFile + QStringLiteral(".1"));
+        QFile::remove(m_LogFile);
+    }
 }
 
 void CommandRecorder::Record(const QString& line)
 {
     QMutexLocker lock(&m_Mutex);
-    m_Lines.append(line);
-    if (m_LogFile.isEmpty())
+    if (m_LogFile.isEmpty()) {
+        m_Lines.append(line);
         return;
+    }
     QFile file(m_LogFile);
     if (file.open(QIODevice::WriteOnly | QIODevice::Append))
         file.write(line.toUtf8() + '\n');
+    if (file.size() < MaxLogBytes)
+        return;
+    file.close();
+    const QString aside = m_LogFile + QStringLiteral(".1");
+    QFile::remove(aside);
+    QFile::rename(m_LogFile, aside);
 }

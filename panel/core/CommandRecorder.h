@@ -1,9 +1,15 @@
 #pragma once
 // A process runner that runs nothing: it records every command as one line
 // (program and arguments separated by blanks, a background start with a
-// trailing "&") in its list and, when it was given a file, appends the line
+// trailing "&") in its list or, when it was given a file, appends the line
 // to that file. Every command counts as started and ended with exit code 0
 // and no output.
+//
+// An emulated panel records for as long as it runs, and it asks the disk's
+// use ("df") at every history sample: the file, not memory, holds its lines,
+// and a file that reaches MaxLogBytes is moved aside to "<file>.1" (the one
+// there before is dropped), so that the two never hold much more than twice
+// that.
 #include "ProcessRunner.h"
 
 #include <QMutex>
@@ -24,6 +30,10 @@ public:
     // appending to it is installed for the whole run.
     static void InstallFromEnvironment(const QProcessEnvironment& env);
 
+    static constexpr qint64 MaxLogBytes = 1 << 20;
+
+    // The lines recorded: with a file, those of the file and of the one
+    // moved aside, oldest first.
     QStringList Lines() const;
     void Clear();
 

@@ -2,7 +2,8 @@
 // periodic and trigger modes, the order of the clock commands, which never
 // run on this machine), the run-time counters in SaveRunTime.db across a
 // power failure, the alarm buzzer, the language bounds, the disk usage from
-// "df", the locus-chart zoom factors and
+// "df", the emulated panel's bounded record of its commands, the locus-chart
+// zoom factors and
 // the float register form.
 #include "ActiveAlarms.h"
 #include "ClockCon.h"
@@ -467,6 +468,28 @@ private Q_SLOTS:
         m_Runner.output = df;
         QCOMPARE(PublicFnc::GetUsedCapacityPercentage(), percent);
         QCOMPARE(m_Runner.Events().first(), QString("begin df -h"));
+    }
+
+    // An emulated panel records its commands for as long as it runs, a
+    // "df" at every history sample: its record stays about MaxLogBytes
+    // twice over, the latest lines in order.
+    void commandRecordIsBounded()
+    {
+        QTemporaryDir dir;
+        const QString log = dir.filePath("commands.log");
+        CommandRecorder recorder(log);
+        const QString line = QStringLiteral("df -h");
+        const int commands = int(3 * CommandRecorder::MaxLogBytes / (line.size() + 1));
+        for (int i = 0; i < commands; ++i)
+            recorder.Run("df", {"-h"});
+        recorder.StartDetached("ts_calibrate", {"-r", "0"});
+        const qint64 kept = QFileInfo(log).size() + QFileInfo(log + ".1").size();
+        QVERIFY2(kept <= 2 * CommandRecorder::MaxLogBytes, qPrintable(QString::number(kept)));
+        QVERIFY(kept >= CommandRecorder::MaxLogBytes);
+        const QStringList lines = recorder.Lines();
+        QVERIFY(lines.size() >= CommandRecorder::MaxLogBytes / (line.size() + 1));
+        QCOMPARE(lines.last(), QString("ts_calibrate -r 0 &"));
+        QCOMPARE(lines.count(line), lines.size() - 1);
     }
 
     void locusGains()
