@@ -279,14 +279,15 @@ void HMIConfigDlg::btngpSystemMenuClicked(int id)
 
 bool HMIConfigDlg::CheckByteValues()
 {
-    // The record keeps a frame position in one byte.
-    const int maxPosition = 255;
+    // The record keeps a frame position in one signed byte whose 255 (-1)
+    // stands for none: the 256th frame would start the panel on the first.
+    const int maxPosition = 254;
     if (ui->cbStartFrame->currentIndex() > maxPosition) {
-        UiService::Warning(this, tr("警告"), tr("启动画面的序号不能大于255！"));
+        UiService::Warning(this, tr("警告"), tr("启动画面只能是前255个画面之一！"));
         return false;
     }
     if (ui->ckbEnSrnSaverFrame->isChecked() && ui->cbSrnSaverFrame->currentIndex() > maxPosition) {
-        UiService::Warning(this, tr("警告"), tr("屏保画面的序号不能大于255！"));
+        UiService::Warning(this, tr("警告"), tr("屏保画面只能是前255个画面之一！"));
         return false;
     }
     return true;

@@ -12,6 +12,8 @@
 
 namespace FrameJogFuncTargets {
 
+constexpr int MaxPosition = 255;
+
 // "005:Main" per frame (or pop-up window) of the project's list, in list
 // order: an entry's position is the screen's index on the panel.
 QStringList Texts(bool windows)
@@ -78,6 +80,13 @@ void FrameJogFuncDlg::accept()
 {
     if (m_Target == StcMultiFunc::AWindow && ui->cbSelectFrame->count() == 0) {
         DialogKit::Warn(this, tr("没有可以打开的窗口!"));
+        return;
+    }
+    // The step keeps its target's list position in one byte: a later
+    // screen would make the button jump to another.
+    const bool listed = m_Target == StcMultiFunc::AFrame || m_Target == StcMultiFunc::AWindow;
+    if (listed && ui->cbSelectFrame->currentIndex() > FrameJogFuncTargets::MaxPosition) {
+        DialogKit::Warn(this, tr("只能跳转到前256个画面或窗口!"));
         return;
     }
     m_Step->targetKind = quint8(m_Target);

@@ -546,12 +546,12 @@ It is recommended to check the conversion of pictures to JPG format</translation
         <translation>Select Image</translation>
     </message>
     <message>
-        <source>启动画面的序号不能大于255！</source>
-        <translation>The splash frame's position cannot be above 255!</translation>
+        <source>启动画面只能是前255个画面之一！</source>
+        <translation>The splash frame must be one of the first 255 frames!</translation>
     </message>
     <message>
-        <source>屏保画面的序号不能大于255！</source>
-        <translation>The screen saver frame's position cannot be above 255!</translation>
+        <source>屏保画面只能是前255个画面之一！</source>
+        <translation>The screen saver frame must be one of the first 255 frames!</translation>
     </message>
     <message>
         <source>未选择阶段1开机图片！</source>

@@ -254,6 +254,10 @@
         <translation>No window to open!</translation>
     </message>
     <message>
+        <source>只能跳转到前256个画面或窗口!</source>
+        <translation>A jump can only go to one of the first 256 frames or windows!</translation>
+    </message>
+    <message>
         <source>按下有效</source>
         <translation>Press Valid</translation>
     </message>

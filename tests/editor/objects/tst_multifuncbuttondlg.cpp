@@ -475,6 +475,31 @@ private Q_SLOTS:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
+    // The step keeps the target's list position in one byte: the 256th
+    // frame is the last it can name, the 257th is refused at OK rather than
+    // kept as the first.
+    void jumpTargetsInOneByte_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("the 256th frame") << 255 << true;
+        QTest::newRow("the 257th frame") << 256 << false;
+    }
+    void jumpTargetsInOneByte()
+    {
+        QFETCH(int, position);
+        QFETCH(bool, accepted);
+        for (int n = 100; Editor()->frameList.size() <= position; ++n)
+            Editor()->NewFrame(n, "More");
+        StcMultiFunc step = MultiStep(StcMultiFunc::FrameJump);
+        FrameJogFuncDlg dialog(&step);
+        Combo(&dialog, "cbSelectFrame")->setCurrentIndex(position);
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(accepted ? QDialog::Accepted : QDialog::Rejected));
+        QCOMPARE(Messages(), accepted ? QStringList() : QStringList{"只能跳转到前256个画面或窗口!"});
+        QCOMPARE(int(step.targetPos), accepted ? position : 0);
+    }
+
     void dataDialog_data()
     {
         QTest::addColumn<int>("dataType");

@@ -344,8 +344,9 @@ private Q_SLOTS:
             << "size1" << "阶段1所选图片尺寸不是1024x600";
         QTest::newRow("stage 2 picture of another size")
             << "size2" << "阶段2所选图片尺寸不是800x480";
-        QTest::newRow("start frame beyond one byte") << "frames" << "启动画面的序号不能大于255！";
-        QTest::newRow("screen-saver frame beyond one byte") << "saver" << "屏保画面的序号不能大于255！";
+        // the 256th frame: its position 255 is the byte that stands for none
+        QTest::newRow("start frame beyond one byte") << "frames" << "启动画面只能是前255个画面之一！";
+        QTest::newRow("screen-saver frame beyond one byte") << "saver" << "屏保画面只能是前255个画面之一！";
     }
     void refusalsAtOk()
     {
@@ -376,10 +377,10 @@ private Q_SLOTS:
             W<QCheckBox>("ckbFitScreenSize")->click();
         }
         if (setup == "frames")
-            W<QComboBox>("cbStartFrame")->setCurrentIndex(256);
+            W<QComboBox>("cbStartFrame")->setCurrentIndex(255);
         if (setup == "saver") {
             W<QCheckBox>("ckbEnSrnSaverFrame")->click();
-            W<QComboBox>("cbSrnSaverFrame")->setCurrentIndex(257);
+            W<QComboBox>("cbSrnSaverFrame")->setCurrentIndex(255);
         }
         const QByteArray picked = Stored();
         QVERIFY(!Ok());
