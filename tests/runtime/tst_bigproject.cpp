@@ -7,7 +7,9 @@
 // again whole, builds, and the real QNPanel starts on its largest frame
 // against the Modbus device; one window more is refused by the build with
 // its reason in the interface language, rather than built into a package
-// that starts the panel on its error page.
+// that starts the panel on its error page. The data-collection lists at the
+// sizes their dialogs allow and texts at the longest a dialog's line takes
+// go the same way.
 #include "EditorGlobals.h"
 #include "EndToEndProject.h"
 #include "FakeUiService.h"
@@ -15,6 +17,10 @@
 #include "FrameEditForm.h"
 #include "HMI.h"
 #include "HMIConfig.h"
+#include "AlarmItemTable.h"
+#include "HisdataSampleSet.h"
+#include "LogVarTable.h"
+#include "RecipeDataSet.h"
 #include "MainWindow.h"
 #include "ModbusPeer.h"
 #include "OutputRows.h"
@@ -27,7 +33,6 @@
 #include "TestRoot.h"
 #include "ToolboxFrame.h"
 
-#include <QElapsedTimer>
 #include <QSet>
 #include <QtTest>
 
@@ -82,6 +87,88 @@ void AddScreens(FrameEditForm* form, int frames, int windows)
     for (int number = 0; number < 1000 && form->popupList.size() < windows; ++number)
         if (!taken.contains(number))
             form->NewPopupForm(new PopupForm(number, QStringLiteral("W%1").arg(number), form));
+}
+
+// `length` characters, Chinese and Latin mixed, ending in its length.
+QString LongText(int length)
+{
+    QString text;
+    text.reserve(length);
+    while (text.size() < length)
+        text += QStringLiteral("温度Temp");
+    return text.left(length - 5) + QStringLiteral("%1").arg(length, 5, 10, QLatin1Char('0'));
+}
+
+// The first project's history group, alarm, log variable and recipe
+// copied to the sizes given; the names and messages of the last `texts`
+// entries of each list are `text`, the others short.
+void FillDataCollection(HMI* root, int alarms, const QString& text, int texts, int components, int ratios)
+{
+    const auto textAt = [&text, texts](int index, int size) {
+        return index >= size - texts ? text : QStringLiteral("Item %1").arg(index);
+    };
+    QList<StcHisdataSample>& groups = root->hisdataSampleSet->groups;
+    const StcHisdataItem firstItem = groups.first().items.first();
+    while (groups.size() < MainWindow::MaxHisdataGroups)
+        groups << groups.first();
+    for (StcHisdataSample& group : groups) {
+        group.sampleCnt = 100;
+        while (group.items.size() < StcHisdataSample::MaxItems) {
+            StcHisdataItem item = firstItem;
+            item.addr.addrText = QString::number(1000 + group.items.size());
+            for (QString& name : item.names)
+                name = textAt(group.items.size(), StcHisdataSample::MaxItems);
+            group.items << item;
+        }
+    }
+    QList<StcAlarmItem>& alarmList = root->alarmItemTable->alarms;
+    const StcAlarmItem firstAlarm = alarmList.first();
+    while (alarmList.size() < alarms) {
+        StcAlarmItem alarm = firstAlarm;
+        for (QString& message : alarm.messages)
+            message = textAt(alarmList.size(), alarms);
+        alarmList << alarm;
+    }
+    QList<StcLogVarItem>& variables = root->logVarTable->variables;
+    while (variables.size() < LogVarTable::MaxVariables) {
+        StcLogVarItem variable = variables.first();
+        variable.name = textAt(variables.size(), LogVarTable::MaxVariables);
+        variables << variable;
+    }
+    QList<StcRecipe>& recipes = root->recipeDataSet->recipes;
+    StcRecipe recipe = recipes.first();
+    recipe.name = QStringLiteral("Large");
+    recipe.ratioCount = qint16(ratios);
+    StcRecipePart part = recipe.parts.first();
+    part.wordLength = 1;
+    part.values.clear();
+    for (int r = 0; r < ratios; ++r)
+        part.values << QString::number(r);
+    recipe.parts.clear();
+    for (int c = 0; c < components; ++c) {
+        part.dataAddr.addrText = QString::number(2000 + c);
+        for (QString& name : part.names)
+            name = textAt(c, components);
+        recipe.parts << part;
+    }
+    for (QStringList& names : recipe.ratioNames) {
+        names.clear();
+        for (int r = 0; r < ratios; ++r)
+            names << text.right(40);
+    }
+    recipe.UpdateOffsets(0);
+    while (recipes.size() < MainWindow::MaxRecipes)
+        recipes << recipe;
+}
+
+// QNPanel offscreen, its report lines on, its outside commands logged.
+QProcessEnvironment PanelEnvironment(const QString& appFolder)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_LOGGING_RULES", "qnpanel.*.debug=true;qt.qpa.*=false");
+    env.insert("QNPANEL_COMMAND_LOG", appFolder + "/commands.log");
+    return env;
 }
 
 } // namespace BigProjectTest
@@ -179,11 +266,7 @@ private Q_SLOTS:
         QVERIFY2(m_Ui->messages.isEmpty(), qPrintable(m_Ui->MessageTexts().join('\n')));
         QCOMPARE(m_Starts->starts.size(), 1);
         PanelProcess panel;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("QT_LOGGING_RULES", "qnpanel.*.debug=true;qt.qpa.*=false");
-        env.insert("QNPANEL_COMMAND_LOG", m_App->Path() + "/commands.log");
-        QVERIFY(panel.Start(m_Starts->starts.first(), env, m_Starts->folder));
+        QVERIFY(panel.Start(m_Starts->starts.first(), PanelEnvironment(m_App->Path()), m_Starts->folder));
         const QString shown = QStringLiteral("frame %1 shown").arg(startPosition);
         QVERIFY2(panel.WaitFor(shown, 60000), qPrintable(panel.Report().right(4000)));
         QCOMPARE(panel.Count("error page"), 0);
@@ -192,6 +275,67 @@ private Q_SLOTS:
         const int requests = device.Requests();
         QVERIFY2(QTest::qWaitFor([&] { return device.Requests() > requests + 3; }, 20000),
                  qPrintable(panel.Report().right(4000)));
+        QVERIFY2(panel.Terminate(), qPrintable(panel.Report().right(4000)));
+    }
+
+    // Every data-collection list at the size its dialog allows (4 history
+    // groups of 255 items, 65535 alarms, 255 log variables, 3 recipes), and
+    // the texts at the longest a line of a dialog takes (32767 characters)
+    // in all six languages; the history groups sample 100 points, within
+    // the panel's database room. Saved, opened again whole, built, and read
+    // by the real QNPanel to the end of every file (no error page).
+    void dataCollectionAtItsLimits_data()
+    {
+        QTest::addColumn<int>("alarms");
+        QTest::addColumn<int>("textLength");
+        // entries of each list that carry the text
+        QTest::addColumn<int>("texts");
+        QTest::addColumn<int>("components");
+        QTest::addColumn<int>("ratios");
+        QTest::newRow("every list at its limit") << 65535 << 20 << 65535 << 2000 << 1;
+        QTest::newRow("the longest texts, 500 ratios") << 40 << 32767 << 4 << 10 << 500;
+    }
+    void dataCollectionAtItsLimits()
+    {
+        using namespace BigProjectTest;
+        QFETCH(int, alarms);
+        QFETCH(int, textLength);
+        QFETCH(int, texts);
+        QFETCH(int, components);
+        QFETCH(int, ratios);
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        EndToEndProject().Make(m_Root, EndToEndProject::Tcp, device.Port());
+        const QString text = LongText(textLength);
+        FillDataCollection(m_Root, alarms, text, texts, components, ratios);
+
+        QCOMPARE(m_Root->SaveProject(), 0);
+        CloseTestRoot(m_Root);
+        m_Root = OpenSettledRoot();
+        QCOMPARE(m_Root->LoadProject(RecordContext::ForEditor()), 0);
+        const QList<StcHisdataSample>& groups = m_Root->hisdataSampleSet->groups;
+        QCOMPARE(groups.size(), 4);
+        for (const StcHisdataSample& group : groups)
+            QCOMPARE(group.items.size(), StcHisdataSample::MaxItems);
+        QCOMPARE(groups.last().items.last().names[5], text);
+        QCOMPARE(m_Root->alarmItemTable->alarms.size(), alarms);
+        QCOMPARE(m_Root->alarmItemTable->alarms.last().messages[5], text);
+        QCOMPARE(m_Root->logVarTable->variables.size(), LogVarTable::MaxVariables);
+        QCOMPARE(m_Root->logVarTable->variables.last().name, text);
+        QCOMPARE(m_Root->recipeDataSet->recipes.size(), 3);
+        const StcRecipe& recipe = m_Root->recipeDataSet->recipes.last();
+        QCOMPARE(recipe.parts.size(), components);
+        QCOMPARE(recipe.parts.last().values.size(), ratios);
+        QCOMPARE(recipe.ratioNames[5].size(), ratios);
+        QCOMPARE(recipe.parts.last().names[5], text);
+
+        QVERIFY(QMetaObject::invokeMethod(MainWindow::GetInstance(), "on_actOfflineEmulation_triggered"));
+        QVERIFY2(m_Ui->messages.isEmpty(), qPrintable(m_Ui->MessageTexts().join('\n') + OutputTexts().join('\n').right(3000)));
+        QCOMPARE(m_Starts->starts.size(), 1);
+        PanelProcess panel;
+        QVERIFY(panel.Start(m_Starts->starts.first(), PanelEnvironment(m_App->Path()), m_Starts->folder));
+        QVERIFY2(panel.WaitFor("frame 0 shown", 60000), qPrintable(panel.Report().right(4000)));
+        QCOMPARE(panel.Count("error page"), 0);
         QVERIFY2(panel.Terminate(), qPrintable(panel.Report().right(4000)));
     }
 };
