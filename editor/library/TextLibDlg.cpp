@@ -120,6 +120,16 @@ void TextLibDlg::AppendLib(const StcTextLib& lib)
     m_Tracks.append({lib.name, m_WorkLibs.size() - 1, lib.name});
 }
 
+// The project stores the number of libraries in 16 bits: a save would drop
+// every library past the last it can count.
+bool TextLibDlg::RoomForLib()
+{
+    if (m_WorkLibs.size() < TextLibSet::MaxLibs)
+        return true;
+    UiService::Information(this, tr("提示"), tr("文本库数已达上限65535！"));
+    return false;
+}
+
 QStringList TextLibDlg::LibNames() const
 {
     QStringList names;
@@ -152,6 +162,8 @@ int TextLibDlg::LibIndex(QTreeWidgetItem* libRow) const
 
 void TextLibDlg::btnAddClicked()
 {
+    if (!RoomForLib())
+        return;
     StcTextLibReq request;
     if (UiService::Instance()->Exec(new AddTextDlg(&request, LibNames(), this)) != QDialog::Accepted)
         return;

@@ -54,6 +54,9 @@ private:
     void AppendStateRow(QTreeWidgetItem* libRow, const StcTextLib& lib, int state);
     void RenumberStates(QTreeWidgetItem* libRow) const;
     void AppendLib(const StcTextLib& lib);
+    // False, with a message, while the dialog holds as many libraries as
+    // the project can store.
+    bool RoomForLib();
     QStringList LibNames() const;
     // The library row of the current row (itself or its parent); null for none.
     QTreeWidgetItem* CurrentLibRow() const;

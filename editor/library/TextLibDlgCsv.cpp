@@ -162,6 +162,10 @@ void TextLibDlg::MergeImported(const QList<StcTextLib>& read)
     for (const StcTextLib& lib : read) {
         const int index = LibNames().indexOf(lib.name);
         if (index < 0) {
+            if (!RoomForLib()) {
+                cancelled = true;
+                break;
+            }
             AppendLib(lib);
             continue;
         }

@@ -8,6 +8,10 @@
         <translation>Text Library</translation>
     </message>
     <message>
+        <source>文本库数已达上限65535！</source>
+        <translation>The number of text libraries has reached the upper limit of 65535!</translation>
+    </message>
+    <message>
         <source>增加</source>
         <translation>Add</translation>
     </message>

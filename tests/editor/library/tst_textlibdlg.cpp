@@ -244,6 +244,7 @@ private slots:
     void csvImportFromOtherPrograms_data();
     void csvImportFromOtherPrograms();
     void csvRoundTripKeepsEveryText();
+    void librariesUpToWhatTheProjectStores();
     void linkedObjectsFollow_data();
     void linkedObjectsFollow();
     void everyKindTakesItsStates_data();
@@ -1272,6 +1273,32 @@ void TestTextLibDlg::everyKindTakesItsStates()
     }
     QCOMPARE(access.texts(item), want);
     delete frame;
+}
+
+// The project stores the number of libraries in 16 bits: an import stops
+// at the 65535th library and says so, rather than leave libraries that the
+// next save would drop, and Add refuses another.
+void TestTextLibDlg::librariesUpToWhatTheProjectStores()
+{
+    QList<StcTextLib>& libs = ProjectLibs();
+    while (libs.size() < TextLibSet::MaxLibs - 2)
+        libs << Lib(QStringLiteral("L%1").arg(libs.size()), {"x"}, {"X"});
+    Open();
+    const QString content = "VXTextLib,V110\n语言数：,2\n"
+                            "名称：,X\n状态总数：,1\n语言：,中文,English\n状态0,x,X\n"
+                            "名称：,Y\n状态总数：,1\n语言：,中文,English\n状态0,y,Y\n"
+                            "名称：,Z\n状态总数：,1\n语言：,中文,English\n状态0,z,Z\n";
+    m_Ui->fileName = m_App->WriteFile("many.csv", LocalCodec()->fromUnicode(content));
+    Child<QPushButton>(m_Dlg, "btnImport")->click();
+    QCOMPARE(m_Ui->MessageTexts(), QStringList{"文本库数已达上限65535！"});
+    QCOMPARE(Tree()->topLevelItemCount(), TextLibSet::MaxLibs);
+    QCOMPARE(LibRow(TextLibSet::MaxLibs - 1)->text(0), QString("Y"));
+    Child<QPushButton>(m_Dlg, "btnAdd")->click();
+    QVERIFY(m_Ui->execed.isEmpty());
+    QCOMPARE(m_Ui->MessageTexts().size(), 2);
+    Ok();
+    QCOMPARE(ProjectLibs().size(), TextLibSet::MaxLibs);
+    QCOMPARE(ProjectLibs().last().name, QString("Y"));
 }
 
 QTEST_MAIN(TestTextLibDlg)
