@@ -117,6 +117,11 @@ void PacedLine::Relay()
     qint64 handedNs[2] = { 0, 0 };
     qint64 handedDueNs[2] = { 0, 0 };
     qint64 takenFromFar = 0;
+    // The end a way's characters go to took no more of them (its reader,
+    // stopped or slow, left its buffers full): the relay waits until that
+    // end takes bytes again instead of trying at once, which at a
+    // real-time priority would hold a core for as long as the reader does.
+    bool refused[2] = { false, false };
     char chunk[4096];
     while (!m_Stop) {
         ++m_Rounds;
@@ -139,6 +144,7 @@ void PacedLine::Relay()
                     m_MaxStretchNs[from] = stretchNs;
             }
             const ssize_t n = ::write(m_Master[1 - from], chunk, size_t(due));
+            refused[from] = n < due;
             if (n > 0 && m_ProbeSentNs.load() < 0) {
                 // The kernel hands what a terminal's master was given on to
                 // its other side in a worker of its own: a probe byte
@@ -160,9 +166,9 @@ void PacedLine::Relay()
             }
         }
         qint64 waitNs = 50'000'000;
-        for (const std::deque<Pending>& q : queue) {
-            if (!q.empty())
-                waitNs = qMin(waitNs, qMax<qint64>(0, q.front().dueNs - NowNs()));
+        for (int from = 0; from < 2; ++from) {
+            if (!queue[from].empty() && !refused[from])
+                waitNs = qMin(waitNs, qMax<qint64>(0, queue[from].front().dueNs - NowNs()));
         }
         pollfd fds[4] = { { m_Master[0], POLLIN, 0 },
                           { m_Master[1], POLLIN, 0 },
@@ -175,6 +181,10 @@ void PacedLine::Relay()
         }
         if (m_HoldNear)
             fds[0].events = 0;
+        for (int from = 0; from < 2; ++from) {
+            if (refused[from])
+                fds[1 - from].events |= POLLOUT;
+        }
         const timespec wait { time_t(waitNs / 1'000'000'000), long(waitNs % 1'000'000'000) };
         const qint64 waitFrom = NowNs();
         const int ready = ::ppoll(fds, 4, &wait, nullptr);
