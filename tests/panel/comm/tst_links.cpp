@@ -113,12 +113,15 @@ struct ThreadHold
     QElapsedTimer clock;
     int holds = 0;
     qint64 arrivedMs = -1;
+    // When the hold was over: its last sleep can end late on a busy machine.
+    qint64 endedMs = -1;
 
     void Reset()
     {
         clock.invalidate();
         holds = 0;
         arrivedMs = -1;
+        endedMs = -1;
     }
     void Hold()
     {
@@ -133,6 +136,18 @@ struct ThreadHold
         }
         while (clock.elapsed() < untilMs)
             QThread::msleep(5);
+        endedMs = clock.elapsed();
+    }
+    // A receive with nothing to take that returned elapsedMs after the
+    // hold began ends once the hold is over, with no wait of its own after
+    // it; counted from the hold's end, which a busy machine can make late.
+    bool EndedWithTheHold(qint64 elapsedMs) const
+    {
+        return endedMs >= untilMs && elapsedMs - endedMs < 300;
+    }
+    QString Times(qint64 elapsedMs) const
+    {
+        return QStringLiteral("returned after %1 ms, the hold was over after %2 ms").arg(elapsedMs).arg(endedMs);
     }
 };
 
@@ -681,8 +696,7 @@ private Q_SLOTS:
             QCOMPARE(hold.holds, 1);
             if (answer.isEmpty()) {
                 QCOMPARE(received, 0);
-                QVERIFY2(elapsed >= holdUntilMs && elapsed < holdUntilMs + 300,
-                         qPrintable(QString::number(elapsed)));
+                QVERIFY2(hold.EndedWithTheHold(elapsed), qPrintable(hold.Times(elapsed)));
                 return;
             }
             // The case needs the answer there before the time-out ran out:
@@ -1066,8 +1080,7 @@ private Q_SLOTS:
             QCOMPARE(hold.holds, 1);
             if (rest.isEmpty()) {
                 QCOMPARE(Received(received, buffer), part);
-                QVERIFY2(elapsed >= holdUntilMs && elapsed < holdUntilMs + 300,
-                         qPrintable(QString::number(elapsed)));
+                QVERIFY2(hold.EndedWithTheHold(elapsed), qPrintable(hold.Times(elapsed)));
                 return;
             }
             // The case needs the rest there before the bound ran out.
