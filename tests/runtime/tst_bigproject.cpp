@@ -1,9 +1,9 @@
 // A machine builder's project at the editor's limits, made with the
 // editor's own code: the first project of a user (EndToEndProject) with one
 // object of every toolbox entry placed through the toolbox (ToolboxFrame)
-// and each of them copied over the frame by the multiple copy, frames up
-// to every number the frame dialog offers (0 to 999) and pop-up windows up
-// to as many as the panel's files can count. The project saves, opens
+// and each of them copied over the frame by the multiple copy, and frames
+// and pop-up windows on every number their dialogs offer (0 to 999), as
+// many of them windows as the panel's files can count. The project saves, opens
 // again whole, builds, and the real QNPanel starts on its largest frame
 // against the Modbus device; one window more is refused by the build with
 // its reason in the interface language, rather than built into a package
@@ -72,21 +72,27 @@ void CopyEveryObject(Frame* frame, int rows, int columns)
 }
 
 // New frames and pop-up windows on the numbers left free, until the
-// project has `frames` and `windows` of them.
+// project has `frames` and `windows` of them. Frames and windows share the
+// numbers 0 to 999, as their dialogs keep them.
 void AddScreens(FrameEditForm* form, int frames, int windows)
 {
     QSet<int> taken;
     for (const Frame* frame : form->frameList)
         taken << frame->Number();
-    for (int number = 0; number < 1000 && form->frameList.size() < frames; ++number)
-        if (!taken.contains(number))
-            form->NewFrame(number, QStringLiteral("F%1").arg(number));
-    taken.clear();
     for (const Frame* window : form->popupList)
         taken << window->Number();
-    for (int number = 0; number < 1000 && form->popupList.size() < windows; ++number)
-        if (!taken.contains(number))
+    for (int number = 0; number < 1000 && form->frameList.size() < frames; ++number) {
+        if (!taken.contains(number)) {
+            form->NewFrame(number, QStringLiteral("F%1").arg(number));
+            taken << number;
+        }
+    }
+    for (int number = 0; number < 1000 && form->popupList.size() < windows; ++number) {
+        if (!taken.contains(number)) {
             form->NewPopupForm(new PopupForm(number, QStringLiteral("W%1").arg(number), form));
+            taken << number;
+        }
+    }
 }
 
 // `length` characters, Chinese and Latin mixed, ending in its length.
@@ -215,7 +221,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("english");
         // empty: the build succeeds and the panel starts
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("1000 frames, 255 windows") << 1000 << 255 << false << QString();
+        // every number a screen can have
+        QTest::newRow("745 frames, 255 windows") << 745 << 255 << false << QString();
         QTest::newRow("256 windows") << 20 << 256 << false << "窗口有 256 个，超过 255 个，无法正常编译。";
         QTest::newRow("256 windows, English")
             << 20 << 256 << true << "The project has 256 windows, more than 255: it cannot be built.";
