@@ -10,24 +10,32 @@
 // that starts the panel on its error page. The data-collection lists at the
 // sizes their dialogs allow and texts at the longest a dialog's line takes
 // go the same way.
+#include "AlarmItemTable.h"
+#include "buttons/BitButton.h"
+#include "buttons/FrameButton.h"
+#include "buttons/WordButton.h"
+#include "displays/TextLabel.h"
 #include "EditorGlobals.h"
 #include "EndToEndProject.h"
 #include "FakeUiService.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
+#include "functions/FuncButton.h"
+#include "HisdataSampleSet.h"
 #include "HMI.h"
 #include "HMIConfig.h"
-#include "AlarmItemTable.h"
-#include "HisdataSampleSet.h"
+#include "lamps/MStateLight.h"
 #include "LogVarTable.h"
-#include "RecipeDataSet.h"
 #include "MainWindow.h"
+#include "messages/MessageDisplay.h"
+#include "messages/RollText.h"
 #include "ModbusPeer.h"
 #include "OutputRows.h"
 #include "PanelProcess.h"
 #include "PopupForm.h"
 #include "ProcessRunner.h"
 #include "ProjectShell.h"
+#include "RecipeDataSet.h"
 #include "RecordContext.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
@@ -344,6 +352,44 @@ private Q_SLOTS:
         QVERIFY2(panel.WaitFor("frame 0 shown", 60000), qPrintable(panel.Report().right(4000)));
         QCOMPARE(panel.Count("error page"), 0);
         QVERIFY2(panel.Terminate(), qPrintable(panel.Report().right(4000)));
+    }
+
+    // The faces of the first project's objects (labels, buttons, the
+    // states of a lamp and of a message display, the running text) with
+    // texts of 32767 characters in all six languages: saved, opened again,
+    // built, and QNPanel builds every object of the start frame from them.
+    void objectTextsAtTheirLongest()
+    {
+        using namespace BigProjectTest;
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        EndToEndProject project;
+        project.Make(m_Root, EndToEndProject::Tcp, device.Port());
+        const QString text = LongText(32767);
+        QList<StateFace*> faces{&project.label->face,  &project.word->face,  &project.frame->face,
+                                &project.bit->offFace, &project.bit->onFace, &project.roll->face,
+                                &project.language->face};
+        for (StateFace& face : project.message->faces)
+            faces << &face;
+        for (StateFace& face : project.states->faces)
+            faces << &face;
+        for (StateFace* face : faces)
+            for (QString& language : face->texts)
+                language = text;
+
+        QCOMPARE(m_Root->SaveProject(), 0);
+        CloseTestRoot(m_Root);
+        m_Root = OpenSettledRoot();
+        QCOMPARE(m_Root->LoadProject(RecordContext::ForEditor()), 0);
+        QVERIFY(QMetaObject::invokeMethod(MainWindow::GetInstance(), "on_actOfflineEmulation_triggered"));
+        QVERIFY2(m_Ui->messages.isEmpty(), qPrintable(m_Ui->MessageTexts().join('\n')));
+        QCOMPARE(m_Starts->starts.size(), 1);
+        PanelProcess panel;
+        QVERIFY(panel.Start(m_Starts->starts.first(), PanelEnvironment(m_App->Path()), m_Starts->folder));
+        QVERIFY2(panel.WaitFor("frame 0 shown", 60000), qPrintable(panel.Report().right(3000)));
+        QCOMPARE(panel.Count("error page"), 0);
+        QCOMPARE(panel.Count("is unknown|damaged|not built"), 0);
+        QVERIFY2(panel.Terminate(), qPrintable(panel.Report().right(3000)));
     }
 };
 
