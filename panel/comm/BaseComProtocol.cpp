@@ -27,24 +27,32 @@ bool BaseComProtocol::SetParameter(quint8 baudIndex, quint8 dataBits, quint8 sto
 
 bool BaseComProtocol::SetComPort(quint8 portType)
 {
-    if (!m_Port) {
-        m_Link = nullptr;
-        m_Port = new ComPort;
-        m_Transport.reset(m_Port);
-        m_Port->SetStopFlag(m_Stop);
-    }
+    if (!m_Port)
+        UseComPort(std::make_unique<ComPort>());
     return m_Port->SetComPort(portType);
+}
+
+void BaseComProtocol::UseComPort(std::unique_ptr<ComPort> port)
+{
+    m_Link = nullptr;
+    m_Port = port.get();
+    m_Transport = std::move(port);
+    m_Port->SetStopFlag(m_Stop);
 }
 
 void BaseComProtocol::SetIPPort(const QString& address, quint16 port)
 {
-    if (!m_Link) {
-        m_Port = nullptr;
-        m_Link = new Internet;
-        m_Transport.reset(m_Link);
-        m_Link->SetStopFlag(m_Stop);
-    }
+    if (!m_Link)
+        UseLink(std::make_unique<Internet>());
     m_Link->SetIPPort(address, port);
+}
+
+void BaseComProtocol::UseLink(std::unique_ptr<Internet> link)
+{
+    m_Port = nullptr;
+    m_Link = link.get();
+    m_Transport = std::move(link);
+    m_Link->SetStopFlag(m_Stop);
 }
 
 bool BaseComProtocol::SetNetParameter(quint16 recvTimeoutMs, quint16 delayMs, quint16 retries)

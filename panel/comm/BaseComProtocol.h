@@ -67,6 +67,12 @@ public:
 
     // Makes the transport a serial port of that type and opens it.
     bool SetComPort(quint8 portType);
+    // Makes this serial port the transport (one whose device a test
+    // scripts); SetComPort opens it.
+    void UseComPort(std::unique_ptr<ComPort> port);
+    // Makes this TCP link the transport (one whose connection a test
+    // scripts); SetNetParameter sets it up.
+    void UseLink(std::unique_ptr<Internet> link);
     // Makes the transport a TCP link (when it is not one yet) to that device.
     void SetIPPort(const QString& address, quint16 port);
     bool SetNetParameter(quint16 recvTimeoutMs, quint16 delayMs, quint16 retries);

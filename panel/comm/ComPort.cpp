@@ -126,7 +126,7 @@ bool ComPort::SetParameter(quint8 baudIndex, quint8 dataBits, quint8 stopBits, q
     termios tio {};
     ::tcgetattr(m_Fd, &tio);
     tio = termios {};   // start from nothing: raw, no translation, no flow control
-    ::tcflush(m_Fd, TCIOFLUSH);
+    FlushQueues(TCIOFLUSH);
     m_SlaveCarryLength = 0;
     ForgetArrivals();
 
@@ -156,7 +156,7 @@ bool ComPort::SetParameter(quint8 baudIndex, quint8 dataBits, quint8 stopBits, q
         tio.c_iflag &= ~INPCK;
     }
 
-    ::tcflush(m_Fd, TCIFLUSH);
+    FlushQueues(TCIFLUSH);
     ForgetArrivals();
     tio.c_lflag &= ~(ISIG | ICANON | ECHO | ECHOE);
     tio.c_oflag &= ~OPOST;
@@ -194,7 +194,7 @@ bool ComPort::SetBaud(quint8 baudIndex)
     termios tio {};
     if (::tcgetattr(m_Fd, &tio) != 0)
         return false;
-    ::tcflush(m_Fd, TCIOFLUSH);
+    FlushQueues(TCIOFLUSH);
     m_SlaveCarryLength = 0;
     ForgetArrivals();
     const ComPortLine::BaudEntry baud = ComPortLine::LookupBaud(baudIndex);
@@ -231,18 +231,17 @@ int ComPort::ComSend(const char* data, quint16 length)
         return -1;
     if (!m_Open)
         return -1;
-    ::tcflush(m_Fd, TCIOFLUSH);
+    FlushQueues(TCIOFLUSH);
     m_SlaveCarryLength = 0;
     ForgetArrivals();
     TellLine(LineEvent::Send, length);
     // The device is non-blocking: a frame that does not fit the output queue at
     // once is written in pieces as room appears, for at most one second.
     int written = 0;
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 startNs = NowNs();
     bool failed = false;
     while (written < length) {
-        const ssize_t n = ::write(m_Fd, data + written, length - written);
+        const ssize_t n = WriteOutput(data + written, size_t(length - written));
         if (n > 0) {
             written += int(n);
             continue;
@@ -253,11 +252,10 @@ int ComPort::ComSend(const char* data, quint16 length)
             failed = true;
             break;
         }
-        const qint64 left = 1000 - clock.elapsed();
+        const qint64 left = 1000 - (NowNs() - startNs) / 1'000'000;
         if (left <= 0)
             break;
-        pollfd p { m_Fd, POLLOUT, 0 };
-        if (::poll(&p, 1, int(left)) <= 0)
+        if (WaitOutput(int(left)) <= 0)
             break;
     }
     // write() hands the frame to the output queue: it is on the line until
@@ -284,15 +282,14 @@ qint64 ComPort::FirstByteWaitUs() const
 
 int ComPort::WaitReadable(qint64 timeoutUs) const
 {
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 startNs = NowNs();
     for (;;) {
         if (StopRequested())
             return 0;
         qint64 slice = qint64(StopSliceMs) * 1000;
         bool last = false;
         if (timeoutUs >= 0) {
-            const qint64 leftUs = qMax<qint64>(0, timeoutUs - clock.nsecsElapsed() / 1000);
+            const qint64 leftUs = qMax<qint64>(0, timeoutUs - (NowNs() - startNs) / 1000);
             last = leftUs <= slice;
             slice = qMin(slice, leftUs);
         }
@@ -300,7 +297,7 @@ int ComPort::WaitReadable(qint64 timeoutUs) const
         // a thread held after an earlier slice (a busy panel) finds the
         // time up on the clock, and looks once more with no wait left, for
         // an answer that came in time while it was held.
-        const int ready = ComPortLine::WaitReadable(m_Fd, slice);
+        const int ready = WaitInput(slice);
         if (ready != 0 || last)
             return ready;
         Held();
@@ -312,7 +309,7 @@ int ComPort::Send(const char* frame, quint16 length)
     const int sent = ComSend(frame, length);
     // A driver's answers are dated from here on, also the first one.
     if (m_Open)
-        m_Arrivals.Rearm(m_Fd);
+        RearmArrivals();
     return sent;
 }
 
@@ -328,7 +325,7 @@ void ComPort::KeepSilenceBeforeRequest()
     if (!m_Open)
         return;
     // Bytes that are there or still coming answer no request of this one.
-    if (ComPortLine::WaitReadable(m_Fd, 0) > 0)
+    if (WaitInput(0) > 0)
         LetAnswerPass();
     const qint64 waitNs = m_LineBusyUntilNs + InterFrameNs() - NowNs();
     if (waitNs > 0)
@@ -345,7 +342,7 @@ int ComPort::LetAnswerBeforePass(qint64 untilNs, char* kept, int room)
 
 int ComPort::LetBegunAnswerPass(char* kept, int room)
 {
-    if (!m_Open || ComPortLine::WaitReadable(m_Fd, 0) <= 0)
+    if (!m_Open || WaitInput(0) <= 0)
         return 0;
     return PassAnswer(kept, room);
 }
@@ -358,8 +355,7 @@ int ComPort::Receive(char* into, int room, const AnswerLength& length)
     // begun takes as long as its bytes need at the line's speed (205 bytes
     // at 9600 baud are 214 ms, more than the usual time-out).
     const qint64 waitUs = FirstByteWaitUs();
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 startNs = NowNs();
     const int ready = WaitReadable(waitUs);
     if (ready <= 0)
         return ready;
@@ -369,13 +365,13 @@ int ComPort::Receive(char* into, int room, const AnswerLength& length)
     // A line that hung up is readable at once: no answer came within the
     // time-out, and the time-out is kept, as for a device that is silent.
     if (received < 0 && m_HungUp)
-        Pause((unsigned long)(qMax<qint64>(0, waitUs - clock.nsecsElapsed() / 1000) + 999) / 1000);
+        Pause((unsigned long)(qMax<qint64>(0, waitUs - (NowNs() - startNs) / 1000) + 999) / 1000);
     return received;
 }
 
 int ComPort::ReceiveBegun(char* into, int room, const AnswerLength& length)
 {
-    if (!m_Open || room <= 0 || ComPortLine::WaitReadable(m_Fd, 0) <= 0)
+    if (!m_Open || room <= 0 || WaitInput(0) <= 0)
         return 0;
     const qint64 readNs = NowNs();
     const int received = ReadFrameRest(into, 0, room, length);
@@ -406,7 +402,7 @@ int ComPort::SlaveComRecv(char* buffer, const std::function<bool()>& stopRequest
         m_SlaveCarryLength = 0;
     }
     while (received == 0) {
-        const int ready = ComPortLine::WaitReadable(m_Fd, stopRequested ? 100000 : -1);
+        const int ready = WaitInput(stopRequested ? 100000 : -1);
         if (ready < 0)
             return -1;
         if (ready == 0) {
@@ -414,7 +410,7 @@ int ComPort::SlaveComRecv(char* buffer, const std::function<bool()>& stopRequest
                 return 0;
             continue;
         }
-        const ssize_t n = ::read(m_Fd, buffer, SlaveBufferSize);
+        const ssize_t n = ReadInput(buffer, SlaveBufferSize);
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
             continue;
         // Readable with nothing to read, or a read error: the line hung up.
@@ -433,14 +429,14 @@ int ComPort::SlaveComRecv(char* buffer, const std::function<bool()>& stopRequest
         }
         if (received >= SlaveBufferSize)
             return received;
-        const int ready = ComPortLine::WaitReadable(m_Fd, FrameEndSilenceUs());
+        const int ready = WaitInput(FrameEndSilenceUs());
         if (ready < 0)
             return -1;
         if (ready == 0) {
             TellSilence();
             return received;
         }
-        const ssize_t n = ::read(m_Fd, buffer + received, size_t(SlaveBufferSize - received));
+        const ssize_t n = ReadInput(buffer + received, size_t(SlaveBufferSize - received));
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
             continue;
         // The frame so far is returned; the next receive finds the line gone.
@@ -458,7 +454,7 @@ int ComPort::ReadFrameRest(char* buffer, int received, int capacity, const Answe
 {
     const qint64 silenceUs = FrameEndSilenceUs();
     for (;;) {
-        const ssize_t n = ::read(m_Fd, buffer + received, size_t(capacity - received));
+        const ssize_t n = ReadInput(buffer + received, size_t(capacity - received));
         if (HangsUp(n)) {
             // Readable with nothing to read, or the device gone: what came
             // is returned, a receive that got nothing has failed.
@@ -494,16 +490,16 @@ void ComPort::NoteInputTaken(qint64 firstReadNs)
     // The watch stamps the first byte to arrive after it was last
     // rearmed, or the moment it was rearmed where bytes were left waiting:
     // never before the first byte read here arrived.
-    const qint64 arrivedNs = m_Arrivals.ArrivedNs();
+    const qint64 arrivedNs = ArrivedNs();
     m_TakenBeganNs = firstReadNs >= 0 && arrivedNs >= 0 ? qMin(arrivedNs, firstReadNs) : firstReadNs;
-    m_Arrivals.Rearm(m_Fd);
+    RearmArrivals();
 }
 
 void ComPort::ForgetArrivals()
 {
     // What came before is gone: a stamp of it would date the next answer.
-    if (m_Arrivals.Running())
-        m_Arrivals.Rearm(m_Fd);
+    if (ArrivalsRunning())
+        RearmArrivals();
 }
 
 qint64 ComPort::TakenAnswerEndNs(int bytes) const
@@ -520,9 +516,7 @@ void ComPort::TellSilence() const
         return;
     // What the line discipline holds now, without waiting for bytes the
     // kernel has yet to hand on to it.
-    int queued = 0;
-    ::ioctl(m_Fd, FIONREAD, &queued);
-    TellLine(LineEvent::Silence, queued);
+    TellLine(LineEvent::Silence, QueuedInput());
 }
 
 void ComPort::LetAnswerPass()
@@ -548,10 +542,9 @@ int ComPort::PassInput(char* kept, int room, qint64& firstReadNs)
     // bytes takes 1.7 s, longer than at the pace of a link.
     const qint64 boundUs = qMax(BegunAnswerBoundMs(0, RecvBufferSize) * 1000,
                                 qint64(RecvBufferSize) * m_CharBits * 1'000'000 / m_Baud);
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 startNs = NowNs();
     char scrap[256];
-    while (clock.nsecsElapsed() / 1000 < boundUs) {
+    while ((NowNs() - startNs) / 1000 < boundUs) {
         if (WaitReadable(silenceUs) <= 0)
             return passed;
         // Raw mode reads 0 once the queue is empty; readable with nothing
@@ -559,7 +552,7 @@ int ComPort::PassInput(char* kept, int room, qint64& firstReadNs)
         ssize_t n = 0;
         int reads = 0;
         do {
-            n = ::read(m_Fd, scrap, sizeof scrap);
+            n = ReadInput(scrap, sizeof scrap);
             ++reads;
             if (n > 0) {
                 NoteInput();
@@ -576,6 +569,54 @@ int ComPort::PassInput(char* kept, int room, qint64& firstReadNs)
             return passed;
     }
     return passed;
+}
+
+int ComPort::WaitInput(qint64 timeoutUs) const
+{
+    return ComPortLine::WaitReadable(m_Fd, timeoutUs);
+}
+
+ssize_t ComPort::ReadInput(char* into, size_t room)
+{
+    return ::read(m_Fd, into, room);
+}
+
+ssize_t ComPort::WriteOutput(const char* bytes, size_t length)
+{
+    return ::write(m_Fd, bytes, length);
+}
+
+int ComPort::WaitOutput(int timeoutMs)
+{
+    pollfd p { m_Fd, POLLOUT, 0 };
+    return ::poll(&p, 1, timeoutMs);
+}
+
+void ComPort::FlushQueues(int queues)
+{
+    ::tcflush(m_Fd, queues);
+}
+
+int ComPort::QueuedInput() const
+{
+    int queued = 0;
+    ::ioctl(m_Fd, FIONREAD, &queued);
+    return queued;
+}
+
+void ComPort::RearmArrivals()
+{
+    m_Arrivals.Rearm(m_Fd);
+}
+
+qint64 ComPort::ArrivedNs() const
+{
+    return m_Arrivals.ArrivedNs();
+}
+
+bool ComPort::ArrivalsRunning() const
+{
+    return m_Arrivals.Running();
 }
 
 int ComPort::CloseDev()

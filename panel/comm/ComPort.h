@@ -111,6 +111,31 @@ public:
     // Device file of a port type, from the runtime's path layer; empty when the type has none.
     static QString DeviceName(quint8 portType);
 
+protected:
+    // What the port does on its open device, each in one place: the
+    // framing, the waits and the dating of answers above them run as they
+    // are on a line a test scripts (with Transport's clock), by a port
+    // that does these on the script instead.
+    // Waits until input is there or timeoutUs passed (negative: no
+    // limit): 1 readable, 0 time-out, -1 error. A signal does not shorten it.
+    virtual int WaitInput(qint64 timeoutUs) const;
+    // read() of the device: what came, 0 when nothing is there (raw mode),
+    // -1 with errno on an error.
+    virtual ssize_t ReadInput(char* into, size_t room);
+    // write() of the device, and the wait for room in its output queue
+    // (poll for POLLOUT: > 0 room, 0 time-out, < 0 error).
+    virtual ssize_t WriteOutput(const char* bytes, size_t length);
+    virtual int WaitOutput(int timeoutMs);
+    // tcflush() of the queues (TCIFLUSH, TCOFLUSH or TCIOFLUSH).
+    virtual void FlushQueues(int queues);
+    // The bytes the input queue holds now (FIONREAD).
+    virtual int QueuedInput() const;
+    // The arrival watch of the device (ArrivalWatch): rearmed, its stamp,
+    // whether it runs.
+    virtual void RearmArrivals();
+    virtual qint64 ArrivedNs() const;
+    virtual bool ArrivalsRunning() const;
+
 private:
     // Waits until the frame sent last has gone out on the line, its last
     // character included, before the queues are discarded.

@@ -2,7 +2,6 @@
 
 #include "ModbusPdu.h"
 
-#include <QElapsedTimer>
 #include <cstring>
 
 quint16 ComPro_ModbusTcp::BeginRequest(quint8 station, int pduLength)
@@ -56,7 +55,7 @@ quint16 ComPro_ModbusTcp::Transact(quint16 requestLength, quint8 station, Judge&
         // many pieces it came in. Receiving goes on within the bound of a
         // begun answer of that length, counted from the first bytes (a flood
         // of foreign answers cannot hold the channel for longer).
-        QElapsedTimer clock;   // mostly the first bytes are the whole answer: no clock needed
+        qint64 startNs = -1;   // mostly the first bytes are the whole answer: no clock needed
         for (;;) {
             int length = 0;
             const Frame frame = TakeFrame(received, length);
@@ -69,10 +68,11 @@ quint16 ComPro_ModbusTcp::Transact(quint16 requestLength, quint8 station, Judge&
                 return judge(m_RecvBuf, length);
             }
             if (frame == Frame::Garbled
-                || (clock.isValid() && clock.elapsed() >= Transport::BegunAnswerBoundMs(RecvTimeout(), length)))
+                || (startNs >= 0
+                    && (Transport::NowNs() - startNs) / 1'000'000 >= Transport::BegunAnswerBoundMs(RecvTimeout(), length)))
                 return ResultBadAnswer;
-            if (!clock.isValid())
-                clock.start();
+            if (startNs < 0)
+                startNs = Transport::NowNs();
             // The rest of the answer at the front: its length counts from
             // the front, not from where the new bytes land.
             const int held = received;

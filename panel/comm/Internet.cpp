@@ -121,10 +121,15 @@ bool Internet::TcpConnect(const std::function<void()>& eachSlice)
         m_Socket->abort();
         return false;
     }
+    TakeConnection(fd);
+    return true;
+}
+
+void Internet::TakeConnection(int fd)
+{
     m_Fd = fd;
     m_WaitMs = -1;
     m_Dropped = false;
-    return true;
 }
 
 bool Internet::IsDropped() const
@@ -159,8 +164,7 @@ bool Internet::GiveUpUnheard()
     // send them again until the path is back, and a write reported as not
     // delivered would be done then. So the connection is reset here, which
     // throws away what is unsent, and made anew by the channel.
-    int unacknowledged = 0;
-    if (m_Fd < 0 || ::ioctl(m_Fd, SIOCOUTQ, &unacknowledged) != 0 || unacknowledged <= 0)
+    if (m_Fd < 0 || Unacknowledged() <= 0)
         return false;
     const linger reset { 1, 0 };
     ::setsockopt(m_Fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
@@ -179,21 +183,15 @@ int Internet::Take(char* into, int room, int timeoutMs)
     // wait has run out, the time-out is counted down from what that wait
     // took (the receive time-out it was given; the system never ends such a
     // wait early but by a signal) and the clock from then on.
-    QElapsedTimer clock;
+    qint64 startNs = -1;
     qint64 waitedMs = 0;   // before the clock was started
     qint64 left = timeoutMs;
     for (;;) {
         if (StopRequested())
             return 0;
         // With no time left, one look at what is there already.
-        int flags = MSG_DONTWAIT;
-        int sliceMs = 0;
-        if (left > 0) {
-            sliceMs = int(qMin<qint64>(left, StopSliceMs));
-            SetWaitMs(sliceMs);
-            flags = 0;
-        }
-        const ssize_t n = ::recv(m_Fd, into, size_t(room), flags);
+        const int sliceMs = left > 0 ? int(qMin<qint64>(left, StopSliceMs)) : 0;
+        const ssize_t n = RecvInput(into, size_t(room), sliceMs);
         if (n > 0)
             return int(n);
         if (n == 0) {   // the device closed the connection
@@ -206,13 +204,13 @@ int Internet::Take(char* into, int room, int timeoutMs)
         }
         if (left <= 0 && errno != EINTR)
             return 0;
-        if (!clock.isValid()) {
-            clock.start();
+        if (startNs < 0) {
+            startNs = NowNs();
             // A signal may have ended the wait at any moment of it: nothing
             // of it is counted then.
             waitedMs = errno == EINTR ? 0 : sliceMs;
         }
-        left = timeoutMs - waitedMs - clock.elapsed();
+        left = timeoutMs - waitedMs - (NowNs() - startNs) / 1'000'000;
     }
 }
 
@@ -220,7 +218,7 @@ bool Internet::DropStaleInput()
 {
     char scrap[RecvBufferSize];
     for (;;) {
-        const ssize_t n = ::recv(m_Fd, scrap, sizeof scrap, MSG_DONTWAIT);
+        const ssize_t n = RecvInput(scrap, sizeof scrap, 0);
         if (n > 0)
             continue;
         if (n < 0 && errno == EINTR)
@@ -245,21 +243,16 @@ void Internet::WaitBeforeSend(qint32 us)
     // whole delay again from then, by the clock, so that it rests a full
     // delay after what it sent last; once only, so that one that never
     // stops sending still gets its request within twice the delay.
-    QElapsedTimer clock;   // runs from the first wake-up before the end
-    bool timed = false;
+    qint64 startNs = -1;   // the first wake-up before the end
     qint64 leftUs = us;
     while (leftUs > 0 && !StopRequested()) {
         const qint64 sliceUs = qMin<qint64>(leftUs, qint64(StopSliceMs) * 1000);
-        const timespec slice { time_t(sliceUs / 1000000), long(sliceUs % 1000000) * 1000 };
-        pollfd input { m_Fd, POLLIN, 0 };
-        const int ready = ::ppoll(&input, 1, &slice, nullptr);
+        const int ready = WaitInput(sliceUs);
         if ((ready > 0 && !DropStaleInput()) || (ready < 0 && errno != EINTR))
             break;
-        if (ready != 0 && !timed) {
-            clock.start();
-            timed = true;
-        }
-        leftUs = timed ? us - clock.nsecsElapsed() / 1000 : leftUs - sliceUs;
+        if (ready != 0 && startNs < 0)
+            startNs = NowNs();
+        leftUs = startNs >= 0 ? us - (NowNs() - startNs) / 1000 : leftUs - sliceUs;
         // Nothing came up to now: the send need not look again.
         if (leftUs <= 0 && ready == 0)
             m_InputClear = true;
@@ -285,10 +278,10 @@ int Internet::NetSend(const char* data, quint16 length)
     // A frame goes whole or not at all: the device would take the part of
     // one that was sent for the start of the next. Room comes in stop
     // slices, within the receive time-out (at least one slice).
-    QElapsedTimer clock;   // started when the system took less than the whole frame
+    qint64 startNs = -1;   // when the system took less than the whole frame
     int sent = 0;
     for (;;) {
-        const ssize_t n = ::send(m_Fd, data + sent, size_t(length - sent), MSG_NOSIGNAL);
+        const ssize_t n = SendOutput(data + sent, size_t(length - sent));
         if (n > 0) {
             sent += int(n);
             if (sent >= length)
@@ -297,9 +290,9 @@ int Internet::NetSend(const char* data, quint16 length)
             MarkDropped();
             return -1;
         }
-        if (!clock.isValid()) {
-            clock.start();
-        } else if (StopRequested() || clock.elapsed() >= qMax<int>(m_RecvTimeout, StopSliceMs)) {
+        if (startNs < 0) {
+            startNs = NowNs();
+        } else if (StopRequested() || (NowNs() - startNs) / 1'000'000 >= qMax<int>(m_RecvTimeout, StopSliceMs)) {
             MarkDropped();
             return -1;
         }
@@ -329,21 +322,21 @@ int Internet::Receive(char* into, int room, const AnswerLength& length)
     // known length may take its bound (BegunAnswerBoundMs) from then on;
     // one of unknown length ends when nothing more comes for ReplyEndMs.
     // Mostly the first bytes are the whole answer, and no clock is needed.
-    QElapsedTimer clock;
+    qint64 startNs = -1;
     for (;;) {
         if (received >= room)
             return received;
         const int expected = ExpectedLength(length, into, received);
         if (expected > 0 && received >= expected)
             return received;
-        if (!clock.isValid())
-            clock.start();
+        if (startNs < 0)
+            startNs = NowNs();
         Held();
         // A thread held past the bound (a busy panel) looks once more: the
         // rest of the answer may have come in time meanwhile.
         const qint64 waitMs = expected == LengthUnknown
                                   ? qint64(ReplyEndMs)
-                                  : BegunAnswerBoundMs(m_RecvTimeout, expected) - clock.elapsed();
+                                  : BegunAnswerBoundMs(m_RecvTimeout, expected) - (NowNs() - startNs) / 1'000'000;
         const int n = Take(into + received, room - received, int(qMax<qint64>(0, waitMs)));
         if (n < 0)
             return -1;
@@ -375,6 +368,32 @@ int Internet::NetRecv(char* buffer, int capacity)
             return received;
         received += n;
     }
+}
+
+ssize_t Internet::RecvInput(char* into, size_t room, int waitMs)
+{
+    if (waitMs <= 0)
+        return ::recv(m_Fd, into, room, MSG_DONTWAIT);
+    SetWaitMs(waitMs);
+    return ::recv(m_Fd, into, room, 0);
+}
+
+int Internet::WaitInput(qint64 us)
+{
+    const timespec slice { time_t(us / 1000000), long(us % 1000000) * 1000 };
+    pollfd input { m_Fd, POLLIN, 0 };
+    return ::ppoll(&input, 1, &slice, nullptr);
+}
+
+ssize_t Internet::SendOutput(const char* bytes, size_t length)
+{
+    return ::send(m_Fd, bytes, length, MSG_NOSIGNAL);
+}
+
+int Internet::Unacknowledged() const
+{
+    int unacknowledged = 0;
+    return ::ioctl(m_Fd, SIOCOUTQ, &unacknowledged) == 0 ? unacknowledged : -1;
 }
 
 void Internet::CloseNet()

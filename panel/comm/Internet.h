@@ -78,6 +78,26 @@ public Q_SLOTS:
     void slotConnectedState();
     void slotDisConnectedState();
 
+protected:
+    // What the link does on its connected descriptor, each in one place:
+    // the reading of answers and the waits above them run as they are on
+    // a connection a test scripts (with Transport's clock), by a link that
+    // does these on the script instead.
+    // recv() of at most room bytes, waiting up to waitMs for the first
+    // (0: none, only what is there): the bytes, 0 when the device closed
+    // the connection, -1 with errno (EAGAIN: nothing came in time).
+    virtual ssize_t RecvInput(char* into, size_t room, int waitMs);
+    // Waits until input is there or us passed: > 0 there, 0 time-out,
+    // < 0 with errno.
+    virtual int WaitInput(qint64 us);
+    // send() of the bytes, as MSG_NOSIGNAL: what the system took, -1 with errno.
+    virtual ssize_t SendOutput(const char* bytes, size_t length);
+    // The bytes sent that the device's system has not yet acknowledged, -1
+    // when that cannot be told.
+    virtual int Unacknowledged() const;
+    // A connection made: the descriptor the link moves its frames through.
+    void TakeConnection(int fd);
+
 private:
     // Takes at most room bytes of what has come, waiting up to timeoutMs for
     // the first of them in slices that look at the stop flag: the bytes

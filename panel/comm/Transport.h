@@ -79,6 +79,20 @@ public:
     // A steady clock in nanoseconds, for times kept across requests.
     static qint64 NowNs();
 
+    // The clock every time and wait of the transports and drivers is read
+    // from: the steady clock and the thread's own sleep. A test that runs a
+    // driver on a scripted line puts the line's clock in its place, so that
+    // one script gives one run whatever the machine's speed; it does so
+    // before any channel runs and puts null back (the steady clock) after.
+    class Clock
+    {
+    public:
+        virtual ~Clock();
+        virtual qint64 NowNs() = 0;
+        virtual void SleepUs(qint64 us) = 0;
+    };
+    static void SetClock(Clock* clock);
+
     // The pace a begun answer of a link is allowed: one byte of a 9600-baud
     // line (start, eight data and stop bits), the slowest line a gateway
     // between the panel and a serial device commonly forwards from as the

@@ -11,6 +11,7 @@
 // the files found on a USB stick in StickFileTargets.cpp.
 #include "FuzzTargets.h"
 #include "DriverFuzzTargets.h"
+#include "LateAnswerTargets.h"
 #include "ModbusFuzzTargets.h"
 #include "PanelFileTargets.h"
 #include "StickFileTargets.h"
@@ -222,6 +223,6 @@ const QList<FuzzTarget>& FuzzTargets::All()
         {QStringLiteral("recipe_names"), &ReadRecipeNames, &RecipeNamesSeeds},
         {QStringLiteral("recipe_csv"), &ReadRecipeCsv, &RecipeCsvSeeds},
         {QStringLiteral("usb_package"), &ReadUsbPackage, &UsbPackageSeeds},
-    } + PanelFileTargets::All() + DriverFuzzTargets::All() + TransferTargets::All() + StickFileTargets::All();
+    } + PanelFileTargets::All() + DriverFuzzTargets::All() + LateAnswerTargets::All() + TransferTargets::All() + StickFileTargets::All();
     return targets;
 }
