@@ -159,14 +159,16 @@ void BaseComProtocol::ForgetEndedOwed(const AnswerLook& next, qint64 nowNs)
     }
 }
 
-void BaseComProtocol::OwedAnswerCame(int i, qint64 nowNs)
+void BaseComProtocol::OwedAnswerCame(int i, qint64 answerNs)
 {
     LateAnswers& owed = m_Owed[i];
-    if (owed.lateNs == 0)
-        owed.lateNs = nowNs - owed.firstSentNs;
+    if (owed.lateNs == 0 && answerNs >= 0)
+        owed.lateNs = answerNs - owed.firstSentNs;
     --owed.count;
-    owed.untilNs = qMax(owed.untilNs, nowNs + owed.count * owed.lateNs + OwedMarginNs());
-    m_StationLateNs[owed.look.station] = owed.lateNs;
+    const qint64 cameNs = answerNs >= 0 ? answerNs : Transport::NowNs();
+    owed.untilNs = qMax(owed.untilNs, cameNs + owed.count * owed.lateNs + OwedMarginNs());
+    if (owed.lateNs > 0)
+        m_StationLateNs[owed.look.station] = owed.lateNs;
 }
 
 void BaseComProtocol::LetLateAnswersPass(const AnswerLook& next)
@@ -211,9 +213,13 @@ void BaseComProtocol::LetLateAnswersPass(const AnswerLook& next)
             if (m_Owed.at(i).Accepts(shape))
                 owner = i;
         }
-        // Bytes of no shape are not dated: the watch's stamp may be of noise.
+        // Bytes of no shape are not dated: the watch's stamp may be of
+        // noise, and the clock is as late as the driver came back to the
+        // line, which a busy panel can have held up for seconds: taken for
+        // the station's lateness, that hold would make every later request
+        // of a silent station wait as long.
         if (owner >= 0)
-            OwedAnswerCame(owner, shape.isEmpty() ? Transport::NowNs() : AnswerEndNs(passed));
+            OwedAnswerCame(owner, shape.isEmpty() ? -1 : AnswerEndNs(passed));
         else if (oldestWaited < 0)
             break;   // bytes of no request's shape: the send lets the rest pass
     }

@@ -332,9 +332,11 @@ private:
     // its shape is that of an earlier request still owed answers, it is one
     // of them, come late.
     void NoteStrayAnswer(int n);
-    // One answer owed to m_Owed[i] has come, now: the rest come as late,
-    // and so do the owed answers of the station's other requests.
-    void OwedAnswerCame(int i, qint64 nowNs);
+    // One answer owed to m_Owed[i] has come, ending on the line at
+    // answerNs: the rest come as late, and so do the owed answers of the
+    // station's other requests. -1: when it ended is not known (bytes of
+    // no shape), and it tells nothing of how late the station answers.
+    void OwedAnswerCame(int i, qint64 answerNs);
     // When the wait for the answers owed to a request ends.
     qint64 OwedUntilNs(const LateAnswers& owed) const;
     // Whether answers owed to the request are still waited for.

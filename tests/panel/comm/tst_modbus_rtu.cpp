@@ -33,6 +33,9 @@ const quint16 RtuImageBase = 200;
 using RtuServerRig = SimulatedDevice::Rig<CComPro_Modbus, ModbusServer>;
 using RtuScriptRig = SimulatedDevice::Rig<CComPro_Modbus, ScriptedPtyPeer>;
 
+// Where a case holds the driver's thread up while a late answer comes.
+enum class HeldWhere { BetweenReads, InTheRetry, InTheNextReadsWait };
+
 } // namespace
 
 class TestModbusRtu : public QObject
@@ -1108,62 +1111,84 @@ private Q_SLOTS:
 
     // A station 600 ms late (time-out 200 ms) whose answer to a read came
     // while the driver's thread was held up for 3 s (a busy panel), found
-    // waiting before the next read or by a retry held in its wait, and
-    // then silent: its lateness is counted to when that answer came, not
-    // to when the driver came back. Taken for 3 s late, each read it left
-    // unanswered would make the next read of that look wait 3 s for it.
+    // waiting before the next read, by a retry held in its wait, or by the
+    // next read held while it waits for that answer, and then silent: its
+    // lateness is counted to when that answer came, not to when the driver
+    // came back, and an answer damaged on the line tells none. Taken for
+    // 3 s late, each read it left unanswered would make the next read of
+    // that look wait 3 s for it.
     void aStationsLatenessIsNotTheDriversHold_data()
     {
         QTest::addColumn<quint16>("retries");
-        QTest::addColumn<bool>("heldInTheRetry");
-        QTest::newRow("held between two reads") << quint16(0) << false;
-        QTest::newRow("held while the retry waits") << quint16(1) << true;
+        QTest::addColumn<int>("where");
+        QTest::addColumn<bool>("spoilt");
+        QTest::newRow("held between two reads") << quint16(0) << int(HeldWhere::BetweenReads) << false;
+        QTest::newRow("held while the retry waits") << quint16(1) << int(HeldWhere::InTheRetry) << false;
+        QTest::newRow("damaged, held while the next read waits for it")
+            << quint16(0) << int(HeldWhere::InTheNextReadsWait) << true;
     }
     void aStationsLatenessIsNotTheDriversHold()
     {
         QFETCH(quint16, retries);
-        QFETCH(bool, heldInTheRetry);
+        QFETCH(int, where);
+        QFETCH(bool, spoilt);
         constexpr int holdMs = 3000;
         PacedLine line(9600);
         QVERIFY(line.Start());
         RtuStations stations(line.FarEnd());
         stations.AddStation(1, 600);
+        if (spoilt)
+            stations.Spoil(1, 100);
         stations.start();
         CComPro_Modbus driver;
         QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, 3, retries, 0, 200));
         // The hook is called between the slices of a wait that found
-        // nothing: the retry is held in the first of its wait, and the
-        // first attempt's answer comes meanwhile.
+        // nothing: the retry, or the next read's wait for the late answer,
+        // is held in the first of its wait, and the first attempt's answer
+        // comes meanwhile.
         int sends = 0;
         bool held = false;
+        bool firstReadDone = false;
         driver.GetTransport()->SetLineHook([&](Transport::LineEvent event, int, qint64) {
             sends += event == Transport::LineEvent::Send ? 1 : 0;
         });
         driver.GetTransport()->SetHoldHook([&] {
-            if (heldInTheRetry && sends == 2 && !held) {
+            const bool holdHere = where == int(HeldWhere::InTheRetry)
+                ? sends == 2
+                : where == int(HeldWhere::InTheNextReadsWait) && firstReadDone && sends == 1;
+            if (holdHere && !held) {
                 held = true;
                 QThread::msleep(holdMs);
             }
         });
         QList<unsigned short> values;
         const quint16 first = driver.Read(1, 0, 0, 100, 2, values);
-        QCOMPARE(held, heldInTheRetry);
-        if (!heldInTheRetry)
+        firstReadDone = true;
+        QCOMPARE(held, where == int(HeldWhere::InTheRetry));
+        if (where == int(HeldWhere::BetweenReads))
             QThread::msleep(holdMs);
-        QTRY_VERIFY_WITH_TIMEOUT(stations.Requests(1) == 1 + retries, SerialRequests::TakenInMs);
-        stations.Stop();
-        stations.wait();
         // Reads of another block of the same length, which the silent
-        // station leaves unanswered: the second waits for the first's answer.
+        // station leaves unanswered: each waits for the answer to the one
+        // before. The one held is not timed.
+        const bool heldInTheNextRead = where == int(HeldWhere::InTheNextReadsWait);
         QElapsedTimer clock;
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < 3; ++i) {
+            // silent from the first read timed on
+            if (i == (heldInTheNextRead ? 1 : 0)) {
+                QTRY_VERIFY_WITH_TIMEOUT(stations.Requests(1) == 1 + retries + i, SerialRequests::TakenInMs);
+                stations.Stop();
+                stations.wait();
+            }
             values.clear();
             clock.start();
             const quint16 result = driver.Read(1, 0, 0, 200, 2, values);
             QVERIFY2(result == BaseComProtocol::ResultNoAnswer && values.isEmpty(),
                      qPrintable(QStringLiteral("read %1 gave %2, %3 (the first %4)")
                                     .arg(i).arg(result).arg(SerialRequests::WordsText(values)).arg(first)));
-            QVERIFY2(clock.elapsed() < holdMs, qPrintable(QStringLiteral("read %1 took %2 ms").arg(i).arg(clock.elapsed())));
+            if (i == 0 && heldInTheNextRead)
+                QVERIFY(held);
+            else
+                QVERIFY2(clock.elapsed() < holdMs, qPrintable(QStringLiteral("read %1 took %2 ms").arg(i).arg(clock.elapsed())));
         }
     }
 

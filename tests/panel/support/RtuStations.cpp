@@ -65,6 +65,12 @@ void RtuStations::Refuse(int station, quint16 address)
     m_Refused.insert({ station, address });
 }
 
+void RtuStations::Spoil(int station, quint16 address)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Spoilt.insert({ station, address });
+}
+
 quint16 RtuStations::Register(int station, quint16 address) const
 {
     QMutexLocker lock(&m_Mutex);
@@ -126,6 +132,8 @@ bool RtuStations::Answer(const QByteArray& frame, qint64 nowMs, Due& due)
     }
     const int lateMs = m_LateMs.value(station) + (m_Requests.value(station) > 1 ? m_LaterMs.value(station) : 0);
     due = { nowMs + lateMs, ModbusTestFrames::WithCrc(answer) };
+    if (function == 3 && m_Spoilt.contains({ station, address }))
+        due.answer[due.answer.size() - 1] = char(~due.answer.at(due.answer.size() - 1));
     return true;
 }
 

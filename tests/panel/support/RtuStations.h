@@ -31,6 +31,9 @@ public:
     void SetRegister(int station, quint16 address, quint16 value);
     // Reads that start at the address are refused (exception 2).
     void Refuse(int station, quint16 address);
+    // Answers to reads that start at the address are damaged on the line
+    // (their CRC spoilt).
+    void Spoil(int station, quint16 address);
     quint16 Register(int station, quint16 address) const;
     // Requests addressed to the station, answered or still to be.
     int Requests(int station) const;
@@ -68,6 +71,7 @@ private:
     QMap<QPair<int, int>, quint16> m_Registers;
     QMap<int, int> m_Requests;
     QSet<QPair<int, int>> m_Refused;
+    QSet<QPair<int, int>> m_Spoilt;
     // Each whole request: the index of its last byte among all read (as
     // PacedLine counts them) and when it was taken in (PacedLine::NowNs).
     QList<QPair<qint64, qint64>> m_TakenIn;
