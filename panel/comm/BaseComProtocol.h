@@ -119,8 +119,9 @@ protected:
     // bytes): for each attempt, sleep the delay, send, receive into m_RecvBuf
     // an answer of the length that `length` tells (see Transport) and let
     // check(received byte count) judge and decode it. check returns
-    // ResultOk, a refusal or its own code to end the cycle, or
-    // ResultBadAnswer to try again. A failed send (16), silence (2) or a read
+    // ResultOk, a refusal or its own code to end the cycle, ResultBadAnswer
+    // to try again, or ResultNoAnswer when what came was no answer of this
+    // request's and its own did not come (as silence: the next attempt). A failed send (16), silence (2) or a read
     // error (32) also makes the next attempt; the last failure is returned.
     // A retry that finds the answer to the silent attempt before it coming
     // in takes that answer rather than sending over it.
@@ -148,7 +149,7 @@ protected:
                 const int late = ReceiveBegun(m_RecvBuf, BufferSize, length);
                 if (late > 0) {
                     const quint16 judged = JudgeAnswer(check, late);
-                    if (judged != ResultBadAnswer) {
+                    if (judged != ResultBadAnswer && judged != ResultNoAnswer) {
                         --m_Cycle.unanswered;
                         return judged;
                     }
@@ -172,12 +173,13 @@ protected:
                 continue;
             }
             result = JudgeAnswer(check, received);
-            if (result != ResultBadAnswer)
+            if (result != ResultBadAnswer && result != ResultNoAnswer)
                 return result;
+            NoteUnanswered(sentNs);
             // What failed the checks may be a late answer to an earlier
             // request: this attempt's own answer may still be coming.
-            NoteUnanswered(sentNs);
-            LetAnswerPass();
+            if (result == ResultBadAnswer)
+                LetAnswerPass();
         }
         return result;
     }
@@ -188,6 +190,8 @@ protected:
     {
         m_OwedAnswerTaken = false;
         const quint16 result = check(n);
+        if (result == ResultNoAnswer)
+            return result;
         if (result != ResultBadAnswer)
             m_Cycle.answerNs = AnswerEndNs(n);
         else if (!m_OwedAnswerTaken)

@@ -408,6 +408,25 @@ private Q_SLOTS:
         QCOMPARE(values, result == 1 ? fresh : QList<quint16>{});
     }
 
+    // An answer of another transaction followed by silence is no answer to
+    // the attempt: the retry goes out, and its answer is taken.
+    void anotherTransactionsAnswerLeavesTheRetry()
+    {
+        const QList<quint16> stale { 0xDEAD, 0xDEAD };
+        const QList<quint16> fresh { 0x1234, 0x5678 };
+        Tcp link;
+        link.retries = 1;
+        TcpScriptRig rig(link, [&](int index, const QList<QByteArray>& requests) {
+            const quint16 own = Transaction(requests.last());
+            return QList<Chunk>{ { 0, RegisterAnswer(index == 0 ? quint16(own - 1) : own, index == 0 ? stale : fresh) } };
+        });
+        QVERIFY(rig.opened);
+        QList<unsigned short> values;
+        QCOMPARE(rig.driver.Read(1, 0, 0, 100, 2, values), quint16(1));
+        QCOMPARE(values, fresh);
+        QCOMPARE(rig.device.Requests().size(), 2);
+    }
+
     // An answer is judged when the length its header gives has arrived:
     // pieces further apart than the link's reply silence are put together,
     // and foreign answers before it never overflow the receive buffer.
