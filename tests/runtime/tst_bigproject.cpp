@@ -196,6 +196,29 @@ class TestBigProject : public QObject
     QScopedPointer<BigProjectTest::EmulatorStarts> m_Starts;
     HMI* m_Root = nullptr;
 
+    // Saves the open project, unloads it and opens its saved folder again.
+    void SaveAndOpenAgain()
+    {
+        QCOMPARE(m_Root->SaveProject(), 0);
+        CloseTestRoot(m_Root);
+        m_Root = OpenSettledRoot();
+        QCOMPARE(m_Root->LoadProject(RecordContext::ForEditor()), 0);
+    }
+
+    // Builds the open project for the emulator and starts QNPanel on the
+    // build, until it reports `shown`: no error page, every object built.
+    void BuildAndStart(PanelProcess& panel, const QString& shown)
+    {
+        QVERIFY(QMetaObject::invokeMethod(MainWindow::GetInstance(), "on_actOfflineEmulation_triggered"));
+        QVERIFY2(m_Ui->messages.isEmpty(),
+                 qPrintable(m_Ui->MessageTexts().join('\n') + '\n' + OutputTexts().join('\n').right(3000)));
+        QCOMPARE(m_Starts->starts.size(), 1);
+        QVERIFY(panel.Start(m_Starts->starts.first(), BigProjectTest::PanelEnvironment(m_App->Path()), m_Starts->folder));
+        QVERIFY2(panel.WaitFor(shown, 60000), qPrintable(panel.Report().right(4000)));
+        QCOMPARE(panel.Count("error page"), 0);
+        QCOMPARE(panel.Count("is unknown|damaged|not built"), 0);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -261,10 +284,9 @@ private Q_SLOTS:
         m_Root->hmiConfig->hmiStart.startFrame = qint8(startPosition);
 
         // saved and opened again whole
-        QCOMPARE(m_Root->SaveProject(), 0);
-        CloseTestRoot(m_Root);
-        m_Root = OpenSettledRoot();
-        QCOMPARE(m_Root->LoadProject(RecordContext::ForEditor()), 0);
+        SaveAndOpenAgain();
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(m_Root->editForm->frameList.size(), frames);
         QCOMPARE(m_Root->editForm->popupList.size(), windows);
         largest = ToolboxFrame::Find(m_Root);
@@ -272,20 +294,16 @@ private Q_SLOTS:
         QCOMPARE(largest->items().size(), objects);
         QCOMPARE(m_Root->editForm->frameList.indexOf(largest), startPosition);
 
-        QVERIFY(QMetaObject::invokeMethod(MainWindow::GetInstance(), "on_actOfflineEmulation_triggered"));
         if (!refusal.isEmpty()) {
+            QVERIFY(QMetaObject::invokeMethod(MainWindow::GetInstance(), "on_actOfflineEmulation_triggered"));
             QVERIFY2(OutputTexts().contains(refusal), qPrintable(OutputTexts().join('\n')));
             QVERIFY(m_Starts->starts.isEmpty());
             return;
         }
-        QVERIFY2(m_Ui->messages.isEmpty(), qPrintable(m_Ui->MessageTexts().join('\n')));
-        QCOMPARE(m_Starts->starts.size(), 1);
         PanelProcess panel;
-        QVERIFY(panel.Start(m_Starts->starts.first(), PanelEnvironment(m_App->Path()), m_Starts->folder));
-        const QString shown = QStringLiteral("frame %1 shown").arg(startPosition);
-        QVERIFY2(panel.WaitFor(shown, 60000), qPrintable(panel.Report().right(4000)));
-        QCOMPARE(panel.Count("error page"), 0);
-        QCOMPARE(panel.Count("is unknown|damaged"), 0);
+        BuildAndStart(panel, QStringLiteral("frame %1 shown").arg(startPosition));
+        if (QTest::currentTestFailed())
+            return;
         // the device is polled for the largest frame's objects
         const int requests = device.Requests();
         QVERIFY2(QTest::qWaitFor([&] { return device.Requests() > requests + 3; }, 20000),
@@ -324,10 +342,9 @@ private Q_SLOTS:
         const QString text = LongText(textLength);
         FillDataCollection(m_Root, alarms, text, texts, components, ratios);
 
-        QCOMPARE(m_Root->SaveProject(), 0);
-        CloseTestRoot(m_Root);
-        m_Root = OpenSettledRoot();
-        QCOMPARE(m_Root->LoadProject(RecordContext::ForEditor()), 0);
+        SaveAndOpenAgain();
+        if (QTest::currentTestFailed())
+            return;
         const QList<StcHisdataSample>& groups = m_Root->hisdataSampleSet->groups;
         QCOMPARE(groups.size(), 4);
         for (const StcHisdataSample& group : groups)
@@ -344,13 +361,10 @@ private Q_SLOTS:
         QCOMPARE(recipe.ratioNames[5].size(), ratios);
         QCOMPARE(recipe.parts.last().names[5], text);
 
-        QVERIFY(QMetaObject::invokeMethod(MainWindow::GetInstance(), "on_actOfflineEmulation_triggered"));
-        QVERIFY2(m_Ui->messages.isEmpty(), qPrintable(m_Ui->MessageTexts().join('\n') + OutputTexts().join('\n').right(3000)));
-        QCOMPARE(m_Starts->starts.size(), 1);
         PanelProcess panel;
-        QVERIFY(panel.Start(m_Starts->starts.first(), PanelEnvironment(m_App->Path()), m_Starts->folder));
-        QVERIFY2(panel.WaitFor("frame 0 shown", 60000), qPrintable(panel.Report().right(4000)));
-        QCOMPARE(panel.Count("error page"), 0);
+        BuildAndStart(panel, QStringLiteral("frame 0 shown"));
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(panel.Terminate(), qPrintable(panel.Report().right(4000)));
     }
 
@@ -377,19 +391,14 @@ private Q_SLOTS:
             for (QString& language : face->texts)
                 language = text;
 
-        QCOMPARE(m_Root->SaveProject(), 0);
-        CloseTestRoot(m_Root);
-        m_Root = OpenSettledRoot();
-        QCOMPARE(m_Root->LoadProject(RecordContext::ForEditor()), 0);
-        QVERIFY(QMetaObject::invokeMethod(MainWindow::GetInstance(), "on_actOfflineEmulation_triggered"));
-        QVERIFY2(m_Ui->messages.isEmpty(), qPrintable(m_Ui->MessageTexts().join('\n')));
-        QCOMPARE(m_Starts->starts.size(), 1);
+        SaveAndOpenAgain();
+        if (QTest::currentTestFailed())
+            return;
         PanelProcess panel;
-        QVERIFY(panel.Start(m_Starts->starts.first(), PanelEnvironment(m_App->Path()), m_Starts->folder));
-        QVERIFY2(panel.WaitFor("frame 0 shown", 60000), qPrintable(panel.Report().right(3000)));
-        QCOMPARE(panel.Count("error page"), 0);
-        QCOMPARE(panel.Count("is unknown|damaged|not built"), 0);
-        QVERIFY2(panel.Terminate(), qPrintable(panel.Report().right(3000)));
+        BuildAndStart(panel, QStringLiteral("frame 0 shown"));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(panel.Terminate(), qPrintable(panel.Report().right(4000)));
     }
 };
 
