@@ -5,16 +5,22 @@
 // test run's process group losing its last tie to the session.
 #include "ModbusPeer.h"
 #include "OwnProgram.h"
+#include "PacedLine.h"
 #include "PtyPair.h"
 #include "../../support/TestChild.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <vector>
 #include <unistd.h>
 
 class TestModbusPeer : public QObject
@@ -96,6 +102,80 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(answer.exists(), 30000);
         QVERIFY(answer.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(answer.readAll()).trimmed(), QStringLiteral("stopped; after the thaw: OK 7"));
+    }
+    // The name of a line's end that went reaches no other line: the system
+    // gives a terminal's number to the next one asked for, and a program
+    // that opens the old name (a panel takes its port up again by name
+    // after a hang-up, until it is stopped) would write into another test's
+    // line run beside it.
+    void aLineThatWentNamesNoOtherLine_data()
+    {
+        QTest::addColumn<bool>("paced");
+        QTest::newRow("socat pair") << false;
+        QTest::newRow("paced line") << true;
+    }
+    void aLineThatWentNamesNoOtherLine()
+    {
+        QFETCH(bool, paced);
+        // a line's two ends, once started
+        struct Line
+        {
+            std::unique_ptr<PtyPair> pair;
+            std::unique_ptr<PacedLine> line;
+            QString ends[2];
+        };
+        const auto start = [paced](Line& made) {
+            if (paced) {
+                made.line = std::make_unique<PacedLine>(115200);
+                if (!made.line->Start())
+                    return false;
+                made.ends[0] = made.line->NearEnd();
+                made.ends[1] = made.line->FarEnd();
+            } else {
+                made.pair = std::make_unique<PtyPair>();
+                if (!made.pair->Start())
+                    return false;
+                made.ends[0] = made.pair->First();
+                made.ends[1] = made.pair->Second();
+            }
+            return true;
+        };
+        Line gone;
+        QVERIFY(start(gone));
+        const QString oldName = gone.ends[0];
+        const QString oldTerminal = QFileInfo(oldName).canonicalFilePath();
+        gone.pair.reset();
+        gone.line.reset();
+        // lines started, and kept, until one has the terminal the gone line
+        // had: the system gives the lowest number free
+        std::vector<Line> lines(40);
+        Line* next = nullptr;
+        int endOfIt = -1;
+        for (Line& line : lines) {
+            QVERIFY(start(line));
+            for (int end : {0, 1}) {
+                if (QFileInfo(line.ends[end]).canonicalFilePath() == oldTerminal)
+                    endOfIt = end;
+            }
+            if (endOfIt >= 0) {
+                next = &line;
+                break;
+            }
+        }
+        if (!next)
+            QSKIP("the system gave the gone line's terminal to no new line");
+        PtyPeer farEnd(next->ends[1 - endOfIt]);
+        QVERIFY(farEnd.IsOpen());
+        const int stale = ::open(QFile::encodeName(oldName).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (stale < 0) {
+            // the name went with its line
+            QCOMPARE(errno, ENOENT);
+            return;
+        }
+        const QByteArray written("\x01\x03\x00\x64\x00\x06", 6);
+        QCOMPARE(::write(stale, written.constData(), size_t(written.size())), ssize_t(written.size()));
+        ::close(stale);
+        QVERIFY2(farEnd.Read(paced ? 500 : 300).isEmpty(), "the gone line's name reached the new line");
     }
 };
 

@@ -42,6 +42,7 @@ PacedLine::PacedLine(int baud, int maxQueued, int charBits)
 
 PacedLine::~PacedLine()
 {
+    m_Names.Remove();
     m_Stop = true;
     if (m_Wake[1] >= 0) {
         const char wake = 0;
@@ -76,8 +77,8 @@ bool PacedLine::Start()
         const char* name = ::ptsname(master);
         if (!name)
             return false;
-        if (end < 2)
-            m_Name[end] = QString::fromLocal8Bit(name);
+        if (end < 2 && (m_Name[end] = m_Names.Link(QString::fromLocal8Bit(name))).isEmpty())
+            return false;
         m_Slave[end] = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         if (m_Slave[end] < 0)
             return false;

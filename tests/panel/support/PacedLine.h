@@ -8,6 +8,8 @@
 // holds at most that many characters on their way each way, as a UART and
 // its driver's buffers do: a writer faster than the line, or one whose far
 // end does not read, is held back; without it the line takes all it is given.
+#include "PtyNames.h"
+
 #include <QList>
 #include <termios.h>
 #include <QString>
@@ -224,6 +226,8 @@ private:
     int m_Master[3] = { -1, -1, -1 };
     int m_Slave[3] = { -1, -1, -1 };   // kept open: the far side never sees a hang-up
     int m_Wake[2] = { -1, -1 };    // a pipe that ends the relay's wait
+    // the near and far ends by names of the line's own
+    PtyNames m_Names;
     QString m_Name[2];
     std::atomic_bool m_Stop { false };
     std::atomic<qint64> m_Carried[2] = {};

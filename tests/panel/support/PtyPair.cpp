@@ -27,6 +27,7 @@ void SocatProcess::setupChildProcess()
 
 PtyPair::~PtyPair()
 {
+    m_Names.Remove();
     if (m_Socat.state() != QProcess::NotRunning) {
         m_Socat.terminate();
         if (!m_Socat.waitForFinished(3000)) {
@@ -56,9 +57,9 @@ bool PtyPair::Start(int timeoutMs)
         while (it.hasNext())
             names << it.next().captured(1);
         if (names.size() >= 2 && log.contains("starting data transfer loop")) {
-            m_First = names.at(0);
-            m_Second = names.at(1);
-            return true;
+            m_First = m_Names.Link(names.at(0));
+            m_Second = m_Names.Link(names.at(1));
+            return !m_First.isEmpty() && !m_Second.isEmpty();
         }
         if (m_Socat.state() == QProcess::NotRunning)
             return false;

@@ -2,6 +2,8 @@
 // Serial-line peers for the panel's tests: a pseudo-terminal pair made by
 // socat (bytes written to one end come out of the other), and the far end of
 // such a line, driven raw by the test itself.
+#include "PtyNames.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMutex>
@@ -26,7 +28,8 @@ public:
     PtyPair& operator=(const PtyPair&) = delete;
 
     // Starts socat and reads the two device names from its log; false when
-    // socat is missing or names no devices within timeoutMs.
+    // socat is missing or names no devices within timeoutMs. The ends are
+    // known by names of the pair's own (PtyNames).
     bool Start(int timeoutMs = 5000);
     QString First() const { return m_First; }
     QString Second() const { return m_Second; }
@@ -35,6 +38,7 @@ public:
 
 private:
     SocatProcess m_Socat;
+    PtyNames m_Names;
     QString m_First;
     QString m_Second;
 };
