@@ -368,6 +368,24 @@ function(qn_add_arm_test name program)
   qn_set_test_properties(arm_${name} 600)
 endfunction()
 
+# qn_scale_test_timeouts(): in a sanitizer build (QN_SANITIZE) every test of
+# the current folder gets QN_SANITIZE_TIME_FACTOR times its time limit: the
+# sanitizers make the code two to three times slower, and the limits bound a
+# hang on an ordinary build.
+function(qn_scale_test_timeouts)
+  if(NOT QN_SANITIZE)
+    return()
+  endif()
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(name IN LISTS tests)
+    get_test_property(${name} TIMEOUT seconds)
+    if(seconds)
+      math(EXPR seconds "${seconds} * ${QN_SANITIZE_TIME_FACTOR}")
+      set_tests_properties(${name} PROPERTIES TIMEOUT ${seconds})
+    endif()
+  endforeach()
+endfunction()
+
 function(qn_set_test_properties name timeout)
   if(NOT timeout)
     set(timeout 120)
