@@ -44,6 +44,14 @@ TcpLink::TcpLink(const QString& host, quint16 port, const PanelIdentity& identit
     });
 }
 
+TcpLink::~TcpLink()
+{
+    // A connected socket closes its connection as it goes and signals the
+    // change: the handlers would run on a link half taken apart (the
+    // attempt timer already gone).
+    m_Socket.disconnect(this);
+}
+
 void TcpLink::WatchIdleConnection()
 {
     const int fd = int(m_Socket.socketDescriptor());

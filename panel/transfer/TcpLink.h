@@ -31,6 +31,7 @@ public:
 
     TcpLink(const QString& host, quint16 port, const PanelIdentity& identity, InstallRunner* installs,
             QObject* parent = nullptr);
+    ~TcpLink() override;
 
 protected:
     void Open() override;
