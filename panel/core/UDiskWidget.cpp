@@ -106,6 +106,14 @@ QString UDiskWidget::Text(const char* english, const char* chinese) const
                                                                      : QString::fromUtf8(chinese);
 }
 
+UDiskWidget::~UDiskWidget()
+{
+    // An open box goes while the window is still whole: the box's going
+    // clears m_Message, which the window's children, deleted after this
+    // class's part has gone, could no longer reach.
+    delete m_Message;
+}
+
 QMessageBox* UDiskWidget::ShowMessage(const QString& text, bool question)
 {
     auto* box = new QMessageBox(this);

@@ -21,6 +21,7 @@ class UDiskWidget : public QWidget
     Q_OBJECT
 public:
     explicit UDiskWidget(QWidget* parent = nullptr);
+    ~UDiskWidget() override;
 
     // The package names, one table row each.
     void SetPackages(const QStringList& names);
