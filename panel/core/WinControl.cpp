@@ -3,6 +3,7 @@
 #include "SpcData.h"
 
 #include <QMutexLocker>
+#include <QSvgRenderer>
 
 WinControl g_WinControl;
 
@@ -38,7 +39,10 @@ quint64 StcWindowMasks::Settle()
 }
 
 WinControl::WinControl() = default;
-WinControl::~WinControl() = default;
+WinControl::~WinControl()
+{
+    qDeleteAll(m_SvgRenderers);
+}
 
 bool WinControl::Init(QDataStream& stream)
 {
@@ -354,7 +358,10 @@ bool WinControl::GetPixmap(const QString& path, QPixmap& pixmap) const
 void WinControl::SetSVGMap(const QString& path, QSvgRenderer* renderer)
 {
     QMutexLocker lock(&m_Mutex);
-    m_SvgRenderers.insert(path, renderer);
+    QSvgRenderer*& kept = m_SvgRenderers[path];
+    if (kept != renderer)
+        delete kept;
+    kept = renderer;
 }
 
 bool WinControl::GetSVGmap(const QString& path, QSvgRenderer*& renderer) const

@@ -106,6 +106,7 @@ public:
     quint8 GetEditRecipeState() const;
 
     // Picture caches of the display objects, kept for the process's life.
+    // The renderers handed to SetSVGMap are the cache's own from then on.
     void SetPixmapMap(const QString& path, const QPixmap& pixmap);
     bool GetPixmap(const QString& path, QPixmap& pixmap) const;
     void SetSVGMap(const QString& path, QSvgRenderer* renderer);

@@ -15,23 +15,26 @@ int s_Renders = 0;
 // picture at the same size and place within a pixel: a screen shown again
 // renders nothing anew. Keyed by the renderer (the runtime keeps one per
 // file for its life), the size and the offset; forgotten when a renderer
-// goes.
+// goes. Never destroyed: the picture cache that keeps the renderers for
+// the process's life deletes them at its very end, after function statics
+// such as this one have gone, and their going still reaches here.
 QCache<QByteArray, QImage>& Shared()
 {
-    static QCache<QByteArray, QImage> shared(RenderedPicture::SharedPixels);
-    return shared;
+    static auto* const shared = new QCache<QByteArray, QImage>(RenderedPicture::SharedPixels);
+    return *shared;
 }
 
 // A renderer that goes takes its looks with it: another one may come to
 // the same address.
 void Watch(const QSvgRenderer& renderer)
 {
-    static QSet<const QObject*> watched;
-    if (watched.contains(&renderer))
+    // never destroyed, as the looks above
+    static auto* const watched = new QSet<const QObject*>;
+    if (watched->contains(&renderer))
         return;
-    watched.insert(&renderer);
+    watched->insert(&renderer);
     QObject::connect(&renderer, &QObject::destroyed, [](QObject* gone) {
-        watched.remove(gone);
+        watched->remove(gone);
         Shared().clear();
     });
 }
