@@ -11,6 +11,8 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <memory>
+#include <vector>
 
 QList<DrawTool*> DrawTool::s_Tools;
 int DrawTool::s_CurShapeKind = 0;
@@ -76,15 +78,16 @@ void DrawTool::CreateTools()
         return;
     created = true;
     SelectTool::Instance();
-    // The tools live for the whole run.
+    // The tools live for the whole run, held here.
+    static std::vector<std::unique_ptr<DrawTool>> tools;
     for (int kind = 1; kind <= 57; ++kind) {
         const ObjectType* type = ObjectTypeRegistry::FindByShapeKind(kind);
         if (!type)
             continue;
         if (type->pointByPoint)
-            new PolygonTool(kind);
+            tools.push_back(std::make_unique<PolygonTool>(kind));
         else
-            new RectTool(kind);
+            tools.push_back(std::make_unique<RectTool>(kind));
     }
 }
 
