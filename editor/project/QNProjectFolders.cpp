@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <memory>
+#include <vector>
 
 namespace QNProjectFolders {
 // More editors than this at once means the temporary folder cannot be used.
@@ -20,9 +21,12 @@ struct WorkDirLock
     void Drop()
     {
         // When the folder tree has been removed meanwhile (tests), the lock
-        // has nothing left to remove and is simply let go.
+        // has nothing left to remove, and unlocking it would warn that it
+        // cannot: it is let go quietly and kept, locked, for the process's
+        // life (never destroyed, for the same reason).
+        static auto* const letGo = new std::vector<std::unique_ptr<QLockFile>>;
         if (lock && !QFileInfo::exists(path))
-            (void)lock.release();
+            letGo->push_back(std::move(lock));
         lock.reset();
     }
 };
