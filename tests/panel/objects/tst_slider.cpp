@@ -81,7 +81,7 @@ QByteArray List(const Slider& r)
         switch (r.valueType) {
         case 0:
         case 1:
-            s << qint16(r.min) << qint16(r.max);
+            s << qint16(qint32(r.min)) << qint16(qint32(r.max));
             break;
         case 2:
         case 3:

@@ -79,12 +79,14 @@ std::string Failure()
     return std::string("ERR ") + modbus_strerror(errno);
 }
 
-// A deterministic start pattern, different in every table.
+// A deterministic start pattern, different in every table (worked out in
+// unsigned arithmetic, which wraps where a large table's int would overflow;
+// the low 16 bits are the same).
 void FillTables(modbus_mapping_t* map)
 {
     for (int i = 0; i < TableSize; ++i) {
-        map->tab_registers[i] = uint16_t(i * 7919 + 13);
-        map->tab_input_registers[i] = uint16_t(i * 104729 + 7);
+        map->tab_registers[i] = uint16_t(unsigned(i) * 7919u + 13u);
+        map->tab_input_registers[i] = uint16_t(unsigned(i) * 104729u + 7u);
         map->tab_bits[i] = (i % 3) == 0;
         map->tab_input_bits[i] = (i % 5) < 2;
     }

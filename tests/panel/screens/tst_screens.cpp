@@ -3102,8 +3102,13 @@ private Q_SLOTS:
         const Seen qt = seen(make(&top));
         QAccessible::installFactory(&ObjectAccessible::Factory);
         QWidget* mine = make(&top);
-        QCOMPARE(ObjectAccessible::Factory(QString::fromLatin1(mine->metaObject()->className()), mine) != nullptr,
-                 answeredAtOnce);
+        QAccessibleInterface* made =
+            ObjectAccessible::Factory(QString::fromLatin1(mine->metaObject()->className()), mine);
+        const bool answered = made != nullptr;
+        // an interface Qt did not ask for is Qt's to delete once registered
+        if (made)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(made));
+        QCOMPARE(answered, answeredAtOnce);
         const Seen panel = seen(mine);
         QVERIFY(!qt.type.isEmpty());
         QCOMPARE(panel.type, qt.type);
