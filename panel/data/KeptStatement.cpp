@@ -1,6 +1,31 @@
 #include "KeptStatement.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
+
+#include <set>
+
+namespace {
+
+// Every statement there is. Qt's SQL layer frees a query's result only
+// while it is itself still there: a statement of a store that outlives the
+// application object (the panel's stores are globals) would leave its
+// results behind at the end, so every statement lets its queries go as the
+// application ends. Never destroyed: the globals' statements leave it
+// after the function statics have gone.
+std::set<KeptStatement*>& Statements()
+{
+    static auto* const statements = new std::set<KeptStatement*>;
+    return *statements;
+}
+
+void ForgetEveryStatement()
+{
+    for (KeptStatement* statement : Statements())
+        statement->Forget();
+}
+
+} // namespace
 
 KeptStatement::KeptStatement(const QString& select, const QString& order, QString key, Columns columns)
     : m_Text(select + QStringLiteral(" order by ") + order)
@@ -10,12 +35,18 @@ KeptStatement::KeptStatement(const QString& select, const QString& order, QStrin
     if (!m_Key.isEmpty())
         m_AfterText = select + QStringLiteral(" where ") + m_Key + QStringLiteral(" <= ? order by ") + order
             + QStringLiteral(" limit -1 offset ?");
+    Statements().insert(this);
 }
 
-KeptStatement::~KeptStatement() = default;
+KeptStatement::~KeptStatement()
+{
+    Statements().erase(this);
+}
 
 bool KeptStatement::Prepare(std::unique_ptr<QSqlQuery>& query, const QSqlDatabase& db, const QString& text)
 {
+    static const bool forgottenAtTheEnd = (qAddPostRoutine(&ForgetEveryStatement), true);
+    Q_UNUSED(forgottenAtTheEnd)
     query = std::make_unique<QSqlQuery>(db);
     // read row after row: no cache of the rows read before
     query->setForwardOnly(true);
