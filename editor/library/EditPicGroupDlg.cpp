@@ -321,15 +321,20 @@ void EditPicGroupDlg::btnExtImportImgClicked()
         if (!Utility::CheckPicValid(file, this))
             return;
     }
-    QNProject::MakeWorkDirs();
     int state = start;
     for (const QString& file : files) {
         if (state >= m_StateCount)
             break;
-        const QString path = Utility::CopyPicOnce(file, g_ExtPiclibDir, QStringLiteral("ExtPic"));
+        // A copy the full disk refused would leave the state naming a file
+        // that is not there, and the project saved without its picture.
+        const QString path = Utility::ImportPicFile(file, this);
+        if (path.isEmpty())
+            break;
         ReplaceCell(state, path, QFileInfo(path).suffix() == QLatin1String("svg"));
         ++state;
     }
+    if (state == start)
+        return;
     m_RememberedState = state - 1;
     RefreshScene();
     if (m_RememberedState >= 0 && m_RememberedState < m_ImgGroup->states.size())

@@ -2,6 +2,7 @@
 // what OK writes back, Cancel, clicks and the buttons they enable, copy and
 // paste, moves, emptying, imports from files and from the library, export,
 // colour variants of system pictures and the picture properties.
+#include "../../panel/support/FullStick.h"
 #include "ColorScene.h"
 #include "ColorTypeDlg.h"
 #include "EditPicGroupDlg.h"
@@ -635,6 +636,21 @@ void TestPicGroupDlg::importFromFilesRefusals()
     QCOMPARE(fake->messages.size(), 2);
     QCOMPARE(Paths(dlg).at(0), QDir(g_ExtPiclibDir).absolutePath() + "/ExtPic0.png");
     QCOMPARE(Paths(dlg).at(1), Paths(dlg).at(0));
+
+    // a full disk refuses the copy: the user is told and the states keep
+    // the pictures they had, none names a file that is not there
+    const QStringList before = Paths(dlg);
+    const QString other = WritePicture(outside + "/other.png", 0x123456);
+    fake->fileNames = QStringList{other, good};
+    {
+        FullStick disk(8);
+        QVERIFY(disk.IsSet());
+        dlg->btnExtImportImgClicked();
+    }
+    QCOMPARE(fake->messages.size(), 3);
+    QVERIFY2(fake->messages.last().text.startsWith("图片文件复制失败："), qPrintable(fake->messages.last().text));
+    QCOMPARE(Paths(dlg), before);
+    QCOMPARE(FileNames(g_ExtPiclibDir), QStringList{"ExtPic0.png"});
     delete dlg;
 }
 
