@@ -13,9 +13,6 @@
 #include "Utility.h"
 
 #include <QButtonGroup>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPushButton>
 
 FrameDlg::FrameDlg(bool isNew, Frame* frame, QWidget* parent)
@@ -130,22 +127,13 @@ void FrameDlg::BtnPictureSelClicked()
                                                                   tr("图片文件(*.jpg *.jpeg *.png *.bmp)"));
     if (chosen.isEmpty() || !Utility::CheckPicValid(chosen, this))
         return;
-    const QString folder = g_ExtPiclibDir;
-    // A picture already in the project is used again, not copied twice.
-    const QString hash = Utility::GetFileHash(chosen);
-    const QFileInfoList present = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
-    for (const QFileInfo& file : present) {
-        if (Utility::GetFileHash(file.absoluteFilePath()) == hash) {
-            m_PictureFile = file.absoluteFilePath();
-            ui->LineEditPicturePath->setText(chosen);
-            return;
-        }
-    }
-    QDir().mkpath(folder);
-    const QString target = folder + QLatin1Char('/') + Utility::GetUniqueFileName(folder, QStringLiteral("ExtPic"))
-                           + QLatin1Char('.') + QFileInfo(chosen).suffix();
-    QFile::copy(chosen, target);
-    m_PictureFile = target;
+    // A picture already in the project is used again, not copied twice; a
+    // copy the full disk refused is told and leaves the earlier choice, so
+    // the frame never names a picture that is not there.
+    const QString copy = Utility::ImportPicFile(chosen, this);
+    if (copy.isEmpty())
+        return;
+    m_PictureFile = copy;
     ui->LineEditPicturePath->setText(chosen);
 }
 

@@ -2,6 +2,7 @@
 // driven through their widgets, and the main-window commands that open
 // them: what OK writes, what Cancel leaves alone, the refusals at OK, the
 // project-tree rows and the references a renumbered screen keeps.
+#include "../../panel/support/FullStick.h"
 #include "AlarmItemTable.h"
 #include "AppPaths.h"
 #include "DialogTestKit.h"
@@ -476,6 +477,34 @@ private Q_SLOTS:
         QCOMPARE(Editor()->frameList.at(1)->Prop().picPath, QDir(g_ExtPiclibDir).absoluteFilePath("ExtPic0.png"));
         QCOMPARE(Editor()->frameList.at(2)->Prop().picPath, QDir(g_ExtPiclibDir).absoluteFilePath("ExtPic1.bmp"));
         QCOMPARE(QDir(g_ExtPiclibDir).entryList(QDir::Files).size(), 2);
+    }
+
+    // A picture the full disk refuses to copy is told; the dialog keeps no
+    // choice, so OK asks for a picture instead of making a frame whose
+    // background names a file that is not there.
+    void pictureTheDiskRefusesIsNotChosen()
+    {
+        QTemporaryDir dir;
+        const QString picture = dir.filePath("bg.png");
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QVERIFY(image.save(picture));
+        m_Project.Ui()->fileName = picture;
+        const QStringList pictures = QDir(g_ExtPiclibDir).entryList(QDir::Files);
+        QPointer<FrameDlg> dialog(new FrameDlg(true, nullptr));
+        Child<QRadioButton>(dialog, "rdoBtnPicture")->click();
+        {
+            FullStick disk(8);
+            QVERIFY(disk.IsSet());
+            Child<QPushButton>(dialog, "BtnPictureSel")->click();
+        }
+        QCOMPARE(Messages().size(), 1);
+        QVERIFY2(Messages().first().startsWith("图片文件复制失败："), qPrintable(Messages().first()));
+        QVERIFY(Child<QLineEdit>(dialog, "LineEditPicturePath")->text().isEmpty());
+        QCOMPARE(QDir(g_ExtPiclibDir).entryList(QDir::Files), pictures);
+        QVERIFY(!PressOk(dialog));
+        QCOMPARE(Messages().last(), QString("背景图片为空！"));
+        delete dialog.data();
     }
 
     // A copy keeps the source's background and common screen; its name
