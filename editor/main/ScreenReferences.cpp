@@ -39,6 +39,13 @@ int AfterSwap(int position, int a, int b)
     return position == a ? b : position == b ? a : position;
 }
 
+// The last positions the one-byte references name: the start and
+// screen-saver frames keep 255 for none, bit switches and jump steps take
+// the whole byte. A move that carries a reference past them would leave it
+// naming another screen: it is reset as for a deleted screen.
+constexpr int LastStartPosition = 254;
+constexpr int LastTargetPosition = 255;
+
 // The start and screen-saver frames are kept in a signed byte with -1 for
 // none; positions from 128 on are stored as negative bytes.
 // A bit switch opens a frame (0) or a pop-up window (1).
@@ -69,6 +76,21 @@ bool DropJump(StcMultiFunc& step, int removed, bool frameStays)
     }
     if (!frameStays)
         return false;
+    step.targetKind = StcMultiFunc::AFrame;
+    step.targetPos = 0;
+    return true;
+}
+
+// A jump step after the screens at `a` and `b` changed places. True when
+// its target went past what the step can name and it now opens the first
+// frame.
+bool SwapJump(StcMultiFunc& step, int a, int b)
+{
+    const int target = AfterSwap(step.targetPos, a, b);
+    if (target <= LastTargetPosition) {
+        step.targetPos = quint8(target);
+        return false;
+    }
     step.targetKind = StcMultiFunc::AFrame;
     step.targetPos = 0;
     return true;
@@ -148,8 +170,14 @@ void ScreenReferences::FollowButtonNumbers()
 void ScreenReferences::SwapFrames(int a, int b)
 {
     HMIStart& start = m_Hmi.hmiConfig->hmiStart;
-    start.startFrame = qint8(AfterSwap(StoredFrame(start.startFrame), a, b));
-    start.screenSaverFrame = qint8(AfterSwap(StoredFrame(start.screenSaverFrame), a, b));
+    const int startFrame = AfterSwap(StoredFrame(start.startFrame), a, b);
+    if (startFrame > LastStartPosition)
+        Warn(tr("已重新设置：启动画面"));
+    start.startFrame = qint8(startFrame > LastStartPosition ? 0 : startFrame);
+    const int saverFrame = AfterSwap(StoredFrame(start.screenSaverFrame), a, b);
+    if (saverFrame > LastStartPosition && start.screenSaver)
+        Warn(tr("已重新设置：屏保画面"));
+    start.screenSaverFrame = qint8(saverFrame > LastStartPosition ? 0 : saverFrame);
     SwapTargets(false, a, b);
 }
 
@@ -160,18 +188,30 @@ void ScreenReferences::SwapWindows(int a, int b)
 
 void ScreenReferences::SwapTargets(bool window, int a, int b)
 {
-    for (StcBitSwFrame& entry : m_Hmi.plcControl->bitSwFrameList) {
-        if (entry.switchType == SwitchType(window))
-            entry.frameIndex = quint8(AfterSwap(entry.frameIndex, a, b));
+    const QString firstFrame = FirstFrameNumber();
+    QList<StcBitSwFrame>& switches = m_Hmi.plcControl->bitSwFrameList;
+    for (int k = 0; k < switches.size(); ++k) {
+        StcBitSwFrame& entry = switches[k];
+        if (entry.switchType != SwitchType(window))
+            continue;
+        const int target = AfterSwap(entry.frameIndex, a, b);
+        if (target <= LastTargetPosition || firstFrame.isEmpty()) {
+            entry.frameIndex = quint8(target);
+        } else {
+            entry.switchType = SwitchType(false);
+            ResetSwitch(k, firstFrame);
+        }
     }
     for (FrameButton* button : FrameButtons(window))
         button->targetPos = quint16(AfterSwap(button->targetPos, a, b));
     for (MultiFuncButton* button : MultiFuncButtons()) {
-        for (StcMultiFunc* step : button->JumpSteps(window))
-            step->targetPos = quint8(AfterSwap(step->targetPos, a, b));
+        for (StcMultiFunc* step : button->JumpSteps(window)) {
+            if (SwapJump(*step, a, b))
+                Warn(tr("已重新设置：%1 %2").arg(button->DisplayName()).arg(quint16(button->GetControlNo())));
+        }
     }
     for (StcMultiFunc* step : KeptJumpSteps(window))
-        step->targetPos = quint8(AfterSwap(step->targetPos, a, b));
+        SwapJump(*step, a, b);
 }
 
 void ScreenReferences::DropFrameFromStart(int removed)

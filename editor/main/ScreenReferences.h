@@ -38,7 +38,11 @@ public:
     void FollowButtonNumbers();
 
     // The frames (or pop-up windows) at positions a and b have changed
-    // places: every reference to one now names the other's position.
+    // places: every reference to one now names the other's position. A
+    // one-byte reference that the move carries past what it can name (the
+    // start or saver frame to position 255, a bit switch or jump step to
+    // 256) is reset to the first frame with a warning, as for a deleted
+    // screen.
     void SwapFrames(int a, int b);
     void SwapWindows(int a, int b);
 

@@ -276,6 +276,47 @@ private Q_SLOTS:
         QVERIFY(OutputTexts().isEmpty());
     }
 
+    // A move that carries a one-byte reference past what it can name: the
+    // start frame to position 255 (the byte of none), a bit switch or a
+    // jump step to 256. Each is reset to the first frame and said to be,
+    // as for a deleted frame, rather than left naming another frame.
+    void movePastWhatOneByteNames_data()
+    {
+        QTest::addColumn<int>("moved");   // the frame moved up, to the position before it
+        QTest::addColumn<QStringList>("resets");
+        QTest::newRow("start frame to 255") << 255 << QStringList{"已重新设置：启动画面"};
+        QTest::newRow("switch and jump to 256")
+            << 256 << QStringList{"已重新设置：位控制画面切换-0", "已重新设置：多功能按钮 9"};
+    }
+    void movePastWhatOneByteNames()
+    {
+        QFETCH(int, moved);
+        QFETCH(QStringList, resets);
+        AddScreens(257, 0);
+        Start().startFrame = qint8(254);
+        Root()->plcControl->bitSwFrame = true;
+        Switches() = {Switch(0, 255, "256")};
+        auto* button = new MultiFuncButton(QRectF(-20, -10, 40, 20));
+        m_Project.FrameOne()->addItem(button);
+        Window()->RegisterItem(button);
+        button->SetControlNo(9);
+        StcMultiFunc jump;
+        jump.kind = StcMultiFunc::FrameJump;
+        jump.targetKind = StcMultiFunc::AFrame;
+        jump.targetPos = 255;
+        button->steps = {jump};
+        m_Project.Settle();
+
+        Editor()->curFrameIndex = moved;
+        Window()->actMoveUpFrame_triggered();
+        QCOMPARE(OutputTexts(), resets);
+        const bool toStart = moved == 255;
+        QCOMPARE(int(quint8(Start().startFrame)), toStart ? 0 : 254);
+        QCOMPARE(int(Switches()[0].frameIndex), toStart ? 254 : 0);
+        QCOMPARE(Switches()[0].frameNo, toStart ? QStringLiteral("256") : QStringLiteral("001"));
+        QCOMPARE(int(button->steps[0].targetPos), toStart ? 254 : 0);
+    }
+
     // Window positions are exchanged for frame buttons and bit switches
     // that open windows; frame targets stay.
     void moveWindowKeepsWindowReferences()
