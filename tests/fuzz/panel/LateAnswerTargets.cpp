@@ -158,16 +158,24 @@ public:
     {
     }
 
-    // Before request k: its frames start here.
-    void Begin() { m_FirstFrame.append(m_Line.FramesSentNs().size()); }
+    // Before request k: its frames start here, and what it reads.
+    void Begin()
+    {
+        m_FirstFrame.append(m_Line.FramesSentNs().size());
+        m_FirstRead = m_Line.CopiesRead().size();
+    }
 
     void Judge(const LineRequest& r, quint16 result, const QList<unsigned short>& values)
     {
         const int k = m_FirstFrame.size() - 1;
         m_Results.append(result);
-        if (qEnvironmentVariableIsSet("QN_FUZZ_VERBOSE"))
-            std::fprintf(stderr, "%s, request %d: result %d, %d values, frames %d-%d\n", m_Driver, k, result,
-                         values.size(), m_FirstFrame.at(k), m_Line.FramesSentNs().size() - 1);
+        if (qEnvironmentVariableIsSet("QN_FUZZ_VERBOSE")) {
+            QByteArray shown;
+            for (int i = 0; i < qMin(values.size(), 4); ++i)
+                shown += ' ' + QByteArray::number(values.at(i), 16);
+            std::fprintf(stderr, "%s, request %d: result %d, %d values%s, frames %d-%d\n", m_Driver, k, result,
+                         values.size(), shown.constData(), m_FirstFrame.at(k), m_Line.FramesSentNs().size() - 1);
+        }
         const bool known = result == P::ResultOk || result == P::ResultNoAnswer || result == P::ResultSendFailed
             || result == P::ResultRecvFailed || result == P::ResultBadAnswer
             || (result >= P::ResultRefused && result < P::ResultRefused + 256);
@@ -177,14 +185,19 @@ public:
             Fail(k, "failed with %d and appended %d values", result, values.size());
         if (r.write)
             return;
+        // A damaged answer (or one cut short, which spoils the framing of
+        // what follows it on a stream) that still passed the checks holds
+        // what the line made of it: neither its values nor its owner tell
+        // anything.
+        if (ReadDamaged())
+            return;
         int frame = -1;
         if (result == P::ResultOk) {
             if (values.size() != r.count)
                 Fail(k, "read %d registers and got %d values", r.count, values.size());
             frame = values.at(0) >> 8;
             for (int i = 0; i < values.size(); ++i) {
-                // a damaged answer that still passed the checks holds what the line made of it
-                if (values.at(i) != AnswerValue(frame, i) && !m_Line.Damaged())
+                if (values.at(i) != AnswerValue(frame, i))
                     Fail(k, "got values that no answer of the device held (value %d is %04x)", i, values.at(i));
             }
         } else if (result >= P::ResultRefused) {
@@ -218,10 +231,8 @@ private:
         const int sent = m_Line.FramesSentNs().size();
         if (frame >= m_FirstFrame.at(k) && frame < sent)
             return;
-        if (frame >= sent && !m_Line.Damaged())
-            Fail(k, "took the answer to frame %d, which was never sent", frame);
         if (frame >= sent)
-            return;
+            Fail(k, "took the answer to frame %d, which was never sent", frame);
         // An answer of an earlier request that the device began to send
         // only after the next request had gone out: a request of the same
         // look cannot tell it from its own, unless the device had shown
@@ -233,11 +244,6 @@ private:
         const int owner = RequestOf(frame);
         const int nextFrame = m_FirstFrame.at(owner + 1);
         const qint64 nextSentNs = nextFrame < sent ? m_Line.FramesSentNs().at(nextFrame) : Never;
-        for (const Line::Copy& copy : m_Line.Copies()) {
-            // damaged on the line into another request's answer: what the device sent
-            if (copy.frame == frame && copy.damaged && copy.firstNs >= 0)
-                return;
-        }
         if (m_AnswersNameTheirRequest)
             Fail(k, "took the answer to frame %d of request %d", frame, owner);
         for (const Line::Copy& copy : m_Line.Copies()) {
@@ -258,6 +264,17 @@ private:
              frame, owner);
     }
 
+    // The request read bytes of a damaged answer.
+    bool ReadDamaged() const
+    {
+        const QList<int>& read = m_Line.CopiesRead();
+        for (int i = m_FirstRead; i < read.size(); ++i) {
+            if (m_Line.Copies().at(read.at(i)).damaged)
+                return true;
+        }
+        return false;
+    }
+
     // No byte came on the line from request k's first frame on before the copy.
     bool FirstAfter(int k, const Line::Copy& copy) const
     {
@@ -274,6 +291,7 @@ private:
     qint64 m_WindowNs;
     bool m_AnswersNameTheirRequest;
     QList<int> m_FirstFrame;
+    int m_FirstRead = 0;
     QList<quint16> m_Results;
 };
 

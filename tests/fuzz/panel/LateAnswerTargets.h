@@ -26,8 +26,9 @@
 // (ScriptedTcpLink) with the same inputs (the baud index unused): answers
 // that come in pieces, late, twice or with another transaction's number.
 // Its answers name their request, so it may take no other request's at all.
-// A damaged answer that still passes the checks holds what the line made of
-// it: its values and its owner are not judged.
+// A request that read bytes of a damaged answer (or of one cut short, which
+// spoils the framing of what follows it on a stream) is not judged by its
+// values and their owner: what passes the checks then is what the line made.
 #include "FuzzTargets.h"
 
 #include <QList>

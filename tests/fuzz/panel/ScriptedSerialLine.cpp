@@ -8,6 +8,7 @@ ScriptedSerialLine::ScriptedSerialLine(const QList<Event>& events, qint64 charNs
     : m_Events(events)
     , m_CharNs(charNs)
     , m_Answerer(std::move(answerer))
+    , m_Trace(qEnvironmentVariableIsSet("QN_FUZZ_TRACE"))
 {
     for (const Event& e : m_Events) {
         if (e.step == Step::Pause)
@@ -17,6 +18,16 @@ ScriptedSerialLine::ScriptedSerialLine(const QList<Event>& events, qint64 charNs
         else if (e.step == Step::Send)
             m_SpanNs += (e.arg == 0 ? 1024 : e.arg) * m_CharNs;
     }
+}
+
+template <typename... Args>
+void ScriptedSerialLine::Trace(const char* what, Args... args) const
+{
+    if (!m_Trace)
+        return;
+    std::fprintf(stderr, "%10.3f ms: ", double(m_Now) / 1e6);
+    std::fprintf(stderr, what, args...);
+    std::fprintf(stderr, "\n");
 }
 
 void ScriptedSerialLine::SetDeadline(qint64 ns, const char* what)
@@ -36,6 +47,7 @@ void ScriptedSerialLine::Look()
     if (m_HoldNs > 0) {
         const qint64 hold = m_HoldNs;
         m_HoldNs = 0;
+        Trace("the driver is held %lld ms", (long long)(hold / 1'000'000));
         if (m_DeadlineNs != Never)
             m_DeadlineNs += hold;
         AdvanceTo(m_Now + hold);
@@ -111,9 +123,12 @@ void ScriptedSerialLine::DoStep(const Event& e)
             m_Pending.pop_front();
             m_DeviceNs += m_CharNs;
             Copy& copy = m_Copies[b.copy];
-            if (copy.firstNs < 0)
+            if (copy.firstNs < 0) {
                 copy.firstNs = m_DeviceNs;
-            m_Line.push_back({m_DeviceNs, b.byte});
+                Trace("copy %d of the answer to frame %d begins at %.3f ms", b.copy, copy.frame,
+                      double(m_DeviceNs) / 1e6);
+            }
+            m_Line.push_back({m_DeviceNs, b.byte, b.copy});
         }
         if (n > 0)
             m_Bursts.append({m_Line.back().ns - (n - 1) * m_CharNs, m_Line.back().ns});
@@ -123,6 +138,12 @@ void ScriptedSerialLine::DoStep(const Event& e)
         m_HoldNs += e.arg * HoldUnitNs;
         break;
     case Step::Drop:
+        // An answer cut short spoils the framing of what follows it on a
+        // stream that frames by lengths alone.
+        for (const PendingByte& b : m_Pending) {
+            if (m_Copies.at(b.copy).firstNs >= 0)
+                m_Copies[b.copy].damaged = true;
+        }
         m_Pending.clear();
         break;
     case Step::Repeat:
@@ -140,7 +161,6 @@ void ScriptedSerialLine::DoStep(const Event& e)
             PendingByte& b = m_Pending[size_t(e.arg) % m_Pending.size()];
             b.byte ^= char(e.arg | 1);
             m_Copies[b.copy].damaged = true;
-            m_Damaged = true;
         }
         break;
     case Step::Count:
@@ -193,9 +213,13 @@ ssize_t ScriptedSerialLine::Read(char* into, size_t room)
     size_t n = 0;
     while (n < room && !m_Line.empty() && m_Line.front().ns <= m_Now) {
         Taken(m_Line.front());
+        if (m_CopiesRead.isEmpty() || m_CopiesRead.last() != m_Line.front().copy)
+            m_CopiesRead.append(m_Line.front().copy);
         into[n++] = m_Line.front().byte;
         m_Line.pop_front();
     }
+    if (n > 0)
+        Trace("the driver reads %d bytes", int(n));
     return ssize_t(n);
 }
 
@@ -203,6 +227,7 @@ ssize_t ScriptedSerialLine::Write(const char* bytes, size_t length)
 {
     Look();
     const int index = m_SentNs.size();
+    Trace("the driver writes frame %d (%d bytes)", index, int(length));
     m_SentNs.append(m_Now);
     m_OutNs.append(m_Now + qint64(length) * m_CharNs);
     m_InFlight.push_back({m_OutNs.last(), QByteArray(bytes, int(length)), index});
@@ -214,6 +239,7 @@ void ScriptedSerialLine::Flush(int queues)
     Look();
     if (queues != TCIFLUSH && queues != TCIOFLUSH)
         return;
+    Trace("the driver throws its input away");
     while (!m_Line.empty() && m_Line.front().ns <= m_Now) {
         Taken(m_Line.front());
         m_Line.pop_front();

@@ -20,7 +20,8 @@
 //
 // Every look of the driver at the line or the clock is counted; a run that
 // makes too many (it spins without waiting) or whose clock passes the
-// deadline its caller set (it waits without end) stops the process.
+// deadline its caller set (it waits without end) stops the process. With
+// QN_FUZZ_TRACE set, what goes over the line is written to stderr.
 #include "Transport.h"
 
 #include <QByteArray>
@@ -93,8 +94,9 @@ public:
     const QList<qint64>& FramesSentNs() const { return m_SentNs; }
     const QList<qint64>& FramesOutNs() const { return m_OutNs; }
     const QList<Copy>& Copies() const { return m_Copies; }
-    // A damage step spoilt a byte of an answer.
-    bool Damaged() const { return m_Damaged; }
+    // The copies the driver read bytes of, in the order it read them (a
+    // copy once for each read that took bytes of it).
+    const QList<int>& CopiesRead() const { return m_CopiesRead; }
 
 private:
     static constexpr qint64 Never = std::numeric_limits<qint64>::max();
@@ -104,6 +106,7 @@ private:
     {
         qint64 ns;   // when it has come in whole
         char byte;
+        int copy;
     };
     struct PendingByte
     {
@@ -128,6 +131,8 @@ private:
     void PutAnswer(const QByteArray& answer, int frame);
     // Input taken from the line (read or thrown away): the watch saw it come.
     void Taken(const LineByte& b);
+    template <typename... Args>
+    void Trace(const char* what, Args... args) const;
 
     QList<Event> m_Events;
     int m_Next = 0;
@@ -142,6 +147,7 @@ private:
     qint64 m_DeadlineNs = Never;
     const char* m_DeadlineWhat = "";
     int m_Looks = 0;
+    bool m_Trace = false;
 
     std::deque<InFlight> m_InFlight;
     std::deque<PendingByte> m_Pending;
@@ -149,7 +155,6 @@ private:
     QByteArray m_LastAnswer;
     int m_LastFrame = -1;
     bool m_Refuse = false;
-    bool m_Damaged = false;
 
     // the arrival watch
     qint64 m_ArmNs = -1;
@@ -159,5 +164,6 @@ private:
     QList<qint64> m_SentNs;
     QList<qint64> m_OutNs;
     QList<Copy> m_Copies;
+    QList<int> m_CopiesRead;
     QList<Burst> m_Bursts;
 };
