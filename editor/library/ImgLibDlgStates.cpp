@@ -357,11 +357,17 @@ void ImgLibDlg::tableItemDoubleClicked(int row, int column)
         bool already = false;
         bool success = false;
         const QString path = StorePicture(file, CurCusLibFolder(), already, success, false);
-        CountStoredPicture(path, already, 1);
-        auto* state = new ImgItem(path, QFileInfo(path).suffix() == "svg", QRectF(0, 0, 70, 70));
-        state->colorCount = 1;
-        ReleasePicture(curGroup->states.at(row)->imgPath, false);
-        ReplaceState(row, state);
+        if (path.isEmpty()) {
+            // The copy the full disk refused replaces nothing: the state
+            // keeps its picture, whose file releasing it could remove.
+            UiService::Warning(this, tr("警告"), tr("图片导入失败！"));
+        } else {
+            CountStoredPicture(path, already, 1);
+            auto* state = new ImgItem(path, QFileInfo(path).suffix() == "svg", QRectF(0, 0, 70, 70));
+            state->colorCount = 1;
+            ReleasePicture(curGroup->states.at(row)->imgPath, false);
+            ReplaceState(row, state);
+        }
     }
     SaveCusLib();
     RebuildCusLibScene();

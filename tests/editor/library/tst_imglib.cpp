@@ -1,6 +1,7 @@
 // The picture library window: custom library storage, the project library,
 // picture intake and release, the picks handed back to objects, the naming
 // dialog and the ".ilb" exchange.
+#include "../../panel/support/FullStick.h"
 #include "AddImgLibDlg.h"
 #include "ColorTypeDlg.h"
 #include "EditorGlobals.h"
@@ -1504,6 +1505,21 @@ void TestImgLib::pasteAcrossLibraries()
     fake->fileName = green;
     dlg->tableItemDoubleClicked(0, 0);
     QCOMPARE(dlg->curGroup->states.at(0)->imgPath, LibDir() + "/CusLib2/CusLib2Pic1.png");
+    QCOMPARE(b->picNames, QStringList({"CusLib2Pic0", "CusLib2Pic1"}));
+    QCOMPARE(b->useCounts, QList<int>({3, 1}));
+    // a replacement the full disk refuses to copy is told and replaces
+    // nothing: the state keeps its picture, and the file stays
+    const QString blue = WritePicture(pictureDir + "/blue.png", qRgb(0, 0, 255));
+    fake->fileName = blue;
+    const int told = Texts().size();
+    {
+        FullStick disk(8);
+        QVERIFY(disk.IsSet());
+        dlg->tableItemDoubleClicked(0, 0);
+    }
+    QCOMPARE(Texts().mid(told), QStringList({"图片导入失败！"}));
+    QCOMPARE(dlg->curGroup->states.at(0)->imgPath, LibDir() + "/CusLib2/CusLib2Pic1.png");
+    QVERIFY(QFileInfo::exists(LibDir() + "/CusLib2/CusLib2Pic1.png"));
     QCOMPARE(b->picNames, QStringList({"CusLib2Pic0", "CusLib2Pic1"}));
     QCOMPARE(b->useCounts, QList<int>({3, 1}));
     // the double-click in a library that is not custom changes nothing
