@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the whole tree (editor, panel, tools and tests, not the panel's ARM
 # programs) with clang and the address and undefined-behaviour sanitizers
-# into ./build-asan and runs the tests there:
+# into ./build-asan and runs the tests there (not the ARM programs' tests):
 #
 #   scripts/sanitize.sh [ctest arguments]      e.g. -R tst_modbus
 #
@@ -50,7 +50,7 @@ rm -f "$LOGS"/report.*
 cmake --build $OUT -j "$JOBS" || { cat "$LOGS"/report.* 2>/dev/null; exit 1; }
 
 status=0
-(cd $OUT && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS" -E '^(arm_|panel_arm_build)' "$@") ||
+(cd $OUT && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS" -E '^(arm_|panel_arm_build|tst_armpanel$)' "$@") ||
   status=$?
 
 # One line a report: its program, its first error line and the first frame
