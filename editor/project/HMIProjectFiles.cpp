@@ -31,13 +31,19 @@ QString ScreenBaseName(const QFileInfo& file)
 }
 
 // Copies the picture files of one project picture folder into the work
-// folder; a file already there is kept.
-void CopyPicturesToWork(const QString& from, const QString& to)
+// folder; a file already there is kept. False when a picture could not be
+// copied (a full disk): the objects would then name a file that is not
+// there, and the next save would write the project without it for good.
+bool CopyPicturesToWork(const QString& from, const QString& to)
 {
     static const QStringList patterns = {"*.jpg", "*.jpeg", "*.png", "*.bmp", "*.svg", "*.gif", "*.ppm"};
     QDir().mkpath(to);
-    for (const QFileInfo& file : QDir(from).entryInfoList(patterns, QDir::Files))
-        QFile::copy(file.filePath(), to + QLatin1Char('/') + file.fileName());
+    for (const QFileInfo& file : QDir(from).entryInfoList(patterns, QDir::Files)) {
+        const QString target = to + QLatin1Char('/') + file.fileName();
+        if (!QFileInfo::exists(target) && !QFile::copy(file.filePath(), target))
+            return false;
+    }
+    return true;
 }
 
 } // namespace HMIProjectFiles
@@ -144,8 +150,11 @@ int HMI::LoadProject(const RecordContext& context)
         Utility::ShowMessage(Utility::GetErrorText(code), 2);
         return code;
     }
-    CopyPicturesToWork(ProjectDir() + "/Piclib/ExtPiclib", g_ExtPiclibDir);
-    CopyPicturesToWork(ProjectDir() + "/Piclib/Customlib", g_CustomlibDir);
+    if (!CopyPicturesToWork(ProjectDir() + "/Piclib/ExtPiclib", g_ExtPiclibDir)
+        || !CopyPicturesToWork(ProjectDir() + "/Piclib/Customlib", g_CustomlibDir)) {
+        Utility::ShowMessage(Utility::GetErrorText(33), 2);
+        return 33;
+    }
     return LoadScreens(context);
 }
 

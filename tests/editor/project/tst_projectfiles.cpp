@@ -1,6 +1,7 @@
 // The project folder: save and load of the parameter files, pictures, screen
 // files and boot logos, the screen-file naming and ordering with its version
 // gate, the failures, and the panel-model and orientation change.
+#include "../../panel/support/FullStick.h"
 #include "EditorGlobals.h"
 #include "buttons/BitButton.h"
 #include "dynamics/AnimationShow.h"
@@ -427,6 +428,56 @@ private Q_SLOTS:
         QVERIFY(FileNames(Dir() + "/Frame").isEmpty());
         QCOMPARE(OutputTexts(), QStringList{Utility::GetErrorText(33)});
         QCOMPARE(OutputRows().first().icon, LevelIcon(2));
+    }
+
+    // A picture the full disk refuses to take into the work folder ends the
+    // open: opened anyway, its objects named a file that was not there and
+    // the next save wrote the project without it for good.
+    void openOnAFullDiskKeepsEveryPicture_data()
+    {
+        QTest::addColumn<bool>("alreadyInWork");
+        QTest::newRow("picture refused") << false;
+        QTest::newRow("picture already in the work folder") << true;
+    }
+    void openOnAFullDiskKeepsEveryPicture()
+    {
+        QFETCH(bool, alreadyInWork);
+        const QString picture = g_ExtPiclibDir + "/state1.png";
+        QImage noise(64, 64, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, qRgb((x * 37 + y * 11) & 255, (x * y * 7) & 255, (x ^ (y * 5)) & 255));
+        QVERIFY(noise.save(picture));
+        QVERIFY(QFileInfo(picture).size() > 4096);
+        auto* button = new BitButton(QRectF(-20, -10, 40, 20));
+        button->imgList.paths = QStringList{picture};
+        Form()->NewFrame(1, "F1")->addItem(button);
+        QCOMPARE(m_Root->SaveProject(), 0);
+
+        if (!alreadyInWork)
+            QDir(g_ExtPiclibDir).removeRecursively();
+        NewRoot(QStringLiteral("Plant"));
+        Utility::ClearMessages();
+        int code = -1;
+        {
+            FullStick disk(4096);
+            QVERIFY(disk.IsSet());
+            code = m_Root->LoadProject(ReadingContext());
+        }
+        if (alreadyInWork) {
+            QCOMPARE(code, 0);
+            QVERIFY(QFileInfo::exists(picture));
+            return;
+        }
+        QCOMPARE(code, 33);
+        QCOMPARE(OutputTexts(), QStringList{Utility::GetErrorText(33)});
+        QVERIFY(!QFileInfo::exists(picture));
+        QVERIFY(QFileInfo::exists(Dir() + "/Piclib/ExtPiclib/state1.png"));
+
+        // with room again the same folder opens whole
+        NewRoot(QStringLiteral("Plant"));
+        QCOMPARE(m_Root->LoadProject(ReadingContext()), 0);
+        QCOMPARE(QImage(picture), noise);
     }
 
     void bootPictureFailures_data()
