@@ -77,7 +77,7 @@ public:
     static void ClearCommErr();
     // A single read of every master channel's single-read list `list`;
     // false while one is still under way. done gets one flag per channel.
-    bool SingleRead(int list, QVector<QSharedPointer<bool>>& done) override;
+    bool SingleRead(int list, QVector<SingleReadDone>& done) override;
     bool IsSingleReadFinish() const;
 
     // The screens (BakWidgetScreens.cpp).

@@ -468,7 +468,7 @@ bool BakWidget::IsSingleReadFinish() const
     return true;
 }
 
-bool BakWidget::SingleRead(int list, QVector<QSharedPointer<bool>>& done)
+bool BakWidget::SingleRead(int list, QVector<SingleReadDone>& done)
 {
     if (!IsSingleReadFinish())
         return false;
@@ -476,7 +476,7 @@ bool BakWidget::SingleRead(int list, QVector<QSharedPointer<bool>>& done)
     for (ComThread* channel : m_Channels) {
         if (!channel)
             continue;
-        QSharedPointer<bool> flag(new bool(false));
+        const SingleReadDone flag = NewSingleReadDone();
         done.append(flag);
         channel->CallSingleSet(list, flag);
     }

@@ -154,7 +154,7 @@ void ComThread::CloseDialog(int frame, quint64 openDialogs)
     OpenDialog(frame, openDialogs);
 }
 
-bool ComThread::CallSingleSet(int number, QSharedPointer<bool> done)
+bool ComThread::CallSingleSet(int number, SingleReadDone done)
 {
     {
         QWriteLocker locker(&m_Lock);

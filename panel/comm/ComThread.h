@@ -27,6 +27,7 @@
 #include "BaseComProtocol.h"
 #include "ComDataFile.h"
 #include "ComPollList.h"
+#include "SingleReadDone.h"
 
 #include <QList>
 #include <QReadWriteLock>
@@ -87,7 +88,7 @@ public:
     // Reads single-read list `number` once, then goes back to the poll
     // list and sets `done`. False (done set at once) when the list does not
     // exist or is empty, or a single read is under way.
-    bool CallSingleSet(int number, QSharedPointer<bool> done);
+    bool CallSingleSet(int number, SingleReadDone done);
     bool IsSingleModel();
     // Whether a pass over the current poll list has finished since the list
     // was last replaced (also true when the list is empty).
@@ -111,7 +112,7 @@ private:
     struct StcSingleModeCtrl
     {
         bool active = false;
-        QSharedPointer<bool> done;
+        SingleReadDone done;
         QList<unsigned short> savedList;
     };
 

@@ -205,7 +205,7 @@ void XYCurveChart::NonautoUpdate()
         m_ReadRequested = m_Host->SingleRead(m_SingleRead, m_ReadDone);
     if (!m_ReadRequested)
         return;
-    for (const QSharedPointer<bool>& done : qAsConst(m_ReadDone)) {
+    for (const SingleReadDone& done : qAsConst(m_ReadDone)) {
         if (!done || !*done)
             return;
     }

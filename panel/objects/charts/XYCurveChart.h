@@ -13,6 +13,7 @@
 // the host, as a chart deleted leaves it), its period counted from its
 // first tick, its ranges as read, its display condition read anew.
 #include "charts/ChartPlot.h"
+#include "SingleReadDone.h"
 
 class QCPCurve;
 class ScreenHost;
@@ -72,6 +73,6 @@ private:
     bool m_Triggered = false;
     bool m_ReadRequested = false;
     quint64 m_ResetMark = 0;   // the image's delivery count when the trigger was last reset
-    QVector<QSharedPointer<bool>> m_ReadDone;
+    QVector<SingleReadDone> m_ReadDone;
     unsigned int m_TickCount = 0;
 };

@@ -1778,7 +1778,7 @@ private Q_SLOTS:
         SpcData::Writer(stationRegister, shownStation);
         const long before = m_Server.Requests();
 
-        QSharedPointer<bool> done(new bool(false));
+        const SingleReadDone done = NewSingleReadDone();
         QVERIFY(thread->CallSingleSet(list, done));
         QTRY_VERIFY(*done);
         QVERIFY(!thread->IsSingleModel());
@@ -1799,10 +1799,10 @@ private Q_SLOTS:
         // No server on the line: every read waits for its time-out.
         const auto thread = StartStandard(RtuLink);
         QVERIFY(thread);
-        QSharedPointer<bool> done(new bool(false));
+        const SingleReadDone done = NewSingleReadDone();
         QVERIFY(thread->CallSingleSet(1, done));
         QVERIFY(thread->IsSingleModel());
-        QSharedPointer<bool> second(new bool(false));
+        const SingleReadDone second = NewSingleReadDone();
         QVERIFY(!thread->CallSingleSet(0, second));
         QVERIFY(*second);
         // A frame change waits for the single read; its list follows it.
@@ -1827,11 +1827,11 @@ private Q_SLOTS:
         QFETCH(int, list);
         const auto thread = StartStandard(RtuLink);
         QVERIFY(thread);
-        QSharedPointer<bool> done(new bool(false));
+        const SingleReadDone done = NewSingleReadDone();
         QVERIFY(!thread->CallSingleSet(list, done));
         QVERIFY(*done);
         QVERIFY(!thread->IsSingleModel());
-        QVERIFY(!thread->CallSingleSet(list, QSharedPointer<bool>()));
+        QVERIFY(!thread->CallSingleSet(list, SingleReadDone()));
     }
 
     void screensReplaceThePollList()
@@ -1867,7 +1867,7 @@ private Q_SLOTS:
         RecipeTransfer::Install(&recipe);
         recipe.SetComState(1 << 1);
         DataWrite<unsigned short>(300, SendCode(RtuLink, 0), AttrPlc, 1);
-        QSharedPointer<bool> done(new bool(false));
+        const SingleReadDone done = NewSingleReadDone();
         QVERIFY(thread->CallSingleSet(0, done));
         QTRY_VERIFY(*done);
         QTRY_VERIFY(g_SendCache.SendEmpty(0));

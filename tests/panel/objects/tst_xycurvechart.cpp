@@ -91,12 +91,12 @@ QVector<QPointF> Points(const QCPCurve* curve)
 class FakeHost : public ScreenHost
 {
 public:
-    bool SingleRead(int list, QVector<QSharedPointer<bool>>& done) override
+    bool SingleRead(int list, QVector<SingleReadDone>& done) override
     {
         requests << list;
         if (busy)
             return false;
-        flags = {QSharedPointer<bool>(new bool(false)), QSharedPointer<bool>(new bool(false))};
+        flags = {NewSingleReadDone(), NewSingleReadDone()};
         issued += flags;
         done = flags;
         return true;
@@ -104,12 +104,12 @@ public:
     // every read asked for is done
     void Finish()
     {
-        for (const QSharedPointer<bool>& flag : qAsConst(issued))
+        for (const SingleReadDone& flag : qAsConst(issued))
             *flag = true;
     }
 
     QList<int> requests;
-    QVector<QSharedPointer<bool>> flags, issued;
+    QVector<SingleReadDone> flags, issued;
     bool busy = false;
 };
 
