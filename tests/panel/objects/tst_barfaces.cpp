@@ -537,17 +537,19 @@ private Q_SLOTS:
             DataWrite<unsigned short>(0, 0, 0, 40000);
         DataWrite<int>(100, 0, 0, 80);
         DataWrite<int>(12, 0, 0, 200);
+        QImage blank(140, 180, QImage::Format_RGB32);
+        blank.fill(Qt::white);
         QList<QImage> images;
         for (Lamp* lamp : lamps) {
             QVERIFY(lamp->Face());
             lamp->Face()->Refresh();
-            QImage image(140, 180, QImage::Format_RGB32);
-            image.fill(Qt::white);
+            QImage image = blank.copy();
             QPainter painter(&image);
             lamp->Face()->Draw(&painter, QRectF(0, 0, 140, 180));
             images << image;
         }
-        QVERIFY(images.at(0) != QImage(140, 180, QImage::Format_RGB32));
+        // the bar is drawn (a new image's pixels are whatever its memory held)
+        QVERIFY(images.at(0) != blank);
         QCOMPARE(images.at(1), images.at(0));
         QCOMPARE(images.at(2), images.at(0));
 

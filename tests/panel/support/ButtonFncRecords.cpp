@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QRectF>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -85,20 +86,28 @@ QMap<QString, QByteArray> Samples()
 
 namespace {
 
+// Warnings come from every thread of the panel (a history store warns in
+// the timer-task thread), and Qt calls the handler in each.
+QMutex s_WarningsLock;
 QStringList s_Warnings;
 QtMessageHandler s_Previous = nullptr;
 
 void CollectWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (type == QtWarningMsg)
+    if (type == QtWarningMsg) {
+        QMutexLocker lock(&s_WarningsLock);
         s_Warnings << message;
+    }
 }
 
 } // namespace
 
 WarningLines::WarningLines()
 {
-    s_Warnings.clear();
+    {
+        QMutexLocker lock(&s_WarningsLock);
+        s_Warnings.clear();
+    }
     s_Previous = qInstallMessageHandler(CollectWarning);
 }
 
@@ -109,6 +118,7 @@ WarningLines::~WarningLines()
 
 QStringList WarningLines::Lines() const
 {
+    QMutexLocker lock(&s_WarningsLock);
     return s_Warnings;
 }
 
