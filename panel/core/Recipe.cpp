@@ -799,7 +799,8 @@ void Recipe::Reset()
     m_SelectRegister.reset();
     m_DownloadRegister.reset();
     m_RegisterFlags = 0;
-    m_UpdateTable = m_Refresh = false;
+    m_UpdateTable = false;
+    m_Refresh = false;
     m_UploadRatio = -1;
     m_UploadDelivered.clear();
     m_CsvImportMode = m_CsvStartRatio = m_CsvRatioCount = 0;

@@ -218,7 +218,10 @@ private:
     std::unique_ptr<HMIPar> m_SelectRegister;
     std::unique_ptr<HMIPar> m_DownloadRegister;
     qint8 m_RegisterFlags = 0;
-    bool m_UpdateTable = false;
+    // Raised by whoever changes the recipe data (a channel thread storing
+    // an upload, a macro's write), looked at and lowered by the GUI thread
+    // at its refresh.
+    std::atomic<bool> m_UpdateTable { false };
     bool m_Refresh = false;
     // The ratio an upload into a group that may add ratios fills: appended
     // once when the upload starts, so that every element of every channel

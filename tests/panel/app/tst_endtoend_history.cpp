@@ -53,6 +53,21 @@
 #include <algorithm>
 #include <memory>
 
+namespace {
+
+// A recipe group's words, each read under the store's lock: a channel
+// thread may be storing an upload into them meanwhile.
+QList<quint16> RecipeGroupWords(int group)
+{
+    QList<quint16> words;
+    const int count = g_Recipe.Groups().at(group).data.size();
+    for (int i = 0; i < count; ++i)
+        words << g_Recipe.GetRecipe(quint16(i), quint16(group));
+    return words;
+}
+
+} // namespace
+
 class TestEndToEndHistory : public QObject, public EndToEndFixture
 {
     Q_OBJECT
@@ -957,7 +972,7 @@ private Q_SLOTS:
         QVERIFY(g_Recipe.IsConfigured());
         QCOMPARE(g_Recipe.Groups().size(), 2);
         QCOMPARE(g_Recipe.RatioNames(0, 0), (QStringList{"first", "second"}));
-        QCOMPARE(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 21, 22, 23}));
+        QCOMPARE(RecipeGroupWords(0), (QList<quint16>{11, 12, 13, 21, 22, 23}));
 
         // the operator picks ratio 1 in the recipe selection box, then
         // gives the download command
@@ -981,7 +996,7 @@ private Q_SLOTS:
         QVERIFY(run.device.Set(QStringLiteral("hr"), 200, {31, 32, 33}));
         QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommand), quint16(0), 10000);
         SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdUpload);
-        QTRY_COMPARE_WITH_TIMEOUT(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 31, 32, 33}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(RecipeGroupWords(0), (QList<quint16>{11, 12, 13, 31, 32, 33}), 10000);
         QCOMPARE(g_Recipe.GetRecipeToTable(0, 3, 0, 5, 0).toInt(), 31);
         QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommandState), quint16(0), 10000);
 
@@ -994,7 +1009,7 @@ private Q_SLOTS:
             SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdUpload);
             QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommandState), quint16(Recipe::CmdUpload), 5000);
             QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommandState), quint16(0), 30000);
-            QCOMPARE(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 31, 32, 33}));
+            QCOMPARE(RecipeGroupWords(0), (QList<quint16>{11, 12, 13, 31, 32, 33}));
         }
         // Once let go, the device answers what it was sent meanwhile, then
         // the panel's next requests. By the channel's own rules six answers
@@ -1042,7 +1057,7 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("the panel's rules allow %1 ms, the machine held the test, the device and %2 channel "
                                                "threads %3 ms; ms:answers:status %4; %5")
                                 .arg(rulesMs).arg(watched.size() - 2).arg(slipMs).arg(seen.join(' '), run.device.Log())));
-        QCOMPARE(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 31, 32, 33}));
+        QCOMPARE(RecipeGroupWords(0), (QList<quint16>{11, 12, 13, 31, 32, 33}));
         QCOMPARE(int(g_Recipe.CurrentRatio()), 1);
 
         // frame 2's recipe table shows what the device held, a column a ratio
@@ -1067,7 +1082,7 @@ private Q_SLOTS:
         if (!run.host)
             return;
         QCOMPARE(g_Recipe.Groups().size(), 2);
-        QCOMPARE(g_Recipe.Groups().at(1).data, (QList<quint16>{30, 50, 20, 0}));
+        QCOMPARE(RecipeGroupWords(1), (QList<quint16>{30, 50, 20, 0}));
         auto* chart = OnFrame<LocusChart>(*run.host, 2);
         QVERIFY(chart);
         QCOMPARE(chart->geometry(), QRect(400, 320, 300, 150));
@@ -1132,12 +1147,12 @@ private Q_SLOTS:
                  qPrintable(run.device.Command(QStringLiteral("order hr"))));
         if (!frozen)
             QCOMPARE(run.device.Get(QStringLiteral("hr"), 200, 3), (QList<quint16>{0, 0, 0}));
-        QCOMPARE(g_Recipe.Groups().first().data, kept);
+        QCOMPARE(RecipeGroupWords(0), kept);
 
         if (upload) {
             QVERIFY(run.device.Set(QStringLiteral("hr"), 200, {31, 32, 33}));
             SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdUpload);
-            QTRY_COMPARE_WITH_TIMEOUT(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 31, 32, 33}), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(RecipeGroupWords(0), (QList<quint16>{11, 12, 13, 31, 32, 33}), 10000);
         } else {
             SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdDownload);
             QTRY_COMPARE_WITH_TIMEOUT(run.device.Get(QStringLiteral("hr"), 200, 3), (QList<quint16>{21, 22, 23}), 10000);
