@@ -1412,10 +1412,12 @@ private Q_SLOTS:
 
         // and does not keep its frame from opening again: the device's next
         // values place it
-        const Frame* first = run.host->CurrentFrame();
+        // guarded: the next frame may be made where this one stood, and an
+        // address alone would not show the change
+        const QPointer<Frame> first = run.host->CurrentFrame();
         g_WinControl.SetFrame(0);
         QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame() && run.host->CurrentFrame() != first, 5000);
-        const Frame* start = run.host->CurrentFrame();
+        const QPointer<Frame> start = run.host->CurrentFrame();
         g_WinControl.SetFrame(1);
         QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame() && run.host->CurrentFrame() != start, 5000);
         QCOMPARE(g_WinControl.GetFrame(), 1);

@@ -1753,7 +1753,9 @@ private Q_SLOTS:
         g_WinControl.SetFrame(spare);
         QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame() && run.host->CurrentFrame() != run.start, 5000);
         QCOMPARE(run.host->CurrentFrame()->grab().toImage().pixelColor(400, 300), QColor(0, 128, 255));
-        const Frame* before = run.host->CurrentFrame();
+        // guarded: the next frame may be made where this one stood, and an
+        // address alone would not show the change
+        QPointer<Frame> before = run.host->CurrentFrame();
         g_WinControl.SetFrame(picture);
         QTRY_VERIFY_WITH_TIMEOUT(run.host->CurrentFrame() && run.host->CurrentFrame() != before, 5000);
         QVERIFY(run.host->CurrentFrame()->HasPicture());
