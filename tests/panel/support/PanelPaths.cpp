@@ -14,6 +14,13 @@ QProcessEnvironment Environment(const QString& root)
     env.insert("HMI_PARAM_DIR", root + "/param");
     env.insert("QNPANEL_ROOT", root + "/root");
     env.insert("QNPANEL_DEV_PDT_DRV", root + "/pdt_drv");
+    // A thread-sanitizer run (scripts/tsan.sh) watches the programs the
+    // tests start as well: they get its settings and preload.
+    const QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"TSAN_OPTIONS", "LD_PRELOAD"}) {
+        if (own.contains(name))
+            env.insert(name, own.value(name));
+    }
     return env;
 }
 
