@@ -3,7 +3,8 @@
 # ./build-tsan and runs the tests (or a program) under it:
 #
 #   scripts/tsan.sh [ctest arguments]       the tests (all by default)
-#   scripts/tsan.sh --run program [args]    one program, e.g. build-tsan/bin/QNPanel
+#   scripts/tsan.sh --run program [args]    one program in the calling folder,
+#                                           e.g. QNPanel in its runtime folder
 #
 # Every process writes its reports to build-tsan/tsan-logs/tsan.<pid> and
 # the run goes on (a report does not fail a test: a test that starts the
@@ -15,6 +16,7 @@
 # slower: a test without a time-out of its own gets 1200 s. Needs clang and
 # libclang-rt-14-dev.
 set -e
+CALLER=$(pwd)
 cd "$(dirname "$0")/.."
 OUT=build-tsan
 ROOT=$(pwd)
@@ -34,7 +36,9 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export TSAN_OPTIONS="suppressions=$ROOT/tests/tsan/suppressions.txt:log_path=$ROOT/$OUT/tsan-logs/tsan:exitcode=0:history_size=4:second_deadlock_stack=1 $TSAN_OPTIONS"
 export LD_PRELOAD="$ROOT/$OUT/lib/libqn_tsan_qtsync.so${LD_PRELOAD:+:$LD_PRELOAD}"
 if [ "$1" = "--run" ]; then
+    # in the folder it was called from (QNPanel runs in its runtime folder)
     shift
+    cd "$CALLER"
     exec "$@"
 fi
 cd $OUT
