@@ -235,6 +235,13 @@ int ComPort::ComSend(const char* data, quint16 length)
     m_SlaveCarryLength = 0;
     ForgetArrivals();
     TellLine(LineEvent::Send, length);
+    // A busy panel can hold the thread here: what came meanwhile (a late
+    // answer to an earlier request) came before the frame, and would be
+    // taken for its answer.
+    if (WaitInput(0) > 0) {
+        FlushQueues(TCIFLUSH);
+        ForgetArrivals();
+    }
     // The device is non-blocking: a frame that does not fit the output queue at
     // once is written in pieces as room appears, for at most one second.
     int written = 0;

@@ -1192,6 +1192,34 @@ private Q_SLOTS:
         }
     }
 
+    // A station 600 ms late (time-out 200 ms): the next read of the same
+    // look waits for the late answer as long as an unknown station is
+    // waited for, and goes out. A busy panel holds its thread between the
+    // flush of the input and the write of the frame, and the late answer
+    // comes meanwhile: it came before the frame, and is no answer to it.
+    void anAnswerThatCameBeforeTheRequestIsNotItsAnswer()
+    {
+        PacedLine line(9600);
+        QVERIFY(line.Start());
+        RtuStations stations(line.FarEnd());
+        stations.AddStation(1, 600);
+        stations.SetRegister(1, 100, 0x1111);
+        stations.SetRegister(1, 101, 0x2222);
+        stations.start();
+        CComPro_Modbus driver;
+        QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, 3, 0, 0, 200));
+        int sends = 0;
+        driver.GetTransport()->SetLineHook([&](Transport::LineEvent event, int, qint64) {
+            if (event == Transport::LineEvent::Send && ++sends == 2)
+                QThread::msleep(400);
+        });
+        QList<unsigned short> values;
+        QCOMPARE(driver.Read(1, 0, 0, 100, 2, values), quint16(BaseComProtocol::ResultNoAnswer));
+        const quint16 result = driver.Read(1, 0, 0, 200, 2, values);
+        QVERIFY2(result == BaseComProtocol::ResultNoAnswer && values.isEmpty(),
+                 qPrintable(QStringLiteral("the second read gave %1, %2").arg(result).arg(SerialRequests::WordsText(values))));
+    }
+
     // A write of 100 registers takes 218 ms to go out at 9600 baud. Its
     // answer, held back once past the time-out, comes later after the write
     // was handed to the line than a short request's could: the next write
