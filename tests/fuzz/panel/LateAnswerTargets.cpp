@@ -243,7 +243,8 @@ private:
         // an answer that comes that soon and first after that request.
         const int owner = RequestOf(frame);
         const int nextFrame = m_FirstFrame.at(owner + 1);
-        const qint64 nextSentNs = nextFrame < sent ? m_Line.FramesSentNs().at(nextFrame) : Never;
+        // after the driver's last look at its input before the next request went out
+        const qint64 nextSentNs = nextFrame < sent ? m_Line.FramesLookedNs().at(nextFrame) : Never;
         if (m_AnswersNameTheirRequest)
             Fail(k, "took the answer to frame %d of request %d", frame, owner);
         for (const Line::Copy& copy : m_Line.Copies()) {

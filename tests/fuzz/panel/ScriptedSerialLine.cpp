@@ -48,6 +48,7 @@ void ScriptedSerialLine::Look()
         const qint64 hold = m_HoldNs;
         m_HoldNs = 0;
         Trace("the driver is held %lld ms", (long long)(hold / 1'000'000));
+        m_HeldSinceLook = true;
         if (m_DeadlineNs != Never)
             m_DeadlineNs += hold;
         AdvanceTo(m_Now + hold);
@@ -183,6 +184,8 @@ void ScriptedSerialLine::AdvanceTo(qint64 ns)
 int ScriptedSerialLine::WaitInput(qint64 timeoutUs)
 {
     Look();
+    m_LastLookNs = m_Now;
+    m_HeldSinceLook = false;
     const qint64 deadline = timeoutUs < 0 ? Never : m_Now + timeoutUs * 1000;
     for (;;) {
         const qint64 byteNs = m_Line.empty() ? Never : m_Line.front().ns;
@@ -229,6 +232,7 @@ ssize_t ScriptedSerialLine::Write(const char* bytes, size_t length)
     const int index = m_SentNs.size();
     Trace("the driver writes frame %d (%d bytes)", index, int(length));
     m_SentNs.append(m_Now);
+    m_LookedNs.append(m_HeldSinceLook ? m_Now : m_LastLookNs);
     m_OutNs.append(m_Now + qint64(length) * m_CharNs);
     m_InFlight.push_back({m_OutNs.last(), QByteArray(bytes, int(length)), index});
     return ssize_t(length);
@@ -240,6 +244,8 @@ void ScriptedSerialLine::Flush(int queues)
     if (queues != TCIFLUSH && queues != TCIOFLUSH)
         return;
     Trace("the driver throws its input away");
+    m_LastLookNs = m_Now;
+    m_HeldSinceLook = false;
     while (!m_Line.empty() && m_Line.front().ns <= m_Now) {
         Taken(m_Line.front());
         m_Line.pop_front();

@@ -92,6 +92,11 @@ public:
     };
     const QList<Burst>& Bursts() const { return m_Bursts; }
     const QList<qint64>& FramesSentNs() const { return m_SentNs; }
+    // When the driver last looked at its input (a wait or a flush) before it
+    // wrote each frame, with no hold since: what came later it could not
+    // see before the frame. Held after its last look, it could have looked
+    // again: the frame's write then.
+    const QList<qint64>& FramesLookedNs() const { return m_LookedNs; }
     const QList<qint64>& FramesOutNs() const { return m_OutNs; }
     const QList<Copy>& Copies() const { return m_Copies; }
     // The copies the driver read bytes of, in the order it read them (a
@@ -162,6 +167,9 @@ private:
     qint64 m_FirstTakenSinceArmNs = Never;
 
     QList<qint64> m_SentNs;
+    QList<qint64> m_LookedNs;
+    qint64 m_LastLookNs = 0;
+    bool m_HeldSinceLook = false;
     QList<qint64> m_OutNs;
     QList<Copy> m_Copies;
     QList<int> m_CopiesRead;
